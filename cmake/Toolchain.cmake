@@ -1,0 +1,47 @@
+# Compiler, linker and cache settings shared by every target.
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+    set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+find_program(MOLD_PROGRAM mold)
+if(MOLD_PROGRAM)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+# Reals must behave the same in every build: no contraction, no fast-math.
+add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-unused-parameter)
+if(DUGOUT_WERROR)
+    add_compile_options(-Werror)
+endif()
+if(DUGOUT_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# One helper so every directory declares its library the same way: every source below DIR.
+function(dugout_library name kind dir)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    if(NOT sources)
+        return()  # not begun yet; callers test if(TARGET name)
+    endif()
+    add_library(${name} ${kind} ${sources})
+endfunction()
+
+# A test executable from every *.cpp below DIR, registered with CTest one case at a time.
+function(dugout_test name dir)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    foreach(dep ${ARGN})
+        if(NOT TARGET ${dep})
+            return()
+        endif()
+    endforeach()
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()

@@ -20,9 +20,13 @@ if(DUGOUT_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-# One helper so every directory declares its library the same way: every source below DIR.
-function(dugout_library name kind dir)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+# One helper so every directory declares its library the same way: every source below the DIRs.
+function(dugout_library name kind)
+    set(sources)
+    foreach(dir ${ARGN})
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
+        list(APPEND sources ${found})
+    endforeach()
     if(NOT sources)
         return()  # not begun yet; callers test if(TARGET name)
     endif()

@@ -179,5 +179,17 @@ TEST_F(AppInput, TheMouseIsAFingerAndEscapeIsTheBackKey) {
     EXPECT_TRUE(app->quitting());
 }
 
+TEST_F(AppInput, MinimiseAndRestoreAreDeactivateAndActivate) {
+    open();
+    std::vector<std::string> seen;
+    auto owner = std::make_shared<Sprite>();
+    app->onDeactivate.add(Callback<>::bind(owner, [&] { seen.push_back("deactivate"); }));
+    app->onActivate.add(Callback<>::bind(owner, [&] { seen.push_back("activate"); }));
+    app->injectWindowEvent(false);
+    app->injectWindowEvent(true);
+    app->step(1.0 / 30);
+    EXPECT_EQ(seen, (std::vector<std::string>{"deactivate", "activate"}));
+}
+
 }  // namespace
 }  // namespace dugout

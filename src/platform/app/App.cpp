@@ -71,7 +71,9 @@ SDL_Keycode sdlKeyOf(int code) {
 struct App::Sdl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    SDL_Cursor* hand = nullptr;
     bool videoUp = false;
+    bool handShown = false;
 };
 
 App::App(AppOptions options)
@@ -95,6 +97,7 @@ App::~App() {
     stage_->dispose();
     releaseDeferred();
     renderer_.reset();  // its GL objects go while their context is still there
+    if (sdl_->hand) SDL_FreeCursor(sdl_->hand);
     if (sdl_->context) SDL_GL_DeleteContext(sdl_->context);
     if (sdl_->window) SDL_DestroyWindow(sdl_->window);
     // The video subsystem stays up for the process: shutting it down unloads the GL driver, whose own
@@ -371,6 +374,13 @@ std::string App::clipboardText() const {
     std::string out = text ? text : "";
     SDL_free(text);
     return out;
+}
+
+void App::setHandCursor(bool hand) {
+    if (!sdl_->videoUp || hand == sdl_->handShown) return;
+    sdl_->handShown = hand;
+    if (hand && !sdl_->hand) sdl_->hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    SDL_SetCursor(hand && sdl_->hand ? sdl_->hand : SDL_GetDefaultCursor());
 }
 
 void App::setClipboardText(const std::string& text) {

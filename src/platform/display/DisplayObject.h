@@ -4,6 +4,9 @@
 // link back to the parent does not own it. dispose() ends the object's part in the game: its listeners are
 // dropped and its tweens stop. An object removed from its parent is kept until the end of the frame,
 // so a handler that removes its own button (or its own screen) never frees the object it runs in.
+//
+// Children may be added in a constructor. Listeners bound to `this` may not: a callback needs the
+// object's shared pointer, which exists only once the constructor has returned.
 #pragma once
 
 #include <deque>

@@ -114,6 +114,8 @@ bool App::open(std::string* error) {
         return false;
     };
     if (options_.headless && !SDL_getenv("SDL_VIDEODRIVER")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // The system's own candidate window for Chinese input, placed by SDL_SetTextInputRect.
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(SDL_GetError());
     sdl_->videoUp = true;
     // One extra hold on the GL library for the whole process: SDL unloads it with the last GL window,

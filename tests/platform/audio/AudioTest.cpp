@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -13,6 +15,26 @@
 
 namespace dugout {
 namespace {
+
+// Sets an environment variable for one scope: the audio driver is read when the device opens.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* was = std::getenv(name)) saved_ = was;
+        ::setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (saved_) {
+            ::setenv(name_, saved_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
 
 // A mono 16-bit WAV of silence lasting `ms`.
 std::vector<std::uint8_t> silentWav(int ms) {
@@ -47,8 +69,9 @@ TEST(Audio, EffectsOverlapAndReportTheirEnds) {
     test::TempDir dir;
     ASSERT_TRUE(files::write(dir / "short.wav", silentWav(30)));
     ASSERT_TRUE(files::write(dir / "long.wav", silentWav(5000)));
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");  // a device that plays in silence
     Audio audio;
-    ASSERT_TRUE(audio.hasDevice());  // the dummy driver of the test environment
+    ASSERT_TRUE(audio.hasDevice());
     std::vector<Audio::EffectId> ended;
     audio.effectFinished.add(Callback<Audio::EffectId>::unowned([&](Audio::EffectId id) { ended.push_back(id); }));
 
@@ -78,6 +101,7 @@ TEST(Audio, EffectsOverlapAndReportTheirEnds) {
 TEST(Audio, MusicLoopsStopsAndKeepsItsVolume) {
     test::TempDir dir;
     ASSERT_TRUE(files::write(dir / "track.wav", silentWav(200)));
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     Audio audio;
     audio.setMusicVolume(0.4);
     ASSERT_TRUE(audio.playMusic(dir / "track.wav"));
@@ -94,27 +118,18 @@ TEST(Audio, MusicLoopsStopsAndKeepsItsVolume) {
 }
 
 TEST(Audio, WithoutADeviceEverythingPlaysInSilence) {
-    const char* was = std::getenv("SDL_AUDIODRIVER");
-    std::string saved = was ? was : "";
-    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    {
-        test::TempDir dir;
-        ASSERT_TRUE(files::write(dir / "a.wav", silentWav(30)));
-        Audio audio;
-        EXPECT_FALSE(audio.hasDevice());
-        EXPECT_FALSE(audio.playMusic(dir / "a.wav"));
-        EXPECT_EQ(audio.playEffect(dir / "a.wav"), 0u);
-        audio.setMusicVolume(0.5);
-        audio.stopMusic();
-        audio.stopAllEffects();
-        audio.poll();
-        EXPECT_FALSE(audio.musicPlaying());
-    }
-    if (was) {
-        ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    } else {
-        ::unsetenv("SDL_AUDIODRIVER");
-    }
+    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    test::TempDir dir;
+    ASSERT_TRUE(files::write(dir / "a.wav", silentWav(30)));
+    Audio audio;
+    EXPECT_FALSE(audio.hasDevice());
+    EXPECT_FALSE(audio.playMusic(dir / "a.wav"));
+    EXPECT_EQ(audio.playEffect(dir / "a.wav"), 0u);
+    audio.setMusicVolume(0.5);
+    audio.stopMusic();
+    audio.stopAllEffects();
+    audio.poll();
+    EXPECT_FALSE(audio.musicPlaying());
 }
 
 }  // namespace

@@ -102,12 +102,41 @@ void buildExceptionTable(std::map<std::string, std::string>& table) {
 }
 
 // The live ticker's line for each match event. A free-kick goal (25) is a goal and reads like one.
+// Keyed by the match engine's event ids; EVENT_SECOND_HALF (19) and the waits (39-41) have no line.
 constexpr std::pair<int, std::int64_t> kEventTexts[] = {
-    {1, 100701},  {2, 100703},  {3, 100702},  {4, 100704},  {6, 100705},  {7, 100706},  {8, 100707},
-    {9, 100708},  {10, 100709}, {11, 100710}, {12, 100711}, {13, 100712}, {14, 100713}, {15, 100714},
-    {18, 100715}, {20, 100716}, {21, 100717}, {22, 100718}, {23, 100719}, {24, 100720}, {25, 100709},
-    {26, 100721}, {27, 100722}, {28, 100723}, {30, 100724}, {31, 100725}, {32, 100726}, {33, 100727},
-    {34, 100728}, {35, 100729}, {36, 100718}, {37, 100713}, {38, 100708},
+    {1, 100701},   // EVENT_STEAL
+    {2, 100703},   // EVENT_SHORTPASS
+    {3, 100702},   // EVENT_LONGPASS
+    {4, 100704},   // EVENT_CLEARANCEKICK
+    {6, 100705},   // EVENT_LONGSHOOT
+    {7, 100706},   // EVENT_SHOOT
+    {8, 100707},   // EVENT_FOULBALL
+    {9, 100708},   // EVENT_FREEKICK
+    {10, 100709},  // EVENT_SCORE
+    {11, 100710},  // EVENT_FOUL
+    {12, 100711},  // EVENT_OFFSIDE
+    {13, 100712},  // EVENT_SPOTKICK
+    {14, 100713},  // EVENT_KICKCORNER
+    {15, 100714},  // EVENT_CHANGE_LINEUP
+    {18, 100715},  // EVENT_YELLOW_CARD
+    {20, 100716},  // EVENT_GAME_OVER
+    {21, 100717},  // EVENT_OG_SCORE
+    {22, 100718},  // EVENT_KICK_OFF
+    {23, 100719},  // EVENT_KICK_GOAL_UPRIGHT
+    {24, 100720},  // EVENT_KICK_GOAL_BEAM
+    {25, 100709},  // EVENT_FREE_KICK_SCORE
+    {26, 100721},  // EVENT_PENALTY_SCORE
+    {27, 100722},  // EVENT_ENTER_EXTRA_ROUND
+    {28, 100723},  // EVENT_EXTRA_SECOND_HALF
+    {30, 100724},  // EVENT_PLAYER_PENALTY_SHOOT
+    {31, 100725},  // EVENT_PLAYER_PENALTY_SCORE
+    {32, 100726},  // EVENT_PLAYER_PENALTY_NO_SCORE
+    {33, 100727},  // EVENT_SAVE
+    {34, 100728},  // EVENT_HITOUT
+    {35, 100729},  // EVENT_DRIBBL
+    {36, 100718},  // EVENT_SECOND_KICK_OFF
+    {37, 100713},  // EVENT_CORNER
+    {38, 100708},  // EVENT_FREE_BALL
 };
 
 // View id to the feature name: a text id, or a name the client words itself.

@@ -10,6 +10,9 @@
 #include <cmath>
 #include <ctime>
 
+#include "platform/core/Log.h"
+#include "platform/data/Zlib.h"
+
 namespace dugout {
 
 namespace {
@@ -180,6 +183,16 @@ std::string StringUtil::readString(std::span<const std::uint8_t> byteArray, std:
     std::string text(reinterpret_cast<const char*>(byteArray.data() + pos + 2), static_cast<std::size_t>(length));
     pos += 2 + static_cast<std::size_t>(length);
     return text;
+}
+
+std::optional<XmlDocument> StringUtil::readXML(std::span<const std::uint8_t> data) {
+    auto plain = zlib::inflate(data);
+    if (plain) {
+        auto doc = XmlDocument::parse({reinterpret_cast<const char*>(plain.value.data()), plain.value.size()});
+        if (doc) return std::move(doc.value);
+    }
+    log::debug("StringUtil", "解析数据出错");
+    return std::nullopt;
 }
 
 std::vector<std::uint8_t> StringUtil::copyByteArray(std::span<const std::uint8_t> ba, std::size_t pos) {

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/data/Value.h"
+#include "platform/data/Xml.h"
 
 namespace dugout {
 
@@ -41,6 +43,8 @@ public:
     // A text with a signed 16-bit big-endian length in front, read from `pos`; "null" when either read
     // runs past the end. `pos` moves past what was read.
     static std::string readString(std::span<const std::uint8_t> byteArray, std::size_t& pos);
+    // A zlib-compressed XML document; nothing (and a debug line) when it cannot be inflated or parsed.
+    static std::optional<XmlDocument> readXML(std::span<const std::uint8_t> data);
     // The bytes from the read position to the end.
     static std::vector<std::uint8_t> copyByteArray(std::span<const std::uint8_t> ba, std::size_t pos = 0);
     // A whole number from min to max inclusive, from one uniform draw in [0, 1).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/utils/DateUtil.h"
+#include "platform/data/Zlib.h"
 
 namespace dugout {
 namespace {
@@ -58,6 +59,11 @@ TEST(StringUtil, HandlesBytesMoneyAndLinks) {
     EXPECT_EQ(StringUtil::readString(bytes, pos), "abc");
     EXPECT_EQ(StringUtil::readString(bytes, pos), "null");
     EXPECT_EQ(StringUtil::copyByteArray(bytes, 5), (std::vector<std::uint8_t>{0, 9, 'x'}));
+    std::string xml = "<atlas><sub name='ball'/></atlas>";
+    auto doc = StringUtil::readXML(zlib::compress({reinterpret_cast<const std::uint8_t*>(xml.data()), xml.size()}));
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->root().child("sub").attribute("name"), "ball");
+    EXPECT_FALSE(StringUtil::readXML(std::vector<std::uint8_t>(xml.begin(), xml.end())));
     EXPECT_EQ(StringUtil::getMoneyToString(1234567), "1,234,567");
     EXPECT_EQ(StringUtil::getMoneyToString(999), "999");
     EXPECT_EQ(StringUtil::getMoneyToInt("1,234,567"), 1234567);

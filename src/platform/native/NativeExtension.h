@@ -12,6 +12,7 @@
 
 #include "platform/core/Signal.h"
 #include "platform/data/Value.h"
+#include "platform/io/IoReactor.h"
 
 namespace dugout {
 
@@ -54,6 +55,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<NativeExtension>> extensions_;
+    IoReactor::Registration polled_{[this] { pollAll(); }};
 };
 
 }  // namespace dugout

@@ -60,6 +60,15 @@ private:
 };
 
 // Polls until the condition holds; real sockets need the kernel, so this waits on wall time (bounded).
+bool pollUntil(const std::function<void()>& step, const std::function<bool()>& done) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < until) {
+        step();
+        if (done()) return true;
+        std::this_thread::yield();
+    }
+    return false;
+}
 bool pollUntil(TcpSocket& s, const std::function<bool()>& done) {
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (std::chrono::steady_clock::now() < until) {
@@ -140,7 +149,8 @@ TEST(TcpSocket, ReportsARefusedConnection) {
     Events ev;
     ev.watch(socket);
     socket.connect("127.0.0.1", port);
-    ASSERT_TRUE(pollUntil(socket, [&] { return !ev.error.empty(); }));
+    // Driven by the application loop's one call, as in the game.
+    ASSERT_TRUE(pollUntil(&IoReactor::poll, [&] { return !ev.error.empty(); }));
     EXPECT_EQ(ev.connected, 0);
     EXPECT_FALSE(socket.connected());
     EXPECT_FALSE(socket.connecting());

@@ -69,15 +69,6 @@ bool pollUntil(const std::function<void()>& step, const std::function<bool()>& d
     }
     return false;
 }
-bool pollUntil(TcpSocket& s, const std::function<bool()>& done) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < until) {
-        s.poll();
-        if (done()) return true;
-        std::this_thread::yield();
-    }
-    return false;
-}
 
 struct Events {
     int connected = 0, closed = 0, data = 0;
@@ -98,24 +89,24 @@ TEST(TcpSocket, ExchangesBytesAndReportsThePeerClosing) {
     EXPECT_FALSE(socket.write("too early"));
     socket.connect("127.0.0.1", server.port());
     EXPECT_TRUE(socket.connecting());
-    ASSERT_TRUE(pollUntil(socket, [&] { return ev.connected == 1; }));
+    ASSERT_TRUE(pollUntil([&] { socket.poll(); }, [&] { return ev.connected == 1; }));
     ASSERT_TRUE(server.accept());
     EXPECT_TRUE(socket.connected());
 
     ASSERT_TRUE(socket.write("{\"si\":\"a\"}\n"));
     ASSERT_TRUE(socket.write(std::string(200000, 'x')));
-    ASSERT_TRUE(pollUntil(socket, [&] { return server.received().size() == 11 + 200000; }));
+    ASSERT_TRUE(pollUntil([&] { socket.poll(); }, [&] { return server.received().size() == 11 + 200000; }));
     EXPECT_EQ(server.received().substr(0, 11), "{\"si\":\"a\"}\n");
 
     server.send("line one\n");
-    ASSERT_TRUE(pollUntil(socket, [&] { return socket.available() == 9; }));
+    ASSERT_TRUE(pollUntil([&] { socket.poll(); }, [&] { return socket.available() == 9; }));
     EXPECT_GE(ev.data, 1);
     auto bytes = socket.read();
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "line one\n");
     EXPECT_EQ(socket.available(), 0u);
 
     server.closePeer();
-    ASSERT_TRUE(pollUntil(socket, [&] { return ev.closed == 1; }));
+    ASSERT_TRUE(pollUntil([&] { socket.poll(); }, [&] { return ev.closed == 1; }));
     EXPECT_FALSE(socket.connected());
     EXPECT_TRUE(ev.error.empty());
 }
@@ -126,7 +117,7 @@ TEST(TcpSocket, ClosingFromThisSideRaisesNothingAndAllowsAReconnect) {
     Events ev;
     ev.watch(socket);
     socket.connect("localhost", server.port());
-    ASSERT_TRUE(pollUntil(socket, [&] { return ev.connected == 1; }));
+    ASSERT_TRUE(pollUntil([&] { socket.poll(); }, [&] { return ev.connected == 1; }));
     ASSERT_TRUE(server.accept());
     server.send("late");
     socket.close();
@@ -136,7 +127,7 @@ TEST(TcpSocket, ClosingFromThisSideRaisesNothingAndAllowsAReconnect) {
     EXPECT_EQ(socket.available(), 0u);
 
     socket.connect("127.0.0.1", server.port());
-    ASSERT_TRUE(pollUntil(socket, [&] { return ev.connected == 2; }));
+    ASSERT_TRUE(pollUntil([&] { socket.poll(); }, [&] { return ev.connected == 2; }));
 }
 
 TEST(TcpSocket, ReportsARefusedConnection) {

@@ -88,6 +88,7 @@ public:
     }
 
     const std::string& error() const { return error_; }
+    std::size_t position() const { return pos_; }
 
 private:
     bool fail(std::string why) {
@@ -506,10 +507,11 @@ private:
 
 }  // namespace
 
-Result<Value> decode(std::span<const std::uint8_t> bytes, const Limits& limits) {
+Result<Value> decode(std::span<const std::uint8_t> bytes, const Limits& limits, std::size_t* consumed) {
     Decoder d(bytes, limits);
     Value v;
     if (!d.value(v, 0)) return Result<Value>::failure(d.error());
+    if (consumed) *consumed = d.position();
     return Result<Value>::success(std::move(v));
 }
 

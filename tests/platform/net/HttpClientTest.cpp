@@ -1,10 +1,14 @@
 #include "platform/net/HttpClient.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -14,6 +18,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "../io/TempDir.h"
+
+extern char** environ;
 
 namespace dugout {
 namespace {
@@ -200,6 +208,58 @@ TEST(HttpClient, AnIdleRequestTimesOutOnItsClockAndACancelledOneStaysQuiet) {
     EXPECT_NE(idle.error.find("7000"), std::string::npos) << idle.error;
     EXPECT_FALSE(cancelled.failed || cancelled.done);
     EXPECT_EQ(http.active(), 0u);
+}
+
+// Runs a program of the test's own, waiting for it to end when `wait` is set.
+pid_t run(std::vector<std::string> args, bool wait) {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], &quiet, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&quiet);
+    if (pid > 0 && wait) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : -1;
+    }
+    return pid;
+}
+
+TEST(HttpClient, RefusesAServerWhoseCertificateIsNotTrusted) {
+    test::TempDir dir;
+    const std::string key = (dir / "key.pem").string(), cert = (dir / "cert.pem").string();
+    if (run({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+             "-keyout", key, "-out", cert, "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
+             "subjectAltName=IP:127.0.0.1"},
+            true) != 0) {
+        GTEST_SKIP() << "openssl is not installed";
+    }
+    std::uint16_t port;
+    {
+        Server probe;  // a free port, released for the TLS server
+        port = static_cast<std::uint16_t>(std::stoi(probe.url("").substr(17)));
+    }
+    pid_t tls = run(
+        {"openssl", "s_server", "-quiet", "-www", "-accept", std::to_string(port), "-cert", cert, "-key", key}, false);
+    ASSERT_GT(tls, 0);
+    HttpClient http;
+    Outcome o;
+    // Retried while the server is still starting: a refused connection says nothing about certificates.
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do {
+        o = Outcome();
+        start(http, {.url = "https://127.0.0.1:" + std::to_string(port) + "/"}, o);
+        pollUntil(http, [&] { return o.done || o.failed; });
+    } while (o.failed && o.error.find("onnect") != std::string::npos && std::chrono::steady_clock::now() < until);
+    ::kill(tls, SIGTERM);
+    waitpid(tls, nullptr, 0);
+    EXPECT_TRUE(o.failed);
+    EXPECT_NE(o.error.find("certificate"), std::string::npos) << o.error;
 }
 
 }  // namespace

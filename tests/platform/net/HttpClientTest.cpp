@@ -20,85 +20,12 @@
 #include <vector>
 
 #include "../io/TempDir.h"
+#include "LoopbackHttpServer.h"
 
 extern char** environ;
 
 namespace dugout {
 namespace {
-
-// A loopback HTTP server with a few fixed answers, one connection at a time, on its own thread.
-class Server {
-public:
-    Server() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        int one = 1;
-        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(fd_, 16);
-        socklen_t len = sizeof a;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
-        thread_ = std::thread([this] { run(); });
-    }
-    ~Server() {
-        stop_ = true;
-        thread_.join();
-        for (int c : held_) ::close(c);
-        ::close(fd_);
-    }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-    std::string lastRequestLine() {
-        std::lock_guard lock(mutex_);
-        return lastLine_;
-    }
-
-private:
-    void run() {
-        while (!stop_) {
-            pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, 20) <= 0) continue;
-            int c = ::accept(fd_, nullptr, nullptr);
-            if (c < 0) continue;
-            std::string req;
-            char buf[4096];
-            while (req.find("\r\n\r\n") == std::string::npos) {
-                ssize_t n = ::recv(c, buf, sizeof buf, 0);
-                if (n <= 0) break;
-                req.append(buf, static_cast<std::size_t>(n));
-            }
-            std::string line = req.substr(0, req.find("\r\n"));
-            {
-                std::lock_guard lock(mutex_);
-                lastLine_ = line;
-            }
-            std::string path = line.substr(line.find(' ') + 1);
-            path = path.substr(0, path.find(' '));
-            if (path.rfind("/stall", 0) == 0) {
-                held_.push_back(c);  // answers nothing, keeps the connection open
-                continue;
-            }
-            std::string body, status = "200 OK";
-            if (path.rfind("/text", 0) == 0) body = "hello 你好";
-            if (path == "/big") body.assign(300000, 'b');
-            if (path == "/missing") status = "404 Not Found";
-            std::string reply = "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
-                                "\r\nConnection: close\r\n\r\n" + body;
-            ::send(c, reply.data(), reply.size(), MSG_NOSIGNAL);
-            ::close(c);
-        }
-    }
-
-    int fd_ = -1;
-    std::uint16_t port_ = 0;
-    std::thread thread_;
-    std::atomic<bool> stop_{false};
-    std::vector<int> held_;
-    std::mutex mutex_;
-    std::string lastLine_;
-};
 
 struct Outcome {
     bool done = false, failed = false;
@@ -133,7 +60,7 @@ bool pollUntil(HttpClient& http, const std::function<bool()>& done) {
 }
 
 TEST(HttpClient, PostsWithTheQueryAndReadsTheReply) {
-    Server server;
+    test::Server server;
     HttpClient http;
     Outcome o;
     HttpRequest req{.url = server.url("/text?version=1.2&openId=x"), .method = HttpRequest::Method::Post};
@@ -147,7 +74,7 @@ TEST(HttpClient, PostsWithTheQueryAndReadsTheReply) {
 }
 
 TEST(HttpClient, ReportsProgressOfADownload) {
-    Server server;
+    test::Server server;
     HttpClient http;
     Outcome o;
     start(http, {.url = server.url("/big"), .idleTimeoutMs = HttpRequest::kDownloadIdleTimeoutMs}, o);
@@ -160,11 +87,11 @@ TEST(HttpClient, ReportsProgressOfADownload) {
 }
 
 TEST(HttpClient, FailsOnErrorsStatusesSizeAndForeignSchemes) {
-    Server server;
+    test::Server server;
     std::uint16_t closedPort;
     {
-        Server gone;
-        closedPort = static_cast<std::uint16_t>(std::stoi(gone.url("").substr(17)));
+        test::Server gone;
+        closedPort = gone.port();
     }
     struct Case {
         const char* name;
@@ -191,7 +118,7 @@ TEST(HttpClient, FailsOnErrorsStatusesSizeAndForeignSchemes) {
 }
 
 TEST(HttpClient, AnIdleRequestTimesOutOnItsClockAndACancelledOneStaysQuiet) {
-    Server server;
+    test::Server server;
     ManualClock clock;
     HttpClient http(clock.source());
     Outcome idle, cancelled;
@@ -241,8 +168,8 @@ TEST(HttpClient, RefusesAServerWhoseCertificateIsNotTrusted) {
     }
     std::uint16_t port;
     {
-        Server probe;  // a free port, released for the TLS server
-        port = static_cast<std::uint16_t>(std::stoi(probe.url("").substr(17)));
+        test::Server probe;  // a free port, released for the TLS server
+        port = probe.port();
     }
     pid_t tls = run(
         {"openssl", "s_server", "-quiet", "-www", "-accept", std::to_string(port), "-cert", cert, "-key", key}, false);

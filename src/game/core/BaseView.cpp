@@ -5,6 +5,7 @@
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/ViewManager.h"
+#include "game/gameConfigData/LanguageBag.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/assets/AssetManager.h"
@@ -17,12 +18,13 @@ namespace {
 constexpr int kScreenLoadingText = 50010100;
 
 // The name an entry loads under: the file name without its own extension, whatever dots the folders hold.
-std::string entryName(const std::string& url) { return files::stem(url); }
+std::string entryName(const std::string& url) {
+    return files::stem(url);
+}
 
 }  // namespace
 
-BaseView::BaseView(int id)
-    : viewId(id), gm(GameManager::getInstance()), offx(Core::viewOffx), offy(Core::viewOffy) {}
+BaseView::BaseView(int id) : viewId(id), gm(GameManager::getInstance()), offx(Core::viewOffx), offy(Core::viewOffy) {}
 
 void BaseView::addAtlas(std::string_view name) {
     resUrl_.push_back(Config::getViewResourceUrl(name));
@@ -58,7 +60,7 @@ void BaseView::loadView() {
         return;
     }
     if (Game::waitContainer) {
-        Game::waitContainer->show(ViewManager::words(kScreenLoadingText));
+        Game::waitContainer->show(LanguageBag::getWords(kScreenLoadingText));
         holdsOverlay_ = true;
     }
     if (assets.loading()) {
@@ -83,7 +85,6 @@ void BaseView::loadResourceOver() {
     initView();
     if (gm.viewManager) gm.viewManager->closeLast();
     isInit = true;
-    ViewManager::screenReady(*this);
 }
 
 void BaseView::close() {
@@ -100,7 +101,6 @@ void BaseView::close() {
     openState = false;
     removeFromParent();
     if (isDestroyAts) destroyTexture();
-    ViewManager::screenClosed(*this);
 }
 
 void BaseView::destroyTexture() {
@@ -148,7 +148,6 @@ void BaseSprint::onTouch(Event& event) {
         pressDy_ = height() * (1 - openScale_) / 2;
         setPosition(x() + pressDx_, y() + pressDy_);
         setScale(openScale_);
-        ViewManager::playSound("button_sound");
     } else if (touch->getTouch(*this, TouchPhase::Ended)) {
         setScale(1);
         setPosition(x() - pressDx_, y() - pressDy_);

@@ -18,12 +18,20 @@ Game::Game(App& app) : app_(app) {
     gInstance = this;
 }
 
-Game* Game::instance() { return gInstance; }
+Game* Game::instance() {
+    return gInstance;
+}
 
-void Game::start() { GameManager::getInstance().initGameManager(this); }
+void Game::start() {
+    GameManager::getInstance().initGameManager(this);
+}
 
-void Game::lockWord(bool value) { app_.stage().setTouchLocked(value); }
-bool Game::isLocked() const { return app_.stage().touchLocked(); }
+void Game::lockWord(bool value) {
+    app_.stage().setTouchLocked(value);
+}
+bool Game::isLocked() const {
+    return app_.stage().touchLocked();
+}
 
 void Game::destroy() {
     viewContainer->removeChildren();

@@ -10,30 +10,6 @@
 
 namespace dugout {
 
-namespace {
-std::vector<std::shared_ptr<Object>>& graveyard() {
-    static std::vector<std::shared_ptr<Object>> kept;
-    return kept;
-}
-}  // namespace
-
-void deferRelease(std::shared_ptr<Object> object) {
-    if (object) graveyard().push_back(std::move(object));
-}
-
-void releaseDeferred() {
-    // Destructors may let go of more objects, which land here again and go in the next round.
-    while (!graveyard().empty()) {
-        std::vector<std::shared_ptr<Object>> batch;
-        batch.swap(graveyard());
-        batch.clear();
-    }
-}
-
-std::size_t deferredCount() {
-    return graveyard().size();
-}
-
 DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() = default;
 

@@ -15,6 +15,7 @@
 
 #include "platform/core/Callback.h"
 #include "platform/core/Object.h"
+#include "platform/core/ReleaseQueue.h"
 #include "platform/core/Signal.h"
 #include "platform/display/Event.h"
 #include "platform/display/Geometry.h"
@@ -147,11 +148,5 @@ private:
     };
     std::deque<Listeners> listeners_;  // a deque: a handler may add a type while another type is emitted
 };
-
-// Keeps objects taken out of the tree alive until the frame ends, so a dispatch never frees its own
-// caller. The loop calls releaseDeferred() once per frame, after every event and tween.
-void deferRelease(std::shared_ptr<Object> object);
-void releaseDeferred();
-std::size_t deferredCount();
 
 }  // namespace dugout

@@ -1,10 +1,16 @@
 #include "platform/display/Texture.h"
 
+#include "platform/display/Renderer.h"
+
 #include <utility>
 
 namespace dugout {
 
 TextureBase::TextureBase(Bitmap pixels) : pixels_(std::move(pixels)) {}
+
+TextureBase::~TextureBase() {
+    detail::releaseGpuTexture(gpu_.name, gpu_.context);
+}
 
 void TextureBase::update(const Bitmap& part, int x, int y) {
     pixels_.blit(part, x, y);

@@ -1,9 +1,13 @@
 // Fonts for the text tests. FakeFonts have round metrics for layout tests: wide characters advance by
 // the size, others by half of it, and the primary face lacks 'Z', which only the fallback face has.
+// digitFont() is a real bitmap font that has only the digits 1 and 2.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "platform/display/Texture.h"
+#include "platform/text/BitmapFont.h"
 #include "platform/text/FontFace.h"
 #include "platform/text/LineBreak.h"
 
@@ -34,5 +38,15 @@ public:
     FakeFace primary{"primary", false};
     FakeFace other{"fallback", true};
 };
+
+inline std::shared_ptr<BitmapFont> digitFont() {
+    auto font = BitmapFont::parse(
+        "info face=\"SimHei\" size=20\n"
+        "common lineHeight=24 base=20 scaleW=32 scaleH=32 pages=1\n"
+        "char id=49 x=0 y=0 width=10 height=16 xoffset=0 yoffset=4 xadvance=11 page=0\n"
+        "char id=50 x=10 y=0 width=10 height=16 xoffset=0 yoffset=4 xadvance=11 page=0\n");
+    font->setPage(0, Texture::fromColor(32, 32, 0xFFFFFFFF));
+    return font;
+}
 
 }  // namespace dugout::test

@@ -54,6 +54,11 @@ std::optional<GlyphImage> DeviceFont::image(char32_t c, float size, bool bold, f
     int px = std::clamp(static_cast<int>(std::lround(size * rasterScale)), 1, kLargestRaster);
     bool thicken = thicken_ && bold;
     std::uint64_t key = (static_cast<std::uint64_t>(c) << 16) | (static_cast<std::uint64_t>(px) << 1) | thicken;
+    // Once the atlas has emptied itself every slot remembered here is stale.
+    if (generation_ != atlas_.generation()) {
+        images_.clear();
+        generation_ = atlas_.generation();
+    }
     auto it = images_.find(key);
     if (it == images_.end() || it->second.generation != atlas_.generation()) {
         Cached cached;

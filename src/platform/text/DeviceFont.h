@@ -43,6 +43,7 @@ private:
     float unitsPerEm_;
     std::unordered_map<char32_t, float> advances_;  // in font units
     std::unordered_map<std::uint64_t, Cached> images_;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace dugout

@@ -25,7 +25,8 @@ TextLayout TextLayout::build(const TextRuns& runs, const TextFormat& format, flo
     layout.place(runs, format, width, height, 1.0f, fonts);
     if (!format.autoScale) return layout;
 
-    // Shrink a pixel of the largest size at a time until the text fits, as a designer would by hand.
+    // The largest whole size that fits, found by halving: as a designer would by hand, a pixel at a time,
+    // but in a handful of layouts.
     float largest = format.style.size;
     for (const TextRun& run : runs) largest = std::max(largest, run.style.size);
     const float boxW = width > 0 ? width : kUnbounded;
@@ -33,14 +34,27 @@ TextLayout TextLayout::build(const TextRuns& runs, const TextFormat& format, flo
     auto fits = [&](const TextLayout& l) {
         return l.widest_ <= boxW + kFitSlack && l.blockHeight_ <= boxH + kFitSlack;
     };
-    float size = largest;
-    while (!fits(layout) && size > kSmallestSize) {
-        size = std::max(kSmallestSize, std::floor(size - 0.5f));
+    if (fits(layout) || largest <= kSmallestSize) return layout;
+    auto at = [&](int size) {
         TextLayout smaller;
-        smaller.place(runs, format, width, height, size / largest, fonts);
-        layout = std::move(smaller);
+        smaller.place(runs, format, width, height, static_cast<float>(size) / largest, fonts);
+        return smaller;
+    };
+    int lo = static_cast<int>(kSmallestSize);
+    int hi = std::max(lo, static_cast<int>(std::ceil(largest)) - 1);
+    TextLayout best = at(lo);
+    if (!fits(best)) return best;
+    while (lo < hi) {
+        int mid = (lo + hi + 1) / 2;
+        TextLayout candidate = at(mid);
+        if (fits(candidate)) {
+            lo = mid;
+            best = std::move(candidate);
+        } else {
+            hi = mid - 1;
+        }
     }
-    return layout;
+    return best;
 }
 
 void TextLayout::place(const TextRuns& runs, const TextFormat& format, float width, float height, float scale,
@@ -126,19 +140,28 @@ void TextLayout::place(const TextRuns& runs, const TextFormat& format, float wid
         p = q + 1;
     }
 
-    // Heights and widths.
+    // Heights and widths. A line is as tall as the tallest face of the runs on it.
+    std::vector<FontMetrics> runMetrics(runs.size());
+    for (std::size_t r = 0; r < runs.size(); ++r)
+        if (primary[r]) runMetrics[r] = primary[r]->metrics(runs[r].style.size * scale);
+    FontMetrics baseMetrics;
+    if (runs.empty()) {
+        if (FontFace* face = fonts.face(baseStyle.font, baseStyle.bold))
+            baseMetrics = face->metrics(baseStyle.size * scale);
+    }
     for (LaidLine& line : lines_) {
         float ascent = 0, descent = 0;
-        auto take = [&](const TextStyle& style, float size) {
-            FontFace* face = fonts.face(style.font, style.bold);
-            if (!face) return;
-            FontMetrics m = face->metrics(size);
+        auto take = [&](const FontMetrics& m) {
             ascent = std::max(ascent, m.ascent);
             descent = std::max(descent, m.descent);
         };
-        for (std::size_t i = line.begin; i < line.end; ++i) take(styleOf(i), glyphs_[i].size);
-        if (line.begin == line.end)
-            take(n > 0 ? styleOf(n - 1) : baseStyle, (n > 0 ? styleOf(n - 1) : baseStyle).size * scale);
+        std::size_t lastRun = std::string::npos;
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            if (runOf_[i] == lastRun) continue;
+            lastRun = runOf_[i];
+            take(runMetrics[lastRun]);
+        }
+        if (line.begin == line.end) take(n > 0 ? runMetrics[runOf_[n - 1]] : baseMetrics);
         line.baseline = ascent;
         line.height = ascent + descent;
         std::size_t last = line.end;

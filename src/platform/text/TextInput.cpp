@@ -253,6 +253,12 @@ void TextInput::onEditing(const std::string& text, int start, int length) {
 void TextInput::onKey(Event& event) {
     auto* keyEvent = event.as<KeyboardEvent>();
     if (!keyEvent || !focused()) return;
+    if (keyEvent->keyCode() == KeyboardEvent::kBackKey) {
+        // As on a phone, the back key first puts the keyboard away instead of leaving the game.
+        blur();
+        event.preventDefault();
+        return;
+    }
     std::optional<Key> pressed;
     switch (keyEvent->keyCode()) {
         case key::kBackspace: pressed = Key::Backspace; break;

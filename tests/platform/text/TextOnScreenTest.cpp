@@ -76,7 +76,10 @@ TEST_F(TextOnScreen, AnInputTakesTheApplicationsTextAndKeys) {
     Bitmap shot = app->screenshot();
     EXPECT_GT(count(shot, {50, 80, 300, 40}, 0xFFFFFF), 100);
 
-    input->blur();
+    app->injectKey(KeyboardEvent::kBackKey);
+    app->step(1.0 / 30);
+    EXPECT_FALSE(input->focused());
+    EXPECT_FALSE(app->quitting()) << "the back key put the keyboard away instead";
     app->onTextInput.emit("外");
     EXPECT_EQ(input->text(), "球队名字很") << "a blurred input hears no more typing";
 }

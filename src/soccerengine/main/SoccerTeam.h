@@ -136,7 +136,7 @@ private:
     int penaltyOrder_ = 1;
     std::optional<domain::Coach> coach_;
     int leftAccelerateRound_ = 0;
-    Region region_;
+    mutable Region region_;  // scratch of the zone queries
 };
 
 }  // namespace soccerengine

@@ -175,6 +175,8 @@ TEST(SoccerTeam, BuildsTheRosterAndLinesUpForTheHalf) {
     EXPECT_EQ(home->getPlayers()[0]->getId(), "H-101");
     EXPECT_EQ(pitch->getAwayTeam()->getPlayers()[0]->getId(), "A-201");
     EXPECT_EQ(home->getId(), "home");
+    // The facade's kick-off has already walked everyone to his place; line the side up for the half again.
+    home->firstHalf();
     for (SoccerPlayer* p : home->getPlayers()) {
         EXPECT_EQ(p->getPos().x, 380);
         EXPECT_EQ(p->getPos().y, 460);

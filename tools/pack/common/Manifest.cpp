@@ -154,7 +154,6 @@ void parseTexture(Manifest& m, int line, const std::vector<std::string>& f) {
         TextureLine one = t;
         one.name = replaceAll(t.name, mark, v);
         for (auto& [k, a] : one.args) a = replaceAll(a, mark, v);
-        one.args[repeatKey] = v;
         add(std::move(one));
     }
 }

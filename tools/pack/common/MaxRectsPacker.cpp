@@ -90,7 +90,13 @@ std::optional<Packing> packAll(const std::vector<std::pair<int, int>>& sizes, in
             }
             result.places[i] = {r->x + padding, r->y + padding, sizes[i].first, sizes[i].second};
         }
-        if (ok) return result;
+        if (ok) {
+            // The page ends below its lowest texture: pages need not be square powers of two in height.
+            int bottom = 0;
+            for (const auto& r : result.places) bottom = std::max(bottom, r.y + r.height + padding);
+            result.height = std::min(h, (bottom + 3) / 4 * 4);
+            return result;
+        }
     }
     return std::nullopt;
 }

@@ -23,7 +23,8 @@ private:
 };
 
 // Places every size on the smallest power-of-two page up to maxSide that holds them all (largest first), with
-// padding pixels kept free around each. Returns the page size and the places in the order of sizes, or nothing.
+// padding pixels kept free around each; the page is then cut below its lowest texture, to a multiple of 4. Returns the
+// page size and the places in the order of sizes, or nothing.
 struct Packing {
     int width = 0;
     int height = 0;

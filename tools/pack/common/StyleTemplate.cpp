@@ -127,7 +127,12 @@ StyleTemplate StyleTemplate::parse(const std::string& file, const std::string& t
                 st.picks_.push_back(p);
                 st.params_[name] = {"", false};
             } else {
-                st.params_[name] = {after, after.empty()};
+                // "" declares an empty default; nothing at all makes the parameter required.
+                if (after == "\"\"") {
+                    st.params_[name] = {"", false};
+                } else {
+                    st.params_[name] = {after, after.empty()};
+                }
             }
         } else if (l.rfind("@", 0) == 0) {
             throw SourceError(file, line, "unknown declaration '" + l.substr(0, l.find(' ')) + "'");

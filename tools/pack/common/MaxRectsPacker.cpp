@@ -91,10 +91,14 @@ std::optional<Packing> packAll(const std::vector<std::pair<int, int>>& sizes, in
             result.places[i] = {r->x + padding, r->y + padding, sizes[i].first, sizes[i].second};
         }
         if (ok) {
-            // The page ends below its lowest texture: pages need not be square powers of two in height.
-            int bottom = 0;
-            for (const auto& r : result.places) bottom = std::max(bottom, r.y + r.height + padding);
+            // The page ends at its lowest and rightmost textures: pages need not be powers of two.
+            int bottom = 0, right = 0;
+            for (const auto& r : result.places) {
+                bottom = std::max(bottom, r.y + r.height + padding);
+                right = std::max(right, r.x + r.width + padding);
+            }
             result.height = std::min(h, (bottom + 3) / 4 * 4);
+            result.width = std::min(w, (right + 3) / 4 * 4);
             return result;
         }
     }

@@ -23,7 +23,7 @@ private:
 };
 
 // Places every size on the smallest power-of-two page up to maxSide that holds them all (largest first), with
-// padding pixels kept free around each; the page is then cut below its lowest texture, to a multiple of 4. Returns the
+// padding pixels kept free around each; the page is then cut to the textures' extent, to a multiple of 4. Returns the
 // page size and the places in the order of sizes, or nothing.
 struct Packing {
     int width = 0;

@@ -91,6 +91,12 @@ private:
             size_t start = at_;
             while (at_ < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[at_])) || s_[at_] == '_')) ++at_;
             std::string_view name = s_.substr(start, at_ - start);
+            if (name == "sin" || name == "cos") {
+                if (!eat('(')) fail("missing '(' after " + std::string(name));
+                double a = sum() * 3.14159265358979323846 / 180.0;
+                if (!eat(')')) fail("missing ')'");
+                return name == "sin" ? std::sin(a) : std::cos(a);
+            }
             if (name == "min" || name == "max") {
                 if (!eat('(')) fail("missing '(' after " + std::string(name));
                 double a = sum();

@@ -1,4 +1,5 @@
-// Arithmetic inside a style's placeholders: numbers, parameters, + - * / and parentheses, min(), max().
+// Arithmetic inside a style's placeholders: numbers, parameters, + - * / and parentheses, min(), max(), and
+// sin() and cos() of degrees.
 #pragma once
 
 #include <functional>

@@ -119,42 +119,45 @@ void parseTexture(Manifest& m, int line, const std::vector<std::string>& f) {
     t.style = f[2];
     if (!validName(t.style)) throw SourceError(m.file, line, "bad style name '" + t.style + "'");
 
-    std::string repeatKey;
-    std::vector<std::string> repeat;
+    std::vector<std::pair<std::string, std::vector<std::string>>> repeats;
     for (size_t i = 3; i < f.size(); ++i) {
         size_t eq = f[i].find('=');
         if (eq == std::string::npos || eq == 0)
             throw SourceError(m.file, line, "expected name=value, got '" + f[i] + "'");
         std::string key = f[i].substr(0, eq);
         std::string value = f[i].substr(eq + 1);
-        if (t.args.count(key)) throw SourceError(m.file, line, "argument '" + key + "' given twice");
+        if (t.args.count(key) || std::any_of(repeats.begin(), repeats.end(), [&](auto& r) { return r.first == key; }))
+            throw SourceError(m.file, line, "argument '" + key + "' given twice");
         auto values = repeatValues(m.file, line, value);
         if (!values.empty()) {
-            if (!repeat.empty()) throw SourceError(m.file, line, "only one argument may repeat a line");
-            repeatKey = key;
-            repeat = std::move(values);
+            repeats.emplace_back(key, std::move(values));
             continue;  // a repeat argument is not passed on by itself
         }
         t.args[key] = value;
     }
 
-    auto add = [&](TextureLine one) {
+    // Every combination of the repeat values, the first argument varying slowest.
+    size_t total = 1;
+    for (const auto& [key, values] : repeats) {
+        total *= values.size();
+        if (total > kMaxRepeat) throw SourceError(m.file, line, "the line repeats too often");
+        if (t.name.find("{" + key + "}") == std::string::npos)
+            throw SourceError(m.file, line, "the name must hold {" + key + "} to repeat the line");
+    }
+    for (size_t n = 0; n < total; ++n) {
+        TextureLine one = t;
+        size_t rest = n;
+        for (size_t r = repeats.size(); r-- > 0;) {
+            const auto& [key, values] = repeats[r];
+            const std::string& v = values[rest % values.size()];
+            rest /= values.size();
+            const std::string mark = "{" + key + "}";
+            one.name = replaceAll(one.name, mark, v);
+            for (auto& [k, a] : one.args) a = replaceAll(a, mark, v);
+        }
         if (!validName(one.name) || one.name.find_first_of("{}") != std::string::npos)
             throw SourceError(m.file, line, "bad texture name '" + one.name + "'");
         m.textures.push_back(std::move(one));
-    };
-    if (repeat.empty()) {
-        add(t);
-        return;
-    }
-    const std::string mark = "{" + repeatKey + "}";
-    if (t.name.find(mark) == std::string::npos)
-        throw SourceError(m.file, line, "the name must hold " + mark + " to repeat the line");
-    for (const auto& v : repeat) {
-        TextureLine one = t;
-        one.name = replaceAll(t.name, mark, v);
-        for (auto& [k, a] : one.args) a = replaceAll(a, mark, v);
-        add(std::move(one));
     }
 }
 

@@ -8,7 +8,8 @@
 //   newCard{c}   40x56    digit    c=[0,1,2,3,4,5,6,7,8,9]
 //
 // An argument whose value is a range "a..b" or a list "[x,y,z]" repeats the line once per value, with "{name}"
-// replaced by the value in the other fields. Values may be quoted to hold blanks.
+// replaced by the value in the name and the other arguments; several such arguments repeat it for every
+// combination. Values may be quoted to hold blanks.
 #pragma once
 
 #include <map>

@@ -111,9 +111,10 @@ StyleTemplate StyleTemplate::parse(const std::string& file, const std::string& t
     int line = lineAt(open);
     for (const auto& raw : split(text.substr(open + 4, close - open - 4), '\n')) {
         std::string l = trim(raw);
-        if (l.rfind("@param", 0) == 0 || l.rfind("@pick", 0) == 0) {
-            bool pick = l[1] == 'p' && l[2] == 'i';
-            std::string rest = trim(l.substr(pick ? 5 : 6));
+        if (l.rfind("@param", 0) == 0 || l.rfind("@pick", 0) == 0 || l.rfind("@choose", 0) == 0) {
+            bool choose = l.rfind("@choose", 0) == 0;
+            bool pick = choose || l.rfind("@pick", 0) == 0;
+            std::string rest = trim(l.substr(choose ? 7 : pick ? 5 : 6));
             size_t sp = rest.find_first_of(" \t");
             std::string name = rest.substr(0, sp);
             std::string after = sp == std::string::npos ? std::string() : trim(rest.substr(sp));
@@ -122,7 +123,7 @@ StyleTemplate StyleTemplate::parse(const std::string& file, const std::string& t
             if (pick) {
                 size_t sp2 = after.find_first_of(" \t");
                 if (sp2 == std::string::npos) throw SourceError(file, line, "@pick needs a key and choices a|b|c");
-                Pick p{name, after.substr(0, sp2), split(trim(after.substr(sp2)), '|')};
+                Pick p{name, after.substr(0, sp2), split(trim(after.substr(sp2)), '|'), choose};
                 if (!st.params_.count(p.key)) throw SourceError(file, line, "pick key '" + p.key + "' is not declared");
                 st.picks_.push_back(p);
                 st.params_[name] = {"", false};
@@ -179,17 +180,19 @@ std::map<std::string, std::string> StyleTemplate::values(const TextureLine& t, c
         if (p.required && !t.args.count(k))
             throw SourceError(manifestFile, t.line, "style '" + t.style + "' needs argument '" + k + "'");
 
-    // Picks, grouped by key: mixed-radix digits of the scrambled key.
+    // Picks, grouped by key: mixed-radix digits of the scrambled key. Chooses take the key as the index.
     std::map<std::string, uint64_t> product;
-    for (const auto& p : picks_) product[p.key] = (product.count(p.key) ? product[p.key] : 1) * p.choices.size();
+    for (const auto& p : picks_)
+        if (!p.direct) product[p.key] = (product.count(p.key) ? product[p.key] : 1) * p.choices.size();
     std::map<std::string, uint64_t> rest;
     for (const auto& p : picks_) {
-        if (!rest.count(p.key)) {
-            auto n = asNumber(v[p.key]);
-            if (!n || *n < 0)
-                throw SourceError(manifestFile, t.line, "pick key '" + p.key + "' must be a whole number");
-            rest[p.key] = scramble(static_cast<uint64_t>(*n), product[p.key]);
+        auto n = asNumber(v[p.key]);
+        if (!n || *n < 0) throw SourceError(manifestFile, t.line, "pick key '" + p.key + "' must be a whole number");
+        if (p.direct) {
+            v[p.name] = p.choices[static_cast<uint64_t>(*n) % p.choices.size()];
+            continue;
         }
+        if (!rest.count(p.key)) rest[p.key] = scramble(static_cast<uint64_t>(*n), product[p.key]);
         uint64_t& r = rest[p.key];
         v[p.name] = p.choices[r % p.choices.size()];
         r /= p.choices.size();
@@ -200,10 +203,22 @@ std::map<std::string, std::string> StyleTemplate::values(const TextureLine& t, c
 std::string StyleTemplate::instantiate(const TextureLine& t, const std::string& manifestFile,
                                        const IconFont* icons) const {
     auto v = values(t, manifestFile);
+    // A value that is not a number may be an expression of other parameters (a pose angle of the frame number);
+    // the depth guard stops a parameter that refers to itself.
+    int depth = 0;
     NumberLookup lookup = [&](std::string_view name) -> std::optional<double> {
         auto it = v.find(std::string(name));
         if (it == v.end()) return std::nullopt;
-        return asNumber(it->second);
+        if (auto n = asNumber(it->second)) return n;
+        if (it->second.empty() || depth > 8) return std::nullopt;
+        ++depth;
+        std::optional<double> r;
+        try {
+            r = evaluate(it->second, lookup);
+        } catch (const std::invalid_argument&) {
+        }
+        --depth;
+        return r;
     };
     std::string out;
     for (const auto& seg : segments_) {

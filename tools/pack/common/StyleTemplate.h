@@ -7,9 +7,12 @@
 //   @pick  skin id #f1c27d|#c68642|#8d5524
 //                               a parameter chosen by the integer parameter id; the picks that share a key
 //                               together give every key below the product of their choice counts its own mix
+//   @choose kit role #d92526|#2f6fcf|#f2b31b
+//                               the choice at index role (counting from 0, wrapping round)
 // and uses them in placeholders:
 //   {{top}}                     the value, escaped for XML
-//   {{w - 2 * r}}               arithmetic on numeric parameters (w and h are the texture's size)
+//   {{w - 2 * r}}               arithmetic on numeric parameters (w and h are the texture's size); a parameter
+//                               whose value is itself an expression ("-40 + 33 * frame") is worked out
 //   {{glyph:icon}}              the outline of the icon glyph named by parameter icon: 512 units a side, y up,
 //                               baseline 64 units above the bottom; draw it with
 //                               transform="translate(X,Y) scale(S/512,-S/512) translate(0,-448)" for an S box at X,Y
@@ -48,6 +51,7 @@ private:
         std::string name;
         std::string key;
         std::vector<std::string> choices;
+        bool direct = false;  // @choose: the key is the index itself
     };
     struct Segment {
         std::string text;  // literal text, or the placeholder's content

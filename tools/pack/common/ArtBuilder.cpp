@@ -86,9 +86,10 @@ void writeDepfile(const std::string& path, const std::string& target, const std:
 }
 
 std::vector<std::string> buildArt(const ArtOptions& o) {
-    Manifest m = parseManifest(o.manifest, readFile(o.manifest));
-
     std::vector<std::string> deps{o.manifest};
+    Manifest m = parseManifest(o.manifest, readFile(o.manifest),
+                               o.tables.empty() ? ColumnSource{} : tableColumns(o.tables, &deps));
+
     std::map<std::string, StyleTemplate> styles;
     for (const auto& name : m.styles()) {
         std::string path = (fs::path(o.styles) / (name + ".svg")).string();

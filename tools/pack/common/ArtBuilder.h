@@ -11,6 +11,7 @@ struct ArtOptions {
     std::string styles;     // the folder of style drawings, <style>.svg
     std::string outRoot;    // the resource root the output path is below
     std::string iconFont;   // the icon font's SVG form
+    std::string tables;     // the folder of configuration tables that "@table:column" values read
     std::string depfile;    // when set, the files read are written there for the build tool
     std::string depTarget;  // the build output the depfile speaks for (default: the first file written)
     int padding = 2;        // free pixels around each texture on a page; the innermost one repeats the edge

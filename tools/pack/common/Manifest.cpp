@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <set>
 
 #include "SourceError.h"
@@ -55,8 +56,19 @@ std::string replaceAll(std::string s, const std::string& from, const std::string
 }
 
 // The values of a repeating argument, or an empty list for a plain one.
-std::vector<std::string> repeatValues(const std::string& file, int line, const std::string& value) {
+std::vector<std::string> repeatValues(const std::string& file, int line, const std::string& value,
+                                      const ColumnSource& tables, bool& fromTable) {
     std::vector<std::string> values;
+    if (value.size() > 1 && value[0] == '@') {
+        size_t colon = value.find(':');
+        if (colon == std::string::npos) throw SourceError(file, line, "expected @table:column, got '" + value + "'");
+        fromTable = true;
+        if (!tables) return values;
+        auto column = tables(value.substr(1, colon - 1), value.substr(colon + 1));
+        if (column) values = std::move(*column);
+        if (values.empty()) values.push_back({});  // marks "no rows": the caller drops the line
+        return values;
+    }
     if (value.size() >= 2 && value.front() == '[' && value.back() == ']') {
         std::string item;
         for (char c : value.substr(1, value.size() - 2)) {
@@ -105,7 +117,8 @@ void parseOutput(Manifest& m, int line, const std::vector<std::string>& f) {
     }
 }
 
-void parseTexture(Manifest& m, int line, const std::vector<std::string>& f) {
+void parseTexture(Manifest& m, int line, const std::vector<std::string>& f, const ColumnSource& tables,
+                  bool& fromTable) {
     if (f.size() < 3) throw SourceError(m.file, line, "a texture needs a name, a size and a style");
     TextureLine t;
     t.line = line;
@@ -128,7 +141,8 @@ void parseTexture(Manifest& m, int line, const std::vector<std::string>& f) {
         std::string value = f[i].substr(eq + 1);
         if (t.args.count(key) || std::any_of(repeats.begin(), repeats.end(), [&](auto& r) { return r.first == key; }))
             throw SourceError(m.file, line, "argument '" + key + "' given twice");
-        auto values = repeatValues(m.file, line, value);
+        auto values = repeatValues(m.file, line, value, tables, fromTable);
+        if (values.size() == 1 && values[0].empty() && fromTable) return;  // the table has no rows yet
         if (!values.empty()) {
             repeats.emplace_back(key, std::move(values));
             continue;  // a repeat argument is not passed on by itself
@@ -171,10 +185,11 @@ std::vector<std::string> Manifest::styles() const {
     return out;
 }
 
-Manifest parseManifest(const std::string& file, const std::string& text) {
+Manifest parseManifest(const std::string& file, const std::string& text, const ColumnSource& tables) {
     Manifest m;
     m.file = file;
     bool haveOutput = false;
+    bool anyTable = false;
     std::set<std::string> names;
     int lineNo = 0;
     size_t pos = 0;
@@ -196,14 +211,59 @@ Manifest parseManifest(const std::string& file, const std::string& text) {
         }
         if (!haveOutput) throw SourceError(file, lineNo, "the output line must come first");
         size_t before = m.textures.size();
-        parseTexture(m, lineNo, fields);
-        for (size_t i = before; i < m.textures.size(); ++i)
-            if (!names.insert(m.textures[i].name).second)
-                throw SourceError(file, lineNo, "texture '" + m.textures[i].name + "' is named twice");
+        bool fromTable = false;
+        parseTexture(m, lineNo, fields, tables, fromTable);
+        for (size_t i = before; i < m.textures.size(); ++i) {
+            if (names.insert(m.textures[i].name).second) continue;
+            if (!fromTable) throw SourceError(file, lineNo, "texture '" + m.textures[i].name + "' is named twice");
+            m.textures.erase(m.textures.begin() + static_cast<long>(i));
+            --i;
+        }
+        anyTable = anyTable || fromTable;
     }
     if (!haveOutput) throw SourceError(file, 0, "no output line");
-    if (m.textures.empty()) throw SourceError(file, 0, "no textures");
+    if (m.textures.empty() && !anyTable) throw SourceError(file, 0, "no textures");
     return m;
+}
+
+ColumnSource tableColumns(const std::string& folder, std::vector<std::string>* filesRead) {
+    return [folder, filesRead](const std::string& table,
+                               const std::string& column) -> std::optional<std::vector<std::string>> {
+        std::string path = folder + "/" + table + ".tsv";
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return std::nullopt;
+        if (filesRead) filesRead->push_back(path);
+        std::string row;
+        int index = -1;
+        int lineNo = 0;
+        std::vector<std::string> values;
+        std::set<std::string> seen;
+        while (std::getline(in, row)) {
+            ++lineNo;
+            if (!row.empty() && row.back() == '\r') row.pop_back();
+            if (row.empty() || row[0] == '#') continue;
+            std::vector<std::string> cells;
+            std::string cell;
+            for (char c : row) {
+                if (c == '\t') {
+                    cells.push_back(cell);
+                    cell.clear();
+                } else {
+                    cell += c;
+                }
+            }
+            cells.push_back(cell);
+            if (index < 0) {
+                auto it = std::find(cells.begin(), cells.end(), column);
+                if (it == cells.end()) throw SourceError(path, lineNo, "no column '" + column + "'");
+                index = static_cast<int>(it - cells.begin());
+                continue;
+            }
+            if (index < static_cast<int>(cells.size()) && !cells[index].empty() && seen.insert(cells[index]).second)
+                values.push_back(cells[index]);
+        }
+        return values;
+    };
 }
 
 }  // namespace dugout::pack

@@ -9,10 +9,15 @@
 //
 // An argument whose value is a range "a..b" or a list "[x,y,z]" repeats the line once per value, with "{name}"
 // replaced by the value in the name and the other arguments; several such arguments repeat it for every
-// combination. Values may be quoted to hold blanks.
+// combination. A value "@table:column" takes the distinct values of that column of a configuration table, so
+// that the art follows the tables: "item_p_{n} 100x100 item id={n} n=@t_prop:equipmentId". A table that
+// is not there yet gives no lines; names met again from a table are drawn once. Values may be quoted to hold
+// blanks.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +46,16 @@ struct Manifest {
     std::vector<std::string> styles() const;
 };
 
+// The distinct values of one column of a table, in row order; nothing when the table does not exist. Throws
+// SourceError when the table exists but has no such column.
+using ColumnSource =
+    std::function<std::optional<std::vector<std::string>>(const std::string& table, const std::string& column)>;
+
 // Throws SourceError naming the file and line of the first mistake.
-Manifest parseManifest(const std::string& file, const std::string& text);
+Manifest parseManifest(const std::string& file, const std::string& text, const ColumnSource& tables = {});
+
+// Reads columns from the tab-separated tables <folder>/<table>.tsv (header row first, "#" lines skipped) and
+// notes each file it read.
+ColumnSource tableColumns(const std::string& folder, std::vector<std::string>* filesRead);
 
 }  // namespace dugout::pack

@@ -197,6 +197,14 @@ std::map<std::string, std::string> StyleTemplate::values(const TextureLine& t, c
         v[p.name] = p.choices[r % p.choices.size()];
         r /= p.choices.size();
     }
+    // A default "@other" takes the value of another parameter, often a pick: "the id's colour unless given".
+    for (const auto& [k, p] : params_) {
+        if (t.args.count(k) || p.defaultValue.size() < 2 || p.defaultValue[0] != '@') continue;
+        auto it = v.find(p.defaultValue.substr(1));
+        if (it == v.end())
+            throw SourceError(file_, 0, "parameter '" + k + "' defaults to unknown '" + p.defaultValue + "'");
+        v[k] = it->second;
+    }
     return v;
 }
 

@@ -4,6 +4,7 @@
 //   @param top #5fd35f          a parameter with its default
 //   @param label                a parameter that every manifest line must give
 //   @param note ""              a parameter that is empty unless given
+//   @param tone @skin           a parameter that is another's value unless given
 //   @pick  skin id #f1c27d|#c68642|#8d5524
 //                               a parameter chosen by the integer parameter id; the picks that share a key
 //                               together give every key below the product of their choice counts its own mix

@@ -1,8 +1,8 @@
 // dugout-font: renders the game's bitmap font, a PNG page and its XML description, from a device font and the
 // characters that the texts and tables use.
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 #include <ft2build.h>
+#include <CLI/CLI.hpp>
 #include FT_FREETYPE_H
 
 #include <algorithm>
@@ -103,8 +103,12 @@ int main(int argc, char** argv) {
             if (index == 0 && c != ' ') continue;  // the text engine draws missing characters from the device font
             if (FT_Load_Glyph(ft, index, FT_LOAD_RENDER) != 0) continue;
             FT_GlyphSlot g = ft->glyph;
-            Glyph out{c, Image(static_cast<int>(g->bitmap.width), static_cast<int>(g->bitmap.rows)), g->bitmap_left,
-                      ascender - g->bitmap_top, static_cast<int>(g->advance.x >> 6), {}};
+            Glyph out{c,
+                      Image(static_cast<int>(g->bitmap.width), static_cast<int>(g->bitmap.rows)),
+                      g->bitmap_left,
+                      ascender - g->bitmap_top,
+                      static_cast<int>(g->advance.x >> 6),
+                      {}};
             for (int y = 0; y < out.image.height; ++y)
                 for (int x = 0; x < out.image.width; ++x) {
                     uint32_t a = g->bitmap.buffer[y * g->bitmap.pitch + x];
@@ -146,8 +150,9 @@ int main(int argc, char** argv) {
 
         std::sort(glyphs.begin(), glyphs.end(), [](const Glyph& a, const Glyph& b) { return a.code < b.code; });
         std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<font>\n";
-        xml += fmt::format("  <info face=\"{}\" size=\"{}\" bold=\"0\" italic=\"0\" unicode=\"1\" padding=\"0,0,0,0\"/>\n",
-                           xmlEscape(face), size);
+        xml +=
+            fmt::format("  <info face=\"{}\" size=\"{}\" bold=\"0\" italic=\"0\" unicode=\"1\" padding=\"0,0,0,0\"/>\n",
+                        xmlEscape(face), size);
         xml += fmt::format("  <common lineHeight=\"{}\" base=\"{}\" scaleW=\"{}\" scaleH=\"{}\" pages=\"1\"/>\n",
                            lineHeight, ascender, width, height);
         xml += fmt::format("  <pages>\n    <page id=\"0\" file=\"{}.png\"/>\n  </pages>\n", xmlEscape(name));

@@ -72,6 +72,23 @@ inline int play(SoccerGame& game, int rounds, const std::function<void(SoccerPit
     return n;
 }
 
+// Steps until `done` holds after an update; false when the match ended or `rounds` ran out first.
+inline bool playUntil(SoccerGame& game, int rounds, const std::function<bool(SoccerPitch&)>& done) {
+    for (int i = 0; i < rounds; ++i) {
+        SoccerPitch* pitch = game.update();
+        if (!pitch) return false;
+        if (done(*pitch)) return true;
+    }
+    return false;
+}
+
+// Open play with the referee applying the laws and the given side on the ball.
+inline bool openPlay(SoccerPitch& pitch, SoccerTeam* inControl = nullptr) {
+    return pitch.getCurrentState() == pitch.pitchStates.running &&
+           pitch.getReferee()->getCurrentState() == pitch.refereeStates.refereeRunning &&
+           pitch.getControllingPlayer() && (!inControl || inControl->inControl());
+}
+
 // Every starter of both sides, home first.
 inline std::vector<SoccerPlayer*> starters(SoccerPitch& pitch) {
     std::vector<SoccerPlayer*> all(pitch.getHomeTeam()->getPlayers());

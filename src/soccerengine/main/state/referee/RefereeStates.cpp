@@ -4,6 +4,7 @@
 
 #include "soccerengine/main/state/StateInstall.h"
 #include "soccerengine/main/state/StateSupport.h"
+#include "soccerengine/main/state/referee/RefereePenaltyShoot.h"
 
 namespace soccerengine::states {
 namespace {
@@ -103,73 +104,69 @@ public:
     }
 };
 
-// Judges each shoot-out kick (a goal, a ball out of play, a ball at rest after the kick) and ends the
-// shoot-out once one side cannot be caught; the round after an undecided kick sets up the next.
-class RefereePenaltyShoot final : public AbstractState {
-public:
-    void enter(StateContext& sctx) override { pitchOf(sctx).setStopRound(1); }
+// The shoot-out taker scores: the goal counts for him and his side like a goal of the match.
+void scoreKick(SoccerPitch& pitch) {
+    SoccerBall& ball = ballOf(pitch);
+    SoccerPlayer* taker = ball.getLastShootPlayer() ? ball.getLastShootPlayer() : pitch.getPlaceKickPlayer();
+    ball.penaltyGoal();
+    if (!taker) return;
+    taker->getTeam()->addScore();
+    taker->goal();
+    pitch.setEvent1(SoccerEvent::EVENT_PLAYER_PENALTY_SCORE, taker->getClubId(), taker->getPlayerId(),
+                    taker->getOrder(), 0, 0, 0, 0);
+}
 
-    void execute(StateContext& sctx) override {
-        SoccerPitch& pitch = pitchOf(sctx);
-        SoccerBall& ball = ballOf(pitch);
-        int counter = pitch.getStopRound() + 1;
-        pitch.setStopRound(counter);
-        if (counter == 1) {
-            pitch.changeState(pitch.pitchStates.penaltyShoot);
-        } else if (pitch.getLeftGoal().scored(ball)) {
-            scoreKick(pitch);
-            if (!checkGameOver(pitch)) pitch.setStopRound(0);
-        } else if (!pitch.getPlayingArea().inside(ball.getPos()) ||
-                   (ball.getVelocity().isXYZero() && finished(pitch))) {
-            if (!checkGameOver(pitch)) {
-                missKick(pitch);
-                pitch.setStopRound(0);
-            }
-        }
-    }
-
-    // Ends the match, and says so, when one side's shoot-out total can no longer be caught: within the first
-    // five kicks each by the kicks the other has left, after them at the end of a pair of kicks.
-    static bool checkGameOver(SoccerPitch& pitch) {
-        int h = home(pitch).getPenaltyOrder() - 1;
-        int a = away(pitch).getPenaltyOrder() - 1;
-        int gh = home(pitch).getScore().goal;
-        int ga = away(pitch).getScore().goal;
-        bool decided = false;
-        if (h + a <= 5) {
-            decided = false;
-        } else if (h < 5 || a < 5) {
-            decided = gh + (5 - h) < ga || ga + (5 - a) < gh;
-        } else {
-            decided = h == a && gh != ga;
-        }
-        if (decided) {
-            pitch.setState(SoccerPitch::STATE_END);
-            pitch.getEvent().setEventId(SoccerEvent::EVENT_GAME_OVER);
-        }
-        return decided;
-    }
-
-private:
-    static void scoreKick(SoccerPitch& pitch) {
-        SoccerBall& ball = ballOf(pitch);
-        SoccerPlayer* taker = ball.getLastShootPlayer() ? ball.getLastShootPlayer() : pitch.getPlaceKickPlayer();
-        ball.penaltyGoal();
-        if (!taker) return;
-        taker->getTeam()->addScore();
-        taker->goal();
-        pitch.setEvent1(SoccerEvent::EVENT_PLAYER_PENALTY_SCORE, taker->getClubId(), taker->getPlayerId(),
-                        taker->getOrder(), 0, 0, 0, 0);
-    }
-    static void missKick(SoccerPitch& pitch) {
-        SoccerPlayer* taker = pitch.getPlaceKickPlayer();
-        if (!taker) return;
-        pitch.setEvent1(SoccerEvent::EVENT_PLAYER_PENALTY_NO_SCORE, taker->getClubId(), taker->getPlayerId(),
-                        taker->getOrder(), 0, 0, 0, 0);
-    }
-};
+void missKick(SoccerPitch& pitch) {
+    SoccerPlayer* taker = pitch.getPlaceKickPlayer();
+    if (!taker) return;
+    pitch.setEvent1(SoccerEvent::EVENT_PLAYER_PENALTY_NO_SCORE, taker->getClubId(), taker->getPlayerId(),
+                    taker->getOrder(), 0, 0, 0, 0);
+}
 
 }  // namespace
+
+void RefereePenaltyShoot::enter(StateContext& sctx) {
+    pitchOf(sctx).setStopRound(1);
+}
+
+void RefereePenaltyShoot::execute(StateContext& sctx) {
+    SoccerPitch& pitch = pitchOf(sctx);
+    SoccerBall& ball = ballOf(pitch);
+    int counter = pitch.getStopRound() + 1;
+    pitch.setStopRound(counter);
+    if (counter == 1) {
+        pitch.changeState(pitch.pitchStates.penaltyShoot);
+    } else if (pitch.getLeftGoal().scored(ball)) {
+        scoreKick(pitch);
+        if (!checkGameOver(pitch)) pitch.setStopRound(0);
+    } else if (!pitch.getPlayingArea().inside(ball.getPos()) || (ball.getVelocity().isXYZero() && finished(pitch))) {
+        // A miss that decides the shoot-out is announced as the end of the match alone.
+        if (!checkGameOver(pitch)) {
+            missKick(pitch);
+            pitch.setStopRound(0);
+        }
+    }
+}
+
+bool RefereePenaltyShoot::checkGameOver(SoccerPitch& pitch) {
+    int h = home(pitch).getPenaltyOrder() - 1;
+    int a = away(pitch).getPenaltyOrder() - 1;
+    int gh = home(pitch).getScore().goal;
+    int ga = away(pitch).getScore().goal;
+    bool decided = false;
+    if (h + a <= 5) {
+        decided = false;
+    } else if (h < 5 || a < 5) {
+        decided = gh + (5 - h) < ga || ga + (5 - a) < gh;
+    } else {
+        decided = h == a && gh != ga;
+    }
+    if (decided) {
+        pitch.setState(SoccerPitch::STATE_END);
+        pitch.getEvent().setEventId(SoccerEvent::EVENT_GAME_OVER);
+    }
+    return decided;
+}
 
 void install(SoccerPitch& pitch, RefereeStates& r) {
     r.refereeRunning = make<RefereeRunning>(pitch);

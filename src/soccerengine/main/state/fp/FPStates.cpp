@@ -297,6 +297,9 @@ public:
         p.getBall()->trap();
         p.getBall()->setShooting(true);
         p.setStopRound(4);
+        // The debug switch opens the shot window for club 1's shots, after the trap has closed any older one.
+        SoccerPitch& pitch = *p.getPitch();
+        if (pitch.debugModel && p.getClubId() == 1) pitch.operate(1, 1, pitch.debugModelShootLevel);
     }
     void execute(StateContext& sctx) override {
         auto& p = sctx.entity<SoccerPlayer>();

@@ -150,10 +150,10 @@ Table build(bool left) {
 }  // namespace
 
 const Vector3D* SoccerLineUp::getDeaultPos(bool defendLeftArea, int lineUpModle, int order) {
-    static const Table left = build(true);
-    static const Table right = build(false);
+    static const Table LeftDefaultPos = build(true);
+    static const Table RightDefaultPos = build(false);
     if (order <= 0 || order > 11 || lineUpModle < 1 || lineUpModle > 11) return nullptr;
-    return &(defendLeftArea ? left : right)[lineUpModle - 1][order - 1];
+    return &(defendLeftArea ? LeftDefaultPos : RightDefaultPos)[lineUpModle - 1][order - 1];
 }
 
 }  // namespace soccerengine

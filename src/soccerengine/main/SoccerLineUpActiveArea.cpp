@@ -152,10 +152,10 @@ Table build(bool left) {
 
 const SoccerLineUpActiveArea::Area* SoccerLineUpActiveArea::getActiveAreaRegion(int order, bool defendLeftArea,
                                                                                 int lineupModle) {
-    static const Table left = build(true);
-    static const Table right = build(false);
+    static const Table LeftActiveArea = build(true);
+    static const Table RightActiveArea = build(false);
     if (order <= 0 || order > 11 || lineupModle < 1 || lineupModle > 11) return nullptr;
-    return &(defendLeftArea ? left : right)[lineupModle - 1][order - 1];
+    return &(defendLeftArea ? LeftActiveArea : RightActiveArea)[lineupModle - 1][order - 1];
 }
 
 }  // namespace soccerengine

@@ -304,15 +304,15 @@ const Vector3D* lookup(const Table& table, int order, int formation) {
 }  // namespace
 
 const Vector3D* SoccerLineUpInit::getInitPos(int order, bool defendLeftArea, int lineupModle) {
-    static const Table left = fromPoints(kLeftInit);
-    static const Table right = fromPoints(kRightInit);
-    return lookup(defendLeftArea ? left : right, order, lineupModle);
+    static const Table LeftInitPos = fromPoints(kLeftInit);
+    static const Table RightInitPos = fromPoints(kRightInit);
+    return lookup(defendLeftArea ? LeftInitPos : RightInitPos, order, lineupModle);
 }
 
 const Vector3D* SoccerLineUpInit::getKickPos(int order, bool defendLeftArea, int lineupModle) {
-    static const Table left = kickTable(kLeftInit, kLeftKickChanges, {370, 292});
-    static const Table right = kickTable(kRightInit, kRightKickChanges, {392, 302});
-    return lookup(defendLeftArea ? left : right, order, lineupModle);
+    static const Table LeftKickPos = kickTable(kLeftInit, kLeftKickChanges, {370, 292});
+    static const Table RightKickPos = kickTable(kRightInit, kRightKickChanges, {392, 302});
+    return lookup(defendLeftArea ? LeftKickPos : RightKickPos, order, lineupModle);
 }
 
 }  // namespace soccerengine

@@ -133,8 +133,8 @@ public:
     // The match's debug log, and the debug switch with which a shot of the side with team id 1 opens the shot
     // window at a fixed level; nothing in the client turns either on.
     PKUtil log;
-    bool debugModel = false;
-    int debugModelShootLevel = 0;
+    bool DEBUG_MODEL = false;
+    int DEBUG_MODEL_SHOOT_LEVEL = 0;
 
     bool secondHalf = false;
 

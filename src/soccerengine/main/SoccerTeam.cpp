@@ -112,9 +112,15 @@ void SoccerTeam::calPlayerDistanceToBall() {
         p->setDistanceToBall(Vector3D::vec2DDistance(p->getPos(), ball));
         outfield.push_back(p);
     }
-    std::stable_sort(outfield.begin(), outfield.end(), [](const SoccerPlayer* a, const SoccerPlayer* b) {
-        return a->getDistanceToBall() < b->getDistanceToBall();
-    });
+    // Insertion sort: stable, so equal distances keep list order, and it needs no buffer (stable_sort may
+    // allocate one, and this runs every fifth round).
+    for (std::size_t i = 1; i < outfield.size(); ++i) {
+        SoccerPlayer* p = outfield[i];
+        std::size_t j = i;
+        for (; j > 0 && p->getDistanceToBall() < outfield[j - 1]->getDistanceToBall(); --j)
+            outfield[j] = outfield[j - 1];
+        outfield[j] = p;
+    }
     int rank = 1;
     for (SoccerPlayer* p : outfield) p->setDistanceToBallRank(rank++);
 }

@@ -28,11 +28,11 @@ void SteeringBehaviors::update() {
         case BEHAVIOR_STOP: player_->getVelocity().zero(); break;
         case BEHAVIOR_BACK_TO_KICKOFF_POS:
             target_.newClone1(player_->getInitPos());
-            moveTo(2.5);
+            arrive(2.5);
             break;
         case BEHAVIOR_BACK_TO_DEFAULT_POS:
             target_.newClone1(player_->getDefaultPos());
-            moveTo(player_->getAbility().getPkRunOffBallSpeed());
+            arrive();
             break;
         case BEHAVIOR_CHASE_BALL: chaseBall(); break;
         case BEHAVIOR_DRIBBLE: dribble(); break;
@@ -53,7 +53,7 @@ void SteeringBehaviors::update() {
             break;
         case BEHAVIOR_BLOCK_POSITION: blockPosition(); break;
         case BEHAVIOR_COME_OUT: comeOut(); break;
-        case BEHAVIOR_RUN_TO_POINT: moveTo(player_->getAbility().getPkRunOffBallSpeed()); break;
+        case BEHAVIOR_RUN_TO_POINT: arrive(); break;
         case BEHAVIOR_BREAK_UP_KICK: breakAttack(); break;
         case BEHAVIOR_PENALTY_KICK: spotKick(); break;
         case BEHAVIOR_SAVE: save(); break;
@@ -64,7 +64,7 @@ void SteeringBehaviors::update() {
             break;
         case BEHAVIOR_FREE_KICK_SHOT: freeKick(); break;
         case BEHAVIOR_KICK_OFF: kickOff(); break;
-        case BEHAVIOR_WALK: moveTo(walkSpeed()); break;
+        case BEHAVIOR_WALK: walk(); break;
         case BEHAVIOR_TACKLE: velocityToward(ball_->getPos(), 2.5); break;
         case BEHAVIOR_RANDOM_RUN: randomRun(); break;
         case BEHAVIOR_SHOOTOUT_KICK: penaltyKick(); break;
@@ -77,7 +77,7 @@ void SteeringBehaviors::update() {
         case BEHAVIOR_THROW_IN_DONE: throwIn(); break;
         case BEHAVIOR_CLEARANCE_DONE: clearanceKick(); break;
         case BEHAVIOR_FALL_DOWN: player_->getVelocity().zeroxy(); break;
-        case BEHAVIOR_SPRINT_TO_POINT: moveTo(4); break;
+        case BEHAVIOR_SPRINT_TO_POINT: quickArrive(); break;
         default: break;  // poses (14, 33, 35) and unknown codes leave the velocity as it is
     }
     receiverPlayer_ = nullptr;
@@ -97,7 +97,17 @@ void SteeringBehaviors::velocityToward(const Vector3D& point, double speed) {
     player_->velocityXY(tmpVec_);
 }
 
-void SteeringBehaviors::moveTo(double speed) {
+void SteeringBehaviors::arrive() {
+    arrive(player_->getAbility().getPkRunOffBallSpeed());
+}
+void SteeringBehaviors::quickArrive() {
+    arrive(4);
+}
+void SteeringBehaviors::walk() {
+    arrive(walkSpeed());
+}
+
+void SteeringBehaviors::arrive(double speed) {
     if (Vector3D::vec2DDistance(player_->getPos(), target_) >= kStopDistance)
         velocityToward(target_, speed);
     else
@@ -143,7 +153,7 @@ void SteeringBehaviors::chaseBall() {
         Vector3D::getVector3DFromDistance1(ball, mine->getGoal()->getCenter(), 20 + nextInt(11), target_);
         timer_.setLastDCDUpdateNum(updateNum_);
     }
-    moveTo(player_->getAbility().getPkRunOffBallSpeed());
+    arrive();
 }
 
 void SteeringBehaviors::dribble() {
@@ -188,12 +198,11 @@ void SteeringBehaviors::dribble() {
 
 void SteeringBehaviors::waitBehavior() {
     int stamp = timer_.getLastHaulUpdateNum();
-    const double run = player_->getAbility().getPkRunOffBallSpeed();
     if (!player_->inActiveArea()) {
         target_.newClone1(player_->getDefaultPos());
         timer_.setTarget(target_);
         timer_.setLastHaulRound(updateNum_);
-        moveTo(run);
+        arrive();
         return;
     }
     if (teamIn(player_->getTeam(), pitch_->teamStates.attacking)) {
@@ -206,7 +215,7 @@ void SteeringBehaviors::waitBehavior() {
             }
             target_.newClone1(timer_.getTarget());
             avoidOffSide();
-            moveTo(run);
+            arrive();
         } else {
             keepDistanceWithBall(stamp);
         }
@@ -221,7 +230,7 @@ void SteeringBehaviors::waitBehavior() {
         timer_.setLastHaulRound(updateNum_);
     }
     target_.newClone1(timer_.getTarget());
-    moveTo(walkSpeed());
+    walk();
 }
 
 void SteeringBehaviors::keepDistanceWithBall(int stamp) {
@@ -263,7 +272,7 @@ void SteeringBehaviors::keepDistanceWithBall(int stamp) {
     }
     target_.newClone1(timer_.getTarget());
     avoidOffSide();
-    moveTo(walkSpeed());
+    walk();
 }
 
 void SteeringBehaviors::avoidOffSide() {
@@ -273,7 +282,6 @@ void SteeringBehaviors::avoidOffSide() {
 
 void SteeringBehaviors::runOffBall() {
     int stamp = timer_.getLastHaulUpdateNum();
-    const double run = player_->getAbility().getPkRunOffBallSpeed();
     SoccerTeam* mine = player_->getTeam();
     if (teamIn(mine, pitch_->teamStates.attacking)) {
         if (updateNum_ - stamp > 20) {
@@ -285,7 +293,7 @@ void SteeringBehaviors::runOffBall() {
             timer_.setLastHaulRound(updateNum_);
         }
         target_.newClone1(timer_.getTarget());
-        moveTo(run);
+        arrive();
         return;
     }
     if (updateNum_ - stamp > 20) {
@@ -305,7 +313,7 @@ void SteeringBehaviors::runOffBall() {
         timer_.setLastHaulRound(updateNum_);
     }
     target_.newClone1(timer_.getTarget());
-    moveTo(run);
+    arrive();
 }
 
 void SteeringBehaviors::blockPosition() {
@@ -339,7 +347,7 @@ void SteeringBehaviors::randomRun() {
         timer_.setLastHaulRound(updateNum_);
     }
     target_.newClone1(timer_.getTarget());
-    moveTo(walkSpeed());
+    walk();
 }
 
 // ---- The kicks: passes, shots, clearances, set pieces and the keepers' deflections.

@@ -85,7 +85,11 @@ private:
     int nextInt(int n);
     double walkSpeed();
     void velocityToward(const Vector3D& point, double speed);
-    void moveTo(double speed);  // to target_, stopping within 6
+    // To target_ at full speed, standing once within 6: at run-off-ball speed, a given speed, 4, or walking.
+    void arrive();
+    void arrive(double speed);
+    void quickArrive();
+    void walk();
     void updatePlayerHeading(const Vector3D& point);
     void initEven();
     bool teamIn(const SoccerTeam* team, const AbstractState* state) const;

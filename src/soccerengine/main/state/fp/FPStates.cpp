@@ -299,7 +299,7 @@ public:
         p.setStopRound(4);
         // The debug switch opens the shot window for club 1's shots, after the trap has closed any older one.
         SoccerPitch& pitch = *p.getPitch();
-        if (pitch.debugModel && p.getClubId() == 1) pitch.operate(1, 1, pitch.debugModelShootLevel);
+        if (pitch.DEBUG_MODEL && p.getClubId() == 1) pitch.operate(1, 1, pitch.DEBUG_MODEL_SHOOT_LEVEL);
     }
     void execute(StateContext& sctx) override {
         auto& p = sctx.entity<SoccerPlayer>();

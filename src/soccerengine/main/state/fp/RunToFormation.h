@@ -6,7 +6,7 @@
 
 namespace soccerengine::states {
 
-class RunToFormation final : public AbstractState {
+class RunToFormation : public AbstractState {
 public:
     explicit RunToFormation(AbstractState* const* next) : next_(next) {}
 

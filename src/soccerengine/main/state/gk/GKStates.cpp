@@ -314,6 +314,8 @@ public:
     }
 };
 
+class GKPenaltyStop final : public Stand {};
+
 }  // namespace
 
 void install(SoccerPitch& pitch, GKStates& r) {
@@ -325,11 +327,11 @@ void install(SoccerPitch& pitch, GKStates& r) {
     r.gkSave = make<GKSave>(pitch);
     r.gkGoalKick = make<GKGoalKick>(pitch);
     r.gkCornerBall = make<GKCornerBall>(pitch);
-    r.gkPenaltyStop = make<Stand>(pitch);
+    r.gkPenaltyStop = make<GKPenaltyStop>(pitch);
     r.gkPenaltySave = make<GKPenaltySave>(pitch);
     r.gkReturnInit = make<GKReturnInit>(pitch);
     r.gkClearanceKick = make<GKClearanceKick>(pitch);
-    r.gkPenaltyShootDefend = make<PenaltyShootDefend>(pitch);
+    r.gkPenaltyShootDefend = make<GKPenaltyShootDefend>(pitch);
 }
 
 }  // namespace soccerengine::states

@@ -59,19 +59,18 @@ public:
 };
 
 // Sprints to a point in front of a goal, then stands.
-class CornerBallBox final : public AbstractState {
+// Attackers go to the goal they attack, defenders to their own.
+template <bool kAttacking>
+class CornerBallBox : public AbstractState {
 public:
-    // Attackers go to the goal they attack, defenders to their own.
-    explicit CornerBallBox(bool attacking) : attacking_(attacking) {}
-
     void enter(StateContext& sctx) override {
         auto& p = sctx.entity<SoccerPlayer>();
         SoccerPitch& pitch = *p.getPitch();
         SoccerTeam& team = *p.getTeam();
-        const Vector3D& centre = attacking_ ? team.getOpponentsGoal()->getCenter() : team.getGoal()->getCenter();
-        bool leftGoal = attacking_ != team.isDefendLeftArea();
+        const Vector3D& centre = kAttacking ? team.getOpponentsGoal()->getCenter() : team.getGoal()->getCenter();
+        bool leftGoal = kAttacking != team.isDefendLeftArea();
         tmpVec.newClone1(centre);
-        if (attacking_) {
+        if (kAttacking) {
             tmpVec.x = leftGoal ? centre.x + 40 - pitch.nextInt(20) : centre.x - 40 + pitch.nextInt(20);
         } else {
             // Not mirrored: 40 to 59 out at the left goal, 21 to 40 at the right one.
@@ -85,18 +84,19 @@ public:
         auto& p = sctx.entity<SoccerPlayer>();
         sprintThen(p, p.getPitch()->fpCornerBallStates.cornerBallWait);
     }
-
-private:
-    bool attacking_;
 };
+
+class CornerBallSupply final : public CornerBallBox<true> {};
+class CornerBallDefend final : public CornerBallBox<false> {};
+class CornerBallWait final : public Stand {};
 
 }  // namespace
 
 void install(SoccerPitch& pitch, FPCornerBallStates& r) {
-    r.cornerBallSupply = make<CornerBallBox>(pitch, true);
+    r.cornerBallSupply = make<CornerBallSupply>(pitch);
     r.cornerBallThrowIn = make<CornerBallThrowIn>(pitch);
-    r.cornerBallWait = make<Stand>(pitch);
-    r.cornerBallDefend = make<CornerBallBox>(pitch, false);
+    r.cornerBallWait = make<CornerBallWait>(pitch);
+    r.cornerBallDefend = make<CornerBallDefend>(pitch);
     r.cornerBallReady = make<CornerBallReady>(pitch);
 }
 

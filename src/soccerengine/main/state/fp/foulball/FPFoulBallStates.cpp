@@ -66,7 +66,7 @@ public:
 };
 
 // A place within 75 along the line and 30 to 70 into the pitch from where the ball lies.
-class FoulBallSupport final : public AbstractState {
+class FoulBallSupport : public AbstractState {
 public:
     void enter(StateContext& sctx) override {
         auto& p = sctx.entity<SoccerPlayer>();
@@ -92,14 +92,18 @@ public:
     }
 };
 
+class FoulBallSupply final : public FoulBallSupport {};
+class FoulBallDefend final : public FoulBallSupport {};
+class FoulBallWait final : public Stand {};
+
 }  // namespace
 
 void install(SoccerPitch& pitch, FPFoulBallStates& r) {
-    r.foulBallSupply = make<FoulBallSupport>(pitch);
+    r.foulBallSupply = make<FoulBallSupply>(pitch);
     r.foulBallThrowIn = make<FoulBallThrowIn>(pitch);
     r.foulBallDoThrowIn = make<FoulBallDoThrowIn>(pitch);
-    r.foulBallWait = make<Stand>(pitch);
-    r.foulBallDefend = make<FoulBallSupport>(pitch);
+    r.foulBallWait = make<FoulBallWait>(pitch);
+    r.foulBallDefend = make<FoulBallDefend>(pitch);
 }
 
 }  // namespace soccerengine::states

@@ -8,7 +8,7 @@ namespace soccerengine::states {
 namespace {
 
 // Sprints to the target his side gave him, then stands.
-class FreeKickPlace final : public AbstractState {
+class FreeKickPlace : public AbstractState {
 public:
     void enter(StateContext& sctx) override { behave(sctx.entity<SoccerPlayer>(), Steer::BEHAVIOR_STOP); }
     void execute(StateContext& sctx) override {
@@ -115,15 +115,20 @@ public:
     }
 };
 
+class FreeKickAttackingWall final : public FreeKickPlace {};
+class FreeKickDefendWall final : public FreeKickPlace {};
+class FreeKickDefend final : public FreeKickPlace {};
+class FreeKickWait final : public Stand {};
+
 }  // namespace
 
 void install(SoccerPitch& pitch, FPFreeKickStates& r) {
     r.freeKickSupply = make<FreeKickSupply>(pitch);
     r.freeKickKick = make<FreeKickKick>(pitch);
-    r.freeKickWait = make<Stand>(pitch);
-    r.freeKickDefend = make<FreeKickPlace>(pitch);
-    r.freeKickDefendWall = make<FreeKickPlace>(pitch);
-    r.freeKickAttackingWall = make<FreeKickPlace>(pitch);
+    r.freeKickWait = make<FreeKickWait>(pitch);
+    r.freeKickDefend = make<FreeKickDefend>(pitch);
+    r.freeKickDefendWall = make<FreeKickDefendWall>(pitch);
+    r.freeKickAttackingWall = make<FreeKickAttackingWall>(pitch);
     r.freeKickKickReady = make<FreeKickKickReady>(pitch);
     r.freeKickFalseRun = make<FreeKickFalseRun>(pitch);
     r.freeKickReturnInit = make<FreeKickReturnInit>(pitch);

@@ -4,11 +4,24 @@
 #include "soccerengine/main/state/fp/Stand.h"
 
 namespace soccerengine::states {
+namespace {
+
+class GKControlAttack final : public RunToFormation {
+public:
+    using RunToFormation::RunToFormation;
+};
+class GKControlDefend final : public RunToFormation {
+public:
+    using RunToFormation::RunToFormation;
+};
+class GKControlWait final : public Stand {};
+
+}  // namespace
 
 void install(SoccerPitch& pitch, FPGKControlStates& r) {
-    r.gkControlWait = make<Stand>(pitch);
-    r.gkControlDefend = make<RunToFormation>(pitch, &r.gkControlWait);
-    r.gkControlAttack = make<RunToFormation>(pitch, &r.gkControlWait);
+    r.gkControlWait = make<GKControlWait>(pitch);
+    r.gkControlDefend = make<GKControlDefend>(pitch, &r.gkControlWait);
+    r.gkControlAttack = make<GKControlAttack>(pitch, &r.gkControlWait);
 }
 
 }  // namespace soccerengine::states

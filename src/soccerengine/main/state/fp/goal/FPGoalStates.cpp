@@ -6,7 +6,7 @@ namespace soccerengine::states {
 namespace {
 
 // The walking code keeps the referee from calling the kick-off ready until the pause is over.
-class BackToKickOff final : public AbstractState {
+class BackToKickOff : public AbstractState {
 public:
     void enter(StateContext& sctx) override {
         behave(sctx.entity<SoccerPlayer>(), Steer::BEHAVIOR_BACK_TO_KICKOFF_POS);
@@ -17,11 +17,14 @@ public:
     }
 };
 
+class GoalAttack final : public BackToKickOff {};
+class GoalDefend final : public BackToKickOff {};
+
 }  // namespace
 
 void install(SoccerPitch& pitch, FPGoalStates& r) {
-    r.goalAttack = make<BackToKickOff>(pitch);
-    r.goalDefend = make<BackToKickOff>(pitch);
+    r.goalAttack = make<GoalAttack>(pitch);
+    r.goalDefend = make<GoalDefend>(pitch);
 }
 
 }  // namespace soccerengine::states

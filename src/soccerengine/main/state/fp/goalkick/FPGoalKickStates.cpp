@@ -4,11 +4,24 @@
 #include "soccerengine/main/state/fp/Stand.h"
 
 namespace soccerengine::states {
+namespace {
+
+class GoalKickAttack final : public RunToFormation {
+public:
+    using RunToFormation::RunToFormation;
+};
+class GoalKickDefend final : public RunToFormation {
+public:
+    using RunToFormation::RunToFormation;
+};
+class GoalKickWait final : public Stand {};
+
+}  // namespace
 
 void install(SoccerPitch& pitch, FPGoalKickStates& r) {
-    r.goalKickWait = make<Stand>(pitch);
-    r.goalKickDefend = make<RunToFormation>(pitch, &r.goalKickWait);
-    r.goalKickAttack = make<RunToFormation>(pitch, &r.goalKickWait);
+    r.goalKickWait = make<GoalKickWait>(pitch);
+    r.goalKickDefend = make<GoalKickDefend>(pitch, &r.goalKickWait);
+    r.goalKickAttack = make<GoalKickAttack>(pitch, &r.goalKickWait);
 }
 
 }  // namespace soccerengine::states

@@ -43,10 +43,11 @@ public:
     }
 };
 
-class KickOffPlace final : public AbstractState {
+// The taker's team-mates take their places from the kicking side's table, the other side from its own.
+template <bool kKickingSide>
+class KickOffPlace : public AbstractState {
 public:
-    explicit KickOffPlace(bool kickingSide) : kickingSide_(kickingSide) {}
-    void enter(StateContext& sctx) override { placeForKickOff(sctx.entity<SoccerPlayer>(), kickingSide_); }
+    void enter(StateContext& sctx) override { placeForKickOff(sctx.entity<SoccerPlayer>(), kKickingSide); }
     void execute(StateContext& sctx) override {
         auto& p = sctx.entity<SoccerPlayer>();
         if (within(p, p.getInitPos())) {
@@ -55,18 +56,19 @@ public:
             behave(p, Steer::BEHAVIOR_BACK_TO_KICKOFF_POS);
         }
     }
-
-private:
-    bool kickingSide_;
 };
+
+class KickOffAttack final : public KickOffPlace<true> {};
+class KickOffDefend final : public KickOffPlace<false> {};
+class KickOffWait final : public Stand {};
 
 }  // namespace
 
 void install(SoccerPitch& pitch, FPKickOffStates& r) {
     r.kickOffKick = make<KickOffKick>(pitch);
-    r.kickOffWait = make<Stand>(pitch);
-    r.kickOffDefend = make<KickOffPlace>(pitch, false);
-    r.kickOffAttck = make<KickOffPlace>(pitch, true);
+    r.kickOffWait = make<KickOffWait>(pitch);
+    r.kickOffDefend = make<KickOffDefend>(pitch);
+    r.kickOffAttck = make<KickOffAttack>(pitch);
 }
 
 }  // namespace soccerengine::states

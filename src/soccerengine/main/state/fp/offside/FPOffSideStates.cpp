@@ -43,11 +43,13 @@ public:
     }
 };
 
+class OffSideWait final : public Stand {};
+
 }  // namespace
 
 void install(SoccerPitch& pitch, FPOffSideStates& r) {
     r.offSideKick = make<OffSideKick>(pitch);
-    r.offSideWait = make<Stand>(pitch);
+    r.offSideWait = make<OffSideWait>(pitch);
     r.offSideDefend = make<OffSideDefend>(pitch);
 }
 

@@ -55,7 +55,7 @@ public:
 };
 
 // Sprints to the target his side gave him, then stands.
-class PenaltyKickPlace final : public AbstractState {
+class PenaltyKickPlace : public AbstractState {
 public:
     void enter(StateContext& sctx) override { behave(sctx.entity<SoccerPlayer>(), Steer::BEHAVIOR_STOP); }
     void execute(StateContext& sctx) override {
@@ -68,14 +68,18 @@ public:
     }
 };
 
+class PenaltyKickSupply final : public PenaltyKickPlace {};
+class PenaltyKickDefend final : public PenaltyKickPlace {};
+class PenaltyKickWait final : public Stand {};
+
 }  // namespace
 
 void install(SoccerPitch& pitch, FPPenaltyKickStates& r) {
-    r.penaltyKickSupply = make<PenaltyKickPlace>(pitch);
+    r.penaltyKickSupply = make<PenaltyKickSupply>(pitch);
     r.penaltyKickReady = make<PenaltyKickReady>(pitch);
     r.penaltyKickKick = make<PenaltyKickKick>(pitch);
-    r.penaltyKickWait = make<Stand>(pitch);
-    r.penaltyKickDefend = make<PenaltyKickPlace>(pitch);
+    r.penaltyKickWait = make<PenaltyKickWait>(pitch);
+    r.penaltyKickDefend = make<PenaltyKickDefend>(pitch);
 }
 
 }  // namespace soccerengine::states

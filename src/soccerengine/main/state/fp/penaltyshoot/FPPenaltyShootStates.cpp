@@ -74,6 +74,8 @@ public:
     }
 };
 
+class PenaltyShootWait final : public Stand {};
+
 }  // namespace
 
 void PenaltyShootDefend::enter(StateContext& sctx) {
@@ -99,7 +101,7 @@ void install(SoccerPitch& pitch, FPPenaltyShootStates& r) {
     r.penaltyShootTurn = make<PenaltyShootTurn>(pitch);
     r.penaltyShootReady = make<PenaltyShootReady>(pitch);
     r.penaltyShootKick = make<PenaltyShootKick>(pitch);
-    r.penaltyShootWait = make<Stand>(pitch);
+    r.penaltyShootWait = make<PenaltyShootWait>(pitch);
     r.penaltyGoalKeeper = make<PenaltyGoalKeeper>(pitch);
     r.penaltyShootDefend = make<PenaltyShootDefend>(pitch);
 }

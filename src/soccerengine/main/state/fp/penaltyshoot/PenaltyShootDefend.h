@@ -6,10 +6,13 @@
 
 namespace soccerengine::states {
 
-class PenaltyShootDefend final : public AbstractState {
+class PenaltyShootDefend : public AbstractState {
 public:
     void enter(StateContext& sctx) override;
     void execute(StateContext& sctx) override;
 };
+
+// The keeper registry's twin, which behaves the same; the shoot-out never enters it.
+class GKPenaltyShootDefend final : public PenaltyShootDefend {};
 
 }  // namespace soccerengine::states

@@ -50,11 +50,13 @@ public:
     }
 };
 
+class QuickFreeKickWait final : public Stand {};
+
 }  // namespace
 
 void install(SoccerPitch& pitch, FPQuickFreeKickStates& r) {
     r.quickFreeKickKick = make<QuickFreeKickKick>(pitch);
-    r.quickFreeKickWait = make<Stand>(pitch);
+    r.quickFreeKickWait = make<QuickFreeKickWait>(pitch);
     r.quickFreeKickDefend = make<QuickFreeKickDefend>(pitch);
 }
 

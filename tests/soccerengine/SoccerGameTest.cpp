@@ -22,6 +22,7 @@ TEST(SoccerGame, RefusesASideWithoutOrdersOneToElevenOnceEach) {
         {"order twice", [](auto& i) { i.awayTeamInfo.playerList[4].order = 4; }, "away side: order 4 is given twice"},
         {"order beyond eleven", [](auto& i) { i.awayTeamInfo.playerList[10].order = 12; }, "beyond 11"},
         {"empty side", [](auto& i) { i.homeTeamInfo.playerList.clear(); }, "home side: nobody has order 1"},
+        {"negative strength", [](auto& i) { i.awayTeamInfo.team.cap = -5; }, "away side: strength -5 is negative"},
     };
     for (const Case& c : cases) {
         auto info = makeInfo();

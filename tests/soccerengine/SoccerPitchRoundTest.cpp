@@ -73,6 +73,29 @@ TEST(SoccerPitchRound, HoldsTheClockAtHalfAndFullTimeUntilPlayIsOpenInTheMiddle)
     EXPECT_EQ(pitch->getRound(), 2000);
 }
 
+TEST(SoccerPitchRound, ALevelMatchThatNeedsAWinnerGoesToTheShootOut) {
+    for (bool level : {true, false}) {
+        auto game = test::makeGame();
+        SoccerPitch* pitch = game->getPitch();
+        Probe probe;
+        pitch->setType(2);
+        if (!level) pitch->getAwayTeam()->addScore();
+        pitch->setCurrentState(pitch->pitchStates.running);
+        pitch->getReferee()->setCurrentState(&probe);
+        pitch->getBall()->placeAtPosition({380, 280});
+        pitch->setRound(2000);
+        game->update();
+        if (level) {
+            EXPECT_EQ(pitch->getCurrentState(), pitch->pitchStates.penaltyShoot);
+            EXPECT_EQ(pitch->getReferee()->getCurrentState(), pitch->refereeStates.refereePenaltyShoot);
+            EXPECT_EQ(pitch->getRound(), 2000);
+            EXPECT_EQ(pitch->getState(), SoccerPitch::STATE_INIT);
+        } else {
+            EXPECT_EQ(pitch->getState(), SoccerPitch::STATE_END) << "a decided match ends at the whistle";
+        }
+    }
+}
+
 TEST(SoccerPitchRound, SidesTakeTurnsToActFirstAndTheBallWaitsOnAFoul) {
     auto game = test::makeGame();
     SoccerPitch* pitch = game->getPitch();

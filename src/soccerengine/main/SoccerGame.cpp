@@ -16,6 +16,8 @@ namespace {
 // The set pieces ask for players by order and the formation tables place orders 1 to 11: a side that lacks
 // one, or has one twice, cannot be played.
 std::string checkSide(const char* side, const domain::PKGameInitTeamInfo& info) {
+    // A negative strength would turn the stronger side's speed bonus into a penalty and its ratios upside down.
+    if (info.team.cap < 0) return fmt::format("{} side: strength {} is negative", side, info.team.cap);
     std::array<int, 12> seen{};
     for (const domain::TeamPlayer& p : info.playerList) {
         if (p.order <= 0) continue;

@@ -41,7 +41,7 @@ public:
     static constexpr int OPERATE_TYPE_PENALTY_SHOT = 4;
     static constexpr int OPERATE_TYPE_CORNER = 5;
 
-    // Throws InvalidMatchInput when a side's starters are not orders 1 to 11 once each.
+    // Throws InvalidMatchInput when a side's starters are not orders 1 to 11 once each, or its strength is negative.
     SoccerGame(domain::PKGameInitInfo info, Random random, MatchTexts texts = {});
     ~SoccerGame();
     SoccerGame(const SoccerGame&) = delete;

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Num.h"
+
 #include "soccerengine/main/Referee.h"
 #include "soccerengine/main/SoccerBall.h"
 #include "soccerengine/main/SoccerPlayer.h"
@@ -164,13 +166,13 @@ SoccerTeam* SoccerPitch::getExistedTeam(int teamId) const {
 
 const Region* SoccerPitch::getRegionFromPos(const Vector3D& pos) const {
     if (!playingArea_.inside(pos)) return nullptr;
-    int column = std::clamp(static_cast<int>(std::floor((660 - pos.x) / kCellWidth)), 0, 17);
-    int row = std::clamp(static_cast<int>(std::floor((460 - pos.y) / kCellHeight)), 0, 9);
+    int column = std::clamp(dugout::toInt(std::floor((660 - pos.x) / kCellWidth)), 0, 17);
+    int row = std::clamp(dugout::toInt(std::floor((460 - pos.y) / kCellHeight)), 0, 9);
     return &regions_[10 * column + row];
 }
 
 int SoccerPitch::nextInt(int n) {
-    return static_cast<int>(n * random_.nextDouble());
+    return dugout::toInt(n * random_.nextDouble());
 }
 
 void SoccerPitch::setEvent1(int eventId, int sendTeamId, int sender, int senderOrder, int receiveTeamId, int receiver,

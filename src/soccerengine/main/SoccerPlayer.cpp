@@ -268,6 +268,12 @@ int SoccerPlayer::nextInt(int n) const {
     return getPitch()->nextInt(n);
 }
 
+int SoccerPlayer::offsetOutsidePost() {
+    bool down = nextInt(2) == 0;
+    int offset = 19 + 5 + nextInt(5);  // half the goal, 5 more, and up to 4 beyond
+    return down ? offset : -offset;
+}
+
 void SoccerPlayer::pushAimFromBall(double distance) {
     tmp1Vec.newClone1(tmpVec);
     tmp1Vec.minus(getBall()->getPos()).normalize().mul(distance);
@@ -279,9 +285,7 @@ Vector3D& SoccerPlayer::getShootTarget(int error, double distance) {
     if (team_->isStrongNew(SoccerTeam::MIN_RATE)) error = 0;
     if (team_->needLetTheBall()) {
         // Just outside a post: the weaker side under the handicap misses.
-        bool up = nextInt(2) == 0;
-        int off = 19 + 5 + nextInt(5);
-        tmpVec.y += up ? off : -off;
+        tmpVec.y += offsetOutsidePost();
     } else {
         tmpVec.y += 19 + error - nextInt(38 + error + 1);
     }
@@ -292,9 +296,7 @@ Vector3D& SoccerPlayer::getShootTarget(int error, double distance) {
 Vector3D& SoccerPlayer::getSpotKickTarget() {
     tmpVec.newClone1(team_->getOpponentsGoal()->getCenter());
     if (team_->needLetTheBall()) {
-        bool up = nextInt(2) == 0;
-        int off = 19 + 5 + nextInt(5);
-        tmpVec.y += up ? off : -off;
+        tmpVec.y += offsetOutsidePost();
     } else if (getOppTeam()->needLetTheBall()) {
         tmpVec.y += 18 - nextInt(37);
     } else {

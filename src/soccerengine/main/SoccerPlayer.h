@@ -150,6 +150,8 @@ public:
 private:
     int nextInt(int n) const;
     int roleFormation() const;
+    // A y offset of 24 to 28 from the goal centre, up or down: 5 to 9 outside a post.
+    int offsetOutsidePost();
     // Moves the aim in tmpVec further along the line from the ball through it.
     void pushAimFromBall(double distance);
 

@@ -451,19 +451,24 @@ int SteeringBehaviors::passError() const {
     return dugout::toInt(20 + 150 / player_->getAbility().getPkPass() * 3);
 }
 
-void SteeringBehaviors::shortPass1(SoccerPlayer* receiver) {
-    player_->pass();
+// The point a pass is played to: the receiver moved by the handicap's error, then led along the line from
+// the ball by leadMin to leadMin + leadSpread - 1. Written into tmp1Vec_.
+Vector3D& SteeringBehaviors::passPoint(SoccerPlayer* receiver, int leadMin, int leadSpread) {
     int e = passError();
     Vector3D& aim = tmp1Vec_;
     aim.newClone1(receiver->getPos());
     aim.x += e - nextInt(2 * e + 1);
     aim.y += e - nextInt(2 * e + 1);
-    const Vector3D& ball = ball_->getPos();
     Vector3D lead = aim;
-    lead.minus(ball).normalize().mul(30 + nextInt(21));
-    aim.add(lead);
+    lead.minus(ball_->getPos()).normalize().mul(leadMin + nextInt(leadSpread));
+    return aim.add(lead);
+}
+
+void SteeringBehaviors::shortPass1(SoccerPlayer* receiver) {
+    player_->pass();
+    Vector3D& point = passPoint(receiver, 30, 21);
     tmpVec_.zero();
-    Vector3D::getVector3DFromDistance(ball, aim, 0, kGroundFriction, tmpVec_);
+    Vector3D::getVector3DFromDistance(ball_->getPos(), point, 0, kGroundFriction, tmpVec_);
     ball_->pass(player_, receiver, tmpVec_);
 }
 
@@ -471,17 +476,9 @@ void SteeringBehaviors::longPass1(SoccerPlayer* receiver) {
     SoccerEvent& event = pitch_->getEvent();
     event.setEventId(SoccerEvent::EVENT_LONGPASS);
     player_->pass();
-    int e = passError();
-    Vector3D& aim = tmp1Vec_;
-    aim.newClone1(receiver->getPos());
-    aim.x += e - nextInt(2 * e + 1);
-    aim.y += e - nextInt(2 * e + 1);
-    const Vector3D& ball = ball_->getPos();
-    Vector3D lead = aim;
-    lead.minus(ball).normalize().mul(50 + nextInt(51));
-    aim.add(lead);
+    Vector3D& point = passPoint(receiver, 50, 51);
     tmpVec_.zero();
-    Vector3D::getVector3DFromDistance(ball, aim, 5, kAirFriction, tmpVec_);
+    Vector3D::getVector3DFromDistance(ball_->getPos(), point, 5, kAirFriction, tmpVec_);
     ball_->pass(player_, receiver, tmpVec_);
     event.setReceiverTeamId(receiver->getClubId());
     event.setReceiver(receiver->getPlayerId());

@@ -117,6 +117,7 @@ private:
     // A pass that found no receiver: to the nearest team-mate, else infield.
     void passWithoutReceiver(bool lofted);
     int passError() const;
+    Vector3D& passPoint(SoccerPlayer* receiver, int leadMin, int leadSpread);
     void shootAt(const Vector3D& target, double zSpeed);
     void shootFinish();
     void longShoot();

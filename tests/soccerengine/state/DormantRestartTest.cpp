@@ -12,9 +12,9 @@ namespace {
 
 TEST(Offside, NoRuleAwardsItInPlay) {
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
-        MatchSpec spec;
-        spec.seed = seed;
-        auto game = makeGame(spec);
+        MatchSetup setup;
+        setup.seed = seed;
+        auto game = makeGame(setup);
         play(*game, 8000, [](SoccerPitch& pitch) {
             ASSERT_NE(pitch.getCurrentState(), pitch.pitchStates.offSide);
             ASSERT_NE(pitch.getEvent().getEventId(), SoccerEvent::EVENT_OFFSIDE);
@@ -23,9 +23,9 @@ TEST(Offside, NoRuleAwardsItInPlay) {
 }
 
 TEST(Offside, WhenEnteredTheOtherSidePassesFromTheSpotAndPlayResumes) {
-    MatchSpec spec;
-    spec.seed = 9;
-    auto game = makeGame(spec);
+    MatchSetup setup;
+    setup.seed = 9;
+    auto game = makeGame(setup);
     SoccerPitch& pitch = *game->getPitch();
     ASSERT_TRUE(playUntil(*game, 2000, [](SoccerPitch& p) { return openPlay(p) && p.getRound() > 50; }));
     // The home side's receiver was offside: the away side takes the kick.
@@ -61,9 +61,9 @@ TEST(Offside, WhenEnteredTheOtherSidePassesFromTheSpotAndPlayResumes) {
 TEST(ShootOut, ALevelMatchOfAnotherTypeIsDecidedFromTheSpot) {
     int shootOuts = 0;
     for (std::uint64_t seed = 1; seed <= 20 && shootOuts < 3; ++seed) {
-        MatchSpec spec;
-        spec.seed = seed;
-        auto game = makeGame(spec);
+        MatchSetup setup;
+        setup.seed = seed;
+        auto game = makeGame(setup);
         SoccerPitch& pitch = *game->getPitch();
         pitch.setType(2);
         struct Kick {

@@ -28,9 +28,9 @@ TEST(Goal, TheEventTheScorerAndTheAssistFollowTheBallsRecord) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MatchSpec spec;
-        spec.seed = 13;
-        auto game = makeGame(spec);
+        MatchSetup setup;
+        setup.seed = 13;
+        auto game = makeGame(setup);
         SoccerPitch& pitch = *game->getPitch();
         ASSERT_TRUE(playUntil(*game, 3000,
                               [](SoccerPitch& p) { return openPlay(p) && p.getRound() > 600 && p.getRound() < 900; }));

@@ -11,10 +11,10 @@ namespace {
 class KeeperFacingAShot : public ::testing::Test {
 protected:
     void SetUp() override {
-        MatchSpec spec;
-        spec.seed = 4;
-        spec.homeCap = 300000;
-        game = makeGame(spec);
+        MatchSetup setup;
+        setup.seed = 4;
+        setup.homeCap = 300000;
+        game = makeGame(setup);
         pitch = game->getPitch();
         ASSERT_TRUE(playUntil(*game, 3000, [](SoccerPitch& p) { return openPlay(p) && p.getRound() > 30; }));
     }

@@ -44,7 +44,7 @@ inline int lineupTypeFor(int formation) {
     }
 }
 
-struct MatchSpec {
+struct MatchSetup {
     std::uint64_t seed = 1;
     int homeCap = 100000;
     int awayCap = 100000;
@@ -52,11 +52,11 @@ struct MatchSpec {
     int awayFormation = 1;
 };
 
-inline std::unique_ptr<SoccerGame> makeGame(const MatchSpec& spec) {
+inline std::unique_ptr<SoccerGame> makeGame(const MatchSetup& setup) {
     domain::PKGameInitInfo info;
-    info.homeTeamInfo = side(1, spec.homeCap, lineupTypeFor(spec.homeFormation));
-    info.awayTeamInfo = side(2, spec.awayCap, lineupTypeFor(spec.awayFormation));
-    return std::make_unique<SoccerGame>(std::move(info), Random(spec.seed));
+    info.homeTeamInfo = side(1, setup.homeCap, lineupTypeFor(setup.homeFormation));
+    info.awayTeamInfo = side(2, setup.awayCap, lineupTypeFor(setup.awayFormation));
+    return std::make_unique<SoccerGame>(std::move(info), Random(setup.seed));
 }
 
 // Steps until the match is over or `rounds` updates have run; calls `onRound` after each update that returned

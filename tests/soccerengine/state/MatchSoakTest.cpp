@@ -36,13 +36,13 @@ TEST(MatchSoak, SeededMatchesEndAndStayFinite) {
     for (double ratio : ratios) {
         Tally t;
         for (int i = 0; i < perRatio; ++i) {
-            MatchSpec spec;
-            spec.seed = 7919u * static_cast<unsigned>(i) + static_cast<unsigned>(ratio * 1000);
-            spec.homeCap = static_cast<int>(100000 * ratio);
-            spec.awayCap = 100000;
-            spec.homeFormation = formations[i % 4];
-            spec.awayFormation = formations[(i / 4) % 4];
-            auto game = makeGame(spec);
+            MatchSetup setup;
+            setup.seed = 7919u * static_cast<unsigned>(i) + static_cast<unsigned>(ratio * 1000);
+            setup.homeCap = static_cast<int>(100000 * ratio);
+            setup.awayCap = 100000;
+            setup.homeFormation = formations[i % 4];
+            setup.awayFormation = formations[(i / 4) % 4];
+            auto game = makeGame(setup);
             Vector3D last = game->getPitch()->getBall()->getPos();
             int still = 0, longestStill = 0;
             bool allFinite = true;
@@ -55,9 +55,9 @@ TEST(MatchSoak, SeededMatchesEndAndStayFinite) {
                 last = ball;
             });
             SoccerPitch& pitch = *game->getPitch();
-            ASSERT_EQ(pitch.getState(), SoccerPitch::STATE_END) << "seed " << spec.seed << " after " << n;
-            ASSERT_TRUE(allFinite) << "seed " << spec.seed;
-            ASSERT_LT(longestStill, kFrozenRounds) << "seed " << spec.seed;
+            ASSERT_EQ(pitch.getState(), SoccerPitch::STATE_END) << "seed " << setup.seed << " after " << n;
+            ASSERT_TRUE(allFinite) << "seed " << setup.seed;
+            ASSERT_LT(longestStill, kFrozenRounds) << "seed " << setup.seed;
 
             int gh = pitch.getHomeTeam()->getScore().goal, ga = pitch.getAwayTeam()->getScore().goal;
             t.matches++;

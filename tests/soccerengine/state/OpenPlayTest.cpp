@@ -7,9 +7,9 @@ namespace soccerengine::test {
 namespace {
 
 TEST(KickOff, TheFirstTouchPlaysTheBallToOrderElevenAndTheConcedingSideRestarts) {
-    MatchSpec spec;
-    spec.seed = 3;
-    auto game = makeGame(spec);
+    MatchSetup setup;
+    setup.seed = 3;
+    auto game = makeGame(setup);
     SoccerPitch& pitch = *game->getPitch();
     ASSERT_NE(game->update(), nullptr);  // round 0: only the kick-off event
     ASSERT_NE(game->update(), nullptr);  // everyone stands on his spot, so the referee calls it ready at once
@@ -41,9 +41,9 @@ TEST(KickOff, TheFirstTouchPlaysTheBallToOrderElevenAndTheConcedingSideRestarts)
 class UserInput : public ::testing::Test {
 protected:
     void SetUp() override {
-        MatchSpec spec;
-        spec.seed = 11;
-        game = makeGame(spec);
+        MatchSetup setup;
+        setup.seed = 11;
+        game = makeGame(setup);
         pitch = game->getPitch();
         home = pitch->getHomeTeam();
         away = pitch->getAwayTeam();
@@ -98,9 +98,9 @@ TEST_F(UserInput, ThePressBoostsTheDefendersNearTheBall) {
 TEST(Keeper, ACatchIsHeldAndReleased) {
     int catches = 0;
     for (std::uint64_t seed = 1; seed <= 6 && catches < 3; ++seed) {
-        MatchSpec spec;
-        spec.seed = seed;
-        auto game = makeGame(spec);
+        MatchSetup setup;
+        setup.seed = seed;
+        auto game = makeGame(setup);
         SoccerPitch& pitch = *game->getPitch();
         while (playUntil(*game, 8000, [](SoccerPitch& p) { return p.getCurrentState() == p.pitchStates.gkControl; })) {
             SoccerTeam* holding = pitch.getHomeTeam()->getCurrentState() == pitch.teamStates.gkControlAttacking

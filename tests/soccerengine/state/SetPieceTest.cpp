@@ -36,9 +36,9 @@ TEST(SetPieces, EachRestartOccursIsTakenAndReturnsToOpenPlay) {
     std::map<std::string, Seen> seen;
     int walls = 0;
     for (std::uint64_t seed = 1; seed <= 30; ++seed) {
-        MatchSpec spec;
-        spec.seed = seed;
-        auto game = makeGame(spec);
+        MatchSetup setup;
+        setup.seed = seed;
+        auto game = makeGame(setup);
         const Restart* current = nullptr;
         const Restart* lastGoalKick = nullptr;  // its clearance comes a few rounds into open play
         int since = 0, sinceGoalKick = 0;
@@ -99,9 +99,9 @@ TEST(SetPieces, EachRestartOccursIsTakenAndReturnsToOpenPlay) {
 class OpenPlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        MatchSpec spec;
-        spec.seed = 5;
-        game = makeGame(spec);
+        MatchSetup setup;
+        setup.seed = 5;
+        game = makeGame(setup);
         pitch = game->getPitch();
         ASSERT_TRUE(playUntil(*game, 2000, [](SoccerPitch& p) { return openPlay(p) && p.getRound() > 50; }));
         homePlayer = pitch->getHomeTeam()->getPlayerByOrder(6);

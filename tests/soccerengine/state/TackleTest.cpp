@@ -10,9 +10,9 @@ namespace {
 class Tackle : public ::testing::Test {
 protected:
     void SetUp() override {
-        MatchSpec spec;
-        spec.seed = 21;
-        game = makeGame(spec);
+        MatchSetup setup;
+        setup.seed = 21;
+        game = makeGame(setup);
         pitch = game->getPitch();
         ASSERT_TRUE(playUntil(*game, 3000, [&](SoccerPitch& p) {
             return openPlay(p, p.getHomeTeam()) && p.getRound() > 30 && p.getRound() < 900;

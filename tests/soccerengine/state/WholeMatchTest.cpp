@@ -14,11 +14,11 @@ class FormationPairing : public ::testing::TestWithParam<std::tuple<int, int>> {
 
 TEST_P(FormationPairing, PlaysToTheFinalWhistleWithAChangeOfEnds) {
     auto [homeFormation, awayFormation] = GetParam();
-    MatchSpec spec;
-    spec.seed = 100 + homeFormation * 10 + awayFormation;
-    spec.homeFormation = homeFormation;
-    spec.awayFormation = awayFormation;
-    auto game = makeGame(spec);
+    MatchSetup setup;
+    setup.seed = 100 + homeFormation * 10 + awayFormation;
+    setup.homeFormation = homeFormation;
+    setup.awayFormation = awayFormation;
+    auto game = makeGame(setup);
     SoccerTeam& home = *game->getPitch()->getHomeTeam();
     SoccerTeam& away = *game->getPitch()->getAwayTeam();
 
@@ -59,9 +59,9 @@ struct Frame {
 };
 
 std::vector<Frame> trace(std::uint64_t seed) {
-    MatchSpec spec;
-    spec.seed = seed;
-    auto game = makeGame(spec);
+    MatchSetup setup;
+    setup.seed = seed;
+    auto game = makeGame(setup);
     std::vector<Frame> frames;
     play(*game, 8000, [&](SoccerPitch& pitch) {
         SoccerPlayer* c = pitch.getControllingPlayer();
@@ -80,9 +80,9 @@ TEST(WholeMatch, TheSameSeedPlaysTheSameMatch) {
 TEST(WholeMatch, ShotsAreSavedOrScoredAndCredited) {
     int goalEvents = 0, saveEvents = 0, goals = 0, credited = 0, listed = 0, saves = 0, shots = 0;
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {
-        MatchSpec spec;
-        spec.seed = seed;
-        auto game = makeGame(spec);
+        MatchSetup setup;
+        setup.seed = seed;
+        auto game = makeGame(setup);
         play(*game, 8000, [&](SoccerPitch& pitch) {
             const SoccerEvent& e = pitch.getEvent();
             switch (e.getEventId()) {

@@ -92,7 +92,14 @@ const Matrix& DisplayObject::transformationMatrix() const {
 }
 
 DisplayObject* DisplayObject::rawParent() const {
-    return parent_.expired() ? nullptr : rawParent_;
+    return rawParent_;
+}
+
+std::shared_ptr<DisplayObjectContainer> DisplayObject::parent() const {
+    if (!rawParent_) return nullptr;
+    // Empty while the parent is still being constructed.
+    return std::static_pointer_cast<DisplayObjectContainer>(
+        static_cast<DisplayObject*>(rawParent_)->weak_from_this().lock());
 }
 
 Matrix DisplayObject::transformationTo(const DisplayObject* target) const {
@@ -169,9 +176,8 @@ void DisplayObject::removeFromParent(bool dispose) {
     }
 }
 
-void DisplayObject::setParent(const std::shared_ptr<DisplayObjectContainer>& parent) {
-    parent_ = parent;
-    rawParent_ = parent.get();
+void DisplayObject::setParent(DisplayObjectContainer* parent) {
+    rawParent_ = parent;
 }
 
 void DisplayObject::paint(Painter& painter) {
@@ -234,12 +240,18 @@ void DisplayObject::invokeListeners(Event& event) {
 void DisplayObject::dispatchEvent(Event& event) {
     // The chain is fixed before the first handler runs and held by strong pointers, so a handler
     // that takes the target out of the tree, or disposes its parent, changes nothing mid-way.
-    std::vector<std::shared_ptr<DisplayObject>> chain;
-    chain.push_back(sharedFrom(this));
+    // An object still being constructed has no shared owner yet; it is kept alive by its constructor.
+    std::vector<std::shared_ptr<DisplayObject>> keep;
+    std::vector<DisplayObject*> chain{this};
     if (event.bubbles())
-        for (DisplayObject* p = rawParent(); p; p = p->rawParent()) chain.push_back(sharedFrom(p));
+        for (DisplayObject* p = rawParent(); p; p = p->rawParent()) chain.push_back(p);
+    keep.reserve(chain.size());
+    for (DisplayObject* o : chain) {
+        if (auto strong = std::static_pointer_cast<DisplayObject>(static_cast<Object*>(o)->weak_from_this().lock()))
+            keep.push_back(std::move(strong));
+    }
     event.target_ = this;
-    for (const auto& object : chain) {
+    for (DisplayObject* object : chain) {
         if (object->isDisposed()) continue;
         object->invokeListeners(event);
         if (event.stopsPropagation()) break;

@@ -95,7 +95,7 @@ public:
     // Visible and touchable, the condition hitTest applies to every object.
     bool hitTestable() const { return visible_ && touchable_ && alpha_ > 0; }
 
-    std::shared_ptr<DisplayObjectContainer> parent() const { return parent_.lock(); }
+    std::shared_ptr<DisplayObjectContainer> parent() const;
     DisplayObject* rawParent() const;
     // The top of the tree, and the stage when the object is on it.
     DisplayObject* base();
@@ -122,7 +122,7 @@ protected:
     void onDispose() override;
     void invalidateMatrix() { matrixDirty_ = true; }
     // Called when the object enters or leaves a parent.
-    virtual void setParent(const std::shared_ptr<DisplayObjectContainer>& parent);
+    virtual void setParent(DisplayObjectContainer* parent);
     // Runs this object's own listeners of the event's type.
     void invokeListeners(Event& event);
 
@@ -136,7 +136,8 @@ private:
     BlendMode blend_ = BlendMode::Auto;
     std::string name_;
     std::shared_ptr<FragmentFilter> filter_;
-    std::weak_ptr<DisplayObjectContainer> parent_;
+    // The parent owns its children and clears this link when it lets one go or is destroyed, so a raw
+    // link is enough, and a container can take children while it is still being constructed.
     DisplayObjectContainer* rawParent_ = nullptr;
 
     mutable Matrix matrix_;

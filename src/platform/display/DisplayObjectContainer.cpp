@@ -34,7 +34,7 @@ Ptr DisplayObjectContainer::addChildAt(Ptr child, int index) {
         index = std::clamp(index, 0, numChildren());
     }
     children_.insert(children_.begin() + index, child);
-    child->setParent(std::static_pointer_cast<DisplayObjectContainer>(sharedFrom(static_cast<DisplayObject*>(this))));
+    child->setParent(this);
     child->dispatchEventWith(Event::kAdded, true);
     if (stage()) {
         Event onStage(std::string(Event::kAddedToStage));
@@ -167,13 +167,20 @@ void DisplayObjectContainer::broadcastEvent(Event& event) {
     while (!stack.empty()) {
         DisplayObject* o = stack.back();
         stack.pop_back();
-        all.push_back(sharedFrom(o));
+        if (auto strong = std::static_pointer_cast<DisplayObject>(static_cast<Object*>(o)->weak_from_this().lock()))
+            all.push_back(std::move(strong));
         if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
             for (auto it = c->children_.rbegin(); it != c->children_.rend(); ++it) stack.push_back(it->get());
     }
     for (const auto& o : all) {
         o->dispatchEvent(event);
         if (event.stopsPropagation()) break;
+    }
+}
+
+DisplayObjectContainer::~DisplayObjectContainer() {
+    for (const Ptr& c : children_) {
+        if (c->rawParent_ == this) c->rawParent_ = nullptr;
     }
 }
 

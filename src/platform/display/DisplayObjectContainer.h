@@ -17,6 +17,7 @@ namespace dugout {
 class DisplayObjectContainer : public DisplayObject {
 public:
     using Ptr = std::shared_ptr<DisplayObject>;
+    ~DisplayObjectContainer() override;
 
     // Adds at the end (on top). A child of another parent moves here. Returns the child.
     Ptr addChild(Ptr child);

@@ -51,6 +51,11 @@ TEST_F(TextInputTest, ATapFocusesAndPlacesTheCaretATapElsewhereLetsGo) {
     EXPECT_EQ(changes, 1);
     tap(600, 500);
     EXPECT_FALSE(input->focused());
+
+    tap(100 + 25, 120);
+    ASSERT_TRUE(input->focused());
+    input->removeFromParent();
+    EXPECT_FALSE(input->focused()) << "an input leaving the screen lets go of the keyboard";
     EXPECT_EQ(TextInput::focusedInput(), nullptr);
 }
 

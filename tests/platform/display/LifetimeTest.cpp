@@ -77,9 +77,10 @@ TEST_F(Lifetime, CallbacksGoQuietOnceTheirOwnerHasGone) {
     Juggler::main().tween(target, 1)->moveTo(100, 0).onComplete(Callback<>::bind(watcher, [&] { ++calls; }));
     Juggler::main().advanceTime(0.5);
     target->dispose();
+    EXPECT_FALSE(Juggler::main().containsTweens(target.get()));  // at once, not at the next frame
     Juggler::main().advanceTime(1);
     EXPECT_EQ(calls, 0);
-    EXPECT_FALSE(Juggler::main().containsTweens(target.get()));
+    EXPECT_DOUBLE_EQ(target->x(), 50);
 }
 
 TEST_F(Lifetime, ADispatchSurvivesHandlersThatAddAndRemoveHandlers) {

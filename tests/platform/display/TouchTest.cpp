@@ -140,6 +140,26 @@ TEST(Touch, AFingerKeepsItsTargetAndTheLockStopsNewTouches) {
     EXPECT_EQ(rec->seen, std::vector<std::string>{"stage:began"});
 }
 
+TEST(Touch, OtherFingersRideAlongAsStationary) {
+    auto stage = std::make_shared<Stage>(100, 100);
+    auto left = named("left", 50, 100), right = named("right", 50, 100);
+    right->setX(50);
+    stage->addChild(left);
+    stage->addChild(right);
+    std::vector<TouchPhase> phases;
+    auto owner = std::make_shared<Sprite>();
+    right->addEventListener(Event::kTouch, EventListener::bind(owner, [&](Event& e) {
+                                auto* t = e.as<TouchEvent>();
+                                phases.clear();
+                                for (const Touch& touch : t->touches()) phases.push_back(touch.phase);
+                                EXPECT_FALSE(t->getTouch(*right, TouchPhase::Stationary));  // that one is on the left
+                            }));
+    stage->processTouch(1, TouchPhase::Began, 10, 10, 0);
+    stage->processTouch(2, TouchPhase::Began, 60, 10, 0);
+    stage->processTouch(2, TouchPhase::Moved, 70, 10, 0.1);
+    EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Moved, TouchPhase::Stationary}));
+}
+
 class AppInput : public HeadlessApp {};
 
 TEST_F(AppInput, TheMouseIsAFingerAndEscapeIsTheBackKey) {
@@ -177,6 +197,18 @@ TEST_F(AppInput, TheMouseIsAFingerAndEscapeIsTheBackKey) {
     app->injectKey(KeyboardEvent::kBackKey);
     app->step(1.0 / 30);
     EXPECT_TRUE(app->quitting());
+}
+
+TEST_F(AppInput, MinimiseAndRestoreAreDeactivateAndActivate) {
+    open();
+    std::vector<std::string> seen;
+    auto owner = std::make_shared<Sprite>();
+    app->onDeactivate.add(Callback<>::bind(owner, [&] { seen.push_back("deactivate"); }));
+    app->onActivate.add(Callback<>::bind(owner, [&] { seen.push_back("activate"); }));
+    app->injectWindowEvent(false);
+    app->injectWindowEvent(true);
+    app->step(1.0 / 30);
+    EXPECT_EQ(seen, (std::vector<std::string>{"deactivate", "activate"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/anim/Clock.h"
 #include "platform/anim/Juggler.h"
@@ -274,6 +275,16 @@ void App::run() {
     onExit.emit();
 }
 
+int App::exec() {
+    std::string error;
+    if (!open(&error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    run();
+    return 0;
+}
+
 void App::injectTouch(TouchPhase phase, double x, double y) {
     SDL_Event e{};
     double px = 1, py = 1;
@@ -320,6 +331,14 @@ void App::injectKey(int keyCode, bool down) {
     e.key.windowID = sdl_->window ? SDL_GetWindowID(sdl_->window) : 0;
     e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.sym = sdlKeyOf(keyCode);
+    if (sdl_->videoUp) SDL_PushEvent(&e);
+}
+
+void App::injectWindowEvent(bool restored) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = sdl_->window ? SDL_GetWindowID(sdl_->window) : 0;
+    e.window.event = restored ? SDL_WINDOWEVENT_RESTORED : SDL_WINDOWEVENT_MINIMIZED;
     if (sdl_->videoUp) SDL_PushEvent(&e);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/anim/Juggler.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Filter.h"
 #include "platform/display/Stage.h"
@@ -266,6 +267,7 @@ void DisplayObject::dispatchEventWith(std::string_view type, bool bubbles, std::
 
 void DisplayObject::onDispose() {
     removeEventListeners();
+    Juggler::main().removeTweens(this);
 }
 
 }  // namespace dugout

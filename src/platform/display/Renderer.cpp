@@ -390,31 +390,40 @@ struct Renderer::Gl {
             glBindTexture(GL_TEXTURE_2D, src.texture);
             drawRect(area, 1);
         };
-        // A blur in two passes: across into a scratch target, then down onto the level beneath (or
-        // into `into` when given).
-        auto blurTwice = [&](double bx, double by, const float tint[4], float strength, Target* into) {
-            Target scratch = takeTarget(layer.pixelWidth, layer.pixelHeight);
-            levels.push_back({scratch.framebuffer, area, layer.pixelWidth, layer.pixelHeight, {}, nullptr, blend});
-            bindLevel();
-            glClearColor(0, 0, 0, 0);
-            glClear(GL_COLOR_BUFFER_BIT);
-            setBlend(BlendMode::None);
-            blurPass(layer.target, area, static_cast<float>(bx * 2), 0, tint, strength);
-            levels.pop_back();
-            if (into) {
-                levels.push_back({into->framebuffer, area, layer.pixelWidth, layer.pixelHeight, {}, nullptr, blend});
+        // A blur in pairs of passes, across then down; a strong blur takes several pairs of short steps,
+        // since a few taps far apart would show as separate copies. The last pass draws onto the level
+        // beneath, and only it applies a glow's colour and strength.
+        auto blurInto = [&](double bx, double by, const float tint[4], float strength) {
+            int pairs = std::clamp(static_cast<int>(std::ceil(std::max(bx, by))), 1, 16);
+            auto sx = static_cast<float>(bx / pairs), sy = static_cast<float>(by / pairs);
+            Target current = layer.target;
+            auto drawInto = [&](const Target& into) {
+                levels.push_back({into.framebuffer, area, layer.pixelWidth, layer.pixelHeight, {}, nullptr, blend});
                 bindLevel();
                 glClearColor(0, 0, 0, 0);
                 glClear(GL_COLOR_BUFFER_BIT);
                 setBlend(BlendMode::None);
-                blurPass(scratch, area, 0, static_cast<float>(by * 2), none, 1);
+            };
+            for (int i = 0; i < pairs; ++i) {
+                Target across = takeTarget(layer.pixelWidth, layer.pixelHeight);
+                drawInto(across);
+                blurPass(current, area, sx, 0, none, 1);
                 levels.pop_back();
-            } else {
-                bindLevel();
-                setBlend(blend);
-                blurPass(scratch, area, 0, static_cast<float>(by * 2), none, 1);
+                if (current.texture != layer.target.texture) giveBack(current);
+                if (i + 1 == pairs) {
+                    bindLevel();
+                    setBlend(blend);
+                    blurPass(across, area, 0, sy, tint, strength);
+                    giveBack(across);
+                } else {
+                    Target down = takeTarget(layer.pixelWidth, layer.pixelHeight);
+                    drawInto(down);
+                    blurPass(across, area, 0, sy, none, 1);
+                    levels.pop_back();
+                    giveBack(across);
+                    current = down;
+                }
             }
-            giveBack(scratch);
             bindLevel();
         };
 
@@ -431,12 +440,12 @@ struct Renderer::Gl {
             glBindTexture(GL_TEXTURE_2D, layer.target.texture);
             drawRect(area, 1);
         } else if (auto* bf = dynamic_cast<BlurFilter*>(f)) {
-            blurTwice(bf->blurX(), bf->blurY(), none, 1, nullptr);
+            blurInto(bf->blurX(), bf->blurY(), none, 1);
         } else if (auto* gf = dynamic_cast<GlowFilter*>(f)) {
             std::uint32_t c = gf->color();
             const float tint[4] = {((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, (c & 0xFF) / 255.0f,
                                    static_cast<float>(std::clamp(gf->alpha(), 0.0, 1.0))};
-            blurTwice(gf->blur(), gf->blur(), tint, static_cast<float>(std::max(0.0, gf->strength())), nullptr);
+            blurInto(gf->blur(), gf->blur(), tint, static_cast<float>(std::max(0.0, gf->strength())));
             passThrough(layer.target, blend);
         } else {
             passThrough(layer.target, blend);

@@ -208,5 +208,29 @@ TEST_F(Render, ScreenshotsWriteToPngAndJpeg) {
     std::filesystem::remove_all(dir);
 }
 
+// Widgets build their children in their constructors, before anything owns them.
+struct Panel : Sprite {
+    std::shared_ptr<Quad> inner = std::make_shared<Quad>(10, 10, 0x00FF00);
+    int added = 0;
+    Panel() {
+        inner->addEventListener(Event::kAdded, EventListener::unowned([this] { ++added; }));
+        addChild(inner);
+    }
+};
+
+TEST(DisplayTree, AContainerTakesChildrenInItsConstructor) {
+    auto panel = std::make_shared<Panel>();
+    EXPECT_EQ(panel->added, 1);
+    EXPECT_EQ(panel->inner->parent(), panel);
+    auto outer = std::make_shared<Sprite>();
+    outer->addChild(panel);
+    EXPECT_EQ(panel->inner->base(), outer.get());
+    std::weak_ptr<Quad> inner = panel->inner;
+    panel->inner.reset();
+    outer.reset();
+    panel.reset();
+    EXPECT_TRUE(inner.expired());
+}
+
 }  // namespace
 }  // namespace dugout

@@ -274,6 +274,10 @@ TEST_P(EachMessageType, RequestsAreAnsweredHoweverTheBytesArrive) {
     }
     EXPECT_TRUE(isSuccess(*peer.next()));
 
+    sandbox.byteByByte(true);
+    EXPECT_TRUE(isSuccess(peer.call("TeamService.heartbeat"))) << "a reply written a byte at a time";
+    sandbox.byteByByte(false);
+
     // Two requests in one write are answered in their order.
     peer.write(Peer::encode(GetParam(), peer.request("TeamService.getTeams")) +
                Peer::encode(GetParam(), peer.request("TeamService.heartbeat")));
@@ -334,6 +338,16 @@ TEST(Sandbox, TheVeteranHasEveryFeatureOpenAndSomethingInEveryList) {
     }
     EXPECT_FALSE(rsp["timerServices"].empty());
     EXPECT_EQ(rsp["info"]["playerList"].size(), 12u) << "every player the fixture tables hold";
+
+    // The rest of the session load is answered too, from the club's own lists.
+    for (const char* si : {"CircuitService.queryCircuitData", "LineupService.getLineups", "CoachService.getUsedCoach",
+                           "MissionService.queryTeamMissions", "PropService.showMyProp",
+                           "EquipmentService.getAllUserEquipments", "FriendService.queryFriendList",
+                           "ActivityCenterService.getActivitys", "ActivityService.queryActivityConfigs"}) {
+        EXPECT_TRUE(isSuccess(peer.call(si))) << si;
+    }
+    EXPECT_EQ(peer.call("PropService.showMyProp")["rsp"]["list"].size(), 2u) << "every prop of the fixture tables";
+    EXPECT_TRUE(sandbox.unknownServices().empty());
 }
 
 TEST(Sandbox, StateSurvivesARestartAndTestsCanEditItAndTheClock) {

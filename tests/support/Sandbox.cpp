@@ -177,6 +177,10 @@ int Sandbox::dropConnections(std::string_view account) {
     return json::parse(post("/control/drop", json{{"account", account}}.dump()))["dropped"].get<int>();
 }
 
+void Sandbox::byteByByte(bool on) {
+    post("/control/delivery", json{{"byteByByte", on}}.dump());
+}
+
 void Sandbox::fail(Fault fault, std::string_view serviceId, int count, int code) {
     static const char* const kinds[] = {"refuse", "stall", "garble", "drop"};
     json body = {{"kind", kinds[static_cast<int>(fault)]}, {"service", serviceId}, {"count", count}, {"code", code}};

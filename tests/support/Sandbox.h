@@ -48,6 +48,9 @@ public:
     // Closes game connections at once, as a network would.
     int dropConnections(std::string_view account = {});
 
+    // While on, every byte to a game client is written on its own.
+    void byteByByte(bool on);
+
     enum class Fault { Refuse, Stall, Garble, Drop };
     // The next count requests (of that service id, when given) are refused with code, left
     // unanswered, answered with bytes that do not decode, or end the connection.

@@ -344,6 +344,19 @@ void Clubs::makeVeteran(World& world) {
     for (const auto& id : catalogueRows(world, "t_prop", "id", 20)) {
         club["props"].push_back({{"id", id}, {"teamId", teamId}, {"count", world.random(1, 30)}});
     }
+    club["missions"] = json::array();
+    int n = 0;
+    for (const auto& row : world.tables().rows("t_mission_define")) {
+        auto id = row.number("id", 0);
+        if (id > 0 && n++ < 8) {
+            club["missions"].push_back({{"id", nextCardId(world)},
+                                        {"teamId", teamId},
+                                        {"missionDefineId", id},
+                                        {"missionCategory", row.number("missionCategory", std::string::npos)},
+                                        {"status", n % 3 == 0 ? 2 : 1},
+                                        {"progress", 0}});
+        }
+    }
     club["equipments"] = json::array();
     for (const auto& id : catalogueRows(world, "t_equipment", "equipmentId", 12)) {
         club["equipments"].push_back(

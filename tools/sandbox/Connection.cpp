@@ -216,8 +216,14 @@ void Connection::send(std::string bytes) {
     if (closed_) {
         return;
     }
-    out_.push_back(std::move(bytes));
-    if (!writing_) {
+    if (world_.byteByByte()) {
+        for (char c : bytes) {
+            out_.emplace_back(1, c);
+        }
+    } else {
+        out_.push_back(std::move(bytes));
+    }
+    if (!writing_ && !out_.empty()) {
         write();
     }
 }

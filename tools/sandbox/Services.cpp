@@ -64,4 +64,8 @@ nlohmann::json& Call::club() const {
     return *club;
 }
 
+nlohmann::json Call::clubList(const char* member) const {
+    return nlohmann::json{{"list", club().value(member, nlohmann::json::array())}};
+}
+
 }  // namespace sandbox

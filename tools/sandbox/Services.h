@@ -58,6 +58,8 @@ public:
 
     // The calling club, refused when the session has not logged into one.
     nlohmann::json& club() const;
+    // {"list": the club's stored list of that name}, empty when it has none yet.
+    nlohmann::json clubList(const char* member) const;
 
     void push(std::string serviceId, nlohmann::json payload) {
         pushes.emplace_back(std::move(serviceId), std::move(payload));

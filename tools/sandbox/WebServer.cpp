@@ -369,6 +369,15 @@ void WebServer::routeControl() {
         sendJson(res, {{"ok", true}});
     });
 
+    http_->Post("/control/delivery", [this](const httplib::Request& req, httplib::Response& res) {
+        auto body = bodyOf(req, res);
+        if (!body) {
+            return;
+        }
+        loop_.call([&] { world_.setByteByByte(body->value("byteByByte", false)); });
+        sendJson(res, {{"ok", true}});
+    });
+
     http_->Get("/control/received", [this](const httplib::Request& req, httplib::Response& res) {
         sendJson(res, loop_.call([&] { return world_.received(req.get_param_value("si")); }));
     });

@@ -66,6 +66,11 @@ public:
     void disarm() { faults_.clear(); }
     std::optional<Fault> takeFault(const std::string& serviceId);
 
+    // While set, every byte to a game client goes out in a write of its own, so that the client
+    // meets every possible split of its messages.
+    void setByteByByte(bool on) { byteByByte_ = on; }
+    bool byteByByte() const { return byteByByte_; }
+
 private:
     void seedDefaults();
 
@@ -79,6 +84,7 @@ private:
     std::deque<Fault> faults_;
     std::int64_t receivedSeq_ = 0;
     std::string webRoot_;
+    bool byteByByte_ = false;
 };
 
 }  // namespace sandbox

@@ -416,6 +416,13 @@ TEST(Sandbox, ServesTheServerListNoticesAndVersionGift) {
     ASSERT_TRUE(url.starts_with(sandbox.webRoot())) << url;
     EXPECT_NE(sandbox.get(url.substr(sandbox.webRoot().size())).find("<title>"), std::string::npos);
 
+    for (const char* pay : {"/pay/partner/halvane_buy_goods", "/pay/partner/vn_get_order"}) {
+        EXPECT_EQ(json::parse(sandbox.get(std::string(pay) + "?serverId=1&teamId=10001&teamName=x"))["ret"], 0) << pay;
+        EXPECT_NE(json::parse(sandbox.get(std::string(pay) + "?serverId=1&teamId=4&teamName=x"))["ret"], 0)
+            << pay << " for no club";
+    }
+    EXPECT_EQ(json::parse(sandbox.state())["payOrders"].size(), 2u);
+
     httplib::Client gift("127.0.0.1", sandbox.giftPort());
     const char* path = "/portal/portal/get_version_gift?teamId=10001&serverId=1&version=1.0.0";
     auto first = gift.Post(path, "", "text/plain");

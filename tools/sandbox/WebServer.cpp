@@ -155,7 +155,7 @@ void WebServer::routeGame() {
             const auto& web = state["web"];
             json list = json::array();
             for (auto entry : state["servers"]) {
-                json config = {{"message_type", entry.value("messageType", 1)}, {"payBaseUrl", world_.webRoot() + "/"}};
+                json config = {{"message_type", entry.value("messageType", 1)}, {"payBaseUrl", world_.webRoot()}};
                 entry.erase("messageType");
                 entry["addr"] = entry.value("addr", "127.0.0.1");
                 entry["port"] = entry.value("port", static_cast<int>(game_.port()));
@@ -194,6 +194,35 @@ void WebServer::routeGame() {
     };
     http_->Post("/game/data/get_msgs", loginNotices);
     http_->Get("/game/data/get_msgs", loginNotices);
+
+    // Pay orders: an order id for a known club, which the platform then pays; the order is kept so
+    // that the confirmation can be matched with it.
+    auto payOrder = [this](const char* idKey) {
+        return [this, idKey](const httplib::Request& req, httplib::Response& res) {
+            auto body = loop_.call([&] {
+                auto teamId = std::strtoll(req.get_param_value("teamId").c_str(), nullptr, 10);
+                if (!world_.club(teamId)) {
+                    return json{{"ret", 1}, {"msg", "no such team"}};
+                }
+                auto& orders = world_.state()["payOrders"];
+                if (!orders.is_array()) {
+                    orders = json::array();
+                }
+                auto orderId = "P" + std::to_string(world_.now()) + "-" + std::to_string(orders.size() + 1);
+                orders.push_back({{"orderId", orderId},
+                                  {"teamId", teamId},
+                                  {"path", req.path},
+                                  {"query", queryOf(req)},
+                                  {"time", world_.now()}});
+                world_.changed();
+                world_.saveIfChanged();
+                return json{{"ret", 0}, {idKey, orderId}};
+            });
+            sendJson(res, body);
+        };
+    };
+    http_->Get("/pay/partner/halvane_buy_goods", payOrder("url_params"));
+    http_->Get("/pay/partner/vn_get_order", payOrder("payId"));
 
     http_->Get(R"(/notice/(\w+)\.html)", [this](const httplib::Request& req, httplib::Response& res) {
         auto page = loop_.call([&] {

@@ -249,6 +249,22 @@ TEST_P(EachMessageType, ANewClubIsCreatedAndEnteredWithACompleteSnapshot) {
         EXPECT_FALSE(json::parse(row["value"].get<std::string>(), nullptr, false).is_discarded());
     }
 
+    // Three lineups, 4-3-3 in use, the keeper in goal, and each card's currPosition its slot there.
+    auto lineups = peer.call("LineupService.getLineups")["rsp"]["list"];
+    ASSERT_EQ(lineups.size(), 3u);
+    std::map<std::string, int> slotOf;
+    for (const auto& [cardId, slot] : lineups[0]["playerPosition"].items()) {
+        slotOf[cardId] = slot.get<int>();
+    }
+    EXPECT_EQ(slotOf.size(), 11u);
+    for (const auto& card : info["playerList"]) {
+        auto id = card["id"].dump();
+        EXPECT_EQ(card["currPosition"], slotOf[id]) << id;
+        if (slotOf[id] == 1) {
+            EXPECT_EQ(card["position"], 0) << "the keeper's slot";
+        }
+    }
+
     auto again = peer.call("TeamService.teamLogin",
                            {{"teamId", teamId.dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
     EXPECT_EQ(again["rsp"]["info"]["first"], false);

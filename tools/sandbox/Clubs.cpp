@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace sandbox {
@@ -220,6 +221,49 @@ json catalogueRows(World& world, const char* table, const char* idColumn, std::s
     return list;
 }
 
+// Roles of slots 1 to 11 by formation type (4-3-3, 4-4-2, 5-4-1): 0 keeper, 1 back, 2 midfield, 3 forward.
+const int kSlotRoles[3][11] = {
+    {0, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3}, {0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3}, {0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 3}};
+
+// The three lineups of a squad, each slot taken by a card of its role when one is left, else by any
+// card left; a card's currPosition is its slot in the lineup in use.
+void fillLineups(json& club) {
+    auto teamId = club["team"]["teamId"];
+    auto current = club["team"].value("currLineup", 1);
+    auto& players = club["players"];
+    club["lineups"] = json::array();
+    for (int type = 1; type <= 3; ++type) {
+        json position = json::object();
+        std::vector<bool> used(players.size(), false);
+        for (int slot = 1; slot <= 11; ++slot) {
+            int role = kSlotRoles[type - 1][slot - 1];
+            std::optional<std::size_t> chosen;
+            for (std::size_t i = 0; i < players.size() && !chosen; ++i) {
+                if (!used[i] && players[i].value("position", -1) == role) {
+                    chosen = i;
+                }
+            }
+            for (std::size_t i = 0; i < players.size() && !chosen; ++i) {
+                if (!used[i]) {
+                    chosen = i;
+                }
+            }
+            if (!chosen) {
+                break;
+            }
+            used[*chosen] = true;
+            position[std::to_string(players[*chosen]["id"].get<std::int64_t>())] = slot;
+        }
+        if (type == current) {
+            for (auto& card : players) {
+                card["currPosition"] = position.value(std::to_string(card["id"].get<std::int64_t>()), 0);
+            }
+        }
+        club["lineups"].push_back(
+            {{"teamId", teamId}, {"type", type}, {"grade", 1}, {"playerPosition", std::move(position)}});
+    }
+}
+
 }  // namespace
 
 json Clubs::card(World& world, std::int64_t teamId, const json& p, int grade) {
@@ -297,6 +341,7 @@ json Clubs::newClub(World& world, const std::string& account, std::int64_t teamI
     for (const auto& p : pickPlayers(world, cataloguePlayers(world), 11, false)) {
         club["players"].push_back(card(world, teamId, p, 1));
     }
+    fillLineups(club);
     return club;
 }
 
@@ -312,6 +357,7 @@ void Clubs::makeVeteran(World& world) {
     for (const auto& p : pickPlayers(world, catalogue, 30, true)) {
         club["players"].push_back(card(world, teamId, p, static_cast<int>(world.random(20, 40))));
     }
+    fillLineups(club);
     club["chips"] = json::array();
     for (const auto& p : pickPlayers(world, catalogue, 6, false)) {
         club["chips"].push_back({{"teamId", teamId}, {"playerId", p["playerId"]}, {"count", world.random(3, 25)}});

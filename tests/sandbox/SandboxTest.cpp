@@ -363,6 +363,12 @@ TEST(Sandbox, TheVeteranHasEveryFeatureOpenAndSomethingInEveryList) {
         EXPECT_TRUE(isSuccess(peer.call(si))) << si;
     }
     EXPECT_EQ(peer.call("PropService.showMyProp")["rsp"]["list"].size(), 2u) << "every prop of the fixture tables";
+    auto friends = peer.call("FriendService.queryFriendList")["rsp"]["list"];
+    ASSERT_EQ(friends.size(), 2u);
+    auto clubs = json::parse(sandbox.state())["clubs"];
+    for (const auto& f : friends) {
+        EXPECT_TRUE(clubs.contains(f["friendId"].dump())) << "a friend is a real club";
+    }
     EXPECT_TRUE(sandbox.unknownServices().empty());
 }
 

@@ -262,6 +262,15 @@ void fillLineups(json& club) {
         club["lineups"].push_back(
             {{"teamId", teamId}, {"type", type}, {"grade", 1}, {"playerPosition", std::move(position)}});
     }
+    // The club's strength is that of the eleven in the lineup in use.
+    long long cap = 0;
+    for (const auto& card : players) {
+        if (card.value("currPosition", 0) > 0) {
+            cap += card.value("cap", 0LL);
+        }
+    }
+    club["team"]["cap"] = cap;
+    club["team"]["maxCap"] = std::max(cap, club["team"].value("maxCap", 0LL));
 }
 
 }  // namespace
@@ -346,6 +355,14 @@ json Clubs::newClub(World& world, const std::string& account, std::int64_t teamI
 }
 
 void Clubs::makeVeteran(World& world) {
+    // Two rival clubs of computer accounts, to be the veteran's friends.
+    std::vector<std::int64_t> rivals;
+    for (const char* name : {"蓝湾猎鹰", "北岸铁卫"}) {
+        auto account = "rival-" + std::to_string(rivals.size() + 1);
+        if (!world.state()["accounts"].contains(account)) {
+            rivals.push_back(world.createClub(account, name, 1));
+        }
+    }
     auto teamId = world.createClub(kVeteran, "夜灯竞技", 1);
     auto& club = *world.club(teamId);
     auto now = world.now();
@@ -361,6 +378,29 @@ void Clubs::makeVeteran(World& world) {
     club["chips"] = json::array();
     for (const auto& p : pickPlayers(world, catalogue, 6, false)) {
         club["chips"].push_back({{"teamId", teamId}, {"playerId", p["playerId"]}, {"count", world.random(3, 25)}});
+    }
+    club["friends"] = json::array();
+    for (auto rivalId : rivals) {
+        const auto& rival = (*world.club(rivalId))["team"];
+        club["friends"].push_back({{"teamId", teamId},
+                                   {"friendId", rivalId},
+                                   {"friendName", rival["teamName"]},
+                                   {"type", 1},
+                                   {"summary", ""},
+                                   {"vip", 0},
+                                   {"grade", rival["grade"]},
+                                   {"figureurl", ""},
+                                   {"maxCap", rival["maxCap"]},
+                                   {"pkCount", 0},
+                                   {"teamScore", 0},
+                                   {"friendScore", 0},
+                                   {"isOnline", false},
+                                   {"teamName", rival["teamName"]},
+                                   {"logoId", rival["logoId"]},
+                                   {"nickName", rival["nickName"]},
+                                   {"BrioFriend", false},
+                                   {"capRank", 0},
+                                   {"powerStatus", 0}});
     }
     club["gameTip"] = {{"teamId", teamId}, {"athleticsIntegral", 36},   {"assistFp", 1200},
                        {"loseFp", 300},    {"friendName1", "蓝湾猎鹰"}, {"friendName2", "北岸铁卫"}};

@@ -23,6 +23,15 @@ std::size_t gbkWidth(const std::string& utf8) {
     return width;
 }
 
+bool nameTaken(World& world, const std::string& name) {
+    for (const auto& [id, club] : world.state()["clubs"].items()) {
+        if (club["team"].value("teamName", "") == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
 const Services::Answer getTeams("TeamService.getTeams", [](Call& call) {
     json list = json::array();
     for (const auto& id : call.world.account(call.session.account)["teams"]) {
@@ -47,10 +56,8 @@ const Services::Answer createTeam("TeamService.createTeam", [](Call& call) {
     if (lineupId < 0 || lineupId > 2) {
         throw ServiceError{ErrorCode::kBadParameter, "lineupId is 0, 1 or 2"};
     }
-    for (const auto& [id, club] : call.world.state()["clubs"].items()) {
-        if (club["team"].value("teamName", "") == name) {
-            throw ServiceError{kNameTaken, "the team name is taken"};
-        }
+    if (nameTaken(call.world, name)) {
+        throw ServiceError{kNameTaken, "the team name is taken"};
     }
     auto teamId = call.world.createClub(call.session.account, name, static_cast<int>(lineupId));
     return json{{"result", teamId}};
@@ -87,7 +94,11 @@ const Services::Answer getBrioNickName("TeamService.getBrioNickName", [](Call& c
     auto pick = [&](const auto& list) {
         return list[call.world.random(0, static_cast<long long>(std::size(list)) - 1)];
     };
-    return json{{"result", std::string(pick(first)) + pick(second)}};
+    std::string name;
+    for (int attempt = 0; attempt < 16 && (name.empty() || nameTaken(call.world, name)); ++attempt) {
+        name = std::string(pick(first)) + pick(second);
+    }
+    return json{{"result", nameTaken(call.world, name) ? std::string() : name}};
 });
 
 }  // namespace

@@ -469,7 +469,8 @@ TEST(Sandbox, ServesThePackAndItsUpdateListAndNothingOutsideIt) {
         listed[record.substr(0, bar1)] = {std::stoll(record.substr(bar1 + 1, bar2 - bar1 - 1)),
                                           std::stoll(record.substr(bar2 + 1))};
     }
-    EXPECT_EQ(listed.size(), 2u) << names << " (the link out of the pack is not listed)";
+    EXPECT_EQ(listed.size(), 3u) << names << " (the link out of the pack is not listed)";
+    EXPECT_EQ(listed["dynamicAssets/config/t_player.atf"].second, 19) << "a link in the pack under its own name";
     ASSERT_TRUE(listed.contains("dynamicAssets/config/t_player.dp")) << names;
     EXPECT_EQ(listed["dynamicAssets/config/t_player.dp"].second, 19);
     EXPECT_GT(listed["dynamicAssets/config/t_player.dp"].first, 1'500'000'000'000) << "milliseconds since 1970";

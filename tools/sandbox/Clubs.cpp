@@ -438,7 +438,7 @@ void Clubs::makeVeteran(World& world) {
             club["missions"].push_back({{"id", nextCardId(world)},
                                         {"teamId", teamId},
                                         {"missionDefineId", id},
-                                        {"missionCategory", row.number("missionCategory", std::string::npos)},
+                                        {"missionCategory", row.number("category", 1)},
                                         {"status", n % 3 == 0 ? 2 : 1},
                                         {"progress", 0}});
         }

@@ -266,7 +266,7 @@ void WebServer::routeResources() {
                 if (!it->is_regular_file() || !isInside(base, it->path())) {
                     continue;
                 }
-                auto name = fs::relative(it->path(), base, ec).generic_string();
+                auto name = it->path().lexically_relative(base).generic_string();  // a link keeps its own name
                 if (name == "fileNames.txt" || name.ends_with(".tmp") || name.find("/.") != std::string::npos ||
                     name.starts_with('.')) {
                     continue;

@@ -124,6 +124,10 @@ bool WebServer::bind(std::uint16_t httpPort, std::uint16_t giftPort) {
 void WebServer::start() {
     httpThread_ = std::thread([this] { http_->listen_after_bind(); });
     giftThread_ = std::thread([this] { gift_->listen_after_bind(); });
+    // A stop before the servers run would be lost, and they would then run for ever.
+    while (!http_->is_running() || !gift_->is_running()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void WebServer::stop() {

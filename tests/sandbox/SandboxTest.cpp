@@ -36,7 +36,7 @@ Sandbox::Options fixtureOptions() {
 // A game client reduced to the wire: writes requests and reads server messages in one message type.
 class Peer {
 public:
-    Peer(int port, int type) : type_(type) {
+    Peer(int port, int type, bool readGreeting = true) : type_(type) {
         fd_ = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
@@ -45,8 +45,19 @@ public:
         if (connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
             throw std::runtime_error("cannot connect");
         }
-        greeting = take(111);
+        if (readGreeting) {
+            greeting = take(111);
+        }
     }
+
+    std::string take(std::size_t n) {
+        while (in_.size() < n && fill()) {
+        }
+        auto s = in_.substr(0, n);
+        in_.erase(0, std::min(n, in_.size()));
+        return s;
+    }
+    std::size_t firstChunk = 0;  // bytes of the first read
     ~Peer() { close(fd_); }
 
     std::string greeting;
@@ -128,16 +139,11 @@ private:
             return false;
         }
         in_.append(buf, static_cast<std::size_t>(n));
+        if (firstChunk == 0) {
+            firstChunk = static_cast<std::size_t>(n);
+        }
         return true;
     }
-    std::string take(std::size_t n) {
-        while (in_.size() < n && fill()) {
-        }
-        auto s = in_.substr(0, n);
-        in_.erase(0, std::min(n, in_.size()));
-        return s;
-    }
-
     int fd_;
     int type_;
     int ri_ = 0;
@@ -290,9 +296,17 @@ TEST_P(EachMessageType, RequestsAreAnsweredHoweverTheBytesArrive) {
     }
     EXPECT_TRUE(isSuccess(*peer.next()));
 
-    sandbox.byteByByte(true);
+    sandbox.deliver(Sandbox::Delivery::ByteByByte);
     EXPECT_TRUE(isSuccess(peer.call("TeamService.heartbeat"))) << "a reply written a byte at a time";
-    sandbox.byteByByte(false);
+
+    // Held back, the greeting of a new connection goes out in one piece with the first reply.
+    sandbox.deliver(Sandbox::Delivery::Together);
+    Peer late(sandbox.gamePort(), GetParam(), false);
+    late.send(late.request("TeamService.heartbeat"));
+    EXPECT_EQ(late.take(111).size(), 111u);
+    EXPECT_FALSE(isSuccess(*late.next())) << "the refusal of a request before authentication";
+    EXPECT_GT(late.firstChunk, 111u) << "greeting and reply in one write";
+    sandbox.deliver(Sandbox::Delivery::Normal);
 
     // Two requests in one write are answered in their order.
     peer.write(Peer::encode(GetParam(), peer.request("TeamService.getTeams")) +

@@ -177,8 +177,9 @@ int Sandbox::dropConnections(std::string_view account) {
     return json::parse(post("/control/drop", json{{"account", account}}.dump()))["dropped"].get<int>();
 }
 
-void Sandbox::byteByByte(bool on) {
-    post("/control/delivery", json{{"byteByByte", on}}.dump());
+void Sandbox::deliver(Delivery delivery) {
+    static const char* const modes[] = {"normal", "bytes", "together"};
+    post("/control/delivery", json{{"mode", modes[static_cast<int>(delivery)]}}.dump());
 }
 
 void Sandbox::fail(Fault fault, std::string_view serviceId, int count, int code) {

@@ -48,8 +48,10 @@ public:
     // Closes game connections at once, as a network would.
     int dropConnections(std::string_view account = {});
 
-    // While on, every byte to a game client is written on its own.
-    void byteByByte(bool on);
+    // How bytes go to game clients: as they are made; each byte in a write of its own; or held and
+    // written in one piece with the next reply (the greeting of a connection made meanwhile too).
+    enum class Delivery { Normal, ByteByByte, Together };
+    void deliver(Delivery delivery);
 
     enum class Fault { Refuse, Stall, Garble, Drop };
     // The next count requests (of that service id, when given) are refused with code, left

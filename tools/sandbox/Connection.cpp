@@ -197,6 +197,7 @@ void Connection::reply(const json& request, json rsp, int sc, const std::string&
         message[key] = value;
     }
     send(encode(session_.messageType, message));
+    flush();
 }
 
 void Connection::push(const std::string& serviceId, const json& payload) {
@@ -216,7 +217,22 @@ void Connection::send(std::string bytes) {
     if (closed_) {
         return;
     }
-    if (world_.byteByByte()) {
+    if (world_.delivery() == World::Delivery::Together) {
+        held_ += bytes;
+        return;
+    }
+    flush();
+    enqueue(std::move(bytes));
+}
+
+void Connection::flush() {
+    if (!held_.empty() && !closed_) {
+        enqueue(std::exchange(held_, {}));
+    }
+}
+
+void Connection::enqueue(std::string bytes) {
+    if (world_.delivery() == World::Delivery::ByteByByte) {
         for (char c : bytes) {
             out_.emplace_back(1, c);
         }

@@ -24,6 +24,8 @@ public:
 
     void start();
     void push(const std::string& serviceId, const nlohmann::json& payload);
+    // Writes what the delivery mode has held back.
+    void flush();
     void drop();
 
     const Session& session() const { return session_; }
@@ -48,6 +50,7 @@ private:
     void handle(const nlohmann::json& request);
     void reply(const nlohmann::json& request, nlohmann::json rsp, int sc, const std::string& sm, nlohmann::json top);
     void send(std::string bytes);
+    void enqueue(std::string bytes);
     void write();
     void close(const char* why);
 
@@ -58,6 +61,7 @@ private:
     std::string in_;
     char chunk_[8192];
     std::deque<std::string> out_;
+    std::string held_;
     bool writing_ = false;
     bool closed_ = false;
 };

@@ -30,6 +30,7 @@ int GameServer::push(const std::string& account, const std::string& serviceId, c
         const auto& session = connection->session();
         if (!session.account.empty() && (account.empty() || session.account == account)) {
             connection->push(serviceId, payload);
+            connection->flush();
             ++reached;
         }
     }

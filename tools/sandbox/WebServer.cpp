@@ -407,7 +407,15 @@ void WebServer::routeControl() {
         if (!body) {
             return;
         }
-        loop_.call([&] { world_.setByteByByte(body->value("byteByByte", false)); });
+        static const std::map<std::string, World::Delivery> modes = {{"normal", World::Delivery::Normal},
+                                                                     {"bytes", World::Delivery::ByteByByte},
+                                                                     {"together", World::Delivery::Together}};
+        auto mode = modes.find(body->value("mode", ""));
+        if (mode == modes.end()) {
+            sendJson(res, {{"error", "mode is one of normal, bytes, together"}}, 400);
+            return;
+        }
+        loop_.call([&] { world_.setDelivery(mode->second); });
         sendJson(res, {{"ok", true}});
     });
 

@@ -66,10 +66,12 @@ public:
     void disarm() { faults_.clear(); }
     std::optional<Fault> takeFault(const std::string& serviceId);
 
-    // While set, every byte to a game client goes out in a write of its own, so that the client
-    // meets every possible split of its messages.
-    void setByteByByte(bool on) { byteByByte_ = on; }
-    bool byteByByte() const { return byteByByte_; }
+    // How bytes go to game clients, so that a client meets every way its messages can be split:
+    // as they are made; each byte in a write of its own; or held and written in one piece with the
+    // next reply (the greeting too, on a connection made meanwhile).
+    enum class Delivery { Normal, ByteByByte, Together };
+    void setDelivery(Delivery delivery) { delivery_ = delivery; }
+    Delivery delivery() const { return delivery_; }
 
 private:
     void seedDefaults();
@@ -84,7 +86,7 @@ private:
     std::deque<Fault> faults_;
     std::int64_t receivedSeq_ = 0;
     std::string webRoot_;
-    bool byteByByte_ = false;
+    Delivery delivery_ = Delivery::Normal;
 };
 
 }  // namespace sandbox

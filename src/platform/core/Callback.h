@@ -97,6 +97,15 @@ public:
         return ownerKey_ == other.ownerKey_ && lambdaId_ == other.lambdaId_ && methodKey_ == other.methodKey_;
     }
 
+    // What identifies a handler: its owner and method (or its own id, for one made from a lambda).
+    struct Key {
+        const void* owner = nullptr;
+        std::array<unsigned char, 2 * sizeof(void*)> method{};
+        std::uint64_t lambda = 0;
+        bool operator==(const Key&) const = default;
+    };
+    Key key() const { return fn_ ? Key{ownerKey_, methodKey_, lambdaId_} : Key{}; }
+
     // The owner this callback is bound to, or null.
     const void* ownerKey() const { return ownerKey_; }
     void reset() { *this = Callback(); }

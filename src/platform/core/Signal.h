@@ -39,6 +39,13 @@ public:
     std::size_t size() const { return entries_.size(); }
 
     void emit(Args... args) {
+        emitUntil([] { return false; }, args...);
+    }
+
+    // As emit, but stops before the next handler once `stop()` is true (an event whose propagation a
+    // handler stopped at once).
+    template <class Stop>
+    void emitUntil(Stop&& stop, Args... args) {
         std::erase_if(entries_, [](const Entry& e) { return !e.handler.live(); });
         if (entries_.empty()) return;
         const std::uint64_t last = serial_;
@@ -54,7 +61,7 @@ public:
                     break;
                 }
             }
-            if (!found) break;
+            if (!found || stop()) break;
             next(args...);
         }
     }

@@ -1,0 +1,37 @@
+// A gift package: a bundle that the player claims in the gift centre, from the package table or sent by
+// the server.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/modules/DataModules/Reward.h"
+
+namespace dugout {
+
+struct PackageCenter {
+    static constexpr int SERVER_PUSH = -1;
+    static constexpr int TYPE_GRADE_PACKAGE = 1, TYPE_CODE_PACKAGE = 2, TYPE_FIRST_CHARGE_PACKAGE = 3,
+                         TYPE_FIRST_WEEK_PACKAGE = 4, TYPE_VIP_PACKAGE = 5, TYPE_NEXTDAY_PACKAGE = 6,
+                         TYPE_SAFFRA_DOMAIN = 7, TYPE_OLD_PLAYER = 8, TYPE_TILI_PACKAGE = 9, TYPE_BRIO_GIFTPACK = 10,
+                         TYPE_DAY = 11, TYPE_BRIO_DAY = 12, TYPE_NEW_PLAYER = 13, TYPE_PASS_WORLD_CUP = 14,
+                         TYPE_MONTH_CARD_30 = 15, TYPE_MONTH_CARD_100 = 16;
+    static constexpr int STATUS_NOT_RECEIVE = 0, STATUS_BE_RECEIVE = 1, STATUS_RECEIVE = 2;
+    static constexpr std::int64_t DAY_TIME = 86400000, WEEK_TIME = 604800000;
+
+    int id = 0;
+    int type = 0;
+    int limitValue = 0;
+    bool isDaily = false;
+    int limitGrade = 0;
+    int limitCodeId = 0;
+    std::string limitCodeName;
+    int rewardId = 0;
+    Reward reward;
+    std::string description;
+    std::string name;
+    int iconIndex = 0;
+    int receiveStatus = 0;
+};
+
+}  // namespace dugout

@@ -1,0 +1,27 @@
+// What the launcher hands to the main game module it starts: the one contract between the two.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace dugout {
+
+class App;
+
+struct ModuleHost {
+    App* app = nullptr;              // the window, the stage and the loop, already open
+    std::filesystem::path install;   // resources installed with the application
+    std::filesystem::path storage;   // downloaded resources and the stored main module
+    std::filesystem::path settings;  // the local settings
+    std::string webRoot;             // the game's web services
+    std::string descriptorText;      // the application descriptor, as installed
+    int edition = -1;                // a platform edition that replaces the descriptor's, or -1
+    int systemType = 0;              // 0 desktop, 1 iOS, 2 Android
+    bool verbose = false;
+};
+
+// The main module exports this; it returns once the game runs on the host's loop.
+using ModuleStart = int(const ModuleHost*);
+inline constexpr const char* kModuleStartSymbol = "dugoutModuleStart";
+
+}  // namespace dugout

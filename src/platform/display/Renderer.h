@@ -1,0 +1,58 @@
+// The GPU back of the display tree: plays a Painter's batches through OpenGL ES 2.
+//
+// One program draws every quad (untextured ones use a white pixel); each batch is one draw call.
+// Filtered layers are drawn into off-screen targets and composed back through their filter. When the GL
+// context is lost, contextLost() forgets every GL object, and each texture uploads its kept pixels again
+// the next time it is drawn.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Painter.h"
+
+namespace dugout {
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Needs a current OpenGL ES 2 context. Returns false and says why when the context cannot serve.
+    bool init(std::string* error = nullptr);
+    bool ready() const;
+
+    // The drawable's size in pixels; the stage's pixels map onto it one to one.
+    void setViewport(int width, int height);
+    // Clears to `clearColor` (0xRRGGBB) and draws the frame.
+    void draw(const Painter& painter, std::uint32_t clearColor);
+    // The pixels of the frame just drawn, top row first, opaque.
+    Bitmap readPixels() const;
+
+    // The context has gone (or is about to be replaced): drop every GL name without deleting it, then
+    // build the renderer's own objects again in the context now current.
+    void contextLost();
+
+    struct Stats {
+        int drawCalls = 0;
+        int quads = 0;
+        int textureUploads = 0;
+    };
+    const Stats& lastFrame() const { return stats_; }
+
+private:
+    struct Gl;
+    std::unique_ptr<Gl> gl_;
+    Stats stats_;
+};
+
+namespace detail {
+// Deletes a texture's GL name if it belongs to the live context; called when a texture base dies.
+void releaseGpuTexture(unsigned name, std::uint64_t context);
+}  // namespace detail
+
+}  // namespace dugout

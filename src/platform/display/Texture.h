@@ -1,0 +1,94 @@
+// Textures: a picture on the GPU (TextureBase) and a region of one (Texture), such as a frame of an atlas.
+//
+// Both are counted: an image holds its Texture and a Texture holds its base, so freeing an atlas never
+// pulls the pixels from under an image still shown. A base keeps its pixels in memory so the renderer can
+// upload them again after the GL context was lost; the upload happens when the base is first drawn.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Geometry.h"
+
+namespace dugout {
+
+class TextureBase {
+public:
+    explicit TextureBase(Bitmap pixels);
+    TextureBase(const TextureBase&) = delete;
+    TextureBase& operator=(const TextureBase&) = delete;
+    ~TextureBase();
+
+    int width() const { return pixels_.width(); }
+    int height() const { return pixels_.height(); }
+    const Bitmap& pixels() const { return pixels_; }
+
+    // Replaces a part of the picture (a glyph in a glyph atlas, say); uploaded before the next draw.
+    void update(const Bitmap& part, int x, int y);
+    // Replaces the whole picture, which may change its size.
+    void replace(Bitmap pixels);
+
+    // Bilinear filtering (true) or nearest pixel.
+    bool smoothing() const { return smoothing_; }
+    void setSmoothing(bool on) { smoothing_ = on; }
+
+    // The renderer's bookkeeping: the GL name, the context it belongs to, and whether pixels changed.
+    struct GpuState {
+        unsigned name = 0;
+        std::uint64_t context = 0;
+        bool dirty = true;
+        int uploadedWidth = 0;
+        int uploadedHeight = 0;
+    };
+    GpuState& gpu() { return gpu_; }
+
+private:
+    Bitmap pixels_;
+    bool smoothing_ = true;
+    GpuState gpu_;
+};
+
+class Texture {
+public:
+    // A texture of its own from pixels.
+    static std::shared_ptr<Texture> fromBitmap(Bitmap pixels);
+    // PNG or JPEG bytes; nothing when they do not decode.
+    static std::shared_ptr<Texture> fromBytes(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+    // A solid rectangle, for placeholders and tests.
+    static std::shared_ptr<Texture> fromColor(int width, int height, std::uint32_t argb);
+
+    // A part of `parent`. `region` is in the parent's pixels. `frame`, when given, is the untrimmed
+    // picture's box relative to the region (x and y zero or negative), so a trimmed atlas frame keeps
+    // its original size and placement. `rotated` means the region holds the picture turned 90 degrees
+    // clockwise, as atlas packers store tall frames.
+    static std::shared_ptr<Texture> fromTexture(const std::shared_ptr<Texture>& parent, const Rectangle& region,
+                                                std::optional<Rectangle> frame = std::nullopt, bool rotated = false);
+
+    Texture(std::shared_ptr<TextureBase> base, Rectangle region, std::optional<Rectangle> frame, bool rotated);
+
+    // The size that the picture is shown at: the frame's when it has one, else the region's.
+    double width() const;
+    double height() const;
+    // The size of the stored region (without the trimmed margins).
+    double regionWidth() const { return rotated_ ? region_.height : region_.width; }
+    double regionHeight() const { return rotated_ ? region_.width : region_.height; }
+    const Rectangle& region() const { return region_; }
+    const std::optional<Rectangle>& frame() const { return frame_; }
+    bool rotated() const { return rotated_; }
+    const std::shared_ptr<TextureBase>& base() const { return base_; }
+
+    // Maps a coordinate of this texture's region (0..1 both ways, unrotated) to the base's UV space.
+    Point baseUv(double u, double v) const;
+
+private:
+    std::shared_ptr<TextureBase> base_;
+    Rectangle region_;  // in the base's pixels, as stored (already rotated)
+    std::optional<Rectangle> frame_;
+    bool rotated_ = false;
+};
+
+}  // namespace dugout

@@ -1,0 +1,74 @@
+#include "game/core/Config.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/core/Core.h"
+#include "platform/io/Files.h"
+
+namespace dugout {
+namespace {
+
+TEST(Config, EditionSystemAndRootFollowTheDescriptorAndSystem) {
+    struct Case {
+        const char* description;
+        const char* os;
+        int edition, system;
+        const char* root;
+        const char* type;
+    };
+    const Case cases[] = {
+        {"10", "iPhone OS 9", 11, Core::SYSTEMTYPE_IOS, "assetsIOS", "atf"},
+        {"0", "iPhone OS 9", 0, Core::SYSTEMTYPE_IOS, "assetsIOS", "atf"},
+        {"1", "Windows 10", 1, Core::SYSTEMTYPE_WIN, "assets", "png"},
+        {"20", "Mac OS 10.9", 20, Core::SYSTEMTYPE_WIN, "assets", "png"},
+        {"1", "Linux 6.1", 1, Core::SYSTEMTYPE_ANDROID, "assetsAndroid", "atf"},
+        {"abc", "Windows 7", 0, Core::SYSTEMTYPE_WIN, "assets", "png"},
+    };
+    for (const Case& c : cases) {
+        Config::init({"dugout", c.description, "1.0.0", ""}, c.os, "http://127.0.0.1:1");
+        EXPECT_EQ(Config::PLATFORM_ID, c.edition) << c.description << " " << c.os;
+        EXPECT_EQ(Core::systemType, c.system) << c.os;
+        EXPECT_EQ(Config::resourceUrl, c.root) << c.os;
+        EXPECT_EQ(Config::resourceType, c.type) << c.os;
+    }
+}
+
+TEST(Config, AtlasTextureTypeAndStoredCopies) {
+    Config::init({"dugout", "0", "1.0.0", ""}, "iPhone OS", "");
+    EXPECT_EQ(Config::getViewResourceUrl("pkRole1"), "assetsIOS/buildAssets/view/pkRole1.atf");
+    EXPECT_EQ(Config::getViewResourceUrl("creatRoleResource"), "assetsIOS/buildAssets/view/creatRoleResource.png");
+    Config::init({"dugout", "0", "1.0.0", ""}, "Windows", "");
+    EXPECT_EQ(Config::getViewResourceUrl("pkRole1"), "assets/buildAssets/view/pkRole1.png");
+
+    Config::init({"dugout", "0", "1.0.0", ""}, "Android", "");
+    EXPECT_EQ(Config::getViewResourceUrl("creatRoleResource"), "assetsAndroid/buildAssets/view/creatRoleResource.atf");
+    auto dir = std::filesystem::temp_directory_path() / ("dugout-config-" + std::to_string(::getpid()));
+    Config::setStorageDirectory(dir);
+    const std::string relative = "assetsAndroid/dynamicAssets/img/item_fp.atf";
+    EXPECT_EQ(Config::getLoadResourceUrl("item_fp"), relative);
+    ASSERT_TRUE(files::writeText(dir / relative, "x"));
+    EXPECT_EQ(Config::getLoadResourceUrl("item_fp"), (dir / relative).string());
+    files::removeTree(dir);
+    EXPECT_EQ(Config::getLoadResourceUrl("item_fp"), relative);
+    // A name that climbs out of the storage directory never resolves there.
+    EXPECT_EQ(Config::getLoadResourceUrl("../../../etc/passwd"),
+              "assetsAndroid/dynamicAssets/img/../../../etc/passwd.atf");
+    Config::setStorageDirectory({});
+}
+
+TEST(Config, BuildTimeAndWeakDevices) {
+    Config::BUILD_VER = "build1501042102";
+    EXPECT_EQ(Config::getBuildTime(), 1501042102);
+    Config::BUILD_VER = "XXXBUILDXXX";
+    EXPECT_GT(Config::getBuildTime(), 2000000000LL);
+    Config::BUILD_VER = "build1501042102";
+
+    EXPECT_TRUE(Config::isLowEndMachine(599.9));
+    EXPECT_FALSE(Config::isLowEndMachine(600));
+    EXPECT_TRUE(Config::isLowEndMachine(0));
+}
+
+}  // namespace
+}  // namespace dugout

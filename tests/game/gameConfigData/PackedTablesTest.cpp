@@ -1,0 +1,175 @@
+// The shipped tables and texts, read from the pack as the client reads them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "game/gameConfigData/ConfigManager.h"
+#include "game/gameConfigData/EquipCofObj.h"
+#include "game/gameConfigData/LanguageBag.h"
+#include "game/gameConfigData/LanguageCofObj.h"
+#include "game/gameConfigData/PackageCenterCofObj.h"
+#include "game/gameConfigData/PlayerCofObj.h"
+#include "game/gameConfigData/PlayerConfigCofobj.h"
+#include "game/gameConfigData/PlayerGropCofObj.h"
+#include "game/gameConfigData/PropCofObj.h"
+#include "game/gameConfigData/RewardCofObj.h"
+#include "game/gameConfigData/TaskCofObj.h"
+#include "game/gameConfigData/TeamLogoCofObj.h"
+#include "game/gameConfigData/VipCofData.h"
+#include "game/gameConfigData/WCCalendarCofObj.h"
+#include "game/gameConfigData/WCLineupCofObj.h"
+#include "game/gameConfigData/WCTeamCofObj.h"
+#include "platform/core/Log.h"
+
+namespace dugout {
+namespace {
+
+std::vector<std::uint8_t> packed(const std::string& path) {
+    std::ifstream in(std::string(DUGOUT_PACK_DIR) + "/" + path, std::ios::binary);
+    EXPECT_TRUE(in) << path;
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class PackedTables : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const auto& name : registry.fileNames()) {
+            auto report = registry.getGameCof(name, packed("assets/dynamicAssets/config/" + name + ".dp"));
+            EXPECT_TRUE(report.readable) << name;
+            EXPECT_GT(report.rows, 0) << name;
+            EXPECT_TRUE(report.problems.empty()) << report.problems.front();
+        }
+    }
+    ConfigManager registry;
+};
+
+TEST_F(PackedTables, RegisterTheFourteenTablesInOrder) {
+    EXPECT_EQ(registry.fileNames(),
+              (std::vector<std::string>{"t_mission_define", "t_package_center", "t_player", "t_prop", "t_equipment",
+                                        "t_reward", "t_player_group_config", "t_player_config", "t_vip_config",
+                                        "t_world_cup_team_config", "t_world_cup_time_table", "t_lineup",
+                                        "t_award_config", "t_logo_rule"}));
+}
+
+TEST_F(PackedTables, HoldFootballersOfEveryQualityAndPositionAndTheSpecialCards) {
+    int footballers = 0;
+    std::set<std::pair<int, int>> kinds;
+    std::set<int> types;
+    std::set<std::string> names;
+    for (const auto& [id, p] : PlayerCofObj::dataHash) {
+        types.insert(p->type);
+        EXPECT_TRUE(names.insert(p->name).second) << p->name;
+        if (p->type != Player::TYPE_General) continue;
+        ++footballers;
+        kinds.insert({p->quality, p->position});
+    }
+    EXPECT_GE(footballers, 300);
+    EXPECT_EQ(kinds.size(), 9u * 4u);
+    EXPECT_TRUE(types.contains(Player::TYPE_EXP));
+    EXPECT_TRUE(types.contains(Player::TYPE_FP));
+    EXPECT_TRUE(types.contains(Player::TYPE_ACTIVITY));
+    for (int q = 0; q < Player::MAX_QUALITY; ++q) EXPECT_GT(PlayerConfigCofobj::getNeedChipCount(q), 0) << q;
+}
+
+TEST_F(PackedTables, NameOnlyRowsThatExist) {
+    for (const auto& g : PlayerGropCofObj::dataList()) {
+        for (int p : g->players) EXPECT_TRUE(PlayerCofObj::get(p)) << "combination " << g->id << " player " << p;
+    }
+    for (const auto& [id, t] : TaskCofObj::dataHash) EXPECT_TRUE(RewardCofObj::get(t->rewardId)) << "mission " << id;
+    for (const auto& p : PackageCenterCofObj::dataHash) {
+        EXPECT_TRUE(RewardCofObj::get(p->rewardId)) << "package " << p->id;
+        EXPECT_TRUE(PropCofObj::dataHash.contains(p->iconIndex)) << "package " << p->id;
+    }
+    for (const auto& [id, r] : RewardCofObj::dataHash) {
+        for (const auto& item : r->item) {
+            bool known = item.category == ItemData::CATEGORY_EQUIP ? EquipCofObj::dataHash.contains(item.equipmentId)
+                                                                   : PropCofObj::dataHash.contains(item.equipmentId);
+            EXPECT_TRUE(known) << "reward " << id << " item " << item.equipmentId;
+        }
+        for (int p : r->player) EXPECT_TRUE(PlayerCofObj::get(p)) << "reward " << id;
+    }
+    for (const auto& [id, e] : EquipCofObj::dataHash) {
+        if (e->exclusivePlayerId) {
+            EXPECT_TRUE(PlayerCofObj::get(e->exclusivePlayerId)) << "equipment " << id;
+        }
+    }
+    for (const auto& t : WCTeamCofObj::datas) {
+        EXPECT_TRUE(TeamLogoCofObj::getTeamLogoCofObjById(Value(t->award[0]).asInt())) << t->name;
+        EXPECT_TRUE(TeamLogoCofObj::getTeamLogoCofObjById(Value(t->award[1]).asInt())) << t->name;
+        EXPECT_TRUE(PlayerCofObj::get(Value(t->award[2]).asInt())) << t->name;
+        EXPECT_TRUE(WCLineupCofObj::getLineup(t->teamId)) << t->name;
+        EXPECT_FALSE(WCCalendarCofObj::getCalendar(t->teamId).empty()) << t->name;
+        for (const auto& need : t->needPIds) {
+            if (!need.empty()) {
+                EXPECT_TRUE(PlayerCofObj::get(Value(need).asInt())) << t->name;
+            }
+        }
+    }
+    ASSERT_TRUE(WCTeamCofObj::china);
+    ASSERT_TRUE(WCTeamCofObj::glby);
+    EXPECT_EQ(WCTeamCofObj::datas.size(), 32u);
+}
+
+TEST_F(PackedTables, HoldEveryPropAndLevelThatTheGameNames) {
+    for (int id : {Prop::PROP_SPEAKER,
+                   Prop::PROP_MAKEUP_SIGN_CARD,
+                   Prop::PROP_VIP_WEEK_CARD,
+                   Prop::PROP_GODBALL,
+                   Prop::PROP_POWER_POTION,
+                   Prop::PROP_STAR_PACK,
+                   Prop::PROP_SENIOR_STAR_PACK,
+                   Prop::PROP_PEAK_STAR_PACK,
+                   Prop::PROP_LEGEND_STAR_PACK,
+                   35,
+                   36,
+                   38,
+                   39,
+                   40,
+                   190,
+                   192,
+                   193,
+                   194,
+                   195,
+                   196,
+                   199,
+                   200,
+                   206}) {
+        EXPECT_TRUE(PropCofObj::dataHash.contains(id)) << id;
+    }
+    for (int level = 0; level <= VipCofData::MAX_LEVEL; ++level) EXPECT_TRUE(VipCofData::get(level)) << level;
+}
+
+TEST(PackedLanguage, HoldsEveryTextThatTheLookupsName) {
+    std::vector<std::string> missing;
+    log::setMissingHandler([&](std::string_view kind, std::string_view name) { missing.emplace_back(name); });
+    ASSERT_EQ(LanguageCofObj::init(packed("assets/buildAssets/language.dp")), "");
+    LanguageBag::initStaticString();
+    for (int code = 0; code <= 9; ++code) {
+        LanguageBag::getQualityStr(code);
+        LanguageBag::getPostionStr(code, false);
+        LanguageBag::getLineUpStr(code);
+        LanguageBag::getTrainingPropertyName(code);
+        LanguageBag::getUnionPostName(code);
+        LanguageBag::getCircuitName(code);
+        LanguageBag::getUnionWFInfo(code, true);
+        LanguageBag::getUnionWFInfo(code, false);
+        LanguageBag::getPlayerGropInfo(code, 5);
+    }
+    for (int view :
+         {161, 159, 604, 160, 139, 603, 610, 162, 144, 114, 129, 116, 605, 119, 158, 117, 1705, 171, 135, 1041, 606}) {
+        EXPECT_NE(LanguageBag::getFunInfo(view), "") << view;
+    }
+    LanguageBag::getWords(100323);
+    for (int i = 0; i < 50; ++i) LanguageBag::initText([i] { return (i % 10) / 10.0; });
+    EXPECT_TRUE(missing.empty()) << missing.front();
+    EXPECT_EQ(LanguageBag::getExceptionDesc(10000026), "今日可挑战次数已用完");
+    EXPECT_EQ(LanguageBag::getExceptionDesc(1400025), LanguageBag::getWords(1400025));
+    EXPECT_NE(LanguageBag::getExceptionDesc(1400025), "");
+    log::setMissingHandler(nullptr);
+}
+
+}  // namespace
+}  // namespace dugout

@@ -1,0 +1,490 @@
+#!/usr/bin/env python3
+"""Writes the configuration table sources in resources/tables/ from the rules below.
+
+Run by hand when the content changes; the output is committed. A fixed seed keeps every run identical, so a
+change here shows as a readable change of the sources. All players, clubs and logos are invented.
+"""
+import json
+import os
+import random
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "resources", "tables")
+rng = random.Random(20260611)
+
+
+def write(name, header, rows):
+    with open(os.path.join(ROOT, name + ".tsv"), "w", encoding="utf-8", newline="\n") as f:
+        f.write("\t".join(header) + "\n")
+        for row in rows:
+            assert len(row) == len(header), (name, row)
+            f.write("\t".join(str(v) for v in row) + "\n")
+
+
+def js(value):
+    return json.dumps(value, ensure_ascii=False, separators=(",", ":"))
+
+
+# ---------------------------------------------------------------- clubs and nations
+NATIONS = [
+    ("巴西", "55"), ("阿根廷", "54"), ("西班牙", "34"), ("德国", "49"), ("法国", "33"), ("意大利", "39"),
+    ("英格兰", "44"), ("葡萄牙", "351"), ("荷兰", "31"), ("比利时", "32"), ("乌拉圭", "598"),
+    ("哥伦比亚", "57"), ("克罗地亚", "385"), ("墨西哥", "52"), ("日本", "81"), ("韩国", "82"),
+    ("中国", "86"), ("尼日利亚", "234"), ("塞内加尔", "221"), ("瑞典", "46"), ("丹麦", "45"), ("智利", "56"),
+]
+CLUBS = [
+    (501, "北港流浪者"), (502, "银湾竞技"), (503, "红崖联队"), (504, "金穗城"), (505, "蓝峡体育"),
+    (506, "雪松俱乐部"), (507, "灰岩矿工"), (508, "晨星联合"), (509, "铁桥工人"), (510, "白帆海员"),
+    (511, "赤岭雄鹰"), (512, "青湖天鹅"), (513, "落日港"), (514, "双河竞技"), (515, "风车镇"),
+    (516, "橡树谷"), (517, "黑石堡"), (518, "烈阳城"), (519, "云顶联"), (520, "南岸码头"),
+]
+
+# Transliterated parts: a given name and a surname of two or three invented syllable pairs, so that no
+# combination names a real footballer.
+GIVEN = ["安东", "马里奥", "卡洛斯", "卢卡", "马可", "阿兰", "伊万", "费利佩", "托马斯", "雨果", "埃里克", "丹尼尔",
+         "拉斐尔", "塞尔吉", "奥斯卡", "尼科", "里卡多", "米格尔", "保罗", "西蒙", "乔纳斯", "迭戈", "阿德里安", "卢西奥",
+         "马蒂亚斯", "伊萨克", "莱昂", "本杰明", "菲利克斯", "朱利安", "马克西", "维克多", "奥利弗", "亚历克斯", "恩佐",
+         "达维德", "鲁本", "萨穆埃尔", "阿尔瓦", "法比奥"]
+SYLLABLES = ["巴", "卡", "多", "雷", "维", "索", "洛", "塔", "米", "尼", "加", "科", "斯", "特", "诺", "萨", "贝", "莱",
+             "奥", "蒙", "达", "罗", "韦", "瓦", "基", "伦", "费", "拉", "德", "兹", "皮", "图", "马", "佩", "利", "金"]
+
+
+def surname():
+    return "".join(rng.choice(SYLLABLES) for _ in range(rng.choice([2, 3, 3, 4])))
+
+
+def person(used):
+    while True:
+        name = rng.choice(GIVEN) + "·" + surname()
+        if name not in used:
+            used.add(name)
+            return name
+
+
+# ---------------------------------------------------------------- players
+# Quality 0-8, strength of the base attributes by quality, and how many of each quality and position.
+QUALITY_BASE = [30, 38, 46, 54, 62, 70, 77, 84, 92]
+QUALITY_COUNT = [20, 28, 36, 44, 48, 44, 36, 28, 20]  # 304 footballers
+POSITION_CYCLE = [3, 2, 1, 0, 2, 1, 3, 1, 2, 3]
+STAGES = list(range(1, 41))
+COPIES = [1001, 1002, 1003, 2001, 2002, 3001, 3002]
+
+
+def attributes(position, base):
+    def near(weight):
+        return max(10, int(base * weight * 100 + rng.randint(-250, 250)))
+    w = {
+        0: (0.35, 0.35, 0.6, 0.55, 0.5, 0.5, 1.05, 1.0),
+        1: (0.5, 0.55, 0.75, 0.8, 1.0, 1.0, 0.2, 0.2),
+        2: (0.75, 0.8, 1.0, 0.95, 0.7, 0.65, 0.2, 0.2),
+        3: (1.05, 1.0, 0.7, 0.9, 0.35, 0.35, 0.2, 0.2),
+    }[position]
+    shoot, brk, pas, vel, inter, slide, save, hit = (near(x) for x in w)
+    return shoot, brk, pas, vel, inter, slide, save, hit
+
+
+def player_rows():
+    used = set()
+    rows = []
+    pid = 1001
+    for quality, count in enumerate(QUALITY_COUNT):
+        for i in range(count):
+            position = POSITION_CYCLE[(i + quality) % len(POSITION_CYCLE)]
+            if i < 3:
+                position = [0, 1, 2, 3][(i + quality) % 4] if i else 0
+            base = QUALITY_BASE[quality]
+            shoot, brk, pas, vel, inter, slide, save, hit = attributes(position, base)
+            nation, nation_id = NATIONS[rng.randrange(len(NATIONS))]
+            club_id, club = CLUBS[rng.randrange(len(CLUBS))]
+            height = rng.randint(168, 194) if position else rng.randint(184, 198)
+            weight = height - rng.randint(100, 112)
+            produce = sorted(rng.sample(STAGES, rng.randint(0, 3))) if quality < 6 else []
+            if quality >= 5 and rng.random() < 0.4:
+                produce.append(rng.choice(COPIES))
+            chip_produce = sorted(rng.sample(STAGES, rng.randint(1, 3))) if 3 <= quality <= 7 else []
+            salary = 2 + quality * 2 + rng.randint(0, 2)
+            price = (quality + 1) ** 2 * 1000
+            rows.append([pid, person(used), club, nation, nation_id, position, height, weight,
+                         shoot, brk, (shoot + brk) // 2, pas, vel, (pas + vel) // 2, inter, slide, (inter + slide) // 2,
+                         save, hit, (save + hit) // 2, quality, "", "", pid, "1" if quality >= 6 else "", 1,
+                         price // 10, rng.randint(1, 30), price, salary, "", "", "", club_id, js(produce),
+                         js(chip_produce)])
+            pid += 1
+    # Football babies feed training; coin cards are sold for coins; activity cards come from events.
+    babies = ["小雪", "小晴", "小悠", "小樱", "小萌", "小蓝", "小柚", "小诺", "小星", "小月"]
+    for i, name in enumerate(babies):
+        quality = [1, 2, 3, 4, 5, 1, 2, 3, 4, 6][i]
+        rows.append([1901 + i, "足球宝贝·" + name, "", "", "", 2, "", "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                     quality, "", "", 1901 + i, "", 2, 0, 0, (quality + 1) * 500, 0, "", "", "", 0, js([]), js([])])
+    for i, (name, quality) in enumerate([("铜币卡", 1), ("银币卡", 2), ("金币卡", 3), ("钻石币卡", 5)]):
+        rows.append([1951 + i, name, "", "", "", 3, "", "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                     quality, "", "", 1951 + i, "", 3, 0, 0, 5000 * (i + 1) ** 2, 0, "", "", "", 0, js([]), js([])])
+    used_activity = set(used)
+    for i in range(6):
+        quality = [5, 6, 6, 7, 7, 8][i]
+        position = [3, 2, 1, 0, 3, 2][i]
+        base = QUALITY_BASE[quality] + 3
+        shoot, brk, pas, vel, inter, slide, save, hit = attributes(position, base)
+        club_id, club = CLUBS[i]
+        rows.append([1971 + i, person(used_activity), club, NATIONS[i][0], NATIONS[i][1], position, 182, 76,
+                     shoot, brk, (shoot + brk) // 2, pas, vel, (pas + vel) // 2, inter, slide, (inter + slide) // 2,
+                     save, hit, (save + hit) // 2, quality, "", "", 1971 + i, "1", 0, 0, 10 + i, 0,
+                     2 + quality * 2, "", "", "", club_id, js([]), js([])])
+    return rows
+
+
+PLAYER_HEADER = ["playerId", "name", "teamName", "nationality", "nationId", "position", "height", "weight", "shoot",
+                 "breakThrough", "attack", "pass", "velocity", "organize", "interception", "slideTackle", "defense",
+                 "save", "hitOut", "goalkeep", "quality", "unused21", "unused22", "logoId", "isPlaySignAnim", "type",
+                 "scoutFp", "number", "price", "salary", "unused30", "unused31", "unused32", "teamid",
+                 "playerProduce", "chipProduce"]
+
+
+def player_config_rows():
+    rows = []
+    for q in range(9):
+        base = {"maxGrade": 20 + q * 10, "upgradeCapRatio": 1500 + q * 100, "equipStorageSize": min(4, 1 + q // 2),
+                "breakFp": 20000 * (q + 1), "needChipCount": 10 + q * 10, "gainChipCount": max(1, q * 2),
+                "breakSalaryRatio": 2, "upgradeFkRatioA": 2 + q, "upgradeFkRatioB": 4 + 2 * q,
+                "breakColor": min(8, q + 1)}
+        steps = {str(s): 1000 * (q + 1) * s for s in range(1, 26)}
+        exchange = {"chip_count": 20 + 10 * q, "prop_count": 1 + q // 3, "player_exp": 5000 * (q + 1),
+                    "improve_rate": 50 + 5 * q}
+        rows.append([q + 1, q, js(base), "", js(steps), js(exchange)])
+    return rows
+
+
+def group_rows(players):
+    names = ["铁血后防", "中场发动机", "锋线双子", "门神与中卫", "边路快马", "同城德比", "老将传承", "青春风暴",
+             "南美桑巴", "欧陆战车", "攻守兼备", "定位球专家", "反击利刃", "控球大师", "高空霸主", "禁区杀手",
+             "铜墙铁壁", "黄金一代", "师徒情深", "换人奇兵", "十字军团", "钢铁意志", "全能之翼", "破门时刻"]
+    by_quality = {}
+    for p in players:
+        if p[25] == 1:
+            by_quality.setdefault(p[20], []).append(p[0])
+    rows = []
+    for i, name in enumerate(names):
+        quality = 2 + i % 7
+        pool = by_quality[quality]
+        members = rng.sample(pool, 2 + i % 3)
+        type_ = [1, 1, 5, 6, 7, 1, 2, 3, 4][i % 9]
+        value = 3 + (i % 5) * 2
+        desc = "同时上场{}名组合球员，球队实力提升{}%".format(len(members), value)
+        rows.append([101 + i, name, js(members), type_, value, desc])
+    return rows
+
+
+# ---------------------------------------------------------------- props
+def prop_rows():
+    props = []
+
+    def prop(pid, name, summary, price, category, type_=0, grade=1, discount=100, on_sale=0, hidden=""):
+        props.append([pid, name, summary, price, grade, discount, category, "", hidden, len(props) + 1, 0, 0, 0, 24,
+                      type_, "", 0, 0, 0, 0, 0, on_sale, js([])])
+
+    for i, (n, e) in enumerate([("初级经验卡", 500), ("中级经验卡", 2000), ("高级经验卡", 5000), ("特级经验卡", 12000),
+                                ("传奇经验卡", 30000), ("训练手册", 800), ("战术笔记", 3000), ("冠军秘籍", 20000)]):
+        prop(27 + i, n, "为球员增加{}点经验".format(e), 10 + i * 15, 3, on_sale=1 if i < 4 else 0)
+    for i, (n, e) in enumerate([("教练笔记", 300), ("战术板", 1200), ("执教心得", 3000), ("教练手册", 6000),
+                                ("大师讲义", 12000), ("名帅回忆录", 25000), ("执教圣典", 50000)]):
+        prop(35 + i, n, "为教练增加{}点经验".format(e), 20 + i * 20, 4)
+    for i in range(7):
+        prop(42 + i, "训练点礼包{}".format("ⅠⅡⅢⅣⅤⅥⅦ"[i]), "使用后获得{}训练点".format(50 * (i + 1)), 10 * (i + 1), 1)
+    prop(49, "小袋球币", "使用后获得10000球币", 20, 1, on_sale=1)
+    prop(50, "大袋球币", "使用后获得100000球币", 180, 1, on_sale=1)
+    for i, n in enumerate(["旧球鞋", "破损护腿板", "褪色队旗", "签名足球", "纪念奖杯"]):
+        prop(97 + i, n, "可出售换取球币", 0, 1)
+    prop(102, "超级经验卡", "为球员增加100000点经验", 300, 3)
+    prop(103, "名帅手札", "为教练增加100000点经验", 300, 4)
+    prop(116, "喇叭", "在喇叭频道发言，全服玩家都能看到", 5, 1, on_sale=1)
+    prop(117, "补签卡", "可补签一天的每日签到", 10, 2, on_sale=1)
+    prop(118, "VIP周卡", "使用后七天内享受VIP1特权", 60, 1)
+    for i, n in enumerate([10, 60, 300, 680, 1280]):
+        prop(134 + i, "{}点券礼包".format(n), "使用后获得{}点券".format(n), 0, 1)
+    prop(143, "竞技场挑战券", "增加一次竞技场挑战次数", 10, 1)
+    prop(144, "特训卡", "立即完成一次特训", 20, 1)
+    prop(145, "球迷见面券", "立即完成一次球迷活动", 20, 1)
+    prop(152, "金球", "幸运摇奖机使用的货币", 10, 1, on_sale=1)
+    prop(188, "竞猜券", "参与真实比赛竞猜所需的奖券", 5, 1)
+    prop(189, "体力药剂", "使用后体力回满", 40, 1, on_sale=1)
+    prop(190, "射门技能书", "提升射门技能所需的技能书", 30, 3, on_sale=1)
+    for i, n in enumerate(["球币宝箱", "经验宝箱", "训练宝箱", "装备宝箱", "碎片宝箱"]):
+        prop(192 + i, n, "购买后立即开启，获得{}".format(n[:2]), 50 + 30 * i, 6, on_sale=1)
+    prop(198, "点券福袋", "使用后随机获得点券", 0, 1)
+    prop(199, "球会徽章", "用于球会贡献与兑换", 2, 1)
+    prop(200, "球会徽章礼包", "内含100枚球会徽章", 180, 6, on_sale=1)
+    for i, n in enumerate(["球星卡包", "高级球星卡包", "巅峰球星卡包", "传奇球星卡包"]):
+        prop(202 + i, n, "开启后随机获得一名{}球员".format(["蓝色以上", "紫色以上", "橙色以上", "红色以上"][i]),
+             [100, 300, 800, 2000][i], 6)
+    prop(206, "灵魂尘", "足球宝贝升级所需材料", 5, 3)
+    props.sort(key=lambda r: r[0])
+    return props
+
+
+PROP_HEADER = ["equipmentId", "name", "summary", "price", "grade", "discount", "category", "unused7", "isHidden",
+               "propOrder", "curRepoNum", "maxRepoNum", "startHour", "endHour", "type", "unused15", "needPropId",
+               "numByFk", "numOfFk", "numByFp", "numOfFp", "onSale", "selling"]
+
+
+# ---------------------------------------------------------------- equipment
+SLOTS = {1: ("球衣", ("pass", "velocity")), 2: ("球裤", ("interception", "slideTackle")),
+         3: ("手套", ("save", "hitOut")), 4: ("球鞋", ("shoot", "breakThrough"))}
+SERIES = ["训练", "联赛", "精英", "冠军", "荣耀", "传奇"]
+ATTRS = ["shoot", "breakThrough", "pass", "velocity", "interception", "slideTackle", "save", "hitOut"]
+
+
+def equipment_rows(players):
+    rows = []
+    eid = 3001
+    for slot, (slot_name, pair) in SLOTS.items():
+        for tier, series in enumerate(SERIES):
+            grade = tier * 2 + 1
+            values = {a: 0 for a in ATTRS}
+            values[pair[0]] = 40 * (tier + 1)
+            values[pair[1]] = 30 * (tier + 1)
+            exp = 0 if tier == len(SERIES) - 1 else 200 * (tier + 1) ** 2
+            rows.append([eid, series + slot_name, "{}，提升{}".format(series + slot_name, "与".join(
+                {"pass": "传球", "velocity": "速度", "interception": "拦截", "slideTackle": "铲球", "save": "扑救",
+                 "hitOut": "出击", "shoot": "射门", "breakThrough": "突破"}[a] for a in pair)), grade, slot, exp,
+                js([60, 70, 80, 90, 100, 115, 130])] + [values[a] for a in ATTRS] + [
+                js([10 * (tier + 1) * (q + 1) for q in range(7)]), js([500 * (tier + 1) * (q + 1) for q in range(7)]),
+                0, 0, 0, 0, 0, 1 if tier < 3 else 0, 2000 * (tier + 1), 0, ""])
+            eid += 1
+    # Exclusive pieces for some of the best cards.
+    stars = [p for p in players if p[25] == 1 and p[20] >= 7][:8]
+    for i, p in enumerate(stars):
+        slot = [4, 1, 2, 3][p[5]] if p[5] in (0, 1, 2, 3) else 4
+        slot_name, pair = SLOTS[slot]
+        values = {a: 0 for a in ATTRS}
+        values[pair[0]] = 300
+        values[pair[1]] = 240
+        material = {"props": [{"id": 206, "count": 50 + 10 * i}], "equipments": [
+            {"type": slot, "quality": 4, "count": 2}, {"type": slot, "quality": 5, "count": 1}], "fp": 200000}
+        rows.append([3101 + i, p[1].split("·")[-1] + "专属" + slot_name, "专属装备，为{}带来额外加成".format(p[1]), 12, slot,
+                     0, js([100, 110, 120, 130, 140, 150, 160])] + [values[a] for a in ATTRS] + [
+                     js([0] * 7), js([0] * 7), 0, 0, 0, 0, 0, 0, 0, p[0], js(material)])
+    return rows
+
+
+EQUIP_HEADER = ["equipmentId", "name", "summary", "grade", "type", "levelUpExp", "propertyCoefficients"] + ATTRS + [
+    "propertyProvideExps", "propertySaleFps", "needPropId", "numByFk", "numOfFk", "numByFp", "numOfFp", "onSale",
+    "price", "exclusivePlayerId", "material"]
+
+
+# ---------------------------------------------------------------- rewards, awards, missions, packages
+def reward_rows(players):
+    general = [p[0] for p in players if p[25] == 1]
+    rows = []
+    for rid in range(1, 121):
+        tier = (rid - 1) % 10
+        fp = 2000 * (tier + 1) if rid % 3 else 0
+        fk = 10 * (tier + 1) if rid % 4 == 0 else 0
+        props = [{"id": rng.choice([27, 28, 29, 42, 43, 49, 116, 152, 189]), "count": 1 + tier // 3, "rate": 100}] \
+            if rid % 2 == 0 else []
+        chips = [{"id": rng.choice(general[100:250]), "count": 2 + tier}] if rid % 5 == 0 else []
+        equip = [{"id": 3001 + rng.randrange(24), "count": 1, "rate": 100}] if rid % 7 == 0 else []
+        cards = [rng.choice(general[:120])] if rid % 11 == 0 else []
+        rows.append([rid, 1, fp, fk, 50 * (tier + 1), 100 * (tier + 1), 10 * tier, js(props), js(chips), "",
+                     5 * tier, 2 * tier, js(equip), "", js(cards), 10 if rid > 100 else 0, 5 if rid > 100 else 0])
+    return rows
+
+
+REWARD_HEADER = ["id", "type", "fp", "fk", "teamExp", "playerExp", "trainPoint", "props", "playerChip", "unused9",
+                 "tacticalIntegral", "prestige", "equipment", "unused13", "player", "unionContribution",
+                 "unionPrestige"]
+
+
+def award_rows():
+    rows = []
+    for stage in STAGES + COPIES:
+        legend = stage >= 1000
+        award = [{"type": 3, "goodsId": 3001 + (stage % 24)}] if stage % 5 == 0 or legend else []
+        if stage % 3 == 0:
+            award.append({"type": 1, "goodsId": 27 + stage % 4})
+        rows.append([stage, 2 if legend else 1, stage, 0 if stage % 10 else 20, 500 + stage * 100, 30 + stage * 5,
+                     stage, stage // 2, "", 1, js(award) if award else ""])
+    return rows
+
+
+AWARD_HEADER = ["id", "catalog", "sub_catalog", "fk", "fp", "exp", "tac_integral", "prestige", "unused8",
+                "down_type", "award"]
+
+
+def mission_rows():
+    rows = []
+    main = ["初出茅庐", "首战告捷", "组建阵容", "球员训练", "联赛新星", "挑战强敌", "升级球队", "冲击冠军",
+            "传奇之路", "称霸联赛"]
+    for i, name in enumerate(main):
+        rows.append([1001 + i, 1, 0, i * 3, 0, 1000 + i if i else 0, 10 + i, js([i + 1]), 1 + i, name,
+                     "完成{}，为球队打下基础".format(name), "通关第{}个关卡".format(i + 1), "circuit"])
+    branch = [("阵容强化", 20, "lineup", "上阵11名球员"), ("装备达人", 21, "equip", "穿戴4件装备"),
+              ("碎片收集", 22, "chip", "合成1名球员"), ("好友满堂", 23, "friend", "添加5名好友"),
+              ("竞技新秀", 24, "arena", "竞技场获胜3次"), ("招募球星", 25, "market", "招募10次"),
+              ("教练上任", 26, "coach", "雇佣1名教练"), ("突破极限", 27, "break", "突破1名球员")]
+    for i, (name, prop, nav, purpose) in enumerate(branch):
+        rows.append([2001 + i, 2, 0, 5 + i * 2, 0, 0, prop, js([1, 3, 5] if i % 2 else [1]), 21 + i, name,
+                     "完成{}任务可获得丰厚奖励".format(name), purpose, nav])
+    daily = [("每日签到", 30, "sign", "完成1次签到"), ("日常训练", 31, "training", "训练球员3次"),
+             ("联赛征战", 32, "circuit", "进行5场联赛"), ("竞技场挑战", 33, "arena", "挑战竞技场3次"),
+             ("友谊赛", 34, "friendly", "进行2场友谊赛"), ("球员招募", 35, "market", "招募1次"),
+             ("装备强化", 36, "equip", "强化装备1次"), ("喇叭喊话", 37, "chat", "使用1次喇叭")]
+    for i, (name, prop, nav, purpose) in enumerate(daily):
+        rows.append([3001 + i, 3, 0, 3, 0, 0, prop, js([1, 3, 5][: 1 + i % 3]), 41 + i, name,
+                     "每日任务，次日零点重置", purpose, nav])
+    union = [("加入球会", 141, "union", "加入一个球会"), ("球会特训", 142, "union", "完成3次球会训练"),
+             ("摘星行动", 143, "circuit", "获得10颗联赛星"), ("好友助攻", 144, "friend", "助攻好友2次"),
+             ("扫荡竞技场", 145, "arena", "扫荡竞技场3次")]
+    for i, (name, prop, nav, purpose) in enumerate(union):
+        rows.append([4001 + i, 3, 0, 10, 0, 0, prop, js([1, 3, 10][: 1 + i % 3]), 101 + i, name,
+                     "球会任务，完成后获得球会贡献", purpose, nav])
+    for i, (name, lvl) in enumerate([("新手引导", 1), ("初识阵容", 2), ("第一次训练", 3)]):
+        rows.append([5001 + i, 7, 0, lvl, 0, 5000 + i if i else 0, 50 + i, "", 61 + i, name, "跟随引导熟悉游戏",
+                     name, "guide"])
+    return rows
+
+
+MISSION_HEADER = ["id", "category", "openActivity", "levelLimit", "curLevelLimit", "limitMissionId", "property",
+                  "prams", "rewardId", "name", "description", "purpose", "navigation"]
+
+
+def package_rows():
+    rows = []
+    pid = 1
+    for grade in [5, 10, 15, 20, 25, 30, 40, 50]:
+        rows.append([pid, 1, "", 0, grade, 0, 70 + pid, "球队达到{}级即可领取".format(grade), "{}级礼包".format(grade), 192])
+        pid += 1
+    for day in range(1, 8):
+        rows.append([pid, 11, "", day, 0, 0, 80 + day, "首周第{}天登录即可领取".format(day), "第{}天礼包".format(day),
+                     [49, 27, 116, 189, 152, 28, 202][day - 1]])
+        pid += 1
+    for vip in range(1, 6):
+        rows.append([pid, 5, "1", 0, vip, 0, 90 + vip, "VIP{}每日可领取一次".format(vip), "VIP{}每日礼包".format(vip), 134 + vip - 1])
+        pid += 1
+    rows.append([pid, 3, "", 0, 0, 0, 98, "首次充值任意金额即可领取", "首充礼包", 203]); pid += 1
+    rows.append([pid, 6, "", 0, 0, 0, 99, "注册次日登录即可领取", "次日礼包", 50]); pid += 1
+    rows.append([pid, 2, "", 0, 0, 3, 100, "输入礼包码领取", "媒体礼包", 117]); pid += 1
+    rows.append([pid, 9, "1", 0, 0, 0, 111, "每天12点至14点可领取体力", "午间体力", 189]); pid += 1
+    rows.append([pid, 13, "", 0, 1, 0, 112, "新加入的球队专属礼包", "新人礼包", 192]); pid += 1
+    rows.append([pid, 14, "", 0, 0, 0, 113, "通关世界杯挑战即可领取", "世界杯纪念礼包", 204]); pid += 1
+    rows.append([pid, 15, "1", 0, 0, 0, 114, "月卡有效期内每日可领取", "月卡礼包", 136]); pid += 1
+    rows.append([pid, 16, "1", 0, 0, 0, 115, "至尊月卡有效期内每日可领取", "至尊月卡礼包", 137]); pid += 1
+    return rows
+
+
+PACKAGE_HEADER = ["id", "type", "isDaily", "limitValue", "limitGrade", "limitCodeId", "rewardId", "description",
+                  "name", "iconIndex"]
+
+VIP_HEADER = ["id", "level", "value", "dailyFillFbCount", "quickFinishlimit", "extraFbCount", "extraSubstitute",
+              "extra_salary", "auto_receive_badge", "badge_count", "exercise_time", "sponsor_count",
+              "fan_interaction_count", "equip_rate", "trans_provider_num", "challenge_double_integral",
+              "add_challenge_times", "exp_multiple", "open_auto_scout", "open_customize_equipment", "open_scout_five",
+              "open_sd", "open_double", "upgrade_award_config", "daily_award_config"]
+
+
+def vip_rows():
+    rows = []
+    for level, value in enumerate([0, 100, 500, 2000, 5000, 10000]):
+        rows.append([level + 1, level, value, 2 + level, level * 2, level, level, level * 5, 1 if level >= 3 else 0,
+                     level * 10, level * 30, level, level, level * 5, level, 1 if level >= 2 else 0, level, 100 + level * 10,
+                     1 if level >= 1 else 0, 1 if level >= 4 else 0, 1 if level >= 2 else 0, 1 if level >= 3 else 0,
+                     1 if level >= 5 else 0,
+                     js([{"id": 134 + min(level, 4), "count": 1}] if level else []),
+                     js([{"id": 49, "count": level}] if level else [])])
+    return rows
+
+
+LOGOS = ["雄狮", "猛虎", "飞鹰", "苍狼", "猎豹", "巨熊", "战马", "蛟龙", "凤凰", "麒麟", "白鲨", "黑豹", "烈焰", "闪电",
+         "星辰", "皓月", "骄阳", "冰川", "高山", "巨浪", "盾牌", "利剑", "皇冠", "城堡", "灯塔", "铁锚", "橡树", "枫叶",
+         "麦穗", "齿轮", "火箭", "帆船", "足球", "奖杯", "金靴", "号角", "战旗", "罗盘", "钻石", "宝剑"]
+
+
+def logo_rows():
+    rows = []
+    for i, name in enumerate(LOGOS):
+        how = "创建球队时可选" if i < 8 else ("世界杯挑战获胜后获得" if i >= 30 else "达成成就后解锁")
+        rows.append([101 + i, 9001 + i, "", name + "队徽", "{}。{}".format(how, "象征" + name + "般的球队精神")])
+    return rows
+
+
+# ---------------------------------------------------------------- world cup
+WC_TEAMS = [
+    ("巴西", "Brazil", 355, "A"), ("墨西哥", "Mexico", 341, "A"), ("克罗地亚", "Croatia", 346, "A"), ("喀麦隆", "Cameroon", 348, "A"),
+    ("荷兰", "Netherlands", 351, "B"), ("智利", "Chile", 357, "B"), ("西班牙", "Spain", 350, "B"), ("澳大利亚", "Australia", 373, "B"),
+    ("哥伦比亚", "Colombia", 358, "C"), ("希腊", "Greece", 353, "C"), ("科特迪瓦", "Ivory Coast", 349, "C"), ("日本", "Japan", 372, "C"),
+    ("乌拉圭", "Uruguay", 359, "D"), ("哥斯达黎加", "Costa Rica", 342, "D"), ("英格兰", "England", 344, "D"), ("意大利", "Italy", 345, "D"),
+    ("瑞士", "Switzerland", 361, "E"), ("厄瓜多尔", "Ecuador", 362, "E"), ("法国", "France", 347, "E"), ("洪都拉斯", "Honduras", 343, "E"),
+    ("阿根廷", "Argentina", 354, "F"), ("波黑", "Bosnia", 363, "F"), ("伊朗", "Iran", 371, "F"), ("尼日利亚", "Nigeria", 364, "F"),
+    ("德国", "Germany", 352, "G"), ("葡萄牙", "Portugal", 356, "G"), ("加纳", "Ghana", 365, "G"), ("美国", "USA", 340, "G"),
+    ("比利时", "Belgium", 360, "H"), ("阿尔及利亚", "Algeria", 366, "H"), ("俄罗斯", "Russia", 367, "H"), ("中国", "China", 382, "H"),
+]
+
+
+def wc_team_rows(players):
+    stars = [p[0] for p in players if p[25] == 1 and p[20] >= 5]
+    rows = []
+    for i, (name, en, team_id, group) in enumerate(WC_TEAMS):
+        difficulty = 1 + (i * 7) % 4
+        needed = rng.sample(stars, 2) if difficulty >= 3 else []
+        card = rng.choice(stars)
+        rows.append([i + 1, name, en, team_id, 101 + 30 + (i % 10) if i % 10 < 10 else 131, 101 + 8 + (i % 22),
+                     card, js([card, 5 + difficulty * 5]), difficulty, "[" + ",".join(str(n) for n in needed) + "]",
+                     [0, 50, 100, 200, 300][difficulty], group, 1 + i % 3])
+    return rows
+
+
+WC_TEAM_HEADER = ["id", "name", "nameEn", "teamId", "award1", "award2", "award3", "award4", "difficulty", "needPIds",
+                  "buyMoney", "group", "type"]
+
+
+def wc_calendar_rows():
+    rows = []
+    fid = 1
+    by_group = {}
+    for name, en, team_id, group in WC_TEAMS:
+        by_group.setdefault(group, []).append(team_id)
+    pairs = [(0, 1), (2, 3), (0, 2), (3, 1), (3, 0), (1, 2)]
+    for g_index, group in enumerate("ABCDEFGH"):
+        teams = by_group[group]
+        for round_, (a, b) in enumerate(pairs):
+            day = 12 + g_index // 2 + round_ // 2 * 5 + (round_ % 2) * 0
+            month, day = (5, day) if day <= 30 else (6, day - 30)
+            rows.append([fid, "2014/{}/{}".format(month, day), "", teams[a], teams[b]])
+            fid += 1
+    # Knockout fixtures: the winners of A meet the runners-up of B and so on, written with the group heads.
+    heads = [by_group[g][0] for g in "ABCDEFGH"]
+    seconds = [by_group[g][1] for g in "BADCFEHG"]
+    for i in range(8):
+        day = 28 + i // 2
+        month, day = (5, day) if day <= 30 else (6, day - 30)
+        rows.append([fid, "2014/{}/{}".format(month, day), "", heads[i], seconds[i]])
+        fid += 1
+    return rows
+
+
+def wc_lineup_rows():
+    rows = []
+    for i, (name, en, team_id, group) in enumerate(WC_TEAMS):
+        rows.append([team_id, 1 + (i * 5) % 3, 20 + (i * 3) % 40])
+    return rows
+
+
+def main():
+    players = player_rows()
+    write("t_player", PLAYER_HEADER, players)
+    write("t_player_config", ["id", "quality", "baseData", "unused3", "breakUpgradeExp", "exchangeData"],
+          player_config_rows())
+    write("t_player_group_config", ["id", "name", "players", "type", "value", "desc"], group_rows(players))
+    write("t_prop", PROP_HEADER, prop_rows())
+    write("t_equipment", EQUIP_HEADER, equipment_rows(players))
+    write("t_reward", REWARD_HEADER, reward_rows(players))
+    write("t_award_config", AWARD_HEADER, award_rows())
+    write("t_mission_define", MISSION_HEADER, mission_rows())
+    write("t_package_center", PACKAGE_HEADER, package_rows())
+    write("t_vip_config", VIP_HEADER, vip_rows())
+    write("t_logo_rule", ["id", "logoId", "unused2", "logoName", "discreption"], logo_rows())
+    write("t_world_cup_team_config", WC_TEAM_HEADER, wc_team_rows(players))
+    write("t_world_cup_time_table", ["id", "date", "unused2", "team1", "team2"], wc_calendar_rows())
+    write("t_lineup", ["teamId", "type", "grade"], wc_lineup_rows())
+
+
+if __name__ == "__main__":
+    main()

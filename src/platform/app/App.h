@@ -90,6 +90,8 @@ public:
     void stopTextInput();
     bool textInputActive() const;
     std::string clipboardText() const;
+    // The desktop's pointer: a hand over something to press, else the arrow. Phones have none.
+    void setHandCursor(bool hand);
     void setClipboardText(const std::string& text);
 
     // Signals of the application's life.

@@ -222,6 +222,28 @@ struct Renderer::Gl {
         return true;
     }
 
+    // Premultiplies and sends a box of the picture: into the existing storage, or as new storage.
+    void upload(const Bitmap& src, int x, int y, int w, int h, bool intoExisting) {
+        std::vector<std::uint8_t> pre(static_cast<std::size_t>(w) * h * 4);
+        for (int row = 0; row < h; ++row) {
+            const std::uint8_t* from = src.data() + (static_cast<std::size_t>(y + row) * src.width() + x) * 4;
+            std::uint8_t* to = pre.data() + static_cast<std::size_t>(row) * w * 4;
+            for (int i = 0; i < w * 4; i += 4) {
+                unsigned a = from[i + 3];
+                for (int k = 0; k < 3; ++k) to[i + k] = static_cast<std::uint8_t>((from[i + k] * a + 127) / 255);
+                to[i + 3] = static_cast<std::uint8_t>(a);
+            }
+        }
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (intoExisting)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE,
+                            pre.empty() ? nullptr : pre.data());
+        else
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         pre.empty() ? nullptr : pre.data());
+        ++stats->textureUploads;
+    }
+
     void bindTexture(TextureBase* base) {
         if (!base) {
             glBindTexture(GL_TEXTURE_2D, white);
@@ -240,25 +262,19 @@ struct Renderer::Gl {
             g.uploadedWidth = g.uploadedHeight = 0;
         }
         glBindTexture(GL_TEXTURE_2D, g.name);
-        if (g.dirty) {
-            g.dirty = false;
-            const Bitmap& src = base->pixels();
-            std::vector<std::uint8_t> pre(src.bytes().begin(), src.bytes().end());
-            for (std::size_t i = 0; i < pre.size(); i += 4) {
-                unsigned a = pre[i + 3];
-                for (int k = 0; k < 3; ++k) pre[i + k] = static_cast<std::uint8_t>((pre[i + k] * a + 127) / 255);
-            }
-            if (g.uploadedWidth == src.width() && g.uploadedHeight == src.height()) {
-                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, src.width(), src.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                                pre.data());
-            } else {
-                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, src.width(), src.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                             pre.empty() ? nullptr : pre.data());
-                g.uploadedWidth = src.width();
-                g.uploadedHeight = src.height();
-            }
-            ++stats->textureUploads;
+        const Bitmap& src = base->pixels();
+        bool sameSize = g.uploadedWidth == src.width() && g.uploadedHeight == src.height();
+        bool partChanged = g.changedRight > g.changedLeft && g.changedBottom > g.changedTop;
+        if (g.dirty || !sameSize) {
+            upload(src, 0, 0, src.width(), src.height(), sameSize);
+            g.uploadedWidth = src.width();
+            g.uploadedHeight = src.height();
+        } else if (partChanged) {
+            upload(src, g.changedLeft, g.changedTop, g.changedRight - g.changedLeft, g.changedBottom - g.changedTop,
+                   true);
         }
+        g.dirty = false;
+        g.changedLeft = g.changedTop = g.changedRight = g.changedBottom = 0;
         GLint filter = base->smoothing() ? GL_LINEAR : GL_NEAREST;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);

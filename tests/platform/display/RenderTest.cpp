@@ -149,6 +149,16 @@ TEST_F(Render, TexturesAreCountedAndComeBackAfterTheContextIsLost) {
     app->step(1.0 / 30);
     EXPECT_GE(app->lastFrame().textureUploads, 1);
     EXPECT_EQ(app->screenshot().pixel(5, 5), 0xFFFF0000u);
+
+    // A part drawn into a shown texture (as glyphs into a glyph page) shows at the next frame.
+    img->texture()->base()->update(Bitmap(4, 4, 0xFF00FF00), 2, 2);
+    app->step(1.0 / 30);
+    EXPECT_EQ(app->lastFrame().textureUploads, 1);
+    Bitmap shot = app->screenshot();
+    EXPECT_EQ(shot.pixel(3, 3), 0xFF00FF00u);
+    EXPECT_EQ(shot.pixel(8, 8), 0xFFFF0000u);
+    app->step(1.0 / 30);
+    EXPECT_EQ(app->lastFrame().textureUploads, 0);
 }
 
 TEST_F(Render, FiltersGreyBlurAndGlow) {
@@ -197,12 +207,6 @@ TEST_F(Render, ScreenshotsWriteToPngAndJpeg) {
     }
     std::filesystem::remove_all(dir);
 }
-
-}  // namespace
-}  // namespace dugout
-
-namespace dugout {
-namespace {
 
 // Widgets build their children in their constructors, before anything owns them.
 struct Panel : Sprite {

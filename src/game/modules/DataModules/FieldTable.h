@@ -4,11 +4,13 @@
 // copyPresent copies only the keys that the server object carries (the club record and statistics, whose
 // pushes send just what changed); assignAll sets every field, a missing key giving the neutral value (the
 // records whose updates carry the whole record). Values convert to the field's type: whole numbers truncate
-// toward zero and wrap at 32 bits, times are 64-bit.
+// toward zero and wrap at 32 bits, times are 64-bit, and a
+// missing real is not a number.
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,7 +55,7 @@ private:
                 else if constexpr (std::is_same_v<F, std::int64_t>)
                     record.*field = v.asInt64();
                 else if constexpr (std::is_same_v<F, double>)
-                    record.*field = v.asNumber();
+                    record.*field = v.isNull() ? std::numeric_limits<double>::quiet_NaN() : v.asNumber();
                 else if constexpr (std::is_same_v<F, bool>)
                     record.*field = v.asBool();
                 else if constexpr (std::is_same_v<F, std::string>)

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/core/Signal.h"
+#include "platform/io/IoReactor.h"
 
 namespace dugout {
 
@@ -46,6 +47,7 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    IoReactor::Registration polled_{[this] { poll(); }};
 };
 
 }  // namespace dugout

@@ -40,7 +40,10 @@ struct Traits {
 
 class Decoder {
 public:
-    Decoder(std::span<const std::uint8_t> bytes, const Limits& limits) : in_(bytes), limits_(limits) {}
+    // Without copies, finished objects are not kept for references, and the first reference to one stops
+    // the decoder with needsCopies(); most streams hold none, and are read without copying each object.
+    Decoder(std::span<const std::uint8_t> bytes, const Limits& limits, bool keepCopies)
+        : in_(bytes), limits_(limits), keepCopies_(keepCopies) {}
 
     bool value(Value& out, int depth) {
         if (depth > limits_.maxDepth) return fail("nesting too deep");
@@ -88,6 +91,8 @@ public:
     }
 
     const std::string& error() const { return error_; }
+    std::size_t position() const { return pos_; }
+    bool needsCopies() const { return needsCopies_; }
 
 private:
     bool fail(std::string why) {
@@ -181,6 +186,10 @@ private:
             out = Value();
             return true;
         }
+        if (!keepCopies_) {
+            needsCopies_ = true;
+            return fail("object reference");
+        }
         if (!count(e.cost) || !countBytes(e.bytes)) return false;
         out = e.value;
         return true;
@@ -195,7 +204,7 @@ private:
     Mark mark() const { return {produced_, producedBytes_}; }
     void close(std::size_t slot, const Value& v, Mark before) {
         Entry& e = objects_[slot];
-        e.value = v;
+        if (keepCopies_) e.value = v;
         e.cost = produced_ - before.values + 1;
         e.bytes = producedBytes_ - before.bytes;
         e.done = true;
@@ -203,7 +212,7 @@ private:
     bool leaf(Value& out, Value v, std::size_t bytes) {
         if (!countBytes(bytes)) return false;
         out = std::move(v);
-        objects_.push_back({out, 1, bytes, true});
+        objects_.push_back({keepCopies_ ? out : Value(), 1, bytes, true});
         return true;
     }
 
@@ -401,6 +410,8 @@ private:
     std::vector<Entry> objects_;
     std::vector<Traits> traits_;
     std::string error_;
+    bool keepCopies_;
+    bool needsCopies_ = false;
 };
 
 class Encoder {
@@ -506,10 +517,18 @@ private:
 
 }  // namespace
 
-Result<Value> decode(std::span<const std::uint8_t> bytes, const Limits& limits) {
-    Decoder d(bytes, limits);
+Result<Value> decode(std::span<const std::uint8_t> bytes, const Limits& limits, std::size_t* consumed) {
+    Decoder fast(bytes, limits, false);
     Value v;
+    if (fast.value(v, 0)) {
+        if (consumed) *consumed = fast.position();
+        return Result<Value>::success(std::move(v));
+    }
+    if (!fast.needsCopies()) return Result<Value>::failure(fast.error());
+    Decoder d(bytes, limits, true);
+    v = Value();
     if (!d.value(v, 0)) return Result<Value>::failure(d.error());
+    if (consumed) *consumed = d.position();
     return Result<Value>::success(std::move(v));
 }
 

@@ -23,12 +23,13 @@ struct Limits {
     std::size_t maxBytes = 256u << 20;
 };
 
-// One value from the start of the bytes; trailing bytes are ignored, as a frame holds one value.
+// One value from the start of the bytes; trailing bytes are ignored, as a frame holds one value, and
+// `consumed`, when given, receives how many bytes the value took.
 // Objects (typed, anonymous or dictionaries) become objects, arrays their dense elements followed by
 // their named members (an array with named members becomes an object whose dense elements take the
 // keys "0", "1", ...), vectors arrays, XML its text, byte arrays Bytes and dates Date. A reference to an
 // object still being read (a cycle) reads as null.
-Result<Value> decode(std::span<const std::uint8_t> bytes, const Limits& limits = {});
+Result<Value> decode(std::span<const std::uint8_t> bytes, const Limits& limits = {}, std::size_t* consumed = nullptr);
 
 // Integers of 29 bits are written as integers and other numbers as doubles; objects as anonymous
 // dynamic objects sharing one trait entry; repeated strings by reference. An empty member name cannot

@@ -162,7 +162,9 @@ const Value::Object* Value::objectData() const {
 
 Value::Object& Value::ensureObject() {
     if (!std::holds_alternative<ObjectPtr>(data_)) data_ = ObjectPtr();
-    return *std::get<ObjectPtr>(data_).p;
+    auto& o = std::get<ObjectPtr>(data_).p;
+    if (!o) o = std::make_unique<Object>();  // a moved-from object
+    return *o;
 }
 
 std::int64_t Value::asInt64() const {
@@ -294,7 +296,7 @@ Value& Value::member(std::string_view key) {
 
 Value* Value::find(std::string_view key) {
     auto* op = std::get_if<ObjectPtr>(&data_);
-    if (!op) return nullptr;
+    if (!op || !op->p) return nullptr;
     auto i = op->p->find(key);
     return i ? &op->p->members[*i].value : nullptr;
 }
@@ -306,7 +308,7 @@ Value* Value::at(std::size_t index) {
 
 bool Value::erase(std::string_view key) {
     auto* op = std::get_if<ObjectPtr>(&data_);
-    if (!op) return false;
+    if (!op || !op->p) return false;
     auto i = op->p->find(key);
     if (!i) return false;
     op->p->remove(*i);

@@ -1,5 +1,9 @@
 #include "platform/io/Files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <system_error>
@@ -43,15 +47,21 @@ bool write(const Path& file, std::span<const std::uint8_t> bytes) {
     std::error_code ec;
     bool ok = true;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            ok = false;
-        } else {
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-            out.close();
-            ok = !out.fail();
+    // Written and flushed to the disk before the rename, so that after a crash the name holds either
+    // the old bytes or all the new ones.
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        ok = false;
+    } else {
+        std::size_t done = 0;
+        while (ok && done < bytes.size()) {
+            ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) ok = false;
+            if (n > 0) done += static_cast<std::size_t>(n);
         }
+        if (ok && ::fsync(fd) != 0) ok = false;
+        if (::close(fd) != 0) ok = false;
     }
     if (ok) {
         fs::rename(temp, file, ec);

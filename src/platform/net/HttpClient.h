@@ -12,6 +12,7 @@
 
 #include "platform/core/Callback.h"
 #include "platform/io/Clock.h"
+#include "platform/io/IoReactor.h"
 
 namespace dugout {
 
@@ -61,6 +62,7 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    IoReactor::Registration polled_{[this] { poll(); }};
 };
 
 }  // namespace dugout

@@ -10,6 +10,7 @@
 
 #include "platform/core/Signal.h"
 #include "platform/io/Clock.h"
+#include "platform/io/IoReactor.h"
 
 namespace dugout {
 
@@ -51,6 +52,7 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    IoReactor::Registration polled_{[this] { poll(); }};
 };
 
 }  // namespace dugout

@@ -105,6 +105,10 @@ TEST(Value, BuildsAndMutatesInOrder) {
     Value copy = v;
     copy.set("b", 9);
     EXPECT_EQ(v["b"].asString(), "changed");  // a copy is deep
+    Value moved = std::move(copy);
+    copy.set("again", 1);  // a moved-from value can be built on
+    EXPECT_EQ(copy["again"].asInt(), 1);
+    EXPECT_EQ(moved["b"].asInt(), 9);
     v.clear();
     EXPECT_TRUE(v.isObject());
     EXPECT_EQ(v.size(), 0u);

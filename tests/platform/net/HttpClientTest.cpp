@@ -1,10 +1,14 @@
 #include "platform/net/HttpClient.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -15,82 +19,13 @@
 #include <thread>
 #include <vector>
 
+#include "../io/TempDir.h"
+#include "LoopbackHttpServer.h"
+
+extern char** environ;
+
 namespace dugout {
 namespace {
-
-// A loopback HTTP server with a few fixed answers, one connection at a time, on its own thread.
-class Server {
-public:
-    Server() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        int one = 1;
-        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(fd_, 16);
-        socklen_t len = sizeof a;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
-        thread_ = std::thread([this] { run(); });
-    }
-    ~Server() {
-        stop_ = true;
-        thread_.join();
-        for (int c : held_) ::close(c);
-        ::close(fd_);
-    }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-    std::string lastRequestLine() {
-        std::lock_guard lock(mutex_);
-        return lastLine_;
-    }
-
-private:
-    void run() {
-        while (!stop_) {
-            pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, 20) <= 0) continue;
-            int c = ::accept(fd_, nullptr, nullptr);
-            if (c < 0) continue;
-            std::string req;
-            char buf[4096];
-            while (req.find("\r\n\r\n") == std::string::npos) {
-                ssize_t n = ::recv(c, buf, sizeof buf, 0);
-                if (n <= 0) break;
-                req.append(buf, static_cast<std::size_t>(n));
-            }
-            std::string line = req.substr(0, req.find("\r\n"));
-            {
-                std::lock_guard lock(mutex_);
-                lastLine_ = line;
-            }
-            std::string path = line.substr(line.find(' ') + 1);
-            path = path.substr(0, path.find(' '));
-            if (path.rfind("/stall", 0) == 0) {
-                held_.push_back(c);  // answers nothing, keeps the connection open
-                continue;
-            }
-            std::string body, status = "200 OK";
-            if (path.rfind("/text", 0) == 0) body = "hello 你好";
-            if (path == "/big") body.assign(300000, 'b');
-            if (path == "/missing") status = "404 Not Found";
-            std::string reply = "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
-                                "\r\nConnection: close\r\n\r\n" + body;
-            ::send(c, reply.data(), reply.size(), MSG_NOSIGNAL);
-            ::close(c);
-        }
-    }
-
-    int fd_ = -1;
-    std::uint16_t port_ = 0;
-    std::thread thread_;
-    std::atomic<bool> stop_{false};
-    std::vector<int> held_;
-    std::mutex mutex_;
-    std::string lastLine_;
-};
 
 struct Outcome {
     bool done = false, failed = false;
@@ -125,7 +60,7 @@ bool pollUntil(HttpClient& http, const std::function<bool()>& done) {
 }
 
 TEST(HttpClient, PostsWithTheQueryAndReadsTheReply) {
-    Server server;
+    test::Server server;
     HttpClient http;
     Outcome o;
     HttpRequest req{.url = server.url("/text?version=1.2&openId=x"), .method = HttpRequest::Method::Post};
@@ -139,7 +74,7 @@ TEST(HttpClient, PostsWithTheQueryAndReadsTheReply) {
 }
 
 TEST(HttpClient, ReportsProgressOfADownload) {
-    Server server;
+    test::Server server;
     HttpClient http;
     Outcome o;
     start(http, {.url = server.url("/big"), .idleTimeoutMs = HttpRequest::kDownloadIdleTimeoutMs}, o);
@@ -152,11 +87,11 @@ TEST(HttpClient, ReportsProgressOfADownload) {
 }
 
 TEST(HttpClient, FailsOnErrorsStatusesSizeAndForeignSchemes) {
-    Server server;
+    test::Server server;
     std::uint16_t closedPort;
     {
-        Server gone;
-        closedPort = static_cast<std::uint16_t>(std::stoi(gone.url("").substr(17)));
+        test::Server gone;
+        closedPort = gone.port();
     }
     struct Case {
         const char* name;
@@ -183,7 +118,7 @@ TEST(HttpClient, FailsOnErrorsStatusesSizeAndForeignSchemes) {
 }
 
 TEST(HttpClient, AnIdleRequestTimesOutOnItsClockAndACancelledOneStaysQuiet) {
-    Server server;
+    test::Server server;
     ManualClock clock;
     HttpClient http(clock.source());
     Outcome idle, cancelled;
@@ -200,6 +135,58 @@ TEST(HttpClient, AnIdleRequestTimesOutOnItsClockAndACancelledOneStaysQuiet) {
     EXPECT_NE(idle.error.find("7000"), std::string::npos) << idle.error;
     EXPECT_FALSE(cancelled.failed || cancelled.done);
     EXPECT_EQ(http.active(), 0u);
+}
+
+// Runs a program of the test's own, waiting for it to end when `wait` is set.
+pid_t run(std::vector<std::string> args, bool wait) {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], &quiet, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&quiet);
+    if (pid > 0 && wait) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : -1;
+    }
+    return pid;
+}
+
+TEST(HttpClient, RefusesAServerWhoseCertificateIsNotTrusted) {
+    test::TempDir dir;
+    const std::string key = (dir / "key.pem").string(), cert = (dir / "cert.pem").string();
+    if (run({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+             "-keyout", key, "-out", cert, "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
+             "subjectAltName=IP:127.0.0.1"},
+            true) != 0) {
+        GTEST_SKIP() << "openssl is not installed";
+    }
+    std::uint16_t port;
+    {
+        test::Server probe;  // a free port, released for the TLS server
+        port = probe.port();
+    }
+    pid_t tls = run(
+        {"openssl", "s_server", "-quiet", "-www", "-accept", std::to_string(port), "-cert", cert, "-key", key}, false);
+    ASSERT_GT(tls, 0);
+    HttpClient http;
+    Outcome o;
+    // Retried while the server is still starting: a refused connection says nothing about certificates.
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do {
+        o = Outcome();
+        start(http, {.url = "https://127.0.0.1:" + std::to_string(port) + "/"}, o);
+        pollUntil(http, [&] { return o.done || o.failed; });
+    } while (o.failed && o.error.find("onnect") != std::string::npos && std::chrono::steady_clock::now() < until);
+    ::kill(tls, SIGTERM);
+    waitpid(tls, nullptr, 0);
+    EXPECT_TRUE(o.failed);
+    EXPECT_NE(o.error.find("certificate"), std::string::npos) << o.error;
 }
 
 }  // namespace

@@ -60,10 +60,10 @@ private:
 };
 
 // Polls until the condition holds; real sockets need the kernel, so this waits on wall time (bounded).
-bool pollUntil(TcpSocket& s, const std::function<bool()>& done) {
+bool pollUntil(const std::function<void()>& step, const std::function<bool()>& done) {
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (std::chrono::steady_clock::now() < until) {
-        s.poll();
+        step();
         if (done()) return true;
         std::this_thread::yield();
     }
@@ -89,24 +89,24 @@ TEST(TcpSocket, ExchangesBytesAndReportsThePeerClosing) {
     EXPECT_FALSE(socket.write("too early"));
     socket.connect("127.0.0.1", server.port());
     EXPECT_TRUE(socket.connecting());
-    ASSERT_TRUE(pollUntil(socket, [&] { return ev.connected == 1; }));
+    ASSERT_TRUE(pollUntil([&] { socket.poll(); }, [&] { return ev.connected == 1; }));
     ASSERT_TRUE(server.accept());
     EXPECT_TRUE(socket.connected());
 
     ASSERT_TRUE(socket.write("{\"si\":\"a\"}\n"));
     ASSERT_TRUE(socket.write(std::string(200000, 'x')));
-    ASSERT_TRUE(pollUntil(socket, [&] { return server.received().size() == 11 + 200000; }));
+    ASSERT_TRUE(pollUntil([&] { socket.poll(); }, [&] { return server.received().size() == 11 + 200000; }));
     EXPECT_EQ(server.received().substr(0, 11), "{\"si\":\"a\"}\n");
 
     server.send("line one\n");
-    ASSERT_TRUE(pollUntil(socket, [&] { return socket.available() == 9; }));
+    ASSERT_TRUE(pollUntil([&] { socket.poll(); }, [&] { return socket.available() == 9; }));
     EXPECT_GE(ev.data, 1);
     auto bytes = socket.read();
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "line one\n");
     EXPECT_EQ(socket.available(), 0u);
 
     server.closePeer();
-    ASSERT_TRUE(pollUntil(socket, [&] { return ev.closed == 1; }));
+    ASSERT_TRUE(pollUntil([&] { socket.poll(); }, [&] { return ev.closed == 1; }));
     EXPECT_FALSE(socket.connected());
     EXPECT_TRUE(ev.error.empty());
 }
@@ -117,7 +117,7 @@ TEST(TcpSocket, ClosingFromThisSideRaisesNothingAndAllowsAReconnect) {
     Events ev;
     ev.watch(socket);
     socket.connect("localhost", server.port());
-    ASSERT_TRUE(pollUntil(socket, [&] { return ev.connected == 1; }));
+    ASSERT_TRUE(pollUntil([&] { socket.poll(); }, [&] { return ev.connected == 1; }));
     ASSERT_TRUE(server.accept());
     server.send("late");
     socket.close();
@@ -127,7 +127,7 @@ TEST(TcpSocket, ClosingFromThisSideRaisesNothingAndAllowsAReconnect) {
     EXPECT_EQ(socket.available(), 0u);
 
     socket.connect("127.0.0.1", server.port());
-    ASSERT_TRUE(pollUntil(socket, [&] { return ev.connected == 2; }));
+    ASSERT_TRUE(pollUntil([&] { socket.poll(); }, [&] { return ev.connected == 2; }));
 }
 
 TEST(TcpSocket, ReportsARefusedConnection) {
@@ -140,7 +140,8 @@ TEST(TcpSocket, ReportsARefusedConnection) {
     Events ev;
     ev.watch(socket);
     socket.connect("127.0.0.1", port);
-    ASSERT_TRUE(pollUntil(socket, [&] { return !ev.error.empty(); }));
+    // Driven by the application loop's one call, as in the game.
+    ASSERT_TRUE(pollUntil(&IoReactor::poll, [&] { return !ev.error.empty(); }));
     EXPECT_EQ(ev.connected, 0);
     EXPECT_FALSE(socket.connected());
     EXPECT_FALSE(socket.connecting());

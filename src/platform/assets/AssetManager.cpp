@@ -1,0 +1,290 @@
+#include "platform/assets/AssetManager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+
+#include "platform/anim/Juggler.h"
+#include "platform/core/Log.h"
+
+namespace dugout {
+
+namespace {
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+bool isPicture(const std::string& ext) {
+    return ext == ".png" || ext == ".jpg" || ext == ".jpeg" || ext == ".atf";
+}
+}  // namespace
+
+// Loads queued files in the loop's frames, spending a few milliseconds a frame.
+class AssetManager::Loader : public Object, public Animatable {
+public:
+    Loader(AssetManager& owner, Callback<double> progress, std::size_t total)
+        : owner_(owner), progress_(std::move(progress)), total_(std::max<std::size_t>(1, total)) {}
+
+    void advanceTime(double) override {
+        auto keep = sharedFrom(this);
+        auto start = std::chrono::steady_clock::now();
+        while (!owner_.queue_.empty()) {
+            Item item = std::move(owner_.queue_.front());
+            owner_.queue_.erase(owner_.queue_.begin());
+            owner_.loadQueued(item);
+            ++done_;
+            if (owner_.queue_.empty()) break;
+            progress_(std::min(0.999, static_cast<double>(done_) / static_cast<double>(total_)));
+            if (isDisposed()) return;
+            if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(8)) return;
+        }
+        owner_.loader_.reset();
+        if (juggler()) juggler()->remove(this);
+        dispose();
+        progress_(1.0);
+    }
+
+private:
+    AssetManager& owner_;
+    Callback<double> progress_;
+    std::size_t total_;
+    std::size_t done_ = 0;
+};
+
+AssetManager& AssetManager::main() {
+    static auto* manager = new std::shared_ptr<AssetManager>(std::make_shared<AssetManager>());
+    return **manager;
+}
+
+std::optional<std::vector<std::uint8_t>> AssetManager::readFile(const std::filesystem::path& path, std::string* error) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        if (error) *error = path.string() + ": " + ec.message();
+        return std::nullopt;
+    }
+    if (size > kMaxFileBytes) {
+        if (error) *error = path.string() + ": larger than any resource may be";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+        if (error) *error = path.string() + ": cannot be read";
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::string AssetManager::nameOf(std::string_view path) {
+    auto slash = path.find_last_of("/\\");
+    if (slash != std::string_view::npos) path.remove_prefix(slash + 1);
+    auto dot = path.rfind('.');
+    if (dot != std::string_view::npos && dot > 0) path = path.substr(0, dot);
+    return std::string(path);
+}
+
+void AssetManager::enqueue(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(path, ec))
+            if (entry.is_regular_file()) files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (const auto& f : files) enqueue(f);
+        return;
+    }
+    queue_.push_back({nameOf(path.string()), lower(path.extension().string()), path, {}});
+}
+
+void AssetManager::enqueueBytes(std::string name, std::string extension, std::vector<std::uint8_t> bytes) {
+    if (!extension.empty() && extension[0] != '.') extension.insert(extension.begin(), '.');
+    queue_.push_back({std::move(name), lower(std::move(extension)), {}, std::move(bytes)});
+}
+
+void AssetManager::loadQueue(const Callback<double>& progress) {
+    if (loader_) {
+        log::warn("assets", "a queue is already loading; the new files join it");
+        return;
+    }
+    // Pictures first, so that atlas descriptions find theirs.
+    std::stable_partition(queue_.begin(), queue_.end(), [](const Item& i) { return isPicture(i.extension); });
+    loader_ = std::make_shared<Loader>(*this, progress, queue_.size());
+    Juggler::main().add(loader_);
+}
+
+void AssetManager::loadQueueNow() {
+    std::stable_partition(queue_.begin(), queue_.end(), [](const Item& i) { return isPicture(i.extension); });
+    while (!queue_.empty()) {
+        Item item = std::move(queue_.front());
+        queue_.erase(queue_.begin());
+        loadQueued(item);
+    }
+}
+
+bool AssetManager::loadQueued(Item& item) {
+    if (!item.path.empty()) {
+        std::string error;
+        auto bytes = readFile(item.path, &error);
+        if (!bytes) {
+            log::error("assets", "{}", error);
+            return false;
+        }
+        item.bytes = std::move(*bytes);
+    }
+    return loadItem(item.name, item.extension, std::move(item.bytes), item.path.parent_path());
+}
+
+bool AssetManager::loadItem(const std::string& name, const std::string& extension, std::vector<std::uint8_t> bytes,
+                            const std::filesystem::path& folder) {
+    std::string ext = lower(extension);
+    if (isPicture(ext)) {
+        std::string error;
+        auto texture = Texture::fromBytes(bytes, &error);
+        if (!texture) {
+            log::error("assets", "{}{}: {}", name, ext, error);
+            return false;
+        }
+        addTexture(name, texture);
+        // A description that came before its picture.
+        if (auto it = pendingAtlases_.find(name); it != pendingAtlases_.end()) {
+            auto [atlasName, xml] = std::move(it->second);
+            pendingAtlases_.erase(it);
+            auto atlas = TextureAtlas::parse(texture, xml, &error);
+            if (!atlas) {
+                log::error("assets", "{}: {}", atlasName, error);
+                return false;
+            }
+            addTextureAtlas(atlasName, atlas);
+        }
+        return true;
+    }
+    if (ext == ".xml" || ext == ".pex" || ext == ".fnt") {
+        std::string xml(bytes.begin(), bytes.end());
+        std::string imagePath = ext == ".xml" ? TextureAtlas::imagePath(xml) : std::string();
+        if (imagePath.empty()) {
+            addXml(name, std::move(xml));
+            return true;
+        }
+        std::string pictureName = nameOf(imagePath);
+        auto picture = findTexture(pictureName);
+        if (!picture && !folder.empty()) {
+            // The picture lies beside its description and was not queued.
+            std::string error;
+            // Only its file name counts: a description never reaches outside its own folder.
+            auto pictureBytes = readFile(folder / std::filesystem::path(imagePath).filename(), &error);
+            if (pictureBytes) picture = Texture::fromBytes(*pictureBytes, &error);
+            if (picture) addTexture(pictureName, picture);
+        }
+        if (!picture) {
+            pendingAtlases_[pictureName] = {name, std::move(xml)};
+            return true;
+        }
+        std::string error;
+        auto atlas = TextureAtlas::parse(picture, xml, &error);
+        if (!atlas) {
+            log::error("assets", "{}{}: {}", name, ext, error);
+            return false;
+        }
+        addTextureAtlas(name, atlas);
+        return true;
+    }
+    addByteArray(name, std::move(bytes));
+    return true;
+}
+
+std::shared_ptr<Texture> AssetManager::findTexture(std::string_view name) const {
+    if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+    for (const auto& [atlasName, atlas] : atlases_)
+        if (auto t = atlas->texture(name)) return t;
+    return nullptr;
+}
+
+std::shared_ptr<Texture> AssetManager::getTexture(std::string_view name) const {
+    auto t = findTexture(name);
+    if (!t) log::missing("texture", name);
+    return t;
+}
+
+std::vector<std::shared_ptr<Texture>> AssetManager::getTextures(std::string_view prefix) const {
+    std::vector<std::pair<std::string, std::shared_ptr<Texture>>> found;
+    for (const auto& [atlasName, atlas] : atlases_) {
+        auto names = atlas->names(prefix);
+        for (const auto& n : names) found.emplace_back(n, atlas->texture(n));
+    }
+    for (auto it = textures_.lower_bound(prefix); it != textures_.end() && it->first.starts_with(prefix); ++it)
+        found.emplace_back(it->first, it->second);
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::shared_ptr<Texture>> out;
+    out.reserve(found.size());
+    for (auto& f : found) out.push_back(std::move(f.second));
+    return out;
+}
+
+std::shared_ptr<TextureAtlas> AssetManager::getTextureAtlas(std::string_view name) const {
+    auto it = atlases_.find(name);
+    return it == atlases_.end() ? nullptr : it->second;
+}
+
+const std::string* AssetManager::getXml(std::string_view name) const {
+    auto it = xmls_.find(name);
+    return it == xmls_.end() ? nullptr : &it->second;
+}
+
+const std::vector<std::uint8_t>* AssetManager::getByteArray(std::string_view name) const {
+    auto it = bytes_.find(name);
+    return it == bytes_.end() ? nullptr : &it->second;
+}
+
+void AssetManager::addTexture(const std::string& name, std::shared_ptr<Texture> t) {
+    textures_[name] = std::move(t);
+}
+void AssetManager::addTextureAtlas(const std::string& name, std::shared_ptr<TextureAtlas> a) {
+    atlases_[name] = std::move(a);
+}
+void AssetManager::addXml(const std::string& name, std::string xml) {
+    xmls_[name] = std::move(xml);
+}
+void AssetManager::addByteArray(const std::string& name, std::vector<std::uint8_t> b) {
+    bytes_[name] = std::move(b);
+}
+
+void AssetManager::removeTexture(std::string_view name) {
+    if (auto it = textures_.find(name); it != textures_.end()) textures_.erase(it);
+}
+void AssetManager::removeTextureAtlas(std::string_view name) {
+    auto it = atlases_.find(name);
+    if (it == atlases_.end()) return;
+    // Its picture was held under its own name only to build the atlas.
+    auto picture = it->second->picture();
+    atlases_.erase(it);
+    for (auto t = textures_.begin(); t != textures_.end(); ++t) {
+        if (t->second == picture) {
+            textures_.erase(t);
+            break;
+        }
+    }
+}
+void AssetManager::removeXml(std::string_view name) {
+    if (auto it = xmls_.find(name); it != xmls_.end()) xmls_.erase(it);
+}
+void AssetManager::removeByteArray(std::string_view name) {
+    if (auto it = bytes_.find(name); it != bytes_.end()) bytes_.erase(it);
+}
+
+void AssetManager::purge() {
+    queue_.clear();
+    if (loader_) loader_->dispose();
+    loader_.reset();
+    textures_.clear();
+    atlases_.clear();
+    xmls_.clear();
+    bytes_.clear();
+    pendingAtlases_.clear();
+}
+
+void AssetManager::onDispose() {
+    purge();
+}
+
+}  // namespace dugout

@@ -8,6 +8,7 @@
 #include "game/gameConfigData/ConfigCofObj.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/PlayerCofObj.h"
+#include "game/gameConfigData/PlayerConfigCofobj.h"
 #include "game/gameConfigData/VipCofData.h"
 
 namespace dugout {
@@ -365,7 +366,52 @@ std::vector<std::shared_ptr<PlayerChip>> PlayerManager::getAllChips() const {
     return out;
 }
 
+bool PlayerManager::getCanBreakAndSatisfyCondtions() const {
+    auto cards = teamPlayerList;  // a copy: the answer must not depend on changes made while it is worked out
+    for (const auto& c : cards) {
+        if (!c->canBreak() || PlayerConfigCofobj::getNeedBreakFpByQuality(c->quality()) > team->fp) continue;
+        int need = ports.breakNeedCards ? ports.breakNeedCards(*c) : 0;
+        int materials = static_cast<int>(std::count_if(cards.begin(), cards.end(), [&](const auto& m) {
+            return m->id != c->id && m->playerId == c->playerId && m->breakCount == c->breakCount &&
+                   m->currPosition == 0 && m->quality() >= c->quality();
+        }));
+        if (materials >= need) return true;
+    }
+    return false;
+}
+
+std::shared_ptr<Practice> PlayerManager::getPractice(int id) const {
+    if (!practiceList) return nullptr;
+    auto it = practiceList->find(id);
+    return it == practiceList->end() ? nullptr : it->second;
+}
+
+std::shared_ptr<FanActivity> PlayerManager::getFanActivity(int id) const {
+    if (!fanActivityList) return nullptr;
+    auto it = fanActivityList->find(id);
+    return it == fanActivityList->end() ? nullptr : it->second;
+}
+
+void PlayerManager::lookTeamInfo(int teamId, int viewId) {
+    Value params;
+    params.set("teamId", teamId);
+    send("TeamService.viewTeam", std::move(params), [this, viewId](const Value& reply) {
+        if (ports.openView) ports.openView(VIEW_TEAM_INFO);
+        EventDrive::doEvent(SHOW_TEAM_INFO, reply);
+        backViewId = viewId != -1 ? viewId : ports.lastOpenViewId ? ports.lastOpenViewId() : 100;
+    });
+}
+
+void PlayerManager::playLevelUpEffect(std::function<void()> callBak) {
+    if (ports.playLevelUp)
+        ports.playLevelUp(std::move(callBak));
+    else if (callBak)
+        callBak();
+}
+
 void PlayerManager::destroy() {
+    fanActivityList = nullptr;
+    practiceList = nullptr;
     playerBaseData = nullptr;
     teamTimeServices.clear();
     teamPlayerList.clear();

@@ -13,9 +13,11 @@
 
 #include "game/core/BaseManager.h"
 #include "game/modules/DataModules/Coach.h"
+#include "game/modules/DataModules/FanActivity.h"
 #include "game/modules/DataModules/GameTip.h"
 #include "game/modules/DataModules/Player.h"
 #include "game/modules/DataModules/PlayerChip.h"
+#include "game/modules/DataModules/Practice.h"
 #include "game/modules/DataModules/Team.h"
 #include "game/modules/DataModules/TeamPlayer.h"
 #include "game/modules/DataModules/TeamStat.h"
@@ -59,7 +61,14 @@ public:
         std::function<void(std::string_view serviceId, Value params, std::function<void(const Value&)> reply)> send;
         std::function<void()> recharge;            // the coupon recharge of the publisher's SDK
         std::function<void(int propId)> openShop;  // the shop, showing that item
+        std::function<void(int viewId)> openView;
+        std::function<int()> lastOpenViewId;  // the screen in front before the last one opened
+        // The club level-up overlay with its sound, calling back when it has finished.
+        std::function<void(std::function<void()> onFinish)> playLevelUp;
+        // Material cards that a card's next break-through needs.
+        std::function<int(const DataModules::TeamPlayer&)> breakNeedCards;
     };
+    static constexpr int VIEW_TEAM_INFO = 133;
 
     PlayerManager();
 
@@ -75,6 +84,8 @@ public:
     GameTip gameTip;
     const std::map<int, std::shared_ptr<Player>>* playerBaseData = nullptr;
     std::map<int, TeamTimerService> teamTimeServices;
+    const std::map<int, std::shared_ptr<FanActivity>>* fanActivityList = nullptr;
+    const std::map<int, std::shared_ptr<Practice>>* practiceList = nullptr;
     bool isFirst = false;
     bool isPking = false;
     std::string trainingAndBreakMaskmsg;
@@ -115,6 +126,14 @@ public:
     int getBabyNullSubstitute() const;
     std::vector<int> getNullSubstituteArr() const;
     int getNullSubstitute() const;
+    // Whether some card can be broken through now: coins enough and the material cards at hand.
+    bool getCanBreakAndSatisfyCondtions() const;
+    std::shared_ptr<Practice> getPractice(int id) const;
+    std::shared_ptr<FanActivity> getFanActivity(int id) const;
+    // Asks for another club's card data, opens the club card and hands it the reply.
+    void lookTeamInfo(int teamId, int viewId = -1);
+    // Plays the club level-up overlay, then calls callBak.
+    void playLevelUpEffect(std::function<void()> callBak);
 
     std::shared_ptr<PlayerChip> getAllMatchChip() const;
     int getAllMatchChipCount() const;

@@ -7,6 +7,7 @@
 #include "game/gameConfigData/LanguageCofObj.h"
 #include "game/gameConfigData/PlayerCofObj.h"
 #include "game/gameConfigData/VipCofData.h"
+#include "game/utils/DateUtil.h"
 #include "platform/data/Json.h"
 
 namespace dugout {
@@ -224,6 +225,57 @@ TEST_F(PlayerManagerTest, ANewLoginLeavesNothingOfTheLastClub) {
     EXPECT_TRUE(pm->playerChipList.empty());
     EXPECT_TRUE(pm->teamTimeServices.empty());
     EXPECT_EQ(pm->gameTip.assistFp, 0);
+}
+
+TEST_F(PlayerManagerTest, OpensAnotherClubsCardAndReturnsWhereItCameFrom) {
+    int opened = 0;
+    pm->ports.openView = [&](int view) { opened = view; };
+    pm->ports.lastOpenViewId = [] { return 100; };
+    pm->backViewId = 0;
+    pm->lookTeamInfo(42);
+    EXPECT_EQ(sent.back(), "TeamService.viewTeam");
+    EXPECT_EQ(opened, PlayerManager::VIEW_TEAM_INFO);
+    EXPECT_EQ(pm->backViewId, 100);
+    pm->lookTeamInfo(42, 606);
+    EXPECT_EQ(pm->backViewId, 606);
+}
+
+TEST_F(PlayerManagerTest, KnowsWhenACardCanBeBrokenThrough) {
+    pm->ports.breakNeedCards = [](const TeamPlayer&) { return 1; };
+    pm->team->fp = 100000;
+    auto main = pm->updateTeamPlayer(parse(R"({"updateType":1,"id":1,"playerId":1001,"grade":30,"maxLevel":30})"));
+    EXPECT_FALSE(pm->getCanBreakAndSatisfyCondtions());  // no material card
+    pm->updateTeamPlayer(parse(R"({"updateType":1,"id":2,"playerId":1001,"currPosition":3,"grade":1,"maxLevel":30})"));
+    EXPECT_FALSE(pm->getCanBreakAndSatisfyCondtions());  // the copy is in the lineup
+    pm->updateTeamPlayer(parse(R"({"updateType":1,"id":3,"playerId":1001,"grade":1,"maxLevel":30})"));
+    EXPECT_TRUE(pm->getCanBreakAndSatisfyCondtions());
+    main->breakCount = 3;
+    EXPECT_FALSE(pm->getCanBreakAndSatisfyCondtions());
+}
+
+TEST_F(PlayerManagerTest, KeepsACardsPriceTrendForTheDay) {
+    int queries = 0;
+    TeamPlayer::queryPlayerTrend = [&](int, std::function<void(const Value&)> done) {
+        ++queries;
+        done(parse("[100,120]"));
+    };
+    PlayerCofObj::dataHash[1001]->type = Player::TYPE_General;
+    auto card = TeamPlayer::getData(parse(R"({"id":1,"playerId":1001})"));
+    const std::int64_t may10 = DateUtil::localMillis(2026, 5, 10, 9);
+    Value shown;
+    card->getTrendListByPlayerId([&](const Value& v) { shown = v; }, may10);
+    card->getTrendListByPlayerId([&](const Value& v) { shown = v; }, may10 + 3600000);
+    EXPECT_EQ(queries, 1);
+    EXPECT_EQ(shown.size(), 2u);
+    card->getTrendListByPlayerId([&](const Value& v) { shown = v; }, DateUtil::localMillis(2026, 6, 10, 9));
+    EXPECT_EQ(queries, 2);  // the same day of the next month is another day
+
+    auto baby = TeamPlayer::getData(parse(R"({"id":2,"playerId":1901})"));
+    bool called = false;
+    baby->getTrendListByPlayerId([&](const Value& v) { called = v.isNull(); }, may10);
+    EXPECT_TRUE(called);
+    EXPECT_EQ(queries, 2);
+    TeamPlayer::queryPlayerTrend = nullptr;
 }
 
 }  // namespace

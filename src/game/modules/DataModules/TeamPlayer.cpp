@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
+#include <tuple>
 
 #include "game/core/Core.h"
 #include "game/gameConfigData/ConfigCofObj.h"
@@ -256,6 +258,35 @@ int TeamPlayer::getTeamPlayerBreakCap(const TeamPlayer& tp) {
         default: return 0;
     }
     return static_cast<int>(std::floor(cap / 100 + 0.5));
+}
+
+void TeamPlayer::getTrendListByPlayerId(std::function<void(const Value&)> fun, std::int64_t deviceNowMs) {
+    auto p = player();
+    if (!p || p->type != Player::TYPE_General) {
+        if (fun) fun(trendList_);
+        return;
+    }
+    auto date = [](std::int64_t ms) {
+        std::time_t t = static_cast<std::time_t>(ms / 1000);
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        return std::tuple(tm.tm_year, tm.tm_yday);
+    };
+    // The whole date counts: the same day of another month is another day.
+    if (haveTrend_ && date(trendTime_) == date(deviceNowMs)) {
+        if (fun) fun(trendList_);
+        return;
+    }
+    if (!queryPlayerTrend) return;
+    std::weak_ptr<TeamPlayer> self = std::static_pointer_cast<TeamPlayer>(shared_from_this());
+    queryPlayerTrend(playerId, [self, fun, deviceNowMs](const Value& list) {
+        auto card = self.lock();
+        if (!card) return;
+        card->trendList_ = list;
+        card->haveTrend_ = true;
+        card->trendTime_ = deviceNowMs;
+        if (fun) fun(list);
+    });
 }
 
 void TeamPlayer::watchTraining() {

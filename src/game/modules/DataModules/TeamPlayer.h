@@ -54,6 +54,8 @@ public:
     // The club's lineups and the pieces a card wears, as the lineup and equipment managers keep them.
     static inline std::function<std::vector<std::shared_ptr<Lineup>>()> lineupList;
     static inline std::function<std::vector<std::shared_ptr<UserEquipment>>(int cardId)> wornEquipment;
+    // Asks the server for a footballer's price trend and hands the reply's list on.
+    static inline std::function<void(int playerId, std::function<void(const Value& trendList)>)> queryPlayerTrend;
 
     static std::shared_ptr<TeamPlayer> getData(const Value& obj);
     // Assigns every field, whether obj carries it or not: updates carry the whole card. A future training
@@ -89,6 +91,9 @@ public:
     int getEquipPropertyByOrder(int order) const;
     int getEquipPropertyByType(int type) const;
     bool isWatchingTraining() const { return watching_; }
+    // Hands the card's price trend to fun: at once for a card without a market, from the list kept today,
+    // or fetched afresh on another calendar day.
+    void getTrendListByPlayerId(std::function<void(const Value&)> fun, std::int64_t deviceNowMs);
 
 private:
     void watchTraining();
@@ -96,6 +101,9 @@ private:
 
     mutable std::shared_ptr<Player> player_;
     bool watching_ = false;
+    Value trendList_;
+    bool haveTrend_ = false;
+    std::int64_t trendTime_ = 0;
 };
 
 }  // namespace dugout::DataModules

@@ -52,8 +52,26 @@ def surname():
     return "".join(rng.choice(SYLLABLES) for _ in range(rng.choice([2, 3, 3, 4])))
 
 
-def person(used):
+# East Asian players get names of their own nation's form.
+EAST_ASIAN = {
+    "中国": (["欧阳", "司马", "上官", "慕容", "诸葛", "东方", "皇甫", "尉迟", "宇文", "令狐"],
+             ["振宇", "浩然", "子墨", "博文", "思远", "泽楷", "铭轩", "景行", "云帆", "知远", "承宇", "若谷"]),
+    "日本": (["月岛", "白濑", "朝比", "神宫寺", "早乙女", "久远", "望月", "水无濑", "八云", "辉木"],
+             ["翔太", "悠真", "苍介", "凉介", "拓海", "隼人", "莲", "阳斗", "奏多", "凑"]),
+    "韩国": (["南宫", "皇甫", "鲜于", "独孤", "诸葛", "西门"],
+             ["旼浩", "俊熙", "在勋", "成允", "泰亨", "智焕", "东旭", "宰元"]),
+}
+
+
+def person(used, nation=None):
     while True:
+        if nation in EAST_ASIAN:
+            family, given = EAST_ASIAN[nation]
+            name = rng.choice(family) + rng.choice(given)
+            if name not in used:
+                used.add(name)
+                return name
+            continue
         name = rng.choice(GIVEN) + "·" + surname()
         if name not in used:
             used.add(name)
@@ -103,7 +121,7 @@ def player_rows():
             chip_produce = sorted(rng.sample(STAGES, rng.randint(1, 3))) if 3 <= quality <= 7 else []
             salary = 2 + quality * 2 + rng.randint(0, 2)
             price = (quality + 1) ** 2 * 1000
-            rows.append([pid, person(used), club, nation, nation_id, position, height, weight,
+            rows.append([pid, person(used, nation), club, nation, nation_id, position, height, weight,
                          shoot, brk, (shoot + brk) // 2, pas, vel, (pas + vel) // 2, inter, slide, (inter + slide) // 2,
                          save, hit, (save + hit) // 2, quality, "", "", pid, "1" if quality >= 6 else "", 1,
                          price // 10, rng.randint(1, 30), price, salary, "", "", "", club_id, js(produce),
@@ -113,10 +131,10 @@ def player_rows():
     babies = ["小雪", "小晴", "小悠", "小樱", "小萌", "小蓝", "小柚", "小诺", "小星", "小月"]
     for i, name in enumerate(babies):
         quality = [1, 2, 3, 4, 5, 1, 2, 3, 4, 6][i]
-        rows.append([1901 + i, "足球宝贝·" + name, "", "", "", 2, "", "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        rows.append([1901 + i, "足球宝贝·" + name, "", "", "", 0, "", "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                      quality, "", "", 1901 + i, "", 2, 0, 0, (quality + 1) * 500, 0, "", "", "", 0, js([]), js([])])
     for i, (name, quality) in enumerate([("铜币卡", 1), ("银币卡", 2), ("金币卡", 3), ("钻石币卡", 5)]):
-        rows.append([1951 + i, name, "", "", "", 3, "", "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        rows.append([1951 + i, name, "", "", "", 0, "", "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                      quality, "", "", 1951 + i, "", 3, 0, 0, 5000 * (i + 1) ** 2, 0, "", "", "", 0, js([]), js([])])
     used_activity = set(used)
     for i in range(6):

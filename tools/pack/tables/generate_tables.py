@@ -502,6 +502,61 @@ def main():
     write("t_world_cup_team_config", WC_TEAM_HEADER, wc_team_rows(players))
     write("t_world_cup_time_table", ["id", "date", "unused2", "team1", "team2"], wc_calendar_rows())
     write("t_lineup", ["teamId", "type", "grade"], wc_lineup_rows())
+    write("t_config", ["id", "value"], settings_rows())
+
+
+# ---------------------------------------------------------------- the server's settings
+# The sandbox sends these at team login; the client keeps them (they are not packed).
+def settings_rows():
+    guide = [
+        (1, 1, 1, "guide_circuit", "联赛征程", "挑战各级联赛，赢取球星与奖励", 109),
+        (2, 1, 3, "guide_lineup", "布阵", "合理安排阵型，克制对手阵型", 111),
+        (3, 2, 5, "guide_training", "球员训练", "消耗球员卡提升等级与实力", 1021),
+        (4, 2, 10, "guide_break", "球员突破", "突破后提升等级上限和品质颜色", 158),
+        (5, 3, 8, "guide_arena", "竞技场", "挑战其他玩家，赢取战术点", 161),
+        (6, 3, 20, "guide_ladder", "跨服天梯", "与全服高手一较高下", 171),
+        (7, 4, 12, "guide_union", "球会", "加入球会，与会员共同成长", 606),
+        (8, 5, 1, "guide_shop", "商城", "购买道具与礼包", 128),
+    ]
+    settings = {
+        1: {"timePerRecover": 6, "freeTimes": 1,
+            "fkForFill": {str(n): p for n, p in enumerate([0, 20, 40, 60, 80, 100, 120, 150], start=1)}},
+        16: {"normalCard": 20, "sutraCard": 100, "extremeCard": 280, "chipCard": 50, "extremeCardCount": 10},
+        18: {"fpForUpgrade": 5000, "maxSkillPoint": 9,
+             "skillGradeConfig": {str(l): "{},{}".format(b, p) for l, (b, p) in enumerate(
+                 [(1, 110), (2, 100), (3, 90), (4, 80), (5, 70), (6, 60), (8, 50), (10, 40), (12, 30)], start=1)}},
+        19: [30, 60, 120, 240, 480],
+        20: [{"id": i, "property": (i - 1) % 4, "unlockGrade": [5 + 3 * i, 6 + 3 * i, 5 + 3 * i, 7 + 3 * i]}
+             for i in range(1, 10)],
+        21: [{"position": p, "ratio": r} for p, r in
+             enumerate([[100, 40, 30, 20], [30, 100, 40, 20], [20, 40, 100, 40], [20, 30, 40, 100]])],
+        22: [1000, 2000, 4000, 8000, 16000, 32000],
+        24: {"addSalary": 10, "salaryCost": [50000, 100, 200, 300, 500, 800, 1000]},
+        27: {"maxTimes": 5, "fkPerTime": 20},
+        28: {"fkForDouble": 50, "maxTimes": 10, "fkPerTime": 20, "fkForReset": 10},
+        30: {"free_grade": 15, "fkPerTime": 2},
+        37: {"0": 2, "10": 3, "20": 5},
+        38: {"needFp": 10000, "needProp": 10, "costContribution": [100, 150, 120, 200]},
+        39: {"quality": {str(q): p for q, p in zip(range(3, 9), [100, 200, 400, 800, 1500, 3000])}, "player": {}},
+        40: {"quality": {str(q): p for q, p in zip(range(3, 9), [10, 20, 40, 80, 150, 300])}},
+        44: {"rate": 1500},
+        46: {"boxNum": 6, "title": "绿茵传奇之路", "leveal": [1, 2, 3, 4, 5, 6], "leveal2": [2, 4, 6, 8, 10, 12],
+             "leveal3": [3, 6, 9, 12, 15, 18], "freeTimes": {"n0": 1, "n1": 2, "n2": 2, "n3": 3}},
+        47: {"layerConfigs": [{"layer": n, "circuitId": 500 + n} for n in range(1, 11)], "times": 3,
+             "buyTimesCostFp": 50000, "skipCostFp": 20000, "skipCostFk": 20, "skipCostFpLayer": 5,
+             "skipCostFkLayer": 10},
+        1001: {str(t): [10, 20, 30, 50, 80, 100] for t in range(1, 16)},
+        1002: [101 + i for i in range(8)],
+        1003: {"1971": 1001, "1972": 2001, "1973": 3001},
+        1005: {"retired": True},
+        1006: "",
+        1007: [{"equipmentType": t, "qualityToCircuit": {str(q): 5 * q + t for q in range(1, 7)}} for t in range(1, 5)],
+        1008: {"good": [30, 35, 40, 45, 50], "great": [15, 18, 21, 24, 27], "perfect": [5, 6, 7, 8, 10]},
+        2000: [{"id": i, "type": t, "openlv": lv, "icon": icon, "title": title, "desc": desc, "viewid": view}
+               for i, t, lv, icon, title, desc, view in guide],
+        2001: {"reward_hour": 21, "max_times": 15, "fkPerTime": 20},
+    }
+    return [[sid, js(value)] for sid, value in sorted(settings.items())]
 
 
 if __name__ == "__main__":

@@ -490,6 +490,10 @@ TEST(Sandbox, ServesThePackAndItsUpdateListAndNothingOutsideIt) {
     EXPECT_GT(listed["dynamicAssets/config/t_player.dp"].first, 1'500'000'000'000) << "milliseconds since 1970";
     EXPECT_TRUE(listed.contains("buildAssets/circuitView.xml")) << names;
 
+    sandbox.editState(R"({"web": {"fileNames": "buildAssets/circuitView.xml|1|999&"}})");
+    EXPECT_EQ(sandbox.get("/res/assetsAndroid/fileNames.txt"), "buildAssets/circuitView.xml|1|999&")
+        << "as the test gave it";
+
     httplib::Client client("127.0.0.1", sandbox.webPort());
     for (const char* path : {"/res/assets/../../secret.txt", "/res/assets/%2e%2e/%2e%2e/secret.txt",
                              "/res/assets/link.txt", "/res/elsewhere/buildAssets/circuitView.xml"}) {

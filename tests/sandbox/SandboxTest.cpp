@@ -315,6 +315,21 @@ TEST_P(EachMessageType, RequestsAreAnsweredHoweverTheBytesArrive) {
     EXPECT_EQ((*peer.next())["si"], "TeamService.heartbeat");
 }
 
+TEST_P(EachMessageType, ADamagedRequestIsSkippedAndAnAbsurdOneEndsTheConnection) {
+    auto damaged =
+        GetParam() == 1 ? std::string("{\"si\": \"TeamService.getTeams\", \n") : std::string{0, 0, 0, 8} + "not zlib";
+    peer.write(damaged);
+    EXPECT_FALSE(isSuccess(peer.call("TeamService.heartbeat"))) << "the next request is answered (refused: no login)";
+
+    auto absurd = GetParam() == 1 ? std::string(2 << 20, 'x') : std::string{'\xFF', '\xFF', '\xFF', '\xFF'};
+    try {
+        peer.write(absurd);
+    } catch (const std::runtime_error&) {
+        // the server may already have closed while the line was still going out
+    }
+    EXPECT_FALSE(peer.next()) << "the connection ends";
+}
+
 TEST_P(EachMessageType, FaultsArmedByATestHitTheNextRequest) {
     peer.auth("victim");
     sandbox.fail(Sandbox::Fault::Refuse, "TeamService.heartbeat", 1, 2700013);

@@ -212,7 +212,8 @@ void WebServer::routeGame() {
                 if (!orders.is_array()) {
                     orders = json::array();
                 }
-                auto orderId = "P" + std::to_string(world_.now()) + "-" + std::to_string(orders.size() + 1);
+                std::string orderId = "P";
+                orderId += std::to_string(world_.now()) + "-" + std::to_string(orders.size() + 1);
                 orders.push_back({{"orderId", orderId},
                                   {"teamId", teamId},
                                   {"path", req.path},

@@ -42,7 +42,7 @@ class PackedTables : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const auto& name : registry.fileNames()) {
-            auto report = registry.getGameCof(name, packed("dynamicAssets/config/" + name + ".dp"));
+            auto report = registry.getGameCof(name, packed("assets/dynamicAssets/config/" + name + ".dp"));
             EXPECT_TRUE(report.readable) << name;
             EXPECT_GT(report.rows, 0) << name;
             EXPECT_TRUE(report.problems.empty()) << report.problems.front();
@@ -185,7 +185,7 @@ TEST(ShippedSettings, AnswerEveryAccessorTheGameUses) {
 TEST(PackedLanguage, HoldsEveryTextThatTheLookupsName) {
     std::vector<std::string> missing;
     log::setMissingHandler([&](std::string_view kind, std::string_view name) { missing.emplace_back(name); });
-    ASSERT_EQ(LanguageCofObj::init(packed("buildAssets/language.dp")), "");
+    ASSERT_EQ(LanguageCofObj::init(packed("assets/buildAssets/language.dp")), "");
     LanguageBag::initStaticString();
     for (int code = 0; code <= 9; ++code) {
         LanguageBag::getQualityStr(code);

@@ -1,7 +1,6 @@
 #include "game/modules/DataModules/NewTeamRankInfo.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "game/gameConfigData/PlayerCofObj.h"
 #include "game/utils/DateUtil.h"

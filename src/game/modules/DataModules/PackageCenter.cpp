@@ -1,7 +1,5 @@
 #include "game/modules/DataModules/PackageCenter.h"
 
-#include <ctime>
-
 #include "game/gameConfigData/PackageCenterCofObj.h"
 #include "game/utils/DateUtil.h"
 

@@ -1,21 +1,13 @@
 #include "game/modules/DataModules/NewTeamRankInfo.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "game/gameConfigData/PlayerCofObj.h"
+#include "game/utils/DateUtil.h"
 
 namespace dugout {
 
 namespace {
-
-bool sameLocalDate(std::int64_t a, std::int64_t b) {
-    std::time_t x = static_cast<std::time_t>(a / 1000), y = static_cast<std::time_t>(b / 1000);
-    std::tm p{}, q{};
-    localtime_r(&x, &p);
-    localtime_r(&y, &q);
-    return p.tm_year == q.tm_year && p.tm_yday == q.tm_yday;
-}
 
 void dropLists() {
     NewTeamRankInfo::capRankInfo.reset();
@@ -55,7 +47,7 @@ void NewTeamRankInfo::reset(const Value& obj, int clubTeamId, std::int64_t serve
 
 bool NewTeamRankInfo::isNeedUpdate(int clubTeamId, std::int64_t serverNowMs) {
     // The whole date counts, so that a ranking kept from the same day of another month is not taken.
-    if (teamId != clubTeamId || !lastUpdateTime || !sameLocalDate(*lastUpdateTime, serverNowMs)) {
+    if (teamId != clubTeamId || !lastUpdateTime || !DateUtil::sameLocalDate(*lastUpdateTime, serverNowMs)) {
         dropLists();
         return true;
     }

@@ -1,25 +1,11 @@
 #include "game/modules/DataModules/PackageCenter.h"
 
-#include <ctime>
-
 #include "game/gameConfigData/PackageCenterCofObj.h"
 #include "game/utils/DateUtil.h"
 
 namespace dugout {
 
 namespace {
-
-std::tm localDate(std::int64_t millis) {
-    std::time_t seconds = static_cast<std::time_t>(millis / 1000);
-    std::tm tm{};
-    localtime_r(&seconds, &tm);
-    return tm;
-}
-
-bool sameDate(std::int64_t a, std::int64_t b) {
-    std::tm x = localDate(a), y = localDate(b);
-    return x.tm_year == y.tm_year && x.tm_mon == y.tm_mon && x.tm_mday == y.tm_mday;
-}
 
 int nextClubLevelPackage(int grade) {
     int next = -1;
@@ -86,7 +72,7 @@ int PackageCenter::isCanReceive(const PackageCenter& pc, const DataModules::Team
             break;
         case TYPE_NEXTDAY_PACKAGE: {
             std::int64_t day = team.createTime + DAY_TIME;
-            if (sameDate(day, now))
+            if (DateUtil::sameLocalDate(day, now))
                 state = STATUS_BE_RECEIVE;
             else
                 state = now > day ? STATUS_RECEIVE : STATUS_NOT_RECEIVE;
@@ -101,7 +87,7 @@ int PackageCenter::isCanReceive(const PackageCenter& pc, const DataModules::Team
         case TYPE_BRIO_GIFTPACK:
         case TYPE_BRIO_DAY: state = team.BrioVip ? STATUS_BE_RECEIVE : STATUS_RECEIVE; break;
         case TYPE_DAY: {
-            std::tm created = localDate(team.createTime);
+            std::tm created = DateUtil::localDate(team.createTime);
             std::int64_t midnight = DateUtil::localMillis(created.tm_year + 1900, created.tm_mon + 1, created.tm_mday);
             std::int64_t end = midnight + static_cast<std::int64_t>(pc.limitValue) * DAY_TIME;
             state = now > end - DAY_TIME && now < end ? STATUS_BE_RECEIVE : STATUS_RECEIVE;

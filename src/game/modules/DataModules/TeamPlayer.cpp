@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
-#include <tuple>
 
 #include "game/core/Core.h"
 #include "game/gameConfigData/ConfigCofObj.h"
@@ -11,6 +9,7 @@
 #include "game/gameConfigData/PlayerConfigCofobj.h"
 #include "game/modules/DataModules/FieldTable.h"
 #include "game/modules/DataModules/PlayerUtile.h"
+#include "game/utils/DateUtil.h"
 
 namespace dugout::DataModules {
 
@@ -266,14 +265,8 @@ void TeamPlayer::getTrendListByPlayerId(std::function<void(const Value&)> fun, s
         if (fun) fun(trendList_);
         return;
     }
-    auto date = [](std::int64_t ms) {
-        std::time_t t = static_cast<std::time_t>(ms / 1000);
-        std::tm tm{};
-        localtime_r(&t, &tm);
-        return std::tuple(tm.tm_year, tm.tm_yday);
-    };
     // The whole date counts: the same day of another month is another day.
-    if (haveTrend_ && date(trendTime_) == date(deviceNowMs)) {
+    if (haveTrend_ && DateUtil::sameLocalDate(trendTime_, deviceNowMs)) {
         if (fun) fun(trendList_);
         return;
     }

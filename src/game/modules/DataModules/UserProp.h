@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "game/modules/DataModules/Mail.h"
 #include "game/modules/DataModules/Prop.h"
 #include "platform/data/Value.h"
 
@@ -38,6 +39,8 @@ struct UserProp {
     static std::shared_ptr<UserProp> getData(const Value& obj, const Catalogue& catalogue);
     // Copies the keys that obj carries, then links the stack to its catalogue prop.
     static void reset(UserProp& p, const Value& obj, const Catalogue& catalogue);
+    // A chat line from a server object; such a record is never a stack.
+    static ChatInfo createChatInfo(const Value& obj) { return ChatInfo::getData(obj); }
 };
 
 }  // namespace dugout

@@ -1,0 +1,437 @@
+#include "net/JSONUtil.h"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace dugout {
+namespace {
+
+void appendUtf8(std::string& out, std::uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+void writeString(std::string& out, std::string_view s) {
+    out += '"';
+    for (char c : s) {
+        auto u = static_cast<unsigned char>(c);
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (u < 0x20) {
+                    out += fmt::format("\\u{:04x}", u);
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+}
+
+void writeValue(std::string& out, const Value& v) {
+    switch (v.type()) {
+        case Value::Type::Null: out += "null"; return;
+        case Value::Type::Bool: out += v.asBool() ? "\"true\"" : "\"false\""; return;
+        case Value::Type::Number:
+        case Value::Type::Date:
+            if (v.isInteger()) {
+                out += '"' + std::to_string(v.asInt64()) + '"';
+            } else {
+                out += '"' + JSONUtil::numberText(v.asNumber()) + '"';
+            }
+            return;
+        case Value::Type::String: writeString(out, v.stringRef()); return;
+        case Value::Type::Bytes: {
+            out += '[';
+            bool first = true;
+            for (auto b : v.bytes()) {
+                if (!first) out += ',';
+                first = false;
+                out += '"' + std::to_string(b) + '"';
+            }
+            out += ']';
+            return;
+        }
+        case Value::Type::Array: {
+            out += '[';
+            bool first = true;
+            for (const Value& e : v.elements()) {
+                if (!first) out += ',';
+                first = false;
+                writeValue(out, e);
+            }
+            out += ']';
+            return;
+        }
+        case Value::Type::Object: {
+            out += '{';
+            bool first = true;
+            auto member = [&](const Value::Member& m) {
+                if (!first) out += ',';
+                first = false;
+                writeString(out, m.key);
+                out += ':';
+                writeValue(out, m.value);
+            };
+            for (const auto& m : v.members())
+                if (m.key != "rps") member(m);
+            for (const auto& m : v.members())
+                if (m.key == "rps") member(m);
+            out += '}';
+            return;
+        }
+    }
+}
+
+enum class Tok { Comma, LeftBrace, RightBrace, LeftBracket, RightBracket, Colon, True, False, Null, String, Number };
+
+struct Token {
+    Tok type;
+    Value value;
+    std::string text;  // how the token shows in error messages
+};
+
+class Tokenizer {
+public:
+    explicit Tokenizer(std::string_view s) : s_(s) { next(); }
+
+    [[noreturn]] void fail(const std::string& message) const {
+        throw JSONParseError(message, static_cast<int>(loc_), std::string(s_));
+    }
+
+    // False at the end of the input.
+    bool nextToken(Token& t) {
+        skipIgnored();
+        if (atEnd()) return false;
+        switch (ch_) {
+            case '{': return punct(t, Tok::LeftBrace);
+            case '}': return punct(t, Tok::RightBrace);
+            case '[': return punct(t, Tok::LeftBracket);
+            case ']': return punct(t, Tok::RightBracket);
+            case ',': return punct(t, Tok::Comma);
+            case ':': return punct(t, Tok::Colon);
+            case 't': return word(t, "true", Tok::True, Value(true));
+            case 'f': return word(t, "false", Tok::False, Value(false));
+            case 'n': return word(t, "null", Tok::Null, Value());
+            case '"': return string(t);
+            default:
+                if (ch_ == '-' || isDigit(ch_)) return number(t);
+                fail(fmt::format("Unexpected {} encountered", ch_));
+        }
+    }
+
+private:
+    bool atEnd() const { return loc_ > s_.size(); }
+    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+    void next() {
+        ch_ = loc_ < s_.size() ? s_[loc_] : '\0';
+        ++loc_;
+    }
+
+    bool punct(Token& t, Tok type) {
+        t = Token{type, Value(std::string(1, ch_)), std::string(1, ch_)};
+        next();
+        return true;
+    }
+
+    bool word(Token& t, std::string_view w, Tok type, Value v) {
+        std::string read;
+        for (std::size_t i = 0; i < w.size() && !atEnd(); ++i) {
+            read += ch_;
+            next();
+        }
+        if (read != w) fail(fmt::format("Expecting '{}' but found {}", w, read));
+        t = Token{type, std::move(v), std::string(w)};
+        return true;
+    }
+
+    bool string(Token& t) {
+        std::string out;
+        next();
+        while (ch_ != '"') {
+            if (atEnd()) fail("Unterminated string literal");
+            if (ch_ == '\\') {
+                next();
+                switch (ch_) {
+                    case '"': out += '"'; break;
+                    case '/': out += '/'; break;
+                    case '\\': out += '\\'; break;
+                    case 'b': out += '\b'; break;
+                    case 'f': out += '\f'; break;
+                    case 'n': out += '\n'; break;
+                    case 'r': out += '\r'; break;
+                    case 't': out += '\t'; break;
+                    case 'u': {
+                        std::uint32_t unit = hex4();
+                        if (unit >= 0xD800 && unit < 0xDC00 && loc_ + 1 < s_.size() && s_[loc_] == '\\' &&
+                            s_[loc_ + 1] == 'u') {
+                            next();
+                            next();
+                            std::uint32_t low = hex4();
+                            if (low >= 0xDC00 && low < 0xE000) {
+                                appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+                            } else {
+                                appendUtf8(out, 0xFFFD);  // a lone surrogate has no UTF-8 form
+                                appendUtf8(out, low >= 0xD800 && low < 0xE000 ? 0xFFFD : low);
+                            }
+                        } else {
+                            appendUtf8(out, unit >= 0xD800 && unit < 0xE000 ? 0xFFFD : unit);
+                        }
+                        break;
+                    }
+                    default:
+                        if (atEnd()) fail("Unterminated string literal");
+                        out += '\\';
+                        out += ch_;
+                }
+            } else {
+                out += ch_;
+            }
+            next();
+        }
+        next();
+        t = Token{Tok::String, Value(out), out};
+        return true;
+    }
+
+    // Four hex digits after "\u"; leaves the current character on the last of them.
+    std::uint32_t hex4() {
+        std::uint32_t v = 0;
+        for (int i = 0; i < 4; ++i) {
+            next();
+            char c = ch_;
+            int d = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                           : -1;
+            if (d < 0 || atEnd()) fail(fmt::format(" Excepted a hex digit, but found: {}", c));
+            v = v * 16 + static_cast<std::uint32_t>(d);
+        }
+        return v;
+    }
+
+    bool number(Token& t) {
+        std::string text;
+        bool integral = true;
+        if (ch_ == '-') {
+            text += ch_;
+            next();
+        }
+        if (ch_ == '0') {
+            text += ch_;
+            next();
+            if (isDigit(ch_)) fail("A digit cannot immediately follow 0");
+        } else if (isDigit(ch_)) {
+            while (isDigit(ch_)) {
+                text += ch_;
+                next();
+            }
+        } else {
+            fail("Expecting a digit");
+        }
+        if (ch_ == '.') {
+            integral = false;
+            text += ch_;
+            next();
+            if (!isDigit(ch_)) fail("Expecting a digit");
+            while (isDigit(ch_)) {
+                text += ch_;
+                next();
+            }
+        }
+        if (ch_ == 'e' || ch_ == 'E') {
+            integral = false;
+            text += ch_;
+            next();
+            if (ch_ == '+' || ch_ == '-') {
+                text += ch_;
+                next();
+            }
+            if (!isDigit(ch_)) fail("Scientific notation number needs exponent value");
+            while (isDigit(ch_)) {
+                text += ch_;
+                next();
+            }
+        }
+        Value v;
+        if (integral) {
+            errno = 0;
+            long long n = std::strtoll(text.c_str(), nullptr, 10);
+            if (errno == 0) v = Value(static_cast<std::int64_t>(n));
+        }
+        if (v.isNull()) {
+            double d = std::strtod(text.c_str(), nullptr);
+            if (std::isinf(d)) fail(fmt::format("Number {} is not valid!", d < 0 ? "-Infinity" : "Infinity"));
+            v = Value(d);
+        }
+        t = Token{Tok::Number, std::move(v), text};
+        return true;
+    }
+
+    void skipWhite() {
+        while (!atEnd() && (ch_ == ' ' || ch_ == '\t' || ch_ == '\n')) next();
+    }
+    void skipIgnored() {
+        skipWhite();
+        if (!atEnd() && ch_ == '/') {
+            next();
+            if (ch_ == '/') {
+                while (!atEnd() && ch_ != '\n') next();
+                if (!atEnd()) next();
+            } else if (ch_ == '*') {
+                next();
+                for (;;) {
+                    if (atEnd()) fail("Multi-line comment not closed");
+                    if (ch_ == '*') {
+                        next();
+                        if (ch_ == '/') {
+                            next();
+                            break;
+                        }
+                    } else {
+                        next();
+                    }
+                }
+            } else {
+                fail(fmt::format("Unexpected {} encountered (expecting '/' or '*' )", ch_));
+            }
+        }
+        skipWhite();
+    }
+
+    std::string_view s_;
+    std::size_t loc_ = 0;
+    char ch_ = '\0';
+};
+
+class Decoder {
+public:
+    explicit Decoder(std::string_view s) : tok_(s) {}
+
+    Value run() {
+        advance();
+        return value(0);
+    }
+
+private:
+    void advance() {
+        if (!tok_.nextToken(t_)) tok_.fail("Unexpected end of input");
+    }
+
+    Value value(int depth) {
+        switch (t_.type) {
+            case Tok::LeftBrace: return object(depth + 1);
+            case Tok::LeftBracket: return array(depth + 1);
+            case Tok::String:
+            case Tok::Number:
+            case Tok::True:
+            case Tok::False:
+            case Tok::Null: return t_.value;
+            default: tok_.fail("Unexpected " + t_.text);
+        }
+    }
+
+    void checkDepth(int depth) {
+        if (depth > JSONUtil::kMaxDepth) tok_.fail(fmt::format("Nesting deeper than {}", JSONUtil::kMaxDepth));
+    }
+
+    Value array(int depth) {
+        checkDepth(depth);
+        Value out = Value::array();
+        advance();
+        if (t_.type == Tok::RightBracket) return out;
+        for (;;) {
+            out.push(value(depth));
+            advance();
+            if (t_.type == Tok::RightBracket) return out;
+            if (t_.type != Tok::Comma) tok_.fail("Expecting ] or , but found " + t_.text);
+            advance();
+        }
+    }
+
+    Value object(int depth) {
+        checkDepth(depth);
+        Value out = Value::object();
+        advance();
+        if (t_.type == Tok::RightBrace) return out;
+        for (;;) {
+            if (t_.type != Tok::String) tok_.fail("Expecting string but found " + t_.text);
+            std::string key = t_.value.stringRef();
+            advance();
+            if (t_.type != Tok::Colon) tok_.fail("Expecting : but found " + t_.text);
+            advance();
+            out.set(key, value(depth));
+            advance();
+            if (t_.type == Tok::RightBrace) return out;
+            if (t_.type != Tok::Comma) tok_.fail("Expecting } or , but found " + t_.text);
+            advance();
+        }
+    }
+
+    Tokenizer tok_;
+    Token t_{Tok::Null, Value(), {}};
+};
+
+}  // namespace
+
+std::string JSONUtil::numberText(double d) {
+    if (!std::isfinite(d)) return "null";
+    if (d == std::floor(d) && std::fabs(d) < 1e21) return fmt::format("{:.0f}", d);
+    std::string s = fmt::format("{}", d);
+    // fmt writes exponents as e+07 or e-07; the wire form has no leading zeros and always a sign.
+    auto e = s.find('e');
+    if (e == std::string::npos) return s;
+    std::string mant = s.substr(0, e);
+    std::string exp = s.substr(e + 1);
+    char sign = '+';
+    if (!exp.empty() && (exp[0] == '+' || exp[0] == '-')) {
+        sign = exp[0];
+        exp.erase(0, 1);
+    }
+    while (exp.size() > 1 && exp[0] == '0') exp.erase(0, 1);
+    return mant + 'e' + sign + exp;
+}
+
+std::string JSONUtil::encode(const Value& value) {
+    std::string out;
+    writeValue(out, value);
+    return out;
+}
+
+Value JSONUtil::parse(std::string_view text) {
+    return Decoder(text).run();
+}
+
+Result<Value> JSONUtil::decode(std::string_view text, JSONParseError* error) {
+    try {
+        return Result<Value>::success(parse(text));
+    } catch (const JSONParseError& e) {
+        if (error) *error = e;
+        return Result<Value>::failure(e.what());
+    }
+}
+
+}  // namespace dugout

@@ -1,5 +1,7 @@
 #include "net/FilterEmoji.h"
 
+#include <algorithm>
+
 namespace dugout {
 namespace {
 
@@ -21,9 +23,8 @@ std::string FilterEmoji::filterEmoji(std::string_view s) {
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
-        std::size_t n = sequenceLength(static_cast<unsigned char>(s[i]));
-        if (i + n > s.size()) n = s.size() - i;
-        if (n != 4) out.append(s.substr(i, n));
+        std::size_t n = std::min(sequenceLength(static_cast<unsigned char>(s[i])), s.size() - i);
+        if (!isHighSurrogate(s.substr(i))) out.append(s.substr(i, n));
         i += n;
     }
     return out;

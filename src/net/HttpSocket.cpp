@@ -13,20 +13,22 @@ namespace {
 
 constexpr std::string_view kTag = "HttpSocket";
 
-std::unique_ptr<HttpClient>& shared() {
-    static std::unique_ptr<HttpClient> client;
+// Never destroyed at exit: the loop's I/O registry may already be gone by then.
+HttpClient*& shared() {
+    static HttpClient* client = nullptr;
     return client;
 }
 
 }  // namespace
 
 HttpClient& HttpSocket::client() {
-    if (!shared()) shared() = std::make_unique<HttpClient>();
+    if (!shared()) shared() = new HttpClient();
     return *shared();
 }
 
 void HttpSocket::useClock(TimeSource clock) {
-    shared() = std::make_unique<HttpClient>(std::move(clock));
+    delete shared();
+    shared() = new HttpClient(std::move(clock));
 }
 
 HttpSocket::HttpSocket(const std::string& url, OnData ondataHander, OnError error) {

@@ -59,6 +59,8 @@ void writeValue(std::string& out, const Value& v) {
         case Value::Type::Date:
             if (v.isInteger()) {
                 out += '"' + std::to_string(v.asInt64()) + '"';
+            } else if (std::string text = v.asString(); text == "NaN" || text.ends_with("Infinity")) {
+                out += "\"null\"";  // NaN and the infinities have no decimal form
             } else {
                 out += '"' + JSONUtil::numberText(v.asNumber()) + '"';
             }

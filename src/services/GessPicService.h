@@ -9,7 +9,7 @@ class GessPicService : public BaseService {
 public:
     using BaseService::BaseService;
 
-    void randExamQuestion(Reply success, const Value& useFK);
+    void randExamQuestion(Reply success = {}, const Value& useFK = false);
     void validateAnswer(const Value& examId, const Value& answer, Reply success = {});
 };
 

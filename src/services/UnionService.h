@@ -12,8 +12,8 @@ public:
     void addUnion(const Value& unionName, const Value& enounce, const Value& abbreviation, const Value& brio,
                   const Value& type, Reply success = {});
     void myUnion(Reply success = {});
-    void queryUnions(Reply success, const Value& pageIndex, const Value& pageSize, const Value& orderType,
-                     const Value& name);
+    void queryUnions(Reply success = {}, const Value& pageIndex = -1, const Value& pageSize = -1,
+                     const Value& orderType = -1, const Value& name = "");
     void changeUnionName(const Value& name, Reply success = {});
     void getApplyTeamsByUnionId(const Value& unionId, Reply success = {});
     void queryTotal(Reply success = {});

@@ -1,6 +1,7 @@
 #include "game/net/NetManager.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 #include "game/core/Config.h"
@@ -60,8 +61,9 @@ constexpr TextId kBackToLogin{100321};
 constexpr TextId kServerError{100322};
 constexpr TextId kErrorCode{100323};
 
-std::unique_ptr<IoReactor::Registration>& heartbeatPoll() {
-    static std::unique_ptr<IoReactor::Registration> registration;
+// Released by shutdown, never at exit: the loop's I/O registry may already be gone by then.
+IoReactor::Registration*& heartbeatPoll() {
+    static IoReactor::Registration* registration = nullptr;
     return registration;
 }
 
@@ -144,11 +146,16 @@ void NetManager::init(Callback<> connect, std::shared_ptr<NetUi> netUi, TimeSour
     LoginService::openLogin = openLogin;
     connectHandler() = Callback<>::unowned(&NetManager::onConnect);
     closeHandler() = Callback<>::unowned(&NetManager::onClose);
-    heartbeatPoll() = std::make_unique<IoReactor::Registration>(&NetManager::pollHeartbeat);
+    delete heartbeatPoll();
+    heartbeatPoll() = new IoReactor::Registration(&NetManager::pollHeartbeat);
+    // The socket must go before the loop's I/O registry does at exit.
+    static const bool releasedAtExit = std::atexit([] { shutdown(); }) == 0;
+    (void)releasedAtExit;
 }
 
 void NetManager::shutdown() {
-    heartbeatPoll().reset();
+    delete heartbeatPoll();
+    heartbeatPoll() = nullptr;
     if (serviceManager) serviceManager->close();
     loginService.reset();
     teamService.reset();

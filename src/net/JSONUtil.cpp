@@ -108,40 +108,62 @@ void writeValue(std::string& out, const Value& v) {
     }
 }
 
-enum class Tok { Comma, LeftBrace, RightBrace, LeftBracket, RightBracket, Colon, True, False, Null, String, Number };
+class JSONEncoder {
+public:
+    explicit JSONEncoder(const Value& value) { writeValue(text_, value); }
+    const std::string& getString() const { return text_; }
 
-struct Token {
-    Tok type;
+private:
+    std::string text_;
+};
+
+enum class JSONTokenType {
+    UNKNOWN = -1,
+    COMMA = 0,
+    LEFT_BRACE = 1,
+    RIGHT_BRACE = 2,
+    LEFT_BRACKET = 3,
+    RIGHT_BRACKET = 4,
+    COLON = 6,
+    TRUE = 7,
+    FALSE = 8,
+    NULL_ = 9,
+    STRING = 10,
+    NUMBER = 11,
+};
+
+struct JSONToken {
+    JSONTokenType type = JSONTokenType::UNKNOWN;
     Value value;
     std::string text;  // how the token shows in error messages
 };
 
-class Tokenizer {
+class JSONTokenizer {
 public:
-    explicit Tokenizer(std::string_view s) : s_(s) { next(); }
+    explicit JSONTokenizer(std::string_view s) : s_(s) { next(); }
 
-    [[noreturn]] void fail(const std::string& message) const {
+    [[noreturn]] void parseError(const std::string& message) const {
         throw JSONParseError(message, static_cast<int>(loc_), std::string(s_));
     }
 
     // False at the end of the input.
-    bool nextToken(Token& t) {
+    bool getNextToken(JSONToken& t) {
         skipIgnored();
         if (atEnd()) return false;
         switch (ch_) {
-            case '{': return punct(t, Tok::LeftBrace);
-            case '}': return punct(t, Tok::RightBrace);
-            case '[': return punct(t, Tok::LeftBracket);
-            case ']': return punct(t, Tok::RightBracket);
-            case ',': return punct(t, Tok::Comma);
-            case ':': return punct(t, Tok::Colon);
-            case 't': return word(t, "true", Tok::True, Value(true));
-            case 'f': return word(t, "false", Tok::False, Value(false));
-            case 'n': return word(t, "null", Tok::Null, Value());
+            case '{': return punct(t, JSONTokenType::LEFT_BRACE);
+            case '}': return punct(t, JSONTokenType::RIGHT_BRACE);
+            case '[': return punct(t, JSONTokenType::LEFT_BRACKET);
+            case ']': return punct(t, JSONTokenType::RIGHT_BRACKET);
+            case ',': return punct(t, JSONTokenType::COMMA);
+            case ':': return punct(t, JSONTokenType::COLON);
+            case 't': return word(t, "true", JSONTokenType::TRUE, Value(true));
+            case 'f': return word(t, "false", JSONTokenType::FALSE, Value(false));
+            case 'n': return word(t, "null", JSONTokenType::NULL_, Value());
             case '"': return string(t);
             default:
                 if (ch_ == '-' || isDigit(ch_)) return number(t);
-                fail(fmt::format("Unexpected {} encountered", ch_));
+                parseError(fmt::format("Unexpected {} encountered", ch_));
         }
     }
 
@@ -153,28 +175,28 @@ private:
         ++loc_;
     }
 
-    bool punct(Token& t, Tok type) {
-        t = Token{type, Value(std::string(1, ch_)), std::string(1, ch_)};
+    bool punct(JSONToken& t, JSONTokenType type) {
+        t = JSONToken{type, Value(std::string(1, ch_)), std::string(1, ch_)};
         next();
         return true;
     }
 
-    bool word(Token& t, std::string_view w, Tok type, Value v) {
+    bool word(JSONToken& t, std::string_view w, JSONTokenType type, Value v) {
         std::string read;
         for (std::size_t i = 0; i < w.size() && !atEnd(); ++i) {
             read += ch_;
             next();
         }
-        if (read != w) fail(fmt::format("Expecting '{}' but found {}", w, read));
-        t = Token{type, std::move(v), std::string(w)};
+        if (read != w) parseError(fmt::format("Expecting '{}' but found {}", w, read));
+        t = JSONToken{type, std::move(v), std::string(w)};
         return true;
     }
 
-    bool string(Token& t) {
+    bool string(JSONToken& t) {
         std::string out;
         next();
         while (ch_ != '"') {
-            if (atEnd()) fail("Unterminated string literal");
+            if (atEnd()) parseError("Unterminated string literal");
             if (ch_ == '\\') {
                 next();
                 switch (ch_) {
@@ -205,7 +227,7 @@ private:
                         break;
                     }
                     default:
-                        if (atEnd()) fail("Unterminated string literal");
+                        if (atEnd()) parseError("Unterminated string literal");
                         out += '\\';
                         out += ch_;
                 }
@@ -215,7 +237,7 @@ private:
             next();
         }
         next();
-        t = Token{Tok::String, Value(out), out};
+        t = JSONToken{JSONTokenType::STRING, Value(out), out};
         return true;
     }
 
@@ -229,13 +251,13 @@ private:
                     : c >= 'a' && c <= 'f' ? c - 'a' + 10
                     : c >= 'A' && c <= 'F' ? c - 'A' + 10
                                            : -1;
-            if (d < 0 || atEnd()) fail(fmt::format(" Excepted a hex digit, but found: {}", c));
+            if (d < 0 || atEnd()) parseError(fmt::format(" Excepted a hex digit, but found: {}", c));
             v = v * 16 + static_cast<std::uint32_t>(d);
         }
         return v;
     }
 
-    bool number(Token& t) {
+    bool number(JSONToken& t) {
         std::string text;
         bool integral = true;
         if (ch_ == '-') {
@@ -245,20 +267,20 @@ private:
         if (ch_ == '0') {
             text += ch_;
             next();
-            if (isDigit(ch_)) fail("A digit cannot immediately follow 0");
+            if (isDigit(ch_)) parseError("A digit cannot immediately follow 0");
         } else if (isDigit(ch_)) {
             while (isDigit(ch_)) {
                 text += ch_;
                 next();
             }
         } else {
-            fail("Expecting a digit");
+            parseError("Expecting a digit");
         }
         if (ch_ == '.') {
             integral = false;
             text += ch_;
             next();
-            if (!isDigit(ch_)) fail("Expecting a digit");
+            if (!isDigit(ch_)) parseError("Expecting a digit");
             while (isDigit(ch_)) {
                 text += ch_;
                 next();
@@ -272,7 +294,7 @@ private:
                 text += ch_;
                 next();
             }
-            if (!isDigit(ch_)) fail("Scientific notation number needs exponent value");
+            if (!isDigit(ch_)) parseError("Scientific notation number needs exponent value");
             while (isDigit(ch_)) {
                 text += ch_;
                 next();
@@ -286,10 +308,10 @@ private:
         }
         if (v.isNull()) {
             double d = std::strtod(text.c_str(), nullptr);
-            if (std::isinf(d)) fail(fmt::format("Number {} is not valid!", d < 0 ? "-Infinity" : "Infinity"));
+            if (std::isinf(d)) parseError(fmt::format("Number {} is not valid!", d < 0 ? "-Infinity" : "Infinity"));
             v = Value(d);
         }
-        t = Token{Tok::Number, std::move(v), text};
+        t = JSONToken{JSONTokenType::NUMBER, std::move(v), text};
         return true;
     }
 
@@ -306,7 +328,7 @@ private:
             } else if (ch_ == '*') {
                 next();
                 for (;;) {
-                    if (atEnd()) fail("Multi-line comment not closed");
+                    if (atEnd()) parseError("Multi-line comment not closed");
                     if (ch_ == '*') {
                         next();
                         if (ch_ == '/') {
@@ -318,7 +340,7 @@ private:
                     }
                 }
             } else {
-                fail(fmt::format("Unexpected {} encountered (expecting '/' or '*' )", ch_));
+                parseError(fmt::format("Unexpected {} encountered (expecting '/' or '*' )", ch_));
             }
         }
         skipWhite();
@@ -329,47 +351,47 @@ private:
     char ch_ = '\0';
 };
 
-class Decoder {
+class JSONDecoder {
 public:
-    explicit Decoder(std::string_view s) : tok_(s) {}
+    explicit JSONDecoder(std::string_view s) : tok_(s) {}
 
-    Value run() {
+    Value getValue() {
         advance();
         return value(0);
     }
 
 private:
     void advance() {
-        if (!tok_.nextToken(t_)) tok_.fail("Unexpected end of input");
+        if (!tok_.getNextToken(t_)) tok_.parseError("Unexpected end of input");
     }
 
     Value value(int depth) {
         switch (t_.type) {
-            case Tok::LeftBrace: return object(depth + 1);
-            case Tok::LeftBracket: return array(depth + 1);
-            case Tok::String:
-            case Tok::Number:
-            case Tok::True:
-            case Tok::False:
-            case Tok::Null: return t_.value;
-            default: tok_.fail("Unexpected " + t_.text);
+            case JSONTokenType::LEFT_BRACE: return object(depth + 1);
+            case JSONTokenType::LEFT_BRACKET: return array(depth + 1);
+            case JSONTokenType::STRING:
+            case JSONTokenType::NUMBER:
+            case JSONTokenType::TRUE:
+            case JSONTokenType::FALSE:
+            case JSONTokenType::NULL_: return t_.value;
+            default: tok_.parseError("Unexpected " + t_.text);
         }
     }
 
     void checkDepth(int depth) {
-        if (depth > JSONUtil::kMaxDepth) tok_.fail(fmt::format("Nesting deeper than {}", JSONUtil::kMaxDepth));
+        if (depth > JSONUtil::kMaxDepth) tok_.parseError(fmt::format("Nesting deeper than {}", JSONUtil::kMaxDepth));
     }
 
     Value array(int depth) {
         checkDepth(depth);
         Value out = Value::array();
         advance();
-        if (t_.type == Tok::RightBracket) return out;
+        if (t_.type == JSONTokenType::RIGHT_BRACKET) return out;
         for (;;) {
             out.push(value(depth));
             advance();
-            if (t_.type == Tok::RightBracket) return out;
-            if (t_.type != Tok::Comma) tok_.fail("Expecting ] or , but found " + t_.text);
+            if (t_.type == JSONTokenType::RIGHT_BRACKET) return out;
+            if (t_.type != JSONTokenType::COMMA) tok_.parseError("Expecting ] or , but found " + t_.text);
             advance();
         }
     }
@@ -378,23 +400,23 @@ private:
         checkDepth(depth);
         Value out = Value::object();
         advance();
-        if (t_.type == Tok::RightBrace) return out;
+        if (t_.type == JSONTokenType::RIGHT_BRACE) return out;
         for (;;) {
-            if (t_.type != Tok::String) tok_.fail("Expecting string but found " + t_.text);
+            if (t_.type != JSONTokenType::STRING) tok_.parseError("Expecting string but found " + t_.text);
             std::string key = t_.value.stringRef();
             advance();
-            if (t_.type != Tok::Colon) tok_.fail("Expecting : but found " + t_.text);
+            if (t_.type != JSONTokenType::COLON) tok_.parseError("Expecting : but found " + t_.text);
             advance();
             out.set(key, value(depth));
             advance();
-            if (t_.type == Tok::RightBrace) return out;
-            if (t_.type != Tok::Comma) tok_.fail("Expecting } or , but found " + t_.text);
+            if (t_.type == JSONTokenType::RIGHT_BRACE) return out;
+            if (t_.type != JSONTokenType::COMMA) tok_.parseError("Expecting } or , but found " + t_.text);
             advance();
         }
     }
 
-    Tokenizer tok_;
-    Token t_{Tok::Null, Value(), {}};
+    JSONTokenizer tok_;
+    JSONToken t_;
 };
 
 }  // namespace
@@ -418,13 +440,11 @@ std::string JSONUtil::numberText(double d) {
 }
 
 std::string JSONUtil::encode(const Value& value) {
-    std::string out;
-    writeValue(out, value);
-    return out;
+    return JSONEncoder(value).getString();
 }
 
 Value JSONUtil::parse(std::string_view text) {
-    return Decoder(text).run();
+    return JSONDecoder(text).getValue();
 }
 
 Result<Value> JSONUtil::decode(std::string_view text, JSONParseError* error) {

@@ -97,12 +97,15 @@ void ServiceManager::invoke(std::string_view serviceId, Value parameters, Reply 
     for (const auto& m : parameters.members()) rps.set(m.key, paramText(m.value));
     if (isShowWait && ui_) ui_->showWait(std::string(kWaitRequest));
 
-    std::string ri = std::to_string(msgCounter_++);
+    std::string ri = std::to_string(msgCounter++);
     Value request =
         Value::object({{"si", serviceId}, {"d", std::to_string(wallMillis())}, {"ri", ri}, {"rps", std::move(rps)}});
-    callbackList_[ri] = Pending{std::move(callback), isShowWait};
-    if (errorCallback.live()) errorCallbackList_[ri] = std::move(errorCallback);
+    callbackList[ri] = Pending{std::move(callback), isShowWait};
+    if (errorCallback.live()) errorCallbackList[ri] = std::move(errorCallback);
+    sendMessage(request);
+}
 
+void ServiceManager::sendMessage(const Value& request) {
     if (messageType == MESSAGE_TYPE_AMF) {
         auto packed = zlib::compress(amf3::encode(request));
         auto n = static_cast<std::uint32_t>(packed.size());
@@ -119,14 +122,14 @@ void ServiceManager::invoke(std::string_view serviceId, Value parameters, Reply 
 
 void ServiceManager::addPushHandler(std::string_view serviceId, const Reply& handler) {
     log::debug(kTag, "[ServiceManager]::add push handler for service:{}", serviceId);
-    auto it = pushHandlerList_.find(serviceId);
-    if (it == pushHandlerList_.end()) it = pushHandlerList_.emplace(std::string(serviceId), std::vector<Reply>{}).first;
+    auto it = pushHandlerList.find(serviceId);
+    if (it == pushHandlerList.end()) it = pushHandlerList.emplace(std::string(serviceId), std::vector<Reply>{}).first;
     it->second.push_back(handler);
 }
 
 void ServiceManager::removePushHandler(std::string_view serviceId, const Reply& handler) {
-    auto it = pushHandlerList_.find(serviceId);
-    if (it == pushHandlerList_.end()) {
+    auto it = pushHandlerList.find(serviceId);
+    if (it == pushHandlerList.end()) {
         log::info(kTag, "[ServiceManager]::can not found server handler:{}", serviceId);
         return;
     }
@@ -146,25 +149,25 @@ void ServiceManager::sendRawData(std::string_view text) {
 }
 
 void ServiceManager::destroy() {
-    callbackList_.clear();
-    errorCallbackList_.clear();
-    theSocketData_.clear();
+    callbackList.clear();
+    errorCallbackList.clear();
+    theSocketData.clear();
 }
 
 void ServiceManager::resetReceive() {
     // Half a message from an earlier connection must never be joined to the first one of this.
-    socketContent_.clear();
+    socketContent.clear();
     amfWaiting_.clear();
-    theSocketData_.clear();
-    isReadHeader_ = false;
-    msgLength_ = 0;
-    preambleLeft_ = kAmfPreambleBytes;
+    theSocketData.clear();
+    isReadHeader = false;
+    msgLength = 0;
+    reveiveCounter = 0;
 }
 
 void ServiceManager::connect(const std::string& addr, int port) {
     serverAddr_ = addr;
     serverPort_ = port;
-    connectCount_ = kConnectTries;
+    connectCount = kConnectTries;
     stopRetry();
     attempt();
     retryRunning_ = true;
@@ -197,8 +200,8 @@ void ServiceManager::onRetryTick() {
         stopRetry();
         return;
     }
-    if (--connectCount_ < 1) {
-        connectCount_ = kConnectTries;
+    if (--connectCount < 1) {
+        connectCount = kConnectTries;
         showConnectFailure();
         return;
     }
@@ -222,7 +225,7 @@ void ServiceManager::openLoginFromAlert() {
 void ServiceManager::onConnected() {
     if (ui_) ui_->hideWait();
     log::info(kTag, "[ServiceManager]::connect success.");
-    connectEvent.emit();
+    serviceEvent.emit(ServiceEvent{ServiceEvent::EVENT_CONNECT});
 }
 
 bool ServiceManager::close() {
@@ -235,12 +238,12 @@ bool ServiceManager::close() {
 
 void ServiceManager::onClosed() {
     log::info(kTag, "[ServiceManager]::connection closed.");
-    closeEvent.emit();
+    serviceEvent.emit(ServiceEvent{ServiceEvent::EVENT_CLOSE});
 }
 
 void ServiceManager::onError(std::string why) {
     log::info(kTag, "[ServiceManager]::connection io error. {}", why);
-    ioErrorEvent.emit();
+    serviceEvent.emit(ServiceEvent{ServiceEvent::EVENT_IOERROR});
     stopRetry();
     showConnectFailure();
 }
@@ -249,9 +252,9 @@ void ServiceManager::onData() {
     log::debug(kTag, "[ServiceManager]::receiveMessage");
     auto bytes = socket_.read();
     if (messageType == MESSAGE_TYPE_AMF) {
-        receiveAmf(std::move(bytes));
+        receiveAmfMessage(std::move(bytes));
     } else {
-        receiveJson(std::move(bytes));
+        receiveJsonMessage(std::move(bytes));
     }
 }
 
@@ -262,18 +265,17 @@ void ServiceManager::endBrokenConnection(std::string_view why) {
     if (disconnectHandler) disconnectHandler();
 }
 
-void ServiceManager::receiveJson(std::vector<std::uint8_t> bytes) {
-    socketContent_.append(bytes.begin(), bytes.end());
-    if (socketContent_.size() > kMaxLineBytes) {
-        auto lastBreak = socketContent_.rfind('\n');
-        std::size_t open =
-            lastBreak == std::string::npos ? socketContent_.size() : socketContent_.size() - lastBreak - 1;
+void ServiceManager::receiveJsonMessage(std::vector<std::uint8_t> bytes) {
+    socketContent.append(bytes.begin(), bytes.end());
+    if (socketContent.size() > kMaxLineBytes) {
+        auto lastBreak = socketContent.rfind('\n');
+        std::size_t open = lastBreak == std::string::npos ? socketContent.size() : socketContent.size() - lastBreak - 1;
         if (open > kMaxLineBytes) return endBrokenConnection("line beyond the size limit");
     }
     // Lines wait until an arrival ends with a line feed, then go out together in their order.
-    if (socketContent_.empty() || socketContent_.back() != '\n') return;
-    std::string text = std::move(socketContent_);
-    socketContent_.clear();
+    if (socketContent.empty() || socketContent.back() != '\n') return;
+    std::string text = std::move(socketContent);
+    socketContent.clear();
 
     std::size_t start = 0;
     while (start < text.size()) {
@@ -295,41 +297,41 @@ void ServiceManager::receiveJson(std::vector<std::uint8_t> bytes) {
     }
 }
 
-void ServiceManager::receiveAmf(std::vector<std::uint8_t> bytes) {
-    std::size_t skip = std::min(preambleLeft_, bytes.size());
-    preambleLeft_ -= skip;
+void ServiceManager::receiveAmfMessage(std::vector<std::uint8_t> bytes) {
+    std::size_t skip = std::min(kAmfPreambleBytes - std::min(kAmfPreambleBytes, reveiveCounter), bytes.size());
+    reveiveCounter += bytes.size();
     amfWaiting_.insert(amfWaiting_.end(), bytes.begin() + static_cast<std::ptrdiff_t>(skip), bytes.end());
     std::size_t pos = 0;
     for (;;) {
-        if (!isReadHeader_) {
+        if (!isReadHeader) {
             if (amfWaiting_.size() - pos < 4) break;
             const std::uint8_t* p = amfWaiting_.data() + pos;
             auto n = static_cast<std::int32_t>((std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) |
                                                (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]));
             pos += 4;
             if (n < 0 || n > kMaxFrameBytes) return endBrokenConnection(fmt::format("frame length {} refused", n));
-            msgLength_ = n;
-            isReadHeader_ = true;
-            theSocketData_.clear();
+            msgLength = n;
+            isReadHeader = true;
+            theSocketData.clear();
         }
-        std::size_t need = static_cast<std::size_t>(msgLength_) - theSocketData_.size();
+        std::size_t need = static_cast<std::size_t>(msgLength) - theSocketData.size();
         std::size_t take = std::min(need, amfWaiting_.size() - pos);
-        theSocketData_.insert(theSocketData_.end(), amfWaiting_.begin() + static_cast<std::ptrdiff_t>(pos),
-                              amfWaiting_.begin() + static_cast<std::ptrdiff_t>(pos + take));
+        theSocketData.insert(theSocketData.end(), amfWaiting_.begin() + static_cast<std::ptrdiff_t>(pos),
+                             amfWaiting_.begin() + static_cast<std::ptrdiff_t>(pos + take));
         pos += take;
-        if (theSocketData_.size() < static_cast<std::size_t>(msgLength_)) break;
-        isReadHeader_ = false;
+        if (theSocketData.size() < static_cast<std::size_t>(msgLength)) break;
+        isReadHeader = false;
         amfWaiting_.erase(amfWaiting_.begin(), amfWaiting_.begin() + static_cast<std::ptrdiff_t>(pos));
         pos = 0;
-        if (msgLength_ > 0) decodeFrame();
+        if (msgLength > 0) decodeFrame();
         if (!connected()) return;
     }
     amfWaiting_.erase(amfWaiting_.begin(), amfWaiting_.begin() + static_cast<std::ptrdiff_t>(pos));
 }
 
 void ServiceManager::decodeFrame() {
-    std::vector<std::uint8_t> frame = std::move(theSocketData_);
-    theSocketData_.clear();
+    std::vector<std::uint8_t> frame = std::move(theSocketData);
+    theSocketData.clear();
     auto inflated = zlib::inflate(frame, kMaxInflatedBytes);
     if (!inflated) {
         log::warn(kTag, "[ServiceManager]::uncompress error.{}", inflated.error);
@@ -352,32 +354,32 @@ void ServiceManager::handleMessage(const Value& message) {
     std::string ri = message["ri"].asString();
     log::debug(kTag, "[ServiceManager]::handle message {}/{}", t, message["si"].asString());
 
-    bool othersWait = std::any_of(callbackList_.begin(), callbackList_.end(),
+    bool othersWait = std::any_of(callbackList.begin(), callbackList.end(),
                                   [&](const auto& e) { return e.second.wait && e.first != ri; });
     if (!othersWait && ui_) ui_->hideWait();
 
     if (t == "ctrl" || t == "response") {
         if (isSuccess(message["sc"])) {
-            auto it = callbackList_.find(ri);
-            if (it == callbackList_.end()) return;
+            auto it = callbackList.find(ri);
+            if (it == callbackList.end()) return;
             Reply callback = std::move(it->second.callback);
-            callbackList_.erase(it);
-            errorCallbackList_.erase(ri);
+            callbackList.erase(it);
+            errorCallbackList.erase(ri);
             if (callback) callback(message);
         } else {
-            callbackList_.erase(ri);
-            auto it = errorCallbackList_.find(ri);
-            if (it != errorCallbackList_.end()) {
+            callbackList.erase(ri);
+            auto it = errorCallbackList.find(ri);
+            if (it != errorCallbackList.end()) {
                 Reply onError = std::move(it->second);
-                errorCallbackList_.erase(it);
+                errorCallbackList.erase(it);
                 onError(message);
             } else if (globalExceptionHandler) {
                 globalExceptionHandler(message);
             }
         }
     } else if (t == "push") {
-        auto it = pushHandlerList_.find(message["si"].stringRef());
-        if (it == pushHandlerList_.end()) return;
+        auto it = pushHandlerList.find(message["si"].stringRef());
+        if (it == pushHandlerList.end()) return;
         std::vector<Reply> handlers = it->second;  // a handler may add or remove handlers
         for (const Reply& h : handlers) h(message);
     }

@@ -26,6 +26,17 @@ namespace dugout {
 
 class NetUi;
 
+// A change of the connection: its type names it.
+struct ServiceEvent {
+    static constexpr std::string_view EVENT_CONNECT = "connect";
+    static constexpr std::string_view EVENT_CLOSE = "close";
+    static constexpr std::string_view EVENT_IOERROR = "ioerror";
+    // Raised by transports that check a security policy; plain TCP has none.
+    static constexpr std::string_view EVENT_SECURITY_ERROR = "security_error";
+
+    std::string_view type;
+};
+
 class ServiceManager : public Object {
 public:
     static constexpr int MESSAGE_TYPE_JSON = 1;
@@ -86,18 +97,15 @@ public:
     // sends what no honest server would.
     Callback<> disconnectHandler;
 
-    Signal<> connectEvent;
-    Signal<> closeEvent;
-    Signal<> ioErrorEvent;
-    // Raised by transports that check a security policy; plain TCP has none.
-    Signal<> securityErrorEvent;
+    // Connected, closed by the peer, failed; a close from this side raises nothing.
+    Signal<const ServiceEvent&> serviceEvent;
 
     // The text form of a parameter value as the server expects it; arrays are joined by ",".
     static std::string paramText(const Value& v);
 
     // For diagnostics and tests.
-    std::int64_t nextRequestNumber() const { return msgCounter_; }
-    std::size_t pendingCount() const { return callbackList_.size(); }
+    std::int64_t nextRequestNumber() const { return msgCounter; }
+    std::size_t pendingCount() const { return callbackList.size(); }
     bool retrying() const { return retryRunning_; }
     TcpSocket& socket() { return socket_; }
 
@@ -120,8 +128,9 @@ private:
     void onClosed();
     void onError(std::string why);
     void onData();
-    void receiveJson(std::vector<std::uint8_t> bytes);
-    void receiveAmf(std::vector<std::uint8_t> bytes);
+    void sendMessage(const Value& request);
+    void receiveJsonMessage(std::vector<std::uint8_t> bytes);
+    void receiveAmfMessage(std::vector<std::uint8_t> bytes);
     void decodeFrame();
     void endBrokenConnection(std::string_view why);
     void handleMessage(const Value& message);
@@ -131,19 +140,19 @@ private:
     TimeSource clock_;
     TcpSocket socket_;
 
-    std::int64_t msgCounter_ = 0;
-    std::map<std::string, Pending> callbackList_;
-    std::map<std::string, Reply> errorCallbackList_;
-    std::map<std::string, std::vector<Reply>, std::less<>> pushHandlerList_;
+    std::int64_t msgCounter = 0;
+    std::map<std::string, Pending> callbackList;
+    std::map<std::string, Reply> errorCallbackList;
+    std::map<std::string, std::vector<Reply>, std::less<>> pushHandlerList;
 
-    std::string socketContent_;
-    std::size_t preambleLeft_ = 0;
+    std::string socketContent;
+    std::size_t reveiveCounter = 0;  // bytes since the connect, for skipping the preamble
     std::vector<std::uint8_t> amfWaiting_;
-    bool isReadHeader_ = false;
-    std::int64_t msgLength_ = 0;
-    std::vector<std::uint8_t> theSocketData_;
+    bool isReadHeader = false;
+    std::int64_t msgLength = 0;
+    std::vector<std::uint8_t> theSocketData;
 
-    int connectCount_ = kConnectTries;
+    int connectCount = kConnectTries;
     bool retryRunning_ = false;
     std::int64_t nextRetryAt_ = 0;
     std::string serverAddr_;

@@ -67,13 +67,9 @@ IoReactor::Registration*& heartbeatPoll() {
     return registration;
 }
 
-// The connection's handlers, made once so that listening twice counts once.
-Callback<>& connectHandler() {
-    static Callback<> handler;
-    return handler;
-}
-Callback<>& closeHandler() {
-    static Callback<> handler;
+// The connection's handler, made once so that listening twice counts once.
+Callback<const ServiceEvent&>& eventHandler() {
+    static Callback<const ServiceEvent&> handler;
     return handler;
 }
 
@@ -144,8 +140,10 @@ void NetManager::init(Callback<> connect, std::shared_ptr<NetUi> netUi, TimeSour
     serviceManager->globalExceptionHandler = ServiceManager::Reply::unowned(&NetManager::globalExceptionHandler);
     serviceManager->disconnectHandler = Callback<>::unowned([] { closeServer(true); });
     LoginService::openLogin = openLogin;
-    connectHandler() = Callback<>::unowned(&NetManager::onConnect);
-    closeHandler() = Callback<>::unowned(&NetManager::onClose);
+    eventHandler() = Callback<const ServiceEvent&>::unowned([](const ServiceEvent& e) {
+        if (e.type == ServiceEvent::EVENT_CONNECT) onConnect();
+        if (e.type == ServiceEvent::EVENT_CLOSE) onClose();
+    });
     delete heartbeatPoll();
     heartbeatPoll() = new IoReactor::Registration(&NetManager::pollHeartbeat);
     // The socket must go before the loop's I/O registry does at exit.
@@ -199,22 +197,19 @@ void NetManager::shutdown() {
     serviceManager.reset();
     ui.reset();
     connectCallBack.reset();
-    connectHandler().reset();
-    closeHandler().reset();
+    eventHandler().reset();
     LoginService::openLogin = nullptr;
     connectStatus = false;
     lastHeartTime = 0;
-    heartDueAt_ = 0;
+    heartTime = 0;
 }
 
 void NetManager::listen(bool on) {
     if (!serviceManager) return;
     if (on) {
-        serviceManager->connectEvent.add(connectHandler());
-        serviceManager->closeEvent.add(closeHandler());
+        serviceManager->serviceEvent.add(eventHandler());
     } else {
-        serviceManager->connectEvent.remove(connectHandler());
-        serviceManager->closeEvent.remove(closeHandler());
+        serviceManager->serviceEvent.remove(eventHandler());
     }
 }
 
@@ -234,7 +229,7 @@ void NetManager::closeServer(bool alert) {
     if (serviceManager) serviceManager->close();
     connectStatus = false;
     listen(false);
-    heartDueAt_ = 0;
+    heartTime = 0;
     lastHeartTime = 0;
     tearDownSession();
     if (alert) {
@@ -248,7 +243,7 @@ void NetManager::onConnect() {
     log::info(kTag, "服务器连接成功: IP:{} port:{}", serviceManager->serverAddr(), serviceManager->serverPort());
     if (connectCallBack) connectCallBack();
     lastHeartTime = 0;
-    heartDueAt_ = 0;
+    heartTime = 0;
 }
 
 void NetManager::onClose() {
@@ -256,14 +251,14 @@ void NetManager::onClose() {
     log::info(kTag, "收到关闭SOCKET事件，处理后重新登录");
     connectStatus = false;
     listen(false);
-    heartDueAt_ = 0;
+    heartTime = 0;
     lastHeartTime = 0;
     tearDownSession();
     showDisconnected();
 }
 
 void NetManager::startHeartbeat() {
-    heartDueAt_ = 0;
+    heartTime = 0;
     if (lastHeartTime > 0) {
         // The last beat is still unanswered: the connection is dead even if the socket has not noticed.
         // Its wait overlay would block every call that could end the session, so end it here.
@@ -274,11 +269,11 @@ void NetManager::startHeartbeat() {
     std::int64_t now = clock_();
     lastHeartTime = std::max<std::int64_t>(now, 1);
     teamService->heartbeat(ServiceManager::Reply::unowned(&NetManager::onHeartBeatData));
-    if (connectStatus || serviceManager->connected()) heartDueAt_ = now + kHeartbeatIntervalMs;
+    if (connectStatus || serviceManager->connected()) heartTime = now + kHeartbeatIntervalMs;
 }
 
 void NetManager::pollHeartbeat() {
-    if (heartDueAt_ > 0 && clock_ && clock_() >= heartDueAt_) startHeartbeat();
+    if (heartTime > 0 && clock_ && clock_() >= heartTime) startHeartbeat();
 }
 
 void NetManager::onHeartBeatData(const Value& message) {

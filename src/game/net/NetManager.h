@@ -130,7 +130,7 @@ public:
     static void globalExceptionHandler(const Value& message);
     // Runs the heartbeat when it is due; the loop polls it.
     static void pollHeartbeat();
-    static bool heartbeatScheduled() { return heartDueAt_ > 0; }
+    static bool heartbeatScheduled() { return heartTime > 0; }
 
     void destroy() override;
 
@@ -141,7 +141,8 @@ private:
     static void listen(bool on);
 
     static inline TimeSource clock_;
-    static inline std::int64_t heartDueAt_ = 0;
+    // When the next heartbeat falls due, by the process clock; 0 when none is scheduled.
+    static inline std::int64_t heartTime = 0;
 };
 
 }  // namespace dugout

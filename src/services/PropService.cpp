@@ -4,6 +4,27 @@
 
 namespace dugout {
 
+Value PropService::propGains(const Value& previous, const Value& pushed) {
+    Value gains = Value::array();
+    for (const Value& prop : pushed.elements()) {
+        const Value* before = nullptr;
+        for (const Value& p : previous.elements()) {
+            if (p["propId"].asInt64() == prop["propId"].asInt64()) {
+                before = &p;
+                break;
+            }
+        }
+        if (!before) {
+            gains.push(prop);
+        } else if (prop["count"].asInt64() > (*before)["count"].asInt64()) {
+            Value gain = *before;
+            gain.set("count", std::to_string(prop["count"].asInt64() - (*before)["count"].asInt64()));
+            gains.push(std::move(gain));
+        }
+    }
+    return gains;
+}
+
 void PropService::showMyProp(Reply success) {
     invoke("PropService.showMyProp", Value::object(), std::move(success));
 }

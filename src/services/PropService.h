@@ -9,6 +9,10 @@ class PropService : public BaseService {
 public:
     using BaseService::BaseService;
 
+    // What a new prop list gained over the previous one, in the new list's order: a prop that grew, as
+    // its previous entry with the increase as its count, and a new prop whole.
+    static Value propGains(const Value& previous, const Value& pushed);
+
     void showMyProp(Reply success = {});
     void buyProp(const Value& propId, const Value& count, const Value& buyType, Reply success = {});
     void buyAndUseProp(const Value& propId, const Value& count, const Value& buyType, const Value& playerId,

@@ -4,6 +4,13 @@
 
 namespace dugout {
 
+bool TaskService::missionBefore(const Value& a, const Value& b) {
+    auto key = [](const Value& status, const Value& other) {
+        return status["status"].asString() + other["missionCategory"].asString() + other["missionDefineId"].asString();
+    };
+    return key(a, b) > key(b, a);
+}
+
 void TaskService::queryMissionDefines(Reply success) {
     invoke("MissionService.queryMissionDefines", Value::object(), std::move(success));
 }

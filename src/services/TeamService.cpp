@@ -4,6 +4,7 @@
 #include "game/gameConfigData/ActivityConfigCofObj.h"
 #include "game/modules/DataModules/ActivityConfig.h"
 #include "game/modules/DataModules/PackageCenter.h"
+#include "platform/io/Files.h"
 #include "services/RecordMerge.h"
 
 namespace dugout {
@@ -248,6 +249,21 @@ void TeamService::clearUser(const Value& /*message*/) {
     clearStorageDirectory(Config::storageDirectory());
 }
 
+TeamService::TeamGains TeamService::teamGains(const Value& before, const Value& pushed, int flyType) {
+    TeamGains g;
+    g.levelUp = pushed.has("grade") && pushed["grade"].asInt() > before["grade"].asInt();
+    if (g.levelUp) g.oldTotalSalaryCap = before["totalSalaryCap"].asInt();
+    if (flyType != FLY_TYPE_GAINS) return g;
+    g.flies = true;
+    auto gain = [&](std::string_view field, int base) { return pushed.has(field) ? pushed[field].asInt() - base : 0; };
+    // Across a level-up the experience is the rest of the old level plus what the new one has so far.
+    int expBase = g.levelUp ? before["exp"].asInt() - before["maxExp"].asInt() : before["exp"].asInt();
+    g.expNum = gain("exp", expBase);
+    g.moneyNum = gain("fp", before["fp"].asInt());
+    g.cashNum = gain("fk", before["fk"].asInt());
+    return g;
+}
+
 bool TeamService::clearStorageDirectory(const std::filesystem::path& dir) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -255,9 +271,7 @@ bool TeamService::clearStorageDirectory(const std::filesystem::path& dir) {
     if (dir.empty() || !fs::is_directory(fs::symlink_status(dir, ec))) return false;
     bool all = true;
     for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        std::error_code rm;
-        fs::remove_all(it->path(), rm);  // removes a link itself, not its target
-        all = all && !rm;
+        all = files::removeTree(it->path()) && all;
     }
     return all && !ec;
 }

@@ -12,6 +12,21 @@ namespace dugout {
 class TeamService : public BaseService {
 public:
     using BaseService::BaseService;
+    // What a team update gives the fly-in layer and the level-up effect, worked out against the record
+    // as it was before the update.
+    struct TeamGains {
+        bool levelUp = false;
+        int oldTotalSalaryCap = 0;  // the cap before a level-up
+        bool flies = false;         // the amounts below apply only when the fly type is 2
+        int expNum = 0;
+        int moneyNum = 0;
+        int cashNum = 0;
+    };
+    static constexpr int FLY_TYPE_GAINS = 2;
+    // `before` is the own team as it stands, `pushed` the server's team object; a field that the push
+    // lacks gives an amount of 0, and a push without a grade is never a level-up.
+    static TeamGains teamGains(const Value& before, const Value& pushed, int flyType);
+
     // Empties the device's local key-value storage; set by the owner of the local settings.
     static inline std::function<void()> clearSharedStorage;
     // Deletes everything inside the storage directory, following no link; false when something stayed.

@@ -267,15 +267,20 @@ void ServiceManager::endBrokenConnection(std::string_view why) {
 
 void ServiceManager::receiveJsonMessage(std::vector<std::uint8_t> bytes) {
     socketContent.append(bytes.begin(), bytes.end());
+    std::string text;
     if (socketContent.size() > kMaxLineBytes) {
         auto lastBreak = socketContent.rfind('\n');
-        std::size_t open = lastBreak == std::string::npos ? socketContent.size() : socketContent.size() - lastBreak - 1;
-        if (open > kMaxLineBytes) return endBrokenConnection("line beyond the size limit");
+        if (lastBreak == std::string::npos) return endBrokenConnection("line beyond the size limit");
+        // A peer that never ends an arrival with a line feed must not grow the buffer without bound.
+        text = socketContent.substr(0, lastBreak + 1);
+        socketContent.erase(0, lastBreak + 1);
+    } else if (!socketContent.empty() && socketContent.back() == '\n') {
+        // Lines wait until an arrival ends with a line feed, then go out together in their order.
+        text = std::move(socketContent);
+        socketContent.clear();
+    } else {
+        return;
     }
-    // Lines wait until an arrival ends with a line feed, then go out together in their order.
-    if (socketContent.empty() || socketContent.back() != '\n') return;
-    std::string text = std::move(socketContent);
-    socketContent.clear();
 
     std::size_t start = 0;
     while (start < text.size()) {

@@ -48,7 +48,7 @@ public:
     // The binary type's server opens every connection with a preamble of this many bytes.
     static constexpr std::size_t kAmfPreambleBytes = 111;
     // Beyond these a peer is broken or hostile and the connection ends.
-    static constexpr std::size_t kMaxLineBytes = 16u << 20;
+    static constexpr std::size_t kMaxLineBytes = 8u << 20;
     static constexpr std::int64_t kMaxFrameBytes = 16 << 20;
     static constexpr std::size_t kMaxInflatedBytes = 64u << 20;
 
@@ -107,7 +107,6 @@ public:
     std::int64_t nextRequestNumber() const { return msgCounter; }
     std::size_t pendingCount() const { return callbackList.size(); }
     bool retrying() const { return retryRunning_; }
-    TcpSocket& socket() { return socket_; }
 
 private:
     struct Pending {

@@ -242,6 +242,19 @@ TEST_F(Connection, ALineThatDoesNotReadIsSkippedAndTheNextStillArrives) {
     EXPECT_TRUE(sm().connected());
 }
 
+TEST_F(Connection, ALineWithoutEndEndsTheConnection) {
+    start(1);
+    connect();
+    const std::string chunk(64 * 1024, 'x');
+    for (std::size_t sent = 0; sent <= ServiceManager::kMaxLineBytes && ui->alerts.empty(); sent += chunk.size()) {
+        server.send(chunk);
+        IoReactor::poll();
+    }
+    ASSERT_TRUE(pollUntil([&] { return !ui->alerts.empty(); }));
+    EXPECT_EQ(ui->alerts.back(), kDisconnectedText);
+    EXPECT_FALSE(sm().connected());
+}
+
 TEST_F(Connection, AFrameOfNegativeLengthEndsTheConnection) {
     start(2);
     connect();

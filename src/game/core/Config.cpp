@@ -27,6 +27,7 @@ const std::array<std::string_view, 37> Config::iosUserATFS = {
 
 namespace {
 std::filesystem::path gStorage;
+std::filesystem::path gInstall;
 
 int parseEdition(std::string_view text) {
     int value = 0;
@@ -67,6 +68,20 @@ void Config::setStorageDirectory(std::filesystem::path dir) {
 }
 const std::filesystem::path& Config::storageDirectory() {
     return gStorage;
+}
+
+void Config::setInstallDirectory(std::filesystem::path dir) {
+    gInstall = std::move(dir);
+}
+const std::filesystem::path& Config::installDirectory() {
+    return gInstall;
+}
+
+std::string Config::localPath(const std::string& url) {
+    if (url.find("://") != std::string::npos || gInstall.empty()) return url;
+    std::filesystem::path p(url);
+    if (p.is_absolute()) return url;
+    return (gInstall / p).string();
 }
 
 std::string Config::resolve(std::string relative) {

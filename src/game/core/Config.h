@@ -64,6 +64,13 @@ public:
     static void setStorageDirectory(std::filesystem::path dir);
     static const std::filesystem::path& storageDirectory();
 
+    // Where the installed copies live; a relative URL is below it.
+    static void setInstallDirectory(std::filesystem::path dir);
+    static const std::filesystem::path& installDirectory();
+    // The file a URL from the builders names: a stored copy as it is, an installed one below the install
+    // directory. Web addresses are left alone.
+    static std::string localPath(const std::string& url);
+
     static const std::string& curResourceUrl() { return resourceUrl; }
 
     static std::string getPortraitResourceUrl(std::string_view name);

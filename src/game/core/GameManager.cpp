@@ -2,6 +2,8 @@
 
 #include "game/core/BaseManager.h"
 #include "game/core/Core.h"
+#include "game/core/Game.h"
+#include "game/core/ViewManager.h"
 #include "game/events/EventDrive.h"
 #include "game/manager/TimerManager.h"
 
@@ -16,6 +18,7 @@ GameManager& GameManager::getInstance() {
 
 void GameManager::initGameManager(Game* game) {
     word = game;
+    viewManager = std::make_shared<ViewManager>();
     timerManager = std::make_shared<TimerManager>();
     timerManager->start();  // the ticks run from the moment the manager exists
 }
@@ -27,11 +30,15 @@ void GameManager::startGame() {
 void GameManager::destroy() {
     EventDrive::destroy();
     Core::status = GameStatus::LOGIN;
+    if (viewManager) viewManager->destroy();
+    if (word) word->destroy();
 }
 
 void GameManager::shutdown() {
     if (timerManager) timerManager->stop();
     timerManager.reset();
+    if (viewManager) viewManager->destroy();
+    viewManager.reset();
     word = nullptr;
 }
 

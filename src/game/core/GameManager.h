@@ -11,6 +11,7 @@ namespace dugout {
 
 class Game;
 class TimerManager;
+class ViewManager;
 
 class GameManager {
 public:
@@ -20,6 +21,7 @@ public:
     Game* word = nullptr;
 
     // The managers, in the order initGameManager creates them.
+    std::shared_ptr<ViewManager> viewManager;
     std::shared_ptr<TimerManager> timerManager;
 
     void initGameManager(Game* game);

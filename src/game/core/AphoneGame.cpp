@@ -1,0 +1,121 @@
+#include "game/core/AphoneGame.h"
+
+#include <algorithm>
+
+#include "game/core/Config.h"
+#include "game/core/Core.h"
+#include "game/core/Game.h"
+#include "game/core/GameManager.h"
+#include "game/manager/TimerManager.h"
+#include "launcher/Logo.h"
+#include "platform/anim/Clock.h"
+#include "platform/anim/Juggler.h"
+#include "platform/app/App.h"
+#include "platform/core/Log.h"
+#include "platform/data/Json.h"
+#include "platform/display/Image.h"
+#include "platform/display/Texture.h"
+#include "platform/io/Files.h"
+
+namespace dugout {
+namespace {
+
+AppDescriptor readDescriptor(const ModuleHost& host) {
+    AppDescriptor d;
+    auto parsed = json::parse(host.descriptorText);
+    if (!parsed) {
+        log::error("AphoneGame", "the application descriptor does not read: {}", parsed.error);
+        return d;
+    }
+    const Value& v = parsed.value;
+    d.id = v["id"].asString();
+    d.description = v["description"].asString();
+    d.versionNumber = v["versionNumber"].asString();
+    d.publicKey = v["publicKey"].asString();
+    if (host.edition >= 0) d.description = std::to_string(host.edition);
+    return d;
+}
+
+// What the runtime reports as the operating system, for the system type the host runs as.
+const char* osNameFor(int systemType) {
+    switch (systemType) {
+        case Core::SYSTEMTYPE_IOS: return "iPhone OS";
+        case Core::SYSTEMTYPE_ANDROID: return "Android Linux";
+        default: return "Windows desktop";
+    }
+}
+
+}  // namespace
+
+AphoneGame::AphoneGame(const ModuleHost& host) : host_(host), app_(*host.app) {}
+
+void AphoneGame::start() {
+    log::setLevel(host_.verbose ? log::Level::Debug : log::Level::Info);
+    app_.setFrameRate(30);
+    app_.stage().setColor(0x000000);
+    auto logo = std::make_shared<Logo>(host_.install / "assets/buildAssets/bitmap", app_.stage().stageWidth(),
+                                       app_.stage().stageHeight());
+    app_.overlay().addChild(logo);
+    logo->start();
+    Juggler::main().delayCall(Callback<>(this, &AphoneGame::init), 2.0);
+}
+
+void AphoneGame::init() {
+    if (game_) return;
+    app_.onActivate.add(Callback<>(this, &AphoneGame::onActivate));
+    app_.onDeactivate.add(Callback<>(this, &AphoneGame::onDeactivate));
+    app_.stage().addEventListener(Event::kKeyDown, EventListener(this, &AphoneGame::onKeyDown));
+
+    Core::applyMetrics(static_cast<int>(app_.stage().stageWidth()), static_cast<int>(app_.stage().stageHeight()));
+    Config::setInstallDirectory(host_.install);
+    Config::setStorageDirectory(host_.storage);
+    Config::init(readDescriptor(host_), osNameFor(host_.systemType), host_.webRoot);
+    Core::setLocalClock([] { return Clock::main().millis(); });
+
+    placeFrameBars();
+    game_ = Game::create(app_);
+    app_.root().addChild(game_);
+    game_->start();
+}
+
+void AphoneGame::placeFrameBars() {
+    if (Core::viewOffy <= 0) return;
+    auto bytes = files::read(host_.install / "assets/buildAssets/bitmap/frameBg.png");
+    auto texture = bytes ? Texture::fromBytes(*bytes) : nullptr;
+    if (!texture) {
+        log::missing("texture", "frameBg");
+        return;
+    }
+    ScreenMetrics m = Core::computeMetrics(Core::fullScreenWidth, Core::fullScreenHeight);
+    for (int i = 0; i < 2; ++i) {
+        auto bar = std::make_shared<Image>(texture);
+        bar->setScale(Core::scale);
+        double barHeight = bar->height();
+        bar->setPosition(0, i == 0 ? m.viewportY - barHeight : Core::fullScreenHeight - m.viewportY);
+        app_.overlay().addChild(bar);
+    }
+}
+
+void AphoneGame::onKeyDown(Event& event) {
+    auto* key = event.as<KeyboardEvent>();
+    if (!key || key->keyCode() != KeyboardEvent::kBackKey) return;
+    event.stopImmediatePropagation();
+    event.preventDefault();
+    // Without the message box to ask with, the game leaves at once.
+    app_.quit();
+}
+
+void AphoneGame::onDeactivate() {
+    wasRunning_ = app_.running();
+    if (!wasRunning_) return;
+    app_.setRunning(false);
+    if (auto& timers = GameManager::getInstance().timerManager) timers->stop();
+}
+
+void AphoneGame::onActivate() {
+    if (!wasRunning_) return;
+    app_.setRunning(true);
+    if (auto& timers = GameManager::getInstance().timerManager) timers->start();
+}
+
+}  // namespace dugout

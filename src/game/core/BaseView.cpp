@@ -1,0 +1,166 @@
+#include "game/core/BaseView.h"
+
+#include "game/core/Config.h"
+#include "game/core/Core.h"
+#include "game/core/Game.h"
+#include "game/core/GameManager.h"
+#include "game/core/ViewManager.h"
+#include "game/gameConfigData/LanguageBag.h"
+#include "platform/anim/Juggler.h"
+#include "platform/anim/Tween.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/display/Touch.h"
+#include "platform/io/Files.h"
+
+namespace dugout {
+namespace {
+
+constexpr int kScreenLoadingText = 50010100;
+
+// The name an entry loads under: the file name without its own extension, whatever dots the folders hold.
+std::string entryName(const std::string& url) {
+    return files::stem(url);
+}
+
+}  // namespace
+
+BaseView::BaseView(int id) : viewId(id), gm(GameManager::getInstance()), offx(Core::viewOffx), offy(Core::viewOffy) {}
+
+void BaseView::addAtlas(std::string_view name) {
+    resUrl_.push_back(Config::getViewResourceUrl(name));
+    resUrl_.push_back(Config::getViewResourceUrlXML(name));
+}
+
+void BaseView::open() {
+    openState = true;
+    loadView();
+}
+
+void BaseView::loadView() {
+    retry_.reset();
+    if (!openState) return;  // closed while waiting to retry
+    if (resUrl_.empty()) {
+        loadResourceOver();
+        return;
+    }
+    std::string joined;
+    for (const auto& url : resUrl_) joined += url + ",";
+
+    auto& assets = AssetManager::main();
+    std::vector<std::string> toLoad;
+    for (const auto& url : resUrl_) {
+        if (files::extension(url) == ".xml") continue;  // only marks its picture as an atlas
+        std::string name = entryName(url);
+        if (assets.getTextureAtlas(name) || assets.findTexture(name)) continue;
+        toLoad.push_back(url);
+        if (joined.find(name + ".xml") != std::string::npos) toLoad.push_back(Config::getViewResourceUrlXML(name));
+    }
+    if (toLoad.empty()) {
+        loadResourceOver();
+        return;
+    }
+    if (Game::waitContainer) {
+        Game::waitContainer->show(LanguageBag::getWords(kScreenLoadingText));
+        holdsOverlay_ = true;
+    }
+    if (assets.loading()) {
+        retry_ = Juggler::main().delayCall(Callback<>(this, &BaseView::loadView), 1.0);
+        return;
+    }
+    for (const auto& url : toLoad) assets.enqueue(Config::localPath(url));
+    assets.loadQueue(Callback<double>(this, &BaseView::onLoadProgress));
+}
+
+void BaseView::onLoadProgress(double ratio) {
+    if (ratio < 1) return;
+    loadResourceOver();
+    if (!isDestroyAts) resUrl_.clear();
+}
+
+void BaseView::loadResourceOver() {
+    if (!openState) return;
+    if (holdsOverlay_ && Game::waitContainer) Game::waitContainer->hide();
+    holdsOverlay_ = false;
+    if (Game* game = Game::instance()) game->viewContainer->addChild(sharedFrom(this));
+    initView();
+    if (gm.viewManager) gm.viewManager->closeLast();
+    isInit = true;
+}
+
+void BaseView::close() {
+    if (retry_) {
+        retry_->dispose();
+        retry_.reset();
+    }
+    // A screen closed while it loads lets go of the overlay it put up.
+    if (holdsOverlay_ && Game::waitContainer) Game::waitContainer->hide();
+    holdsOverlay_ = false;
+    auto keep = sharedFrom(this);
+    removeChildren(0, -1, true);
+    dispose();
+    openState = false;
+    removeFromParent();
+    if (isDestroyAts) destroyTexture();
+}
+
+void BaseView::destroyTexture() {
+    auto& assets = AssetManager::main();
+    for (const auto& url : resUrl_) {
+        if (gm.viewManager && gm.viewManager->isUseResource(url, this)) continue;
+        std::string name = entryName(url);
+        if (files::extension(url) == ".xml") {
+            assets.removeXml(name);
+        } else {
+            assets.removeTextureAtlas(name);
+            assets.removeTexture(name);
+        }
+    }
+}
+
+void BaseView::closeBtnHandler(int id) {
+    if (!gm.viewManager) return;
+    if (id == 108 || id == 133 || id == 3005) id = 100;
+    gm.viewManager->openView(id);
+}
+
+BaseSprint::BaseSprint() : gm(GameManager::getInstance()) {}
+
+void BaseSprint::setOpenScale(double scale) {
+    if (listening_) {
+        removeEventListener(Event::kTouch, EventListener(this, &BaseSprint::onTouch));
+        listening_ = false;
+    }
+    if (scale > 0 && scale < 1) {
+        openScale_ = scale;
+        addEventListener(Event::kTouch, EventListener(this, &BaseSprint::onTouch));
+        listening_ = true;
+    } else {
+        openScale_ = 1;
+    }
+}
+
+void BaseSprint::onTouch(Event& event) {
+    auto* touch = event.as<TouchEvent>();
+    if (!touch) return;
+    if (touch->getTouch(*this, TouchPhase::Began)) {
+        setScale(1);
+        pressDx_ = width() * (1 - openScale_) / 2;
+        pressDy_ = height() * (1 - openScale_) / 2;
+        setPosition(x() + pressDx_, y() + pressDy_);
+        setScale(openScale_);
+    } else if (touch->getTouch(*this, TouchPhase::Ended)) {
+        setScale(1);
+        setPosition(x() - pressDx_, y() - pressDy_);
+        pressDx_ = pressDy_ = 0;
+        clickFun();
+    }
+}
+
+void BaseSprint::onDispose() {
+    if (listening_) removeEventListener(Event::kTouch, EventListener(this, &BaseSprint::onTouch));
+    listening_ = false;
+    clickFun.reset();
+    Sprite::onDispose();
+}
+
+}  // namespace dugout

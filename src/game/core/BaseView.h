@@ -1,0 +1,87 @@
+// Base of every screen: its view id, the atlases it loads before it is built, its place on the screen
+// layer, and its close, which disposes it and, when asked, frees its atlases unless another open screen
+// still lists them.
+//
+// A screen is opened and closed only through ViewManager. It lives once: made, opened, loading, ready
+// (built and on show), closed. A screen closed while it loads does nothing when its load finishes.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Callback.h"
+#include "platform/display/DisplayObjectContainer.h"
+
+namespace dugout {
+
+class GameManager;
+class DelayedCall;
+
+class BaseView : public Sprite {
+public:
+    explicit BaseView(int id);
+
+    const int viewId;
+    bool openState = false;
+    bool isInit = false;
+
+    const std::vector<std::string>& resUrl() const { return resUrl_; }
+    void setResUrl(std::vector<std::string> urls) { resUrl_ = std::move(urls); }
+    // Lists an atlas: its picture and its description, from the atlas name.
+    void addAtlas(std::string_view name);
+
+    // Starts the opening: loads what is missing, then builds the screen.
+    virtual void open();
+    // Closes and disposes the screen.
+    virtual void close();
+    // Frees the listed atlases that no other listed screen uses.
+    virtual void destroyTexture();
+    // For back and home buttons: the view to go to.
+    virtual void closeBtnHandler(int id);
+
+protected:
+    // Builds the screen's content, once its atlases are in.
+    virtual void initView() {}
+    virtual void loadView();
+    virtual void loadResourceOver();
+
+    // Free the listed atlases when the screen closes.
+    bool isDestroyAts = false;
+    GameManager& gm;
+    int offx;
+    int offy;
+
+private:
+    void onLoadProgress(double ratio);
+    std::vector<std::string> resUrl_;
+    std::shared_ptr<DelayedCall> retry_;
+    bool holdsOverlay_ = false;
+};
+
+// The base of tappable widgets and panels: a tap callback and an optional press effect.
+class BaseSprint : public Sprite {
+public:
+    BaseSprint();
+
+    // Called when a press on the widget ends.
+    Callback<> clickFun;
+
+    double openScale() const { return openScale_; }
+    // A value strictly between 0 and 1 turns the press effect on with that scale; anything else turns it
+    // off.
+    void setOpenScale(double scale);
+
+protected:
+    void onDispose() override;
+    GameManager& gm;
+
+private:
+    void onTouch(Event& event);
+    double openScale_ = 1;
+    double pressDx_ = 0;
+    double pressDy_ = 0;
+    bool listening_ = false;
+};
+
+}  // namespace dugout

@@ -1,0 +1,132 @@
+#include "game/core/ViewManager.h"
+
+#include <algorithm>
+
+#include "game/core/BaseView.h"
+#include "game/core/UIType.h"
+#include "game/events/EventDrive.h"
+#include "platform/core/Log.h"
+
+namespace dugout {
+namespace {}  // namespace
+
+ViewManager::ViewManager() {
+    init();
+}
+
+void ViewManager::init() {
+    curShowView.clear();
+    needCloseView.clear();
+    // The registry: view id to screen class. Each screen joins it as it is built.
+    viewClass = {};
+}
+
+void ViewManager::registerView(int id, Factory factory) {
+    viewClass[id] = std::move(factory);
+}
+
+std::vector<int> ViewManager::registeredIds() const {
+    std::vector<int> ids;
+    for (const auto& [id, factory] : viewClass) ids.push_back(id);
+    return ids;
+}
+
+std::shared_ptr<BaseView> ViewManager::openView(int id, bool closeOther) {
+    if (!isRegistered(id)) {
+        log::debug("ViewManager", "！！！找不到要打开的视图ID:{}", id);
+        id = UIType::MAIN_FACE;
+    }
+    std::shared_ptr<BaseView> view = getView(id);
+    // A screen that closed itself outside closeView is replaced by a new one.
+    if (view && !view->openState) {
+        std::erase(curShowView, view);
+        view.reset();
+    }
+    if (closeOther) {
+        lastOpenViewId = curShowView.empty() ? UIType::MAIN_FACE : curShowView.front()->viewId;
+        if (lastOpenViewId == UIType::TASK_DETAIL || lastOpenViewId == UIType::PK_FANPAI) {
+            lastOpenViewId = UIType::MAIN_FACE;
+        }
+        curOpenViewId = id;
+        // Queue the screens this one replaces; an earlier opening's stale entries for this id go, so
+        // they cannot close the screen just opened.
+        std::erase_if(needCloseView, [&](const std::weak_ptr<BaseView>& w) {
+            auto v = w.lock();
+            return !v || v->viewId == id;
+        });
+        for (const auto& open : curShowView) {
+            if (open->viewId != id) needCloseView.push_back(open);
+        }
+    }
+    if (!view) {
+        auto it = viewClass.find(id);
+        if (it == viewClass.end()) return nullptr;  // not even the main face is registered yet
+        view = it->second();
+        curShowView.push_back(view);
+        view->open();
+    }
+    if (closeOther) EventDrive::doEvent("CHANGE_BG_SOUND", id);
+    return view;
+}
+
+void ViewManager::closeView(int id) {
+    for (auto it = curShowView.begin(); it != curShowView.end(); ++it) {
+        if ((*it)->viewId == id && (*it)->openState) {
+            auto view = *it;
+            curShowView.erase(it);
+            view->close();
+            return;
+        }
+    }
+}
+
+void ViewManager::closeLast() {
+    if (needCloseView.empty()) return;
+    auto queue = std::move(needCloseView);
+    needCloseView.clear();
+    for (const auto& entry : queue) {
+        auto view = entry.lock();
+        if (!view || !view->openState) continue;
+        auto it = std::find(curShowView.begin(), curShowView.end(), view);
+        if (it != curShowView.end()) curShowView.erase(it);
+        view->close();
+    }
+}
+
+std::shared_ptr<BaseView> ViewManager::getView(int viewId) const {
+    for (const auto& v : curShowView) {
+        if (v->viewId == viewId) return v;
+    }
+    return nullptr;
+}
+
+bool ViewManager::isOpenView(int viewId) const {
+    auto v = getView(viewId);
+    return v && v->openState;
+}
+
+bool ViewManager::addChildToView(int viewId, const std::shared_ptr<DisplayObject>& child) {
+    auto v = getView(viewId);
+    if (!v) return false;
+    v->addChild(child);
+    return true;
+}
+
+bool ViewManager::isUseResource(const std::string& url, const BaseView* view) const {
+    return std::any_of(curShowView.begin(), curShowView.end(), [&](const std::shared_ptr<BaseView>& v) {
+        if (v.get() == view) return false;
+        const auto& list = v->resUrl();
+        return std::find(list.begin(), list.end(), url) != list.end();
+    });
+}
+
+void ViewManager::destroy() {
+    auto open = std::move(curShowView);
+    curShowView.clear();
+    for (const auto& v : open) {
+        if (v->openState) v->close();
+    }
+    needCloseView.clear();
+}
+
+}  // namespace dugout

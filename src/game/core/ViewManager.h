@@ -1,0 +1,56 @@
+// Screens by view id: the registry of screen classes, the list of open screens, and the switch from one
+// full screen to the next, in which the screens being replaced stay on show until the new one is ready.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/core/BaseManager.h"
+
+namespace dugout {
+
+class BaseView;
+class DisplayObject;
+
+class ViewManager : public BaseManager {
+public:
+    using Factory = std::function<std::shared_ptr<BaseView>()>;
+
+    ViewManager();
+
+    // Fills the registry and empties the lists.
+    void init();
+
+    // Opens the screen of `id` and returns it, or null when the feature gate refuses. With `closeOther`
+    // the new screen replaces every other open screen once it is ready; without, it opens over them.
+    std::shared_ptr<BaseView> openView(int id, bool closeOther = true);
+    // Closes the first open screen with that id.
+    void closeView(int id);
+    // Closes the screens that the screen now ready replaces.
+    void closeLast();
+    std::shared_ptr<BaseView> getView(int viewId) const;
+    bool isOpenView(int viewId) const;
+    bool addChildToView(int viewId, const std::shared_ptr<DisplayObject>& child);
+    // Whether a listed screen other than `view` lists exactly `url`.
+    bool isUseResource(const std::string& url, const BaseView* view) const;
+    void destroy() override;
+
+    // Adds a screen class beside the game's own; for the test gallery.
+    void registerView(int id, Factory factory);
+    bool isRegistered(int id) const { return viewClass.count(id) != 0; }
+    const std::vector<std::shared_ptr<BaseView>>& openScreens() const { return curShowView; }
+    std::vector<int> registeredIds() const;
+
+    int curOpenViewId = 0;
+    int lastOpenViewId = 100;
+
+private:
+    std::map<int, Factory> viewClass;
+    std::vector<std::shared_ptr<BaseView>> curShowView;
+    std::vector<std::weak_ptr<BaseView>> needCloseView;
+};
+
+}  // namespace dugout

@@ -1,0 +1,11 @@
+#include "game/core/AphoneGame.h"
+#include "launcher/ModuleHost.h"
+
+// The module's entry point, called by the launcher once its window is open.
+extern "C" __attribute__((visibility("default"))) int dugoutModuleStart(const dugout::ModuleHost* host) {
+    if (!host || !host->app) return 1;
+    static std::shared_ptr<dugout::AphoneGame> game;
+    game = std::make_shared<dugout::AphoneGame>(*host);
+    game->start();
+    return 0;
+}

@@ -1,0 +1,21 @@
+// Where a line may be broken, with the rules of Chinese typesetting: between any two ideographs, after
+// spaces, never inside a Latin word or number, never so that a line starts with closing punctuation
+// (，。！？ and the like) or ends with opening punctuation (（《「 and the like).
+#pragma once
+
+namespace dugout {
+
+class LineBreak {
+public:
+    static bool isSpace(char32_t c);
+    // Characters that may not begin a line: closing brackets and quotes, stops, commas, iteration marks.
+    static bool isNoStart(char32_t c);
+    // Characters that may not end a line: opening brackets and quotes.
+    static bool isNoEnd(char32_t c);
+    // Ideographs, kana, hangul and full-width forms: a line may break on either side of one.
+    static bool isWide(char32_t c);
+    // Whether a line may break between `before` and `after`.
+    static bool allowed(char32_t before, char32_t after);
+};
+
+}  // namespace dugout

@@ -1,0 +1,302 @@
+#include "platform/text/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/text/LineBreak.h"
+
+namespace dugout {
+namespace {
+
+constexpr float kUnbounded = std::numeric_limits<float>::infinity();
+constexpr float kFitSlack = 0.01f;  // rounding in metrics must not make a fitting text shrink
+constexpr float kSmallestSize = 4.0f;
+
+float boldExtra(float size) {
+    return std::max(1.0f, std::round(size / 24.0f));
+}
+
+}  // namespace
+
+TextLayout TextLayout::build(const TextRuns& runs, const TextFormat& format, float width, float height,
+                             FontResolver& fonts) {
+    TextLayout layout;
+    layout.place(runs, format, width, height, 1.0f, fonts);
+    if (!format.autoScale) return layout;
+
+    // The largest whole size that fits, found by halving: as a designer would by hand, a pixel at a time,
+    // but in a handful of layouts.
+    float largest = format.style.size;
+    for (const TextRun& run : runs) largest = std::max(largest, run.style.size);
+    const float boxW = width > 0 ? width : kUnbounded;
+    const float boxH = height > 0 ? height : kUnbounded;
+    auto fits = [&](const TextLayout& l) {
+        return l.widest_ <= boxW + kFitSlack && l.blockHeight_ <= boxH + kFitSlack;
+    };
+    if (fits(layout) || largest <= kSmallestSize) return layout;
+    auto at = [&](int size) {
+        TextLayout smaller;
+        smaller.place(runs, format, width, height, static_cast<float>(size) / largest, fonts);
+        return smaller;
+    };
+    int lo = static_cast<int>(kSmallestSize);
+    int hi = std::max(lo, static_cast<int>(std::ceil(largest)) - 1);
+    TextLayout best = at(lo);
+    if (!fits(best)) return best;
+    while (lo < hi) {
+        int mid = (lo + hi + 1) / 2;
+        TextLayout candidate = at(mid);
+        if (fits(candidate)) {
+            lo = mid;
+            best = std::move(candidate);
+        } else {
+            hi = mid - 1;
+        }
+    }
+    return best;
+}
+
+void TextLayout::place(const TextRuns& runs, const TextFormat& format, float width, float height, float scale,
+                       FontResolver& fonts) {
+    scale_ = scale;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        text_ += runs[r].text;
+        runOf_.insert(runOf_.end(), runs[r].text.size(), r);
+    }
+    const std::size_t n = text_.size();
+    const TextStyle& baseStyle = format.style;
+    auto styleOf = [&](std::size_t i) -> const TextStyle& { return runs[runOf_[i]].style; };
+
+    // Faces and advances.
+    std::vector<FontFace*> primary(runs.size(), nullptr);
+    for (std::size_t r = 0; r < runs.size(); ++r) primary[r] = fonts.face(runs[r].style.font, runs[r].style.bold);
+    glyphs_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const TextStyle& style = styleOf(i);
+        LaidGlyph& g = glyphs_[i];
+        g.c = text_[i];
+        g.size = style.size * scale;
+        g.bold = style.bold;
+        g.italic = style.italic;
+        g.color = style.color;
+        if (g.c == U'\n') continue;
+        char32_t shape = g.c == U'\t' || g.c == U'\u00A0' ? U' ' : g.c;
+        FontFace* face = primary[runOf_[i]];
+        if (!face || !face->hasGlyph(shape)) {
+            FontFace* other = fonts.fallback(shape, style.bold);
+            face = other && other->hasGlyph(shape) ? other : nullptr;
+        }
+        if (!face) continue;
+        g.face = face;
+        g.advance = face->advance(shape, g.size, g.bold) * (g.c == U'\t' ? 4.0f : 1.0f);
+        if (g.bold && face->fakesBold()) g.advance += boldExtra(g.size);
+        if (i > 0) {
+            LaidGlyph& prev = glyphs_[i - 1];
+            if (prev.face == face && prev.size == g.size) prev.advance += face->kerning(prev.c, g.c, g.size);
+        }
+    }
+
+    // Lines.
+    const float wrapWidth = format.wordWrap && width > 0 ? width : kUnbounded;
+    auto addLine = [&](std::size_t begin, std::size_t end) { lines_.push_back({begin, end}); };
+    std::size_t p = 0;
+    for (;;) {
+        std::size_t q = p;
+        while (q < n && text_[q] != U'\n') ++q;
+        std::size_t start = p;
+        while (true) {
+            float x = 0;
+            std::size_t brk = std::string::npos;
+            std::size_t cut = q;
+            for (std::size_t i = start; i < q; ++i) {
+                if (i > start && LineBreak::allowed(text_[i - 1], text_[i])) brk = i;
+                if (i > start && !LineBreak::isSpace(text_[i]) && x + glyphs_[i].advance > wrapWidth + kFitSlack) {
+                    if (brk != std::string::npos) {
+                        cut = brk;
+                    } else {
+                        // One word wider than the box: cut inside it, still keeping punctuation with its word.
+                        auto bad = [&](std::size_t at) {
+                            return at < q && (LineBreak::isNoStart(text_[at]) || LineBreak::isNoEnd(text_[at - 1]));
+                        };
+                        cut = i;
+                        while (cut > start + 1 && bad(cut)) --cut;
+                        // Nothing earlier will do: let the punctuation hang past the edge instead.
+                        if (bad(cut)) {
+                            cut = i;
+                            while (bad(cut)) ++cut;
+                        }
+                    }
+                    break;
+                }
+                x += glyphs_[i].advance;
+            }
+            if (cut >= q) break;
+            addLine(start, cut);
+            start = cut;
+        }
+        addLine(start, q < n ? q + 1 : q);
+        if (q >= n) break;
+        p = q + 1;
+    }
+
+    // Heights and widths. A line is as tall as the tallest face of the runs on it.
+    std::vector<FontMetrics> runMetrics(runs.size());
+    for (std::size_t r = 0; r < runs.size(); ++r)
+        if (primary[r]) runMetrics[r] = primary[r]->metrics(runs[r].style.size * scale);
+    FontMetrics baseMetrics;
+    if (runs.empty()) {
+        if (FontFace* face = fonts.face(baseStyle.font, baseStyle.bold))
+            baseMetrics = face->metrics(baseStyle.size * scale);
+    }
+    for (LaidLine& line : lines_) {
+        float ascent = 0, descent = 0;
+        auto take = [&](const FontMetrics& m) {
+            ascent = std::max(ascent, m.ascent);
+            descent = std::max(descent, m.descent);
+        };
+        std::size_t lastRun = std::string::npos;
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            if (runOf_[i] == lastRun) continue;
+            lastRun = runOf_[i];
+            take(runMetrics[lastRun]);
+        }
+        if (line.begin == line.end) take(n > 0 ? runMetrics[runOf_[n - 1]] : baseMetrics);
+        line.baseline = ascent;
+        line.height = ascent + descent;
+        std::size_t last = line.end;
+        while (last > line.begin && (text_[last - 1] == U'\n' || LineBreak::isSpace(text_[last - 1]))) --last;
+        for (std::size_t i = line.begin; i < last; ++i) line.width += glyphs_[i].advance;
+    }
+
+    // Lines that do not fit the box's height are left out, all but the first.
+    const float leading = format.leading * scale;
+    std::size_t shown = lines_.size();
+    float total = 0;
+    for (std::size_t l = 0; l < lines_.size(); ++l) {
+        float next = total + (l > 0 ? leading : 0) + lines_[l].height;
+        if (!format.autoScale && height > 0 && l > 0 && next > height + kFitSlack) {
+            shown = l;
+            break;
+        }
+        total = next;
+    }
+    // Shrink-to-fit measures the whole text, so that it keeps shrinking until every line is in.
+    blockHeight_ = total;
+    for (const LaidLine& line : lines_) widest_ = std::max(widest_, line.width);
+    truncated_ = shown < lines_.size();
+    lines_.resize(shown);
+
+    // Placing.
+    const float boxW = width > 0 ? width : widest_;
+    float y = 0;
+    if (height > 0 && format.vAlign != VAlign::Top) {
+        float free = height - blockHeight_;
+        y = format.vAlign == VAlign::Center ? free / 2 : free;
+    }
+    y = std::round(y);
+    bounds_ = {};
+    bool first = true;
+    for (std::size_t l = 0; l < lines_.size(); ++l) {
+        LaidLine& line = lines_[l];
+        if (l > 0) y += leading;
+        line.top = y;
+        line.baseline = std::round(y + line.baseline);
+        y += line.height;
+        switch (format.hAlign) {
+            case HAlign::Left: line.x = 0; break;
+            case HAlign::Center: line.x = (boxW - line.width) / 2; break;
+            case HAlign::Right: line.x = boxW - line.width; break;
+        }
+        float x = line.x;
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            glyphs_[i].x = x;
+            glyphs_[i].baseline = line.baseline;
+            glyphs_[i].line = static_cast<int>(l);
+            x += glyphs_[i].advance;
+        }
+        if (line.width > 0 || lines_.size() == 1) {
+            TextBox box{line.x, line.top, line.width, line.height};
+            if (first) {
+                bounds_ = box;
+                first = false;
+            } else {
+                float x1 = std::max(bounds_.x + bounds_.width, box.x + box.width);
+                float y1 = std::max(bounds_.y + bounds_.height, box.y + box.height);
+                bounds_.x = std::min(bounds_.x, box.x);
+                bounds_.y = std::min(bounds_.y, box.y);
+                bounds_.width = x1 - bounds_.x;
+                bounds_.height = y1 - bounds_.y;
+            }
+        }
+    }
+
+    // Underlines and link areas, one piece per line and style change.
+    for (const LaidLine& line : lines_) {
+        std::size_t i = line.begin;
+        while (i < line.end) {
+            const TextStyle& style = styleOf(i);
+            std::size_t j = i + 1;
+            while (j < line.end && styleOf(j).underline == style.underline && styleOf(j).link == style.link &&
+                   styleOf(j).color == style.color)
+                ++j;
+            std::size_t last = j;
+            while (last > i && (text_[last - 1] == U'\n' || LineBreak::isSpace(text_[last - 1]))) --last;
+            if (last > i) {
+                float x0 = glyphs_[i].x;
+                float x1 = glyphs_[last - 1].x + glyphs_[last - 1].advance;
+                if (style.underline) {
+                    float size = style.size * scale;
+                    float thickness = std::max(1.0f, std::round(size / 16.0f));
+                    underlines_.push_back({x0, x1, line.baseline + std::round(size * 0.12f), thickness, style.color});
+                }
+                if (!style.link.empty()) links_.push_back({x0, line.top, x1, line.top + line.height, style.link});
+            }
+            i = j;
+        }
+    }
+}
+
+std::size_t TextLayout::lineOf(std::size_t index) const {
+    if (lines_.empty()) return 0;
+    // A caret at a soft break belongs to the start of the next line.
+    for (std::size_t l = 0; l < lines_.size(); ++l)
+        if (index < lines_[l].end || l + 1 == lines_.size()) return l;
+    return lines_.size() - 1;
+}
+
+Caret TextLayout::caret(std::size_t index) const {
+    if (lines_.empty()) return {};
+    index = std::min(index, text_.size());
+    const LaidLine& line = lines_[lineOf(index)];
+    float x = line.x;
+    if (index < line.end && index >= line.begin) {
+        x = glyphs_[index].x;
+    } else if (line.end > line.begin) {
+        const LaidGlyph& last = glyphs_[line.end - 1];
+        x = last.c == U'\n' ? last.x : last.x + last.advance;
+    }
+    return {x, line.top, line.height};
+}
+
+std::size_t TextLayout::indexAt(float x, float y) const {
+    if (lines_.empty()) return 0;
+    std::size_t l = 0;
+    while (l + 1 < lines_.size() && y >= lines_[l + 1].top) ++l;
+    const LaidLine& line = lines_[l];
+    std::size_t end = line.end;
+    bool lastLine = l + 1 == lines_.size();
+    if (end > line.begin && (text_[end - 1] == U'\n' || !lastLine)) --end;  // the caret stays on this line
+    for (std::size_t i = line.begin; i < end; ++i) {
+        if (x < glyphs_[i].x + glyphs_[i].advance / 2) return i;
+    }
+    return end;
+}
+
+const std::string* TextLayout::linkAt(float x, float y) const {
+    for (const LinkArea& area : links_)
+        if (x >= area.x0 && x < area.x1 && y >= area.y0 && y < area.y1) return &area.href;
+    return nullptr;
+}
+
+}  // namespace dugout

@@ -1,0 +1,142 @@
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "ArtBuilder.h"
+#include "IconFont.h"
+#include "Image.h"
+#include "MaxRectsPacker.h"
+#include "SourceError.h"
+
+namespace fs = std::filesystem;
+
+namespace dugout::pack {
+namespace {
+
+bool overlap(const Rect& a, const Rect& b, int pad) {
+    return a.x < b.x + b.width + pad && b.x < a.x + a.width + pad && a.y < b.y + b.height + pad &&
+           b.y < a.y + a.height + pad;
+}
+
+TEST(Packer, PlacesEverySizeApartAndOnThePage) {
+    std::mt19937 rng(7);
+    std::vector<std::pair<int, int>> sizes;
+    for (int i = 0; i < 300; ++i) sizes.emplace_back(1 + rng() % 120, 1 + rng() % 90);
+    sizes.emplace_back(304, 478);
+    auto p = packAll(sizes, 2, 4096);
+    ASSERT_TRUE(p);
+    long used = 0;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const Rect& r = p->places[i];
+        EXPECT_EQ(r.width, sizes[i].first);
+        EXPECT_EQ(r.height, sizes[i].second);
+        EXPECT_GE(r.x, 2);
+        EXPECT_GE(r.y, 2);
+        EXPECT_LE(r.x + r.width, p->width);
+        EXPECT_LE(r.y + r.height, p->height);
+        used += static_cast<long>(r.width) * r.height;
+        for (size_t j = 0; j < i; ++j) ASSERT_FALSE(overlap(r, p->places[j], 2)) << i << " " << j;
+    }
+    EXPECT_GT(static_cast<double>(used) / (static_cast<double>(p->width) * p->height), 0.6);
+}
+
+TEST(Packer, RefusesWhatDoesNotFitOnTheLargestPage) {
+    EXPECT_FALSE(packAll({{300, 300}, {300, 300}}, 2, 512));
+    EXPECT_TRUE(packAll({{300, 300}}, 2, 512));
+}
+
+class ArtBuild : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("dugout-art-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "styles");
+        // A 10 × 6 block of solid colour, at an offset inside a clear texture when asked.
+        std::ofstream(dir / "styles" / "block.svg")
+            << "<!--\n @param color #ff0000\n @param inset 0\n-->\n"
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{{w}}\" height=\"{{h}}\">"
+               "<rect x=\"{{inset}}\" y=\"{{inset}}\" width=\"{{w-2*inset}}\" height=\"{{h-2*inset}}\" "
+               "fill=\"{{color}}\"/></svg>";
+        o.styles = (dir / "styles").string();
+        o.outRoot = (dir / "out").string();
+        o.iconFont = DUGOUT_ICON_FONT;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void manifest(const std::string& text) {
+        o.manifest = (dir / "m.atlas").string();
+        std::ofstream(o.manifest) << text;
+    }
+
+    fs::path dir;
+    ArtOptions o;
+};
+
+TEST_F(ArtBuild, WritesAPageWithItsDescription) {
+    manifest("output atlas buildAssets/view/test trim\nred 10x6 block\nblue 20x20 block color=#0000ff inset=5\n");
+    o.depfile = (dir / "m.d").string();
+    auto written = buildArt(o);
+    ASSERT_EQ(written.size(), 2u);
+    std::string xml = readFile((dir / "out/buildAssets/view/test.xml").string());
+    EXPECT_NE(xml.find("<TextureAtlas imagePath=\"test.png\">"), std::string::npos);
+    EXPECT_NE(xml.find("name=\"red\""), std::string::npos);
+    // The blue block is trimmed to its opaque 10 × 10 and keeps its place in the full 20 × 20 frame.
+    EXPECT_NE(xml.find("width=\"10\" height=\"10\" frameX=\"-5\" frameY=\"-5\" frameWidth=\"20\" frameHeight=\"20\""),
+              std::string::npos)
+        << xml;
+    EXPECT_TRUE(fs::is_symlink(dir / "out/buildAssets/view/test.atf"));
+    std::string dep = readFile(o.depfile);
+    EXPECT_NE(dep.find("block.svg"), std::string::npos);
+    EXPECT_EQ(dep.find("materialdesignicons"), std::string::npos);  // no style here draws an icon
+}
+
+TEST_F(ArtBuild, RepeatsTheEdgeIntoThePadding) {
+    manifest("output atlas v/t\nred 10x6 block\n");
+    buildArt(o);
+    std::string xml = readFile((dir / "out/v/t.xml").string());
+    EXPECT_NE(xml.find("x=\"2\" y=\"2\" width=\"10\" height=\"6\""), std::string::npos) << xml;
+    // The pixel left of the texture repeats its edge; the one beyond the repeat is clear.
+    cairo_surface_t* page = cairo_image_surface_create_from_png((dir / "out/v/t.png").c_str());
+    ASSERT_EQ(cairo_surface_status(page), CAIRO_STATUS_SUCCESS);
+    auto pixel = [&](int x, int y) {
+        const unsigned char* row = cairo_image_surface_get_data(page) + y * cairo_image_surface_get_stride(page);
+        return reinterpret_cast<const uint32_t*>(row)[x];
+    };
+    EXPECT_EQ(pixel(2, 4), 0xffff0000u);
+    EXPECT_EQ(pixel(1, 4), 0xffff0000u);
+    EXPECT_EQ(pixel(0, 4) >> 24, 0u);
+    cairo_surface_destroy(page);
+}
+
+TEST_F(ArtBuild, StopsAtAnUnknownStyle) {
+    manifest("output images dynamicAssets/img\nred 10x6 block\nodd 4x4 sparkles\n");
+    try {
+        buildArt(o);
+        FAIL();
+    } catch (const SourceError& e) {
+        EXPECT_EQ(std::string(e.what()), o.manifest + ":3: unknown style 'sparkles'");
+    }
+}
+
+TEST_F(ArtBuild, WritesLooseImagesOneFileEachAndRemovesThoseTakenOut) {
+    o.record = (dir / "m.files").string();
+    manifest("output images dynamicAssets/img\nitem_{n} 8x8 block n=1..3\n");
+    EXPECT_EQ(buildArt(o).size(), 3u);
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_TRUE(fs::exists(dir / ("out/dynamicAssets/img/item_" + std::to_string(n) + ".png")));
+        EXPECT_TRUE(fs::is_symlink(dir / ("out/dynamicAssets/img/item_" + std::to_string(n) + ".atf")));
+    }
+    manifest("output images dynamicAssets/img\nitem_{n} 8x8 block n=1..2\n");
+    EXPECT_EQ(buildArt(o).size(), 2u);
+    EXPECT_TRUE(fs::exists(dir / "out/dynamicAssets/img/item_2.png"));
+    EXPECT_FALSE(fs::exists(dir / "out/dynamicAssets/img/item_3.png"));
+    EXPECT_FALSE(fs::is_symlink(dir / "out/dynamicAssets/img/item_3.atf"));
+}
+
+}  // namespace
+}  // namespace dugout::pack

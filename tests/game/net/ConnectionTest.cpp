@@ -103,6 +103,14 @@ TEST_F(Connection, AServerThatNeverAnswersIsReportedAfterTwentySecondsAndTheButt
     IoReactor::poll();
     EXPECT_EQ(ui->alerts.size(), 1u) << "the retry timer outlived the button";
     EXPECT_FALSE(sm().retrying());
+
+    // Leaving while an attempt hangs stops the retries too.
+    NetManager::connectToServer();
+    NetManager::closeServer();
+    EXPECT_EQ(ui->loginsOpened, 2);
+    clock.advance(8 * ServiceManager::kRetryIntervalMs);
+    IoReactor::poll();
+    EXPECT_EQ(ui->alerts.size(), 1u) << "the retry timer outlived closeServer";
 }
 
 TEST_F(Connection, ErrorRepliesBecomeToastsUnlessTheCallHandlesThem) {

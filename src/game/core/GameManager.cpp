@@ -5,7 +5,13 @@
 #include "game/core/Game.h"
 #include "game/core/ViewManager.h"
 #include "game/events/EventDrive.h"
+#include "game/gameConfigData/ConfigManager.h"
+#include "game/manager/PlayerManager.h"
 #include "game/manager/TimerManager.h"
+#include "game/modules/view/guide/FunManager.h"
+#include "game/modules/view/login/LoginManager.h"
+#include "game/modules/view/login/SelectManager.h"
+#include "platform/app/App.h"
 
 namespace dugout {
 
@@ -18,9 +24,16 @@ GameManager& GameManager::getInstance() {
 
 void GameManager::initGameManager(Game* game) {
     word = game;
+    configManager = std::make_shared<ConfigManager>();
+    loginManager = std::make_shared<LoginManager>();
+    loginManager->quitApp = Callback<>::bind(game, [game] { game->app().quit(); });
     viewManager = std::make_shared<ViewManager>();
     timerManager = std::make_shared<TimerManager>();
     timerManager->start();  // the ticks run from the moment the manager exists
+    playerManager = std::make_shared<PlayerManager>();
+    funManager = std::make_shared<FunManager>();
+    selectManager = std::make_shared<SelectManager>();
+    loginManager->startLoadInitResource();
 }
 
 void GameManager::startGame() {
@@ -37,6 +50,11 @@ void GameManager::destroy() {
 void GameManager::shutdown() {
     if (timerManager) timerManager->stop();
     timerManager.reset();
+    selectManager.reset();
+    funManager.reset();
+    playerManager.reset();
+    loginManager.reset();
+    configManager.reset();
     if (viewManager) viewManager->destroy();
     viewManager.reset();
     word = nullptr;

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Journey.h"
+#include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
@@ -11,6 +13,8 @@
 #include "game/modules/view/login/LoginManager.h"
 #include "game/modules/view/login/SelectManager.h"
 #include "game/modules/view/login/StartupFailureBox.h"
+#include "platform/data/Json.h"
+#include "platform/data/Value.h"
 #include "platform/io/Files.h"
 #include "platform/text/TextInput.h"
 
@@ -73,6 +77,62 @@ TEST_F(Journey, AnUnreadableLanguageFileOffersARetryInsteadOfHanging) {
     tap("startupFailure.retry");
     EXPECT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::LOGIN); }, 30));
     EXPECT_EQ(find("startupFailure"), nullptr);
+}
+
+}  // namespace
+}  // namespace dugout
+
+namespace dugout {
+namespace {
+
+std::string serverListReply() {
+    Value list = Value::array();
+    for (int i = 1; i <= 12; ++i) {
+        Value s = Value::object({{"id", std::to_string(i)},
+                                 {"name", "绿茵" + std::to_string(i) + "服"},
+                                 {"region", i <= 10 ? 1 : 2},
+                                 {"manageStatus", i == 12 ? 2 : 1},
+                                 {"runStatus", i == 11 ? 5 : 1},
+                                 {"addr", "127.0.0.1"},
+                                 {"port", 4000 + i},
+                                 {"config", "{\"message_type\":2,\"payBaseUrl\":\"http://pay\"}"}});
+        if (i == 12) s.set("isSuggest", true);
+        list.push(s);
+    }
+    return json::write(Value::object({{"code_version", "1.0.0"}, {"list", list}}));
+}
+
+TEST_F(Journey, AfterTheLoginThePlayerPicksAServerOfARegion) {
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30));
+    ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10));
+    std::vector<std::string> boxes;
+    gm().loginManager->alert = [&](const std::string& text, const std::string&, Callback<>) { boxes.push_back(text); };
+    gm().selectManager->ports.httpPost = [](const std::string&, std::function<void(const std::string&)> done, auto) {
+        done(serverListReply());
+    };
+    dynamic_cast<TextInput*>(find("login.name"))->setText("新玩家");
+    tap("login.enter");
+
+    // No last server: the list opens over the enter-game screen on the recommended tab.
+    ASSERT_TRUE(advanceUntil([&] { return find("servers.slot0") && find("select.enter"); }, 10));
+    EXPECT_TRUE(shows("绿茵12服"));
+    EXPECT_FALSE(shows("绿茵1服"));
+    picture("1052");
+
+    tap("servers.region2");
+    EXPECT_TRUE(shows("11区-20区"));
+    tap("servers.slot0");  // the server under maintenance
+    ASSERT_EQ(boxes, std::vector<std::string>{"服务器正在维护"});
+
+    tap("servers.region1");
+    tap("servers.slot1");
+    ASSERT_TRUE(advanceUntil([&] { return !gm().viewManager->isOpenView(UIType::BRIO_SELECT_VIEW); }, 5));
+    EXPECT_TRUE(shows("绿茵2服"));
+    EXPECT_EQ(Config::login_port, 4002);
+    EXPECT_EQ(Config::message_type, 2);
+    EXPECT_EQ(Core::serverId, "2");
+    picture("613");
+    Config::message_type = 1;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/login/LoginManager.h"
 #include "game/modules/view/login/SelectManager.h"
+#include "game/modules/view/notice/NoticeManager.h"
 #include "platform/app/App.h"
 
 namespace dugout {
@@ -33,6 +34,7 @@ void GameManager::initGameManager(Game* game) {
     playerManager = std::make_shared<PlayerManager>();
     funManager = std::make_shared<FunManager>();
     selectManager = std::make_shared<SelectManager>();
+    noticeManager = std::make_shared<NoticeManager>();
     loginManager->startLoadInitResource();
 }
 
@@ -44,12 +46,14 @@ void GameManager::destroy() {
     EventDrive::destroy();
     Core::status = GameStatus::LOGIN;
     if (viewManager) viewManager->destroy();
+    if (noticeManager) noticeManager->destroy();
     if (word) word->destroy();
 }
 
 void GameManager::shutdown() {
     if (timerManager) timerManager->stop();
     timerManager.reset();
+    noticeManager.reset();
     selectManager.reset();
     funManager.reset();
     playerManager.reset();

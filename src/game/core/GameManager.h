@@ -13,6 +13,7 @@ class ConfigManager;
 class FunManager;
 class Game;
 class LoginManager;
+class NoticeManager;
 class PlayerManager;
 class SelectManager;
 class TimerManager;
@@ -33,6 +34,7 @@ public:
     std::shared_ptr<PlayerManager> playerManager;
     std::shared_ptr<FunManager> funManager;
     std::shared_ptr<SelectManager> selectManager;
+    std::shared_ptr<NoticeManager> noticeManager;
 
     void initGameManager(Game* game);
     void startGame();

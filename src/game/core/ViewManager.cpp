@@ -7,8 +7,10 @@
 #include "game/core/UIType.h"
 #include "game/events/EventDrive.h"
 #include "game/modules/view/guide/FunManager.h"
+#include "game/modules/view/login/BrioSelecteView.h"
 #include "game/modules/view/login/Loading.h"
 #include "game/modules/view/login/LoginView.h"
+#include "game/modules/view/login/SelectView.h"
 #include "platform/core/Log.h"
 
 namespace dugout {
@@ -25,6 +27,8 @@ void ViewManager::init() {
     viewClass = {
         {UIType::LOADING, [] { return std::make_shared<Loading>(); }},
         {UIType::LOGIN, [] { return std::make_shared<LoginView>(); }},
+        {UIType::SELECT_VIEW, [] { return std::make_shared<SelectView>(); }},
+        {UIType::BRIO_SELECT_VIEW, [] { return std::make_shared<BrioSelecteView>(); }},
     };
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/core/Config.h"
+#include "game/core/Core.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
@@ -12,17 +13,31 @@
 #include "game/gameConfigData/ConfigManager.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/LanguageCofObj.h"
+#include "game/modules/DataModules/TeamStat.h"
 #include "game/modules/view/login/Loading.h"
 #include "game/modules/view/login/StartupFailureBox.h"
+#include "game/net/NetManager.h"
+#include "game/net/NetUi.h"
+#include "net/ServiceManager.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/core/Log.h"
 #include "platform/data/Value.h"
 #include "platform/display/Texture.h"
+#include "services/LoginService.h"
+#include "services/TeamService.h"
 
 namespace dugout {
 namespace {
 
 constexpr std::string_view kLanguageFile = "language";
+constexpr TextId kOk{100451};
+constexpr TextId kLoginAgain{102980};
+constexpr std::string_view kPickAPlatform = "请选择一个登陆平台";
+constexpr std::string_view kGuestOnOtherServer = "该游客不在当前服务区，请重新选择";
+
+bool says(const std::function<bool()>& question) {
+    return question && question();
+}
 
 }  // namespace
 
@@ -127,6 +142,91 @@ void LoginManager::inLogin() {
     if (gm.viewManager) gm.viewManager->openView(UIType::LOGIN);
 }
 
+void LoginManager::sendUseName() {
+    if (!NetManager::serviceManager) {
+        log::error("LoginManager", "no connection layer to log in through");
+        return;
+    }
+    if (!NetManager::connectedToChosenServer()) {
+        // The connection calls this again once it stands.
+        NetManager::connectToServer();
+        return;
+    }
+    auto& login = *NetManager::loginService;
+    Value user(Core::userName);
+    Value token(Core::passWord);
+    ServiceManager::Reply answer(this, &LoginManager::getRoleList);
+    switch (chooseLogin(Config::PLATFORM_ID, says(platform.isGuest), says(platform.isBrio), says(platform.isTallo))) {
+        case LoginKind::Guest: login.loginFromGuest(user, token, answer); break;
+        case LoginKind::Brio: login.loginFromBrio(user, token, answer); break;
+        case LoginKind::Tallo: login.loginFromTallo(user, token, answer); break;
+        case LoginKind::OstrelVN: login.loginFromOstrelVN(user, answer); break;
+        case LoginKind::OstrelVNAND: login.loginFromOstrelVNAND(user, answer); break;
+        case LoginKind::OstrelTH: login.loginFromOstrelTH(user, answer); break;
+        case LoginKind::OstrelTHAND: login.loginFromOstrelTHAND(user, answer); break;
+        case LoginKind::Flash: login.loginFromFlash(user, token, answer); break;
+        case LoginKind::NeedsPlatform: ask(std::string(kPickAPlatform), LanguageBag::getWords(kOk), {}); break;
+    }
+}
+
+void LoginManager::getRoleList() {
+    getRoleList(Value());
+}
+
+void LoginManager::getRoleList(const Value& reply) {
+    bool hasReply = !reply.isNull();
+    bool success = reply["success"].asBool();  // beside rsp, not inside it
+    switch (judgeAuth(Config::PLATFORM_ID, hasReply, success, says(platform.isGuest))) {
+        case AuthOutcome::AskTeams:
+            if (NetManager::teamService)
+                NetManager::teamService->getTeams(ServiceManager::Reply(this, &LoginManager::onTeams));
+            break;
+        case AuthOutcome::GuestOnOtherServer:
+            ask(std::string(kGuestOnOtherServer), LanguageBag::getWords(kOk), {});
+            break;
+        case AuthOutcome::LoginAgain: {
+            auto relogin = platform.relogin;
+            ask(LanguageBag::getWords(kLoginAgain), LanguageBag::getWords(kOk), Callback<>::bind(this, [relogin] {
+                    if (relogin) relogin();
+                }));
+            break;
+        }
+    }
+}
+
+void LoginManager::onTeams(const Value& reply) {
+    const Value& list = reply["rsp"]["list"];
+    switch (routeTeams(list.size())) {
+        case TeamRoute::CreateTeam:
+            if (openCreateTeam) {
+                openCreateTeam();
+            } else if (gm.viewManager) {
+                gm.viewManager->openView(UIType::CREAT_ROLE);
+            }
+            break;
+        case TeamRoute::EnterGame:
+            if (enterGame) enterGame(list[std::size_t{0}]["teamId"].asInt());
+            break;
+        case TeamRoute::ChooseTeam:
+            if (chooseTeam) chooseTeam(list);
+            break;
+    }
+}
+
+void LoginManager::creatRole(const std::string& name, int type, Callback<> callBack) {
+    // The game's start reads this to open with the first match.
+    TeamStat::isFirstLogin = true;
+    createdCallBack_ = std::move(callBack);
+    if (!NetManager::teamService) return;
+    // No error handler: a refusal is the connection's toast for its code.
+    NetManager::teamService->createTeam(Value(name), Value(type), Value(Config::gameVersion),
+                                        ServiceManager::Reply(this, &LoginManager::onTeamCreated));
+}
+
+void LoginManager::onTeamCreated(const Value&) {
+    if (createdCallBack_) createdCallBack_();
+}
+
 LoginManager::LoginKind LoginManager::chooseLogin(int edition, bool guest, bool brio, bool tallo) {
     switch (edition) {
         case Config::PLATFORM_HV_AND:
@@ -156,6 +256,26 @@ LoginManager::AuthOutcome LoginManager::judgeAuth(int edition, bool hasReply, bo
 LoginManager::TeamRoute LoginManager::routeTeams(std::size_t teamCount) {
     if (teamCount == 0) return TeamRoute::CreateTeam;
     return teamCount == 1 ? TeamRoute::EnterGame : TeamRoute::ChooseTeam;
+}
+
+void LoginManager::tell(const std::string& text) const {
+    if (toast) {
+        toast(text);
+    } else if (NetManager::ui) {
+        NetManager::ui->toast(text);
+    } else {
+        log::info("LoginManager", "{}", text);
+    }
+}
+
+void LoginManager::ask(const std::string& text, const std::string& button, Callback<> onButton) const {
+    if (alert) {
+        alert(text, button, std::move(onButton));
+    } else if (NetManager::ui) {
+        NetManager::ui->alert(text, button, std::move(onButton));
+    } else {
+        log::info("LoginManager", "{}", text);
+    }
 }
 
 void LoginManager::raiseProgress(double percent) {

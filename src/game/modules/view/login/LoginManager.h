@@ -8,6 +8,7 @@
 
 #include "game/core/BaseManager.h"
 #include "platform/core/Callback.h"
+#include "platform/data/Value.h"
 
 namespace dugout {
 
@@ -46,19 +47,49 @@ public:
     void loadConfig();
     // Opens the login screen.
     void inLogin();
+    // Connects when needed, else authenticates with the edition's login; the socket's connect callback
+    // and the enter button of the server screen.
+    void sendUseName();
+    // The authentication's answer (none once a team has just been created): asks for the teams.
+    void getRoleList(const Value& reply);
+    void getRoleList();
+    // Creates a team; `type` is the starter squad 0 to 2.
+    void creatRole(const std::string& name, int type, Callback<> callBack);
+
+    // Where the team list leads, for the screens that take over: team creation, the session load of a
+    // team, and the chooser of several.
+    std::function<void()> openCreateTeam;
+    std::function<void(int teamId)> enterGame;
+    std::function<void(const Value& teams)> chooseTeam;
+    // What the platform SDK says of its login: guest, messaging service, chat app; and its logout and
+    // fresh login. Set by the SDK bridge.
+    struct PlatformState {
+        std::function<bool()> isGuest, isBrio, isTallo;
+        std::function<void()> relogin;
+        std::function<void()> logout;
+    };
+    PlatformState platform;
 
     // What the failure box's quit button does; the application's quit.
     Callback<> quitApp;
-    // How the login screens tell the player something in passing; the toast band once the dialogs are up.
+    // How the login screens tell the player something: in passing, or in a box with one button. Unset,
+    // they go to the connection's screen hooks.
     std::function<void(const std::string& text)> toast;
+    std::function<void(const std::string& text, const std::string& button, Callback<> onButton)> alert;
+    void tell(const std::string& text) const;
+    void ask(const std::string& text, const std::string& button, Callback<> onButton) const;
 
 private:
+    void onTeams(const Value& reply);
+    void onTeamCreated(const Value& reply);
     void loadLanguage();
     void onLanguageLoaded(double ratio);
     void onMainAtlasProgress(double ratio);
     void onConfigProgress(double ratio);
     void showLoadFailure(Callback<> retry);
     void raiseProgress(double percent);
+
+    Callback<> createdCallBack_;
 };
 
 }  // namespace dugout

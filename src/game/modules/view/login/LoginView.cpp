@@ -4,10 +4,15 @@
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/modules/view/login/LoginManager.h"
 #include "game/modules/view/login/SelectManager.h"
+#include "game/modules/view/notice/NoticeManager.h"
+#include "net/FilterEmoji.h"
+#include "net/HttpSocket.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/data/Json.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -19,15 +24,6 @@ namespace {
 
 constexpr TextId kBadAccountName{102981};
 constexpr std::string_view kBuildPlaceholder = "XXXBUILDXXX";
-
-// Characters outside the basic plane (emoji and the like) cannot be part of an account name.
-std::string withoutEmoji(const std::string& text) {
-    std::string out;
-    for (char32_t c : utf8::decode(text)) {
-        if (c <= 0xFFFF) out += utf8::encode(c);
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -41,6 +37,20 @@ void LoginView::initView() {
     addBackdrop();
     addDevelopmentLogin();
     addVersionTexts();
+    if (!Config::rootUrl.empty()) {
+        HttpSocket(Config::rootUrl + "/game/data/get_msgs", HttpSocket::OnData(this, &LoginView::onLoginNotice));
+    }
+}
+
+void LoginView::onLoginNotice(const std::string& text) {
+    auto parsed = json::parse(text);
+    const Value& first = parsed.value["msgs"][std::size_t{0}];
+    if (!parsed || !first.isObject()) return;  // no notice today
+    if (gm.noticeManager) gm.noticeManager->noticeUrl = first["targetURL"].asString();
+    // The notice page opens over this screen only where the game has a screen for it.
+    if (first["isActive"].asBool() && gm.viewManager && gm.viewManager->isRegistered(UIType::WEB_NOTICE_VIEW)) {
+        gm.viewManager->openView(UIType::WEB_NOTICE_VIEW, false);
+    }
 }
 
 void LoginView::addBackdrop() {
@@ -98,11 +108,10 @@ void LoginView::addVersionTexts() {
 bool LoginView::acceptName(const std::string& typed) {
     std::size_t chars = utf8::length(typed);
     if (chars == 0 || chars > kMaxNameChars) {
-        auto& login = GameManager::getInstance().loginManager;
-        if (login && login->toast) login->toast(LanguageBag::getWords(kBadAccountName));
+        if (auto& login = GameManager::getInstance().loginManager) login->tell(LanguageBag::getWords(kBadAccountName));
         return false;
     }
-    Core::userName = withoutEmoji(typed);
+    Core::userName = FilterEmoji::filterEmoji(typed);
     Core::passWord = Config::developmentSign;
     return true;
 }

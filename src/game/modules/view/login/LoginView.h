@@ -30,6 +30,7 @@ private:
     void addDevelopmentLogin();
     void addVersionTexts();
     void onDevelopmentLogin();
+    void onLoginNotice(const std::string& text);
 
     std::shared_ptr<TextInput> nameInput_;
 };

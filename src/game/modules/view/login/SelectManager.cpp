@@ -1,35 +1,27 @@
 #include "game/modules/view/login/SelectManager.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/Game.h"
+#include "game/core/GameManager.h"
+#include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
+#include "game/gameConfigData/LanguageBag.h"
+#include "game/modules/view/login/LoginManager.h"
+#include "net/HttpSocket.h"
 #include "platform/core/Log.h"
 #include "platform/data/Json.h"
 
 namespace dugout {
 namespace {
 
+constexpr TextId kNoServer{50000400};
+constexpr TextId kBackToLogin{100321};
 constexpr int kRaisedAbove = 100;
 constexpr int kCountRaise = 200;
 constexpr int kSpecialSortMax = 10;
-
-std::string urlEncode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
 
 bool isMerged(const ServerInfoVO& s) {
     return s.manageStatus == SelectManager::MANAGE_STATUS_COMBINE_NEW ||
@@ -48,11 +40,13 @@ void SelectManager::getServerList() {
     if (isGetserverList && !serverList.empty()) return;
     isGetserverList = true;
     if (Game::waitContainer) Game::waitContainer->show("请求服务器列表");
-    std::string url = Config::rootUrl + "/game/data/getServerList?version=" + urlEncode(Config::gameVersion) +
-                      "&openId=" + urlEncode(Core::userName);
+    std::string url = Config::rootUrl +
+                      "/game/data/getServerList?version=" + HttpSocket::urlEncode(Config::gameVersion) +
+                      "&openId=" + HttpSocket::urlEncode(Core::userName);
     if (!ports.httpPost) {
-        log::error("SelectManager", "no web connection for the server list");
-        onListFailed();
+        // The request lives until it ends; the answer reaches this manager only while it exists.
+        HttpSocket(url, HttpSocket::OnData(this, &SelectManager::onListText),
+                   HttpSocket::OnError(this, &SelectManager::onListFailed));
         return;
     }
     ports.httpPost(
@@ -63,6 +57,10 @@ void SelectManager::getServerList() {
         [self = weakFrom(this)] {
             if (auto me = self.lock()) me->onListFailed();
         });
+}
+
+void SelectManager::onListText(const std::string& text) {
+    receiveServerList(text);
 }
 
 void SelectManager::onListFailed() {
@@ -92,9 +90,16 @@ bool SelectManager::receiveServerList(std::string_view text) {
     if (reply.has("last_server")) lastLoginServerId = reply["last_server"].asString();
     setServerListData(reply);
     if (serverList.empty()) {
-        if (ports.noServer) ports.noServer();
+        if (ports.noServer) {
+            ports.noServer();
+        } else if (gm.loginManager) {
+            if (gm.loginManager->platform.logout) gm.loginManager->platform.logout();
+            gm.loginManager->ask(LanguageBag::getWords(kNoServer), LanguageBag::getWords(kBackToLogin), {});
+        }
     } else if (ports.listReady) {
         ports.listReady();
+    } else if (gm.viewManager) {
+        gm.viewManager->openView(UIType::SELECT_VIEW);
     }
     return true;
 }

@@ -23,16 +23,17 @@ public:
     static constexpr std::string_view SELECT_SERVER_EVENT = "SELECT_SERVER_EVENT";
     static constexpr std::size_t kSlots = 10;
 
-    // How the lists reach the web server and the player. Set by the connection and the dialogs.
+    // How the lists reach the web server and the player. Set by the connection and the dialogs; without
+    // httpPost the request goes to the web server itself.
     struct Ports {
         std::function<void(const std::string& url, std::function<void(const std::string&)> done,
                            std::function<void()> failed)>
             httpPost;
         // The retry box of a list that did not come; `canQuit` adds the quit button.
         std::function<void(bool canQuit)> showRetry;
-        // Runs once the list is in and checked; the server screen opens.
+        // Runs once the list is in and checked; unset, the server screen opens.
         std::function<void()> listReady;
-        // The list holds no server: the platform login is undone and the player is told.
+        // The list holds no server; unset, the platform login is undone and the player is told.
         std::function<void()> noServer;
     };
     Ports ports;
@@ -65,6 +66,7 @@ public:
         const std::vector<std::shared_ptr<ServerInfoVO>>& list);
 
 private:
+    void onListText(const std::string& text);
     void onListFailed();
 };
 

@@ -10,7 +10,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/manager/PlayerManager.h"
 #include "game/modules/view/login/LoginManager.h"
+#include "game/modules/view/login/RenameView.h"
 #include "game/modules/view/login/SelectManager.h"
 #include "game/modules/view/login/StartupFailureBox.h"
 #include "platform/data/Json.h"
@@ -21,7 +23,7 @@
 namespace dugout {
 namespace {
 
-TEST_F(Journey, StartUpLoadsTheTablesBehindTheLoadingScreenThenOffersTheLogin) {
+TEST_F(Journey, ScreensOfStartUpLoadTheTablesBehindTheLoadingScreenThenOfferTheLogin) {
     ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && gm().viewManager->isOpenView(UIType::LOADING); }, 5))
         << "the loading screen never opened";
     picture("99");
@@ -63,7 +65,7 @@ namespace dugout {
 namespace {
 
 // A broken language file in storage stands in front of the installed one.
-TEST_F(Journey, AnUnreadableLanguageFileOffersARetryInsteadOfHanging) {
+TEST_F(Journey, ScreensOfStartUpOfferARetryForAnUnreadableLanguageFile) {
     auto broken = dataDir / "storage" / "assets" / "buildAssets" / "language.dp";
     std::filesystem::create_directories(broken.parent_path());
     files::writeText(broken, "not a language table");
@@ -102,7 +104,7 @@ std::string serverListReply() {
     return json::write(Value::object({{"code_version", "1.0.0"}, {"list", list}}));
 }
 
-TEST_F(Journey, AfterTheLoginThePlayerPicksAServerOfARegion) {
+TEST_F(Journey, ScreensOfTheServerChoiceLetThePlayerPickAServerOfARegion) {
     ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30));
     ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10));
     std::vector<std::string> boxes;
@@ -133,6 +135,27 @@ TEST_F(Journey, AfterTheLoginThePlayerPicksAServerOfARegion) {
     EXPECT_EQ(Core::serverId, "2");
     picture("613");
     Config::message_type = 1;
+}
+
+}  // namespace
+}  // namespace dugout
+
+namespace dugout {
+namespace {
+
+TEST_F(Journey, ScreensOfRenamingStartFromTheOldNameAndOfferARandomOne) {
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30));
+    ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10));
+    gm().playerManager->team->teamName = "老队名";
+    RenameView::openView(RenameView::TAB_TEAM);
+    ASSERT_TRUE(advanceUntil([&] { return find("rename.submit") != nullptr; }, 10));
+    auto* input = dynamic_cast<TextInput*>(find("rename.name"));
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->text(), "老队名");
+    tap("rename.random");
+    EXPECT_NE(input->text(), "老队名");
+    EXPECT_FALSE(input->text().empty());
+    picture("5002");
 }
 
 }  // namespace

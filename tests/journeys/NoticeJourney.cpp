@@ -21,7 +21,7 @@ Value rolling(const std::string& content) {
     return notice(R"({"displayType": 1, "content": ")" + content + "\"}");
 }
 
-TEST_F(Journey, RollingNoticesScrollOneAfterAnotherUnlessSwitchedOff) {
+TEST_F(Journey, ScreensOfRollingNoticesScrollOneAfterAnotherUnlessSwitchedOff) {
     ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30));
     ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10));
     auto& notices = *gm().noticeManager;

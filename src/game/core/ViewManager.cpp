@@ -10,6 +10,7 @@
 #include "game/modules/view/login/BrioSelecteView.h"
 #include "game/modules/view/login/Loading.h"
 #include "game/modules/view/login/LoginView.h"
+#include "game/modules/view/login/RenameView.h"
 #include "game/modules/view/login/SelectView.h"
 #include "platform/core/Log.h"
 
@@ -29,6 +30,7 @@ void ViewManager::init() {
         {UIType::LOGIN, [] { return std::make_shared<LoginView>(); }},
         {UIType::SELECT_VIEW, [] { return std::make_shared<SelectView>(); }},
         {UIType::BRIO_SELECT_VIEW, [] { return std::make_shared<BrioSelecteView>(); }},
+        {UIType::RENAME_VIEW, [] { return std::make_shared<RenameView>(); }},
     };
 }
 

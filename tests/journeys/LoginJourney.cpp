@@ -12,6 +12,7 @@
 #include "game/core/ViewManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/view/login/LoginManager.h"
+#include "game/modules/view/login/PlayerSelectAlert.h"
 #include "game/modules/view/login/RenameView.h"
 #include "game/modules/view/login/SelectManager.h"
 #include "game/modules/view/login/StartupFailureBox.h"
@@ -156,6 +157,37 @@ TEST_F(Journey, ScreensOfRenamingStartFromTheOldNameAndOfferARandomOne) {
     EXPECT_NE(input->text(), "老队名");
     EXPECT_FALSE(input->text().empty());
     picture("5002");
+}
+
+}  // namespace
+}  // namespace dugout
+
+namespace dugout {
+namespace {
+
+TEST_F(Journey, ScreensOfTheChooserLoadTheSelectedClub) {
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30));
+    ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10));
+    int loaded = 0;
+    auto& chooser = PlayerSelectAlert::instance();
+    chooser.enterGame = [&](int teamId) { loaded = teamId; };
+    chooser.show("",
+                 json::parse(R"([{"teamId": 31, "teamName": "蓝鹰", "grade": 12, "lastServerId": "3"},
+                                     {"teamId": 47, "teamName": "红狮", "grade": 5, "lastServerId": "8"},
+                                     {"teamId": 52, "teamName": "金狐", "grade": 1, "lastServerId": "9"}])")
+                     .value,
+                 {}, "ok", "", 1);
+    advance(0.3);
+    EXPECT_EQ(chooser.selectId, 31);
+    EXPECT_TRUE(shows("请选择登录球队"));
+    EXPECT_FALSE(find("chooser.cancel"));
+    EXPECT_FALSE(find("chooser.close"));
+    picture("chooser");
+    tap("chooser.team47");
+    tap("chooser.ok");
+    EXPECT_EQ(loaded, 47);
+    EXPECT_FALSE(chooser.openStaus);
+    EXPECT_EQ(find("chooser"), nullptr);
 }
 
 }  // namespace

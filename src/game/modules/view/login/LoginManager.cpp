@@ -15,6 +15,7 @@
 #include "game/gameConfigData/LanguageCofObj.h"
 #include "game/modules/DataModules/TeamStat.h"
 #include "game/modules/view/login/Loading.h"
+#include "game/modules/view/login/PlayerSelectAlert.h"
 #include "game/modules/view/login/StartupFailureBox.h"
 #include "game/net/NetManager.h"
 #include "game/net/NetUi.h"
@@ -208,7 +209,13 @@ void LoginManager::onTeams(const Value& reply) {
             if (enterGame) enterGame(list[std::size_t{0}]["teamId"].asInt());
             break;
         case TeamRoute::ChooseTeam:
-            if (chooseTeam) chooseTeam(list);
+            if (chooseTeam) {
+                chooseTeam(list);
+            } else {
+                auto& chooser = PlayerSelectAlert::instance();
+                chooser.enterGame = enterGame;
+                chooser.show("", list, {}, "ok", "", 1);
+            }
             break;
     }
 }

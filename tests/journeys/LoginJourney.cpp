@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "Journey.h"
+#include "game/core/BaseView.h"
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/events/EventDrive.h"
 #include "game/manager/PlayerManager.h"
+#include "game/modules/view/login/Loading.h"
 #include "game/modules/view/login/LoginManager.h"
 #include "game/modules/view/login/PlayerSelectAlert.h"
 #include "game/modules/view/login/RenameView.h"
@@ -28,6 +31,18 @@ TEST_F(Journey, ScreensOfStartUpLoadTheTablesBehindTheLoadingScreenThenOfferTheL
     ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && gm().viewManager->isOpenView(UIType::LOADING); }, 5))
         << "the loading screen never opened";
     picture("99");
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->getView(UIType::LOADING)->isInit; }, 5));
+    auto loading = std::dynamic_pointer_cast<Loading>(gm().viewManager->getView(UIType::LOADING));
+    ASSERT_NE(loading, nullptr);
+    // A fraction and a percentage fill the bar alike; the resource update shows its file count.
+    EventDrive::doEvent(Loading::UPDATE, json::parse(R"({"stepName": "init", "value": 0.5})").value);
+    EXPECT_EQ(loading->barValue(), 50);
+    EventDrive::doEvent(Loading::UPDATE, json::parse(R"({"stepName": "init", "value": 50})").value);
+    EXPECT_EQ(loading->barValue(), 50);
+    EventDrive::doEvent(Loading::ASSETS_UPDATE,
+                        json::parse(R"({"ratio": 30, "TotalNum": 10, "CompletedNum": 3})").value);
+    EXPECT_EQ(loading->barValue(), 30);
+    EXPECT_TRUE(shows("(3/10)"));
     ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::LOGIN) && find("login.enter"); }, 30))
         << "the login screen never came";
     EXPECT_EQ(gm().loginManager->curLoadStep, 2);

@@ -18,6 +18,8 @@ namespace dugout {
 namespace {
 
 constexpr TextId kNoServer{50000400};
+constexpr TextId kListFailed{50000309};
+constexpr TextId kRetry{50010104};
 constexpr TextId kBackToLogin{100321};
 constexpr int kRaisedAbove = 100;
 constexpr int kCountRaise = 200;
@@ -66,7 +68,13 @@ void SelectManager::onListText(const std::string& text) {
 void SelectManager::onListFailed() {
     isGetserverList = false;
     if (Game::waitContainer) Game::waitContainer->hide();
-    if (ports.showRetry) ports.showRetry(Core::systemType != Core::SYSTEMTYPE_IOS);
+    bool canQuit = Core::systemType != Core::SYSTEMTYPE_IOS;
+    if (ports.showRetry) {
+        ports.showRetry(canQuit);
+    } else if (gm.loginManager) {
+        gm.loginManager->ask(LanguageBag::getWords(kListFailed), LanguageBag::getWords(kRetry),
+                             Callback<>(this, &SelectManager::getServerList));
+    }
 }
 
 bool SelectManager::receiveServerList(std::string_view text) {

@@ -2,6 +2,7 @@
 // the screen metrics, reads the configuration and starts the display root `Game`.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "launcher/ModuleHost.h"
@@ -24,10 +25,15 @@ public:
 
     std::shared_ptr<Game> game() const { return game_; }
 
+    // Run on every return from the background once the game runs: the connection uses it to end a
+    // session whose socket closed while the game was away.
+    static inline std::function<void()> onReturn;
+
 private:
     void onKeyDown(Event& event);
     void onActivate();
     void onDeactivate();
+    void onFrame(double seconds);
     void placeFrameBars();
 
     ModuleHost host_;

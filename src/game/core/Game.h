@@ -5,11 +5,17 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Callback.h"
+
 #include "platform/display/DisplayObjectContainer.h"
 
 namespace dugout {
 
 class App;
+class DelayedCall;
+class Event;
+class MoviePlayer;
+struct LoadFile;
 
 // The modal "please wait" layer that the connection and the screen loader show while they wait.
 class WaitOverlay {
@@ -39,6 +45,14 @@ public:
     void lockWord(bool value);
     bool isLocked() const;
 
+    // Plays a full-screen movie above everything and calls `callBack` when it ends: after `playerTime` ms,
+    // at the first tap with `isclickJump`, otherwise at its last frame. The game layer stays hidden
+    // beneath it unless `stageVisible`. A movie that cannot be loaded calls back at once, so that the
+    // step waiting for it goes on.
+    void addSwfToGameStage(const std::string& fileName, Callback<> callBack = {}, int playerTime = 0,
+                           bool isclickJump = false, bool stageVisible = false);
+    bool playingMovie() const { return movie_ != nullptr; }
+
     // Empties the screen and interface layers at a session teardown (without disposing the children).
     void destroy();
 
@@ -48,7 +62,18 @@ protected:
     void onDispose() override;
 
 private:
+    void onMovieLoaded(LoadFile& file);
+    void onMovieFailed(LoadFile& file);
+    void onMovieTap(Event& event);
+    void endMovie();
+
     App& app_;
+    std::shared_ptr<MoviePlayer> movie_;
+    std::shared_ptr<DelayedCall> movieTimer_;
+    Callback<> movieDone_;
+    int moviePlayerTime_ = 0;
+    bool movieClickJump_ = false;
+    bool movieStageVisible_ = false;
 };
 
 }  // namespace dugout

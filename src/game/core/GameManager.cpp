@@ -5,7 +5,12 @@
 #include "game/core/Game.h"
 #include "game/core/ViewManager.h"
 #include "game/events/EventDrive.h"
+#include "game/gameConfigData/ConfigManager.h"
+#include "game/manager/FontManager.h"
+#include "game/manager/SoundManager.h"
+#include "game/manager/SystemUtil.h"
 #include "game/manager/TimerManager.h"
+#include "game/manager/VersionManager.h"
 
 namespace dugout {
 
@@ -18,6 +23,14 @@ GameManager& GameManager::getInstance() {
 
 void GameManager::initGameManager(Game* game) {
     word = game;
+    versionManager = std::make_shared<VersionManager>();
+    // A test may have put in a sound manager that records instead of playing.
+    if (!soundManager) {
+        soundManager = std::make_shared<SoundManager>();
+        soundManager->init();
+    }
+    fontManager = std::make_shared<FontManager>();
+    configManager = std::make_shared<ConfigManager>();
     viewManager = std::make_shared<ViewManager>();
     timerManager = std::make_shared<TimerManager>();
     timerManager->start();  // the ticks run from the moment the manager exists
@@ -25,6 +38,8 @@ void GameManager::initGameManager(Game* game) {
 
 void GameManager::startGame() {
     Core::status = GameStatus::NORMAL;
+    SystemUtil::GC();
+    if (Game::waitContainer) Game::waitContainer->hide();
 }
 
 void GameManager::destroy() {
@@ -32,6 +47,7 @@ void GameManager::destroy() {
     Core::status = GameStatus::LOGIN;
     if (viewManager) viewManager->destroy();
     if (word) word->destroy();
+    if (soundManager) soundManager->destroy();
 }
 
 void GameManager::shutdown() {
@@ -39,6 +55,10 @@ void GameManager::shutdown() {
     timerManager.reset();
     if (viewManager) viewManager->destroy();
     viewManager.reset();
+    versionManager.reset();
+    soundManager.reset();
+    fontManager.reset();
+    configManager.reset();
     word = nullptr;
 }
 

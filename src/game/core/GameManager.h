@@ -9,8 +9,12 @@
 
 namespace dugout {
 
+class ConfigManager;
+class FontManager;
 class Game;
+class SoundManager;
 class TimerManager;
+class VersionManager;
 class ViewManager;
 
 class GameManager {
@@ -21,6 +25,10 @@ public:
     Game* word = nullptr;
 
     // The managers, in the order initGameManager creates them.
+    std::shared_ptr<VersionManager> versionManager;
+    std::shared_ptr<SoundManager> soundManager;
+    std::shared_ptr<FontManager> fontManager;
+    std::shared_ptr<ConfigManager> configManager;
     std::shared_ptr<ViewManager> viewManager;
     std::shared_ptr<TimerManager> timerManager;
 

@@ -88,7 +88,7 @@ void AphoneGame::init() {
     SystemUtil::documentsDirectory = host_.settings / "documents";
 
     placeFrameBars();
-    game_ = std::make_shared<Game>(app_);
+    game_ = Game::create(app_);
     app_.root().addChild(game_);
     game_->start();
 }

@@ -3,27 +3,39 @@
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
+#include "game/core/ViewManager.h"
+#include "game/events/EventDrive.h"
 #include "game/load/LoadManager.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/app/App.h"
+#include "platform/assets/AssetManager.h"
 #include "platform/core/Log.h"
+#include "platform/display/Button.h"
 #include "platform/display/MoviePlayer.h"
 #include "platform/display/Touch.h"
 
 namespace dugout {
 namespace {
 Game* gInstance = nullptr;
-}
+constexpr const char* kNewLeagueMessage = "UPDATE_NEW_LEAGUE_MESSAGE";
+constexpr int kChatView = 163;
+}  // namespace
 
 Game::Game(App& app) : app_(app) {
     viewContainer = std::make_shared<Sprite>();
     uiContainer = std::make_shared<Sprite>();
     viewContainer->setName("viewContainer");
     uiContainer->setName("uiContainer");
-    addChild(viewContainer);
-    addChild(uiContainer);
     gInstance = this;
+}
+
+std::shared_ptr<Game> Game::create(App& app) {
+    auto game = std::make_shared<Game>(app);
+    // A parent links itself to its children through its shared pointer, which exists only now.
+    game->addChild(game->viewContainer);
+    game->addChild(game->uiContainer);
+    return game;
 }
 
 Game* Game::instance() {
@@ -39,6 +51,52 @@ void Game::lockWord(bool value) {
 }
 bool Game::isLocked() const {
     return app_.stage().touchLocked();
+}
+
+void Game::showOrCloseSpeaker(bool show) {
+    if (!speakerBtn) {
+        auto texture = AssetManager::main().findTexture("system_msg_5");
+        if (!texture) return;  // a later call tries again once the picture is in
+        speakerBtn = std::make_shared<Button>(texture);
+        speakerBtn->setName("speakerBtn");
+        double half = texture->width() / 2.0;
+        speakerBtn->setPivot(half, 0);
+        speakerBtn->setPosition(1070 + Core::viewOffx + half, 505);
+        speakerBtn->onTriggered.add(Callback<>(this, &Game::onSpeakerTap));
+        addChild(speakerBtn);
+    } else if (speakerBtn->visible() == show) {
+        return;
+    }
+    speakerBtn->setVisible(show);
+    EventDrive::registerEvent(kNewLeagueMessage, EventHandler(this, &Game::onLeagueMessage));
+}
+
+void Game::onSpeakerTap() {
+    auto& views = GameManager::getInstance().viewManager;
+    if (views && views->isOpenView(kChatView)) {
+        views->closeView(kChatView);
+        return;
+    }
+    bool unionChannel = speakerBlinking();
+    if (openChat) openChat(unionChannel);
+    speakerBtn->setVisible(false);
+    stopBlink();
+}
+
+void Game::onLeagueMessage(const std::any&) {
+    auto& views = GameManager::getInstance().viewManager;
+    if (!speakerBtn || blink_ || (views && views->isOpenView(kChatView))) return;
+    blink_ = std::make_shared<Tween>(speakerBtn, 1.0);
+    blink_->animate(TweenProperty::ScaleX, -1).setReverse(true).setRepeatCount(0).setRepeatDelay(0.5);
+    Juggler::main().add(blink_);
+}
+
+void Game::stopBlink() {
+    if (blink_) {
+        Juggler::main().remove(blink_.get());
+        blink_.reset();
+    }
+    if (speakerBtn) speakerBtn->setScaleX(1);
 }
 
 void Game::addSwfToGameStage(const std::string& fileName, Callback<> callBack, int playerTime, bool isclickJump,
@@ -111,6 +169,7 @@ void Game::endMovie() {
 }
 
 void Game::destroy() {
+    EventDrive::removeEvent(kNewLeagueMessage, EventHandler(this, &Game::onLeagueMessage));
     viewContainer->removeChildren();
     uiContainer->removeChildren();
 }

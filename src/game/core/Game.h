@@ -2,6 +2,8 @@
 // one wait overlay above both. Positions inside it are in design pixels of the 1136 x 640 stage.
 #pragma once
 
+#include <any>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,7 +14,9 @@
 namespace dugout {
 
 class App;
+class Button;
 class DelayedCall;
+class Tween;
 class Event;
 class MoviePlayer;
 struct LoadFile;
@@ -28,7 +32,9 @@ public:
 
 class Game : public Sprite {
 public:
+    // Use create(): the layers can be added only once the root is held by a shared pointer.
     explicit Game(App& app);
+    static std::shared_ptr<Game> create(App& app);
 
     // The one root; null before the application has made it.
     static Game* instance();
@@ -44,6 +50,14 @@ public:
     // True makes the whole stage ignore touches; false restores them.
     void lockWord(bool value);
     bool isLocked() const;
+
+    // Shows or hides the loudspeaker button, made on first need once its picture is loaded. While
+    // shown it turns like a card at every new union chat message, until it is tapped.
+    void showOrCloseSpeaker(bool show);
+    std::shared_ptr<Button> speakerBtn;
+    bool speakerBlinking() const { return blink_ != nullptr; }
+    // Opens the chat, on the union channel when asked; the chat installs it.
+    static inline std::function<void(bool unionChannel)> openChat;
 
     // Plays a full-screen movie above everything and calls `callBack` when it ends: after `playerTime` ms,
     // at the first tap with `isclickJump`, otherwise at its last frame. The game layer stays hidden
@@ -62,12 +76,16 @@ protected:
     void onDispose() override;
 
 private:
+    void onSpeakerTap();
+    void onLeagueMessage(const std::any& payload);
+    void stopBlink();
     void onMovieLoaded(LoadFile& file);
     void onMovieFailed(LoadFile& file);
     void onMovieTap(Event& event);
     void endMovie();
 
     App& app_;
+    std::shared_ptr<Tween> blink_;
     std::shared_ptr<MoviePlayer> movie_;
     std::shared_ptr<DelayedCall> movieTimer_;
     Callback<> movieDone_;

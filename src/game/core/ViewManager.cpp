@@ -3,13 +3,15 @@
 #include <algorithm>
 
 #include "game/core/BaseView.h"
+#include "game/core/Game.h"
+#include "game/core/ScreenHooks.h"
 #include "game/core/UIType.h"
 #include "game/events/EventDrive.h"
+#include "game/modules/view/debug/Ceshi.h"
+#include "game/modules/view/debug/TestView.h"
 #include "platform/core/Log.h"
 
 namespace dugout {
-namespace {}  // namespace
-
 ViewManager::ViewManager() {
     init();
 }
@@ -18,7 +20,10 @@ void ViewManager::init() {
     curShowView.clear();
     needCloseView.clear();
     // The registry: view id to screen class. Each screen joins it as it is built.
-    viewClass = {};
+    viewClass = {
+        {2000, [] { return std::make_shared<TestView>(); }},
+        {10000, [] { return std::make_shared<Ceshi>(); }},
+    };
 }
 
 void ViewManager::registerView(int id, Factory factory) {
@@ -36,13 +41,20 @@ std::shared_ptr<BaseView> ViewManager::openView(int id, bool closeOther) {
         log::debug("ViewManager", "！！！找不到要打开的视图ID:{}", id);
         id = UIType::MAIN_FACE;
     }
+    if (ScreenHooks::isCanOpenView && !ScreenHooks::isCanOpenView(id)) return nullptr;
     std::shared_ptr<BaseView> view = getView(id);
+    if (ScreenHooks::guideDestroy) ScreenHooks::guideDestroy();
     // A screen that closed itself outside closeView is replaced by a new one.
     if (view && !view->openState) {
         std::erase(curShowView, view);
         view.reset();
     }
     if (closeOther) {
+        if (Game* game = Game::instance()) {
+            static constexpr int kNoSpeaker[] = {108, 109, 101, 99, 613, 119, 102};
+            bool quiet = std::find(std::begin(kNoSpeaker), std::end(kNoSpeaker), id) != std::end(kNoSpeaker);
+            game->showOrCloseSpeaker(!quiet && ScreenHooks::grade() >= 6);
+        }
         lastOpenViewId = curShowView.empty() ? UIType::MAIN_FACE : curShowView.front()->viewId;
         if (lastOpenViewId == UIType::TASK_DETAIL || lastOpenViewId == UIType::PK_FANPAI) {
             lastOpenViewId = UIType::MAIN_FACE;
@@ -75,6 +87,7 @@ void ViewManager::closeView(int id) {
             auto view = *it;
             curShowView.erase(it);
             view->close();
+            if (ScreenHooks::guideCloseView) ScreenHooks::guideCloseView(id);
             return;
         }
     }

@@ -6,6 +6,7 @@
 #include "game/core/ViewManager.h"
 #include "game/events/EventDrive.h"
 #include "game/gameConfigData/ConfigManager.h"
+#include "game/manager/FlyManager.h"
 #include "game/manager/FontManager.h"
 #include "game/manager/SoundManager.h"
 #include "game/manager/SystemUtil.h"
@@ -34,12 +35,14 @@ void GameManager::initGameManager(Game* game) {
     viewManager = std::make_shared<ViewManager>();
     timerManager = std::make_shared<TimerManager>();
     timerManager->start();  // the ticks run from the moment the manager exists
+    flyManager = std::make_shared<FlyManager>();
 }
 
 void GameManager::startGame() {
     Core::status = GameStatus::NORMAL;
     SystemUtil::GC();
     if (Game::waitContainer) Game::waitContainer->hide();
+    if (flyManager) flyManager->init();
 }
 
 void GameManager::destroy() {
@@ -47,12 +50,14 @@ void GameManager::destroy() {
     Core::status = GameStatus::LOGIN;
     if (viewManager) viewManager->destroy();
     if (word) word->destroy();
+    if (flyManager) flyManager->destroy();
     if (soundManager) soundManager->destroy();
 }
 
 void GameManager::shutdown() {
     if (timerManager) timerManager->stop();
     timerManager.reset();
+    flyManager.reset();
     if (viewManager) viewManager->destroy();
     viewManager.reset();
     versionManager.reset();

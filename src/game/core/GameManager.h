@@ -10,6 +10,7 @@
 namespace dugout {
 
 class ConfigManager;
+class FlyManager;
 class FontManager;
 class Game;
 class SoundManager;
@@ -31,6 +32,7 @@ public:
     std::shared_ptr<ConfigManager> configManager;
     std::shared_ptr<ViewManager> viewManager;
     std::shared_ptr<TimerManager> timerManager;
+    std::shared_ptr<FlyManager> flyManager;
 
     void initGameManager(Game* game);
     void startGame();

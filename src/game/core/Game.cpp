@@ -57,7 +57,7 @@ void Game::showOrCloseSpeaker(bool show) {
     if (!speakerBtn) {
         auto texture = AssetManager::main().findTexture("system_msg_5");
         if (!texture) return;  // a later call tries again once the picture is in
-        speakerBtn = std::make_shared<Button>(texture);
+        speakerBtn = Button::create(texture);
         speakerBtn->setName("speakerBtn");
         double half = texture->width() / 2.0;
         speakerBtn->setPivot(half, 0);

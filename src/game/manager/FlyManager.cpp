@@ -70,7 +70,9 @@ void FlyManager::build() {
     light_ = picture("getgiftbglight");
     if (light_) {
         light_->setSize(796, 800);
-        light_->setPivot(199, 200);  // in the picture's own pixels
+        // The turning point lies at (199, 200) of the picture's own pixels; the image is measured drawn.
+        light_->setPivot(199 * 796 / std::max(1.0, light_->texture()->width()),
+                         200 * 800 / std::max(1.0, light_->texture()->height()));
         light_->setPosition(214, 202);
         panel_->addChild(light_);
     }

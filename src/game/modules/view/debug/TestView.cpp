@@ -12,7 +12,7 @@ namespace {
 std::shared_ptr<Button> makeButton(const char* texture, const char* name) {
     auto picture = AssetManager::main().getTexture(texture);
     if (!picture) return nullptr;
-    auto button = std::make_shared<Button>(picture);
+    auto button = Button::create(picture);
     button->setName(name);
     return button;
 }

@@ -3,6 +3,7 @@
 #include "game/core/BaseManager.h"
 #include "game/core/Core.h"
 #include "game/core/Game.h"
+#include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
 #include "game/events/EventDrive.h"
 #include "game/gameConfigData/ConfigManager.h"
@@ -39,10 +40,23 @@ void GameManager::initGameManager(Game* game) {
 }
 
 void GameManager::startGame() {
+    if (entry.destroyUrlImages) entry.destroyUrlImages();
     Core::status = GameStatus::NORMAL;
     SystemUtil::GC();
     if (Game::waitContainer) Game::waitContainer->hide();
+    if (entry.startGuide) entry.startGuide();
     if (flyManager) flyManager->init();
+    if (entry.startHeartbeat) entry.startHeartbeat();
+
+    if (entry.isFirstLogin && entry.isFirstLogin()) {
+        if (entry.startFirstPK) entry.startFirstPK();
+    } else if (entry.changeNameStatus && entry.changeNameStatus() > 0) {
+        if (entry.openRename) entry.openRename(1);
+    } else if (!entry.showDayReward || !entry.showDayReward()) {
+        if (viewManager) viewManager->openView(UIType::MAIN_FACE);
+    } else if (entry.getLoginNotice) {
+        entry.getLoginNotice();
+    }
 }
 
 void GameManager::destroy() {

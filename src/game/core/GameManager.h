@@ -5,6 +5,7 @@
 // Managers are forward-declared here; include a manager's own header to use it.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace dugout {
@@ -17,6 +18,22 @@ class SoundManager;
 class TimerManager;
 class VersionManager;
 class ViewManager;
+
+// What entering the game asks of the managers built on top of the core; each installs its part, and
+// an entry not installed yet is skipped.
+struct GameEntry {
+    std::function<void()> destroyUrlImages;
+    std::function<void()> startGuide;
+    std::function<void()> startHeartbeat;
+    // The first screen: a new club's first match, the rename screen, the main face or the day's sign-in.
+    std::function<bool()> isFirstLogin;
+    std::function<void()> startFirstPK;
+    std::function<int()> changeNameStatus;
+    std::function<void(int tab)> openRename;
+    // False when no sign-in is due; otherwise it shows it once its gifts have arrived.
+    std::function<bool()> showDayReward;
+    std::function<void()> getLoginNotice;
+};
 
 class GameManager {
 public:
@@ -33,6 +50,8 @@ public:
     std::shared_ptr<ViewManager> viewManager;
     std::shared_ptr<TimerManager> timerManager;
     std::shared_ptr<FlyManager> flyManager;
+
+    GameEntry entry;
 
     void initGameManager(Game* game);
     void startGame();

@@ -5,6 +5,7 @@
 #include "game/core/Config.h"
 #include "platform/core/Log.h"
 #include "platform/data/Signature.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Image.h"
 #include "platform/display/MoviePlayer.h"
 #include "platform/display/Texture.h"
@@ -153,6 +154,27 @@ void FileManager::writeTxtFileToAppStorage(std::string_view path, std::string_vi
         return;
     }
     writeTxtFilePure(*file, text);
+}
+
+void FileManager::writeBitmapDataFileToAppStorage(std::string_view path, const Bitmap& bitmapData) {
+    auto file = storagePath(path);
+    if (!file) {
+        log::warn(kTag, "refused to store \"{}\": it is not a name below the storage folder", path);
+        return;
+    }
+    // Encoded beside the target first, so that a failed encoding never leaves half a picture.
+    Path temp = file->string() + ".png.tmp";
+    std::error_code ec;
+    std::filesystem::create_directories(file->parent_path(), ec);
+    if (!bitmapData.writePng(temp.string()) || !files::moveOver(temp, *file)) {
+        log::warn(kTag, "the picture {} could not be stored", file->string());
+        files::removeFile(temp);
+        files::removeFile(*file);
+    }
+}
+
+void FileManager::writeSwfFileToAppStorage(std::string_view path, std::span<const std::uint8_t> movie) {
+    writeFileToAppStorage(path, movie);
 }
 
 }  // namespace dugout

@@ -18,6 +18,7 @@
 
 namespace dugout {
 
+class Bitmap;
 class DisplayObject;
 
 class FileManager {
@@ -51,6 +52,11 @@ public:
     // outside the storage folder.
     static void writeFileToAppStorage(std::string_view path, std::span<const std::uint8_t> bytes);
     static void writeTxtFileToAppStorage(std::string_view path, std::string_view text);
+
+    // The whole picture as PNG, through the same safe write.
+    static void writeBitmapDataFileToAppStorage(std::string_view path, const Bitmap& bitmapData);
+    // The bytes a movie was made from, stored for a later start.
+    static void writeSwfFileToAppStorage(std::string_view path, std::span<const std::uint8_t> movie);
 
     // The file below the storage folder that `path` names, or null when it would leave it.
     static std::optional<Path> storagePath(std::string_view path);

@@ -5,14 +5,13 @@
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/Dialogs.h"
+#include "game/core/DoActive.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/ViewManager.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/TextId.h"
-#include "game/manager/SoundManager.h"
 #include "game/manager/SystemUtil.h"
-#include "game/manager/TimerManager.h"
 #include "game/utils/LocalStorage.h"
 #include "launcher/Logo.h"
 #include "platform/anim/Clock.h"
@@ -72,8 +71,8 @@ void AphoneGame::start() {
 
 void AphoneGame::init() {
     if (game_) return;
-    app_.onActivate.add(Callback<>(this, &AphoneGame::onActivate));
-    app_.onDeactivate.add(Callback<>(this, &AphoneGame::onDeactivate));
+    doActive_ = std::make_shared<DoActive>(app_);
+    doActive_->listen();
     app_.stage().addEventListener(Event::kKeyDown, EventListener(this, &AphoneGame::onKeyDown));
     // Sockets, downloads and sound report only from here, once a frame.
     app_.onFrame.add(Callback<double>(this, &AphoneGame::onFrame));
@@ -130,24 +129,6 @@ void AphoneGame::onKeyDown(Event& event) {
 
 void AphoneGame::onFrame(double) {
     IoReactor::poll();
-}
-
-void AphoneGame::onDeactivate() {
-    wasRunning_ = app_.running();
-    if (!wasRunning_) return;
-    app_.setRunning(false);
-    auto& gm = GameManager::getInstance();
-    if (gm.timerManager) gm.timerManager->stop();
-    if (gm.soundManager) gm.soundManager->onDeActivate();
-}
-
-void AphoneGame::onActivate() {
-    if (!wasRunning_) return;
-    app_.setRunning(true);
-    auto& gm = GameManager::getInstance();
-    if (gm.timerManager) gm.timerManager->start();
-    if (gm.soundManager) gm.soundManager->onActivate();
-    if (onReturn) onReturn();
 }
 
 }  // namespace dugout

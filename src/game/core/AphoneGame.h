@@ -2,7 +2,6 @@
 // the screen metrics, reads the configuration and starts the display root `Game`.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "launcher/ModuleHost.h"
@@ -11,6 +10,7 @@
 namespace dugout {
 
 class App;
+class DoActive;
 class Game;
 class Event;
 
@@ -25,22 +25,15 @@ public:
 
     std::shared_ptr<Game> game() const { return game_; }
 
-    // Run on every return from the background once the game runs: the connection uses it to end a
-    // session whose socket closed while the game was away.
-    static inline std::function<void()> onReturn;
-
 private:
     void onKeyDown(Event& event);
-    void onActivate();
-    void onDeactivate();
     void onFrame(double seconds);
     void placeFrameBars();
 
     ModuleHost host_;
     App& app_;
     std::shared_ptr<Game> game_;
-    // Whether the display was running when the application went to the background.
-    bool wasRunning_ = true;
+    std::shared_ptr<DoActive> doActive_;
 };
 
 }  // namespace dugout

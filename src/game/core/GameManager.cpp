@@ -7,9 +7,11 @@
 #include "game/core/ViewManager.h"
 #include "game/events/EventDrive.h"
 #include "game/gameConfigData/ConfigManager.h"
+#include "game/manager/CursorManager.h"
 #include "game/manager/FlyManager.h"
 #include "game/manager/FontManager.h"
 #include "game/manager/SoundManager.h"
+#include "game/manager/SystemManager.h"
 #include "game/manager/SystemUtil.h"
 #include "game/manager/TimerManager.h"
 #include "game/manager/VersionManager.h"
@@ -34,8 +36,10 @@ void GameManager::initGameManager(Game* game) {
     fontManager = std::make_shared<FontManager>();
     configManager = std::make_shared<ConfigManager>();
     viewManager = std::make_shared<ViewManager>();
+    systemManager = std::make_shared<SystemManager>();
     timerManager = std::make_shared<TimerManager>();
     timerManager->start();  // the ticks run from the moment the manager exists
+    cursorManager = std::make_shared<CursorManager>();
     flyManager = std::make_shared<FlyManager>();
 }
 
@@ -72,6 +76,8 @@ void GameManager::shutdown() {
     if (timerManager) timerManager->stop();
     timerManager.reset();
     flyManager.reset();
+    cursorManager.reset();
+    systemManager.reset();
     if (viewManager) viewManager->destroy();
     viewManager.reset();
     versionManager.reset();

@@ -11,10 +11,12 @@
 namespace dugout {
 
 class ConfigManager;
+class CursorManager;
 class FlyManager;
 class FontManager;
 class Game;
 class SoundManager;
+class SystemManager;
 class TimerManager;
 class VersionManager;
 class ViewManager;
@@ -48,7 +50,9 @@ public:
     std::shared_ptr<FontManager> fontManager;
     std::shared_ptr<ConfigManager> configManager;
     std::shared_ptr<ViewManager> viewManager;
+    std::shared_ptr<SystemManager> systemManager;
     std::shared_ptr<TimerManager> timerManager;
+    std::shared_ptr<CursorManager> cursorManager;
     std::shared_ptr<FlyManager> flyManager;
 
     GameEntry entry;

@@ -116,6 +116,13 @@ void LocalStorage::setSysmsgOpen(bool on) {
     put("sysmsgOpen", on, true);
 }
 
+const Value& LocalStorage::accountArr() {
+    return get("accountArr");
+}
+void LocalStorage::setAccountArr(Value list) {
+    put("accountArr", std::move(list), true);
+}
+
 std::vector<int> LocalStorage::complete_guide(const std::string& teamName) {
     std::vector<int> groups;
     std::string text = get("complete_guide_" + teamName).asString();

@@ -14,6 +14,7 @@
 namespace dugout {
 
 class KeyValueStore;
+class Value;
 
 class LocalStorage {
 public:
@@ -38,6 +39,10 @@ public:
     static void setSoundBgOpen(bool on);
     static bool sysmsgOpen();
     static void setSysmsgOpen(bool on);
+
+    // A list kept for the accounts used on this device; null when none was stored.
+    static const Value& accountArr();
+    static void setAccountArr(Value list);
 
     // The completed tutorial step groups of the team of that name.
     static std::vector<int> complete_guide(const std::string& teamName);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "game/core/Config.h"
+#include "platform/data/Value.h"
 #include "platform/io/Files.h"
 #include "platform/io/KeyValueStore.h"
 
@@ -38,6 +39,7 @@ TEST_F(LocalStorageTest, AFreshStoreReadsItsDefaults) {
     EXPECT_EQ(LocalStorage::getWorldCupNameInfo(3), -1);
     EXPECT_TRUE(LocalStorage::getisActive("7", 8));
     EXPECT_FALSE(LocalStorage::getPlayerTrainingHasPrompt(8));
+    EXPECT_TRUE(LocalStorage::accountArr().isNull());
 }
 
 TEST_F(LocalStorageTest, SwitchesAreStoredInvertedAndFalsyTextsReadAsAbsent) {

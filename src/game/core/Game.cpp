@@ -22,20 +22,22 @@ constexpr const char* kNewLeagueMessage = "UPDATE_NEW_LEAGUE_MESSAGE";
 constexpr int kChatView = 163;
 }  // namespace
 
-Game::Game(App& app) : app_(app) {
+Game::Game(App& app) : app_(app) {}
+
+std::shared_ptr<Game> Game::create(App& app) {
+    auto game = std::make_shared<Game>(app);
+    game->buildLayers();
+    return game;
+}
+
+void Game::buildLayers() {
     viewContainer = std::make_shared<Sprite>();
     uiContainer = std::make_shared<Sprite>();
     viewContainer->setName("viewContainer");
     uiContainer->setName("uiContainer");
+    addChild(viewContainer);
+    addChild(uiContainer);
     gInstance = this;
-}
-
-std::shared_ptr<Game> Game::create(App& app) {
-    auto game = std::make_shared<Game>(app);
-    // A parent links itself to its children through its shared pointer, which exists only now.
-    game->addChild(game->viewContainer);
-    game->addChild(game->uiContainer);
-    return game;
 }
 
 Game* Game::instance() {

@@ -32,8 +32,8 @@ public:
 
 class Game : public Sprite {
 public:
-    // Use create(): the layers can be added only once the root is held by a shared pointer.
     explicit Game(App& app);
+    // Makes the root with its layers; a container can take children only once it is shared.
     static std::shared_ptr<Game> create(App& app);
 
     // The one root; null before the application has made it.
@@ -76,6 +76,7 @@ protected:
     void onDispose() override;
 
 private:
+    void buildLayers();
     void onSpeakerTap();
     void onLeagueMessage(const std::any& payload);
     void stopBlink();

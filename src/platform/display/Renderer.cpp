@@ -222,6 +222,28 @@ struct Renderer::Gl {
         return true;
     }
 
+    // Premultiplies and sends a box of the picture: into the existing storage, or as new storage.
+    void upload(const Bitmap& src, int x, int y, int w, int h, bool intoExisting) {
+        std::vector<std::uint8_t> pre(static_cast<std::size_t>(w) * h * 4);
+        for (int row = 0; row < h; ++row) {
+            const std::uint8_t* from = src.data() + (static_cast<std::size_t>(y + row) * src.width() + x) * 4;
+            std::uint8_t* to = pre.data() + static_cast<std::size_t>(row) * w * 4;
+            for (int i = 0; i < w * 4; i += 4) {
+                unsigned a = from[i + 3];
+                for (int k = 0; k < 3; ++k) to[i + k] = static_cast<std::uint8_t>((from[i + k] * a + 127) / 255);
+                to[i + 3] = static_cast<std::uint8_t>(a);
+            }
+        }
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (intoExisting)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE,
+                            pre.empty() ? nullptr : pre.data());
+        else
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         pre.empty() ? nullptr : pre.data());
+        ++stats->textureUploads;
+    }
+
     void bindTexture(TextureBase* base) {
         if (!base) {
             glBindTexture(GL_TEXTURE_2D, white);
@@ -240,25 +262,19 @@ struct Renderer::Gl {
             g.uploadedWidth = g.uploadedHeight = 0;
         }
         glBindTexture(GL_TEXTURE_2D, g.name);
-        if (g.dirty) {
-            g.dirty = false;
-            const Bitmap& src = base->pixels();
-            std::vector<std::uint8_t> pre(src.bytes().begin(), src.bytes().end());
-            for (std::size_t i = 0; i < pre.size(); i += 4) {
-                unsigned a = pre[i + 3];
-                for (int k = 0; k < 3; ++k) pre[i + k] = static_cast<std::uint8_t>((pre[i + k] * a + 127) / 255);
-            }
-            if (g.uploadedWidth == src.width() && g.uploadedHeight == src.height()) {
-                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, src.width(), src.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                                pre.data());
-            } else {
-                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, src.width(), src.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                             pre.empty() ? nullptr : pre.data());
-                g.uploadedWidth = src.width();
-                g.uploadedHeight = src.height();
-            }
-            ++stats->textureUploads;
+        const Bitmap& src = base->pixels();
+        bool sameSize = g.uploadedWidth == src.width() && g.uploadedHeight == src.height();
+        bool partChanged = g.changedRight > g.changedLeft && g.changedBottom > g.changedTop;
+        if (g.dirty || !sameSize) {
+            upload(src, 0, 0, src.width(), src.height(), sameSize);
+            g.uploadedWidth = src.width();
+            g.uploadedHeight = src.height();
+        } else if (partChanged) {
+            upload(src, g.changedLeft, g.changedTop, g.changedRight - g.changedLeft, g.changedBottom - g.changedTop,
+                   true);
         }
+        g.dirty = false;
+        g.changedLeft = g.changedTop = g.changedRight = g.changedBottom = 0;
         GLint filter = base->smoothing() ? GL_LINEAR : GL_NEAREST;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -390,31 +406,40 @@ struct Renderer::Gl {
             glBindTexture(GL_TEXTURE_2D, src.texture);
             drawRect(area, 1);
         };
-        // A blur in two passes: across into a scratch target, then down onto the level beneath (or
-        // into `into` when given).
-        auto blurTwice = [&](double bx, double by, const float tint[4], float strength, Target* into) {
-            Target scratch = takeTarget(layer.pixelWidth, layer.pixelHeight);
-            levels.push_back({scratch.framebuffer, area, layer.pixelWidth, layer.pixelHeight, {}, nullptr, blend});
-            bindLevel();
-            glClearColor(0, 0, 0, 0);
-            glClear(GL_COLOR_BUFFER_BIT);
-            setBlend(BlendMode::None);
-            blurPass(layer.target, area, static_cast<float>(bx * 2), 0, tint, strength);
-            levels.pop_back();
-            if (into) {
-                levels.push_back({into->framebuffer, area, layer.pixelWidth, layer.pixelHeight, {}, nullptr, blend});
+        // A blur in pairs of passes, across then down; a strong blur takes several pairs of short steps,
+        // since a few taps far apart would show as separate copies. The last pass draws onto the level
+        // beneath, and only it applies a glow's colour and strength.
+        auto blurInto = [&](double bx, double by, const float tint[4], float strength) {
+            int pairs = std::clamp(static_cast<int>(std::ceil(std::max(bx, by))), 1, 16);
+            auto sx = static_cast<float>(bx / pairs), sy = static_cast<float>(by / pairs);
+            Target current = layer.target;
+            auto drawInto = [&](const Target& into) {
+                levels.push_back({into.framebuffer, area, layer.pixelWidth, layer.pixelHeight, {}, nullptr, blend});
                 bindLevel();
                 glClearColor(0, 0, 0, 0);
                 glClear(GL_COLOR_BUFFER_BIT);
                 setBlend(BlendMode::None);
-                blurPass(scratch, area, 0, static_cast<float>(by * 2), none, 1);
+            };
+            for (int i = 0; i < pairs; ++i) {
+                Target across = takeTarget(layer.pixelWidth, layer.pixelHeight);
+                drawInto(across);
+                blurPass(current, area, sx, 0, none, 1);
                 levels.pop_back();
-            } else {
-                bindLevel();
-                setBlend(blend);
-                blurPass(scratch, area, 0, static_cast<float>(by * 2), none, 1);
+                if (current.texture != layer.target.texture) giveBack(current);
+                if (i + 1 == pairs) {
+                    bindLevel();
+                    setBlend(blend);
+                    blurPass(across, area, 0, sy, tint, strength);
+                    giveBack(across);
+                } else {
+                    Target down = takeTarget(layer.pixelWidth, layer.pixelHeight);
+                    drawInto(down);
+                    blurPass(across, area, 0, sy, none, 1);
+                    levels.pop_back();
+                    giveBack(across);
+                    current = down;
+                }
             }
-            giveBack(scratch);
             bindLevel();
         };
 
@@ -431,12 +456,12 @@ struct Renderer::Gl {
             glBindTexture(GL_TEXTURE_2D, layer.target.texture);
             drawRect(area, 1);
         } else if (auto* bf = dynamic_cast<BlurFilter*>(f)) {
-            blurTwice(bf->blurX(), bf->blurY(), none, 1, nullptr);
+            blurInto(bf->blurX(), bf->blurY(), none, 1);
         } else if (auto* gf = dynamic_cast<GlowFilter*>(f)) {
             std::uint32_t c = gf->color();
             const float tint[4] = {((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, (c & 0xFF) / 255.0f,
                                    static_cast<float>(std::clamp(gf->alpha(), 0.0, 1.0))};
-            blurTwice(gf->blur(), gf->blur(), tint, static_cast<float>(std::max(0.0, gf->strength())), nullptr);
+            blurInto(gf->blur(), gf->blur(), tint, static_cast<float>(std::max(0.0, gf->strength())));
             passThrough(layer.target, blend);
         } else {
             passThrough(layer.target, blend);

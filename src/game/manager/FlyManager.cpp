@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <numbers>
+#include <optional>
 
 #include "game/core/Config.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
+#include "game/gameConfigData/EquipCofObj.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/load/LoadManager.h"
 #include "game/manager/SoundManager.h"
+#include "game/modules/DataModules/PlayerChip.h"
+#include "game/modules/DataModules/TeamPlayer.h"
+#include "game/modules/DataModules/UserEquipment.h"
+#include "game/modules/DataModules/UserProp.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/app/App.h"
@@ -36,6 +42,64 @@ std::shared_ptr<Image> picture(const char* name) {
 
 std::string words(int id) {
     return LanguageBag::getWords(static_cast<std::int64_t>(id));
+}
+
+// The records that server updates build, as the layer shows them. A prop without its catalogue row
+// shows without a name rather than not at all.
+FlyGain fromProp(const std::shared_ptr<UserProp>& p) {
+    FlyGain g;
+    g.kind = FlyGain::Kind::Prop;
+    g.identity = p.get();
+    g.id = p->propId;
+    g.name = p->baseProp ? p->baseProp->name : std::string();
+    g.count = p->count;
+    return g;
+}
+
+FlyGain fromEquipment(const std::shared_ptr<UserEquipment>& e) {
+    FlyGain g;
+    g.kind = FlyGain::Kind::Equipment;
+    g.identity = e.get();
+    g.id = e->equipmentId;
+    g.name = e->name;
+    g.type = e->type;
+    g.quality = e->quality;
+    return g;
+}
+
+FlyGain fromPlayer(const std::shared_ptr<DataModules::TeamPlayer>& t) {
+    FlyGain g;
+    g.kind = FlyGain::Kind::Player;
+    g.identity = t.get();
+    g.id = t->playerId;
+    g.name = t->name();
+    g.updateType = t->updateType;
+    return g;
+}
+
+FlyGain fromChip(const std::shared_ptr<PlayerChip>& c) {
+    FlyGain g;
+    g.kind = FlyGain::Kind::Chip;
+    g.identity = c.get();
+    g.id = c->playerId;
+    auto player = c->player();
+    g.name = player ? player->name : std::string();
+    g.count = c->count;
+    return g;
+}
+
+// A gain from either a record or a ready gain; null for anything else.
+template <class Record>
+std::optional<FlyGain> gainOf(const EventPayload& p, FlyGain (*convert)(const std::shared_ptr<Record>&)) {
+    if (const auto* record = std::any_cast<std::shared_ptr<Record>>(&p); record && *record) return convert(*record);
+    if (const auto* gain = std::any_cast<FlyGain>(&p)) return *gain;
+    return std::nullopt;
+}
+
+int exclusiveOf(int equipmentId) {
+    if (FlyManager::exclusivePlayerOf) return FlyManager::exclusivePlayerOf(equipmentId);
+    auto it = EquipCofObj::dataHash.find(equipmentId);
+    return it != EquipCofObj::dataHash.end() && it->second ? it->second->exclusivePlayerId : 0;
 }
 
 }  // namespace
@@ -125,7 +189,14 @@ std::string FlyManager::line() const {
 
 void FlyManager::onProps(const EventPayload& p) {
     if (flyType == 1) return;
-    auto props = payloadAs<std::vector<FlyGain>>(p);
+    std::vector<FlyGain> props;
+    if (const auto* records = std::any_cast<std::vector<std::shared_ptr<UserProp>>>(&p)) {
+        for (const auto& r : *records) {
+            if (r) props.push_back(fromProp(r));
+        }
+    } else {
+        props = payloadAs<std::vector<FlyGain>>(p);
+    }
     if (currPage == LUCKY_BOARD_PAGE) {
         waitQueue.props = props;
         return;
@@ -139,7 +210,7 @@ void FlyManager::onProps(const EventPayload& p) {
 
 void FlyManager::onEquip(const EventPayload& p) {
     if (flyType == 1) return;
-    const auto* gain = std::any_cast<FlyGain>(&p);
+    auto gain = gainOf<UserEquipment>(p, &fromEquipment);
     if (!gain) return;
     if (currPage == LUCKY_BOARD_PAGE) {
         waitQueue.equips.push_back(*gain);
@@ -150,7 +221,7 @@ void FlyManager::onEquip(const EventPayload& p) {
 }
 
 void FlyManager::onPlayer(const EventPayload& p) {
-    const auto* gain = std::any_cast<FlyGain>(&p);
+    auto gain = gainOf<DataModules::TeamPlayer>(p, &fromPlayer);
     if (!gain || gain->updateType != 1 || flyType != 2) return;
     if (currPage == LUCKY_BOARD_PAGE) {
         waitQueue.players.push_back(*gain);
@@ -160,7 +231,7 @@ void FlyManager::onPlayer(const EventPayload& p) {
 }
 
 void FlyManager::onChips(const EventPayload& p) {
-    const auto* gain = std::any_cast<FlyGain>(&p);
+    auto gain = gainOf<PlayerChip>(p, &fromChip);
     if (!gain || flyType != 2) return;
     if (currPage == LUCKY_BOARD_PAGE) {
         waitQueue.playerChips.push_back(*gain);
@@ -264,7 +335,7 @@ void FlyManager::fillGain(const Entry& entry) {
             break;
         case FlyGain::Kind::Equipment: {
             heading_->setText(words(kHeadingEquip));
-            int exclusive = exclusivePlayerOf ? exclusivePlayerOf(g.id) : 0;
+            int exclusive = exclusiveOf(g.id);
             setIcon(exclusive != 0 ? "item_q_" + std::to_string(exclusive)
                                    : "item_q_" + std::to_string(g.type) + "_" + std::to_string(g.quality));
             line_->setText(g.name + " x" + std::to_string(entry.count));

@@ -25,8 +25,9 @@ class TextField;
 class Texture;
 class Tween;
 
-// One gain as the layer shows it. Whoever applies a server update raises the layer's events with these,
-// made from the records it applied.
+// One gain as the layer shows it. The layer's events carry the records that server updates build (a
+// list of UserProp, a UserEquipment, a TeamPlayer, a PlayerChip, each by shared pointer) or, for gains
+// that have no record (a golden-egg box), one of these.
 struct FlyGain {
     enum class Kind { Prop, Equipment, Player, Chip, Box };
     Kind kind = Kind::Prop;
@@ -90,8 +91,8 @@ public:
     // A tap anywhere on the stage while a pop-up shows.
     void tap();
 
-    // The catalogue's exclusive player of an equipment id (0 for ordinary equipment); the tables install
-    // it.
+    // The exclusive player of an equipment id (0 for ordinary equipment); the equipment table answers
+    // unless a test installs its own.
     static inline std::function<int(int equipmentId)> exclusivePlayerOf;
 
 private:

@@ -5,6 +5,9 @@
 #include "game/core/Config.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
+#include "game/gameConfigData/EquipCofObj.h"
+#include "game/modules/DataModules/UserEquipment.h"
+#include "game/modules/DataModules/UserProp.h"
 #include "platform/app/App.h"
 #include "platform/io/IoReactor.h"
 
@@ -166,6 +169,35 @@ TEST_F(FlyManagerTest, CountersOutsideTheRewardModeNeverKeepTheLayerUp) {
     EXPECT_EQ(listener->finished, 1);
     EXPECT_FALSE(fly->isUp());
     EXPECT_EQ(fly->moneyNum, 100);
+}
+
+TEST_F(FlyManagerTest, RecordsFromServerUpdatesShowEvenWithoutTheirCatalogueRow) {
+    auto known = std::make_shared<UserProp>();
+    known->propId = 11;
+    known->count = 2;
+    known->baseProp = std::make_shared<Prop>();
+    known->baseProp->name = "体力药水";
+    auto unknown = std::make_shared<UserProp>();
+    unknown->propId = 99;
+    unknown->count = 4;
+    EventDrive::doEvent(FlyManager::FLAY_PROP_ITEM, std::vector<std::shared_ptr<UserProp>>{known, unknown});
+    EXPECT_EQ(fly->line(), "体力药水 x2");
+    fly->tap();
+    EXPECT_EQ(fly->line(), " x4");
+    fly->tap();
+
+    auto exclusive = std::make_shared<Equipment>();
+    exclusive->exclusivePlayerId = 30012;
+    EquipCofObj::dataHash[501] = exclusive;
+    auto piece = std::make_shared<UserEquipment>();
+    piece->equipmentId = 501;
+    piece->name = "专属球靴";
+    EventDrive::doEvent(FlyManager::FLAY_EQUIP_ITEM, piece);
+    EXPECT_EQ(fly->iconName(), "item_q_30012");
+    EquipCofObj::dataHash.erase(501);
+    fly->tap();
+    frames(3);
+    EXPECT_EQ(listener->finished, 1);
 }
 
 }  // namespace

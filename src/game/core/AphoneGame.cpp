@@ -83,8 +83,10 @@ void AphoneGame::init() {
     Config::init(readDescriptor(host_), osNameFor(host_.systemType), host_.webRoot);
     Core::setLocalClock([] { return Clock::main().millis(); });
     // The settings are named by the application id, so they are opened once the descriptor is read.
-    LocalStorage::open(host_.settings, Config::gameAppId);
-    SystemUtil::documentsDirectory = host_.settings / "documents";
+    if (!host_.settings.empty()) {
+        LocalStorage::open(host_.settings, Config::gameAppId);
+        SystemUtil::documentsDirectory = host_.settings / "documents";
+    }
 
     placeFrameBars();
     game_ = Game::create(app_);

@@ -64,12 +64,14 @@ void SystemUtil::GC() {
 }
 
 void SystemUtil::setCookie(const std::string& key, const std::string& val) {
+    if (documentsDirectory.empty()) return;  // nowhere to keep it before start-up has said where
     KeyValueStore store(documentsDirectory / ("cookie_" + key + ".json"));
     store.set(key, val);
     if (!store.flush()) log::warn("SystemUtil", "the value of {} could not be written", key);
 }
 
 std::optional<std::string> SystemUtil::getCookie(const std::string& key) {
+    if (documentsDirectory.empty()) return std::nullopt;
     KeyValueStore store(documentsDirectory / ("cookie_" + key + ".json"));
     if (!store.has(key)) return std::nullopt;
     return store.get(key).asString();
@@ -114,6 +116,10 @@ Bitmap SystemUtil::shareImage(const Bitmap& shot, const Bitmap* mask) {
 std::string SystemUtil::drawToBitmapData(const std::string& name, const Bitmap* mask) {
     App* app = App::current();
     if (!app) {
+        Dialogs::showToast(kShareFailed);
+        return "";
+    }
+    if (documentsDirectory.empty()) {
         Dialogs::showToast(kShareFailed);
         return "";
     }

@@ -4,9 +4,15 @@
 
 #include "game/core/Config.h"
 #include "game/core/Core.h"
+#include "game/core/Dialogs.h"
+#include "game/core/DoActive.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
-#include "game/manager/TimerManager.h"
+#include "game/core/ViewManager.h"
+#include "game/gameConfigData/LanguageBag.h"
+#include "game/gameConfigData/TextId.h"
+#include "game/manager/SystemUtil.h"
+#include "game/utils/LocalStorage.h"
 #include "launcher/Logo.h"
 #include "platform/anim/Clock.h"
 #include "platform/anim/Juggler.h"
@@ -16,9 +22,12 @@
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 #include "platform/io/Files.h"
+#include "platform/io/IoReactor.h"
 
 namespace dugout {
 namespace {
+
+constexpr TextId kLeaveGame{50000121};
 
 AppDescriptor readDescriptor(const ModuleHost& host) {
     AppDescriptor d;
@@ -62,15 +71,22 @@ void AphoneGame::start() {
 
 void AphoneGame::init() {
     if (game_) return;
-    app_.onActivate.add(Callback<>(this, &AphoneGame::onActivate));
-    app_.onDeactivate.add(Callback<>(this, &AphoneGame::onDeactivate));
+    doActive_ = std::make_shared<DoActive>(app_);
+    doActive_->listen();
     app_.stage().addEventListener(Event::kKeyDown, EventListener(this, &AphoneGame::onKeyDown));
+    // Sockets, downloads and sound report only from here, once a frame.
+    app_.onFrame.add(Callback<double>(this, &AphoneGame::onFrame));
 
     Core::applyMetrics(static_cast<int>(app_.stage().stageWidth()), static_cast<int>(app_.stage().stageHeight()));
     Config::setInstallDirectory(host_.install);
     Config::setStorageDirectory(host_.storage);
     Config::init(readDescriptor(host_), osNameFor(host_.systemType), host_.webRoot);
     Core::setLocalClock([] { return Clock::main().millis(); });
+    // The settings are named by the application id, so they are opened once the descriptor is read.
+    if (!host_.settings.empty()) {
+        LocalStorage::open(host_.settings, Config::gameAppId);
+        SystemUtil::documentsDirectory = host_.settings / "documents";
+    }
 
     placeFrameBars();
     game_ = Game::create(app_);
@@ -101,21 +117,20 @@ void AphoneGame::onKeyDown(Event& event) {
     if (!key || key->keyCode() != KeyboardEvent::kBackKey) return;
     event.stopImmediatePropagation();
     event.preventDefault();
-    // Without the message box to ask with, the game leaves at once.
-    app_.quit();
+    // Before the managers exist, or without a message box to ask with, the game leaves at once.
+    if (!GameManager::getInstance().viewManager || !Dialogs::alert) {
+        app_.quit();
+        return;
+    }
+    AlertRequest box;
+    box.text = LanguageBag::getWords(kLeaveGame);
+    box.onOk = [] { SystemUtil::closeApp(); };
+    box.withCancel = true;
+    Dialogs::showAlert(box);
 }
 
-void AphoneGame::onDeactivate() {
-    wasRunning_ = app_.running();
-    if (!wasRunning_) return;
-    app_.setRunning(false);
-    if (auto& timers = GameManager::getInstance().timerManager) timers->stop();
-}
-
-void AphoneGame::onActivate() {
-    if (!wasRunning_) return;
-    app_.setRunning(true);
-    if (auto& timers = GameManager::getInstance().timerManager) timers->start();
+void AphoneGame::onFrame(double) {
+    IoReactor::poll();
 }
 
 }  // namespace dugout

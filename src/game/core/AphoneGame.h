@@ -10,6 +10,7 @@
 namespace dugout {
 
 class App;
+class DoActive;
 class Game;
 class Event;
 
@@ -26,15 +27,13 @@ public:
 
 private:
     void onKeyDown(Event& event);
-    void onActivate();
-    void onDeactivate();
+    void onFrame(double seconds);
     void placeFrameBars();
 
     ModuleHost host_;
     App& app_;
     std::shared_ptr<Game> game_;
-    // Whether the display was running when the application went to the background.
-    bool wasRunning_ = true;
+    std::shared_ptr<DoActive> doActive_;
 };
 
 }  // namespace dugout

@@ -4,8 +4,11 @@
 #include "game/core/Core.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
+#include "game/core/ScreenHooks.h"
 #include "game/core/ViewManager.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/manager/SoundManager.h"
+#include "game/manager/SystemUtil.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/assets/AssetManager.h"
@@ -85,6 +88,20 @@ void BaseView::loadResourceOver() {
     initView();
     if (gm.viewManager) gm.viewManager->closeLast();
     isInit = true;
+    tutorialHook();
+}
+
+void BaseView::tutorialHook() {
+    if (viewId != 100) {
+        if (ScreenHooks::guideUpdateGuide) ScreenHooks::guideUpdateGuide(viewId);
+        return;
+    }
+    // The main face announces what levels 1, 3 and 7 unlock; at 7 only once the friends screen (603)
+    // has been announced.
+    int grade = ScreenHooks::grade();
+    bool announce =
+        grade == 1 || grade == 3 || (grade == 7 && ScreenHooks::guideAnnounced && ScreenHooks::guideAnnounced(603));
+    if (announce && ScreenHooks::guideOpenFun) ScreenHooks::guideOpenFun();
 }
 
 void BaseView::close() {
@@ -101,6 +118,8 @@ void BaseView::close() {
     openState = false;
     removeFromParent();
     if (isDestroyAts) destroyTexture();
+    if (gm.soundManager) gm.soundManager->playSound("view_change");
+    SystemUtil::GC();
 }
 
 void BaseView::destroyTexture() {
@@ -148,6 +167,7 @@ void BaseSprint::onTouch(Event& event) {
         pressDy_ = height() * (1 - openScale_) / 2;
         setPosition(x() + pressDx_, y() + pressDy_);
         setScale(openScale_);
+        if (gm.soundManager) gm.soundManager->playSound("button_sound");
     } else if (touch->getTouch(*this, TouchPhase::Ended)) {
         setScale(1);
         setPosition(x() - pressDx_, y() - pressDy_);

@@ -1,12 +1,26 @@
 #include "game/core/Game.h"
 
+#include "game/core/Config.h"
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
+#include "game/core/ViewManager.h"
+#include "game/events/EventDrive.h"
+#include "game/load/LoadManager.h"
+#include "platform/anim/Juggler.h"
+#include "platform/anim/Tween.h"
 #include "platform/app/App.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/core/Log.h"
+#include "platform/display/Button.h"
+#include "platform/display/MoviePlayer.h"
+#include "platform/display/Touch.h"
 
 namespace dugout {
 namespace {
 Game* gInstance = nullptr;
-}
+constexpr const char* kNewLeagueMessage = "UPDATE_NEW_LEAGUE_MESSAGE";
+constexpr int kChatView = 163;
+}  // namespace
 
 Game::Game(App& app) : app_(app) {}
 
@@ -41,7 +55,123 @@ bool Game::isLocked() const {
     return app_.stage().touchLocked();
 }
 
+void Game::showOrCloseSpeaker(bool show) {
+    if (!speakerBtn) {
+        auto texture = AssetManager::main().findTexture("system_msg_5");
+        if (!texture) return;  // a later call tries again once the picture is in
+        speakerBtn = Button::create(texture);
+        speakerBtn->setName("speakerBtn");
+        double half = texture->width() / 2.0;
+        speakerBtn->setPivot(half, 0);
+        speakerBtn->setPosition(1070 + Core::viewOffx + half, 505);
+        speakerBtn->onTriggered.add(Callback<>(this, &Game::onSpeakerTap));
+        addChild(speakerBtn);
+    } else if (speakerBtn->visible() == show) {
+        return;
+    }
+    speakerBtn->setVisible(show);
+    EventDrive::registerEvent(kNewLeagueMessage, EventHandler(this, &Game::onLeagueMessage));
+}
+
+void Game::onSpeakerTap() {
+    auto& views = GameManager::getInstance().viewManager;
+    if (views && views->isOpenView(kChatView)) {
+        views->closeView(kChatView);
+        return;
+    }
+    bool unionChannel = speakerBlinking();
+    if (openChat) openChat(unionChannel);
+    speakerBtn->setVisible(false);
+    stopBlink();
+}
+
+void Game::onLeagueMessage(const std::any&) {
+    auto& views = GameManager::getInstance().viewManager;
+    if (!speakerBtn || blink_ || (views && views->isOpenView(kChatView))) return;
+    blink_ = std::make_shared<Tween>(speakerBtn, 1.0);
+    blink_->animate(TweenProperty::ScaleX, -1).setReverse(true).setRepeatCount(0).setRepeatDelay(0.5);
+    Juggler::main().add(blink_);
+}
+
+void Game::stopBlink() {
+    if (blink_) {
+        Juggler::main().remove(blink_.get());
+        blink_.reset();
+    }
+    if (speakerBtn) speakerBtn->setScaleX(1);
+}
+
+void Game::addSwfToGameStage(const std::string& fileName, Callback<> callBack, int playerTime, bool isclickJump,
+                             bool stageVisible) {
+    if (Config::debug != 0) {
+        callBack();
+        return;
+    }
+    movieDone_ = std::move(callBack);
+    moviePlayerTime_ = playerTime;
+    movieClickJump_ = isclickJump;
+    movieStageVisible_ = stageVisible;
+    LoadManager::getInstance().loadFile(LoadManager::TYPE_SWF, fileName, Config::getSWFResourceUrl(fileName),
+                                        Callback<LoadFile&>(this, &Game::onMovieLoaded),
+                                        Callback<LoadFile&>(this, &Game::onMovieFailed));
+}
+
+void Game::onMovieLoaded(LoadFile& file) {
+    auto movie = file.loadData ? std::dynamic_pointer_cast<MoviePlayer>(file.loadData->display) : nullptr;
+    if (!movie) {
+        onMovieFailed(file);
+        return;
+    }
+    if (movie_) endMovie();
+    movie_ = movie;
+    setVisible(movieStageVisible_);
+    movie_->setSize(app_.stage().stageWidth(), app_.stage().stageHeight());
+    movie_->setPosition(0, 0);
+    app_.overlay().addChild(movie_);
+    Juggler::main().add(movie_);
+    if (movieClickJump_) {
+        // The movie covers the whole stage, so a tap meets it before anything beneath.
+        movie_->addEventListener(Event::kTouch, EventListener(this, &Game::onMovieTap));
+    } else if (moviePlayerTime_ > 0) {
+        movieTimer_ = Juggler::main().delayCall(Callback<>(this, &Game::endMovie), moviePlayerTime_ / 1000.0);
+    } else {
+        movie_->onComplete.add(Callback<>(this, &Game::endMovie));
+    }
+    movie_->play();
+}
+
+void Game::onMovieFailed(LoadFile& file) {
+    log::missing("movie", file.fileName);
+    auto done = std::move(movieDone_);
+    movieDone_.reset();
+    done();
+}
+
+void Game::onMovieTap(Event& event) {
+    auto* touch = event.as<TouchEvent>();
+    if (!touch || !movie_ || !touch->getTouch(*movie_, TouchPhase::Began)) return;
+    event.stopImmediatePropagation();
+    endMovie();
+}
+
+void Game::endMovie() {
+    if (!movie_) return;
+    auto movie = std::move(movie_);
+    movie_.reset();
+    if (movieTimer_) movieTimer_->dispose();
+    movieTimer_.reset();
+    movie->stop();
+    Juggler::main().remove(movie.get());
+    movie->removeFromParent();
+    movie->dispose();
+    setVisible(true);
+    auto done = std::move(movieDone_);
+    movieDone_.reset();
+    done();
+}
+
 void Game::destroy() {
+    EventDrive::removeEvent(kNewLeagueMessage, EventHandler(this, &Game::onLeagueMessage));
     viewContainer->removeChildren();
     uiContainer->removeChildren();
 }

@@ -2,14 +2,24 @@
 // one wait overlay above both. Positions inside it are in design pixels of the 1136 x 640 stage.
 #pragma once
 
+#include <any>
+#include <functional>
 #include <memory>
 #include <string>
+
+#include "platform/core/Callback.h"
 
 #include "platform/display/DisplayObjectContainer.h"
 
 namespace dugout {
 
 class App;
+class Button;
+class DelayedCall;
+class Tween;
+class Event;
+class MoviePlayer;
+struct LoadFile;
 
 // The modal "please wait" layer that the connection and the screen loader show while they wait.
 class WaitOverlay {
@@ -41,6 +51,22 @@ public:
     void lockWord(bool value);
     bool isLocked() const;
 
+    // Shows or hides the loudspeaker button, made on first need once its picture is loaded. While
+    // shown it turns like a card at every new union chat message, until it is tapped.
+    void showOrCloseSpeaker(bool show);
+    std::shared_ptr<Button> speakerBtn;
+    bool speakerBlinking() const { return blink_ != nullptr; }
+    // Opens the chat, on the union channel when asked; the chat installs it.
+    static inline std::function<void(bool unionChannel)> openChat;
+
+    // Plays a full-screen movie above everything and calls `callBack` when it ends: after `playerTime` ms,
+    // at the first tap with `isclickJump`, otherwise at its last frame. The game layer stays hidden
+    // beneath it unless `stageVisible`. A movie that cannot be loaded calls back at once, so that the
+    // step waiting for it goes on.
+    void addSwfToGameStage(const std::string& fileName, Callback<> callBack = {}, int playerTime = 0,
+                           bool isclickJump = false, bool stageVisible = false);
+    bool playingMovie() const { return movie_ != nullptr; }
+
     // Empties the screen and interface layers at a session teardown (without disposing the children).
     void destroy();
 
@@ -51,7 +77,22 @@ protected:
 
 private:
     void buildLayers();
+    void onSpeakerTap();
+    void onLeagueMessage(const std::any& payload);
+    void stopBlink();
+    void onMovieLoaded(LoadFile& file);
+    void onMovieFailed(LoadFile& file);
+    void onMovieTap(Event& event);
+    void endMovie();
+
     App& app_;
+    std::shared_ptr<Tween> blink_;
+    std::shared_ptr<MoviePlayer> movie_;
+    std::shared_ptr<DelayedCall> movieTimer_;
+    Callback<> movieDone_;
+    int moviePlayerTime_ = 0;
+    bool movieClickJump_ = false;
+    bool movieStageVisible_ = false;
 };
 
 }  // namespace dugout

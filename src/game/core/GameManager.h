@@ -5,19 +5,42 @@
 // Managers are forward-declared here; include a manager's own header to use it.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace dugout {
 
 class ConfigManager;
+class CursorManager;
+class FlyManager;
+class FontManager;
 class FunManager;
 class Game;
 class LoginManager;
 class NoticeManager;
 class PlayerManager;
 class SelectManager;
+class SoundManager;
+class SystemManager;
 class TimerManager;
+class VersionManager;
 class ViewManager;
+
+// What entering the game asks of the managers built on top of the core; each installs its part, and
+// an entry not installed yet is skipped.
+struct GameEntry {
+    std::function<void()> destroyUrlImages;
+    std::function<void()> startGuide;
+    std::function<void()> startHeartbeat;
+    // The first screen: a new club's first match, the rename screen, the main face or the day's sign-in.
+    std::function<bool()> isFirstLogin;
+    std::function<void()> startFirstPK;
+    std::function<int()> changeNameStatus;
+    std::function<void(int tab)> openRename;
+    // False when no sign-in is due; otherwise it shows it once its gifts have arrived.
+    std::function<bool()> showDayReward;
+    std::function<void()> getLoginNotice;
+};
 
 class GameManager {
 public:
@@ -27,14 +50,22 @@ public:
     Game* word = nullptr;
 
     // The managers, in the order initGameManager creates them.
+    std::shared_ptr<VersionManager> versionManager;
+    std::shared_ptr<SoundManager> soundManager;
+    std::shared_ptr<FontManager> fontManager;
     std::shared_ptr<ConfigManager> configManager;
     std::shared_ptr<LoginManager> loginManager;
     std::shared_ptr<ViewManager> viewManager;
+    std::shared_ptr<SystemManager> systemManager;
     std::shared_ptr<TimerManager> timerManager;
     std::shared_ptr<PlayerManager> playerManager;
     std::shared_ptr<FunManager> funManager;
+    std::shared_ptr<CursorManager> cursorManager;
+    std::shared_ptr<FlyManager> flyManager;
     std::shared_ptr<SelectManager> selectManager;
     std::shared_ptr<NoticeManager> noticeManager;
+
+    GameEntry entry;
 
     void initGameManager(Game* game);
     void startGame();

@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "game/core/BaseView.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
+#include "game/core/ScreenHooks.h"
 #include "game/core/UIType.h"
 #include "game/events/EventDrive.h"
+#include "game/modules/view/debug/Ceshi.h"
+#include "game/modules/view/debug/TestView.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/login/BrioSelecteView.h"
 #include "game/modules/view/login/Loading.h"
@@ -15,8 +19,6 @@
 #include "platform/core/Log.h"
 
 namespace dugout {
-namespace {}  // namespace
-
 ViewManager::ViewManager() {
     init();
 }
@@ -31,6 +33,8 @@ void ViewManager::init() {
         {UIType::SELECT_VIEW, [] { return std::make_shared<SelectView>(); }},
         {UIType::BRIO_SELECT_VIEW, [] { return std::make_shared<BrioSelecteView>(); }},
         {UIType::RENAME_VIEW, [] { return std::make_shared<RenameView>(); }},
+        {2000, [] { return std::make_shared<TestView>(); }},
+        {10000, [] { return std::make_shared<Ceshi>(); }},
     };
 }
 
@@ -51,13 +55,20 @@ std::shared_ptr<BaseView> ViewManager::openView(int id, bool closeOther) {
     }
     // A feature the club has not opened yet explains itself with a toast and changes nothing.
     if (auto& fun = GameManager::getInstance().funManager; fun && !fun->isCanOpenView(id)) return nullptr;
+    if (ScreenHooks::isCanOpenView && !ScreenHooks::isCanOpenView(id)) return nullptr;
     std::shared_ptr<BaseView> view = getView(id);
+    if (ScreenHooks::guideDestroy) ScreenHooks::guideDestroy();
     // A screen that closed itself outside closeView is replaced by a new one.
     if (view && !view->openState) {
         std::erase(curShowView, view);
         view.reset();
     }
     if (closeOther) {
+        if (Game* game = Game::instance()) {
+            static constexpr int kNoSpeaker[] = {108, 109, 101, 99, 613, 119, 102};
+            bool quiet = std::find(std::begin(kNoSpeaker), std::end(kNoSpeaker), id) != std::end(kNoSpeaker);
+            game->showOrCloseSpeaker(!quiet && ScreenHooks::grade() >= 6);
+        }
         lastOpenViewId = curShowView.empty() ? UIType::MAIN_FACE : curShowView.front()->viewId;
         if (lastOpenViewId == UIType::TASK_DETAIL || lastOpenViewId == UIType::PK_FANPAI) {
             lastOpenViewId = UIType::MAIN_FACE;
@@ -90,6 +101,7 @@ void ViewManager::closeView(int id) {
             auto view = *it;
             curShowView.erase(it);
             view->close();
+            if (ScreenHooks::guideCloseView) ScreenHooks::guideCloseView(id);
             return;
         }
     }

@@ -1,0 +1,36 @@
+// What opening and closing screens asks of the feature gate and the tutorial, which are built on top of
+// the screens: the feature and tutorial managers install these at start-up. Until then every screen may
+// open and no tutorial step shows.
+#pragma once
+
+#include <functional>
+
+namespace dugout {
+
+struct ScreenHooks {
+    // The feature gate: false refuses the screen (the gate has told the player why).
+    static inline std::function<bool(int viewId)> isCanOpenView;
+    // The tutorial: its overlay cleared at every opening, told of every close, and of every screen made
+    // ready.
+    static inline std::function<void()> guideDestroy;
+    static inline std::function<void(int viewId)> guideCloseView;
+    static inline std::function<void()> guideOpenFun;
+    static inline std::function<void(int viewId)> guideUpdateGuide;
+    // Whether the tutorial has already announced a feature.
+    static inline std::function<bool(int featureId)> guideAnnounced;
+    // The level of the player's team; 0 before a team has loaded.
+    static inline std::function<int()> teamGrade;
+
+    static int grade() { return teamGrade ? teamGrade() : 0; }
+    static void reset() {
+        isCanOpenView = nullptr;
+        guideDestroy = nullptr;
+        guideCloseView = nullptr;
+        guideOpenFun = nullptr;
+        guideUpdateGuide = nullptr;
+        guideAnnounced = nullptr;
+        teamGrade = nullptr;
+    }
+};
+
+}  // namespace dugout

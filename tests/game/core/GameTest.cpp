@@ -1,0 +1,138 @@
+#include "game/core/Game.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+
+#include "game/core/Config.h"
+#include "game/core/Core.h"
+#include "game/events/EventDrive.h"
+#include "platform/app/App.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/display/Button.h"
+#include "platform/display/Movie.h"
+#include "platform/display/Texture.h"
+#include "platform/io/Files.h"
+#include "platform/io/IoReactor.h"
+
+namespace dugout {
+namespace {
+
+struct Owner : Object {};
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = std::filesystem::temp_directory_path() / ("dugout-game-" + std::to_string(::getpid()));
+        files::removeTree(root);
+        Config::init({"dugout", "0", "1.0.0", ""}, "Windows", "");
+        Config::setInstallDirectory(root);
+        AppOptions o;
+        o.headless = true;
+        app = std::make_unique<App>(o);
+        std::string error;
+        ASSERT_TRUE(app->open(&error)) << error;
+        game = Game::create(*app);
+        app->root().addChild(game);
+
+        Movie movie;
+        movie.fps = 10;
+        movie.width = 1136;
+        movie.height = 640;
+        movie.background = 0x102040;
+        movie.frames.resize(3);
+        files::write(root / Config::getSWFResourceUrl("intro"), movie.encode());
+    }
+    void TearDown() override {
+        game->dispose();
+        game.reset();
+        app.reset();
+        Config::setInstallDirectory({});
+        files::removeTree(root);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            IoReactor::poll();
+            app->step(1.0 / 30);
+        }
+    }
+    Callback<> count() {
+        return Callback<>::bind(owner, [this] { ++calls; });
+    }
+
+    std::filesystem::path root;
+    std::unique_ptr<App> app;
+    std::shared_ptr<Game> game;
+    std::shared_ptr<Owner> owner = std::make_shared<Owner>();
+    int calls = 0;
+};
+
+TEST_F(GameTest, AMovieThatCannotLoadStillCallsBack) {
+    game->addSwfToGameStage("missing", count());
+    frames(5);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(game->playingMovie());
+    EXPECT_TRUE(game->visible());
+}
+
+TEST_F(GameTest, AMovieHidesTheGameUntilItsLastFrame) {
+    game->addSwfToGameStage("intro", count());
+    frames(3);
+    ASSERT_TRUE(game->playingMovie());
+    EXPECT_FALSE(game->visible());
+    EXPECT_EQ(calls, 0);
+    frames(20);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(game->playingMovie());
+    EXPECT_TRUE(game->visible());
+    EXPECT_EQ(app->overlay().numChildren(), 0);
+}
+
+TEST_F(GameTest, ATapSkipsAMovieAndATimedOneEndsOnTime) {
+    game->addSwfToGameStage("intro", count(), 0, true, true);
+    frames(3);
+    ASSERT_TRUE(game->playingMovie());
+    EXPECT_TRUE(game->visible());
+    app->injectTouch(TouchPhase::Began, 500, 300);
+    frames(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(game->playingMovie());
+
+    game->addSwfToGameStage("intro", count(), 2000);
+    frames(30);
+    EXPECT_TRUE(game->playingMovie());  // well past its last frame, but timed
+    frames(40);
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(game->playingMovie());
+}
+
+TEST_F(GameTest, TheLoudspeakerWaitsForItsPictureAndTurnsAtUnionMessages) {
+    game->showOrCloseSpeaker(true);
+    EXPECT_EQ(game->speakerBtn, nullptr);
+    AssetManager::main().addTexture("system_msg_5", Texture::fromColor(40, 30, 0xFFFFCC00));
+    game->showOrCloseSpeaker(true);
+    game->showOrCloseSpeaker(true);
+    ASSERT_NE(game->speakerBtn, nullptr);
+    EXPECT_EQ(EventDrive::handlerCount("UPDATE_NEW_LEAGUE_MESSAGE"), 1u);
+    EXPECT_DOUBLE_EQ(game->speakerBtn->x(), 1070 + Core::viewOffx + 20);
+
+    bool unionChannel = false;
+    Game::openChat = [&](bool u) { unionChannel = u; };
+    EventDrive::doEvent("UPDATE_NEW_LEAGUE_MESSAGE");
+    EXPECT_TRUE(game->speakerBlinking());
+    frames(10);
+    EXPECT_LT(game->speakerBtn->scaleX(), 1);
+    game->speakerBtn->onTriggered.emit();
+    EXPECT_TRUE(unionChannel);
+    EXPECT_FALSE(game->speakerBlinking());
+    EXPECT_FALSE(game->speakerBtn->visible());
+    EXPECT_DOUBLE_EQ(game->speakerBtn->scaleX(), 1);
+
+    Game::openChat = nullptr;
+    EventDrive::destroy();
+    AssetManager::main().removeTexture("system_msg_5");
+}
+
+}  // namespace
+}  // namespace dugout

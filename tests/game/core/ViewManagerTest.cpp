@@ -1,0 +1,78 @@
+#include "game/core/ViewManager.h"
+
+#include <gtest/gtest.h>
+
+#include "game/core/BaseView.h"
+#include "game/core/GameManager.h"
+#include "game/core/ScreenHooks.h"
+#include "game/events/EventDrive.h"
+
+namespace dugout {
+namespace {
+
+class ViewManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        views = std::make_shared<ViewManager>();
+        for (int id : {100, 101, 601}) views->registerView(id, [id] { return std::make_shared<BaseView>(id); });
+        GameManager::getInstance().viewManager = views;
+        ScreenHooks::guideDestroy = [this] { log.push_back("guide reset"); };
+        ScreenHooks::guideCloseView = [this](int id) { log.push_back("guide closed " + std::to_string(id)); };
+        ScreenHooks::guideUpdateGuide = [this](int id) { log.push_back("guide at " + std::to_string(id)); };
+        ScreenHooks::guideOpenFun = [this] { log.push_back("announce"); };
+        ScreenHooks::guideAnnounced = [](int feature) { return feature == 603; };
+        ScreenHooks::teamGrade = [this] { return grade; };
+    }
+    void TearDown() override {
+        views->destroy();
+        GameManager::getInstance().viewManager.reset();
+        ScreenHooks::reset();
+        EventDrive::destroy();
+    }
+    std::shared_ptr<ViewManager> views;
+    std::vector<std::string> log;
+    int grade = 2;
+};
+
+TEST_F(ViewManagerTest, TheGateRefusesBeforeAnythingChanges) {
+    ScreenHooks::isCanOpenView = [](int id) { return id != 601; };
+    views->openView(101);
+    log.clear();
+    EXPECT_EQ(views->openView(601), nullptr);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(views->curOpenViewId, 101);
+    EXPECT_TRUE(views->isOpenView(101));
+}
+
+TEST_F(ViewManagerTest, TheTutorialHearsOfEveryOpeningAndClose) {
+    views->openView(101);
+    views->openView(601, false);
+    views->closeView(601);
+    EXPECT_EQ(log, (std::vector<std::string>{"guide reset", "guide at 101", "guide reset", "guide at 601",
+                                             "guide closed 601"}));
+}
+
+TEST_F(ViewManagerTest, TheMainFaceAnnouncesUnlocksAtTheirLevels) {
+    const std::pair<int, bool> cases[] = {{1, true}, {2, false}, {3, true}, {7, true}, {8, false}};
+    for (const auto& [level, announces] : cases) {
+        grade = level;
+        log.clear();
+        views->openView(101);
+        views->openView(100);
+        bool announced = std::find(log.begin(), log.end(), "announce") != log.end();
+        EXPECT_EQ(announced, announces) << "level " << level;
+    }
+}
+
+TEST_F(ViewManagerTest, TheDevelopmentScreensAreRegistered) {
+    views->init();
+    EXPECT_TRUE(views->isRegistered(2000));
+    EXPECT_TRUE(views->isRegistered(10000));
+    auto test = views->openView(2000);
+    ASSERT_NE(test, nullptr);
+    test->closeBtnHandler(2000);
+    EXPECT_TRUE(views->isOpenView(2000));
+}
+
+}  // namespace
+}  // namespace dugout

@@ -1,6 +1,7 @@
 #include "game/core/Game.h"
 
 #include "game/core/GameManager.h"
+#include "game/modules/view/alert/ConnectWaitView.h"
 #include "platform/app/App.h"
 
 namespace dugout {
@@ -31,6 +32,7 @@ Game* Game::instance() {
 }
 
 void Game::start() {
+    if (!waitContainer) ConnectWaitView::install(*this);
     GameManager::getInstance().initGameManager(this);
 }
 

@@ -1,0 +1,19 @@
+// Small shared animations: the pop of a dialog opening and its shrink on closing.
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Callback.h"
+#include "platform/display/DisplayObject.h"
+
+namespace dugout {
+
+class EffectUtile {
+public:
+    // Scale 0 to 1 in 0.2 s with an ease-out-back curve, then the callback.
+    static void openViewEffect1(const std::shared_ptr<DisplayObject>& target, const Callback<>& callback = {});
+    // Scale to 0 in 0.2 s at constant speed, then the callback.
+    static void closeViewEffect1(const std::shared_ptr<DisplayObject>& target, const Callback<>& callback = {});
+};
+
+}  // namespace dugout

@@ -204,7 +204,14 @@ std::shared_ptr<Sprite> UiFactory::creatNewViewBg1(DisplayObjectContainer& paren
         panel->addChild(bg);
     }
     creatQuad(panel.get(), 34, 34, w - 72, 60, 1, 0xFFFFFF);
-    creatImage(panel.get(), 39, 94, texture("containerbgUp"), false, w - 74, h - 130);
+    // The well keeps its rounded corners at any size.
+    if (auto t = texture("containerbgUp")) {
+        auto well = creatScale9Image(t, 12, 12, t->width() - 24, t->height() - 24);
+        well->setSize(w - 74, h - 130);
+        well->setPosition(39, 94);
+        well->setTouchable(false);
+        panel->addChild(well);
+    }
     return panel;
 }
 

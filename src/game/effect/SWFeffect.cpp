@@ -5,7 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "game/effect/EffectFileLoader.h"
+#include "game/uiComponent/ResourceFileLoader.h"
 #include "game/uiComponent/UiFactory.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
@@ -110,7 +110,7 @@ void SWFeffect::start() {
 }
 
 void SWFeffect::requestFile(const std::string& url, bool atlas) {
-    EffectFileLoader::load(
+    ResourceFileLoader::load(
         url, Callback<const Bytes&>::bind(this, [this, url, atlas](const Bytes& b) { onFile(url, atlas, b); }),
         Callback<>::bind(this, [this, url] {
             log::warn("ui", "effect file missing: {}", url);

@@ -1,7 +1,7 @@
 #include "game/pdparticle/ParticleEffect.h"
 
 #include "game/core/Config.h"
-#include "game/effect/EffectFileLoader.h"
+#include "game/uiComponent/ResourceFileLoader.h"
 #include "platform/anim/Juggler.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/core/Log.h"
@@ -21,7 +21,7 @@ std::shared_ptr<ParticleEffect> ParticleEffect::create(const std::shared_ptr<Dis
     e->self_ = e;
     // The descriptions ship with the client; a storage copy is never looked for.
     std::string url = Config::curResourceUrl() + "/buildAssets/particle/" + xmlName + ".pex";
-    EffectFileLoader::load(url, Callback<const std::vector<std::uint8_t>&>(e, &ParticleEffect::onLoaded),
+    ResourceFileLoader::load(url, Callback<const std::vector<std::uint8_t>&>(e, &ParticleEffect::onLoaded),
                            Callback<>(e, &ParticleEffect::onFailed));
     return e;
 }

@@ -1,5 +1,5 @@
-// Reads the files the effects need from the resource folder, one frame after they are asked for, so a
-// caller always hears of the result after its own call has returned.
+// Reads the files the kit shows (pictures, effect frames, particle descriptions) from the resource folder, one frame
+// after they are asked for, so a caller always hears of the result after its own call has returned.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 
 namespace dugout {
 
-class EffectFileLoader {
+class ResourceFileLoader {
 public:
     using Bytes = std::vector<std::uint8_t>;
     // `complete` gets the file's bytes; `error` runs when it cannot be read.

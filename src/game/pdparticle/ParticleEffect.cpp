@@ -22,7 +22,7 @@ std::shared_ptr<ParticleEffect> ParticleEffect::create(const std::shared_ptr<Dis
     // The descriptions ship with the client; a storage copy is never looked for.
     std::string url = Config::curResourceUrl() + "/buildAssets/particle/" + xmlName + ".pex";
     ResourceFileLoader::load(url, Callback<const std::vector<std::uint8_t>&>(e, &ParticleEffect::onLoaded),
-                           Callback<>(e, &ParticleEffect::onFailed));
+                             Callback<>(e, &ParticleEffect::onFailed));
     return e;
 }
 

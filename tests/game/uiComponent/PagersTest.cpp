@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/uiComponent/UiFactory.h"
+#include "game/uiComponent/pageList/NetPageList.h"
 #include "game/uiComponent/pageList/PageList.h"
 #include "game/uiComponent/pageList/PageListSprint.h"
 #include "game/uiComponent/pageList/PageSelecter.h"
@@ -100,6 +101,27 @@ TEST_F(Pagers, TheGridTurnsItsCellsInOrderAndOnlyBySideSwipes) {
     run(2);
     EXPECT_EQ(grid->getItemList().size(), 12u);
     EXPECT_EQ(grid->layouts(), 3);
+}
+
+TEST_F(Pagers, AServerPagedListAsksForThePageAndKeepsItsRowsUntilTheyCome) {
+    int asked = 0;
+    auto list = NetPageList::create<Row>(600, 445, 90, Callback<>::bind(game, [&] { ++asked; }));
+    list->setPosition(100, 100);
+    game->addChild(list);
+    list->setMaxPage(5);
+    list->setCurrentPage(2);
+    list->updateDatas(numbers(20));
+    run(1);
+    EXPECT_EQ(list->shownRows().size(), 20u);
+    swipe(600, 300, 200);
+    EXPECT_EQ(list->currentPage(), 3);
+    EXPECT_EQ(asked, 1);
+    run(1);
+    EXPECT_EQ(list->shownRows().size(), 20u);  // the old rows stay until the new ones arrive
+    list->updateDatas(numbers(4));
+    run(1);
+    EXPECT_EQ(list->shownRows().size(), 4u);
+    EXPECT_EQ(asked, 1);
 }
 
 TEST_F(Pagers, DotsSpreadAtMostThirtyApartAndNarrowWhenCrowded) {

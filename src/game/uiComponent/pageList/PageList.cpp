@@ -10,12 +10,16 @@ namespace dugout {
 std::shared_ptr<PageList> PageList::make(double w, int h, RowFactory factory, int gap, int pageItemCount,
                                          Callback<> changPage) {
     auto list = std::make_shared<PageList>();
-    list->factory_ = std::move(factory);
-    list->gap_ = gap;
-    list->perPage_ = std::max(1, pageItemCount);
-    list->changPage_ = std::move(changPage);
-    list->setUp(w, h, false);
+    list->initList(w, h, std::move(factory), gap, pageItemCount, std::move(changPage));
     return list;
+}
+
+void PageList::initList(double w, int h, RowFactory factory, int gap, int pageItemCount, Callback<> changPage) {
+    factory_ = std::move(factory);
+    gap_ = gap;
+    perPage_ = std::max(1, pageItemCount);
+    changPage_ = std::move(changPage);
+    setUp(w, h, false);
 }
 
 void PageList::updateDatas(Data value, int showPage) {
@@ -65,8 +69,7 @@ void PageList::show(bool forward) {
 void PageList::layOutPage(bool forward) {
     ++layouts_;
     content_->setPosition(0, 0);
-    int from = (page_ - 1) * perPage_;
-    int to = std::min(from + perPage_, dataCount());
+    auto [from, to] = pageRange();
     for (int k = 0; from + k < to; ++k) {
         std::shared_ptr<PageBaseItem> row;
         if (!free_.empty()) {
@@ -88,8 +91,14 @@ void PageList::layOutPage(bool forward) {
             Juggler::main().tween(row, 0.15)->setDelay(0.05 * k).animate(TweenProperty::X, 0);
         }
     }
+    if (!announce_) return;
     if (changPage_) changPage_();
     dispatchEventWith(CHANGE_PAGE);
+}
+
+std::pair<int, int> PageList::pageRange() const {
+    int from = (page_ - 1) * perPage_;
+    return {from, std::min(from + perPage_, dataCount())};
 }
 
 void PageList::updateVisibility() {
@@ -109,6 +118,7 @@ void PageList::onDispose() {
     free_.clear();
     content_->removeChildren(0, -1, true);
     changPage_.reset();
+    netChangPage_.reset();
     PagedLayer::onDispose();
 }
 

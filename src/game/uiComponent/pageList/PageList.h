@@ -25,6 +25,8 @@ public:
     }
     static std::shared_ptr<PageList> make(double w, int h, RowFactory factory, int gap, int pageItemCount,
                                           Callback<> changPage);
+    // For lists made with make_shared: sets the list up once it is held by a shared pointer.
+    void initList(double w, int h, RowFactory factory, int gap, int pageItemCount, Callback<> changPage);
 
     void updateDatas(Data value, int showPage = 1);
     void setCurrentPage(int page);
@@ -34,18 +36,22 @@ public:
     int layouts() const { return layouts_; }
 
 protected:
+    // The elements of the current page, as [first, last).
+    virtual std::pair<int, int> pageRange() const;
     void turn(bool forward) override;
+    void show(bool forward);
+    Data data_;
+    Callback<> changPage_;
+    bool announce_ = true;
+    Callback<> netChangPage_;
     void updateVisibility() override;
     void onDispose() override;
 
 private:
-    void show(bool forward);
     void layOutPage(bool forward);
     RowFactory factory_;
     int gap_ = 1;
     int perPage_ = 1;
-    Callback<> changPage_;
-    Data data_;
     std::vector<std::shared_ptr<PageBaseItem>> shown_, free_;
     int layouts_ = 0;
 };

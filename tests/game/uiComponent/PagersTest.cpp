@@ -5,6 +5,7 @@
 #include "game/uiComponent/pageList/PageList.h"
 #include "game/uiComponent/pageList/PageListSprint.h"
 #include "game/uiComponent/pageList/PageSelecter.h"
+#include "game/uiComponent/pageSprint/PageSprint.h"
 #include "uiComponent/UiKitFixture.h"
 
 namespace dugout {
@@ -122,6 +123,43 @@ TEST_F(Pagers, AServerPagedListAsksForThePageAndKeepsItsRowsUntilTheyCome) {
     run(1);
     EXPECT_EQ(list->shownRows().size(), 4u);
     EXPECT_EQ(asked, 1);
+}
+
+class Page : public PageBaseItem {
+public:
+    Page() { UiFactory::creatQuad(this, 0, 0, 800, 400, 1, 0x14284a, true); }
+};
+
+TEST_F(Pagers, TheSingleItemPagerTurnsOnePageASwipeAndKeepsOnlyTheNeighbours) {
+    std::vector<int> shown;
+    auto pager = PageSprint::create<Page>(890, 400, 890, Callback<PageBaseItem&>::bind(game, [&](PageBaseItem& item) {
+                                              shown.push_back(item.currentPage);
+                                          }));
+    pager->setPosition(100, 100);
+    game->addChild(pager);
+    pager->updateDatas(numbers(10));
+    pager->setCurrentPage(4);
+    EXPECT_EQ(pager->liveItems(), 3);
+    swipe(700, 650, 200);  // 50: not enough
+    run(0.5);
+    EXPECT_EQ(pager->currentPage(), 4);
+    touch(TouchPhase::Began, 700, 200);
+    touch(TouchPhase::Moved, 649, 200);
+    touch(TouchPhase::Ended, 649, 200);
+    run(0.5);
+    EXPECT_EQ(pager->currentPage(), 5);
+    swipe(900, 100, 200);  // a long swipe still turns one page
+    run(0.5);
+    EXPECT_EQ(pager->currentPage(), 6);
+    EXPECT_EQ(pager->liveItems(), 3);
+    EXPECT_EQ(pager->itemOfPage(4), nullptr);
+    pager->setCurrentPage(99);
+    EXPECT_EQ(pager->currentPage(), 10);
+    EXPECT_EQ(pager->liveItems(), 2);
+    EXPECT_EQ(shown, (std::vector<int>{4, 5, 6, 10}));
+    pager->updateDatas({});
+    pager->setCurrentPage(1);
+    EXPECT_EQ(pager->liveItems(), 1);
 }
 
 TEST_F(Pagers, DotsSpreadAtMostThirtyApartAndNarrowWhenCrowded) {

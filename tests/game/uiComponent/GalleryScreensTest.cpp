@@ -2,6 +2,7 @@
 // sheet of the controls showing the values given to them.
 #include <gtest/gtest.h>
 
+#include "game/effect/TeamUpEffect.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/alert/ConnectWaitView.h"
 #include "game/modules/view/clew/UpClew.h"
@@ -18,6 +19,9 @@
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/ViewLockIcon.h"
 #include "game/uiComponent/VipItemIcon.h"
+#include "game/uiComponent/list/ListPool.h"
+#include "game/uiComponent/pageList/PageListSprint.h"
+#include "game/uiComponent/pageList/PageSelecter.h"
 #include "uiComponent/UiKitFixture.h"
 
 namespace dugout {
@@ -121,6 +125,71 @@ TEST_F(GalleryScreens, ControlsShowTheValuesGiven) {
     EXPECT_EQ(bar->valueText()->text(), "87/120");
     EXPECT_EQ(stepper->numberText().text(), "12");
     picture("controls");
+}
+
+class GiftRow : public ListPoolItem {
+public:
+    GiftRow() {
+        auto bg = UiFactory::creatScale9Image(UiFactory::texture("itemBg1"), 15, 15, 70, 70);
+        bg->setSize(500, 108);
+        addChild(bg);
+        label_ = UiFactory::creatTextField(this, 24, 0, 300, 108, "", 28, 0xFFFFFF, true);
+        UiFactory::creatScale3Button(this, 340, 18, "buttonImg2", {}, 140, "领取", -1, 0xFFFFFF, -4, 28);
+    }
+    void update(const std::any& v) override { label_->setText("等级礼包 Lv." + std::to_string(std::any_cast<int>(v))); }
+
+private:
+    std::shared_ptr<TextField> label_;
+};
+
+class ShopCell : public PageListBaseItem {
+public:
+    ShopCell() {
+        auto bg = UiFactory::creatScale9Image(UiFactory::texture("itemBg1"), 15, 15, 70, 70);
+        bg->setSize(200, 200);
+        addChild(bg);
+        price_ = UiFactory::creatTextField(this, 0, 140, 200, 50, "", 36, 0xFFD34D, true, "center");
+    }
+    void setData(const std::any& v) override {
+        PageListBaseItem::setData(v);
+        price_->setText(std::to_string(std::any_cast<int>(v) * 100) + " 球币");
+    }
+
+private:
+    std::shared_ptr<TextField> price_;
+};
+
+TEST_F(GalleryScreens, AListAGridAndTheirPageDots) {
+    auto* s = game->viewContainer.get();
+    auto list = ListPool::create<GiftRow>(500, 480, 120, 15, 0, false);
+    list->setPosition(40, 60);
+    s->addChild(list);
+    auto data = std::make_shared<ListPool::Data>();
+    for (int i = 1; i <= 10000; ++i) data->push_back(i * 5);
+    list->setDataArr(data);
+    list->gotoItemByIndex(2);
+    EXPECT_EQ(list->createdRows(), 15);
+    auto grid = PageListSprint::create<ShopCell>(540, 460, 110, 110, 8, 2, 0.5);
+    grid->setPosition(580, 60);
+    s->addChild(grid);
+    std::vector<std::any> cells;
+    for (int i = 1; i <= 20; ++i) cells.emplace_back(i);
+    auto dots = PageSelecter::create(nullptr, UiFactory::texture("pageSelecterSelect"),
+                                     UiFactory::texture("pageSelecterUnselect"), *s, 560, 850);
+    grid->updateDatas(cells, 2);
+    dots->reflesh(grid->currentPage(), grid->maxPage());
+    run(0.2);
+    picture("listAndGrid");
+}
+
+TEST_F(GalleryScreens, TheLevelUpOverlayWithItsRows) {
+    auto fx = TeamUpEffect::create({18, 412, 450, true});
+    fx->setPosition(568, 320);
+    game->addChild(fx);
+    fx->playMC();
+    run(2.5);
+    EXPECT_EQ(fx->rowCount(), 3);
+    picture("levelUpRows");
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include "game/gameConfigData/PlayerCofObj.h"
 #include "game/modules/view/com/BaseItem.h"
+#include "game/modules/view/com/EquipGrid.h"
+#include "game/modules/view/com/PlayerPortraitItem.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +70,43 @@ TEST_F(ItemIcons, AShortTapOpensTheTipsAndALongOneDoesNot) {
     touch(TouchPhase::Moved, 240, 210);
     touch(TouchPhase::Ended, 240, 210);
     EXPECT_EQ(TipsManager::openTips().size(), 1u);
+}
+
+TEST_F(ItemIcons, PortraitsAndSlotsLeaveOutWhatTheCatalogueLacks) {
+    auto player = std::make_shared<Player>();
+    player->quality = 4;
+    player->position = 3;
+    player->name = "林远航";
+    PlayerCofObj::dataHash[990001] = player;
+    auto portrait = PlayerPortraitItem::create();
+    portrait->update(990001);
+    EXPECT_EQ(portrait->positionText().text(), "ST");
+    EXPECT_EQ(portrait->capText().text(), "??");
+    EXPECT_EQ(portrait->background().texture(), UiFactory::texture("playerBgQ_4"));
+    portrait->update(990002);
+    EXPECT_EQ(portrait->background().texture(), UiFactory::texture("playerBgQ_-1"));
+    EXPECT_FALSE(portrait->badge().visible());
+
+    auto grid = EquipGrid::create(UiFactory::texture("equipBg_2"));
+    Equipment boots;
+    boots.category = ItemData::CATEGORY_EQUIP;
+    boots.type = 4;
+    boots.exclusivePlayerId = 990001;
+    grid->setItemData(boots);
+    EXPECT_TRUE(grid->plateShown());
+    EXPECT_EQ(grid->plateText().text(), "林远航专属");
+    boots.exclusivePlayerId = 990002;  // not in the catalogue: no plate
+    grid->setItemData(boots);
+    EXPECT_FALSE(grid->plateShown());
+    grid->setStatus(EquipGrid::LOCKED);
+    EXPECT_TRUE(grid->lockIcon().visible());
+    EXPECT_DOUBLE_EQ(grid->lockIcon().scaleX(), 0.5);
+    grid->setStatus(EquipGrid::OPEN);
+    EXPECT_FALSE(grid->lockIcon().visible());
+    grid->showRed();
+    grid->clear();
+    EXPECT_FALSE(grid->redShown());
+    PlayerCofObj::dataHash.erase(990001);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/manager/TimerManager.h"
 #include "game/modules/view/tips/BaseTips.h"
+#include "game/uiComponent/ColorUtile.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "platform/anim/Juggler.h"
@@ -25,13 +26,6 @@ constexpr int kAllStarCircuitView = 1041;
 std::vector<std::shared_ptr<BaseTips>>& open() {
     static std::vector<std::shared_ptr<BaseTips>> list;
     return list;
-}
-
-// The name colour of an equipment quality.
-std::uint32_t equipQualityColor(int quality) {
-    static const std::uint32_t table[] = {0xFFFFFF, 0xFFFFFF, 0x3AED77, 0x2F9BFF, 0xC86BFF, 0xFF8A1C, 0xFFD34D};
-    if (quality > 6 || quality < 0) return 0xFFFFFF;
-    return table[quality];
 }
 
 class BaseItemTips : public BaseTips {
@@ -60,7 +54,7 @@ public:
     void fill(const OwnedEquipment& vo) {
         const Equipment& e = vo.equipment;
         build(475, 275);
-        addRow(20, 106700, e.name, equipQualityColor(e.quality));
+        addRow(20, 106700, e.name, ColorUtile::getEquipQuality(e.quality));
         addRow(55, 106701, std::to_string(e.grade));
         const Equipment* entry =
             TipsManager::equipmentCatalogue ? TipsManager::equipmentCatalogue(e.equipmentId) : nullptr;

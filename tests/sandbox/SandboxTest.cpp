@@ -315,6 +315,21 @@ TEST_P(EachMessageType, RequestsAreAnsweredHoweverTheBytesArrive) {
     EXPECT_EQ((*peer.next())["si"], "TeamService.heartbeat");
 }
 
+TEST_P(EachMessageType, ADamagedRequestIsSkippedAndAnAbsurdOneEndsTheConnection) {
+    auto damaged =
+        GetParam() == 1 ? std::string("{\"si\": \"TeamService.getTeams\", \n") : std::string{0, 0, 0, 8} + "not zlib";
+    peer.write(damaged);
+    EXPECT_FALSE(isSuccess(peer.call("TeamService.heartbeat"))) << "the next request is answered (refused: no login)";
+
+    auto absurd = GetParam() == 1 ? std::string(2 << 20, 'x') : std::string{'\xFF', '\xFF', '\xFF', '\xFF'};
+    try {
+        peer.write(absurd);
+    } catch (const std::runtime_error&) {
+        // the server may already have closed while the line was still going out
+    }
+    EXPECT_FALSE(peer.next()) << "the connection ends";
+}
+
 TEST_P(EachMessageType, FaultsArmedByATestHitTheNextRequest) {
     peer.auth("victim");
     sandbox.fail(Sandbox::Fault::Refuse, "TeamService.heartbeat", 1, 2700013);
@@ -489,6 +504,10 @@ TEST(Sandbox, ServesThePackAndItsUpdateListAndNothingOutsideIt) {
     EXPECT_EQ(listed["dynamicAssets/config/t_player.dp"].second, 19);
     EXPECT_GT(listed["dynamicAssets/config/t_player.dp"].first, 1'500'000'000'000) << "milliseconds since 1970";
     EXPECT_TRUE(listed.contains("buildAssets/circuitView.xml")) << names;
+
+    sandbox.editState(R"({"web": {"fileNames": "buildAssets/circuitView.xml|1|999&"}})");
+    EXPECT_EQ(sandbox.get("/res/assetsAndroid/fileNames.txt"), "buildAssets/circuitView.xml|1|999&")
+        << "as the test gave it";
 
     httplib::Client client("127.0.0.1", sandbox.webPort());
     for (const char* path : {"/res/assets/../../secret.txt", "/res/assets/%2e%2e/%2e%2e/secret.txt",

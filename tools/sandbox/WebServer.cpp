@@ -212,7 +212,8 @@ void WebServer::routeGame() {
                 if (!orders.is_array()) {
                     orders = json::array();
                 }
-                auto orderId = "P" + std::to_string(world_.now()) + "-" + std::to_string(orders.size() + 1);
+                std::string orderId = "P";
+                orderId += std::to_string(world_.now()) + "-" + std::to_string(orders.size() + 1);
                 orders.push_back({{"orderId", orderId},
                                   {"teamId", teamId},
                                   {"path", req.path},
@@ -262,6 +263,14 @@ void WebServer::routeResources() {
         auto base = baseFor(root);
         auto path = base / rel;
         std::error_code ec;
+        if (rel == "fileNames.txt") {
+            // A test may put a list of its own in the state, to announce files as it likes.
+            auto given = loop_.call([&] { return world_.state()["web"].value("fileNames", json()); });
+            if (given.is_string()) {
+                res.set_content(given.get<std::string>(), "text/plain; charset=utf-8");
+                return;
+            }
+        }
         if (rel == "fileNames.txt" && !fs::exists(path, ec)) {
             // The update list of every file below the root: name|modified ms|size, records ended by "&".
             std::string list;

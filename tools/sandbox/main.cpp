@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     app.add_option("--http-port", httpPort, "web port (0 picks a free one)");
     app.add_option("--gift-port", giftPort, "version-gift port (0 picks a free one)")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
+    std::signal(SIGPIPE, SIG_IGN);  // a client that goes away is a write error, not the end of the sandbox
 
     if (!statePath.empty()) {
         std::error_code ec;

@@ -9,7 +9,13 @@
 
 namespace dugout {
 
+class ConfigManager;
+class FunManager;
 class Game;
+class LoginManager;
+class NoticeManager;
+class PlayerManager;
+class SelectManager;
 class TimerManager;
 class ViewManager;
 
@@ -21,8 +27,14 @@ public:
     Game* word = nullptr;
 
     // The managers, in the order initGameManager creates them.
+    std::shared_ptr<ConfigManager> configManager;
+    std::shared_ptr<LoginManager> loginManager;
     std::shared_ptr<ViewManager> viewManager;
     std::shared_ptr<TimerManager> timerManager;
+    std::shared_ptr<PlayerManager> playerManager;
+    std::shared_ptr<FunManager> funManager;
+    std::shared_ptr<SelectManager> selectManager;
+    std::shared_ptr<NoticeManager> noticeManager;
 
     void initGameManager(Game* game);
     void startGame();

@@ -92,15 +92,9 @@ const Matrix& DisplayObject::transformationMatrix() const {
     return matrix_;
 }
 
-DisplayObject* DisplayObject::rawParent() const {
-    return rawParent_;
-}
-
 std::shared_ptr<DisplayObjectContainer> DisplayObject::parent() const {
-    if (!rawParent_) return nullptr;
-    // Empty while the parent is still being constructed.
-    return std::static_pointer_cast<DisplayObjectContainer>(
-        static_cast<DisplayObject*>(rawParent_)->weak_from_this().lock());
+    if (!parent_) return nullptr;
+    return std::static_pointer_cast<DisplayObjectContainer>(static_cast<Object*>(parent_)->weak_from_this().lock());
 }
 
 Matrix DisplayObject::transformationTo(const DisplayObject* target) const {
@@ -170,15 +164,11 @@ Stage* DisplayObject::stage() {
 }
 
 void DisplayObject::removeFromParent(bool dispose) {
-    if (auto p = parent()) {
+    if (DisplayObjectContainer* p = rawParent()) {
         p->removeChild(this, dispose);
     } else if (dispose) {
         this->dispose();
     }
-}
-
-void DisplayObject::setParent(DisplayObjectContainer* parent) {
-    rawParent_ = parent;
 }
 
 void DisplayObject::paint(Painter& painter) {
@@ -239,18 +229,16 @@ void DisplayObject::invokeListeners(Event& event) {
 }
 
 void DisplayObject::dispatchEvent(Event& event) {
-    // The chain is fixed before the first handler runs and held by strong pointers, so a handler
+    // The chain is fixed before the first handler runs and held alive, so a handler
     // that takes the target out of the tree, or disposes its parent, changes nothing mid-way.
-    // An object still being constructed has no shared owner yet; it is kept alive by its constructor.
-    std::vector<std::shared_ptr<DisplayObject>> keep;
+    // An object still in its constructor has no owner yet; it is alive all the same.
     std::vector<DisplayObject*> chain{this};
     if (event.bubbles())
         for (DisplayObject* p = rawParent(); p; p = p->rawParent()) chain.push_back(p);
+    std::vector<std::shared_ptr<Object>> keep;
     keep.reserve(chain.size());
-    for (DisplayObject* o : chain) {
-        if (auto strong = std::static_pointer_cast<DisplayObject>(static_cast<Object*>(o)->weak_from_this().lock()))
-            keep.push_back(std::move(strong));
-    }
+    for (DisplayObject* o : chain)
+        if (auto owned = static_cast<Object*>(o)->weak_from_this().lock()) keep.push_back(std::move(owned));
     event.target_ = this;
     for (DisplayObject* object : chain) {
         if (object->isDisposed()) continue;

@@ -29,7 +29,7 @@ Ptr DisplayObjectContainer::addChildAt(Ptr child, int index) {
         setChildIndex(child.get(), index);
         return child;
     }
-    if (auto old = child->parent()) {
+    if (DisplayObjectContainer* old = child->rawParent()) {
         old->removeChild(child.get());
         index = std::clamp(index, 0, numChildren());
     }
@@ -161,27 +161,27 @@ void DisplayObjectContainer::render(Painter& painter) {
 }
 
 void DisplayObjectContainer::broadcastEvent(Event& event) {
-    // Listeners may change the tree; the objects to visit are fixed first.
-    std::vector<std::shared_ptr<DisplayObject>> all;
+    // Listeners may change the tree: the objects to visit are fixed first and kept alive. Only this
+    // container may lack an owner (it may still be in its constructor); it is alive all the same.
+    std::vector<DisplayObject*> all;
+    std::vector<std::shared_ptr<Object>> keep;
     std::vector<DisplayObject*> stack{this};
     while (!stack.empty()) {
         DisplayObject* o = stack.back();
         stack.pop_back();
-        if (auto strong = std::static_pointer_cast<DisplayObject>(static_cast<Object*>(o)->weak_from_this().lock()))
-            all.push_back(std::move(strong));
+        all.push_back(o);
+        if (auto owned = static_cast<Object*>(o)->weak_from_this().lock()) keep.push_back(std::move(owned));
         if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
             for (auto it = c->children_.rbegin(); it != c->children_.rend(); ++it) stack.push_back(it->get());
     }
-    for (const auto& o : all) {
+    for (DisplayObject* o : all) {
         o->dispatchEvent(event);
         if (event.stopsPropagation()) break;
     }
 }
 
 DisplayObjectContainer::~DisplayObjectContainer() {
-    for (const Ptr& c : children_) {
-        if (c->rawParent_ == this) c->rawParent_ = nullptr;
-    }
+    for (const Ptr& c : children_) c->setParent(nullptr);
 }
 
 void DisplayObjectContainer::onDispose() {

@@ -17,6 +17,8 @@ namespace dugout {
 class DisplayObjectContainer : public DisplayObject {
 public:
     using Ptr = std::shared_ptr<DisplayObject>;
+
+    DisplayObjectContainer() = default;
     ~DisplayObjectContainer() override;
 
     // Adds at the end (on top). A child of another parent moves here. Returns the child.

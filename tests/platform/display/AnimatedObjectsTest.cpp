@@ -176,6 +176,14 @@ TEST_F(Animated, MoviesRoundTripPlayOnceAndRefuseDamage) {
         EXPECT_FALSE(p->load(d, &error));
         EXPECT_FALSE(error.empty());
     }
+    // Pictures that together would decode past the budget are refused from their headers alone.
+    Movie big;
+    big.frames.push_back({});
+    std::vector<std::uint8_t> header = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0,    13,
+                                        'I',  'H', 'D', 'R', 0,    0,    0x10, 0,    0, 0, 0x10, 0};  // 4096 x 4096
+    for (int i = 0; i < 3; ++i) big.pictures.push_back({"p" + std::to_string(i), header});
+    EXPECT_FALSE(Movie::decode(big.encode(), &error));
+    EXPECT_NE(error.find("larger than allowed"), std::string::npos);
     // A zlib bomb stays within its bound.
     std::vector<std::uint8_t> zeros(Movie::kMaxHeader + 1, 0);
     EXPECT_FALSE(inflateBounded(deflateBytes(zeros), Movie::kMaxHeader));

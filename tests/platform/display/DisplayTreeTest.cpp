@@ -111,6 +111,30 @@ TEST(DisplayTree, ChildOrderAndMovesBetweenParents) {
     EXPECT_EQ(q2->rawParent(), nullptr);
 }
 
+// Screens build their children in their constructors, before anything owns them.
+struct Panel : Sprite {
+    int added = 0;
+    Panel() {
+        auto title = std::make_shared<Quad>(100, 20);
+        addChild(title);
+        addChild(std::make_shared<Quad>(100, 80));
+        title->removeFromParent();
+        addChild(title);
+        dispatchEventWith("built", true);
+    }
+};
+
+TEST(DisplayTree, ChildrenCanBeAddedInAConstructor) {
+    auto panel = std::make_shared<Panel>();
+    EXPECT_EQ(panel->numChildren(), 2);
+    EXPECT_EQ(panel->childAt(1)->parent(), panel);
+    EXPECT_EQ(panel->height(), 80);
+    std::weak_ptr<DisplayObject> child = panel->childAt(0);
+    panel.reset();
+    releaseDeferred();
+    EXPECT_TRUE(child.expired());
+}
+
 TEST(DisplayTree, AddedAndRemovedEventsReachTheWholeSubtree) {
     auto stage = std::make_shared<Stage>(100, 100);
     auto box = std::make_shared<Sprite>();

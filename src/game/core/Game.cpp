@@ -6,6 +6,7 @@
 #include "game/core/ViewManager.h"
 #include "game/events/EventDrive.h"
 #include "game/load/LoadManager.h"
+#include "game/modules/view/alert/ConnectWaitView.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/app/App.h"
@@ -45,6 +46,7 @@ Game* Game::instance() {
 }
 
 void Game::start() {
+    if (!waitContainer) ConnectWaitView::install(*this);
     GameManager::getInstance().initGameManager(this);
 }
 

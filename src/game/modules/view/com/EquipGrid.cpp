@@ -1,0 +1,88 @@
+#include "game/modules/view/com/EquipGrid.h"
+
+#include "game/gameConfigData/PlayerCofObj.h"
+#include "game/uiComponent/UiFactory.h"
+#include "platform/anim/Juggler.h"
+
+namespace dugout {
+
+std::shared_ptr<EquipGrid> EquipGrid::create(std::shared_ptr<Texture> bg, double scale,
+                                             const std::string& lockIconStr) {
+    auto g = std::make_shared<EquipGrid>();
+    auto* p = g.get();
+    p->lockName_ = lockIconStr;
+    if (bg) p->bg_ = UiFactory::creatImage(p, 0, 0, bg);
+    p->item_ = BaseItem::create();
+    p->item_->setPosition(10, 10);
+    p->item_->setScale(scale);
+    p->item_->showLevel(true, 0xFFFFFF);
+    p->addChild(p->item_);
+    p->lock_ = UiFactory::creatImage(p, 0, 0, UiFactory::texture(lockIconStr));
+    p->plate_ = UiFactory::creatQuad(p, 0, 89, 114, 25, 0.5, 0x000000);
+    p->plateText_ = UiFactory::creatTextField(p, 0, 89, 114, 25, "", 22, 0xFFFFFF, false, "center");
+    p->plateText_->setAutoScale(true);
+    p->plate_->setVisible(false);
+    p->plateText_->setVisible(false);
+    p->red_ = UiFactory::creatQuad(p, 0, 0, 114, 114, 0.5, 0xFF0000);
+    p->red_->setVisible(false);
+    p->width_ = std::max(p->bg_ ? p->bg_->width() : 0.0, p->item_->x() + p->item_->width());
+    p->placeLock();
+    return g;
+}
+
+void EquipGrid::changBg(const std::shared_ptr<Texture>& t) {
+    if (bg_ && t) bg_->setTexture(t);
+}
+
+void EquipGrid::placeLock() {
+    double h = height();
+    lock_->setPosition(static_cast<int>((width_ - lock_->width()) / 2) - 10,
+                       static_cast<int>((h - lock_->height()) / 2));
+}
+
+void EquipGrid::setItemData(const std::optional<Equipment>& vo) {
+    if (!vo) return clear();
+    data_ = vo;
+    item_->setItemData(*vo, vo->exclusivePlayerId);
+    item_->setLevelTxtPosition(0, -10);
+    // An exclusive piece names its player; a player the catalogue lacks leaves the plate out.
+    auto player = vo->exclusivePlayerId != 0 ? PlayerCofObj::get(vo->exclusivePlayerId) : nullptr;
+    bool plate = player != nullptr;
+    if (plate) plateText_->setText(player->name + "专属");
+    plate_->setVisible(plate);
+    plateText_->setVisible(plate);
+}
+
+void EquipGrid::setStatus(int s) {
+    status_ = s;
+    if (s == OPEN) {
+        lock_->setVisible(false);
+        return;
+    }
+    lock_->setVisible(true);
+    if (s != EMPTY && s != LOCKED) return;
+    auto tex = UiFactory::texture(s == EMPTY ? "haveNoEquipIcon" : lockName_);
+    if (!tex) return;
+    lock_->setTexture(tex);
+    lock_->readjustSize();
+    lock_->setAlpha(1);
+    if (s == LOCKED) lock_->setScale(lockName_ == "lockIcon" ? 0.5 : 1);
+    placeLock();
+}
+
+void EquipGrid::clear() {
+    item_->clear();
+    hideRed();
+    plate_->setVisible(false);
+    plateText_->setVisible(false);
+    data_.reset();
+}
+
+void EquipGrid::onDispose() {
+    Juggler::main().removeTweens(lock_.get());
+    clear();
+    removeChildren(0, -1, true);
+    BaseSprint::onDispose();
+}
+
+}  // namespace dugout

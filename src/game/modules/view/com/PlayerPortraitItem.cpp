@@ -1,0 +1,57 @@
+#include "game/modules/view/com/PlayerPortraitItem.h"
+
+#include "game/core/Config.h"
+#include "game/gameConfigData/LanguageBag.h"
+#include "game/gameConfigData/PlayerCofObj.h"
+#include "game/uiComponent/ColorUtile.h"
+#include "game/uiComponent/UiFactory.h"
+
+namespace dugout {
+
+std::shared_ptr<PlayerPortraitItem> PlayerPortraitItem::create(bool isTouch) {
+    auto item = std::make_shared<PlayerPortraitItem>();
+    auto* p = item.get();
+    p->bg_ = UiFactory::creatImage(p, 0, 10, UiFactory::texture("playerBgQ_-1"));
+    p->portrait_ = ImageL::getInstance();
+    p->portrait_->setPosition(9, 3);
+    p->portrait_->setScale(0.7);
+    p->addChild(p->portrait_);
+    p->badge_ = UiFactory::creatImage(p, 72, 13, UiFactory::texture("pkinfoq_2"));
+    p->badge_->setVisible(false);
+    p->pos_ =
+        UiFactory::creatTextField(p, 74, 15, 29, 24, LanguageBag::getPostionStr(0), 24, 0xFFFFFF, false, "center");
+    p->name_ = UiFactory::creatTextField(p, 8, 99, 100, 30, "", 22, 0xFFFFFF, true, "center");
+    p->name_->setAutoScale(true);
+    p->cap_ = UiFactory::creatTextField(p, 8, 83, 100, 30, "", 22, 0xC33408, true, "center");
+    item->setTouchable(isTouch);
+    return item;
+}
+
+void PlayerPortraitItem::update(int id, int quality, int cap, int position, const std::string& name, int logId) {
+    playerId = id;
+    if (quality == -1) {
+        auto player = PlayerCofObj::get(id);
+        if (!player) return clear();
+        quality = player->quality;
+        position = player->position;
+    }
+    if (auto t = UiFactory::texture("playerBgQ_" + std::to_string(quality))) bg_->setTexture(t);
+    if (auto t = UiFactory::texture("pkinfoq_" + std::to_string(quality))) badge_->setTexture(t);
+    badge_->setVisible(true);
+    pos_->setText(LanguageBag::getPostionStr(position));
+    name_->setText(name);
+    name_->setColor(ColorUtile::getQuality(quality));
+    cap_->setText(cap == -1 ? "??" : std::to_string(cap));
+    portrait_->updateTextureByUrl(Config::getLoadResourceUrl("p_" + std::to_string(logId)));
+}
+
+void PlayerPortraitItem::clear() {
+    if (auto t = UiFactory::texture("playerBgQ_-1")) bg_->setTexture(t);
+    name_->setText("");
+    cap_->setText("");
+    badge_->setVisible(false);
+    pos_->setText("");
+    portrait_->updateTextureByUrl("");
+}
+
+}  // namespace dugout

@@ -1,0 +1,56 @@
+#include "game/modules/view/tips/BaseTips.h"
+
+#include <algorithm>
+
+#include "game/core/Core.h"
+#include "game/gameConfigData/LanguageBag.h"
+#include "game/modules/view/tips/TipsManager.h"
+#include "game/uiComponent/UiFactory.h"
+#include "platform/display/Touch.h"
+
+namespace dugout {
+
+void BaseTips::build(double width, double height) {
+    layer_ = UiFactory::creatQuad(this, 0, 0, 1136, 640, 0, 0x000000, true);
+    // A clear layer still has to be hit: the least alpha that hit tests take cannot be seen.
+    layer_->setAlpha(0.0001);
+    addChild(container);
+    auto bg = UiFactory::creatImage(container.get(), 0, 0, UiFactory::texture("uplayerBg"), true, width, height);
+    (void)bg;
+    addEventListener(Event::kTouch, EventListener(this, &BaseTips::closeFun));
+}
+
+std::shared_ptr<TextField> BaseTips::addRow(double y, int captionId, const std::string& value, std::uint32_t valueColor,
+                                            double valueWidth, double valueHeight) {
+    UiFactory::creatTextField(container.get(), 10, y, 150, 30, LanguageBag::getWords(captionId), 24, 0x84E3FF, false,
+                              "right");
+    auto v = UiFactory::creatTextField(container.get(), 170, y, valueWidth, valueHeight, value, 24, valueColor);
+    return v;
+}
+
+void BaseTips::setXY(double valueX, double valueY) {
+    double x = static_cast<int>(valueX / Core::scale);
+    double y = static_cast<int>(valueY / Core::scale);
+    x = std::clamp(x, 0.0, std::max(0.0, 1136 - container->width()));
+    y = std::clamp(y, 0.0, std::max(0.0, 640 - container->height()));
+    container->setPosition(x, y);
+}
+
+void BaseTips::closeFun(Event& event) {
+    auto* te = event.as<TouchEvent>();
+    if (!te) return;
+    event.stopPropagation();
+    if (closing_ || !te->getTouch(*this, TouchPhase::Ended)) return;
+    closing_ = true;
+    setVisible(false);
+    setTouchable(false);
+    removeEventListener(Event::kTouch, EventListener(this, &BaseTips::closeFun));
+    if (destroyFlag) TipsManager::destroyAll();
+}
+
+void BaseTips::onDispose() {
+    removeEventListeners(Event::kTouch);
+    BaseSprint::onDispose();
+}
+
+}  // namespace dugout

@@ -1,0 +1,92 @@
+// The general scroll area: a clipped window onto a content layer that the player drags along one axis
+// (a row scrolls horizontally, a column vertically). On release the layer is thrown, settles within its
+// limits, optionally on whole steps, and reports the step reached. Items more than a window length
+// outside the view are hidden.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "game/core/BaseView.h"
+#include "platform/core/Callback.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Touch.h"
+
+namespace dugout {
+
+class DelayedCall;
+
+class ScrollSprint : public BaseSprint {
+public:
+    using ClassTest = std::function<bool(const DisplayObject&)>;
+
+    static std::shared_ptr<ScrollSprint> create(double w, int h, bool line = true, double homeOffSize = 0,
+                                                double endOffSize = 0, double childW = -1, double childH = -1,
+                                                bool hasBg = true, double mover = 20);
+
+    // Items go into the content layer; the screen positions them.
+    std::shared_ptr<DisplayObject> addItem(std::shared_ptr<DisplayObject> child);
+    Sprite& content() { return *content_; }
+    double contentXY() const;
+    void setContentXY(double v);
+    void setWindowSize(double w, double h);
+    double windowWidth() const { return w_; }
+    double windowHeight() const { return h_; }
+
+    void addClickFunction(Callback<DisplayObject&> fun, ClassTest clickClass);
+    template <class T>
+    void addClickFunction(Callback<DisplayObject&> fun) {
+        addClickFunction(std::move(fun), [](const DisplayObject& o) { return dynamic_cast<const T*>(&o) != nullptr; });
+    }
+    void addMoveFunction(Callback<DisplayObject&, const Touch&> fun, ClassTest moveClass);
+    void setScrollSize(int size, Callback<int> changSizeFun = {});
+    void openOrCloseTouch(bool open);
+    void moveToLast();
+    void clear(bool resetPoint = true, bool dispose = false);
+
+    int scrollLimit() const { return static_cast<int>(limit_); }
+    bool dragging() const { return dragging_; }
+
+protected:
+    void onDispose() override;
+
+private:
+    void onContentTouch(Event& event);
+    void onStageTouch(Event& event);
+    void sample();
+    void settle();
+    void endGesture();
+    void stopListening();
+    void applyVisibility();
+    void applyVisibility(DisplayObject& child);
+    void moveBy(double d);
+    double contentLength() const;
+    double clipLength() const;
+    Point designPoint(const Touch& t) const;
+    DisplayObject* pick(DisplayObject* touched, const ClassTest& test) const;
+
+    std::shared_ptr<Sprite> content_ = std::make_shared<Sprite>();
+    std::shared_ptr<Quad> backdrop_;
+    double w_ = 0, h_ = 0;
+    bool line_ = true;
+    double childW_ = -1, childH_ = -1;
+    double mover_ = 20;
+    int size_ = 0;
+    Callback<int> changSizeFun_;
+    Callback<DisplayObject&> clickFun_;
+    ClassTest clickClass_;
+    Callback<DisplayObject&, const Touch&> moveFun_;
+    ClassTest moveClass_;
+    std::shared_ptr<DelayedCall> sampler_;
+    bool listeningContent_ = false;
+    Stage* stageListened_ = nullptr;
+    Point down_, current_, previous_;
+    double lastSample_ = 0;
+    int speed_ = 0;
+    std::int64_t downTime_ = 0;
+    bool pressed_ = false;
+    bool dragging_ = false;
+    double limit_ = 0;
+};
+
+}  // namespace dugout

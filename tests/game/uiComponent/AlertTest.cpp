@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "game/gameConfigData/LanguageBag.h"
+#include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/alert/ConnectWaitView.h"
+#include "game/modules/view/alert/ConsumeAlert.h"
+#include "game/modules/view/clew/UpClew.h"
+#include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/StatusButtonL.h"
+#include "game/uiComponent/UiFactory.h"
+#include "platform/anim/Juggler.h"
+#include "uiComponent/UiKitFixture.h"
+
+namespace dugout {
+namespace {
+
+class MessageBox : public test::UiKit {
+protected:
+    std::shared_ptr<Sprite> owner = std::make_shared<Sprite>();
+    int oks = 0, cancels = 0;
+    Callback<> ok = Callback<>::bind(owner, [this] { ++oks; });
+    Callback<> cancel = Callback<>::bind(owner, [this] { ++cancels; });
+
+    void press(Scale3ButtonL& b) {
+        app->step(0.3);  // the pop has finished
+        Point p = b.localToGlobal({20, 20});
+        touch(TouchPhase::Began, p.x, p.y);
+        touch(TouchPhase::Ended, p.x, p.y);
+    }
+    Alert& box() { return *Alert::instance(); }
+};
+
+TEST_F(MessageBox, ATickedReminderAnswersTheSameQuestionWithoutABox) {
+    Alert::show("花费50球票购买挑战次数？", ok, "ok", "cancel", 5);
+    EXPECT_EQ(game->childAt(-1).get(), &box());
+    EXPECT_EQ(box().okButton().text(), LanguageBag::getWords(100451));
+    EXPECT_TRUE(box().tickBox().visible());
+    // Cancel with the box ticked stores nothing.
+    box().tickBox().setStatus(true);
+    press(box().cancelButton());
+    EXPECT_EQ(cancels, 0);
+    EXPECT_FALSE(box().openStaus());
+    EXPECT_EQ(Alert::noClewHash.count(5), 0u);
+    // OK unticked stores 0: the next one asks again.
+    Alert::show("再次购买？", ok, "ok", "cancel", 5);
+    EXPECT_FALSE(box().tickBox().status());
+    press(box().okButton());
+    EXPECT_EQ(oks, 1);
+    EXPECT_EQ(Alert::noClewHash[5], 0);
+    Alert::show("再次购买？", ok, "ok", "cancel", 5);
+    EXPECT_TRUE(box().openStaus());
+    box().tickBox().setStatus(true);
+    press(box().okButton());
+    EXPECT_EQ(Alert::noClewHash[5], 1);
+    EXPECT_EQ(oks, 2);
+    Alert::show("又一次？", ok, "ok", "cancel", 5);
+    EXPECT_EQ(oks, 3);
+    EXPECT_FALSE(box().openStaus());
+    EXPECT_EQ(box().rawParent(), nullptr);
+}
+
+TEST_F(MessageBox, TheBoxBlocksTouchesBeneathIt) {
+    int below = 0;
+    auto under = UiFactory::creatButton(game->viewContainer.get(), 0, 0, UiFactory::texture("buttonImg2"),
+                                        ButtonL::Click::bind(owner, [&] { ++below; }));
+    Alert::show("网络异常");
+    touch(TouchPhase::Began, 10, 10);
+    touch(TouchPhase::Ended, 10, 10);
+    EXPECT_EQ(below, 0);
+}
+
+TEST_F(MessageBox, LabelsDecideTheButtonsAndIsCloseKeepsTheBoxUp) {
+    Alert::show("提示", ok, "OK", "");
+    EXPECT_EQ(box().okButton().text(), "OK");
+    EXPECT_FALSE(box().cancelButton().visible());
+    EXPECT_DOUBLE_EQ(box().okButton().x(), (710 - 330) / 2);
+    EXPECT_FALSE(box().tickBox().visible());
+    Alert::close();
+    Alert::show("提示", ok, "ok", "cancel", 0, false);
+    press(box().okButton());
+    EXPECT_EQ(oks, 1);
+    EXPECT_TRUE(box().openStaus());
+    press(box().cancelButton());
+    EXPECT_FALSE(box().openStaus());
+}
+
+TEST_F(MessageBox, AMessageShownByTheCancelAnswerStaysUp) {
+    Callback<> showAnother = Callback<>::bind(owner, [] { Alert::show("第二条消息"); });
+    Alert::show("第一条消息", ok, "ok", "cancel", 0, true, "SimHei", showAnother);
+    press(box().cancelButton());
+    EXPECT_TRUE(box().openStaus());
+    EXPECT_EQ(box().message().text(), "第二条消息");
+    EXPECT_EQ(box().rawParent(), game.get());
+}
+
+TEST_F(MessageBox, ASecondShowDropsTheFirstAnswersAndClearFuncForgetsThem) {
+    Alert::show("第一条", ok);
+    Alert::show("第二条", Callback<>());
+    press(box().okButton());
+    EXPECT_EQ(oks, 0);
+    Alert::show("第三条", ok);
+    Alert::clearFunc(cancel);
+    EXPECT_TRUE(box().showData().okHandler);
+    Alert::clearFunc(ok);
+    EXPECT_FALSE(box().showData().okHandler);
+    press(box().okButton());
+    EXPECT_EQ(oks, 0);
+    EXPECT_FALSE(box().openStaus());
+}
+
+TEST_F(MessageBox, AlignmentTitlesAndPanelsLastUntilTheBoxCloses) {
+    Alert::hAlign = HAlign::Left;
+    Alert::show("左对齐");
+    EXPECT_EQ(box().message().hAlign(), HAlign::Left);
+    Alert::close();
+    Alert::show("居中");
+    EXPECT_EQ(box().message().hAlign(), HAlign::Center);
+    auto extra = std::make_shared<Sprite>();
+    Alert::PopContent(extra, "内容", "奖励", ok, "ok", "cancel", "小标题一");
+    Alert::PopContent(extra, "内容", "奖励", ok, "ok", "cancel", "小标题二");
+    EXPECT_EQ(box().title().text(), "奖励");
+    ASSERT_NE(box().smallTitle(), nullptr);
+    EXPECT_EQ(box().smallTitle()->text(), "小标题二");
+    int smallTitles = 0;
+    for (const auto& c : box().panel().children())
+        if (auto* tf = dynamic_cast<TextField*>(c.get()); tf && tf->text().rfind("小标题", 0) == 0) ++smallTitles;
+    EXPECT_EQ(smallTitles, 1);
+    EXPECT_EQ(extra->name(), "pops");
+    Alert::close();
+    EXPECT_EQ(extra->rawParent(), nullptr);
+    EXPECT_FALSE(extra->isDisposed());
+    EXPECT_EQ(box().title().text(), LanguageBag::getWords(101472));
+}
+
+TEST_F(MessageBox, AToastRisesTakesNoTouchesAndLiesBelowTheBox) {
+    Alert::show("打开的对话框");
+    auto toast = UpClew::addClew("球币不足");
+    EXPECT_EQ(toast->rawParent(), game->uiContainer.get());
+    EXPECT_TRUE(toast->hasBackground());
+    EXPECT_EQ(toast->line().fontSize(), 32);
+    EXPECT_TRUE(toast->line().bold());
+    EXPECT_DOUBLE_EQ(toast->y(), 300);
+    EXPECT_FALSE(toast->touchable());
+    auto above = UpClew::clew("战力 +120", 0, 280, 300, 0x00FF00);
+    EXPECT_GT(game->childIndex(above.get()), game->childIndex(Alert::instance()));
+    Alert::close();
+    app->step(0.5);
+    EXPECT_NEAR(toast->y(), 250, 2);
+    app->step(0.51);
+    EXPECT_TRUE(toast->isDisposed());
+    EXPECT_EQ(toast->rawParent(), nullptr);
+}
+
+TEST_F(MessageBox, TheInformationDialogOpensAndClosesWithoutBeingDisposed) {
+    auto dialog = std::make_shared<ConsumeAlert>();
+    game->viewContainer->addChild(dialog);
+    std::string rules(2000, 'x');
+    dialog->show(rules, "规则说明");
+    app->step(0.3);
+    EXPECT_DOUBLE_EQ(dialog->scaleX(), 1);
+    EXPECT_LE(dialog->textFiled->textBounds().height, 250);
+    dialog->close();
+    app->step(0.3);
+    EXPECT_EQ(dialog->rawParent(), nullptr);
+    EXPECT_FALSE(dialog->isDisposed());
+}
+
+TEST_F(MessageBox, TheWaitOverlaySpinsSwallowsTouchesAndWaitsForItsPictures) {
+    auto wait = ConnectWaitView::install(*game);
+    EXPECT_EQ(Game::waitContainer, wait);
+    EXPECT_EQ(game->childIndex(wait.get()), game->childIndex(game->uiContainer.get()) + 1);
+    wait->show("正在连接服务器...");
+    EXPECT_TRUE(wait->isShowing());
+    EXPECT_TRUE(wait->caption()->visible());
+    double r0 = wait->spinner()->rotation();
+    EventDrive::doEvent("timer_ms50");
+    EXPECT_NE(wait->spinner()->rotation(), r0);
+    int below = 0;
+    UiFactory::creatButton(game->viewContainer.get(), 0, 0, UiFactory::texture("buttonImg2"),
+                           ButtonL::Click::bind(owner, [&] { ++below; }));
+    touch(TouchPhase::Began, 10, 10);
+    touch(TouchPhase::Ended, 10, 10);
+    EXPECT_EQ(below, 0);
+    wait->show();
+    EXPECT_FALSE(wait->caption()->visible());
+    EXPECT_TRUE(wait->isShowing());
+    wait->hide();
+    EXPECT_FALSE(wait->isShowing());
+    EXPECT_EQ(EventDrive::handlerCount("timer_ms50"), 0u);
+}
+
+TEST_F(MessageBox, TheWaitOverlayShowsNothingBeforeItsPicturesAreLoaded) {
+    AssetManager::main().purge();
+    auto wait = ConnectWaitView::install(*game);
+    wait->show("请求服务器列表");
+    EXPECT_FALSE(wait->built());
+    EXPECT_FALSE(wait->isShowing());
+    EXPECT_EQ(EventDrive::handlerCount("timer_ms50"), 0u);
+}
+
+}  // namespace
+}  // namespace dugout

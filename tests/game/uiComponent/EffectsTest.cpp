@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "game/core/Config.h"
+#include "game/effect/TeamUpEffect.h"
+#include "game/effect/VibrationScreen.h"
+#include "game/pdparticle/ParticleEffect.h"
+#include "uiComponent/UiKitFixture.h"
+
+namespace dugout {
+namespace {
+
+class Effects : public test::UiKit {
+protected:
+    void SetUp() override {
+        UiKit::SetUp();
+        Config::resourceUrl = std::string(DUGOUT_PACK_DIR) + "/assets";
+    }
+};
+
+TEST_F(Effects, AShakeVisitsFourCornersAndEndsAtTheOrigin) {
+    std::vector<Point> seen;
+    VibrationScreen::start(game);
+    EXPECT_FALSE(VibrationScreen::start(game));  // one shake at a time
+    seen.push_back({game->x(), game->y()});
+    for (int i = 0; i < 3; ++i) {
+        app->step(0.01);
+        seen.push_back({game->x(), game->y()});
+    }
+    EXPECT_EQ(seen[0].x, 10);
+    EXPECT_EQ(seen[0].y, -10);
+    EXPECT_EQ(seen[1].x, 10);
+    EXPECT_EQ(seen[1].y, 10);
+    EXPECT_EQ(seen[2].x, -10);
+    EXPECT_EQ(seen[3].x, -10);
+    EXPECT_EQ(seen[3].y, -10);
+    app->step(0.01);
+    EXPECT_EQ(game->x(), 0);
+    EXPECT_EQ(game->y(), 0);
+    EXPECT_FALSE(VibrationScreen::isShaking(*game));
+}
+
+TEST_F(Effects, AParticleBurstDisposesItselfAndAMissingFileShowsNothing) {
+    auto layer = std::make_shared<Sprite>();
+    game->addChild(layer);
+    auto burst = ParticleEffect::create(layer, "openNewFun", "particleTexture1", 300, 300, 0.15);
+    std::weak_ptr<ParticleEffect> weak = burst;
+    burst.reset();
+    app->step(1.0 / 30);
+    ASSERT_TRUE(weak.lock());
+    EXPECT_NE(weak.lock()->system(), nullptr);
+    EXPECT_EQ(layer->numChildren(), 1);
+    run(5);
+    EXPECT_EQ(layer->numChildren(), 0);
+    EXPECT_FALSE(weak.lock());
+
+    auto endless = ParticleEffect::create(layer, "explosion", "glr_img26", 600, 350);
+    app->step(1.0 / 30);
+    endless->dispose(0.3);
+    run(0.2);
+    EXPECT_EQ(layer->numChildren(), 1);
+    run(0.2);
+    EXPECT_EQ(layer->numChildren(), 0);
+
+    auto missing = ParticleEffect::create(layer, "noSuchBurst", "glr_img26");
+    auto noTexture = ParticleEffect::create(layer, "explosion", "noSuchTexture");
+    run(0.2);
+    EXPECT_EQ(missing->system(), nullptr);
+    EXPECT_EQ(noTexture->system(), nullptr);
+    EXPECT_EQ(layer->numChildren(), 0);
+}
+
+TEST_F(Effects, TheLevelUpOverlayClosesOnlyOnceItsRowsShow) {
+    int finished = 0;
+    auto fx = TeamUpEffect::create({12, 400, 450, false}, Callback<>::bind(game, [&] { ++finished; }));
+    fx->setPosition(568, 320);
+    game->addChild(fx);
+    fx->playMC();
+    run(1);
+    touch(TouchPhase::Began, 100, 100);
+    touch(TouchPhase::Ended, 100, 100);
+    EXPECT_EQ(finished, 0);
+    EXPECT_FALSE(fx->rowsShown());
+    run(0.7);
+    EXPECT_TRUE(fx->rowsShown());
+    EXPECT_EQ(fx->rowCount(), 2);  // no level gift
+    test::UiKit::picture("levelUp");
+    touch(TouchPhase::Began, 100, 100);
+    touch(TouchPhase::Ended, 100, 100);
+    touch(TouchPhase::Began, 100, 100);
+    touch(TouchPhase::Ended, 100, 100);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(fx->isDisposed());
+    EXPECT_EQ(game->numChildren(), 2);  // the two layers; the dark layer went too
+}
+
+}  // namespace
+}  // namespace dugout

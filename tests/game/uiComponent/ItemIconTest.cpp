@@ -1,0 +1,113 @@
+#include "game/gameConfigData/PlayerCofObj.h"
+#include "game/modules/view/com/BaseItem.h"
+#include "game/modules/view/com/EquipGrid.h"
+#include "game/modules/view/com/PlayerPortraitItem.h"
+
+#include <gtest/gtest.h>
+
+#include "game/modules/view/tips/TipsManager.h"
+#include "game/uiComponent/UiFactory.h"
+#include "uiComponent/UiKitFixture.h"
+
+namespace dugout {
+namespace {
+
+class ItemIcons : public test::UiKit {
+protected:
+    void TearDown() override {
+        TipsManager::destroyAll();
+        ImageLAssets::destroy();
+        UiKit::TearDown();
+    }
+};
+
+TEST_F(ItemIcons, IconsAreNamedByKindAndCountsShowAsGiven) {
+    ItemData prop;
+    prop.equipmentId = 190;
+    ItemData other;
+    other.category = ItemData::CATEGORY_EQUIP;
+    other.type = 0;
+    other.equipmentId = 77;
+    other.quality = 5;
+    ItemData shirt = other;
+    shirt.type = 1;
+    EXPECT_EQ(BaseItem::iconName(prop), "item_p_190");
+    EXPECT_EQ(BaseItem::iconName(other), "item_q_0_77");
+    EXPECT_EQ(BaseItem::iconName(shirt, 1204), "item_q_1204");
+    EXPECT_EQ(BaseItem::iconName(shirt), "item_q_1_5");
+
+    auto reward = RewardItem::create();
+    reward->fp(5);
+    EXPECT_EQ(reward->countText().text(), "5");
+    reward->fp(1);
+    EXPECT_FALSE(reward->countText().visible());
+    auto item = BaseItem::create();
+    prop.count = 2;
+    item->setItemData(prop);
+    EXPECT_TRUE(item->countText().visible());
+    prop.count = 1;
+    item->setItemData(prop);
+    EXPECT_FALSE(item->countText().visible());
+}
+
+TEST_F(ItemIcons, AShortTapOpensTheTipsAndALongOneDoesNot) {
+    auto item = BaseItem::create();
+    item->setPosition(200, 200);
+    game->addChild(item);
+    ItemData prop;
+    prop.name = "技能书";
+    item->setItemData(prop);
+    item->icon().updateTexture(UiFactory::texture("buttonImg2"));  // a picture to touch
+    app->injectTouch(TouchPhase::Began, 210, 210);
+    app->step(0.6);
+    touch(TouchPhase::Ended, 210, 210);
+    EXPECT_TRUE(TipsManager::openTips().empty());
+    touch(TouchPhase::Began, 210, 210);
+    touch(TouchPhase::Moved, 241, 210);
+    touch(TouchPhase::Ended, 241, 210);
+    EXPECT_TRUE(TipsManager::openTips().empty());
+    touch(TouchPhase::Began, 210, 210);
+    touch(TouchPhase::Moved, 240, 210);
+    touch(TouchPhase::Ended, 240, 210);
+    EXPECT_EQ(TipsManager::openTips().size(), 1u);
+}
+
+TEST_F(ItemIcons, PortraitsAndSlotsLeaveOutWhatTheCatalogueLacks) {
+    auto player = std::make_shared<Player>();
+    player->quality = 4;
+    player->position = 3;
+    player->name = "林远航";
+    PlayerCofObj::dataHash[990001] = player;
+    auto portrait = PlayerPortraitItem::create();
+    portrait->update(990001);
+    EXPECT_EQ(portrait->positionText().text(), "ST");
+    EXPECT_EQ(portrait->capText().text(), "??");
+    EXPECT_EQ(portrait->background().texture(), UiFactory::texture("playerBgQ_4"));
+    portrait->update(990002);
+    EXPECT_EQ(portrait->background().texture(), UiFactory::texture("playerBgQ_-1"));
+    EXPECT_FALSE(portrait->badge().visible());
+
+    auto grid = EquipGrid::create(UiFactory::texture("equipBg_2"));
+    Equipment boots;
+    boots.category = ItemData::CATEGORY_EQUIP;
+    boots.type = 4;
+    boots.exclusivePlayerId = 990001;
+    grid->setItemData(boots);
+    EXPECT_TRUE(grid->plateShown());
+    EXPECT_EQ(grid->plateText().text(), "林远航专属");
+    boots.exclusivePlayerId = 990002;  // not in the catalogue: no plate
+    grid->setItemData(boots);
+    EXPECT_FALSE(grid->plateShown());
+    grid->setStatus(EquipGrid::LOCKED);
+    EXPECT_TRUE(grid->lockIcon().visible());
+    EXPECT_DOUBLE_EQ(grid->lockIcon().scaleX(), 0.5);
+    grid->setStatus(EquipGrid::OPEN);
+    EXPECT_FALSE(grid->lockIcon().visible());
+    grid->showRed();
+    grid->clear();
+    EXPECT_FALSE(grid->redShown());
+    PlayerCofObj::dataHash.erase(990001);
+}
+
+}  // namespace
+}  // namespace dugout

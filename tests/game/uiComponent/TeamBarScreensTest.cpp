@@ -1,0 +1,104 @@
+// The team bar on the gallery stage: it counts up gained coins, shows its tip while the experience bar is
+// held, and a level-up found when the experience lands plays the overlay.
+#include <gtest/gtest.h>
+
+#include "game/effect/TeamUpEffect.h"
+#include "game/gameConfigData/LanguageBag.h"
+#include "game/modules/view/tips/TipsManager.h"
+#include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
+#include "game/uiComponent/BarL.h"
+#include "game/uiComponent/TextfieldWithAnimation.h"
+#include "game/uiComponent/UiFactory.h"
+#include "game/uiComponent/imgTobren/ImageL.h"
+#include "uiComponent/UiKitFixture.h"
+
+namespace dugout {
+namespace {
+
+class TeamBarScreens : public test::UiKit {
+protected:
+    TeamRecord team{20931, "海港之星", 3, 17, 128000, 860, 300, 1000};
+    bool levelUp = false;
+    int finished = 0;
+    std::shared_ptr<TeamUpEffect> overlay;
+    void SetUp() override {
+        UiKit::SetUp();
+        auto bg = UiFactory::creatQuad(game->viewContainer.get(), 0, 0, 1136, 640, 1, 0x14284a);
+        TeamInfoFace::services.team = [this] { return std::optional<TeamRecord>(team); };
+        TeamInfoFace::services.takeLevelUp = [this] { return std::exchange(levelUp, false); };
+        TeamInfoFace::services.playLevelUp = [this](const Callback<>& done) {
+            overlay = TeamUpEffect::create({team.grade, 412, 450, false}, done);
+            overlay->setPosition(568, 320);
+            game->addChild(overlay);
+            overlay->playMC();
+        };
+        TeamInfoFace::services.openFun = Callback<>::bind(game, [this] { ++finished; });
+    }
+    void TearDown() override {
+        TipsManager::destroyAll();
+        TeamInfoFace::services = {};
+        ImageLAssets::destroy();
+        UiKit::TearDown();
+    }
+};
+
+TEST_F(TeamBarScreens, TheBarCountsUpCoinsShowsItsTipAndPlaysTheLevelUp) {
+    auto bar = TeamInfoFace::getInstance();
+    game->viewContainer->addChild(bar);
+    EXPECT_EQ(bar->fpText().text(), "128000");  // the first refresh shows the number at once
+    EXPECT_EQ(bar->idText().text(), "ID 20931");
+    team.fp = 130000;
+    team.exp = 20;
+    team.grade = 18;
+    levelUp = true;
+    EventDrive::doEvent("playerManager_update_team");
+    EXPECT_TRUE(game->isLocked());
+    EXPECT_TRUE(bar->fpText().counting());
+    EXPECT_EQ(UiSound::playedCount("getmoney"), 1);
+    run(0.5);
+    EXPECT_GT(bar->fpText().shownValue(), 128000);
+    EXPECT_LT(bar->fpText().shownValue(), 130000);
+    run(1.6);  // 2,000 coins count in 61 frames
+    EXPECT_FALSE(game->isLocked());
+    EXPECT_EQ(bar->fpText().text(), "130000");
+    ASSERT_TRUE(overlay);
+    run(1.8);
+    picture("teamBarLevelUp");
+    touch(TouchPhase::Began, 100, 300);
+    touch(TouchPhase::Ended, 100, 300);
+    EXPECT_EQ(finished, 1);
+
+    // Holding the experience bar shows the tip; lifting the finger closes it.
+    touch(TouchPhase::Began, 300, 30);
+    EXPECT_EQ(TipsManager::openTips().size(), 1u);
+    run(0.3);
+    picture("teamBarTip");
+    touch(TouchPhase::Ended, 300, 30);
+    EXPECT_TRUE(TipsManager::openTips().empty());
+
+    // A fall of coins counts down with no flight.
+    team.fp = 100;
+    EventDrive::doEvent("playerManager_update_team");
+    EXPECT_FALSE(game->isLocked());
+    EXPECT_EQ(UiSound::playedCount("getmoney"), 1);
+}
+
+TEST_F(TeamBarScreens, AViewThatDisposesTheBarLeavesAFreshOneForTheNext) {
+    auto first = std::make_shared<Sprite>();
+    game->viewContainer->addChild(first);
+    auto bar = TeamInfoFace::getInstance();
+    first->addChild(bar);
+    auto second = std::make_shared<Sprite>();
+    game->viewContainer->addChild(second);
+    second->addChild(TeamInfoFace::getInstance());
+    EXPECT_EQ(bar->rawParent(), second.get());
+    second->removeChildren(0, -1, true);
+    auto next = TeamInfoFace::getInstance();
+    EXPECT_FALSE(next->isDisposed());
+    EXPECT_EQ(next->levelText().text(), LanguageBag::getWords(102355) + "17");
+    ASSERT_NE(next->teamIconImgL(), nullptr);
+    EXPECT_FALSE(next->teamIconImgL()->isDisposed());
+}
+
+}  // namespace
+}  // namespace dugout

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "game/effect/EffectMange.h"
+#include "game/uiComponent/UiFactory.h"
+#include "uiComponent/UiKitFixture.h"
+
+namespace dugout {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Timeline : public test::UiKit {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        UiKit::SetUp();
+        // A folder with a dot in its name: the kind of a file comes from the file's own extension.
+        dir = fs::temp_directory_path() / ("dugout-effects-" + std::to_string(::getpid())) / "view.v1.2";
+        fs::create_directories(dir);
+        for (const char* name : {"startshoot", "scoreeff"})
+            fs::copy_file(fs::path(DUGOUT_PACK_DIR) / "assets/buildAssets/view" / (std::string(name) + ".binary"),
+                          dir / (std::string(name) + ".binary"), fs::copy_options::overwrite_existing);
+        std::ofstream(dir / "damaged.binary") << "not a frame file";
+    }
+    void TearDown() override {
+        fs::remove_all(dir.parent_path());
+        UiKit::TearDown();
+    }
+    std::shared_ptr<Sprite> stageLayer() {
+        auto s = std::make_shared<Sprite>();
+        game->addChild(s);
+        return s;
+    }
+};
+
+TEST_F(Timeline, TheShotDuelPlaysItsFramesFreesItsPartsAndCallsBackOnce) {
+    auto parent = stageLayer();
+    int calls = 0;
+    std::vector<SWFeffect::TextEntry> texts;
+    for (int i = 0; i < 12; ++i) texts.push_back(Value::object({{"text", "射门 " + std::to_string(i)}}));
+    auto portrait = std::make_shared<Quad>(120, 160, 0x2f7fe0);
+    auto fx = EffectMange::playEffect(parent, (dir / "startshoot.binary").string(), {}, 2.3, true, {}, texts,
+                                      Callback<>::bind(parent, [&] { ++calls; }), {portrait});
+    app->step(1.0 / 30);
+    ASSERT_TRUE(fx->playing());
+    int n = fx->frameCount();
+    EXPECT_GT(n, 1);
+    run(1.15);
+    EXPECT_GT(fx->layer()->numChildren(), 0);
+    test::UiKit::picture("startshoot");
+    run(1.3 + 2.3 / n);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(fx->destroyed());
+    EXPECT_EQ(parent->numChildren(), 0);
+    EXPECT_TRUE(portrait->isDisposed());
+    fx->destroy();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Timeline, AMissingOrDamagedFileEndsTheEffectWithOneCallback) {
+    auto parent = stageLayer();
+    struct Case {
+        std::string data;
+        std::vector<std::string> images;
+    } cases[] = {{(dir / "gone.binary").string(), {}},
+                 {(dir / "damaged.binary").string(), {}},
+                 {(dir / "scoreeff.binary").string(), {(dir / "p_missing.png").string()}}};
+    for (const auto& c : cases) {
+        int calls = 0;
+        auto fx = EffectMange::playEffect(parent, c.data, {}, 2, true, c.images, {},
+                                          Callback<>::bind(parent, [&] { ++calls; }));
+        run(0.5);
+        EXPECT_EQ(calls, 1) << c.data;
+        EXPECT_TRUE(fx->destroyed());
+        EXPECT_EQ(fx->shownFrames(), 0);
+        EXPECT_EQ(parent->numChildren(), 0);
+    }
+}
+
+TEST_F(Timeline, NamesComeFromTheFileNameAndAFrameClipRemovesItself) {
+    EXPECT_EQ(EffectMange::getName("a.b/c%20d/p_1204.png"), "p_1204");
+    EXPECT_EQ(EffectMange::getName("C:\\res\\t_12.atf"), "t_12");
+    EXPECT_THROW(EffectMange::getName("view/scoreeff.binary"), std::invalid_argument);  // six letters
+    EXPECT_THROW(EffectMange::getName("folder/noextension"), std::invalid_argument);
+    auto parent = stageLayer();
+    auto frames = AssetManager::main().getTextures("starEff1400");
+    ASSERT_FALSE(frames.empty());
+    auto clip = EffectMange::playMC(*parent, 10, 10, frames);
+    run(static_cast<double>(frames.size()) / 12 + 0.2);
+    EXPECT_EQ(parent->numChildren(), 0);
+}
+
+}  // namespace
+}  // namespace dugout

@@ -1,0 +1,76 @@
+// A headless 1136 x 640 stage with the game's root, the packed main atlas loaded, and
+// the packed texts: the kit's widgets see what they see in the game.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "../../platform/HeadlessApp.h"
+#include "game/core/Core.h"
+#include "game/core/Game.h"
+#include "game/events/EventDrive.h"
+#include "game/gameConfigData/LanguageCofObj.h"
+#include "game/modules/view/alert/Alert.h"
+#include "game/uiComponent/UiSound.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/display/Bitmap.h"
+
+namespace dugout::test {
+
+inline std::vector<std::uint8_t> packedFile(const std::string& path) {
+    std::ifstream in(std::string(DUGOUT_PACK_DIR) + "/assets/" + path, std::ios::binary);
+    EXPECT_TRUE(in) << path;
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class UiKit : public HeadlessApp {
+protected:
+    void SetUp() override {
+        HeadlessApp::SetUp();
+        open(1136, 640);
+        Core::scale = 1;
+        UiSound::resetCounts();
+        static bool textsLoaded = false;
+        if (!textsLoaded) {
+            ASSERT_EQ(LanguageCofObj::init(packedFile("buildAssets/language.dp")), "");
+            textsLoaded = true;
+        }
+        loadAtlas("circuitView");
+        game = Game::create(*app);
+        app->root().addChild(game);
+    }
+    void TearDown() override {
+        Alert::shutdown();
+        Game::waitContainer.reset();
+        EventDrive::destroy();
+        game->removeFromParent(true);
+        game.reset();
+        AssetManager::main().purge();
+        HeadlessApp::TearDown();
+    }
+    static void loadAtlas(const std::string& name) {
+        auto& a = AssetManager::main();
+        ASSERT_TRUE(a.loadItem(name, ".png", packedFile("buildAssets/view/" + name + ".png")));
+        ASSERT_TRUE(a.loadItem(name, ".xml", packedFile("buildAssets/view/" + name + ".xml")));
+        ASSERT_TRUE(a.findTexture("buttonImg2")) << name;
+    }
+    // Touch phases in window pixels, each handled in its own frame of `seconds`.
+    void touch(TouchPhase phase, double x, double y, double seconds = 1.0 / 30) {
+        app->injectTouch(phase, x, y);
+        app->step(seconds);
+    }
+    // Writes the stage to the gallery when pictures are asked for.
+    void picture(const std::string& name) {
+        const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
+        if (!dir) return;
+        Bitmap shot = app->screenshot();
+        EXPECT_TRUE(shot.writePng((std::filesystem::path(dir) / ("gallery-" + name + ".png")).string())) << name;
+    }
+    std::shared_ptr<Game> game;
+};
+
+}  // namespace dugout::test

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include "game/uiComponent/BarL.h"
+#include "game/uiComponent/CheckBoxes.h"
+#include "game/uiComponent/NumberBarL.h"
+#include "game/uiComponent/NumberFontUtil.h"
+#include "game/uiComponent/PosIcon.h"
+#include "game/uiComponent/ProgressBar.h"
+#include "game/uiComponent/Scale3BarL.h"
+#include "game/uiComponent/TabBarL.h"
+#include "game/uiComponent/TextfieldWithAnimation.h"
+#include "game/uiComponent/ThreeTfs.h"
+#include "game/uiComponent/UiFactory.h"
+#include "game/uiComponent/VipItemIcon.h"
+#include "platform/anim/Juggler.h"
+#include "uiComponent/UiKitFixture.h"
+
+namespace dugout {
+namespace {
+
+class Widgets : public test::UiKit {
+protected:
+    std::shared_ptr<Sprite> holder = std::make_shared<Sprite>();
+    void SetUp() override {
+        UiKit::SetUp();
+        game->addChild(holder);
+    }
+    void tapAt(double x, double y, double hold = 1.0 / 30) {
+        app->injectTouch(TouchPhase::Began, x, y);
+        app->step(hold);
+        touch(TouchPhase::Ended, x, y);
+    }
+};
+
+TEST_F(Widgets, OneTabIsSelectedAtATimeAndRemovingThemClearsTheSelection) {
+    std::vector<Value> picked;
+    auto bar =
+        TabBarL::create(UiFactory::texture("tabBtn"), UiFactory::texture("tabBtnSelected"),
+                        Callback<const Value&>::bind(holder, [&](const Value& id) { picked.push_back(id); }), 200);
+    holder->addChild(bar);
+    bar->selectColor = 0x000000;
+    bar->addBtn(10, "排行", 0xFFFFFF);
+    bar->addBtn(20, "好友", 0xEEEEEE);
+    bar->selectBtnByIndex(0);
+    EXPECT_EQ(bar->selectId(), Value(10));
+    EXPECT_FALSE(bar->getBtnByIndex(0)->enabled());
+    EXPECT_EQ(bar->getBtnByIndex(0)->textField()->color(), 0x000000u);
+    // A long press still selects; the old tab returns to the most recent normal colour.
+    tapAt(bar->getBtnByIndex(1)->x() + 20, 20, 3);
+    EXPECT_EQ(bar->selectId(), Value(20));
+    EXPECT_EQ(bar->getBtnByIndex(0)->textField()->color(), 0xEEEEEEu);
+    bar->selectBtnById(20);
+    EXPECT_EQ(picked, (std::vector<Value>{10, 20, 20}));
+    bar->getBtnByIndex(0)->data = 1;
+    tapAt(20, 20);
+    EXPECT_EQ(bar->selectId(), Value(20));
+    EXPECT_EQ(picked.back(), Value(10));
+    bar->removeAll();
+    EXPECT_EQ(bar->selected(), nullptr);
+    EXPECT_TRUE(bar->selectId().isNull());
+    bar->addBtn(30, "新");
+    bar->selectBtnByIndex(0);
+    EXPECT_EQ(bar->selectId(), Value(30));
+    EXPECT_EQ(bar->getBtnByIndex(5), nullptr);
+}
+
+TEST_F(Widgets, AGroupOfCheckBoxesTicksAtMostOne) {
+    auto group = CheckBoxes::create(nullptr, nullptr, {"绑定账号一", "绑定账号二", "绑定账号三"}, 7);
+    holder->addChild(group);
+    EXPECT_EQ(group->select(), 7);
+    group->items()[0]->select();
+    EXPECT_EQ(group->select(), 7);
+    auto boxAt = [&](int i) {
+        Point p = group->items()[static_cast<std::size_t>(i)]->localToGlobal({10, 10});
+        tapAt(p.x, p.y);
+    };
+    boxAt(1);
+    EXPECT_EQ(group->select(), 1);
+    EXPECT_FALSE(group->items()[0]->isSelected());
+    boxAt(1);
+    EXPECT_EQ(group->select(), -1);
+    EXPECT_EQ(group->items()[2]->background().texture(), UiFactory::texture("fragment_unSelected"));
+}
+
+TEST_F(Widgets, BarsShowTheValuesGiven) {
+    auto plain = UiFactory::creatBar(holder.get(), 0, 0, "progressBg", "progressGreen", 300, 4, 3);
+    plain->update(150, 100, false);
+    EXPECT_EQ(plain->currValue(), 150);
+    EXPECT_DOUBLE_EQ(plain->fill()->width(), 292);
+    plain->update(0, 0);
+    EXPECT_FALSE(plain->fill()->visible());
+
+    auto bar = UiFactory::creatScale3Bar(holder.get(), 0, 100, "progressBg", "progressGold", 404, 2, 2, 10, 10, true);
+    bar->update(80, 100, false);
+    EXPECT_DOUBLE_EQ(bar->fill()->sliceWidth(), 320);
+    // Unanimated, the text follows the value too.
+    EXPECT_EQ(bar->valueText()->text(), "80/100");
+    // A fall runs on to full, empties and runs up to the new value.
+    bar->update(20, 100);
+    EXPECT_EQ(bar->valueText()->text(), "20/100");
+    app->step(0.7);  // on to full at 100 px a second
+    EXPECT_NEAR(bar->fill()->sliceWidth(), 390, 1);
+    app->step(0.2);
+    EXPECT_LT(bar->fill()->sliceWidth(), 80);
+    run(1);
+    EXPECT_DOUBLE_EQ(bar->fill()->sliceWidth(), 80);
+    // A new update during a wrap wins.
+    bar->update(10, 100);
+    bar->update(50, 100);
+    run(3);
+    EXPECT_DOUBLE_EQ(bar->fill()->sliceWidth(), 200);
+
+    auto fill = UiFactory::creatImage(nullptr, 0, 0, UiFactory::texture("progressBlue"), false, 200);
+    auto pct = ProgressBar::create(UiFactory::creatImage(nullptr, 0, 0, UiFactory::texture("progressBg")), fill);
+    holder->addChild(pct);
+    EXPECT_DOUBLE_EQ(pct->clipWidth(), 1);
+    pct->setCurrentValue(0);
+    EXPECT_DOUBLE_EQ(pct->clipWidth(), 1);
+    int levelUps = 0;
+    pct->setLevelUpCallBack(Callback<>::bind(holder, [&] { ++levelUps; }));
+    pct->setCurrentValue(30, 0.5, 1);
+    run(1);
+    EXPECT_EQ(levelUps, 1);
+    EXPECT_DOUBLE_EQ(pct->clipWidth(), 60);
+    EXPECT_EQ(pct->getCurrentValue(), 30);
+}
+
+TEST_F(Widgets, TheStepperStepsClampsAndRepeatsWhileHeld) {
+    int changes = 0;
+    auto stepper = NumberBarL::create(1, 99, Callback<>::bind(holder, [&] { ++changes; }));
+    holder->addChild(stepper);
+    Point plus = stepper->plusButton().localToGlobal({30, 30});
+    Point minus = stepper->minusButton().localToGlobal({30, 30});
+    tapAt(plus.x, plus.y);
+    EXPECT_EQ(stepper->num(), 2);
+    EXPECT_EQ(changes, 2);  // the click and the release
+    // Held 0.5 s: steps at 0.3 s and then every 50 ms, plus the click's step on release.
+    app->injectTouch(TouchPhase::Began, plus.x, plus.y);
+    for (int i = 0; i < 15; ++i) app->step(1.0 / 30);
+    touch(TouchPhase::Ended, plus.x, plus.y);
+    EXPECT_GE(stepper->num(), 6);
+    EXPECT_LE(stepper->num(), 9);
+    stepper->setNum(1);
+    app->injectTouch(TouchPhase::Began, minus.x, minus.y);
+    run(0.5);
+    touch(TouchPhase::Ended, minus.x, minus.y);
+    EXPECT_EQ(stepper->num(), 1);
+    stepper->setNum(150);
+    EXPECT_EQ(stepper->num(), 99);
+    EXPECT_EQ(stepper->numberText().text(), "99");
+    changes = 0;
+    tapAt(plus.x, plus.y);
+    EXPECT_EQ(stepper->num(), 99);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(Widgets, ACountingTextCountsFrameByFrame) {
+    auto tf = std::make_shared<TextfieldWithAnimation>(200, 40, "", "SimHei", 24, 0xFFFFFF);
+    holder->addChild(tf);
+    tf->setDecreaseColor(0xFF0000);
+    tf->setValue(500);
+    EXPECT_EQ(tf->text(), "500");
+    EXPECT_FALSE(tf->counting());
+    tf->setValue(0);
+    EXPECT_EQ(tf->color(), 0xFF0000u);
+    int frames = 0;
+    while (tf->counting() && frames < 500) {
+        app->step(1.0 / 30);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 63);
+    EXPECT_EQ(tf->text(), "0");
+    EXPECT_EQ(tf->color(), 0xFFFFFFu);
+    struct Case {
+        int from, to, frames;
+    } cases[] = {{100, 219, 119}, {100, 220, 60}, {100, 150, 50}};
+    for (const auto& c : cases) {
+        tf->setValue(0);
+        tf->stopAnimation();
+        tf->setValue(c.from);
+        tf->setValue(c.to);
+        int n = 0;
+        while (tf->counting() && n < 500) {
+            app->step(1.0 / 30);
+            ++n;
+        }
+        EXPECT_EQ(n, c.frames) << c.from << " to " << c.to;
+    }
+    EXPECT_THROW(tf->setText("1"), std::logic_error);
+    tf->setWordSpacing(" ");
+    EXPECT_EQ(tf->format(1234), "1 2 3 4");
+    EXPECT_EQ(tf->format(-5), "- 5");
+}
+
+TEST_F(Widgets, GlyphNumbersAndBadgesShowTheirValues) {
+    auto one = UiFactory::texture("playerNum1");
+    ASSERT_NE(one, nullptr);
+    auto digits = NumberFontUtil::getFontSprite("1x2", "playerNum", -18);
+    ASSERT_EQ(digits->numChildren(), 2);
+    EXPECT_DOUBLE_EQ(digits->childAt(0)->x(), -18);
+    EXPECT_DOUBLE_EQ(digits->childAt(1)->x(), one->width() - 36);
+    auto again = NumberFontUtil::getFontSprite("7", "playerNum", 0, digits);
+    EXPECT_EQ(again, digits);
+    EXPECT_EQ(digits->numChildren(), 1);
+
+    auto vip = VipItemIcon::create(false);
+    EXPECT_FALSE(vip->touchable());
+    EXPECT_EQ(vip->levelText().text(), "0");
+    vip->setVipLevel(0);
+    EXPECT_EQ(vip->background().texture(), UiFactory::texture("vip_gray_icon"));
+    EXPECT_EQ(vip->levelText().text(), "");
+    vip->setVipLevel(6);
+    EXPECT_EQ(vip->levelText().text(), "6");
+
+    auto pos = PosIcon::create();
+    pos->setPosAndColor(4, 3);
+    EXPECT_EQ(pos->letters().text(), "");
+    EXPECT_EQ(pos->plate().texture(), UiFactory::texture("pkinfoq_3"));
+    pos->setPosAndColor(3, 3);
+    EXPECT_EQ(pos->letters().text(), "ST");
+
+    auto row = ThreeTfs::create("剩余次数：", "3", "/5", 24, 0xFFFFFF, 0x00FF00, 0xFFFFFF);
+    double abut = row->field(1).x();
+    EXPECT_LT(abut, 300);
+    row->setTxt2("3");
+    EXPECT_NEAR(row->field(1).x(), abut + 5, 0.01);
+}
+
+}  // namespace
+}  // namespace dugout

@@ -9,7 +9,18 @@
 
 namespace dugout {
 
+class ActiveCenterManager;
+class ChatManager;
+class ConfigManager;
+class EquipManager;
+class FriendManager;
 class Game;
+class ItemManager;
+class LineUpManager;
+class PlayerManager;
+class SystemMessageManger;
+class TaskManager;
+class TeamPlayerBreakManager;
 class TimerManager;
 class ViewManager;
 
@@ -21,8 +32,19 @@ public:
     Game* word = nullptr;
 
     // The managers, in the order initGameManager creates them.
+    std::shared_ptr<ConfigManager> configManager;
     std::shared_ptr<ViewManager> viewManager;
     std::shared_ptr<TimerManager> timerManager;
+    std::shared_ptr<PlayerManager> playerManager;
+    std::shared_ptr<ItemManager> itemManager;
+    std::shared_ptr<LineUpManager> lineupManager;
+    std::shared_ptr<TaskManager> taskManager;
+    std::shared_ptr<EquipManager> equipManager;
+    std::shared_ptr<ActiveCenterManager> activeCenterManager;
+    std::shared_ptr<ChatManager> chatManager;
+    std::shared_ptr<TeamPlayerBreakManager> teamPlayerBreakManager;
+    std::shared_ptr<SystemMessageManger> systemMessageManger;
+    std::shared_ptr<FriendManager> friendManager;
 
     void initGameManager(Game* game);
     void startGame();

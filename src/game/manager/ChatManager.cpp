@@ -80,18 +80,24 @@ Friend ChatManager::createFriend(const Value& obj) {
     return f;
 }
 
-int ChatManager::templateOf(int type) {
-    static const std::map<int, int> templates = {{11, 102100}, {12, 102101}, {13, 102102}, {21, 102103}, {31, 102104},
-                                                 {32, 102105}, {33, 102106}, {41, 102107}, {51, 102108}, {52, 102109},
-                                                 {61, 102110}, {62, 102111}, {63, 102112}, {64, 102113}, {65, 102114},
-                                                 {66, 102115}, {67, 102116}, {68, 102117}, {70, 102118}, {69, 102119}};
-    auto it = templates.find(type);
-    return it == templates.end() ? 0 : it->second;
+const std::string* SystemMessageLanguage::get(int type) {
+    static const std::map<std::string, std::string> texts = [] {
+        static const std::pair<const char*, int> ids[] = {
+            {"MSG_11", 102100}, {"MSG_12", 102101}, {"MSG_13", 102102}, {"MSG_21", 102103}, {"MSG_31", 102104},
+            {"MSG_32", 102105}, {"MSG_33", 102106}, {"MSG_41", 102107}, {"MSG_51", 102108}, {"MSG_52", 102109},
+            {"MSG_61", 102110}, {"MSG_62", 102111}, {"MSG_63", 102112}, {"MSG_64", 102113}, {"MSG_65", 102114},
+            {"MSG_66", 102115}, {"MSG_67", 102116}, {"MSG_68", 102117}, {"MSG_70", 102118}, {"MSG_69", 102119}};
+        std::map<std::string, std::string> read;
+        for (auto [name, id] : ids) read[name] = LanguageBag::getWords(TextId{id});
+        return read;
+    }();
+    auto it = texts.find("MSG_" + std::to_string(type));
+    return it == texts.end() ? nullptr : &it->second;
 }
 
 std::string ChatManager::getSystemMessgeContent(SystemMessage& message) const {
-    const int text = templateOf(message.type);
-    if (text == 0) return {};
+    const std::string* text = SystemMessageLanguage::get(message.type);
+    if (!text) return {};
     std::vector<Value> params = message.params.isArray() ? message.params.elements() : std::vector<Value>{};
     // An id missing from its catalogue stays as the number it was sent as.
     if (params.size() > 1 && message.type == kTypeEquipment && gm.equipManager) {
@@ -103,7 +109,7 @@ std::string ChatManager::getSystemMessgeContent(SystemMessage& message) const {
         if (auto it = catalogue.find(params[1].asInt()); it != catalogue.end()) params[1] = it->second->name;
     }
     if (message.params.isArray()) message.params = Value(params);
-    return StringUtil::substitute(LanguageBag::getWords(TextId{text}), params);
+    return StringUtil::substitute(*text, params);
 }
 
 void ChatManager::updateChatInfo(const EventPayload& par) {

@@ -63,8 +63,6 @@ public:
     // The text of a system message from its type's template and parameters; empty for an unknown type.
     // An equipment (type 21) or prop (type 66) id in the second parameter is replaced by its name.
     std::string getSystemMessgeContent(SystemMessage& message) const;
-    // The language text id of a system-message type's template, or 0.
-    static int templateOf(int type);
 
     void getfreindInfo();
     const Friend* getMyFriendInfo(int id) const;
@@ -79,6 +77,13 @@ private:
     void updateLeagueInfo(const EventPayload& par);
     void updateSysInfo(const EventPayload& par);
     void request(std::string_view serviceId, Value params, Reply reply);
+};
+
+// The templates of the system messages, one a type, named after it ("MSG_21") and read from the language
+// table when first asked for, which is always after the table has loaded.
+struct SystemMessageLanguage {
+    // The template of a type, or nothing for a type without one.
+    static const std::string* get(int type);
 };
 
 // The message store: the first page of the received mail box.

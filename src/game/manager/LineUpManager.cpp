@@ -43,6 +43,10 @@ void LineUpManager::request(std::string_view serviceId, Value params, Reply repl
     if (send) send(serviceId, std::move(params), std::move(reply));
 }
 
+void LineUpManager::getLineups() {
+    request("LineupService.getLineups", Value::object(), [this](const Value& rsp) { mergeLineups(rsp["lineups"]); });
+}
+
 void LineUpManager::mergeLineups(const Value& lineups) {
     for (const auto& obj : lineups.elements()) {
         if (obj["teamId"].asInt() != players().team->teamId) continue;

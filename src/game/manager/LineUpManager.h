@@ -33,6 +33,8 @@ public:
     LineUpManager();
     ~LineUpManager() override;
 
+    // Asks for the club's formations; the loading chain after login goes on without waiting for them.
+    void getLineups();
     // The records of a getLineups or save reply: only the club's own are taken, by type.
     void mergeLineups(const Value& lineups);
     // The record of an upgrade reply; raises "uplevel_lineup" when it refreshes an existing one.

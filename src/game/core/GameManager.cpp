@@ -16,6 +16,12 @@
 #include "game/manager/TeamPlayerBreakManager.h"
 #include "game/manager/TimerManager.h"
 #include "game/modules/DataModules/ActivityConfig.h"
+#include "game/modules/view/guide/FunManager.h"
+#include "game/modules/view/login/LoginManager.h"
+#include "game/modules/view/login/SelectManager.h"
+#include "game/modules/view/notice/NoticeManager.h"
+#include "platform/app/App.h"
+#include "services/RecordMerge.h"
 
 namespace dugout {
 
@@ -29,10 +35,13 @@ GameManager& GameManager::getInstance() {
 void GameManager::initGameManager(Game* game) {
     word = game;
     configManager = std::make_shared<ConfigManager>();
+    loginManager = std::make_shared<LoginManager>();
+    loginManager->quitApp = Callback<>::bind(game, [game] { game->app().quit(); });
     viewManager = std::make_shared<ViewManager>();
     timerManager = std::make_shared<TimerManager>();
     timerManager->start();  // the ticks run from the moment the manager exists
     playerManager = std::make_shared<PlayerManager>();
+    funManager = std::make_shared<FunManager>();
     itemManager = std::make_shared<ItemManager>();
     lineupManager = std::make_shared<LineUpManager>();
     taskManager = std::make_shared<TaskManager>();
@@ -47,6 +56,38 @@ void GameManager::initGameManager(Game* game) {
     };
     systemMessageManger = std::make_shared<SystemMessageManger>();
     friendManager = std::make_shared<FriendManager>();
+    selectManager = std::make_shared<SelectManager>();
+    noticeManager = std::make_shared<NoticeManager>();
+    wireMerges();
+    loginManager->startLoadInitResource();
+}
+
+void GameManager::wireMerges() {
+    // The proxies hand each push or reply of these records to the manager that holds them.
+    RecordMerge::set("LineupService.getLineups", [this](const Value& reply) {
+        lineupManager->mergeLineups(reply["rsp"]["lineups"]);
+        return EventPayload();
+    });
+    RecordMerge::set("PushService.updateInfo.equipments", [this](const Value& list) {
+        equipManager->updateEquip(list);
+        return EventPayload();
+    });
+    RecordMerge::set("EquipmentService.userEquipmentUpdated", [this](const Value& list) {
+        equipManager->replaceUnworn(list);
+        return EventPayload();
+    });
+    RecordMerge::set("PushService.updateInfo.friends", [this](const Value& list) {
+        friendManager->updateFriendList(list);
+        return EventPayload();
+    });
+    RecordMerge::set("MissionService.missionMsg",
+                     [this](const Value& mission) { return EventPayload(taskManager->missionMsg(mission)); });
+    RecordMerge::set("ChatService.chat", [](const Value& chat) { return EventPayload(ChatInfo::getData(chat)); });
+    RecordMerge::set("ChatService.leagueChat", [](const Value& chat) { return EventPayload(ChatInfo::getData(chat)); });
+    RecordMerge::set("NoticeService.systemMessage",
+                     [](const Value& message) { return EventPayload(ChatManager::createsSystemMessage(message)); });
+    RecordMerge::set("MailService.noReadMail",
+                     [](const Value& mail) { return EventPayload(ChatManager::createMail(mail)); });
 }
 
 void GameManager::startGame() {
@@ -64,14 +105,16 @@ void GameManager::destroy() {
     if (lineupManager) lineupManager->destroy();
     if (friendManager) friendManager->destroy();
     if (chatManager) chatManager->destroy();
+    if (noticeManager) noticeManager->destroy();
     if (word) word->destroy();
 }
 
 void GameManager::shutdown() {
+    RecordMerge::clear();
     if (timerManager) timerManager->stop();
     timerManager.reset();
-    if (viewManager) viewManager->destroy();
-    viewManager.reset();
+    noticeManager.reset();
+    selectManager.reset();
     friendManager.reset();
     systemMessageManger.reset();
     teamPlayerBreakManager.reset();
@@ -81,8 +124,12 @@ void GameManager::shutdown() {
     taskManager.reset();
     lineupManager.reset();
     itemManager.reset();
+    funManager.reset();
     playerManager.reset();
+    loginManager.reset();
     configManager.reset();
+    if (viewManager) viewManager->destroy();
+    viewManager.reset();
     word = nullptr;
 }
 

@@ -14,10 +14,14 @@ class ChatManager;
 class ConfigManager;
 class EquipManager;
 class FriendManager;
+class FunManager;
 class Game;
 class ItemManager;
 class LineUpManager;
+class LoginManager;
+class NoticeManager;
 class PlayerManager;
+class SelectManager;
 class SystemMessageManger;
 class TaskManager;
 class TeamPlayerBreakManager;
@@ -33,9 +37,11 @@ public:
 
     // The managers, in the order initGameManager creates them.
     std::shared_ptr<ConfigManager> configManager;
+    std::shared_ptr<LoginManager> loginManager;
     std::shared_ptr<ViewManager> viewManager;
     std::shared_ptr<TimerManager> timerManager;
     std::shared_ptr<PlayerManager> playerManager;
+    std::shared_ptr<FunManager> funManager;
     std::shared_ptr<ItemManager> itemManager;
     std::shared_ptr<LineUpManager> lineupManager;
     std::shared_ptr<TaskManager> taskManager;
@@ -45,6 +51,8 @@ public:
     std::shared_ptr<TeamPlayerBreakManager> teamPlayerBreakManager;
     std::shared_ptr<SystemMessageManger> systemMessageManger;
     std::shared_ptr<FriendManager> friendManager;
+    std::shared_ptr<SelectManager> selectManager;
+    std::shared_ptr<NoticeManager> noticeManager;
 
     void initGameManager(Game* game);
     void startGame();
@@ -55,6 +63,7 @@ public:
 
 private:
     GameManager() = default;
+    void wireMerges();
 };
 
 }  // namespace dugout

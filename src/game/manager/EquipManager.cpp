@@ -92,7 +92,6 @@ void EquipManager::receiveLogin(const Value& list) {
 void EquipManager::replaceUnworn(const Value& list) {
     userEquipmentList.clear();
     for (const auto& obj : list.elements()) userEquipmentList.push_back(UserEquipment::getData(obj));
-    EventDrive::doEvent(UPDATE_BAG_EQUIPLIST);
 }
 
 void EquipManager::updateEquip(const Value& list) {

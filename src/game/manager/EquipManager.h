@@ -53,7 +53,7 @@ public:
 
     // The records of the session load, filed by wearer; nothing is cleared first.
     void receiveLogin(const Value& list);
-    // The server's whole unworn list replaces the held one.
+    // The server's whole unworn list replaces the held one; the push announces it.
     void replaceUnworn(const Value& list);
     void updateEquip(const Value& list);
 

@@ -55,19 +55,18 @@ void TaskManager::receiveLogin(const Value& list) {
     sort();
 }
 
-void TaskManager::missionMsg(const Value& obj) {
+bool TaskManager::missionMsg(const Value& obj) {
     const TaskVo mission = TaskVo::getData(obj);
     if (merge(mission)) {
         sort();
-        EventDrive::doEvent(UPDATE_TASKLIST);
-        return;
+        return true;
     }
-    if (mission.status != TaskVo::STATUS_END && mission.status != TaskVo::STATUS_EXPIRE) return;
+    if (mission.status != TaskVo::STATUS_END && mission.status != TaskVo::STATUS_EXPIRE) return false;
     auto it = std::find_if(missionlist.begin(), missionlist.end(),
                            [&](const TaskVo& t) { return t.missionDefineId == mission.missionDefineId; });
-    if (it == missionlist.end()) return;
+    if (it == missionlist.end()) return false;
     missionlist.erase(it);
-    EventDrive::doEvent(UPDATE_TASKLIST);
+    return true;
 }
 
 const TaskVo* TaskManager::getCurrentNainTask() const {

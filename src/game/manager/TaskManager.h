@@ -45,8 +45,8 @@ public:
 
     // The load reply's list: missions under way or waiting refresh their entry or are added, then sorted.
     void receiveLogin(const Value& list);
-    // One mission pushed by the server.
-    void missionMsg(const Value& mission);
+    // One mission pushed by the server; answers whether the list changed, for the push to announce.
+    bool missionMsg(const Value& mission);
 
     const TaskVo* getCurrentNainTask() const;
     int getMainFinshNum() const;

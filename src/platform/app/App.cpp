@@ -195,6 +195,12 @@ void App::handleEvents() {
                 mouseDown_ = false;
                 stage_->processTouch(0, TouchPhase::Ended, e.button.x * px, e.button.y * py, now);
                 break;
+            case SDL_MOUSEWHEEL: {
+                double sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+                // SDL counts up as positive; the stage's y grows downward.
+                onWheel.emit(sign * e.wheel.preciseX, -sign * e.wheel.preciseY);
+                break;
+            }
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 bool down = e.type == SDL_KEYDOWN;

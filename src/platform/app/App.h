@@ -100,6 +100,7 @@ public:
     Signal<> onDeactivate;                   // minimised or sent to the background
     Signal<> onExit;                         // the loop is about to end
     Signal<int, int> onResize;               // the window's new size in pixels
+    Signal<double, double> onWheel;          // the mouse wheel: steps right and down, a desktop's way to scroll
     Signal<const std::string&> onTextInput;  // committed text
     Signal<const std::string&, int, int> onTextEditing;  // pre-edit text, caret start, selection length
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -27,22 +28,38 @@ const char* kVertexShader = R"(
 attribute vec2 aPosition;
 attribute vec2 aUv;
 attribute vec4 aColor;
+attribute float aSlot;
 uniform vec4 uProjection;
 varying vec2 vUv;
 varying vec4 vColor;
+varying float vSlot;
 void main() {
     gl_Position = vec4(aPosition * uProjection.xy + uProjection.zw, 0.0, 1.0);
     vUv = aUv;
     vColor = aColor;
+    vSlot = aSlot;
 }
 )";
 
+// A batch samples up to four textures; each vertex names its slot. Samplers cannot be indexed by a
+// varying in this shading language, hence the chain.
 const char* kQuadFragment = R"(
 precision mediump float;
-uniform sampler2D uTexture;
+uniform sampler2D uSlot0;
+uniform sampler2D uSlot1;
+uniform sampler2D uSlot2;
+uniform sampler2D uSlot3;
 varying vec2 vUv;
 varying vec4 vColor;
-void main() { gl_FragColor = texture2D(uTexture, vUv) * vColor; }
+varying float vSlot;
+void main() {
+    vec4 t;
+    if (vSlot < 0.5) t = texture2D(uSlot0, vUv);
+    else if (vSlot < 1.5) t = texture2D(uSlot1, vUv);
+    else if (vSlot < 2.5) t = texture2D(uSlot2, vUv);
+    else t = texture2D(uSlot3, vUv);
+    gl_FragColor = t * vColor;
+}
 )";
 
 // Colours arrive premultiplied; the matrix works on straight colours in 0..1, offsets in 0..1.
@@ -104,6 +121,7 @@ GLuint compile(GLenum kind, const char* source, std::string& error) {
 struct Program {
     GLuint id = 0;
     GLint projection = -1, texture = -1, matrix = -1, offset = -1, step = -1, tint = -1, strength = -1;
+    GLint slots[Batch::kTextureSlots] = {-1, -1, -1, -1};
 
     bool build(const char* fragment, std::string& error) {
         GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, error);
@@ -119,6 +137,7 @@ struct Program {
         glBindAttribLocation(id, 0, "aPosition");
         glBindAttribLocation(id, 1, "aUv");
         glBindAttribLocation(id, 2, "aColor");
+        glBindAttribLocation(id, 3, "aSlot");
         glLinkProgram(id);
         glDeleteShader(vs);
         glDeleteShader(fs);
@@ -135,6 +154,8 @@ struct Program {
         step = glGetUniformLocation(id, "uStep");
         tint = glGetUniformLocation(id, "uTint");
         strength = glGetUniformLocation(id, "uStrength");
+        for (int i = 0; i < Batch::kTextureSlots; ++i)
+            slots[i] = glGetUniformLocation(id, ("uSlot" + std::to_string(i)).c_str());
         return true;
     }
 };
@@ -290,6 +311,8 @@ struct Renderer::Gl {
                     static_cast<float>(-1 - 2 * l.area.x / l.area.width),
                     static_cast<float>(1 + 2 * l.area.y / l.area.height));
         glUniform1i(p.texture, 0);
+        for (int i = 0; i < Batch::kTextureSlots; ++i)
+            if (p.slots[i] >= 0) glUniform1i(p.slots[i], i);
     }
 
     void setClip(const std::optional<Rectangle>& clip) {
@@ -315,6 +338,7 @@ struct Renderer::Gl {
         glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, x));
         glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, u));
         glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(Vertex, r));
+        glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride, base + offsetof(Vertex, slot));
     }
 
     void drawQuads(std::size_t firstQuad, std::size_t count) {
@@ -372,10 +396,10 @@ struct Renderer::Gl {
     // bottom-up, so v runs from 1 at the top to 0.
     void drawRect(const Rectangle& r, float alpha) {
         std::uint8_t a = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
-        Vertex v[4] = {{float(r.x), float(r.y), 0, 1, a, a, a, a},
-                       {float(r.right()), float(r.y), 1, 1, a, a, a, a},
-                       {float(r.x), float(r.bottom()), 0, 0, a, a, a, a},
-                       {float(r.right()), float(r.bottom()), 1, 0, a, a, a, a}};
+        Vertex v[4] = {{float(r.x), float(r.y), 0, 1, a, a, a, a, 0, {}},
+                       {float(r.right()), float(r.y), 1, 1, a, a, a, a, 0, {}},
+                       {float(r.x), float(r.bottom()), 0, 0, a, a, a, a, 0, {}},
+                       {float(r.right()), float(r.bottom()), 1, 0, a, a, a, a, 0, {}}};
         glBufferData(GL_ARRAY_BUFFER, sizeof v, v, GL_STREAM_DRAW);
         drawQuads(0, 1);
     }
@@ -550,7 +574,7 @@ void Renderer::draw(const Painter& painter, std::uint32_t clearColor) {
     glActiveTexture(GL_TEXTURE0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, g.vertexBuffer);
-    for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
+    for (GLuint a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
 
     const auto& vertices = painter.vertices();
     auto uploadVertices = [&] {
@@ -567,7 +591,11 @@ void Renderer::draw(const Painter& painter, std::uint32_t clearColor) {
                 g.useProgram(g.quad);
                 g.setClip(b.clip);
                 setBlend(b.blend);
-                g.bindTexture(b.texture.get());
+                // Unused slots show white, so no unit is left without a texture.
+                for (int i = Batch::kTextureSlots - 1; i >= 0; --i) {
+                    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
+                    g.bindTexture(i < b.textureCount ? b.textures[static_cast<std::size_t>(i)].get() : nullptr);
+                }
                 g.drawQuads(b.firstQuad, b.quadCount);
                 break;
             }

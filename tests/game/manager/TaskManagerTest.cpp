@@ -23,8 +23,6 @@ protected:
             sent.push_back(std::string(id) + ":" + std::to_string(params["missionDefineId"].asInt()));
         };
         tm->ports.exec = [this](const std::string& link) { links.push_back(link); };
-        EventDrive::registerEvent(TaskManager::UPDATE_TASKLIST,
-                                  EventHandler::unowned([this](const EventPayload&) { ++updates; }));
     }
     void TearDown() override {
         EventDrive::destroy();
@@ -39,7 +37,6 @@ protected:
     GameManager& gm = GameManager::getInstance();
     std::shared_ptr<TaskManager> tm;
     std::vector<std::string> sent, links;
-    int updates = 0;
 };
 
 TEST_F(TaskManagerTest, ListsFinishedFirstThenByCategoryThenIdAsText) {
@@ -52,14 +49,13 @@ TEST_F(TaskManagerTest, ListsFinishedFirstThenByCategoryThenIdAsText) {
     EXPECT_FALSE(tm->isHasReward());
     EXPECT_TRUE(tm->hasTaskFinsh());
 
-    tm->missionMsg(mission(7, 1, 2));
+    EXPECT_TRUE(tm->missionMsg(mission(7, 1, 2)));
     EXPECT_EQ(ids(), (std::vector<int>{7, 40, 100, 25}));
     EXPECT_EQ(tm->getMainFinshNum(), 1);
-    tm->missionMsg(mission(40, 2, 3));
-    tm->missionMsg(mission(41, 2, 3));  // not listed: no event
-    tm->missionMsg(mission(42, 2, 0));
+    EXPECT_TRUE(tm->missionMsg(mission(40, 2, 3)));
+    EXPECT_FALSE(tm->missionMsg(mission(41, 2, 3)));  // not listed: nothing to announce
+    EXPECT_FALSE(tm->missionMsg(mission(42, 2, 0)));
     EXPECT_EQ(ids(), (std::vector<int>{7, 100, 25}));
-    EXPECT_EQ(updates, 2);
 }
 
 TEST_F(TaskManagerTest, UnionMissionsCountOnlyForAClubInAUnion) {

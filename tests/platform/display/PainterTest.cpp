@@ -16,7 +16,7 @@ int callsOf(DisplayObject& tree) {
     return p.drawCalls();
 }
 
-TEST(Painter, QuadsBatchUntilTextureBlendOrClipChanges) {
+TEST(Painter, QuadsBatchUntilTexturesRunOutOrBlendOrClipChanges) {
     auto sheet = Texture::fromColor(64, 64, 0xFFFFFFFF);
     auto a = Texture::fromTexture(sheet, {0, 0, 32, 32}), b = Texture::fromTexture(sheet, {32, 0, 32, 32});
     auto other = Texture::fromColor(8, 8, 0xFFFFFFFF);
@@ -33,13 +33,19 @@ TEST(Painter, QuadsBatchUntilTextureBlendOrClipChanges) {
              for (int i = 0; i < 50; ++i) s.addChild(image(i % 2 ? a : b));
          },
          1},
-        {"another texture between",
+        {"up to four textures share a call",
          [&](Sprite& s) {
              s.addChild(image(a));
              s.addChild(image(other));
+             s.addChild(std::make_shared<Quad>(4, 4));
              s.addChild(image(b));
          },
-         3},
+         1},
+        {"a fifth texture starts another",
+         [&](Sprite& s) {
+             for (int i = 0; i < 5; ++i) s.addChild(image(Texture::fromColor(2, 2, 0xFFFFFFFF)));
+         },
+         2},
         {"plain quads batch together",
          [&](Sprite& s) {
              for (int i = 0; i < 5; ++i) s.addChild(std::make_shared<Quad>(4, 4));

@@ -81,6 +81,23 @@ TEST_F(Render, ImagesOfOneAtlasAreOneDrawCallAndClipsCut) {
     EXPECT_EQ(shot.pixel(45, 55), 0xFF000000u);
 }
 
+TEST_F(Render, TexturesSharingACallEachShowTheirOwnPixels) {
+    const std::uint32_t colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00, 0xFF00FFFF};
+    for (int i = 0; i < 5; ++i) {
+        auto img = std::make_shared<Image>(Texture::fromColor(20, 20, colours[i]));
+        img->setX(i * 30);
+        app->root().addChild(img);
+    }
+    auto plain = std::make_shared<Quad>(20, 20, 0xFF00FF);
+    plain->setX(150);
+    app->root().addChild(plain);
+    app->step(1.0 / 30);
+    EXPECT_EQ(app->lastFrame().drawCalls, 2);  // four textures a call
+    Bitmap shot = app->screenshot();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(shot.pixel(i * 30 + 10, 10), colours[i]) << i;
+    EXPECT_EQ(shot.pixel(160, 10), 0xFFFF00FFu);
+}
+
 TEST_F(Render, TrimmedRotatedAndCroppedFramesShowTheRightPixels) {
     auto picture = atlasPicture();
     // The blue half read as a picture stored turned clockwise: the region's right edge, the green column,

@@ -20,6 +20,8 @@
 #include "game/modules/view/login/LoginManager.h"
 #include "game/modules/view/login/SelectManager.h"
 #include "game/modules/view/notice/NoticeManager.h"
+#include "game/net/NetManager.h"
+#include "net/ServiceManager.h"
 #include "platform/app/App.h"
 #include "services/RecordMerge.h"
 
@@ -59,7 +61,43 @@ void GameManager::initGameManager(Game* game) {
     selectManager = std::make_shared<SelectManager>();
     noticeManager = std::make_shared<NoticeManager>();
     wireMerges();
+    wireRequests();
     loginManager->startLoadInitResource();
+}
+
+namespace {
+
+using Handler = std::function<void(const Value& rsp)>;
+
+// A request through the connection, whichever game server it is on by then; the handlers get the body of
+// the reply. An error without a handler of its own goes to the connection's common handler.
+void request(std::string_view serviceId, Value params, Handler reply, Handler onError = {}) {
+    if (!NetManager::serviceManager) return;
+    auto body = [](Handler h) {
+        return h ? ServiceManager::Reply::unowned([h = std::move(h)](const Value& m) { h(m["rsp"]); })
+                 : ServiceManager::Reply();
+    };
+    NetManager::serviceManager->invoke(serviceId, std::move(params), body(std::move(reply)), body(std::move(onError)));
+}
+
+}  // namespace
+
+void GameManager::wireRequests() {
+    playerManager->ports.send = [](std::string_view id, Value params, Handler reply) {
+        request(id, std::move(params), std::move(reply));
+    };
+    itemManager->send = [](std::string_view id, Value params) { request(id, std::move(params), {}); };
+    lineupManager->send = [](std::string_view id, Value params, Handler reply) {
+        request(id, std::move(params), std::move(reply));
+    };
+    taskManager->ports.send = [](std::string_view id, Value params) { request(id, std::move(params), {}); };
+    equipManager->ports.send = request;
+    chatManager->ports.send = [](std::string_view id, Value params, Handler reply) {
+        request(id, std::move(params), std::move(reply));
+    };
+    teamPlayerBreakManager->send = chatManager->ports.send;
+    systemMessageManger->send = chatManager->ports.send;
+    friendManager->ports.send = chatManager->ports.send;
 }
 
 void GameManager::wireMerges() {

@@ -64,6 +64,7 @@ public:
 private:
     GameManager() = default;
     void wireMerges();
+    void wireRequests();
 };
 
 }  // namespace dugout

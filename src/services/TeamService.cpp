@@ -1,9 +1,11 @@
 #include "services/TeamService.h"
 
 #include "game/core/Config.h"
+#include "game/core/Core.h"
 #include "game/gameConfigData/ActivityConfigCofObj.h"
 #include "game/modules/DataModules/ActivityConfig.h"
 #include "game/modules/DataModules/PackageCenter.h"
+#include "platform/core/Log.h"
 #include "platform/io/Files.h"
 #include "services/RecordMerge.h"
 
@@ -231,7 +233,12 @@ void TeamService::updateGameTip(const Value& /*message*/) {
 void TeamService::updateActivityConfig(const Value& message) {
     const Value& payload = message["payload"];
     if (!isRecord(payload) || !payload.has("openActivity")) return;
-    ActivityConfigCofObj::updateActivity(ActivityConfig::getData(payload));
+    auto record = ActivityConfig::getData(payload, Core::getServerTime());
+    if (!record) {
+        log::warn("activity", "activity {} left out: {}", payload["openActivity"].asInt(), record.error);
+        return;
+    }
+    ActivityConfigCofObj::updateActivity(record.value);
 }
 
 void TeamService::addGiftsPack(const Value& message) {

@@ -7,20 +7,31 @@
 #include "game/core/ViewManager.h"
 #include "game/events/EventDrive.h"
 #include "game/gameConfigData/ConfigManager.h"
+#include "game/manager/ChatManager.h"
 #include "game/manager/CursorManager.h"
+#include "game/manager/EquipManager.h"
 #include "game/manager/FlyManager.h"
 #include "game/manager/FontManager.h"
+#include "game/manager/FriendManager.h"
+#include "game/manager/ItemManager.h"
+#include "game/manager/LineUpManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/manager/SoundManager.h"
 #include "game/manager/SystemManager.h"
 #include "game/manager/SystemUtil.h"
+#include "game/manager/TaskManager.h"
+#include "game/manager/TeamPlayerBreakManager.h"
 #include "game/manager/TimerManager.h"
 #include "game/manager/VersionManager.h"
+#include "game/modules/DataModules/ActivityConfig.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/login/LoginManager.h"
 #include "game/modules/view/login/SelectManager.h"
 #include "game/modules/view/notice/NoticeManager.h"
+#include "game/net/NetManager.h"
+#include "net/ServiceManager.h"
 #include "platform/app/App.h"
+#include "services/RecordMerge.h"
 
 namespace dugout {
 
@@ -49,11 +60,90 @@ void GameManager::initGameManager(Game* game) {
     timerManager->start();  // the ticks run from the moment the manager exists
     playerManager = std::make_shared<PlayerManager>();
     funManager = std::make_shared<FunManager>();
+    itemManager = std::make_shared<ItemManager>();
+    lineupManager = std::make_shared<LineUpManager>();
+    taskManager = std::make_shared<TaskManager>();
+    taskManager->listen();
+    equipManager = std::make_shared<EquipManager>();
     cursorManager = std::make_shared<CursorManager>();
+    activeCenterManager = std::make_shared<ActiveCenterManager>();
+    chatManager = std::make_shared<ChatManager>();
+    chatManager->listen();
     flyManager = std::make_shared<FlyManager>();
+    teamPlayerBreakManager = std::make_shared<TeamPlayerBreakManager>();
+    playerManager->ports.breakNeedCards = [](const DataModules::TeamPlayer& card) {
+        return TeamPlayerBreakManager::getBreakNeedCardsByTeamPlayer(&card);
+    };
+    systemMessageManger = std::make_shared<SystemMessageManger>();
+    friendManager = std::make_shared<FriendManager>();
     selectManager = std::make_shared<SelectManager>();
     noticeManager = std::make_shared<NoticeManager>();
+    wireMerges();
+    wireRequests();
     loginManager->startLoadInitResource();
+}
+
+namespace {
+
+using Handler = std::function<void(const Value& rsp)>;
+
+// A request through the connection, whichever game server it is on by then; the handlers get the body of
+// the reply. An error without a handler of its own goes to the connection's common handler.
+void request(std::string_view serviceId, Value params, Handler reply, Handler onError = {}) {
+    if (!NetManager::serviceManager) return;
+    auto body = [](Handler h) {
+        return h ? ServiceManager::Reply::unowned([h = std::move(h)](const Value& m) { h(m["rsp"]); })
+                 : ServiceManager::Reply();
+    };
+    NetManager::serviceManager->invoke(serviceId, std::move(params), body(std::move(reply)), body(std::move(onError)));
+}
+
+}  // namespace
+
+void GameManager::wireRequests() {
+    playerManager->ports.send = [](std::string_view id, Value params, Handler reply) {
+        request(id, std::move(params), std::move(reply));
+    };
+    itemManager->send = [](std::string_view id, Value params) { request(id, std::move(params), {}); };
+    lineupManager->send = [](std::string_view id, Value params, Handler reply) {
+        request(id, std::move(params), std::move(reply));
+    };
+    taskManager->ports.send = [](std::string_view id, Value params) { request(id, std::move(params), {}); };
+    equipManager->ports.send = request;
+    chatManager->ports.send = [](std::string_view id, Value params, Handler reply) {
+        request(id, std::move(params), std::move(reply));
+    };
+    teamPlayerBreakManager->send = chatManager->ports.send;
+    systemMessageManger->send = chatManager->ports.send;
+    friendManager->ports.send = chatManager->ports.send;
+}
+
+void GameManager::wireMerges() {
+    // The proxies hand each push or reply of these records to the manager that holds them.
+    RecordMerge::set("LineupService.getLineups", [this](const Value& reply) {
+        lineupManager->mergeLineups(reply["rsp"]["lineups"]);
+        return EventPayload();
+    });
+    RecordMerge::set("PushService.updateInfo.equipments", [this](const Value& list) {
+        equipManager->updateEquip(list);
+        return EventPayload();
+    });
+    RecordMerge::set("EquipmentService.userEquipmentUpdated", [this](const Value& list) {
+        equipManager->replaceUnworn(list);
+        return EventPayload();
+    });
+    RecordMerge::set("PushService.updateInfo.friends", [this](const Value& list) {
+        friendManager->updateFriendList(list);
+        return EventPayload();
+    });
+    RecordMerge::set("MissionService.missionMsg",
+                     [this](const Value& mission) { return EventPayload(taskManager->missionMsg(mission)); });
+    RecordMerge::set("ChatService.chat", [](const Value& chat) { return EventPayload(ChatInfo::getData(chat)); });
+    RecordMerge::set("ChatService.leagueChat", [](const Value& chat) { return EventPayload(ChatInfo::getData(chat)); });
+    RecordMerge::set("NoticeService.systemMessage",
+                     [](const Value& message) { return EventPayload(ChatManager::createsSystemMessage(message)); });
+    RecordMerge::set("MailService.noReadMail",
+                     [](const Value& mail) { return EventPayload(ChatManager::createMail(mail)); });
 }
 
 void GameManager::startGame() {
@@ -81,17 +171,34 @@ void GameManager::destroy() {
     Core::status = GameStatus::LOGIN;
     // The managers' own teardown, in its fixed order.
     if (viewManager) viewManager->destroy();
+    if (playerManager) playerManager->destroy();
+    if (itemManager) itemManager->destroy();
+    if (equipManager) equipManager->destroy();
+    if (taskManager) taskManager->destroy();
+    if (lineupManager) lineupManager->destroy();
+    if (friendManager) friendManager->destroy();
     if (flyManager) flyManager->destroy();
+    if (chatManager) chatManager->destroy();
     if (noticeManager) noticeManager->destroy();
     if (soundManager) soundManager->destroy();
     if (word) word->destroy();
 }
 
 void GameManager::shutdown() {
+    RecordMerge::clear();
     if (timerManager) timerManager->stop();
     timerManager.reset();
     noticeManager.reset();
     selectManager.reset();
+    friendManager.reset();
+    systemMessageManger.reset();
+    teamPlayerBreakManager.reset();
+    chatManager.reset();
+    activeCenterManager.reset();
+    equipManager.reset();
+    taskManager.reset();
+    lineupManager.reset();
+    itemManager.reset();
     funManager.reset();
     playerManager.reset();
     loginManager.reset();

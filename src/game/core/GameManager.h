@@ -10,18 +10,27 @@
 
 namespace dugout {
 
+class ActiveCenterManager;
+class ChatManager;
 class ConfigManager;
 class CursorManager;
+class EquipManager;
 class FlyManager;
 class FontManager;
+class FriendManager;
 class FunManager;
 class Game;
+class ItemManager;
+class LineUpManager;
 class LoginManager;
 class NoticeManager;
 class PlayerManager;
 class SelectManager;
 class SoundManager;
 class SystemManager;
+class SystemMessageManger;
+class TaskManager;
+class TeamPlayerBreakManager;
 class TimerManager;
 class VersionManager;
 class ViewManager;
@@ -60,8 +69,17 @@ public:
     std::shared_ptr<TimerManager> timerManager;
     std::shared_ptr<PlayerManager> playerManager;
     std::shared_ptr<FunManager> funManager;
+    std::shared_ptr<ItemManager> itemManager;
+    std::shared_ptr<LineUpManager> lineupManager;
+    std::shared_ptr<TaskManager> taskManager;
+    std::shared_ptr<EquipManager> equipManager;
     std::shared_ptr<CursorManager> cursorManager;
+    std::shared_ptr<ActiveCenterManager> activeCenterManager;
+    std::shared_ptr<ChatManager> chatManager;
     std::shared_ptr<FlyManager> flyManager;
+    std::shared_ptr<TeamPlayerBreakManager> teamPlayerBreakManager;
+    std::shared_ptr<SystemMessageManger> systemMessageManger;
+    std::shared_ptr<FriendManager> friendManager;
     std::shared_ptr<SelectManager> selectManager;
     std::shared_ptr<NoticeManager> noticeManager;
 
@@ -76,6 +94,8 @@ public:
 
 private:
     GameManager() = default;
+    void wireMerges();
+    void wireRequests();
 };
 
 }  // namespace dugout

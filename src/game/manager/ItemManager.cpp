@@ -94,9 +94,6 @@ bool ItemManager::isCanUse(int propid) {
            usage != PropConfig::PROP_USAGE_COACH_EXP;
 }
 
-// GCC 12 takes the std::variant inside a temporary Value for uninitialised when it builds the parameters.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 void ItemManager::useProp(const UserProp& prop) {
     if (!send) return;
     Value params;
@@ -110,7 +107,6 @@ void ItemManager::useProp(const UserProp& prop) {
         send("PropService.useProp", std::move(params));
     }
 }
-#pragma GCC diagnostic pop
 
 void ItemManager::destroy() {
     propList = &empty_;

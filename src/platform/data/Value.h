@@ -34,15 +34,7 @@ public:
     Value(std::nullptr_t) {}
     Value(bool b) : data_(b) {}
     template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) Value(T n) {
-        if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(std::int64_t)) {
-            if (n > static_cast<T>(INT64_MAX)) {
-                data_ = static_cast<double>(n);
-                return;
-            }
-        }
-        data_ = static_cast<std::int64_t>(n);
-    }
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) Value(T n) : data_(fromInteger(n)) {}
     Value(double d) : data_(d) {}
     Value(float f) : data_(static_cast<double>(f)) {}
     Value(const char* s) : data_(std::string(s ? s : "")) {}
@@ -128,6 +120,16 @@ private:
 
     Object& ensureObject();
     const Object* objectData() const;
+
+    // The variant is built in place rather than assigned after a default construction: GCC 12 otherwise
+    // takes the storage of a temporary Value for uninitialised where it is moved from.
+    template <class T>
+    static Data fromInteger(T n) {
+        if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(std::int64_t)) {
+            if (n > static_cast<T>(INT64_MAX)) return Data(std::in_place_type<double>, static_cast<double>(n));
+        }
+        return Data(std::in_place_type<std::int64_t>, static_cast<std::int64_t>(n));
+    }
 
     Data data_;
 };

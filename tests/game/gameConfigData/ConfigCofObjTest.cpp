@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-// GCC 12 takes the std::variant inside a temporary Value for uninitialised when it builds test data.
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-
 namespace dugout {
 namespace {
 

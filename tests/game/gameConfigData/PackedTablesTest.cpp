@@ -1,9 +1,6 @@
 // The shipped tables and texts, read from the pack as the client reads them.
 #include <gtest/gtest.h>
 
-// GCC 12 takes the std::variant inside a temporary Value for uninitialised when it builds test data.
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>

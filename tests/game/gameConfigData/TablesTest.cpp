@@ -160,8 +160,14 @@ TEST(PlayerConfigCofobj, ReadsTheRulesOfAQualityAndZeroForAnUnknownOne) {
 
 TEST(ActivityConfigCofObj, KeepsOneRecordPerActivity) {
     auto activity = [](int id, bool on, std::int64_t start, std::int64_t end) {
-        return ActivityConfig::getData(
-            Value::object({{"openActivity", id}, {"activating", on}, {"openStartTime", start}, {"openEndTime", end}}));
+        return ActivityConfig::getData(Value::object({{"openActivity", id},
+                                                      {"activating", on},
+                                                      {"openStartTime", start},
+                                                      {"openEndTime", end},
+                                                      {"startTime", "0 0 0 * * ?"},
+                                                      {"endTime", "0 0 0 * * ?"}}),
+                                       0)
+            .value;
     };
     ActivityConfigCofObj::receiveLogin({activity(128, true, 1000, 2000), activity(130, false, 0, 0)});
     ActivityConfigCofObj::updateActivity(activity(130, true, 0, 5000));

@@ -105,10 +105,15 @@ TEST_F(Pushes, AMergeReceivesThePayloadAndGivesTheEventItsPayload) {
 }
 
 TEST_F(Pushes, AnActivityConfigurationReplacesItsEntryInPlaceOrIsAppended) {
-    ActivityConfigCofObj::receiveLogin({ActivityConfig::getData(Value::object({{"openActivity", 3}})),
-                                        ActivityConfig::getData(Value::object({{"openActivity", 8}}))});
-    deliverPush("ActivityService.activityConfigUpdated", Value::object({{"openActivity", 3}, {"activating", true}}));
-    deliverPush("ActivityService.activityConfigUpdated", Value::object({{"openActivity", 11}}));
+    auto activity = [](int code, std::string cron = "0 0 8 * * ?") {
+        return Value::object({{"openActivity", code}, {"startTime", cron}, {"endTime", cron}});
+    };
+    ActivityConfigCofObj::receiveLogin(ActivityConfig::getList(Value::array({activity(3), activity(8)}), 0));
+    Value on = activity(3);
+    on.set("activating", true);
+    deliverPush("ActivityService.activityConfigUpdated", on);
+    deliverPush("ActivityService.activityConfigUpdated", activity(11));
+    deliverPush("ActivityService.activityConfigUpdated", activity(12, "0 0 8 * *"));  // a bad cron: left out
     deliverPush("ActivityService.activityConfigUpdated", Value::object());
     ASSERT_EQ(ActivityConfigCofObj::dataHash.size(), 3u);
     EXPECT_EQ(ActivityConfigCofObj::dataHash[0]->openActivity, 3);

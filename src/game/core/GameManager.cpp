@@ -5,6 +5,7 @@
 #include "game/core/Game.h"
 #include "game/core/ViewManager.h"
 #include "game/events/EventDrive.h"
+#include "game/manager/CircuitManager.h"
 #include "game/manager/TimerManager.h"
 
 namespace dugout {
@@ -21,6 +22,8 @@ void GameManager::initGameManager(Game* game) {
     viewManager = std::make_shared<ViewManager>();
     timerManager = std::make_shared<TimerManager>();
     timerManager->start();  // the ticks run from the moment the manager exists
+    circuitManager = std::make_shared<CircuitManager>();
+    circuitManager->registerMerges();
 }
 
 void GameManager::startGame() {
@@ -31,12 +34,14 @@ void GameManager::destroy() {
     EventDrive::destroy();
     Core::status = GameStatus::LOGIN;
     if (viewManager) viewManager->destroy();
+    if (circuitManager) circuitManager->destroy();
     if (word) word->destroy();
 }
 
 void GameManager::shutdown() {
     if (timerManager) timerManager->stop();
     timerManager.reset();
+    circuitManager.reset();
     if (viewManager) viewManager->destroy();
     viewManager.reset();
     word = nullptr;

@@ -9,6 +9,7 @@
 
 namespace dugout {
 
+class CircuitManager;
 class Game;
 class TimerManager;
 class ViewManager;
@@ -23,6 +24,7 @@ public:
     // The managers, in the order initGameManager creates them.
     std::shared_ptr<ViewManager> viewManager;
     std::shared_ptr<TimerManager> timerManager;
+    std::shared_ptr<CircuitManager> circuitManager;
 
     void initGameManager(Game* game);
     void startGame();

@@ -7,6 +7,7 @@
 #include "game/events/EventDrive.h"
 #include "game/manager/CircuitManager.h"
 #include "game/manager/TimerManager.h"
+#include "game/modules/view/legend/LegendManager.h"
 
 namespace dugout {
 
@@ -24,6 +25,8 @@ void GameManager::initGameManager(Game* game) {
     timerManager->start();  // the ticks run from the moment the manager exists
     circuitManager = std::make_shared<CircuitManager>();
     circuitManager->registerMerges();
+    legendManager = std::make_shared<LegendManager>();
+    legendManager->registerMerges();
 }
 
 void GameManager::startGame() {
@@ -35,6 +38,7 @@ void GameManager::destroy() {
     Core::status = GameStatus::LOGIN;
     if (viewManager) viewManager->destroy();
     if (circuitManager) circuitManager->destroy();
+    if (legendManager) legendManager->destroy();
     if (word) word->destroy();
 }
 
@@ -42,6 +46,7 @@ void GameManager::shutdown() {
     if (timerManager) timerManager->stop();
     timerManager.reset();
     circuitManager.reset();
+    legendManager.reset();
     if (viewManager) viewManager->destroy();
     viewManager.reset();
     word = nullptr;

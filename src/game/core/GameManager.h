@@ -11,6 +11,7 @@ namespace dugout {
 
 class CircuitManager;
 class Game;
+class LegendManager;
 class TimerManager;
 class ViewManager;
 
@@ -25,6 +26,7 @@ public:
     std::shared_ptr<ViewManager> viewManager;
     std::shared_ptr<TimerManager> timerManager;
     std::shared_ptr<CircuitManager> circuitManager;
+    std::shared_ptr<LegendManager> legendManager;
 
     void initGameManager(Game* game);
     void startGame();

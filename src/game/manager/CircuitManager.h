@@ -26,6 +26,14 @@ namespace dugout {
 class TextField;
 struct TeamStat;
 
+// The payload of DARE_CIRCUIT: the stage offered, the club's record of it when it has one, and the stars
+// it holds there.
+struct DareCircuit {
+    std::shared_ptr<Circuit> circuit;
+    std::optional<TeamCircuit> teamCircuit;
+    int star = 0;
+};
+
 class CircuitManager : public BaseManager {
 public:
     static constexpr std::string_view UPDATE_DATA = "circuitManager_update";

@@ -7,6 +7,7 @@
 #include "game/events/EventDrive.h"
 #include "game/manager/CircuitManager.h"
 #include "game/manager/TimerManager.h"
+#include "game/modules/view/gamestar/GameStarManager.h"
 #include "game/modules/view/legend/LegendManager.h"
 
 namespace dugout {
@@ -27,6 +28,7 @@ void GameManager::initGameManager(Game* game) {
     circuitManager->registerMerges();
     legendManager = std::make_shared<LegendManager>();
     legendManager->registerMerges();
+    gameStarManager = std::make_shared<GameStarManager>();
 }
 
 void GameManager::startGame() {
@@ -47,6 +49,7 @@ void GameManager::shutdown() {
     timerManager.reset();
     circuitManager.reset();
     legendManager.reset();
+    gameStarManager.reset();
     if (viewManager) viewManager->destroy();
     viewManager.reset();
     word = nullptr;

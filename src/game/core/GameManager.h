@@ -11,6 +11,7 @@ namespace dugout {
 
 class CircuitManager;
 class Game;
+class GameStarManager;
 class LegendManager;
 class TimerManager;
 class ViewManager;
@@ -27,6 +28,7 @@ public:
     std::shared_ptr<TimerManager> timerManager;
     std::shared_ptr<CircuitManager> circuitManager;
     std::shared_ptr<LegendManager> legendManager;
+    std::shared_ptr<GameStarManager> gameStarManager;
 
     void initGameManager(Game* game);
     void startGame();

@@ -31,13 +31,21 @@ int thirdCrown(int type) {
 
 }  // namespace
 
-CircuitManager::CircuitManager() {
-    ports.send = [](std::string_view serviceId, Value params, Reply reply) {
+CircuitManager::Send CircuitManager::serverSend() {
+    return [](std::string_view serviceId, Value params, Reply reply) {
         if (NetManager::serviceManager) NetManager::serviceManager->invoke(serviceId, std::move(params), reply);
     };
-    ports.openView = [this](int viewId, bool closeOther) {
-        if (gm.viewManager) gm.viewManager->openView(viewId, closeOther);
+}
+
+CircuitManager::OpenView CircuitManager::viewOpener() {
+    return [](int viewId, bool closeOther) {
+        if (auto& views = GameManager::getInstance().viewManager) views->openView(viewId, closeOther);
     };
+}
+
+CircuitManager::CircuitManager() {
+    ports.send = serverSend();
+    ports.openView = viewOpener();
     ports.serverTime = [] { return Core::getServerTime(); };
     ports.powerRecoverMinutes = [] { return ConfigCofObj::getPowerRecoverTime(); };
 }

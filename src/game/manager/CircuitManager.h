@@ -68,6 +68,13 @@ public:
 
     CircuitManager();
 
+    // The ports that the career managers share: a request through the connection, and a screen opened
+    // through the screen manager.
+    using Send = std::function<void(std::string_view serviceId, Value params, Reply reply)>;
+    using OpenView = std::function<void(int viewId, bool closeOther)>;
+    static Send serverSend();
+    static OpenView viewOpener();
+
     Ports ports;
 
     // Hands the stars and first-clear pushes to this manager; the proxy raises their events after.

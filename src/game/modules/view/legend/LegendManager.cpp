@@ -1,11 +1,9 @@
 #include "game/modules/view/legend/LegendManager.h"
 
 #include "game/core/GameManager.h"
-#include "game/core/ViewManager.h"
 #include "game/events/EventDrive.h"
 #include "game/manager/CircuitManager.h"
 #include "game/modules/DataModules/TeamStat.h"
-#include "game/net/NetManager.h"
 #include "services/RecordMerge.h"
 
 // GCC 12 takes the std::variant inside a temporary Value for uninitialised when it builds the parameters.
@@ -15,12 +13,8 @@
 namespace dugout {
 
 LegendManager::LegendManager() {
-    ports.send = [](std::string_view serviceId, Value params, Reply reply) {
-        if (NetManager::serviceManager) NetManager::serviceManager->invoke(serviceId, std::move(params), reply);
-    };
-    ports.openView = [this](int viewId, bool closeOther) {
-        if (gm.viewManager) gm.viewManager->openView(viewId, closeOther);
-    };
+    ports.send = CircuitManager::serverSend();
+    ports.openView = CircuitManager::viewOpener();
     ports.career = [this] { return gm.circuitManager.get(); };
 }
 

@@ -519,4 +519,40 @@ TEST(Sandbox, ServesThePackAndItsUpdateListAndNothingOutsideIt) {
     }
 }
 
+TEST(Sandbox, CareerLeaguesHoldTheirCrownsStagesAndTheRewardBitPrecedesTheClaimsAnswer) {
+    Sandbox sandbox{fixtureOptions()};
+    Peer peer(sandbox.gamePort(), 1);
+    peer.auth("veteran");
+    auto teams = peer.call("TeamService.getTeams")["rsp"]["list"];
+    ASSERT_EQ(teams.size(), 1u);
+    peer.call("TeamService.teamLogin",
+              {{"teamId", teams[0]["teamId"].dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
+
+    // Three stars a stage reach a league's third crown on its last stage; rivals grow stronger.
+    auto stages = peer.call("CircuitService.queryCircuitData")["rsp"]["list"];
+    std::map<int, int> perType;
+    int lastCap = 0;
+    for (const auto& s : stages) {
+        ++perType[s["circuitType"].get<int>()];
+        EXPECT_GT(s["teamCap"].get<int>(), lastCap);
+        lastCap = s["teamCap"].get<int>();
+    }
+    EXPECT_EQ(perType[1], 20);
+    EXPECT_EQ(perType[2], 18);
+    EXPECT_EQ(perType[9], 21);
+    EXPECT_EQ(perType[15], 6);
+    EXPECT_EQ(stages[19]["rewardPlayers"].size(), 2u) << "league 1's last stage carries the reward players";
+
+    // The veteran has cleared league 1: the claim's statistics push comes before its answer.
+    auto first = peer.call("CircuitService.getCircuitReward", {{"circuitId", "20"}, {"type", "1"}});
+    EXPECT_EQ(first["t"], "push");
+    EXPECT_EQ(first["si"], "TeamService.userTeamStatUpdated");
+    EXPECT_EQ(first["payload"]["circuitRewardStatus"], 1);
+    auto answer = peer.next();
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(isSuccess(*answer));
+    EXPECT_FALSE(isSuccess(peer.call("CircuitService.getCircuitReward", {{"circuitId", "20"}, {"type", "1"}})))
+        << "a claimed reward is refused";
+}
+
 }  // namespace

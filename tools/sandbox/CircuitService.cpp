@@ -1,13 +1,109 @@
-// The career: the club's stage records and its first clears.
+// The career: the stage table that every club shares, the club's records on the stages of one league,
+// its first clears, and the two reward players of the first league.
+#include <array>
+#include <string>
+
 #include "Services.h"
+#include "World.h"
 
 namespace sandbox {
 namespace {
 
+using json = nlohmann::json;
+
+// The three crown thresholds of each league type 1 to 15; a league holds as many stages as its third
+// threshold needs at three stars each.
+constexpr std::array<int, 45> kCrowns = {20, 40, 60, 18, 36, 54, 20, 40, 60, 20, 40, 60, 20, 40, 60,
+                                         14, 28, 42, 20, 40, 60, 20, 40, 60, 21, 22, 63, 25, 50, 75,
+                                         6,  12, 18, 6,  12, 18, 6,  12, 18, 6,  12, 18, 6,  12, 18};
+constexpr int kLeagueTypes = 15;
+constexpr std::array<const char*, 8> kRivalNames = {"河畔联",   "钢城竞技", "北港水手", "山城雄狮",
+                                                    "南湾海鸥", "东郊铁军", "西岭猎豹", "古堡骑士"};
+// The reward players of league 1's last stage, its clearing card then its domination card: the last two
+// footballers of the catalogue.
+json leagueOneRewardPlayers(const World& world) {
+    json ids = json::array();
+    for (const auto& row : world.tables().rows("t_player")) {
+        if (auto id = row.number("playerId", 0); id > 0) ids.push_back(id);
+    }
+    while (ids.size() > 2) ids.erase(ids.begin());
+    return ids;
+}
+
+int stagesOf(int type) {
+    return kCrowns[static_cast<std::size_t>(type - 1) * 3 + 2] / 3;
+}
+
+// Stage ids run on from 1 across the fifteen league types; each next stage's rival is stronger.
+json stageTable(const World& world) {
+    json list = json::array();
+    int id = 1;
+    for (int type = 1; type <= kLeagueTypes; ++type) {
+        const int count = stagesOf(type);
+        for (int order = 1; order <= count; ++order, ++id) {
+            json stage = {{"circuitId", id},
+                          {"teamId", 900000 + id},
+                          {"teamName", kRivalNames[static_cast<std::size_t>(id) % kRivalNames.size()]},
+                          {"clubName", kRivalNames[static_cast<std::size_t>(id + 3) % kRivalNames.size()]},
+                          {"teamCap", 800 + id * 120},
+                          {"teamLogoId", 1 + id % 12},
+                          {"teamCurrLineup", 1 + id % 3},
+                          {"teamCurrLineipGrade", 1 + id / 20},
+                          {"circuitMode", 0},
+                          {"circuitType", type},
+                          {"circuitOrder", order},
+                          {"costPower", type <= 5 ? 5 : 10},
+                          {"pkCountDay", type <= 5 ? 0 : 5},
+                          {"rewardPlayers", json::array()}};
+            if (type == 1 && order == count) stage["rewardPlayers"] = leagueOneRewardPlayers(world);
+            list.push_back(std::move(stage));
+        }
+    }
+    return list;
+}
+
+int lastStageOf(int type) {
+    int last = 0;
+    for (int t = 1; t <= type; ++t) last += stagesOf(t);
+    return last;
+}
+
 const Services::Answer queryCircuitData("CircuitService.queryCircuitData", [](Call& call) {
-    auto reply = call.clubList("circuits");
-    reply["firstlist"] = call.club().value("firstCircuits", nlohmann::json::array());
+    json reply = {{"list", stageTable(call.world)}};
+    reply["firstlist"] = call.club().value("firstCircuits", json::array());
     return reply;
+});
+
+// The club's records on the stages of one league, as the stage list counts them won.
+const Services::Answer queryListByType("CircuitService.queryListByType", [](Call& call) {
+    const auto type = call.number("leagueType");
+    json list = json::array();
+    for (const auto& record : call.club().value("circuits", json::array())) {
+        if (record.value("npcLeagueType", 0) == type) list.push_back(record);
+    }
+    return json{{"list", list}};
+});
+
+// A claim of league 1's reward players: kind 1 once the league is cleared, kind 2 once it is dominated.
+// The new reward bits go out before the answer, so the client does not offer the same card again.
+const Services::Answer getCircuitReward("CircuitService.getCircuitReward", [](Call& call) {
+    auto& club = call.club();
+    auto& stat = club["stat"];
+    const auto kind = call.number("type");
+    if (kind != 1 && kind != 2) throw ServiceError{1200001, "no such reward"};
+    const int bit = 1 << (kind - 1);
+    const int status = stat.value("circuitRewardStatus", 0);
+    if (status & bit) throw ServiceError{1200002, "reward already claimed"};
+    const bool due = kind == 1 ? stat.value("circuitSchedule", 0) > lastStageOf(1) : [&] {
+        for (const auto& info : club.value("circuitInfos", json::array()))
+            if (info.value("type", 0) == 1) return info.value("star", 0) >= kCrowns[2];
+        return false;
+    }();
+    if (!due) throw ServiceError{1200003, "reward not earned"};
+    stat["circuitRewardStatus"] = status | bit;
+    call.world.changed();
+    call.push("TeamService.userTeamStatUpdated", stat);
+    return json{{"result", 0}};
 });
 
 }  // namespace

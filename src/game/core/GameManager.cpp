@@ -8,6 +8,7 @@
 #include "game/events/EventDrive.h"
 #include "game/gameConfigData/ConfigManager.h"
 #include "game/manager/ChatManager.h"
+#include "game/manager/CircuitManager.h"
 #include "game/manager/CursorManager.h"
 #include "game/manager/EquipManager.h"
 #include "game/manager/FlyManager.h"
@@ -24,7 +25,9 @@
 #include "game/manager/TimerManager.h"
 #include "game/manager/VersionManager.h"
 #include "game/modules/DataModules/ActivityConfig.h"
+#include "game/modules/view/gamestar/GameStarManager.h"
 #include "game/modules/view/guide/FunManager.h"
+#include "game/modules/view/legend/LegendManager.h"
 #include "game/modules/view/login/LoginManager.h"
 #include "game/modules/view/login/SelectManager.h"
 #include "game/modules/view/notice/NoticeManager.h"
@@ -58,6 +61,10 @@ void GameManager::initGameManager(Game* game) {
     systemManager = std::make_shared<SystemManager>();
     timerManager = std::make_shared<TimerManager>();
     timerManager->start();  // the ticks run from the moment the manager exists
+    circuitManager = std::make_shared<CircuitManager>();
+    circuitManager->registerMerges();
+    legendManager = std::make_shared<LegendManager>();
+    legendManager->registerMerges();
     playerManager = std::make_shared<PlayerManager>();
     funManager = std::make_shared<FunManager>();
     itemManager = std::make_shared<ItemManager>();
@@ -78,6 +85,7 @@ void GameManager::initGameManager(Game* game) {
     friendManager = std::make_shared<FriendManager>();
     selectManager = std::make_shared<SelectManager>();
     noticeManager = std::make_shared<NoticeManager>();
+    gameStarManager = std::make_shared<GameStarManager>();
     wireMerges();
     wireRequests();
     loginManager->startLoadInitResource();
@@ -172,11 +180,13 @@ void GameManager::destroy() {
     // The managers' own teardown, in its fixed order.
     if (viewManager) viewManager->destroy();
     if (playerManager) playerManager->destroy();
+    if (circuitManager) circuitManager->destroy();
     if (itemManager) itemManager->destroy();
     if (equipManager) equipManager->destroy();
     if (taskManager) taskManager->destroy();
     if (lineupManager) lineupManager->destroy();
     if (friendManager) friendManager->destroy();
+    if (legendManager) legendManager->destroy();
     if (flyManager) flyManager->destroy();
     if (chatManager) chatManager->destroy();
     if (noticeManager) noticeManager->destroy();
@@ -188,6 +198,7 @@ void GameManager::shutdown() {
     RecordMerge::clear();
     if (timerManager) timerManager->stop();
     timerManager.reset();
+    gameStarManager.reset();
     noticeManager.reset();
     selectManager.reset();
     friendManager.reset();
@@ -205,6 +216,8 @@ void GameManager::shutdown() {
     flyManager.reset();
     cursorManager.reset();
     systemManager.reset();
+    legendManager.reset();
+    circuitManager.reset();
     if (viewManager) viewManager->destroy();
     viewManager.reset();
     versionManager.reset();

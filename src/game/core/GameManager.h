@@ -12,6 +12,7 @@ namespace dugout {
 
 class ActiveCenterManager;
 class ChatManager;
+class CircuitManager;
 class ConfigManager;
 class CursorManager;
 class EquipManager;
@@ -20,7 +21,9 @@ class FontManager;
 class FriendManager;
 class FunManager;
 class Game;
+class GameStarManager;
 class ItemManager;
+class LegendManager;
 class LineUpManager;
 class LoginManager;
 class NoticeManager;
@@ -67,6 +70,8 @@ public:
     std::shared_ptr<ViewManager> viewManager;
     std::shared_ptr<SystemManager> systemManager;
     std::shared_ptr<TimerManager> timerManager;
+    std::shared_ptr<CircuitManager> circuitManager;
+    std::shared_ptr<LegendManager> legendManager;
     std::shared_ptr<PlayerManager> playerManager;
     std::shared_ptr<FunManager> funManager;
     std::shared_ptr<ItemManager> itemManager;
@@ -82,6 +87,7 @@ public:
     std::shared_ptr<FriendManager> friendManager;
     std::shared_ptr<SelectManager> selectManager;
     std::shared_ptr<NoticeManager> noticeManager;
+    std::shared_ptr<GameStarManager> gameStarManager;
 
     GameEntry entry;
 

@@ -59,6 +59,8 @@ Result<ActivityConfig> ActivityConfig::getData(const Value& obj, std::int64_t se
     ac.openEndTime = obj.has("openEndTime") ? obj["openEndTime"].asInt64() : INT64_MIN;
     auto start = CronTime::parse(obj["startTime"].asString());
     auto end = CronTime::parse(obj["endTime"].asString());
+    ac.startTime = obj["startTime"].asString();
+    ac.endTime = obj["endTime"].asString();
     if (!start || !end) return Result<ActivityConfig>::failure(kCronError);
     ac.limitGread = obj["limitGread"].asInt();
     ac.activating = obj["activating"].asBool();

@@ -34,7 +34,8 @@ struct ActivityConfig {
     std::int64_t openStartTime = 0, openEndTime = 0;  // the date window, ms since 1970
     std::int64_t startDataTime = 0, endDataTime = 0;  // the daily window on the day the record was built
     int limitGread = 0, iconIndex = 0;
-    Value activityConfig;  // the parsed settings of the quiz, arena and mystery-shop codes; null otherwise
+    std::string startTime, endTime;  // the daily window's cron texts, as sent
+    Value activityConfig;            // the parsed settings of the quiz, arena and mystery-shop codes; null otherwise
     int order = 0;
 
     // Builds a record from a server object at server time `serverNowMs`; fails on a cron text of fewer

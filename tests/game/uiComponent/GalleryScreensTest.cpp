@@ -52,8 +52,10 @@ TEST_F(GalleryScreens, MessageBoxOverAScreenWithAToast) {
     run(0.5);
     EXPECT_TRUE(Alert::instance()->openStaus());
     picture("messageBox");
+}
 
-    Alert::close();
+TEST_F(GalleryScreens, TheWaitOverlayWithItsCaption) {
+    UiFactory::creatViewBg1(*game->viewContainer, 900, 480);
     auto wait = ConnectWaitView::install(*game);
     wait->show("正在连接服务器...");
     run(0.2);

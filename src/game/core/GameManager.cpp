@@ -6,6 +6,7 @@
 #include "game/core/ViewManager.h"
 #include "game/events/EventDrive.h"
 #include "game/manager/TimerManager.h"
+#include "game/modules/view/pk/PKManager.h"
 
 namespace dugout {
 
@@ -21,6 +22,8 @@ void GameManager::initGameManager(Game* game) {
     viewManager = std::make_shared<ViewManager>();
     timerManager = std::make_shared<TimerManager>();
     timerManager->start();  // the ticks run from the moment the manager exists
+    pkManager = std::make_shared<PKManager>();
+    pkManager->init();
 }
 
 void GameManager::startGame() {
@@ -29,6 +32,7 @@ void GameManager::startGame() {
 
 void GameManager::destroy() {
     EventDrive::destroy();
+    if (pkManager) pkManager->destroy();
     Core::status = GameStatus::LOGIN;
     if (viewManager) viewManager->destroy();
     if (word) word->destroy();
@@ -37,6 +41,8 @@ void GameManager::destroy() {
 void GameManager::shutdown() {
     if (timerManager) timerManager->stop();
     timerManager.reset();
+    if (pkManager) pkManager->destroy();
+    pkManager.reset();
     if (viewManager) viewManager->destroy();
     viewManager.reset();
     word = nullptr;

@@ -10,6 +10,7 @@
 namespace dugout {
 
 class Game;
+class PKManager;
 class TimerManager;
 class ViewManager;
 
@@ -23,6 +24,7 @@ public:
     // The managers, in the order initGameManager creates them.
     std::shared_ptr<ViewManager> viewManager;
     std::shared_ptr<TimerManager> timerManager;
+    std::shared_ptr<PKManager> pkManager;
 
     void initGameManager(Game* game);
     void startGame();

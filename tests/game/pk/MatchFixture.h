@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <string>
 #include <vector>
 
@@ -13,45 +15,34 @@
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "platform/anim/Juggler.h"
+#include "platform/data/Json.h"
 #include "soccerengine/main/SoccerPitch.h"
 #include "soccerengine/main/SoccerTeam.h"
 
 namespace dugout::test {
 
-inline Value clubJson(int id, const std::string& name, int strength, int firstPlayerId) {
-    Value club = Value::object();
-    club.set("teamId", Value(id));
-    club.set("teamName", Value(name));
-    club.set("teamLogo", Value(3));
-    club.set("lineupModel", Value(1));
-    club.set("actualStrength", Value(strength));
-    Value players = Value::array();
+// The fixture's description as the server would send it.
+inline std::string clubText(int id, const std::string& name, int strength, int firstPlayerId) {
+    std::string players;
     for (int order = 1; order <= 11; ++order) {
-        Value p = Value::object();
-        p.set("id", Value(firstPlayerId * 10 + order));
-        p.set("playerId", Value(firstPlayerId + order));
-        p.set("order", Value(order));
-        p.set("position", Value(order == 1 ? 0 : order < 6 ? 1 : order < 9 ? 2 : 3));
-        p.set("name", Value(name + std::to_string(order)));
-        p.set("quality", Value(3));
-        for (const char* a :
-             {"shoot", "breakThrough", "pass", "speed", "interception", "slideTackle", "save", "hitOut"}) {
-            p.set(a, Value(60));
-        }
-        p.set("cap", Value(strength / 11));
-        players.push(p);
+        int position = order == 1 ? 0 : order < 6 ? 1 : order < 9 ? 2 : 3;
+        players += fmt::format(
+            R"({}{{"id": {}, "playerId": {}, "order": {}, "position": {}, "name": "{}{}", "quality": 3, "shoot": 60,
+               "breakThrough": 60, "pass": 60, "speed": 60, "interception": 60, "slideTackle": 60, "save": 60,
+               "hitOut": 60, "cap": {}, "logoId": {}}})",
+            order == 1 ? "" : ",", firstPlayerId * 10 + order, firstPlayerId + order, order, position, name, order,
+            strength / 11, 1000 + order + (id == 200 ? 11 : 0));
     }
-    club.set("playerList", players);
-    return club;
+    return fmt::format(R"({{"teamId": {}, "teamName": "{}", "teamLogo": {}, "lineupModel": 1, "actualStrength": {},
+        "playerList": [{}]}})",
+                       id, name, id == 100 ? 340 : 341, strength, players);
 }
 
 inline Value matchJson(int gameType = 1, int homeStrength = 3000, int awayStrength = 1500) {
-    Value m = Value::object();
-    m.set("gameId", Value(55));
-    m.set("gameType", Value(gameType));
-    m.set("homeClub", clubJson(100, "主队", homeStrength, 1000));
-    m.set("awayClub", clubJson(200, "客队", awayStrength, 2000));
-    return m;
+    std::string text =
+        fmt::format(R"({{"gameId": 55, "gameType": {}, "homeClub": {}, "awayClub": {}}})", gameType,
+                    clubText(100, "主队", homeStrength, 1000), clubText(200, "客队", awayStrength, 2000));
+    return json::parse(text).value;
 }
 
 struct Request {

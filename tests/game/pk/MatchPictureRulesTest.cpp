@@ -6,6 +6,8 @@
 #include "game/modules/view/pk/PKSoccerVideoFrame.h"
 #include "game/modules/view/pk/PKutil.h"
 #include "game/modules/view/pk/SoundConfig.h"
+#include "game/modules/view/pk/fighting/PKBtnFace.h"
+#include "game/modules/view/pk/fighting/PKBtnShootCD.h"
 #include "game/modules/view/pk/fighting/char/CharType.h"
 
 namespace dugout {
@@ -60,6 +62,19 @@ TEST(FigureRules, DirectionsActionsAndMirroring) {
                                                    {27, "shoot"}, {14, "throw"}, {23, "floor1"}, {35, "save"},
                                                    {31, "fall"},  {20, ""},      {29, ""},       {99, ""}};
     for (auto [code, action] : actions) EXPECT_EQ(CharType::getActionStr(code), action) << code;
+}
+
+TEST(ShotTiming, TheStopGivesTheGradeAndTheSettingTheLevel) {
+    const std::pair<double, int> grades[] = {{460, 3},       {460 + 53, 3}, {460 - 54, 2}, {460 + 164, 2},
+                                             {460 - 165, 1}, {160, 1},      {760, 1}};
+    for (auto [x, grade] : grades) EXPECT_EQ(PKBtnShootCD::gradeAt(x), grade) << x;
+    const std::pair<int, int> levels[] = {{0, 1}, {2000, 1}, {2001, 2}, {8000, 2}, {16000, 3}, {16001, 0}};
+    for (auto [value, level] : levels) EXPECT_EQ(PKBtnFace::shotLevel(value), level) << value;
+    EXPECT_DOUBLE_EQ(PKBtnShootCD::moveTimeFor(0), 0.5);
+    EXPECT_DOUBLE_EQ(PKBtnShootCD::moveTimeFor(6), 0.75);
+    // A quality beyond the table reads as its last entry instead of beyond it.
+    EXPECT_DOUBLE_EQ(PKBtnShootCD::moveTimeFor(12), 0.75);
+    EXPECT_DOUBLE_EQ(PKBtnShootCD::moveTimeFor(-1), 0.5);
 }
 
 class MatchSounds : public ::testing::Test {

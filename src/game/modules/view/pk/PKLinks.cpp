@@ -31,6 +31,8 @@ PKLinks defaults() {
     l.userTeamId = [] { return 0; };
     l.userGrade = [] { return 99; };
     l.userCoupons = [] { return 0; };
+    l.ownCardShootSkill = [](int) { return 0; };
+    l.teamShootSkill = [] { return 1; };
     l.isLowEnd = [] { return Config::isLowEndMachine(); };
     l.toast = [](const std::string& text) { log::info("PKLinks", "toast: {}", text); };
     l.openView = [](int id, bool closeOther) {

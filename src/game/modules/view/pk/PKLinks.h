@@ -45,6 +45,10 @@ struct PKLinks {
     std::function<int()> userTeamId;
     std::function<int()> userGrade;
     std::function<int()> userCoupons;
+    // The shot skill of the user's own card with that card id; 0 when the user has no such card.
+    std::function<int(int cardId)> ownCardShootSkill;
+    // The average shot skill of the user's eleven.
+    std::function<int()> teamShootSkill;
     std::function<bool()> isLowEnd;
     std::function<void(const std::string&)> toast;
     std::function<void(int viewId, bool closeOther)> openView;

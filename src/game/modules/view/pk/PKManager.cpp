@@ -3,9 +3,12 @@
 #include <vector>
 
 #include "game/core/Core.h"
+#include "game/core/GameManager.h"
 #include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/modules/view/pk/PKCenter.h"
+#include "game/modules/view/pk/fighting/PKView.h"
 #include "platform/core/Num.h"
 #include "soccerengine/main/SoccerPitch.h"
 
@@ -33,6 +36,7 @@ PKManager::~PKManager() = default;
 
 void PKManager::init() {
     if (!pkCenter) pkCenter = std::make_shared<PKCenter>(*this);
+    if (gm.viewManager) gm.viewManager->registerView(UIType::PK, [] { return std::make_shared<PKView>(); });
 }
 
 void PKManager::send(const std::string& serviceId, const Value& params, std::function<void(const Value&)> ok,

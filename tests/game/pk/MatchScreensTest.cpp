@@ -1,0 +1,158 @@
+// Pictures of the live match at its moments: the kick-off, open play, a shot wind-up, a corner and a goal.
+// Each is written as 108-<moment>.png when DUGOUT_SCREENS_DIR is set; the checks hold either way.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "game/core/Config.h"
+#include "game/core/GameManager.h"
+#include "game/modules/view/pk/PKSoccerVideoFrame.h"
+#include "game/modules/view/pk/fighting/PKBtnFace.h"
+#include "game/modules/view/pk/fighting/PKScene.h"
+#include "game/modules/view/pk/fighting/PKView.h"
+#include "game/modules/view/pk/fighting/PkInfoFace.h"
+#include "game/modules/view/pk/fighting/char/Char.h"
+#include "pk/MatchFixture.h"
+#include "platform/app/App.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/display/Bitmap.h"
+#include "soccerengine/main/SoccerBall.h"
+#include "soccerengine/main/SoccerPlayer.h"
+
+namespace dugout {
+namespace {
+
+class MatchScreens : public test::MatchTest {
+protected:
+    void SetUp() override {
+        MatchTest::SetUp();
+        AppOptions o;
+        o.headless = true;
+        app = std::make_unique<App>(o);
+        std::string error;
+        ASSERT_TRUE(app->open(&error)) << error;
+        Config::setInstallDirectory(DUGOUT_PACK_DIR);
+        Config::resourceUrl = "assets";
+        top = std::make_shared<Sprite>();
+        auto& l = PKLinks::get();
+        l.viewContainer = [this](int id) -> std::shared_ptr<DisplayObjectContainer> {
+            return id == 108 ? view : nullptr;
+        };
+        l.topLayer = [this] { return top; };
+        l.isOpenView = [this](int id) { return id == 108 && view; };
+        GameManager::getInstance().pkManager = manager;
+    }
+    void TearDown() override {
+        if (view) view->close();
+        view.reset();
+        GameManager::getInstance().pkManager.reset();
+        MatchTest::TearDown();
+        AssetManager::main().purge();
+        app.reset();
+    }
+    void openScreen() {
+        manager->pkMain = PKMain::getData(test::matchJson());
+        Core::status = GameStatus::GAME;
+        view = std::make_shared<PKView>();
+        view->open();
+        for (int i = 0; i < 400 && !view->isInit; ++i) app->step(0.02);
+        ASSERT_TRUE(view->isInit);
+        app->root().addChild(view);
+        app->root().addChild(top);
+    }
+    // Plays until `moment` holds after a step, for at most `seconds` of match clock.
+    template <class Moment>
+    bool playUntil(Moment moment, double seconds = 200) {
+        for (double t = 0; t < seconds && manager->pkCenter->startPK; t += 0.02) {
+            app->step(0.02);
+            if (moment()) return true;
+        }
+        return false;
+    }
+    // Runs the loop's clock for that long, a frame at a time.
+    void wait(double seconds) {
+        for (double t = 0; t < seconds; t += 0.02) app->step(0.02);
+    }
+    void shoot(const char* name) {
+        wait(0.1);  // let the figures' last step and the camera settle
+        Bitmap shot = app->screenshot();
+        EXPECT_EQ(shot.width(), 1136);
+        if (const char* dir = std::getenv("DUGOUT_SCREENS_DIR")) {
+            std::filesystem::path file = std::filesystem::path(dir) / (std::string("108-") + name + ".png");
+            EXPECT_TRUE(shot.writePng(file.string()));
+            if (std::string(name) == "play") shot.writePng((std::filesystem::path(dir) / "108.png").string());
+        }
+    }
+    // Every figure stands where the projection puts his engine position.
+    void expectFiguresOnTheirSpots() {
+        wait(0.2);  // the last step's moves take 0.06 s
+        auto* pitch = manager->pkCenter->soccePitch;
+        for (auto* team : {pitch->getHomeTeam(), pitch->getAwayTeam()}) {
+            bool home = team == pitch->getHomeTeam();
+            for (const auto* p : team->getPlayers()) {
+                auto it = manager->pkCenter->charHash.find((home ? "home" : "away") + std::to_string(p->getOrder()));
+                ASSERT_NE(it, manager->pkCenter->charHash.end());
+                EXPECT_NEAR(it->second->x(), PKSoccerVideoFrame::projectX(p->getPos().x, p->getPos().y), 1);
+                EXPECT_NEAR(it->second->y(), PKSoccerVideoFrame::projectY(p->getPos().y), 1);
+            }
+        }
+    }
+    std::unique_ptr<App> app;
+    std::shared_ptr<PKView> view;
+    std::shared_ptr<Sprite> top;
+};
+
+TEST_F(MatchScreens, KickOffOpenPlayShotCornerAndGoal) {
+    openScreen();
+    ASSERT_EQ(manager->pkCenter->sprites().size(), 23u);
+    // Every figure has his kit's frames.
+    for (const auto& [name, sprite] : manager->pkCenter->charHash) {
+        EXPECT_NE(Char::framesOf(sprite->avatarShow()), nullptr) << name << " " << sprite->avatarShow();
+    }
+    ASSERT_TRUE(
+        playUntil([&] { return manager->pkCenter->pkSoccerData && manager->pkCenter->pkSoccerData->round == 1; }));
+    expectFiguresOnTheirSpots();
+    shoot("kickoff");
+
+    ASSERT_TRUE(playUntil([&] {
+        auto f = manager->pkCenter->pkSoccerData;
+        return f && f->round > 200 && f->homeControlPlayerOrder > 0 && !manager->pkCenter->paused();
+    }));
+    manager->pkCenter->stopOrPlay(true);
+    expectFiguresOnTheirSpots();
+    EXPECT_TRUE(view->scene->giangQuan->visible());
+    shoot("play");
+    manager->pkCenter->stopOrPlay(false);
+
+    ASSERT_TRUE(playUntil([&] { return manager->pkCenter->shotPhase() != 0; }));
+    wait(1.5);  // the timing bar slides in
+    EXPECT_TRUE(view->pkBtnFace->pkShootCD->visible());
+    shoot("shot");
+    manager->pkCenter->overShootEffect(true);
+
+    // The corner, when one comes before the goal, is taken on the way.
+    bool corner = false;
+    auto isGoal = [](const PKSoccerVideoFrame& f) {
+        return f.isEventFrame && (f.eventId == 10 || f.eventId == 25 || f.eventId == 26);
+    };
+    ASSERT_TRUE(playUntil(
+        [&] {
+            auto f = manager->pkCenter->pkSoccerData;
+            if (!f) return false;
+            if (!corner && f->isEventFrame && f->eventId == 37) {
+                corner = true;
+                wait(0.5);
+                shoot("corner");
+            }
+            return isGoal(*f);
+        },
+        400))
+        << "round " << manager->pkCenter->pkSoccerData->round;
+    wait(1.5);
+    EXPECT_FALSE(view->infoFace->visible());  // the goal clears the screen for the celebration
+    shoot("goal");
+}
+
+}  // namespace
+}  // namespace dugout

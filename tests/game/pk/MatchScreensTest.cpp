@@ -2,17 +2,23 @@
 // Each is written as 108-<moment>.png when DUGOUT_SCREENS_DIR is set; the checks hold either way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "game/core/Config.h"
 #include "game/core/GameManager.h"
+#include "game/gameConfigData/LanguageBag.h"
+#include "game/gameConfigData/LanguageCofObj.h"
 #include "game/modules/view/pk/PKSoccerVideoFrame.h"
 #include "game/modules/view/pk/fighting/PKBtnFace.h"
 #include "game/modules/view/pk/fighting/PKScene.h"
 #include "game/modules/view/pk/fighting/PKView.h"
 #include "game/modules/view/pk/fighting/PkInfoFace.h"
 #include "game/modules/view/pk/fighting/char/Char.h"
+#include "game/modules/view/pk/prologue/PKInfoView.h"
 #include "pk/MatchFixture.h"
 #include "platform/app/App.h"
 #include "platform/assets/AssetManager.h"
@@ -33,6 +39,10 @@ protected:
         std::string error;
         ASSERT_TRUE(app->open(&error)) << error;
         Config::setInstallDirectory(DUGOUT_PACK_DIR);
+        std::ifstream language(std::string(DUGOUT_PACK_DIR) + "/assets/buildAssets/language.dp", std::ios::binary);
+        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(language), {}};
+        ASSERT_EQ(LanguageCofObj::init(bytes), "");
+        LanguageBag::initStaticString();
         Config::resourceUrl = "assets";
         top = std::make_shared<Sprite>();
         auto& l = PKLinks::get();
@@ -74,12 +84,13 @@ protected:
     void wait(double seconds) {
         for (double t = 0; t < seconds; t += 0.02) app->step(0.02);
     }
-    void shoot(const char* name) {
+    void shoot(const char* name, const char* viewId = "108") {
         wait(0.1);  // let the figures' last step and the camera settle
         Bitmap shot = app->screenshot();
         EXPECT_EQ(shot.width(), 1136);
         if (const char* dir = std::getenv("DUGOUT_SCREENS_DIR")) {
-            std::filesystem::path file = std::filesystem::path(dir) / (std::string("108-") + name + ".png");
+            std::string base = name[0] ? std::string(viewId) + "-" + name : std::string(viewId);
+            std::filesystem::path file = std::filesystem::path(dir) / (base + ".png");
             EXPECT_TRUE(shot.writePng(file.string()));
             if (std::string(name) == "play") shot.writePng((std::filesystem::path(dir) / "108.png").string());
         }
@@ -152,6 +163,68 @@ TEST_F(MatchScreens, KickOffOpenPlayShotCornerAndGoal) {
     wait(1.5);
     EXPECT_FALSE(view->infoFace->visible());  // the goal clears the screen for the celebration
     shoot("goal");
+}
+
+TEST_F(MatchScreens, PrologueShowsBothLineupsThenOpensTheMatch) {
+    Value match = test::matchJson();
+    manager->pkMain = PKMain::getData(match);
+    manager->pkMain->awayClub.lineupModel = 3;
+    manager->pkMain->homeClub.lineupModel = 2;
+    manager->pkMain->homeClub.coach = PKCoach{3, "老周", 12};
+    // Shuffle the order the server sends: the board sorts it.
+    std::reverse(manager->pkMain->homeClub.playerList.begin(), manager->pkMain->homeClub.playerList.end());
+    auto prologue = std::make_shared<PKInfoView>();
+    prologue->open();
+    for (int i = 0; i < 200 && !prologue->isInit; ++i) app->step(0.02);
+    ASSERT_TRUE(prologue->isInit);
+    app->root().addChild(prologue);
+    ASSERT_TRUE(prologue->filled());
+    const auto& tokens = prologue->board->tokens();
+    ASSERT_EQ(tokens.size(), 22u);
+    EXPECT_EQ(tokens[0]->currentData()->order, 1);
+    EXPECT_EQ(tokens[0]->x(), 305);
+    EXPECT_EQ(tokens[5]->x(), 193);   // home 4-4-2
+    EXPECT_EQ(tokens[16]->x(), 795);  // away 5-4-1
+    EXPECT_EQ(tokens[16]->y(), 359);
+    shoot("", "109");
+    wait(1.6);
+    EXPECT_EQ(opened, std::vector<int>{108});
+    prologue->close();
+}
+
+TEST_F(MatchScreens, APrologueWithoutAFullElevenGoesBackAndAClosedOneOpensNothing) {
+    Value match = test::matchJson();
+    manager->pkMain = PKMain::getData(match);
+    manager->pkMain->awayClub.playerList.pop_back();
+    auto prologue = std::make_shared<PKInfoView>();
+    prologue->open();
+    for (int i = 0; i < 200 && !prologue->isInit; ++i) app->step(0.02);
+    EXPECT_EQ(toasts, std::vector<std::string>{"球员数量不正确"});
+    EXPECT_FALSE(manager->pkMain);
+    EXPECT_EQ(opened, std::vector<int>{100});  // a circuit match without its stage
+    prologue->close();
+
+    opened.clear();
+    manager->pkMain = PKMain::getData(match);
+    auto second = std::make_shared<PKInfoView>();
+    second->open();
+    for (int i = 0; i < 200 && !second->isInit; ++i) app->step(0.02);
+    ASSERT_TRUE(second->filled());
+    second->close();
+    wait(2);
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST(Prologue, TheBestPlayerIsTheStrongestOfTheElevenAndTheEarlierOnATie) {
+    PKClub club;
+    for (int cap : {5, 9, 9, 3}) {
+        PKPlayer p;
+        p.cap = cap;
+        p.order = static_cast<int>(club.playerList.size()) + 1;
+        club.playerList.push_back(p);
+    }
+    ASSERT_NE(PKInfoView::bestPlayer(club), nullptr);
+    EXPECT_EQ(PKInfoView::bestPlayer(club)->order, 2);
 }
 
 }  // namespace

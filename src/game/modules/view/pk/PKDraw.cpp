@@ -1,5 +1,8 @@
 #include "game/modules/view/pk/PKDraw.h"
 
+#include <filesystem>
+
+#include "game/core/Config.h"
 #include "platform/assets/AssetManager.h"
 
 namespace dugout::pkdraw {
@@ -43,6 +46,24 @@ std::shared_ptr<TextField> text(DisplayObjectContainer* parent, double x, double
     t->setTouchable(false);
     if (parent) parent->addChild(t);
     return t;
+}
+
+void loadImages(const std::vector<std::string>& names, const Callback<double>& done) {
+    auto& assets = AssetManager::main();
+    int queued = 0;
+    for (const auto& name : names) {
+        if (assets.findTexture(name)) continue;
+        std::string path = Config::localPath(Config::getLoadResourceUrl(name));
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) continue;
+        assets.enqueue(path);
+        ++queued;
+    }
+    if (queued == 0 || assets.loading()) {
+        done(1);
+        return;
+    }
+    assets.loadQueue(done);
 }
 
 }  // namespace dugout::pkdraw

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Callback.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
@@ -24,5 +25,9 @@ std::shared_ptr<MovieClip> clip(DisplayObjectContainer* parent, const std::strin
 std::shared_ptr<TextField> text(DisplayObjectContainer* parent, double x, double y, double w, double h,
                                 const std::string& content, float size, std::uint32_t color = 0xFFFFFF,
                                 bool bold = false, HAlign align = HAlign::Left);
+
+// Queues the dynamic images (portraits "p_", crests "t_", coaches "c_head_") not loaded yet and loads them;
+// `done` runs once they are in, at once when none was missing. A picture without a file counts as done.
+void loadImages(const std::vector<std::string>& names, const Callback<double>& done);
 
 }  // namespace dugout::pkdraw

@@ -9,6 +9,7 @@
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/modules/view/pk/PKCenter.h"
 #include "game/modules/view/pk/fighting/PKView.h"
+#include "game/modules/view/pk/prologue/PKInfoView.h"
 #include "platform/core/Num.h"
 #include "soccerengine/main/SoccerPitch.h"
 
@@ -36,7 +37,10 @@ PKManager::~PKManager() = default;
 
 void PKManager::init() {
     if (!pkCenter) pkCenter = std::make_shared<PKCenter>(*this);
-    if (gm.viewManager) gm.viewManager->registerView(UIType::PK, [] { return std::make_shared<PKView>(); });
+    if (gm.viewManager) {
+        gm.viewManager->registerView(UIType::PK_INFO, [] { return std::make_shared<PKInfoView>(); });
+        gm.viewManager->registerView(UIType::PK, [] { return std::make_shared<PKView>(); });
+    }
 }
 
 void PKManager::send(const std::string& serviceId, const Value& params, std::function<void(const Value&)> ok,

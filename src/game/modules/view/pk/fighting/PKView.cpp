@@ -1,13 +1,13 @@
 #include "game/modules/view/pk/fighting/PKView.h"
 
 #include <array>
-#include <filesystem>
 
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/modules/view/pk/PKCenter.h"
+#include "game/modules/view/pk/PKDraw.h"
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/pk/fighting/PKBtnFace.h"
@@ -55,21 +55,12 @@ void PKView::loadResourceOver() {
             names.push_back("t_" + std::to_string(club->clubLogo));
         }
     }
+    imgNames = names;
+    // The counter holds the requests really made: a picture already loaded, or without a file, is none.
     for (const auto& name : names) {
-        imgNames.push_back(name);
-        if (assets.findTexture(name)) continue;
-        std::string path = Config::localPath(Config::getLoadResourceUrl(name));
-        std::error_code ec;
-        if (!std::filesystem::exists(path, ec)) continue;  // a missing picture counts as done
-        assets.enqueue(path);
-        ++loadImgNum;
+        if (!assets.findTexture(name)) ++loadImgNum;
     }
-    if (loadImgNum == 0 || assets.loading()) {
-        loadImgNum = 0;
-        onPortraits(1);
-        return;
-    }
-    assets.loadQueue(Callback<double>(this, &PKView::onPortraits));
+    pkdraw::loadImages(names, Callback<double>(this, &PKView::onPortraits));
 }
 
 void PKView::onPortraits(double ratio) {

@@ -18,6 +18,7 @@
 #include "game/modules/view/pk/fighting/PKView.h"
 #include "game/modules/view/pk/fighting/PkInfoFace.h"
 #include "game/modules/view/pk/fighting/char/Char.h"
+#include "game/modules/view/pk/jump/JumpAlertView.h"
 #include "game/modules/view/pk/prologue/PKInfoView.h"
 #include "pk/MatchFixture.h"
 #include "platform/app/App.h"
@@ -39,11 +40,17 @@ protected:
         std::string error;
         ASSERT_TRUE(app->open(&error)) << error;
         Config::setInstallDirectory(DUGOUT_PACK_DIR);
+        Config::resourceUrl = "assets";
         std::ifstream language(std::string(DUGOUT_PACK_DIR) + "/assets/buildAssets/language.dp", std::ios::binary);
         std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(language), {}};
         ASSERT_EQ(LanguageCofObj::init(bytes), "");
         LanguageBag::initStaticString();
-        Config::resourceUrl = "assets";
+        // The main atlas the client keeps loaded: buttons and icons that every screen shares.
+        auto& assets = AssetManager::main();
+        assets.enqueue(Config::localPath(Config::getViewResourceUrl("circuitView")));
+        assets.enqueue(Config::localPath(Config::getViewResourceUrlXML("circuitView")));
+        assets.loadQueueNow();
+        ASSERT_NE(assets.findTexture("buttonImg2"), nullptr);
         top = std::make_shared<Sprite>();
         auto& l = PKLinks::get();
         l.viewContainer = [this](int id) -> std::shared_ptr<DisplayObjectContainer> {
@@ -213,6 +220,36 @@ TEST_F(MatchScreens, APrologueWithoutAFullElevenGoesBackAndAClosedOneOpensNothin
     second->close();
     wait(2);
     EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(MatchScreens, TheSkipCostsCouponsAndEndsTheMatchOnlyWhenPaid) {
+    openScreen();
+    int coupons = 0;
+    PKLinks::get().userCoupons = [&] { return coupons; };
+    PKLinks::get().userGrade = [] { return 99; };  // above any free grade: the skip has its price
+    ASSERT_TRUE(
+        playUntil([&] { return manager->pkCenter->pkSoccerData && manager->pkCenter->pkSoccerData->round > 900; }));
+    auto dialog = std::make_shared<JumpAlertView>();
+    dialog->open();
+    for (int i = 0; i < 200 && !dialog->isInit; ++i) app->step(0.02);
+    ASSERT_TRUE(dialog->isInit);
+    app->root().addChild(dialog);
+    shoot("", "175");
+    int round = manager->pkCenter->pkSoccerData->round;
+    dialog->onButton(2);
+    // Coupons short of the price, when it has one: the dialog goes, the match plays on.
+    if (dialog->needFK > 0) {
+        EXPECT_EQ(count("PKService.quickFinished"), 0);
+        EXPECT_TRUE(manager->pkCenter->startPK);
+    }
+    coupons = 1000;
+    dialog->onButton(2);
+    EXPECT_FALSE(manager->pkCenter->startPK);
+    ASSERT_EQ(count("PKService.quickFinished"), 1);
+    EXPECT_EQ(last("PKService.quickFinished")->params["lastRound"].asInt(),
+              2000 - manager->pkCenter->soccePitch->getRound());
+    EXPECT_GE(manager->pkCenter->soccePitch->getRound(), round);
+    dialog->close();
 }
 
 TEST(Prologue, TheBestPlayerIsTheStrongestOfTheElevenAndTheEarlierOnATie) {

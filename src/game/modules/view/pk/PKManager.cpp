@@ -9,6 +9,7 @@
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/modules/view/pk/PKCenter.h"
 #include "game/modules/view/pk/fighting/PKView.h"
+#include "game/modules/view/pk/jump/JumpAlertView.h"
 #include "game/modules/view/pk/prologue/PKInfoView.h"
 #include "platform/core/Num.h"
 #include "soccerengine/main/SoccerPitch.h"
@@ -40,6 +41,7 @@ void PKManager::init() {
     if (gm.viewManager) {
         gm.viewManager->registerView(UIType::PK_INFO, [] { return std::make_shared<PKInfoView>(); });
         gm.viewManager->registerView(UIType::PK, [] { return std::make_shared<PKView>(); });
+        gm.viewManager->registerView(UIType::JUMP_PK_VIEW, [] { return std::make_shared<JumpAlertView>(); });
     }
 }
 

@@ -20,9 +20,11 @@
 #include "game/modules/view/pk/fighting/char/Char.h"
 #include "game/modules/view/pk/jump/JumpAlertView.h"
 #include "game/modules/view/pk/prologue/PKInfoView.h"
+#include "game/modules/view/pkover/PKoverview.h"
 #include "pk/MatchFixture.h"
 #include "platform/app/App.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/data/Json.h"
 #include "platform/display/Bitmap.h"
 #include "soccerengine/main/SoccerBall.h"
 #include "soccerengine/main/SoccerPlayer.h"
@@ -96,7 +98,9 @@ protected:
         Bitmap shot = app->screenshot();
         EXPECT_EQ(shot.width(), 1136);
         if (const char* dir = std::getenv("DUGOUT_SCREENS_DIR")) {
-            std::string base = name[0] ? std::string(viewId) + "-" + name : std::string(viewId);
+            std::string base = !viewId[0] ? std::string(name)
+                               : name[0]  ? std::string(viewId) + "-" + name
+                                          : std::string(viewId);
             std::filesystem::path file = std::filesystem::path(dir) / (base + ".png");
             EXPECT_TRUE(shot.writePng(file.string()));
             if (std::string(name) == "play") shot.writePng((std::filesystem::path(dir) / "108.png").string());
@@ -250,6 +254,51 @@ TEST_F(MatchScreens, TheSkipCostsCouponsAndEndsTheMatchOnlyWhenPaid) {
               2000 - manager->pkCenter->soccePitch->getRound());
     EXPECT_GE(manager->pkCenter->soccePitch->getRound(), round);
     dialog->close();
+}
+
+Value resultJson(int home, int away, bool drop) {
+    std::string dropText = drop ? R"(, "dropReward": {"exp": 30, "fp": 1200})" : "";
+    std::string text = fmt::format(
+        R"({{"gameType": 1, "homeTeam": {{"teamName": "主队", "teamLogo": 340, "score": {}{}}},
+             "awayTeam": {{"teamName": "客队", "teamLogo": 341, "score": {}}}}})",
+        home, dropText, away);
+    return json::parse(text).value;
+}
+
+TEST_F(MatchScreens, AWinCountsItsRewardsLandsItsStarsAndLeadsOn) {
+    struct Case {
+        int home, away;
+        bool drop;
+        const char* picture;
+    } cases[] = {{3, 0, true, "110"}, {1, 0, false, "110-nodrop"}, {2, 2, true, "110-lose"}};
+    for (const auto& c : cases) {
+        manager->pkMain = PKMain::getData(test::matchJson());
+        manager->pkResult = PKResult::getData(resultJson(c.home, c.away, c.drop));
+        auto result = std::make_shared<PKoverview>();
+        result->open();
+        for (int i = 0; i < 200 && !result->isInit; ++i) app->step(0.02);
+        ASSERT_TRUE(result->isInit);
+        app->root().addChild(result);
+        wait(3);
+        shoot(c.picture, "");
+        if (c.home > c.away) {
+            EXPECT_EQ(result->starsLanded(), PKResult::getStar(c.home - c.away)) << c.picture;
+            // A win without a drop still leads on.
+            ASSERT_TRUE(result->finshBtn());
+            EXPECT_TRUE(result->finshBtn()->enabled()) << c.picture;
+            EXPECT_EQ(result->reward2->shown(), c.drop ? "+1200" : "+0");
+            opened.clear();
+            result->onFinish();  // no card flip on offer: back to where the match began
+            EXPECT_EQ(opened, std::vector<int>{100});
+        } else {
+            EXPECT_FALSE(result->won());
+            ASSERT_TRUE(result->loseBtn());
+            opened.clear();
+            result->onLose();
+            EXPECT_EQ(opened, std::vector<int>{1040});
+        }
+        result->close();
+    }
 }
 
 TEST(Prologue, TheBestPlayerIsTheStrongestOfTheElevenAndTheEarlierOnATie) {

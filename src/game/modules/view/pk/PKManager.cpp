@@ -11,6 +11,8 @@
 #include "game/modules/view/pk/fighting/PKView.h"
 #include "game/modules/view/pk/jump/JumpAlertView.h"
 #include "game/modules/view/pk/prologue/PKInfoView.h"
+#include "game/modules/view/pkover/PKoverview.h"
+#include "game/modules/view/pkover/WinEffect.h"
 #include "platform/core/Num.h"
 #include "soccerengine/main/SoccerPitch.h"
 
@@ -42,8 +44,24 @@ void PKManager::init() {
         gm.viewManager->registerView(UIType::PK_INFO, [] { return std::make_shared<PKInfoView>(); });
         gm.viewManager->registerView(UIType::PK, [] { return std::make_shared<PKView>(); });
         gm.viewManager->registerView(UIType::JUMP_PK_VIEW, [] { return std::make_shared<JumpAlertView>(); });
+        gm.viewManager->registerView(UIType::PK_RESULT, [] { return std::make_shared<PKoverview>(); });
     }
 }
+
+namespace {
+// Plays a flash over the live match screen, or goes straight on when it is not there.
+template <class Flash>
+void flashOverMatch(std::function<void()> over) {
+    auto view = PKLinks::get().viewContainer(UIType::PK);
+    if (!view) {
+        over();
+        return;
+    }
+    auto flash = std::make_shared<Flash>(std::move(over));
+    view->addChild(flash);
+    flash->play();
+}
+}  // namespace
 
 void PKManager::send(const std::string& serviceId, const Value& params, std::function<void(const Value&)> ok,
                      std::function<void(const Value&)> error, bool wait) {
@@ -196,14 +214,14 @@ void PKManager::flash() {
         if (routes.winFlash) {
             routes.winFlash(afterFlash);
         } else {
-            afterFlash();
+            flashOverMatch<WinEffect>(afterFlash);
         }
     } else {
         links.playSound("pklose" + std::to_string(toInt(links.random() * 2)));
         if (routes.loseFlash) {
             routes.loseFlash(afterFlash);
         } else {
-            afterFlash();
+            flashOverMatch<LostEffect>(afterFlash);
         }
     }
 }

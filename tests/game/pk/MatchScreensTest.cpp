@@ -21,6 +21,7 @@
 #include "game/modules/view/pk/jump/JumpAlertView.h"
 #include "game/modules/view/pk/prologue/PKInfoView.h"
 #include "game/modules/view/pkover/PKoverview.h"
+#include "game/modules/view/pkwipeout/PkFailHandlerView.h"
 #include "pk/MatchFixture.h"
 #include "platform/app/App.h"
 #include "platform/assets/AssetManager.h"
@@ -298,6 +299,25 @@ TEST_F(MatchScreens, AWinCountsItsRewardsLandsItsStarsAndLeadsOn) {
             EXPECT_EQ(opened, std::vector<int>{1040});
         }
         result->close();
+    }
+}
+
+TEST_F(MatchScreens, TheAdviceAfterALossLeadsToGettingStrongerOrBack) {
+    manager->routes.grade = [] { return 3; };  // nothing fits yet: the player market
+    for (int button : {1, -1}) {
+        manager->pkMain = PKMain::getData(test::matchJson(3));
+        auto advice = std::make_shared<PkFailHandlerView>();
+        EXPECT_EQ(advice->showBestId, 1);
+        advice->open();
+        for (int i = 0; i < 200 && !advice->isInit; ++i) app->step(0.02);
+        ASSERT_TRUE(advice->isInit);
+        app->root().addChild(advice);
+        if (button == 1) shoot("", "1040");
+        opened.clear();
+        advice->onButton(button);
+        EXPECT_EQ(opened, std::vector<int>{button == 1 ? 159 : 129});  // the market, or back to the arena
+        EXPECT_FALSE(manager->pkMain);
+        advice->close();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "game/modules/view/pk/prologue/PKInfoView.h"
 #include "game/modules/view/pkover/PKoverview.h"
 #include "game/modules/view/pkover/WinEffect.h"
+#include "game/modules/view/pkwipeout/PkFailHandlerView.h"
 #include "platform/core/Num.h"
 #include "soccerengine/main/SoccerPitch.h"
 
@@ -45,6 +46,8 @@ void PKManager::init() {
         gm.viewManager->registerView(UIType::PK, [] { return std::make_shared<PKView>(); });
         gm.viewManager->registerView(UIType::JUMP_PK_VIEW, [] { return std::make_shared<JumpAlertView>(); });
         gm.viewManager->registerView(UIType::PK_RESULT, [] { return std::make_shared<PKoverview>(); });
+        gm.viewManager->registerView(UIType::PK_FAIL_HANDLER_VIEW,
+                                     [] { return std::make_shared<PkFailHandlerView>(); });
     }
 }
 

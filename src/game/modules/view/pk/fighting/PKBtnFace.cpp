@@ -45,35 +45,35 @@ int PKBtnFace::shotLevel(int v) {
 
 void PKBtnFace::init() {
     pkdraw::image(this, "btndownbg", 806, 0)->setAlpha(0.45);
-    fangshouBt_ = Button::create(pkdraw::texture("pkbtn_fangshou_disbg"));
-    fangshouBt_->setPosition(846, 110);
-    addChild(fangshouBt_);
-    fangshouGlow_ = pkdraw::clip(&fangshouBt_->contents(), "pkbtn_lv1bg_", 12);
+    fangshouBt = Button::create(pkdraw::texture("pkbtn_fangshou_disbg"));
+    fangshouBt->setPosition(846, 110);
+    addChild(fangshouBt);
+    fangshouGlow_ = pkdraw::clip(&fangshouBt->contents(), "pkbtn_lv1bg_", 12);
     if (fangshouGlow_) {
         fangshouGlow_->setScale(2);
         fangshouGlow_->setPosition(-20, -20);
         fangshouGlow_->setVisible(false);
     }
-    fangshouIcon_ = pkdraw::image(&fangshouBt_->contents(), "pkbtn_fangshou_disicon", 28, 28);
-    fangshouBt_->onTriggered.add(Callback<>(this, &PKBtnFace::onPress));
-    fangshouBt_->setEnabled(false);
-    fangshouBt_->setAlphaWhenDisabled(1);
+    fangshouIcon_ = pkdraw::image(&fangshouBt->contents(), "pkbtn_fangshou_disicon", 28, 28);
+    fangshouBt->onTriggered.add(Callback<>(this, &PKBtnFace::onPress));
+    fangshouBt->setEnabled(false);
+    fangshouBt->setAlphaWhenDisabled(1);
 
-    shemenBtn_ = std::make_shared<Sprite>();
-    shemenBtn_->setPosition(976, 40);
-    addChild(shemenBtn_);
-    shemenBack_ = pkdraw::image(shemenBtn_.get(), "pkbtn_shemen_disbg");
-    shemenGlow_ = pkdraw::clip(shemenBtn_.get(), "pkbtn_lv2bg_", 12);
+    shemenBtn = std::make_shared<Sprite>();
+    shemenBtn->setPosition(976, 40);
+    addChild(shemenBtn);
+    shemenBack_ = pkdraw::image(shemenBtn.get(), "pkbtn_shemen_disbg");
+    shemenGlow_ = pkdraw::clip(shemenBtn.get(), "pkbtn_lv2bg_", 12);
     if (shemenGlow_) {
         shemenGlow_->setScale(2);
         shemenGlow_->setPosition(-25, -25);
         shemenGlow_->setVisible(false);
     }
-    shemenIcon_ = pkdraw::image(shemenBtn_.get(), "pkbtn_shemen_disicon", 33, 33);
-    fire_ = pkdraw::image(shemenBtn_.get(), "pkbtn_fire", -8, -40);
+    shemenIcon_ = pkdraw::image(shemenBtn.get(), "pkbtn_shemen_disicon", 33, 33);
+    fire_ = pkdraw::image(shemenBtn.get(), "pkbtn_fire", -8, -40);
     fire_->setScale(1.5);
     fire_->setVisible(false);
-    shemenBtn_->addEventListener(Event::kTouch, EventListener(this, &PKBtnFace::onShotTouch));
+    shemenBtn->addEventListener(Event::kTouch, EventListener(this, &PKBtnFace::onShotTouch));
     level_ = pkdraw::text(this, 990, 190, 120, 30, "", 22, 0xFFD34D, true, HAlign::Center);
     cdText_ = pkdraw::text(this, 846, 120, 120, 100, "", 64, 0xFFFFFF, true, HAlign::Center);
     cdText_->setVisible(false);
@@ -98,7 +98,7 @@ void PKBtnFace::setSkillLevel(int level) {
 void PKBtnFace::changeStatue(const std::array<int, 2>& state) {
     int s = state[0];
     bool pressOn = s == 1 && _btnCd == 0;
-    if (pressOn && !fangshouBt_->enabled()) {
+    if (pressOn && !fangshouBt->enabled()) {
         burst(*this, "pkbtn_effect_blue", 846, 110);
         if (fangshouGlow_) fangshouGlow_->setVisible(true);
         fangshouIcon_->setTexture(pkdraw::texture("pkbtn_fangshou_icon"));
@@ -107,14 +107,14 @@ void PKBtnFace::changeStatue(const std::array<int, 2>& state) {
         if (fangshouGlow_) fangshouGlow_->setVisible(false);
         fangshouIcon_->setTexture(pkdraw::texture("pkbtn_fangshou_disicon"));
     }
-    fangshouBt_->setEnabled(pressOn);
-    fangshouBt_->setUpState(pkdraw::texture(pressOn ? "pkbtn_fangshou_bg" : "pkbtn_fangshou_disbg"));
+    fangshouBt->setEnabled(pressOn);
+    fangshouBt->setUpState(pkdraw::texture(pressOn ? "pkbtn_fangshou_bg" : "pkbtn_fangshou_disbg"));
     cdText_->setVisible(_btnCd > 0);
     cdText_->setText(std::to_string(_btnCd));
     if (s == 1 || s == 2) _currentType = s;
     bool shot = s == 2;
     if (shot && !(shemenGlow_ && shemenGlow_->visible()) && !fire_->visible()) {
-        burst(*shemenBtn_, "pkbtn_effect_red", -10, -10);
+        burst(*shemenBtn, "pkbtn_effect_red", -10, -10);
         PKLinks::get().playSound("soccer_game_ball_shoot" + std::to_string(toInt(PKLinks::get().random() * 3)));
     }
     if (shemenGlow_) shemenGlow_->setVisible(shot);
@@ -125,10 +125,10 @@ void PKBtnFace::changeStatue(const std::array<int, 2>& state) {
     shemenBack_->setTexture(pkdraw::texture(shot ? "pkbtn_shemen_bg" : "pkbtn_shemen_disbg"));
     shemenIcon_->setTexture(pkdraw::texture(shot ? "pkbtn_shemen_icon" : "pkbtn_shemen_disicon"));
     if (!shot) {
-        shemenBtn_->setTouchable(false);
+        shemenBtn->setTouchable(false);
         return;
     }
-    std::weak_ptr<Sprite> weakBtn = shemenBtn_;
+    std::weak_ptr<Sprite> weakBtn = shemenBtn;
     pkShootCD->init([weakBtn] {
         if (auto b = weakBtn.lock()) b->setTouchable(true);
     });
@@ -139,7 +139,7 @@ void PKBtnFace::onSecond(const EventPayload&) {
 }
 
 void PKBtnFace::onPress() {
-    if (!fangshouBt_->enabled()) return;
+    if (!fangshouBt->enabled()) return;
     _btnCd = kPressCooldown;
     if (auto* c = center()) c->operate(1);
     PKLinks::get().overPkGuide();
@@ -147,11 +147,17 @@ void PKBtnFace::onPress() {
 
 void PKBtnFace::onShotTouch(Event& event) {
     auto* te = event.as<TouchEvent>();
-    if (te && te->getTouch(*shemenBtn_, TouchPhase::Began)) onShoot();
+    if (te && te->getTouch(*shemenBtn, TouchPhase::Began)) onShoot();
 }
 
 void PKBtnFace::onShoot() {
     int grade = pkShootCD->stop();
+    startShoot(grade);
+    PKLinks::get().overPkGuide();
+}
+
+void PKBtnFace::startShoot(int grade) {
+    // An absent setting gives 0, and so the lowest level.
     int v = ConfigCofObj::getSkillShootProbability(grade, skillLevel);
     bannerTimer_ = Juggler::main().delayCall(Callback<>(this, &PKBtnFace::playOkEff), 1.0);
     int level = shotLevel(v);
@@ -159,7 +165,6 @@ void PKBtnFace::onShoot() {
     bool effectAlreadyShown = isPlayShoot;
     if (auto* c = center()) c->operate(2, level, isPlayShoot);
     if (level == 2 && !effectAlreadyShown) isPlayShoot = true;
-    PKLinks::get().overPkGuide();
 }
 
 void PKBtnFace::playOkEff() {

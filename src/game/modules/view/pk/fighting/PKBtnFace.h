@@ -32,6 +32,8 @@ public:
     void onPress();
     // A touch that begins on the shot button.
     void onShoot();
+    // Turns the grade of the stop into the shot's value and level and hands them to the driver.
+    void startShoot(int grade);
 
     std::shared_ptr<PKBtnShootCD> pkShootCD;
     int skillLevel = 0;
@@ -39,8 +41,8 @@ public:
     bool isPlayShoot = false;
     int cooldown() const { return _btnCd; }
     int currentType() const { return _currentType; }
-    bool pressEnabled() const { return fangshouBt_->enabled(); }
-    bool shotTouchable() const { return shemenBtn_->touchable(); }
+    bool pressEnabled() const { return fangshouBt->enabled(); }
+    bool shotTouchable() const { return shemenBtn->touchable(); }
     bool levelShown() const { return level_->visible(); }
 
 protected:
@@ -52,10 +54,10 @@ private:
     void playOkEff();
     int _currentType = 0;
     int _btnCd = 0;
-    std::shared_ptr<Button> fangshouBt_;
+    std::shared_ptr<Button> fangshouBt;
     std::shared_ptr<Image> fangshouIcon_;
     std::shared_ptr<MovieClip> fangshouGlow_;
-    std::shared_ptr<Sprite> shemenBtn_;
+    std::shared_ptr<Sprite> shemenBtn;
     std::shared_ptr<Image> shemenBack_;
     std::shared_ptr<Image> shemenIcon_;
     std::shared_ptr<MovieClip> shemenGlow_;

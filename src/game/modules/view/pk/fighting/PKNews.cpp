@@ -34,27 +34,26 @@ void PKNews::init() {
     setTouchable(false);
     bg_ = pkdraw::image(this, "pkImg24");
     bg_->setScaleX(0);
-    leftIcon_ = pkdraw::image(this, "nullImg", 4, -22);
-    leftQImg_ = pkdraw::image(this, "", 4, -22);
-    leftQImg_->setVisible(false);
-    postionTxt_ = pkdraw::text(this, 64, -20, 30, 30, "", 18, 0xFFFFFF, true, HAlign::Center);
-    postionTxt_->setVisible(false);
-    leftName_ = pkdraw::text(this, 100, 14, 200, 42, "", 28, 0xFFFFFF, true);
-    infoName_ = pkdraw::text(this, 250, 14, 140, 42, "", 28, 0x3a3a3a, true);
-    rightIcon_ = pkdraw::image(this, "", 390, 30);
-    rightIcon_->setVisible(false);
-    teamLogoImg_ = pkdraw::image(this, "", 440, 4);
-    teamLogoImg_->setScale(0.7);
-    teamLogoImg_->setVisible(false);
+    leftIcon = pkdraw::image(this, "nullImg", 4, -22);
+    leftQImg = pkdraw::image(this, "", 4, -22);
+    leftQImg->setVisible(false);
+    postionTxt = pkdraw::text(this, 64, -20, 30, 30, "", 18, 0xFFFFFF, true, HAlign::Center);
+    postionTxt->setVisible(false);
+    leftName = pkdraw::text(this, 100, 14, 200, 42, "", 28, 0xFFFFFF, true);
+    infoName = pkdraw::text(this, 250, 14, 140, 42, "", 28, 0x3a3a3a, true);
+    rightIcon = pkdraw::image(this, "", 390, 30);
+    rightIcon->setVisible(false);
+    teamLogoImg = pkdraw::image(this, "", 440, 4);
+    teamLogoImg->setScale(0.7);
+    teamLogoImg->setVisible(false);
 }
 
 void PKNews::open() {
     setVisible(true);
     openState_ = true;
-    for (DisplayObject* d :
-         {static_cast<DisplayObject*>(postionTxt_.get()), static_cast<DisplayObject*>(leftQImg_.get()),
-          static_cast<DisplayObject*>(leftName_.get()), static_cast<DisplayObject*>(infoName_.get()),
-          static_cast<DisplayObject*>(rightIcon_.get())}) {
+    for (DisplayObject* d : {static_cast<DisplayObject*>(postionTxt.get()), static_cast<DisplayObject*>(leftQImg.get()),
+                             static_cast<DisplayObject*>(leftName.get()), static_cast<DisplayObject*>(infoName.get()),
+                             static_cast<DisplayObject*>(rightIcon.get())}) {
         d->setVisible(false);
     }
     auto& j = Juggler::main();
@@ -63,81 +62,81 @@ void PKNews::open() {
     j.tween(bg_, 0.2)->animate(TweenProperty::ScaleX, 1).onComplete(Callback<>::bind(sharedFrom(this), [weak] {
         auto self = weak.lock();
         if (!self) return;
-        self->leftName_->setVisible(true);
-        self->infoName_->setVisible(true);
-        self->rightIcon_->setVisible(!self->symbol_.empty());
+        self->leftName->setVisible(true);
+        self->infoName->setVisible(true);
+        self->rightIcon->setVisible(!self->symbol_.empty());
     }));
 }
 
 void PKNews::clearTexts() {
-    leftName_->setText("");
-    infoName_->setText("");
+    leftName->setText("");
+    infoName->setText("");
 }
 
 void PKNews::showPlayer(int order, bool home) {
     auto* m = manager();
     const PKPlayer* p = m && m->pkCenter ? m->pkCenter->getPkCharDataByOrder(order, home) : nullptr;
     if (!p) return;
-    leftName_->setText(p->name());
-    if (auto t = pkdraw::texture("p_" + std::to_string(p->logoId))) leftIcon_->setTexture(t);
+    leftName->setText(p->name());
+    if (auto t = pkdraw::texture("p_" + std::to_string(p->logoId))) leftIcon->setTexture(t);
     int colour = p->breakCount > 0 ? p->quality + p->breakCount : p->quality;
-    leftQImg_->setTexture(pkdraw::texture("pkImgq_" + std::to_string(colour)));
-    leftQImg_->readjustSize();
-    leftQImg_->setVisible(true);
-    postionTxt_->setText(LanguageBag::getPostionStr(p->position));
-    postionTxt_->setVisible(true);
+    leftQImg->setTexture(pkdraw::texture("pkImgq_" + std::to_string(colour)));
+    leftQImg->readjustSize();
+    leftQImg->setVisible(true);
+    postionTxt->setText(LanguageBag::getPostionStr(p->position));
+    postionTxt->setVisible(true);
 }
 
 void PKNews::update(const PKSoccerVideoFrame& f) {
     bg_->setTexture(pkdraw::texture("pkImg24"));
     auto* m = manager();
     if (f.isEventFrame && f.eventId != 34) {
-        teamLogoImg_->setVisible(false);
+        teamLogoImg->setVisible(false);
         auto it = LanguageBag::pkEventLanguage.find(f.eventId);
         if (it == LanguageBag::pkEventLanguage.end() || it->second.empty() || f.senderPlayerName.empty()) return;
         clearTexts();
-        leftQImg_->setVisible(false);
-        postionTxt_->setVisible(false);
+        leftQImg->setVisible(false);
+        postionTxt->setVisible(false);
         if (!openState_) open();
         setVisible(true);
-        infoName_->setText(it->second);
+        infoName->setText(it->second);
         if (f.senderPlayerId > 0) {
             bool home = f.senderTeamId == PKLinks::get().userTeamId();
-            leftName_->setText(f.senderPlayerName);
+            leftName->setText(f.senderPlayerName);
             showPlayer(f.senderPlayerOrder, home);
-            leftName_->setText(f.senderPlayerName);
+            leftName->setText(f.senderPlayerName);
         } else {
-            leftName_->setText("");
-            leftIcon_->setTexture(pkdraw::texture("nullImg"));
+            leftName->setText("");
+            leftIcon->setTexture(pkdraw::texture("nullImg"));
         }
         symbol_ = symbolOf(f.eventId);
-        rightIcon_->setVisible(!symbol_.empty() && leftName_->visible());
+        rightIcon->setVisible(!symbol_.empty() && leftName->visible());
         if (!symbol_.empty()) {
-            rightIcon_->setTexture(pkdraw::texture(symbol_));
-            rightIcon_->readjustSize();
+            rightIcon->setTexture(pkdraw::texture(symbol_));
+            rightIcon->readjustSize();
         }
     } else if (f.homeControlPlayerOrder != 0 || f.awayControlPlayerOrder != 0) {
         clearTexts();
         if (!openState_) open();
         setVisible(true);
-        infoName_->setText("控球");
+        infoName->setText("控球");
         symbol_.clear();
-        rightIcon_->setVisible(false);
+        rightIcon->setVisible(false);
         bool home = f.homeControlPlayerOrder > 0;
         int order = home ? f.homeControlPlayerOrder : f.awayControlPlayerOrder;
         if (m && m->pkMain) {
             const PKClub& club = home ? m->pkMain->homeClub : m->pkMain->awayClub;
             if (auto t = pkdraw::texture("t_" + std::to_string(club.clubLogo))) {
-                teamLogoImg_->setTexture(t);
-                teamLogoImg_->readjustSize();
-                teamLogoImg_->setVisible(true);
+                teamLogoImg->setTexture(t);
+                teamLogoImg->readjustSize();
+                teamLogoImg->setVisible(true);
             }
         }
         showPlayer(order, home);
     } else {
         return;
     }
-    leftIcon_->readjustSize();
+    leftIcon->readjustSize();
 }
 
 void PKNews::onDispose() {

@@ -17,8 +17,8 @@ public:
     void init();
     void update(const PKSoccerVideoFrame& frame);
 
-    std::string infoText() const { return infoName_->text(); }
-    std::string nameText() const { return leftName_->text(); }
+    std::string infoText() const { return infoName->text(); }
+    std::string nameText() const { return leftName->text(); }
     std::string symbol() const { return symbol_; }
     bool opened() const { return openState_; }
 
@@ -30,13 +30,13 @@ private:
     void clearTexts();
     void showPlayer(int order, bool home);
     std::shared_ptr<Image> bg_;
-    std::shared_ptr<Image> leftIcon_;
-    std::shared_ptr<Image> leftQImg_;
-    std::shared_ptr<TextField> postionTxt_;
-    std::shared_ptr<TextField> leftName_;
-    std::shared_ptr<TextField> infoName_;
-    std::shared_ptr<Image> rightIcon_;
-    std::shared_ptr<Image> teamLogoImg_;
+    std::shared_ptr<Image> leftIcon;
+    std::shared_ptr<Image> leftQImg;
+    std::shared_ptr<TextField> postionTxt;
+    std::shared_ptr<TextField> leftName;
+    std::shared_ptr<TextField> infoName;
+    std::shared_ptr<Image> rightIcon;
+    std::shared_ptr<Image> teamLogoImg;
     std::string symbol_;
     bool openState_ = false;
 };

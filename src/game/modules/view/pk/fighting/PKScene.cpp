@@ -75,7 +75,7 @@ Point PKScene::cameraFor(Point p) const {
 void PKScene::updatePostion(const EventPayload& payload) {
     const Point* p = std::any_cast<Point>(&payload);
     if (!p) return;
-    ballPostion_ = *p;
+    ballPostion = *p;
     if (scaleX() != scale_) return;  // a zoom is under way and takes the camera there itself
     Point at = cameraFor(*p);
     setPosition(at.x, at.y);
@@ -87,11 +87,11 @@ void PKScene::setScale(double value) {
     w_ = toInt(bgW * scale_);
     h_ = toInt(bgH * scale_);
     Juggler::main().removeTweens(this);
-    if (!ballPostion_) {
+    if (!ballPostion) {
         DisplayObject::setScale(scale_);
         return;
     }
-    Point at = cameraFor(*ballPostion_);
+    Point at = cameraFor(*ballPostion);
     Juggler::main()
         .tween(sharedFrom(this), 0.3)
         ->moveTo(at.x, at.y)

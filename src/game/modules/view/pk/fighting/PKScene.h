@@ -45,7 +45,7 @@ private:
     double scale_ = 0.5;
     int w_ = 1902;
     int h_ = 768;
-    std::optional<Point> ballPostion_;
+    std::optional<Point> ballPostion;
     std::shared_ptr<Sprite> map_;
     std::shared_ptr<DisplayObject> homeLogo_;
     std::shared_ptr<DisplayObject> awayLogo_;

@@ -74,20 +74,20 @@ void Char::initChar(const PKPlayer& p, int role) {
     player = p;
     setPosition(0, 0);
     roleType_ = role;
-    if (!shadow_) {
-        shadow_ = pkdraw::image(this, "roleShadow", -35, -11);
-        charName_ = std::make_shared<CharName>();
-        charName_->setPosition(-95, -110);
-        statusImg_ = pkdraw::image(this, "pkImg32", -35, -155);
-        statusImg_->setScale(1.5);
-        statusImg_->setVisible(false);
+    if (!shadow) {
+        shadow = pkdraw::image(this, "roleShadow", -35, -11);
+        charName = std::make_shared<CharName>();
+        charName->setPosition(-95, -110);
+        statusImg = pkdraw::image(this, "pkImg32", -35, -155);
+        statusImg->setScale(1.5);
+        statusImg->setVisible(false);
     }
     changAvatar(true);
-    if (!charName_->parent()) addChild(charName_);
-    charName_->update(p);
-    charName_->setVisible(false);
-    statusImg_->setTexture(pkdraw::texture("pkImg32"));
-    if (avatar_) avatar_->play();
+    if (!charName->parent()) addChild(charName);
+    charName->update(p);
+    charName->setVisible(false);
+    statusImg->setTexture(pkdraw::texture("pkImg32"));
+    if (avatar) avatar->play();
 }
 
 void Char::initXY(int x, int y, int dir, bool showName, int behavior) {
@@ -103,29 +103,29 @@ void Char::initXY(int x, int y, int dir, bool showName, int behavior) {
     juggler.removeTweens(this);
     juggler.tween(sharedFrom(this), kStepSeconds)->moveTo(x, y);
     changAvatar();
-    if (charName_) charName_->setVisible(showName);
-    if (statusImg_) statusImg_->setVisible(!showName && curStatus != 0);
+    if (charName) charName->setVisible(showName);
+    if (statusImg) statusImg->setVisible(!showName && curStatus != 0);
 }
 
 void Char::updateStatus(int value) {
     if (value != 0 && value == curStatus) return;
     curStatus = value;
-    if (statusImg_) statusImg_->setVisible(!nameShown() && value != 0);
+    if (statusImg) statusImg->setVisible(!nameShown() && value != 0);
     if (value == 99) playEffect("pk_effect3_", -140, -180);
 }
 
 void Char::playEffect(const std::string& prefix, double x, double y) {
-    if (effectMc_) effectMc_->removeFromParent(true);
-    effectMc_ = pkdraw::clip(this, prefix, 12);
-    if (!effectMc_) return;
-    effectMc_->setPosition(x, y);
-    effectMc_->setScale(2);
-    effectMc_->setLoop(false);
-    std::weak_ptr<MovieClip> weak = effectMc_;
-    effectMc_->onComplete.add(Callback<>::bind(effectMc_, [weak] {
+    if (effectMc) effectMc->removeFromParent(true);
+    effectMc = pkdraw::clip(this, prefix, 12);
+    if (!effectMc) return;
+    effectMc->setPosition(x, y);
+    effectMc->setScale(2);
+    effectMc->setLoop(false);
+    std::weak_ptr<MovieClip> weak = effectMc;
+    effectMc->onComplete.add(Callback<>::bind(effectMc, [weak] {
         if (auto mc = weak.lock()) mc->removeFromParent(true);
     }));
-    effectMc_->play();
+    effectMc->play();
 }
 
 void Char::stop() {
@@ -150,13 +150,13 @@ bool Char::mirrored() const {
 }
 
 void Char::pauseAvatar() {
-    if (avatar_) avatar_->pause();
+    if (avatar) avatar->pause();
 }
 
 void Char::restartAvatar() {
-    if (!avatar_) return;
-    avatar_->setCurrentFrame(0);
-    avatar_->play();
+    if (!avatar) return;
+    avatar->setCurrentFrame(0);
+    avatar->play();
 }
 
 void Char::changAvatar(bool force) {
@@ -168,25 +168,25 @@ void Char::changAvatar(bool force) {
     if (curAction_ == CharType::ACTION_RUN) fps = 15 + toInt(PKLinks::get().random() * 5);
     if (curAction_ == CharType::ACTION_STAND) fps = 8;
     const auto* list = framesOf(key);
-    if (!avatar_ && list && !list->empty()) {
-        avatar_ = std::make_shared<MovieClip>(*list, fps);
-        avatar_->setTouchable(false);
-        addChildAt(avatar_, shadow_ ? 1 : 0);
-        avatar_->onComplete.add(Callback<>(this, &Char::onLoopEnd));
-        avatar_->play();
-    } else if (avatar_ && list && !list->empty()) {
-        while (avatar_->numFrames() > 0) avatar_->removeFrameAt(avatar_->numFrames() - 1);
-        for (const auto& t : *list) avatar_->addFrame(t);
-        avatar_->setCurrentFrame(0);
-        avatar_->readjustSize();
+    if (!avatar && list && !list->empty()) {
+        avatar = std::make_shared<MovieClip>(*list, fps);
+        avatar->setTouchable(false);
+        addChildAt(avatar, shadow ? 1 : 0);
+        avatar->onComplete.add(Callback<>(this, &Char::onLoopEnd));
+        avatar->play();
+    } else if (avatar && list && !list->empty()) {
+        while (avatar->numFrames() > 0) avatar->removeFrameAt(avatar->numFrames() - 1);
+        for (const auto& t : *list) avatar->addFrame(t);
+        avatar->setCurrentFrame(0);
+        avatar->readjustSize();
     }
-    if (!avatar_) return;
-    avatar_->setFps(fps);
+    if (!avatar) return;
+    avatar->setFps(fps);
     // Right-facing figures are the left-facing frames turned over about the feet.
     bool flip = mirrored();
-    avatar_->setScaleX(flip ? -1 : 1);
-    avatar_->setX(flip ? kFootX : -kFootX);
-    avatar_->setY(-kFootY);
+    avatar->setScaleX(flip ? -1 : 1);
+    avatar->setX(flip ? kFootX : -kFootX);
+    avatar->setY(-kFootY);
 }
 
 void Char::onLoopEnd() {
@@ -199,31 +199,31 @@ void Char::onLoopEnd() {
 void Char::onDispose() {
     Juggler::main().removeTweens(this);
     player.reset();
-    if (effectMc_) effectMc_->dispose();
+    if (effectMc) effectMc->dispose();
     removeFromParent();
     Sprite::onDispose();
 }
 
 void FootBall::initChar() {
     setTouchable(false);
-    if (!shadow_) {
-        shadow_ = pkdraw::image(this, "footballShadow", -9, 10);
-        avatar_ = pkdraw::clip(this, "football_", 15);
+    if (!shadow) {
+        shadow = pkdraw::image(this, "footballShadow", -9, 10);
+        avatar = pkdraw::clip(this, "football_", 15);
     }
-    if (avatar_) {
-        avatar_->setPosition(-7, -5);
-        avatar_->play();
+    if (avatar) {
+        avatar->setPosition(-7, -5);
+        avatar->play();
     }
     setPosition(0, 0);
 }
 
 void FootBall::initXY(int x, int y, int z) {
-    if (avatar_) avatar_->setY(-z - 5);
+    if (avatar) avatar->setY(-z - 5);
     if (this->x() == x && this->y() == y) {
         stopSpin();
         return;
     }
-    if (avatar_) avatar_->play();
+    if (avatar) avatar->play();
     auto& juggler = Juggler::main();
     juggler.removeTweens(this);
     std::weak_ptr<FootBall> weak = sharedFrom(this);
@@ -236,17 +236,17 @@ void FootBall::initXY(int x, int y, int z) {
 
 void FootBall::stop() {
     Juggler::main().removeTweens(this);
-    if (avatar_) avatar_->setY(-5);
+    if (avatar) avatar->setY(-5);
     setPosition(targetX_, targetY_);
     stopSpin();
 }
 
 void FootBall::stopSpin() {
-    if (avatar_) avatar_->pause();
+    if (avatar) avatar->pause();
 }
 
 double FootBall::ballLift() const {
-    return avatar_ ? -avatar_->y() - 5 : 0;
+    return avatar ? -avatar->y() - 5 : 0;
 }
 
 void FootBall::onDispose() {

@@ -49,7 +49,7 @@ public:
     void setCurDir(int dir);
     int roleType() const { return roleType_; }
     const std::string& avatarShow() const { return avatarShow_; }
-    bool nameShown() const { return charName_ && charName_->visible(); }
+    bool nameShown() const { return charName && charName->visible(); }
     bool mirrored() const;
     // The figure's animation: paused while play is paused, restarted when it resumes.
     void pauseAvatar();
@@ -65,11 +65,11 @@ protected:
 private:
     void changAvatar(bool force = false);
     void onLoopEnd();
-    std::shared_ptr<MovieClip> avatar_;
-    std::shared_ptr<Image> shadow_;
-    std::shared_ptr<Image> statusImg_;
-    std::shared_ptr<CharName> charName_;
-    std::shared_ptr<MovieClip> effectMc_;
+    std::shared_ptr<MovieClip> avatar;
+    std::shared_ptr<Image> shadow;
+    std::shared_ptr<Image> statusImg;
+    std::shared_ptr<CharName> charName;
+    std::shared_ptr<MovieClip> effectMc;
     std::string avatarShow_;
     std::string curAction_ = "stand";
     int curDir_ = 2;
@@ -90,8 +90,8 @@ protected:
     void onDispose() override;
 
 private:
-    std::shared_ptr<MovieClip> avatar_;
-    std::shared_ptr<Image> shadow_;
+    std::shared_ptr<MovieClip> avatar;
+    std::shared_ptr<Image> shadow;
     double targetX_ = 0;
     double targetY_ = 0;
 };

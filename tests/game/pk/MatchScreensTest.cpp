@@ -21,6 +21,7 @@
 #include "game/modules/view/pk/jump/JumpAlertView.h"
 #include "game/modules/view/pk/prologue/PKInfoView.h"
 #include "game/modules/view/pkover/PKoverview.h"
+#include "game/modules/view/pkover/fanpai/FanpaiView.h"
 #include "game/modules/view/pkwipeout/PkFailHandlerView.h"
 #include "pk/MatchFixture.h"
 #include "platform/app/App.h"
@@ -216,6 +217,18 @@ TEST_F(MatchScreens, APrologueWithoutAFullElevenGoesBackAndAClosedOneOpensNothin
     EXPECT_EQ(opened, std::vector<int>{100});  // a circuit match without its stage
     prologue->close();
 
+    // A lineup type the board has no slots for is refused the same way.
+    opened.clear();
+    toasts.clear();
+    manager->pkMain = PKMain::getData(match);
+    manager->pkMain->homeClub.lineupModel = 4;
+    auto odd = std::make_shared<PKInfoView>();
+    odd->open();
+    for (int i = 0; i < 200 && !odd->isInit; ++i) app->step(0.02);
+    EXPECT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(opened, std::vector<int>{100});
+    odd->close();
+
     opened.clear();
     manager->pkMain = PKMain::getData(match);
     auto second = std::make_shared<PKInfoView>();
@@ -319,6 +332,55 @@ TEST_F(MatchScreens, TheAdviceAfterALossLeadsToGettingStrongerOrBack) {
         EXPECT_FALSE(manager->pkMain);
         advice->close();
     }
+}
+
+TEST_F(MatchScreens, TheCardFlipGivesOneFreeFlipAPaidOneAndNoThird) {
+    EXPECT_EQ(FanpaiView::cardXs(3), (std::vector<double>{378, 568, 758}));
+    EXPECT_EQ(FanpaiView::gatherX(3), 568);
+    EXPECT_EQ(FanpaiView::cardXs(5), (std::vector<double>{178, 368, 558, 748, 938}));
+    EXPECT_EQ(FanpaiView::cardXs(1), std::vector<double>{578});
+    EXPECT_EQ(FanpaiView::cardXs(6).front(), 78);
+    std::vector<std::string> asked;
+    manager->routes.alert = [&](const std::string& text, const std::string&, const std::string&,
+                                std::function<void()> ok) {
+        asked.push_back(text);
+        ok();
+    };
+    PKLinks::get().userCoupons = [] { return 50; };
+    manager->pkResult = PKResult::getData(json::parse(R"({"gameId": 77, "homeTeam": {"score": 2, "halfPass": [
+        {"giftType": 2, "giftValue": 500}, {"giftType": 6, "giftValue": 20}, {"giftType": 7, "giftValue": 3}]}})")
+                                              .value);
+    ASSERT_TRUE(manager->hasFanPai());
+    FanpaiView::gifts = &*manager->pkResult->homeTeam.halfPass;
+    FanpaiView::type = 0;
+    auto view = std::make_shared<FanpaiView>();
+    view->open();
+    for (int i = 0; i < 200 && !view->isInit; ++i) app->step(0.02);
+    ASSERT_TRUE(view->isInit);
+    app->root().addChild(view);
+    shoot("preview", "111");
+    // The cards take taps once they have turned, gathered and spread.
+    EXPECT_FALSE(view->cards()[0]->selectable());
+    wait(3);
+    EXPECT_TRUE(view->cards()[1]->selectable());
+    EXPECT_FALSE(view->buttonsShown());
+    view->onCardTapped(*view->cards()[0]);  // the first flip is free: no question
+    EXPECT_EQ(count("PKService.halfPass"), 1);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(view->buttonsShown());
+    last("PKService.halfPass")->ok(json::parse(R"({"rsp": {"hf": {"giftType": 2, "giftValue": 500}}})").value);
+    EXPECT_EQ(view->cards()[0]->state, 3);
+    EXPECT_EQ(last("PKService.halfPass")->params["gameId"].asInt(), 77);
+    view->onCardTapped(*view->cards()[1]);
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(count("PKService.halfPass"), 2);
+    view->onCardTapped(*view->cards()[2]);
+    EXPECT_EQ(count("PKService.halfPass"), 2);
+    EXPECT_EQ(toasts.size(), 1u);
+    wait(0.8);
+    shoot("", "111");
+    view->close();
+    EXPECT_FALSE(manager->hasFanPai());  // the match's gifts are spent with the screen
 }
 
 TEST(Prologue, TheBestPlayerIsTheStrongestOfTheElevenAndTheEarlierOnATie) {

@@ -64,7 +64,6 @@ public:
         // The win and loss flashes over the live match screen; each calls its argument when it has gone.
         std::function<void(std::function<void()>)> winFlash;
         std::function<void(std::function<void()>)> loseFlash;
-        std::function<void(int circuitId)> showFanPai;
     } routes;
 
     // The first match of a new club: career stage 1.

@@ -214,7 +214,10 @@ void PKInfoView::fill() {
     board->setVisible(true);
     if (!m || !m->pkMain) return;
     PKMain& main = *m->pkMain;
-    if (main.homeClub.playerList.size() < 11 || main.awayClub.playerList.size() < 11) {
+    auto playable = [](const PKClub& c) {
+        return c.playerList.size() >= 11 && c.lineupModel >= 1 && c.lineupModel <= 3;
+    };
+    if (!playable(main.homeClub) || !playable(main.awayClub)) {
         // A match that cannot be played leads back to where it was started.
         PKLinks::get().toast("球员数量不正确");
         m->quitPK();

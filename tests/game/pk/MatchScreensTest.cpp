@@ -22,6 +22,7 @@
 #include "game/modules/view/pk/prologue/PKInfoView.h"
 #include "game/modules/view/pkover/PKoverview.h"
 #include "game/modules/view/pkover/fanpai/FanpaiView.h"
+#include "game/modules/view/pkwipeout/PKWipeOutView.h"
 #include "game/modules/view/pkwipeout/PkFailHandlerView.h"
 #include "pk/MatchFixture.h"
 #include "platform/app/App.h"
@@ -381,6 +382,26 @@ TEST_F(MatchScreens, TheCardFlipGivesOneFreeFlipAPaidOneAndNoThird) {
     shoot("", "111");
     view->close();
     EXPECT_FALSE(manager->hasFanPai());  // the match's gifts are spent with the screen
+}
+
+TEST_F(MatchScreens, ASweepPlaysItsClipThenShowsTheResultOrRunsItsStep) {
+    for (int type : {0, 1}) {
+        int steps = 0;
+        PKWipeOutView::callback = [&] { ++steps; };
+        PKWipeOutView::type = type;
+        auto sweep = std::make_shared<PKWipeOutView>();
+        sweep->open();
+        for (int i = 0; i < 200 && !sweep->isInit; ++i) app->step(0.02);
+        ASSERT_TRUE(sweep->isInit);
+        app->root().addChild(sweep);
+        if (type == 0) shoot("", "119");
+        opened.clear();
+        wait(1.0);  // eight frames at 12 a second
+        EXPECT_EQ(steps, type == 1 ? 1 : 0);
+        EXPECT_EQ(opened, type == 1 ? std::vector<int>{} : std::vector<int>{110});
+        sweep->close();
+        EXPECT_EQ(PKWipeOutView::type, 0);
+    }
 }
 
 TEST(Prologue, TheBestPlayerIsTheStrongestOfTheElevenAndTheEarlierOnATie) {

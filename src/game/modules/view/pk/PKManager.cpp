@@ -14,6 +14,7 @@
 #include "game/modules/view/pkover/PKoverview.h"
 #include "game/modules/view/pkover/WinEffect.h"
 #include "game/modules/view/pkover/fanpai/FanpaiView.h"
+#include "game/modules/view/pkwipeout/PKWipeOutView.h"
 #include "game/modules/view/pkwipeout/PkFailHandlerView.h"
 #include "platform/core/Num.h"
 #include "soccerengine/main/SoccerPitch.h"
@@ -47,6 +48,7 @@ void PKManager::init() {
         gm.viewManager->registerView(UIType::PK, [] { return std::make_shared<PKView>(); });
         gm.viewManager->registerView(UIType::JUMP_PK_VIEW, [] { return std::make_shared<JumpAlertView>(); });
         gm.viewManager->registerView(UIType::PK_RESULT, [] { return std::make_shared<PKoverview>(); });
+        gm.viewManager->registerView(UIType::PK_WIPE_OUT, [] { return std::make_shared<PKWipeOutView>(); });
         gm.viewManager->registerView(UIType::PK_FANPAI, [] { return std::make_shared<FanpaiView>(); });
         gm.viewManager->registerView(UIType::PK_FAIL_HANDLER_VIEW,
                                      [] { return std::make_shared<PkFailHandlerView>(); });

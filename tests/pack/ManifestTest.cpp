@@ -44,7 +44,7 @@ TEST(Manifest, ReportsEachMistakeAtItsLine) {
 TEST(Manifest, RepeatsALineForEveryCombination) {
     auto m = parseManifest("m",
                            "output atlas buildAssets/view/x trim max 2048\n"
-                           "role{t}_{d}  200x150  figure dir={d} note=\"a b\" t=1..2 d=[4,8,2]\n");
+                           "role{t}_{d}  200x150  figure dir={d} note=\"a #b\" t=1..2 d=[4,8,2]   # the kits\n");
     EXPECT_TRUE(m.trim);
     EXPECT_EQ(m.maxSize, 2048);
     ASSERT_EQ(m.textures.size(), 6u);
@@ -52,7 +52,7 @@ TEST(Manifest, RepeatsALineForEveryCombination) {
     EXPECT_EQ(m.textures[2].name, "role1_2");
     EXPECT_EQ(m.textures[5].name, "role2_2");
     EXPECT_EQ(m.textures[5].args.at("dir"), "2");
-    EXPECT_EQ(m.textures[5].args.at("note"), "a b");
+    EXPECT_EQ(m.textures[5].args.at("note"), "a #b");
     EXPECT_EQ(m.textures[5].args.count("t"), 0u);  // a repeat argument is not passed on by itself
     EXPECT_EQ(m.styles(), std::vector<std::string>{"figure"});
 }

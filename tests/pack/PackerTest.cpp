@@ -123,13 +123,19 @@ TEST_F(ArtBuild, StopsAtAnUnknownStyle) {
     }
 }
 
-TEST_F(ArtBuild, WritesLooseImagesOneFileEach) {
+TEST_F(ArtBuild, WritesLooseImagesOneFileEachAndRemovesThoseTakenOut) {
+    o.record = (dir / "m.files").string();
     manifest("output images dynamicAssets/img\nitem_{n} 8x8 block n=1..3\n");
     EXPECT_EQ(buildArt(o).size(), 3u);
     for (int n = 1; n <= 3; ++n) {
         EXPECT_TRUE(fs::exists(dir / ("out/dynamicAssets/img/item_" + std::to_string(n) + ".png")));
         EXPECT_TRUE(fs::is_symlink(dir / ("out/dynamicAssets/img/item_" + std::to_string(n) + ".atf")));
     }
+    manifest("output images dynamicAssets/img\nitem_{n} 8x8 block n=1..2\n");
+    EXPECT_EQ(buildArt(o).size(), 2u);
+    EXPECT_TRUE(fs::exists(dir / "out/dynamicAssets/img/item_2.png"));
+    EXPECT_FALSE(fs::exists(dir / "out/dynamicAssets/img/item_3.png"));
+    EXPECT_FALSE(fs::is_symlink(dir / "out/dynamicAssets/img/item_3.atf"));
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ void AphoneGame::init() {
     Core::setLocalClock([] { return Clock::main().millis(); });
 
     placeFrameBars();
-    game_ = std::make_shared<Game>(app_);
+    game_ = Game::create(app_);
     app_.root().addChild(game_);
     game_->start();
 }

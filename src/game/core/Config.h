@@ -39,6 +39,10 @@ public:
     static inline std::string gameVersion;
     static inline std::string BUILD_VER = "build1501042102";
     static inline int debug = 0;
+    // The development edition's login: the name the box offers in debug builds, and the sign sent in
+    // place of a platform token. Settings, so that no build carries a fixed credential.
+    static inline std::string developmentAccount = "player1";
+    static inline std::string developmentSign = "1";
     static inline std::string resourceUrl;
     static inline std::string resourceType = "png";
     static inline std::string rootUrl;

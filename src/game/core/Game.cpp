@@ -8,7 +8,15 @@ namespace {
 Game* gInstance = nullptr;
 }
 
-Game::Game(App& app) : app_(app) {
+Game::Game(App& app) : app_(app) {}
+
+std::shared_ptr<Game> Game::create(App& app) {
+    auto game = std::make_shared<Game>(app);
+    game->buildLayers();
+    return game;
+}
+
+void Game::buildLayers() {
     viewContainer = std::make_shared<Sprite>();
     uiContainer = std::make_shared<Sprite>();
     viewContainer->setName("viewContainer");

@@ -23,6 +23,8 @@ public:
 class Game : public Sprite {
 public:
     explicit Game(App& app);
+    // Makes the root with its layers; a container can take children only once it is shared.
+    static std::shared_ptr<Game> create(App& app);
 
     // The one root; null before the application has made it.
     static Game* instance();
@@ -48,6 +50,7 @@ protected:
     void onDispose() override;
 
 private:
+    void buildLayers();
     App& app_;
 };
 

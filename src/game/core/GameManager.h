@@ -9,8 +9,14 @@
 
 namespace dugout {
 
+class ConfigManager;
+class FunManager;
 class Game;
+class LoginManager;
+class NoticeManager;
 class PKManager;
+class PlayerManager;
+class SelectManager;
 class TimerManager;
 class ViewManager;
 
@@ -22,8 +28,14 @@ public:
     Game* word = nullptr;
 
     // The managers, in the order initGameManager creates them.
+    std::shared_ptr<ConfigManager> configManager;
+    std::shared_ptr<LoginManager> loginManager;
     std::shared_ptr<ViewManager> viewManager;
     std::shared_ptr<TimerManager> timerManager;
+    std::shared_ptr<PlayerManager> playerManager;
+    std::shared_ptr<FunManager> funManager;
+    std::shared_ptr<SelectManager> selectManager;
+    std::shared_ptr<NoticeManager> noticeManager;
     std::shared_ptr<PKManager> pkManager;
 
     void initGameManager(Game* game);

@@ -3,8 +3,15 @@
 #include <algorithm>
 
 #include "game/core/BaseView.h"
+#include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/events/EventDrive.h"
+#include "game/modules/view/guide/FunManager.h"
+#include "game/modules/view/login/BrioSelecteView.h"
+#include "game/modules/view/login/Loading.h"
+#include "game/modules/view/login/LoginView.h"
+#include "game/modules/view/login/RenameView.h"
+#include "game/modules/view/login/SelectView.h"
 #include "platform/core/Log.h"
 
 namespace dugout {
@@ -18,7 +25,13 @@ void ViewManager::init() {
     curShowView.clear();
     needCloseView.clear();
     // The registry: view id to screen class. Each screen joins it as it is built.
-    viewClass = {};
+    viewClass = {
+        {UIType::LOADING, [] { return std::make_shared<Loading>(); }},
+        {UIType::LOGIN, [] { return std::make_shared<LoginView>(); }},
+        {UIType::SELECT_VIEW, [] { return std::make_shared<SelectView>(); }},
+        {UIType::BRIO_SELECT_VIEW, [] { return std::make_shared<BrioSelecteView>(); }},
+        {UIType::RENAME_VIEW, [] { return std::make_shared<RenameView>(); }},
+    };
 }
 
 void ViewManager::registerView(int id, Factory factory) {
@@ -36,6 +49,8 @@ std::shared_ptr<BaseView> ViewManager::openView(int id, bool closeOther) {
         log::debug("ViewManager", "！！！找不到要打开的视图ID:{}", id);
         id = UIType::MAIN_FACE;
     }
+    // A feature the club has not opened yet explains itself with a toast and changes nothing.
+    if (auto& fun = GameManager::getInstance().funManager; fun && !fun->isCanOpenView(id)) return nullptr;
     std::shared_ptr<BaseView> view = getView(id);
     // A screen that closed itself outside closeView is replaced by a new one.
     if (view && !view->openState) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/gameConfigData/LanguageCofObj.h"
+#include "game/modules/DataModules/Coach.h"
 #include "game/utils/StringUtil.h"
 #include "platform/core/Log.h"
 
@@ -182,6 +183,7 @@ void LanguageBag::addStaticTextFiller(std::function<void()> filler) {
 
 void LanguageBag::initStaticString() {
     for (const auto& fill : fillers_) fill();
+    coach::Coach::initStaticTexts();
     pkEventLanguage.clear();
     for (const auto& [event, id] : kEventTexts) pkEventLanguage[event] = words(id);
     PKFAILBTNTXT.clear();

@@ -34,7 +34,10 @@ void RewardCofObj::recevie(const TableRow& row) {
     r->playerExp = row.intAt(5);
     r->trainPoint = row.intAt(6);
     appendItems(r->item, row.jsonAt(7, TableRow::Json::Standard), 0);
-    r->playerChip = row.jsonAt(8, TableRow::Json::Standard);
+    const Value chips = row.jsonAt(8, TableRow::Json::Standard);
+    for (const auto& e : chips.elements()) {
+        r->playerChip.push_back({e["id"].asInt(), e["count"].asInt()});
+    }
     r->tacticalIntegral = row.intAt(10);
     r->prestige = row.intAt(11);
     appendItems(r->item, row.jsonAt(12, TableRow::Json::Standard), ItemData::CATEGORY_EQUIP);

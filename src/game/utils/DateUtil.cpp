@@ -19,13 +19,6 @@ constexpr TextId kHoursUnit{100503};
 constexpr TextId kMinutesUnit{100504};
 constexpr TextId kSecondsUnit{100505};
 
-std::tm localTime(std::int64_t millis) {
-    std::time_t seconds = static_cast<std::time_t>(millis >= 0 ? millis / 1000 : (millis - 999) / 1000);
-    std::tm tm{};
-    localtime_r(&seconds, &tm);
-    return tm;
-}
-
 std::int64_t ceilDiv(std::int64_t a, std::int64_t b) {
     return a <= 0 ? a / b : (a + b - 1) / b;
 }
@@ -53,13 +46,13 @@ std::string DateUtil::to2string(std::int64_t num) {
 }
 
 std::string DateUtil::transformDateToMD(std::int64_t time) {
-    std::tm t = localTime(time);
+    std::tm t = DateUtil::localDate(time);
     return to2string(t.tm_mon + 1) + LanguageBag::getWords(kMonthWord) + to2string(t.tm_mday) +
            LanguageBag::getWords(kDayWord);
 }
 
 std::string DateUtil::transformDateToHM(std::int64_t time) {
-    std::tm t = localTime(time);
+    std::tm t = DateUtil::localDate(time);
     return to2string(t.tm_hour) + "：" + to2string(t.tm_min);
 }
 
@@ -95,7 +88,7 @@ std::string DateUtil::cutDownMSAndTransformDate(std::int64_t time, std::int64_t 
 }
 
 std::int64_t DateUtil::formatToYYMMDDHHMM(std::int64_t timeStamp) {
-    std::tm t = localTime(timeStamp);
+    std::tm t = DateUtil::localDate(timeStamp);
     return (((static_cast<std::int64_t>((t.tm_year + 1900) % 2000) * 100 + t.tm_mon + 1) * 100 + t.tm_mday) * 100 +
             t.tm_hour) *
                100 +
@@ -103,14 +96,26 @@ std::int64_t DateUtil::formatToYYMMDDHHMM(std::int64_t timeStamp) {
 }
 
 std::string DateUtil::formatYMD(std::int64_t fdate, std::string_view spa) {
-    std::tm t = localTime(fdate);
+    std::tm t = DateUtil::localDate(fdate);
     return fmt::format("{}{}{}{}{}", t.tm_year + 1900, spa, to2string(t.tm_mon + 1), spa, to2string(t.tm_mday));
 }
 
 std::string DateUtil::formatDate(std::int64_t fdate) {
-    std::tm t = localTime(fdate);
+    std::tm t = DateUtil::localDate(fdate);
     return fmt::format("{}-{}-{} {}:{}:{}", t.tm_year + 1900, to2string(t.tm_mon + 1), to2string(t.tm_mday),
                        to2string(t.tm_hour), to2string(t.tm_min), to2string(t.tm_sec));
+}
+
+std::tm DateUtil::localDate(std::int64_t millis) {
+    std::time_t seconds = static_cast<std::time_t>(millis >= 0 ? millis / 1000 : (millis - 999) / 1000);
+    std::tm tm{};
+    localtime_r(&seconds, &tm);
+    return tm;
+}
+
+bool DateUtil::sameLocalDate(std::int64_t a, std::int64_t b) {
+    std::tm x = localDate(a), y = localDate(b);
+    return x.tm_year == y.tm_year && x.tm_yday == y.tm_yday;
 }
 
 std::int64_t DateUtil::localMillis(int year, int month, int day, int hour, int minute, int second) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,10 @@ public:
     // "2025/3/7 8:05:00" as a local moment in milliseconds; the empty text gives `nowMs`. A text without
     // its time part is midnight of that day.
     static std::int64_t changeDate(std::string_view ds, std::int64_t nowMs);
+    // The local calendar fields of a moment.
+    static std::tm localDate(std::int64_t millis);
+    // Whether two moments fall on the same local calendar day (year, month and day).
+    static bool sameLocalDate(std::int64_t a, std::int64_t b);
     // Milliseconds of a local calendar date and time of day (month counted from 1).
     static std::int64_t localMillis(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 };

@@ -1,5 +1,7 @@
 #include "game/utils/StringUtil.h"
 
+#include "game/utils/DateUtil.h"
+
 #include <fmt/format.h>
 #include <iconv.h>
 
@@ -35,13 +37,6 @@ bool isBlankChar(char c) {
 
 std::string two(std::int64_t n) {
     return n < 10 && n >= 0 ? fmt::format("0{}", n) : fmt::format("{}", n);
-}
-
-std::tm localTime(std::int64_t millis) {
-    std::time_t seconds = static_cast<std::time_t>(millis >= 0 ? millis / 1000 : (millis - 999) / 1000);
-    std::tm tm{};
-    localtime_r(&seconds, &tm);
-    return tm;
 }
 
 // Length in bytes of the UTF-8 sequence that starts with `lead`; 1 for a stray byte.
@@ -139,7 +134,7 @@ std::string StringUtil::getStr(std::int64_t num) {
 }
 
 std::string StringUtil::dateFormat(std::string_view formatstr, std::int64_t time) {
-    std::tm t = localTime(time);
+    std::tm t = DateUtil::localDate(time);
     const std::string Y = fmt::format("{}", t.tm_year + 1900);
     const std::string M = two(t.tm_mon + 1), D = two(t.tm_mday);
     const std::string h = two(t.tm_hour), m = two(t.tm_min), s = two(t.tm_sec);

@@ -25,6 +25,12 @@ void Juggler::add(const std::shared_ptr<Animatable>& a) {
     if (a->juggler_ && a->juggler_ != this) a->juggler_->remove(a.get());
     a->juggler_ = this;
     items_.push_back(a);
+    const void* key = nullptr;
+    if (auto* t = dynamic_cast<const Tween*>(a.get()))
+        key = t->targetKey();
+    else if (auto* d = dynamic_cast<const DelayedCall*>(a.get()))
+        key = d->ownerKey();
+    keys_.push_back(key);
 }
 
 void Juggler::remove(const Animatable* a) {
@@ -43,12 +49,9 @@ bool Juggler::contains(const Animatable* a) const {
 
 void Juggler::removeTweens(const Object* target) {
     if (!target) return;
-    for (auto& item : items_) {
-        if (!item) continue;
-        auto* t = dynamic_cast<Tween*>(item.get());
-        auto* d = dynamic_cast<DelayedCall*>(item.get());
-        if ((t && t->targetKey() == target) || (d && d->ownerKey() == target)) remove(item.get());
-    }
+    const void* key = target;
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (keys_[i] == key && items_[i]) remove(items_[i].get());
 }
 
 bool Juggler::containsTweens(const Object* target) const {
@@ -98,7 +101,15 @@ void Juggler::advanceTime(double seconds) {
         }
         item->advanceTime(seconds);
     }
-    std::erase_if(items_, [](const auto& i) { return i == nullptr; });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (!items_[i]) continue;
+        items_[kept] = std::move(items_[i]);
+        keys_[kept] = keys_[i];
+        ++kept;
+    }
+    items_.resize(kept);
+    keys_.resize(kept);
 }
 
 }  // namespace dugout

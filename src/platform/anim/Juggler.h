@@ -44,6 +44,9 @@ protected:
 
 private:
     std::vector<std::shared_ptr<Animatable>> items_;
+    // Beside each item, the object whose disposal ends it (a tween's target, a delayed call's owner), so
+    // that disposing a screen of many objects costs a pointer comparison per item and object.
+    std::vector<const void*> keys_;
     double elapsed_ = 0;
 };
 

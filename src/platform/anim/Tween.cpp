@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/anim/Juggler.h"
+#include "platform/core/Log.h"
 #include "platform/display/DisplayObject.h"
 
 namespace dugout {
@@ -72,7 +73,10 @@ Tween& Tween::animate(TweenProperty p, double end) {
     }
     // Only a display object has these; anything else is left alone.
     auto target = target_.lock();
-    if (!dynamic_cast<DisplayObject*>(target.get())) return *this;
+    if (!dynamic_cast<DisplayObject*>(target.get())) {
+        if (target) log::warn("tween", "a property by name needs a display object as its target");
+        return *this;
+    }
     return animate(std::move(get), std::move(set), end);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/anim/Clock.h"
 #include "platform/anim/Juggler.h"
@@ -70,7 +71,9 @@ SDL_Keycode sdlKeyOf(int code) {
 struct App::Sdl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    SDL_Cursor* hand = nullptr;
     bool videoUp = false;
+    bool handShown = false;
 };
 
 App::App(AppOptions options)
@@ -94,6 +97,7 @@ App::~App() {
     stage_->dispose();
     releaseDeferred();
     renderer_.reset();  // its GL objects go while their context is still there
+    if (sdl_->hand) SDL_FreeCursor(sdl_->hand);
     if (sdl_->context) SDL_GL_DeleteContext(sdl_->context);
     if (sdl_->window) SDL_DestroyWindow(sdl_->window);
     // The video subsystem stays up for the process: shutting it down unloads the GL driver, whose own
@@ -110,6 +114,8 @@ bool App::open(std::string* error) {
         return false;
     };
     if (options_.headless && !SDL_getenv("SDL_VIDEODRIVER")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // The system's own candidate window for Chinese input, placed by SDL_SetTextInputRect.
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(SDL_GetError());
     sdl_->videoUp = true;
     // One extra hold on the GL library for the whole process: SDL unloads it with the last GL window,
@@ -189,6 +195,12 @@ void App::handleEvents() {
                 mouseDown_ = false;
                 stage_->processTouch(0, TouchPhase::Ended, e.button.x * px, e.button.y * py, now);
                 break;
+            case SDL_MOUSEWHEEL: {
+                double sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+                // SDL counts up as positive; the stage's y grows downward.
+                onWheel.emit(sign * e.wheel.preciseX, -sign * e.wheel.preciseY);
+                break;
+            }
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 bool down = e.type == SDL_KEYDOWN;
@@ -274,6 +286,16 @@ void App::run() {
     onExit.emit();
 }
 
+int App::exec() {
+    std::string error;
+    if (!open(&error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    run();
+    return 0;
+}
+
 void App::injectTouch(TouchPhase phase, double x, double y) {
     SDL_Event e{};
     double px = 1, py = 1;
@@ -323,6 +345,14 @@ void App::injectKey(int keyCode, bool down) {
     if (sdl_->videoUp) SDL_PushEvent(&e);
 }
 
+void App::injectWindowEvent(bool restored) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = sdl_->window ? SDL_GetWindowID(sdl_->window) : 0;
+    e.window.event = restored ? SDL_WINDOWEVENT_RESTORED : SDL_WINDOWEVENT_MINIMIZED;
+    if (sdl_->videoUp) SDL_PushEvent(&e);
+}
+
 Bitmap App::screenshot() {
     if (!renderer_->ready()) return {};
     draw();
@@ -352,6 +382,13 @@ std::string App::clipboardText() const {
     std::string out = text ? text : "";
     SDL_free(text);
     return out;
+}
+
+void App::setHandCursor(bool hand) {
+    if (!sdl_->videoUp || hand == sdl_->handShown) return;
+    sdl_->handShown = hand;
+    if (hand && !sdl_->hand) sdl_->hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    SDL_SetCursor(hand && sdl_->hand ? sdl_->hand : SDL_GetDefaultCursor());
 }
 
 void App::setClipboardText(const std::string& text) {

@@ -48,6 +48,8 @@ public:
     bool open(std::string* error);
     // Runs frames until quit() is called or the window is closed.
     void run();
+    // open() and run() for a program's main: prints the reason and returns 1 when there is no display.
+    int exec();
     // One frame of `seconds` on the loop clock: input, animation, pollers, drawing, release.
     void step(double seconds);
     void quit() { quitting_ = true; }
@@ -77,6 +79,8 @@ public:
     // hit-testing, at the next step.
     void injectTouch(TouchPhase phase, double x, double y);
     void injectKey(int keyCode, bool down = true);
+    // The window minimised (false) or restored (true), as the system reports it.
+    void injectWindowEvent(bool restored);
     // Draws a frame and reads it back.
     Bitmap screenshot();
 
@@ -86,6 +90,8 @@ public:
     void stopTextInput();
     bool textInputActive() const;
     std::string clipboardText() const;
+    // The desktop's pointer: a hand over something to press, else the arrow. Phones have none.
+    void setHandCursor(bool hand);
     void setClipboardText(const std::string& text);
 
     // Signals of the application's life.
@@ -94,6 +100,7 @@ public:
     Signal<> onDeactivate;                   // minimised or sent to the background
     Signal<> onExit;                         // the loop is about to end
     Signal<int, int> onResize;               // the window's new size in pixels
+    Signal<double, double> onWheel;          // the mouse wheel: steps right and down, a desktop's way to scroll
     Signal<const std::string&> onTextInput;  // committed text
     Signal<const std::string&, int, int> onTextEditing;  // pre-edit text, caret start, selection length
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/anim/Juggler.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Filter.h"
 #include "platform/display/Stage.h"
@@ -91,8 +92,9 @@ const Matrix& DisplayObject::transformationMatrix() const {
     return matrix_;
 }
 
-DisplayObject* DisplayObject::rawParent() const {
-    return parent_.expired() ? nullptr : rawParent_;
+std::shared_ptr<DisplayObjectContainer> DisplayObject::parent() const {
+    if (!parent_) return nullptr;
+    return std::static_pointer_cast<DisplayObjectContainer>(static_cast<Object*>(parent_)->weak_from_this().lock());
 }
 
 Matrix DisplayObject::transformationTo(const DisplayObject* target) const {
@@ -162,16 +164,11 @@ Stage* DisplayObject::stage() {
 }
 
 void DisplayObject::removeFromParent(bool dispose) {
-    if (auto p = parent()) {
+    if (DisplayObjectContainer* p = rawParent()) {
         p->removeChild(this, dispose);
     } else if (dispose) {
         this->dispose();
     }
-}
-
-void DisplayObject::setParent(const std::shared_ptr<DisplayObjectContainer>& parent) {
-    parent_ = parent;
-    rawParent_ = parent.get();
 }
 
 void DisplayObject::paint(Painter& painter) {
@@ -232,14 +229,18 @@ void DisplayObject::invokeListeners(Event& event) {
 }
 
 void DisplayObject::dispatchEvent(Event& event) {
-    // The chain is fixed before the first handler runs and held by strong pointers, so a handler
+    // The chain is fixed before the first handler runs and held alive, so a handler
     // that takes the target out of the tree, or disposes its parent, changes nothing mid-way.
-    std::vector<std::shared_ptr<DisplayObject>> chain;
-    chain.push_back(sharedFrom(this));
+    // An object still in its constructor has no owner yet; it is alive all the same.
+    std::vector<DisplayObject*> chain{this};
     if (event.bubbles())
-        for (DisplayObject* p = rawParent(); p; p = p->rawParent()) chain.push_back(sharedFrom(p));
+        for (DisplayObject* p = rawParent(); p; p = p->rawParent()) chain.push_back(p);
+    std::vector<std::shared_ptr<Object>> keep;
+    keep.reserve(chain.size());
+    for (DisplayObject* o : chain)
+        if (auto owned = static_cast<Object*>(o)->weak_from_this().lock()) keep.push_back(std::move(owned));
     event.target_ = this;
-    for (const auto& object : chain) {
+    for (DisplayObject* object : chain) {
         if (object->isDisposed()) continue;
         object->invokeListeners(event);
         if (event.stopsPropagation()) break;
@@ -254,6 +255,7 @@ void DisplayObject::dispatchEventWith(std::string_view type, bool bubbles, std::
 
 void DisplayObject::onDispose() {
     removeEventListeners();
+    Juggler::main().removeTweens(this);
 }
 
 }  // namespace dugout

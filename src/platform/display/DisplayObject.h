@@ -1,9 +1,12 @@
 // The base of everything on screen: a transform, an alpha, visibility, touchability and events.
 //
 // Display objects live in std::shared_ptr and derive from dugout::Object. A parent owns its children; the
-// link back to the parent is weak. dispose() ends the object's part in the game: its listeners are
+// link back to the parent does not own it. dispose() ends the object's part in the game: its listeners are
 // dropped and its tweens stop. An object removed from its parent is kept until the end of the frame,
 // so a handler that removes its own button (or its own screen) never frees the object it runs in.
+//
+// Children may be added in a constructor. Listeners bound to `this` may not: a callback needs the
+// object's shared pointer, which exists only once the constructor has returned.
 #pragma once
 
 #include <deque>
@@ -95,8 +98,9 @@ public:
     // Visible and touchable, the condition hitTest applies to every object.
     bool hitTestable() const { return visible_ && touchable_ && alpha_ > 0; }
 
-    std::shared_ptr<DisplayObjectContainer> parent() const { return parent_.lock(); }
-    DisplayObject* rawParent() const;
+    // Null also while the parent is still being constructed (children may be added in a constructor).
+    std::shared_ptr<DisplayObjectContainer> parent() const;
+    DisplayObjectContainer* rawParent() const { return parent_; }
     // The top of the tree, and the stage when the object is on it.
     DisplayObject* base();
     Stage* stage();
@@ -122,7 +126,7 @@ protected:
     void onDispose() override;
     void invalidateMatrix() { matrixDirty_ = true; }
     // Called when the object enters or leaves a parent.
-    virtual void setParent(const std::shared_ptr<DisplayObjectContainer>& parent);
+    virtual void setParent(DisplayObjectContainer* parent) { parent_ = parent; }
     // Runs this object's own listeners of the event's type.
     void invokeListeners(Event& event);
 
@@ -136,8 +140,8 @@ private:
     BlendMode blend_ = BlendMode::Auto;
     std::string name_;
     std::shared_ptr<FragmentFilter> filter_;
-    std::weak_ptr<DisplayObjectContainer> parent_;
-    DisplayObjectContainer* rawParent_ = nullptr;
+    // The parent holds its children, and clears this link in each of them when it goes.
+    DisplayObjectContainer* parent_ = nullptr;
 
     mutable Matrix matrix_;
     mutable bool matrixDirty_ = true;

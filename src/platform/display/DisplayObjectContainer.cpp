@@ -29,12 +29,12 @@ Ptr DisplayObjectContainer::addChildAt(Ptr child, int index) {
         setChildIndex(child.get(), index);
         return child;
     }
-    if (auto old = child->parent()) {
+    if (DisplayObjectContainer* old = child->rawParent()) {
         old->removeChild(child.get());
         index = std::clamp(index, 0, numChildren());
     }
     children_.insert(children_.begin() + index, child);
-    child->setParent(std::static_pointer_cast<DisplayObjectContainer>(sharedFrom(static_cast<DisplayObject*>(this))));
+    child->setParent(this);
     child->dispatchEventWith(Event::kAdded, true);
     if (stage()) {
         Event onStage(std::string(Event::kAddedToStage));
@@ -161,20 +161,27 @@ void DisplayObjectContainer::render(Painter& painter) {
 }
 
 void DisplayObjectContainer::broadcastEvent(Event& event) {
-    // Listeners may change the tree; the objects to visit are fixed first.
-    std::vector<std::shared_ptr<DisplayObject>> all;
+    // Listeners may change the tree: the objects to visit are fixed first and kept alive. Only this
+    // container may lack an owner (it may still be in its constructor); it is alive all the same.
+    std::vector<DisplayObject*> all;
+    std::vector<std::shared_ptr<Object>> keep;
     std::vector<DisplayObject*> stack{this};
     while (!stack.empty()) {
         DisplayObject* o = stack.back();
         stack.pop_back();
-        all.push_back(sharedFrom(o));
+        all.push_back(o);
+        if (auto owned = static_cast<Object*>(o)->weak_from_this().lock()) keep.push_back(std::move(owned));
         if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
             for (auto it = c->children_.rbegin(); it != c->children_.rend(); ++it) stack.push_back(it->get());
     }
-    for (const auto& o : all) {
+    for (DisplayObject* o : all) {
         o->dispatchEvent(event);
         if (event.stopsPropagation()) break;
     }
+}
+
+DisplayObjectContainer::~DisplayObjectContainer() {
+    for (const Ptr& c : children_) c->setParent(nullptr);
 }
 
 void DisplayObjectContainer::onDispose() {

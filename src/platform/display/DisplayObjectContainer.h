@@ -18,6 +18,9 @@ class DisplayObjectContainer : public DisplayObject {
 public:
     using Ptr = std::shared_ptr<DisplayObject>;
 
+    DisplayObjectContainer() = default;
+    ~DisplayObjectContainer() override;
+
     // Adds at the end (on top). A child of another parent moves here. Returns the child.
     Ptr addChild(Ptr child);
     // Index clamped to 0..numChildren().

@@ -22,7 +22,6 @@ public:
     static constexpr std::string_view kTouch = "touch";
     static constexpr std::string_view kKeyDown = "keyDown";
     static constexpr std::string_view kKeyUp = "keyUp";
-    static constexpr std::string_view kEnterFrame = "enterFrame";
 
     explicit Event(std::string type, bool bubbles = false, std::any data = {})
         : type_(std::move(type)), data_(std::move(data)), bubbles_(bubbles) {}

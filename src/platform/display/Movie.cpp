@@ -138,12 +138,18 @@ std::optional<Movie> Movie::decode(std::span<const std::uint8_t> bytes, std::str
     }
     std::uint32_t count = r.u32();
     if (!r.ok || count > kMaxPictures) return fail("a movie with a damaged picture table");
+    std::uint64_t pixels = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
         std::uint32_t nameLength = r.u16();
         auto name = r.take(nameLength);
         std::uint32_t dataLength = r.u32();
         auto data = r.take(dataLength);
         if (!r.ok) return fail("a cut-off movie picture");
+        // Checked from the pictures' headers, before any of them is decoded.
+        auto size = Bitmap::peekSize(data);
+        if (size && size->first > 0 && size->second > 0)
+            pixels += static_cast<std::uint64_t>(size->first) * static_cast<std::uint64_t>(size->second);
+        if (pixels > kMaxPixels) return fail("a movie whose pictures are larger than allowed");
         m.pictures.push_back(
             {std::string(name.begin(), name.end()), std::vector<std::uint8_t>(data.begin(), data.end())});
     }

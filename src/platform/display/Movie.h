@@ -32,6 +32,8 @@ struct Movie {
     static constexpr std::size_t kMaxPictures = 4096;
     static constexpr std::size_t kMaxFrames = 100000;
     static constexpr std::size_t kMaxLayers = 256;
+    // All pictures of a movie together, decoded.
+    static constexpr std::uint64_t kMaxPixels = 32ull << 20;
 
     struct Layer {
         std::string picture;

@@ -89,15 +89,28 @@ void Painter::drawQuad(const LocalQuad& quad, const std::shared_ptr<TextureBase>
     if (s.alpha <= 0) return;
     BlendMode blend = s.blend == BlendMode::Auto ? BlendMode::Normal : s.blend;
 
-    bool sameBatch = !batches_.empty() && batches_.back().kind == Batch::Kind::Quads &&
-                     batches_.back().texture == texture && batches_.back().blend == blend && batches_.back().clip == c;
-    if (!sameBatch) {
+    // The current batch takes the quad if blend and clip agree and it has (or has room for) the texture.
+    int slot = -1;
+    if (!batches_.empty()) {
+        Batch& b = batches_.back();
+        if (b.kind == Batch::Kind::Quads && b.blend == blend && b.clip == c) {
+            for (int i = 0; i < b.textureCount && slot < 0; ++i)
+                if (b.textures[static_cast<std::size_t>(i)] == texture) slot = i;
+            if (slot < 0 && b.textureCount < Batch::kTextureSlots) {
+                slot = b.textureCount++;
+                b.textures[static_cast<std::size_t>(slot)] = texture;
+            }
+        }
+    }
+    if (slot < 0) {
         Batch b;
-        b.texture = texture;
+        b.textures[0] = texture;
+        b.textureCount = 1;
         b.blend = blend;
         b.clip = c;
         b.firstQuad = vertices_.size() / 4;
         batches_.push_back(std::move(b));
+        slot = 0;
     }
     ++batches_.back().quadCount;
 
@@ -109,7 +122,8 @@ void Painter::drawQuad(const LocalQuad& quad, const std::shared_ptr<TextureBase>
         Vertex v{static_cast<float>(p.x),          static_cast<float>(p.y),
                  static_cast<float>(quad.uv[i].x), static_cast<float>(quad.uv[i].y),
                  channel(quad.color[i], 16, a),    channel(quad.color[i], 8, a),
-                 channel(quad.color[i], 0, a),     static_cast<std::uint8_t>(std::lround(a * 255))};
+                 channel(quad.color[i], 0, a),     static_cast<std::uint8_t>(std::lround(a * 255)),
+                 static_cast<std::uint8_t>(slot),  {}};
         vertices_.push_back(v);
     }
 }

@@ -1,11 +1,13 @@
 // The batching front of the renderer: display objects describe themselves here as textured quads.
 //
-// A frame's quads are collected in order into batches; consecutive quads that share a texture base,
-// blend mode and clip become one batch and so one draw call. Nothing here touches the GPU: the Renderer
-// plays the finished list back, which lets tests count batches without a GL context. Subclasses of
+// A frame's quads are collected in order into batches; consecutive quads that share a blend mode and a
+// clip and use at most Batch::kTextureSlots textures between them become one batch and so one draw call,
+// so labels drawn from a glyph page between icons of an atlas still cost one call. Nothing here touches the GPU: the
+// Renderer plays the finished list back, which lets tests count batches without a GL context. Subclasses of
 // DisplayObject (text fields drawing glyphs, particle systems) call drawQuad or drawTexture from render().
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -21,11 +23,13 @@ class FragmentFilter;
 
 enum class BlendMode { Auto, Normal, Add, Multiply, Screen, None };
 
-// A corner of a quad after transformation: stage pixels, base UV, premultiplied RGBA.
+// A corner of a quad after transformation: stage pixels, base UV, premultiplied RGBA, and which of its
+// batch's textures it samples.
 struct Vertex {
     float x, y;
     float u, v;
     std::uint8_t r, g, b, a;
+    std::uint8_t slot, unused[3];
 };
 
 // A quad in an object's own space before transformation, corners top-left, top-right, bottom-left,
@@ -38,9 +42,12 @@ struct LocalQuad {
 };
 
 struct Batch {
+    static constexpr int kTextureSlots = 4;
     enum class Kind { Quads, BeginLayer, EndLayer };
     Kind kind = Kind::Quads;
-    std::shared_ptr<TextureBase> texture;  // null: untextured colour
+    // The textures its quads sample, by slot; a null one draws plain colour.
+    std::array<std::shared_ptr<TextureBase>, kTextureSlots> textures;
+    int textureCount = 0;
     BlendMode blend = BlendMode::Normal;
     std::optional<Rectangle> clip;  // stage pixels
     std::size_t firstQuad = 0;

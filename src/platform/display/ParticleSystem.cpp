@@ -61,6 +61,7 @@ std::optional<ParticleConfig> ParticleConfig::parse(std::string_view xml, std::s
         return std::nullopt;
     }
     ParticleConfig c;
+    pair(r, "sourcePosition", c.sourceX, c.sourceY);
     pair(r, "sourcePositionVariance", c.sourceVarianceX, c.sourceVarianceY);
     c.speed = value(r, "speed", c.speed);
     c.speedVariance = value(r, "speedVariance", c.speedVariance);
@@ -100,7 +101,7 @@ std::optional<ParticleConfig> ParticleConfig::parse(std::string_view xml, std::s
 }
 
 ParticleSystem::ParticleSystem(ParticleConfig config, std::shared_ptr<Texture> texture)
-    : config_(config), texture_(std::move(texture)) {
+    : config_(config), texture_(std::move(texture)), emitterX_(config.sourceX), emitterY_(config.sourceY) {
     config_.maxParticles = std::clamp(config_.maxParticles, 0, ParticleConfig::kMaxParticles);
     particles_.reserve(static_cast<std::size_t>(config_.maxParticles));
     setTouchable(false);

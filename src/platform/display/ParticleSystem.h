@@ -3,6 +3,7 @@
 // The description file (".pex"):
 //
 //   <particleEmitterConfig>
+//     <sourcePosition x="0" y="0"/>               where the emitter starts, until the game moves it
 //     <sourcePositionVariance x="10" y="0"/>      emitter area: particles start within +-x, +-y
 //     <speed value="120"/> <speedVariance value="20"/>            pixels a second
 //     <particleLifeSpan value="1.2"/> <particleLifespanVariance value="0.3"/>   seconds
@@ -51,6 +52,7 @@ struct ParticleColor {
 struct ParticleConfig {
     static constexpr int kMaxParticles = 4000;
 
+    double sourceX = 0, sourceY = 0;
     double sourceVarianceX = 0, sourceVarianceY = 0;
     double speed = 100, speedVariance = 0;
     double lifespan = 1, lifespanVariance = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -27,22 +28,38 @@ const char* kVertexShader = R"(
 attribute vec2 aPosition;
 attribute vec2 aUv;
 attribute vec4 aColor;
+attribute float aSlot;
 uniform vec4 uProjection;
 varying vec2 vUv;
 varying vec4 vColor;
+varying float vSlot;
 void main() {
     gl_Position = vec4(aPosition * uProjection.xy + uProjection.zw, 0.0, 1.0);
     vUv = aUv;
     vColor = aColor;
+    vSlot = aSlot;
 }
 )";
 
+// A batch samples up to four textures; each vertex names its slot. Samplers cannot be indexed by a
+// varying in this shading language, hence the chain.
 const char* kQuadFragment = R"(
 precision mediump float;
-uniform sampler2D uTexture;
+uniform sampler2D uSlot0;
+uniform sampler2D uSlot1;
+uniform sampler2D uSlot2;
+uniform sampler2D uSlot3;
 varying vec2 vUv;
 varying vec4 vColor;
-void main() { gl_FragColor = texture2D(uTexture, vUv) * vColor; }
+varying float vSlot;
+void main() {
+    vec4 t;
+    if (vSlot < 0.5) t = texture2D(uSlot0, vUv);
+    else if (vSlot < 1.5) t = texture2D(uSlot1, vUv);
+    else if (vSlot < 2.5) t = texture2D(uSlot2, vUv);
+    else t = texture2D(uSlot3, vUv);
+    gl_FragColor = t * vColor;
+}
 )";
 
 // Colours arrive premultiplied; the matrix works on straight colours in 0..1, offsets in 0..1.
@@ -104,6 +121,7 @@ GLuint compile(GLenum kind, const char* source, std::string& error) {
 struct Program {
     GLuint id = 0;
     GLint projection = -1, texture = -1, matrix = -1, offset = -1, step = -1, tint = -1, strength = -1;
+    GLint slots[Batch::kTextureSlots] = {-1, -1, -1, -1};
 
     bool build(const char* fragment, std::string& error) {
         GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, error);
@@ -119,6 +137,7 @@ struct Program {
         glBindAttribLocation(id, 0, "aPosition");
         glBindAttribLocation(id, 1, "aUv");
         glBindAttribLocation(id, 2, "aColor");
+        glBindAttribLocation(id, 3, "aSlot");
         glLinkProgram(id);
         glDeleteShader(vs);
         glDeleteShader(fs);
@@ -135,6 +154,8 @@ struct Program {
         step = glGetUniformLocation(id, "uStep");
         tint = glGetUniformLocation(id, "uTint");
         strength = glGetUniformLocation(id, "uStrength");
+        for (int i = 0; i < Batch::kTextureSlots; ++i)
+            slots[i] = glGetUniformLocation(id, ("uSlot" + std::to_string(i)).c_str());
         return true;
     }
 };
@@ -222,6 +243,28 @@ struct Renderer::Gl {
         return true;
     }
 
+    // Premultiplies and sends a box of the picture: into the existing storage, or as new storage.
+    void upload(const Bitmap& src, int x, int y, int w, int h, bool intoExisting) {
+        std::vector<std::uint8_t> pre(static_cast<std::size_t>(w) * h * 4);
+        for (int row = 0; row < h; ++row) {
+            const std::uint8_t* from = src.data() + (static_cast<std::size_t>(y + row) * src.width() + x) * 4;
+            std::uint8_t* to = pre.data() + static_cast<std::size_t>(row) * w * 4;
+            for (int i = 0; i < w * 4; i += 4) {
+                unsigned a = from[i + 3];
+                for (int k = 0; k < 3; ++k) to[i + k] = static_cast<std::uint8_t>((from[i + k] * a + 127) / 255);
+                to[i + 3] = static_cast<std::uint8_t>(a);
+            }
+        }
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (intoExisting)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE,
+                            pre.empty() ? nullptr : pre.data());
+        else
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         pre.empty() ? nullptr : pre.data());
+        ++stats->textureUploads;
+    }
+
     void bindTexture(TextureBase* base) {
         if (!base) {
             glBindTexture(GL_TEXTURE_2D, white);
@@ -240,25 +283,19 @@ struct Renderer::Gl {
             g.uploadedWidth = g.uploadedHeight = 0;
         }
         glBindTexture(GL_TEXTURE_2D, g.name);
-        if (g.dirty) {
-            g.dirty = false;
-            const Bitmap& src = base->pixels();
-            std::vector<std::uint8_t> pre(src.bytes().begin(), src.bytes().end());
-            for (std::size_t i = 0; i < pre.size(); i += 4) {
-                unsigned a = pre[i + 3];
-                for (int k = 0; k < 3; ++k) pre[i + k] = static_cast<std::uint8_t>((pre[i + k] * a + 127) / 255);
-            }
-            if (g.uploadedWidth == src.width() && g.uploadedHeight == src.height()) {
-                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, src.width(), src.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                                pre.data());
-            } else {
-                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, src.width(), src.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                             pre.empty() ? nullptr : pre.data());
-                g.uploadedWidth = src.width();
-                g.uploadedHeight = src.height();
-            }
-            ++stats->textureUploads;
+        const Bitmap& src = base->pixels();
+        bool sameSize = g.uploadedWidth == src.width() && g.uploadedHeight == src.height();
+        bool partChanged = g.changedRight > g.changedLeft && g.changedBottom > g.changedTop;
+        if (g.dirty || !sameSize) {
+            upload(src, 0, 0, src.width(), src.height(), sameSize);
+            g.uploadedWidth = src.width();
+            g.uploadedHeight = src.height();
+        } else if (partChanged) {
+            upload(src, g.changedLeft, g.changedTop, g.changedRight - g.changedLeft, g.changedBottom - g.changedTop,
+                   true);
         }
+        g.dirty = false;
+        g.changedLeft = g.changedTop = g.changedRight = g.changedBottom = 0;
         GLint filter = base->smoothing() ? GL_LINEAR : GL_NEAREST;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -274,6 +311,8 @@ struct Renderer::Gl {
                     static_cast<float>(-1 - 2 * l.area.x / l.area.width),
                     static_cast<float>(1 + 2 * l.area.y / l.area.height));
         glUniform1i(p.texture, 0);
+        for (int i = 0; i < Batch::kTextureSlots; ++i)
+            if (p.slots[i] >= 0) glUniform1i(p.slots[i], i);
     }
 
     void setClip(const std::optional<Rectangle>& clip) {
@@ -299,6 +338,7 @@ struct Renderer::Gl {
         glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, x));
         glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, u));
         glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(Vertex, r));
+        glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride, base + offsetof(Vertex, slot));
     }
 
     void drawQuads(std::size_t firstQuad, std::size_t count) {
@@ -356,10 +396,10 @@ struct Renderer::Gl {
     // bottom-up, so v runs from 1 at the top to 0.
     void drawRect(const Rectangle& r, float alpha) {
         std::uint8_t a = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
-        Vertex v[4] = {{float(r.x), float(r.y), 0, 1, a, a, a, a},
-                       {float(r.right()), float(r.y), 1, 1, a, a, a, a},
-                       {float(r.x), float(r.bottom()), 0, 0, a, a, a, a},
-                       {float(r.right()), float(r.bottom()), 1, 0, a, a, a, a}};
+        Vertex v[4] = {{float(r.x), float(r.y), 0, 1, a, a, a, a, 0, {}},
+                       {float(r.right()), float(r.y), 1, 1, a, a, a, a, 0, {}},
+                       {float(r.x), float(r.bottom()), 0, 0, a, a, a, a, 0, {}},
+                       {float(r.right()), float(r.bottom()), 1, 0, a, a, a, a, 0, {}}};
         glBufferData(GL_ARRAY_BUFFER, sizeof v, v, GL_STREAM_DRAW);
         drawQuads(0, 1);
     }
@@ -390,31 +430,40 @@ struct Renderer::Gl {
             glBindTexture(GL_TEXTURE_2D, src.texture);
             drawRect(area, 1);
         };
-        // A blur in two passes: across into a scratch target, then down onto the level beneath (or
-        // into `into` when given).
-        auto blurTwice = [&](double bx, double by, const float tint[4], float strength, Target* into) {
-            Target scratch = takeTarget(layer.pixelWidth, layer.pixelHeight);
-            levels.push_back({scratch.framebuffer, area, layer.pixelWidth, layer.pixelHeight, {}, nullptr, blend});
-            bindLevel();
-            glClearColor(0, 0, 0, 0);
-            glClear(GL_COLOR_BUFFER_BIT);
-            setBlend(BlendMode::None);
-            blurPass(layer.target, area, static_cast<float>(bx * 2), 0, tint, strength);
-            levels.pop_back();
-            if (into) {
-                levels.push_back({into->framebuffer, area, layer.pixelWidth, layer.pixelHeight, {}, nullptr, blend});
+        // A blur in pairs of passes, across then down; a strong blur takes several pairs of short steps,
+        // since a few taps far apart would show as separate copies. The last pass draws onto the level
+        // beneath, and only it applies a glow's colour and strength.
+        auto blurInto = [&](double bx, double by, const float tint[4], float strength) {
+            int pairs = std::clamp(static_cast<int>(std::ceil(std::max(bx, by))), 1, 16);
+            auto sx = static_cast<float>(bx / pairs), sy = static_cast<float>(by / pairs);
+            Target current = layer.target;
+            auto drawInto = [&](const Target& into) {
+                levels.push_back({into.framebuffer, area, layer.pixelWidth, layer.pixelHeight, {}, nullptr, blend});
                 bindLevel();
                 glClearColor(0, 0, 0, 0);
                 glClear(GL_COLOR_BUFFER_BIT);
                 setBlend(BlendMode::None);
-                blurPass(scratch, area, 0, static_cast<float>(by * 2), none, 1);
+            };
+            for (int i = 0; i < pairs; ++i) {
+                Target across = takeTarget(layer.pixelWidth, layer.pixelHeight);
+                drawInto(across);
+                blurPass(current, area, sx, 0, none, 1);
                 levels.pop_back();
-            } else {
-                bindLevel();
-                setBlend(blend);
-                blurPass(scratch, area, 0, static_cast<float>(by * 2), none, 1);
+                if (current.texture != layer.target.texture) giveBack(current);
+                if (i + 1 == pairs) {
+                    bindLevel();
+                    setBlend(blend);
+                    blurPass(across, area, 0, sy, tint, strength);
+                    giveBack(across);
+                } else {
+                    Target down = takeTarget(layer.pixelWidth, layer.pixelHeight);
+                    drawInto(down);
+                    blurPass(across, area, 0, sy, none, 1);
+                    levels.pop_back();
+                    giveBack(across);
+                    current = down;
+                }
             }
-            giveBack(scratch);
             bindLevel();
         };
 
@@ -431,12 +480,12 @@ struct Renderer::Gl {
             glBindTexture(GL_TEXTURE_2D, layer.target.texture);
             drawRect(area, 1);
         } else if (auto* bf = dynamic_cast<BlurFilter*>(f)) {
-            blurTwice(bf->blurX(), bf->blurY(), none, 1, nullptr);
+            blurInto(bf->blurX(), bf->blurY(), none, 1);
         } else if (auto* gf = dynamic_cast<GlowFilter*>(f)) {
             std::uint32_t c = gf->color();
             const float tint[4] = {((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, (c & 0xFF) / 255.0f,
                                    static_cast<float>(std::clamp(gf->alpha(), 0.0, 1.0))};
-            blurTwice(gf->blur(), gf->blur(), tint, static_cast<float>(std::max(0.0, gf->strength())), nullptr);
+            blurInto(gf->blur(), gf->blur(), tint, static_cast<float>(std::max(0.0, gf->strength())));
             passThrough(layer.target, blend);
         } else {
             passThrough(layer.target, blend);
@@ -525,7 +574,7 @@ void Renderer::draw(const Painter& painter, std::uint32_t clearColor) {
     glActiveTexture(GL_TEXTURE0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, g.vertexBuffer);
-    for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
+    for (GLuint a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
 
     const auto& vertices = painter.vertices();
     auto uploadVertices = [&] {
@@ -542,7 +591,11 @@ void Renderer::draw(const Painter& painter, std::uint32_t clearColor) {
                 g.useProgram(g.quad);
                 g.setClip(b.clip);
                 setBlend(b.blend);
-                g.bindTexture(b.texture.get());
+                // Unused slots show white, so no unit is left without a texture.
+                for (int i = Batch::kTextureSlots - 1; i >= 0; --i) {
+                    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
+                    g.bindTexture(i < b.textureCount ? b.textures[static_cast<std::size_t>(i)].get() : nullptr);
+                }
                 g.drawQuads(b.firstQuad, b.quadCount);
                 break;
             }

@@ -1,5 +1,6 @@
 // Three- and nine-slice images: a texture cut into parts of which only the middle ones stretch, so a
-// panel or a button keeps its corners and borders at any size.
+// panel or a button keeps its corners and borders at any size. The cuts are in the texture's own pixels;
+// its atlas frame should not be trimmed, since a cut margin would move the cuts.
 #pragma once
 
 #include <memory>

@@ -27,10 +27,17 @@ Rectangle Stage::bounds(const DisplayObject* target) const {
 }
 
 void Stage::processTouch(int id, TouchPhase phase, double x, double y, double timestamp) {
-    auto deliver = [](Touch touch) {
+    // The event carries the touch that changed first, then every other finger down, as stationary.
+    auto deliver = [this](Touch touch) {
         auto target = touch.target.lock();
         if (!target || target->isDisposed()) return;
-        TouchEvent event({std::move(touch)});
+        std::vector<Touch> touches{std::move(touch)};
+        for (const auto& [otherId, other] : active_) {
+            if (otherId == touches.front().id) continue;
+            touches.push_back(other);
+            touches.back().phase = TouchPhase::Stationary;
+        }
+        TouchEvent event(std::move(touches));
         target->dispatchEvent(event);
     };
 

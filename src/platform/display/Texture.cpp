@@ -2,6 +2,7 @@
 
 #include "platform/display/Renderer.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace dugout {
@@ -14,7 +15,19 @@ TextureBase::~TextureBase() {
 
 void TextureBase::update(const Bitmap& part, int x, int y) {
     pixels_.blit(part, x, y);
-    gpu_.dirty = true;
+    // Only the changed box goes up again: a glyph atlas grows a few glyphs at a time.
+    int l = std::max(0, x), t = std::max(0, y);
+    int r = std::min(width(), x + part.width()), b = std::min(height(), y + part.height());
+    if (r <= l || b <= t) return;
+    GpuState& g = gpu_;
+    if (g.changedRight <= g.changedLeft || g.changedBottom <= g.changedTop) {
+        g.changedLeft = l, g.changedTop = t, g.changedRight = r, g.changedBottom = b;
+    } else {
+        g.changedLeft = std::min(g.changedLeft, l);
+        g.changedTop = std::min(g.changedTop, t);
+        g.changedRight = std::max(g.changedRight, r);
+        g.changedBottom = std::max(g.changedBottom, b);
+    }
 }
 
 void TextureBase::replace(Bitmap pixels) {

@@ -36,13 +36,15 @@ public:
     bool smoothing() const { return smoothing_; }
     void setSmoothing(bool on) { smoothing_ = on; }
 
-    // The renderer's bookkeeping: the GL name, the context it belongs to, and whether pixels changed.
+    // The renderer's bookkeeping: the GL name, the context it belongs to, and what changed since the
+    // last upload (the whole picture when `dirty`, else the box of the updated parts, if any).
     struct GpuState {
         unsigned name = 0;
         std::uint64_t context = 0;
         bool dirty = true;
         int uploadedWidth = 0;
         int uploadedHeight = 0;
+        int changedLeft = 0, changedTop = 0, changedRight = 0, changedBottom = 0;  // empty when equal
     };
     GpuState& gpu() { return gpu_; }
 

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <iterator>
 #include <pugixml.hpp>
-#include <sstream>
 
 namespace dugout {
 namespace {

@@ -37,6 +37,9 @@ struct FontLibrary::Impl {
     std::map<std::string, std::unique_ptr<DeviceFont>> faces;
     std::map<std::string, DeviceFont*> byFamily;
     std::unordered_map<std::uint64_t, DeviceFont*> byChar;
+    // The stand-in, asked for once a character that a bitmap font lacks.
+    DeviceFont* standIn[2] = {nullptr, nullptr};
+    bool standInLooked[2] = {false, false};
 
     DeviceFont* open(const std::string& file, int index, bool thicken, const std::string& name) {
         std::string key = file + "#" + std::to_string(index) + (thicken ? "+" : "");
@@ -114,6 +117,7 @@ FontLibrary::FontLibrary() : impl_(std::make_unique<Impl>()) {
 FontLibrary::~FontLibrary() {
     impl_->byChar.clear();
     impl_->byFamily.clear();
+    impl_->standIn[0] = impl_->standIn[1] = nullptr;
     impl_->faces.clear();
     if (impl_->freetype) FT_Done_FreeType(impl_->freetype);
     std::lock_guard lock(gFcMutex);
@@ -151,7 +155,12 @@ FontFace* FontLibrary::face(const std::string& name, bool bold) {
 }
 
 FontFace* FontLibrary::fallback(char32_t c, bool bold) {
-    DeviceFont* standIn = impl_->device(kStandIn, bold);
+    const int weight = bold ? 1 : 0;
+    if (!impl_->standInLooked[weight]) {
+        impl_->standIn[weight] = impl_->device(kStandIn, bold);
+        impl_->standInLooked[weight] = true;
+    }
+    DeviceFont* standIn = impl_->standIn[weight];
     if (standIn && standIn->hasGlyph(c)) return standIn;
     std::uint64_t key = (static_cast<std::uint64_t>(c) << 1) | (bold ? 1 : 0);
     auto it = impl_->byChar.find(key);

@@ -222,9 +222,8 @@ TextRuns HtmlText::parse(std::string_view html, const TextStyle& base) {
             if (auto c = tag->attribute("color")) style.color = parseColor(*c).value_or(style.color);
             if (auto s = tag->attribute("size")) style.size = parseSize(*s, style.size).value_or(style.size);
             if (auto f = tag->attribute("face")) style.font = *f;
-        } else if (name != "p") {
-            // Unknown element: its content is kept as it is.
         }
+        // Any other element (a <p>, or one we do not know) keeps the style it is in.
         open.push_back({name, style});
     }
     return runs;

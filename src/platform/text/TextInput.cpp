@@ -16,7 +16,8 @@ namespace dugout {
 namespace {
 
 std::weak_ptr<TextInput> gFocused;
-constexpr double kBlinkPeriod = 1.0;  // seconds for one on-and-off of the caret
+const TextInput* gFocusedRaw = nullptr;  // to recognise the focused input in its destructor
+constexpr double kBlinkPeriod = 1.0;     // seconds for one on-and-off of the caret
 constexpr double kCaretWidth = 2.0;
 constexpr std::uint32_t kSelectionColor = 0x3D7BD9;
 
@@ -45,7 +46,13 @@ TextInput::TextInput(double width, double height, TextFormat format)
           return format;
       }()) {}
 
-TextInput::~TextInput() = default;
+TextInput::~TextInput() {
+    // Destroyed while focused, without a dispose: the input method must not stay open for nobody.
+    if (gFocusedRaw == this) {
+        gFocusedRaw = nullptr;
+        if (App* app = App::current()) app->stopTextInput();
+    }
+}
 
 void TextInput::onDispose() {
     if (focused()) blur();
@@ -55,6 +62,8 @@ void TextInput::onDispose() {
 void TextInput::listen() {
     if (listening_ || weak_from_this().expired()) return;
     addEventListener(Event::kTouch, EventListener(this, &TextInput::onTouch));
+    // A screen that closes takes the focus of its inputs with it.
+    addEventListener(Event::kRemovedFromStage, EventListener(this, &TextInput::onRemovedFromStage));
     listening_ = true;
 }
 
@@ -139,6 +148,7 @@ void TextInput::focus() {
     if (!editable_ || isDisposed() || focused() || weak_from_this().expired()) return;
     if (TextInput* other = focusedInput()) other->blur();
     gFocused = sharedFrom(this);
+    gFocusedRaw = this;
     listen();
     if (Stage* stage = this->stage()) {
         stage->addEventListener(Event::kTouch, EventListener(this, &TextInput::onStageTouch));
@@ -157,6 +167,7 @@ void TextInput::focus() {
 void TextInput::blur() {
     if (!focused()) return;
     gFocused.reset();
+    gFocusedRaw = nullptr;
     if (auto stage = stageListened_.lock()) {
         stage->removeEventListener(Event::kTouch, EventListener(this, &TextInput::onStageTouch));
         stage->removeEventListener(Event::kKeyDown, EventListener(this, &TextInput::onKey));
@@ -240,6 +251,10 @@ void TextInput::pressKey(Key key, bool shift) {
             break;
     }
     edited(changed);
+}
+
+void TextInput::onRemovedFromStage(Event&) {
+    blur();
 }
 
 void TextInput::onCommit(const std::string& text) {

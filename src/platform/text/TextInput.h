@@ -70,6 +70,7 @@ private:
     void onTouch(Event& event);
     void onStageTouch(Event& event);
     void onKey(Event& event);
+    void onRemovedFromStage(Event& event);
     void onCommit(const std::string& text);
     void onEditing(const std::string& text, int start, int length);
     void edited(bool changed);

@@ -1,11 +1,16 @@
 // The shipped tables and texts, read from the pack as the client reads them.
 #include <gtest/gtest.h>
 
+// GCC 12 takes the std::variant inside a temporary Value for uninitialised when it builds test data.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <string>
 
+#include "game/gameConfigData/ConfigCofObj.h"
 #include "game/gameConfigData/ConfigManager.h"
 #include "game/gameConfigData/EquipCofObj.h"
 #include "game/gameConfigData/LanguageBag.h"
@@ -140,6 +145,41 @@ TEST_F(PackedTables, HoldEveryPropAndLevelThatTheGameNames) {
         EXPECT_TRUE(PropCofObj::dataHash.contains(id)) << id;
     }
     for (int level = 0; level <= VipCofData::MAX_LEVEL; ++level) EXPECT_TRUE(VipCofData::get(level)) << level;
+}
+
+// The settings that the sandbox sends at login, read as the client reads them.
+TEST(ShippedSettings, AnswerEveryAccessorTheGameUses) {
+    std::ifstream in(std::string(DUGOUT_RESOURCES_DIR) + "/tables/t_config.tsv");
+    ASSERT_TRUE(in);
+    Value rows = Value::array();
+    std::string line;
+    std::getline(in, line);  // the header
+    while (std::getline(in, line)) {
+        auto tab = line.find('\t');
+        Value row;
+        row.set("id", Value(line.substr(0, tab)).asInt());
+        row.set("value", line.substr(tab + 1));
+        rows.push(std::move(row));
+    }
+    ConfigCofObj::recevie(rows);
+    EXPECT_FALSE(ConfigCofObj::dataHash.contains(ConfigCofObj::NEVER_KEPT));
+    EXPECT_GT(ConfigCofObj::getPowerRecoverTime(), 0);
+    EXPECT_EQ(ConfigCofObj::getBuyPowerFK(1), 0);
+    EXPECT_GT(ConfigCofObj::getBuyPowerFK(2), 0);
+    EXPECT_EQ(ConfigCofObj::getTranferPriceList().size(), 4u);
+    EXPECT_GT(ConfigCofObj::getNeedSkillBookCount(1), 0);
+    EXPECT_GT(ConfigCofObj::getTariningTime(0), 0);
+    EXPECT_GT(ConfigCofObj::getTariningOpenLevel(9, 3), 0);
+    EXPECT_GT(ConfigCofObj::getTariningTimes(3, 3), 0);
+    EXPECT_GT(ConfigCofObj::getBuySalaryCapMaxTimes(), 1);
+    EXPECT_GT(ConfigCofObj::arenaMaxCount(), 0);
+    EXPECT_GT(ConfigCofObj::getCostContributionByPostion(4), 0);
+    EXPECT_GT(ConfigCofObj::copyPlayerexpend(1001, 5), 0);
+    EXPECT_GT(ConfigCofObj::getExclusiveRate(), 1000);
+    EXPECT_EQ(ConfigCofObj::getEuropeanClubCfg()["layerConfigs"].size(), 10u);
+    EXPECT_GT(ConfigCofObj::getSkillShootProbability(3, 1), 0);
+    EXPECT_FALSE(ConfigCofObj::getGameGuid().empty());
+    EXPECT_EQ(ConfigCofObj::getCircuitEctypePlayer(2000), 1972);
 }
 
 TEST(PackedLanguage, HoldsEveryTextThatTheLookupsName) {

@@ -46,7 +46,7 @@ TEST(RewardCofObj, ListsPropsThenEquipmentAndSkipsEntriesWithoutId) {
     EXPECT_EQ(reward->item[2].category, ItemData::CATEGORY_EQUIP);
     EXPECT_EQ(reward->item[2].rate, 50);
     EXPECT_EQ(reward->player, std::vector<int>{1002});
-    EXPECT_EQ(reward->playerChip[0]["count"].asInt(), 3);
+    EXPECT_EQ(reward->playerChip[0].count, 3);
 }
 
 TEST(AwardConfigObj, FindsTheEquipmentThatAStageAwards) {

@@ -8,6 +8,14 @@ namespace {
 
 using test::MatchTest;
 
+Circuit stage(int id, int mode, int type) {
+    Circuit c;
+    c.circuitId = id;
+    c.circuitMode = mode;
+    c.circuitType = type;
+    return c;
+}
+
 Value replyWith(const char* key, Value value) {
     Value rsp = Value::object();
     rsp.set(key, std::move(value));
@@ -34,7 +42,7 @@ Value resultReply(int home, int away, int fp = -1) {
 }
 
 TEST_F(MatchTest, ACareerStageStartsThenFetchesTheMatchAndOpensThePrologue) {
-    manager->pkCircuit(Circuit{7, Circuit::MODE_CAREER, 2});
+    manager->pkCircuit(stage(7, Circuit::GAME_CIRCUIT_MODE_NORMAL, 2));
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].id, "PKService.startCircuit");
     EXPECT_EQ(requests[0].params["circuitId"].asInt(), 7);
@@ -50,11 +58,11 @@ TEST_F(MatchTest, ACareerStageStartsThenFetchesTheMatchAndOpensThePrologue) {
     const std::pair<int, const char*> modes[] = {
         {1, "PKService.startCircuitFB"}, {2, "PKService.startAllStarFB"}, {3, "PKService.startEuropeMatch"}};
     for (auto [mode, id] : modes) {
-        manager->pkCircuit(Circuit{8, mode, 1});
+        manager->pkCircuit(stage(8, mode, 1));
         EXPECT_EQ(requests.back().id, id);
     }
     size_t before = requests.size();
-    manager->pkCircuit(Circuit{8, 4, 1});
+    manager->pkCircuit(stage(8, 4, 1));
     EXPECT_EQ(requests.size(), before);
 }
 
@@ -76,9 +84,9 @@ TEST_F(MatchTest, EveryKindOfMatchLeadsBackToItsOwnScreen) {
     std::vector<std::pair<int, int>> leagues;
     manager->routes.inCircuitByType = [&](int type, int id) { leagues.emplace_back(type, id); };
     manager->pkMain = PKMain::getData(test::matchJson(1));
-    manager->curCircuit = Circuit{12, Circuit::MODE_CAREER, 3};
+    manager->curCircuit = stage(12, Circuit::GAME_CIRCUIT_MODE_NORMAL, 3);
     manager->quitPK();
-    manager->curCircuit = Circuit{13, Circuit::MODE_CAREER, 3};
+    manager->curCircuit = stage(13, Circuit::GAME_CIRCUIT_MODE_NORMAL, 3);
     manager->quitPK();
     EXPECT_EQ(leagues, (std::vector<std::pair<int, int>>{{3, 12}, {3, 13}}));
     // A club that levelled up goes to the main face whatever it played.

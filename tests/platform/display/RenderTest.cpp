@@ -1,47 +1,252 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
-#include "platform/app/App.h"
+#include "../HeadlessApp.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/assets/TextureAtlas.h"
+#include "platform/display/Filter.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "platform/display/SliceImage.h"
 
 namespace dugout {
 namespace {
 
-class Render : public ::testing::Test {
+// A 64 x 32 atlas picture: red left half, blue right half, a green pixel column at x 63.
+std::shared_ptr<Texture> atlasPicture() {
+    Bitmap b(64, 32, 0xFFFF0000);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 32; x < 64; ++x) b.setPixel(x, y, x == 63 ? 0xFF00FF00 : 0xFF0000FF);
+    return Texture::fromBitmap(std::move(b));
+}
+
+int channel(std::uint32_t argb, int shift) {
+    return static_cast<int>((argb >> shift) & 0xFF);
+}
+
+class Render : public HeadlessApp {
 protected:
     void SetUp() override {
-        AppOptions o;
-        o.width = 200;
-        o.height = 100;
-        o.designWidth = 200;
-        o.designHeight = 100;
-        o.safeWidth = 200;
-        o.headless = true;
-        app = std::make_unique<App>(o);
-        std::string error;
-        ASSERT_TRUE(app->open(&error)) << error;
+        HeadlessApp::SetUp();
+        open(200, 100);
     }
-    std::unique_ptr<App> app;
 };
 
-TEST_F(Render, QuadsAndImagesLandOnTheirPixels) {
-    app->stage().setColor(0x000000);
+TEST_F(Render, QuadsImagesAndTintsLandOnTheirPixels) {
     auto red = std::make_shared<Quad>(50, 50, 0xFF0000);
     red->setPosition(10, 10);
     app->root().addChild(red);
-    auto img = std::make_shared<Image>(Texture::fromColor(20, 20, 0xFF00FF00));
+    auto img = std::make_shared<Image>(Texture::fromColor(20, 20, 0xFFFFFFFF));
     img->setPosition(100, 20);
+    img->setColor(0x00FF00);  // a tint multiplies
     app->root().addChild(img);
+    auto faded = std::make_shared<Quad>(10, 10, 0xFFFFFF);
+    faded->setPosition(150, 10);
+    faded->setAlpha(0.5);
+    app->root().addChild(faded);
     Bitmap shot = app->screenshot();
     ASSERT_EQ(shot.width(), 200);
     EXPECT_EQ(shot.pixel(30, 30), 0xFFFF0000u);
     EXPECT_EQ(shot.pixel(110, 30), 0xFF00FF00u);
     EXPECT_EQ(shot.pixel(5, 5), 0xFF000000u);
+    EXPECT_NEAR(channel(shot.pixel(155, 15), 8), 128, 2);
+}
+
+TEST_F(Render, ImagesOfOneAtlasAreOneDrawCallAndClipsCut) {
+    auto atlas = std::make_shared<TextureAtlas>(atlasPicture());
+    atlas->add("red", {0, 0, 32, 32});
+    atlas->add("blue", {32, 0, 32, 32});
+    for (int i = 0; i < 100; ++i) {
+        auto img = std::make_shared<Image>(atlas->texture(i % 2 ? "red" : "blue"));
+        img->setPosition(i % 10 * 20, i / 10 * 10);
+        img->setScale(0.5);
+        app->root().addChild(img);
+    }
+    app->step(1.0 / 30);
+    EXPECT_EQ(app->lastFrame().drawCalls, 1);
+    EXPECT_EQ(app->lastFrame().quads, 100);
+
+    // A clipped panel: nothing of its child shows outside the clip.
+    app->root().removeChildren();
+    auto panel = std::make_shared<Sprite>();
+    panel->setPosition(20, 20);
+    panel->setClipRect(Rectangle{0, 0, 30, 30});
+    panel->addChild(std::make_shared<Quad>(100, 60, 0xFFFFFF));
+    app->root().addChild(panel);
+    Bitmap shot = app->screenshot();
+    EXPECT_EQ(shot.pixel(45, 45), 0xFFFFFFFFu);
+    EXPECT_EQ(shot.pixel(55, 45), 0xFF000000u);
+    EXPECT_EQ(shot.pixel(45, 55), 0xFF000000u);
+}
+
+TEST_F(Render, TexturesSharingACallEachShowTheirOwnPixels) {
+    const std::uint32_t colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00, 0xFF00FFFF};
+    for (int i = 0; i < 5; ++i) {
+        auto img = std::make_shared<Image>(Texture::fromColor(20, 20, colours[i]));
+        img->setX(i * 30);
+        app->root().addChild(img);
+    }
+    auto plain = std::make_shared<Quad>(20, 20, 0xFF00FF);
+    plain->setX(150);
+    app->root().addChild(plain);
+    app->step(1.0 / 30);
+    EXPECT_EQ(app->lastFrame().drawCalls, 2);  // four textures a call
+    Bitmap shot = app->screenshot();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(shot.pixel(i * 30 + 10, 10), colours[i]) << i;
+    EXPECT_EQ(shot.pixel(160, 10), 0xFFFF00FFu);
+}
+
+TEST_F(Render, TrimmedRotatedAndCroppedFramesShowTheRightPixels) {
+    auto picture = atlasPicture();
+    // The blue half read as a picture stored turned clockwise: the region's right edge, the green column,
+    // is the picture's top row.
+    auto turned = Texture::fromTexture(picture, {32, 0, 32, 32}, std::nullopt, true);
+    auto img = std::make_shared<Image>(turned);
+    app->root().addChild(img);
+    // A trimmed frame: 16 x 16 of red inside a 32 x 32 box, 8 pixels in from the left and top.
+    auto trimmed = Texture::fromTexture(picture, {0, 0, 16, 16}, Rectangle{-8, -8, 32, 32});
+    auto t = std::make_shared<Image>(trimmed);
+    t->setPosition(100, 0);
+    app->root().addChild(t);
+    // Cropped: the right half of the atlas picture only, squeezed into 20 pixels.
+    auto cropped = std::make_shared<Image>(picture);
+    cropped->setTexCoords({0.5, 0, 0.5, 1});
+    cropped->setSize(20, 32);
+    cropped->setPosition(150, 0);
+    app->root().addChild(cropped);
+
+    EXPECT_EQ(t->width(), 32);
+    Bitmap shot = app->screenshot();
+    EXPECT_EQ(shot.pixel(16, 0), 0xFF00FF00u);
+    EXPECT_EQ(shot.pixel(16, 10), 0xFF0000FFu);
+    EXPECT_EQ(shot.pixel(104, 4), 0xFF000000u);   // the trimmed margin
+    EXPECT_EQ(shot.pixel(110, 10), 0xFFFF0000u);  // the stored part, moved in by its frame
+    EXPECT_EQ(shot.pixel(125, 20), 0xFF000000u);
+    EXPECT_EQ(shot.pixel(155, 10), 0xFF0000FFu);  // only blue shows in the cropped image
+}
+
+TEST_F(Render, NineSlicesKeepTheirCornersAtAnySize) {
+    // 30 x 30: a 10-pixel white frame round a grey centre.
+    Bitmap b(30, 30, 0xFFFFFFFF);
+    for (int y = 10; y < 20; ++y)
+        for (int x = 10; x < 20; ++x) b.setPixel(x, y, 0xFF808080);
+    auto panel = std::make_shared<Scale9Image>(Texture::fromBitmap(std::move(b)), Rectangle{10, 10, 10, 10});
+    panel->setSize(120, 60);
+    app->root().addChild(panel);
+    auto bar = std::make_shared<Scale3Image>(Texture::fromColor(30, 10, 0xFF00FF00), 10, 10);
+    bar->setWidth(50);
+    bar->setPosition(130, 0);
+    app->root().addChild(bar);
+    Bitmap shot = app->screenshot();
+    EXPECT_EQ(shot.pixel(5, 5), 0xFFFFFFFFu);
+    EXPECT_EQ(shot.pixel(115, 55), 0xFFFFFFFFu);
+    EXPECT_EQ(shot.pixel(60, 30), 0xFF808080u);
+    EXPECT_EQ(shot.pixel(8, 30), 0xFFFFFFFFu);  // the border stays 10 wide
+    EXPECT_EQ(shot.pixel(25, 30), 0xFF808080u);
+    EXPECT_EQ(shot.pixel(175, 5), 0xFF00FF00u);
+    EXPECT_EQ(bar->width(), 50);
+    EXPECT_EQ(bar->height(), 10);
+}
+
+TEST_F(Render, TexturesAreCountedAndComeBackAfterTheContextIsLost) {
+    auto atlas = std::make_shared<TextureAtlas>(atlasPicture());
+    atlas->add("red", {0, 0, 32, 32});
+    auto img = std::make_shared<Image>(atlas->texture("red"));
+    app->root().addChild(img);
+    AssetManager assets;
+    assets.addTextureAtlas("ui", atlas);
+    atlas.reset();
+    assets.removeTextureAtlas("ui");  // the atlas is gone; the shown image keeps its picture
+    app->step(1.0 / 30);
+    EXPECT_EQ(app->screenshot().pixel(5, 5), 0xFFFF0000u);
+
+    app->simulateContextLoss();
+    app->step(1.0 / 30);
+    EXPECT_GE(app->lastFrame().textureUploads, 1);
+    EXPECT_EQ(app->screenshot().pixel(5, 5), 0xFFFF0000u);
+
+    // A part drawn into a shown texture (as glyphs into a glyph page) shows at the next frame.
+    img->texture()->base()->update(Bitmap(4, 4, 0xFF00FF00), 2, 2);
+    app->step(1.0 / 30);
+    EXPECT_EQ(app->lastFrame().textureUploads, 1);
+    Bitmap shot = app->screenshot();
+    EXPECT_EQ(shot.pixel(3, 3), 0xFF00FF00u);
+    EXPECT_EQ(shot.pixel(8, 8), 0xFFFF0000u);
+    app->step(1.0 / 30);
+    EXPECT_EQ(app->lastFrame().textureUploads, 0);
+}
+
+TEST_F(Render, FiltersGreyBlurAndGlow) {
+    auto grey = std::make_shared<Quad>(30, 30, 0xFF0000);
+    auto cm = std::make_shared<ColorMatrixFilter>();
+    cm->adjustSaturation(-1);
+    grey->setFilter(cm);
+    app->root().addChild(grey);
+
+    auto blurred = std::make_shared<Quad>(20, 20, 0xFFFFFF);
+    blurred->setPosition(60, 30);
+    blurred->setFilter(std::make_shared<BlurFilter>(2, 2));
+    app->root().addChild(blurred);
+
+    auto glowing = std::make_shared<Quad>(20, 20, 0x0000FF);
+    glowing->setPosition(140, 30);
+    glowing->setFilter(std::make_shared<GlowFilter>(0xFF0000, 1, 2, 2));
+    app->root().addChild(glowing);
+
+    Bitmap shot = app->screenshot();
+    std::uint32_t g = shot.pixel(15, 15);
+    EXPECT_EQ(channel(g, 16), channel(g, 8));         // no colour left
+    EXPECT_NEAR(channel(g, 16), 76, 3);               // red's luminance
+    EXPECT_GT(channel(shot.pixel(58, 40), 16), 20);   // the blur spreads past the edge
+    EXPECT_LT(channel(shot.pixel(61, 40), 16), 250);  // and softens it
+    EXPECT_EQ(shot.pixel(150, 40), 0xFF0000FFu);      // the glowing object itself, on top
+    EXPECT_GT(channel(shot.pixel(138, 40), 16), 40);  // red glow round it
+    EXPECT_EQ(channel(shot.pixel(138, 40), 0), 0);
+}
+
+TEST_F(Render, ScreenshotsWriteToPngAndJpeg) {
+    app->root().addChild(std::make_shared<Quad>(100, 100, 0x00FF00));
+    Bitmap shot = app->screenshot();
+    auto dir = std::filesystem::temp_directory_path() / ("dugout-shot-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(shot.writePng((dir / "a.png").string()));
+    ASSERT_TRUE(shot.writeJpeg((dir / "a.jpg").string()));
+    for (const char* name : {"a.png", "a.jpg"}) {
+        auto bytes = AssetManager::readFile(dir / name);
+        ASSERT_TRUE(bytes);
+        auto back = Bitmap::decode(*bytes);
+        ASSERT_TRUE(back) << name;
+        EXPECT_EQ(back->width(), 200);
+        EXPECT_GT(channel(back->pixel(50, 50), 8), 240) << name;
+        EXPECT_LT(channel(back->pixel(150, 50), 8), 16) << name;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// Widgets build their children in their constructors, before anything owns them.
+struct Panel : Sprite {
+    std::shared_ptr<Quad> inner = std::make_shared<Quad>(10, 10, 0x00FF00);
+    int added = 0;
+    Panel() {
+        inner->addEventListener(Event::kAdded, EventListener::unowned([this] { ++added; }));
+        addChild(inner);
+    }
+};
+
+TEST(DisplayTree, AContainerTakesChildrenInItsConstructor) {
+    auto panel = std::make_shared<Panel>();
+    EXPECT_EQ(panel->added, 1);
+    EXPECT_EQ(panel->inner->parent(), panel);
+    auto outer = std::make_shared<Sprite>();
+    outer->addChild(panel);
+    EXPECT_EQ(panel->inner->base(), outer.get());
+    std::weak_ptr<Quad> inner = panel->inner;
+    panel->inner.reset();
+    outer.reset();
+    panel.reset();
+    EXPECT_TRUE(inner.expired());
 }
 
 }  // namespace

@@ -80,15 +80,16 @@ TEST_F(TextFieldTest, SettingTheSizeChangesTheBoxNotTheScale) {
     EXPECT_DOUBLE_EQ(text.x, 29);
 }
 
-TEST_F(TextFieldTest, DrawsBitmapAndDeviceGlyphsInABatchEach) {
+TEST_F(TextFieldTest, DrawsBitmapAndDeviceGlyphsInOneCall) {
     auto f = field("<u>12球员</u>12");
     f->setHtml(true);
     Painter painter = paint(*f);
     // 4 digits from the bitmap page, 2 ideographs from the device atlas, the underline on the atlas too.
     EXPECT_EQ(painter.vertices().size() / 4, 7u);
-    EXPECT_EQ(painter.drawCalls(), 2);
+    EXPECT_EQ(painter.drawCalls(), 1);  // the two pages share a call
     std::set<TextureBase*> pages;
-    for (const Batch& b : painter.batches()) pages.insert(b.texture.get());
+    for (const Batch& b : painter.batches())
+        for (int i = 0; i < b.textureCount; ++i) pages.insert(b.textures[static_cast<std::size_t>(i)].get());
     EXPECT_TRUE(pages.count(fonts.bitmapFont("SimHei")->image(U'1', 20, false, 1)->page.get()));
     EXPECT_TRUE(pages.count(fonts.atlas().pages().front().get()));
 }

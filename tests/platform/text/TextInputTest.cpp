@@ -51,7 +51,29 @@ TEST_F(TextInputTest, ATapFocusesAndPlacesTheCaretATapElsewhereLetsGo) {
     EXPECT_EQ(changes, 1);
     tap(600, 500);
     EXPECT_FALSE(input->focused());
+
+    tap(100 + 25, 120);
+    ASSERT_TRUE(input->focused());
+    input->removeFromParent();
+    EXPECT_FALSE(input->focused()) << "an input leaving the screen lets go of the keyboard";
     EXPECT_EQ(TextInput::focusedInput(), nullptr);
+}
+
+TEST_F(TextInputTest, ADragSelectsAndADoubleTapSelectsEverything) {
+    input->setText("一二三四");
+    input->hitTest({0, 0});
+    stage->processTouch(1, TouchPhase::Began, 100 + 2, 120, 0);
+    stage->processTouch(1, TouchPhase::Moved, 100 + 45, 120, 0.1);
+    stage->processTouch(1, TouchPhase::Ended, 100 + 45, 120, 0.2);
+    EXPECT_EQ(input->model().selectedText(), "一二");
+    input->typeText("五");
+    EXPECT_EQ(input->text(), "五三四");
+
+    stage->processTouch(1, TouchPhase::Began, 150, 120, 5);
+    stage->processTouch(1, TouchPhase::Ended, 150, 120, 5.05);
+    stage->processTouch(1, TouchPhase::Began, 150, 120, 5.2);
+    stage->processTouch(1, TouchPhase::Ended, 150, 120, 5.25);
+    EXPECT_EQ(input->model().selectedText(), "五三四");
 }
 
 TEST_F(TextInputTest, KeepsToItsLimitsAndRaisesEvents) {

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     app.add_option("--tables", o.tables, "folder of the configuration tables");
     app.add_option("--depfile", o.depfile, "write the files read here");
     app.add_option("--deptarget", o.depTarget, "the output the depfile names");
+    app.add_option("--record", o.record, "list the files written there, removing those no longer made");
     app.add_option("--padding", o.padding, "free pixels around each texture");
     CLI11_PARSE(app, argc, argv);
     try {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -191,6 +192,21 @@ std::vector<std::string> buildArt(const ArtOptions& o) {
         writeFileAtomic(xml, text);
         written.push_back(xml);
         written.push_back(png);
+    }
+    if (!o.record.empty()) {
+        std::set<std::string> now(written.begin(), written.end());
+        if (fs::exists(o.record)) {
+            std::istringstream before(readFile(o.record));
+            for (std::string path; std::getline(before, path);) {
+                if (path.empty() || now.count(path)) continue;
+                std::error_code ec;
+                fs::remove(path, ec);
+                fs::remove(fs::path(path).replace_extension(".atf"), ec);
+            }
+        }
+        std::string list;
+        for (const auto& path : written) list += path + "\n";
+        writeFileAtomic(o.record, list);
     }
     if (!o.depfile.empty()) writeDepfile(o.depfile, o.depTarget.empty() ? written.front() : o.depTarget, deps);
     return written;

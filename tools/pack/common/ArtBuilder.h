@@ -14,6 +14,8 @@ struct ArtOptions {
     std::string tables;     // the folder of configuration tables that "@table:column" values read
     std::string depfile;    // when set, the files read are written there for the build tool
     std::string depTarget;  // the build output the depfile speaks for (default: the first file written)
+    std::string record;     // when set, the files written are listed there, and those of the last run that
+                            // are no longer made are removed (a texture taken out of a manifest)
     int padding = 2;        // free pixels around each texture on a page; the innermost one repeats the edge
 };
 

@@ -20,6 +20,7 @@ std::vector<std::string> splitFields(const std::string& file, int line, const st
     bool quoted = false;
     bool any = false;
     for (char c : text) {
+        if (c == '#' && !quoted && !any) break;  // a field that starts with # begins a comment to the line's end
         if (c == '"') {
             quoted = !quoted;
             any = true;

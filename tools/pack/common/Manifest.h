@@ -1,6 +1,6 @@
 // An atlas manifest: where the textures go and one line per texture (name, size, style, arguments).
 //
-//   # comment
+//   # comment, also after the fields of a line
 //   output atlas buildAssets/view/circuitView [trim] [max 4096]
 //   output images dynamicAssets/portrait
 //   buttonImg1   180x70   button   top=#5fd35f bottom=#1f8a3a label="确 定"

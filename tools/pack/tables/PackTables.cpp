@@ -4,6 +4,8 @@
 //       A table source is tab-separated UTF-8 with a header row naming the columns. The header is checked
 //       against the table's known columns and dropped; every row is checked against the column kinds and
 //       written with CR LF, the whole file as one zlib stream.
+//   dugout_pack_tables check SOURCE.tsv STAMP
+//       A table that only the server sends (its settings): checked the same way, not packed.
 //   dugout_pack_tables language OUT.dp SOURCE.tsv...
 //       Each language source holds "id<TAB>text" lines after an "id<TAB>text" header; "\n" in a text is a
 //       line break, "\t" a tab and "\\" a backslash; blank lines and lines starting with "#" are skipped.
@@ -42,6 +44,7 @@ const std::map<std::string, std::string> kSchemas = {
     {"t_package_center", "iibiiiitti"},
     {"t_vip_config", "iiiiiiiiiiiiiiiiiiiiiiijj"},
     {"t_logo_rule", "ii-tt"},
+    {"t_config", "ij"},
 };
 
 struct Failure {
@@ -160,7 +163,14 @@ void writeFile(const std::string& path, const std::vector<unsigned char>& bytes)
     std::filesystem::rename(temp, path);
 }
 
+// The rows of a checked source as the table file holds them.
+std::string checkedTable(const std::string& source);
+
 void packTable(const std::string& source, const std::string& output) {
+    writeFile(output, deflateAll(checkedTable(source)));
+}
+
+std::string checkedTable(const std::string& source) {
     std::string name = std::filesystem::path(source).stem().string();
     auto schema = kSchemas.find(name);
     if (schema == kSchemas.end()) fail(source, 1, "no table is called " + name);
@@ -187,7 +197,7 @@ void packTable(const std::string& source, const std::string& output) {
         text += line;
         text += "\r\n";
     }
-    writeFile(output, deflateAll(text));
+    return text;
 }
 
 std::string unescape(const std::string& file, std::size_t line, const std::string& text) {
@@ -237,10 +247,14 @@ int main(int argc, char** argv) {
     try {
         if (args.size() == 3 && args[0] == "table") {
             packTable(args[1], args[2]);
+        } else if (args.size() == 3 && args[0] == "check") {
+            checkedTable(args[1]);
+            writeFile(args[2], {});
         } else if (args.size() >= 2 && args[0] == "language") {
             packLanguage(args[1], {args.begin() + 2, args.end()});
         } else {
-            std::cerr << "usage: dugout_pack_tables table SOURCE.tsv OUT.dp | language OUT.dp SOURCE.tsv...\n";
+            std::cerr << "usage: dugout_pack_tables table SOURCE.tsv OUT.dp | check SOURCE.tsv STAMP | "
+                         "language OUT.dp SOURCE.tsv...\n";
             return 2;
         }
     } catch (const Failure& f) {

@@ -52,8 +52,26 @@ def surname():
     return "".join(rng.choice(SYLLABLES) for _ in range(rng.choice([2, 3, 3, 4])))
 
 
-def person(used):
+# East Asian players get names of their own nation's form.
+EAST_ASIAN = {
+    "中国": (["欧阳", "司马", "上官", "慕容", "诸葛", "东方", "皇甫", "尉迟", "宇文", "令狐"],
+             ["振宇", "浩然", "子墨", "博文", "思远", "泽楷", "铭轩", "景行", "云帆", "知远", "承宇", "若谷"]),
+    "日本": (["月岛", "白濑", "朝比", "神宫寺", "早乙女", "久远", "望月", "水无濑", "八云", "辉木"],
+             ["翔太", "悠真", "苍介", "凉介", "拓海", "隼人", "莲", "阳斗", "奏多", "凑"]),
+    "韩国": (["南宫", "皇甫", "鲜于", "独孤", "诸葛", "西门"],
+             ["旼浩", "俊熙", "在勋", "成允", "泰亨", "智焕", "东旭", "宰元"]),
+}
+
+
+def person(used, nation=None):
     while True:
+        if nation in EAST_ASIAN:
+            family, given = EAST_ASIAN[nation]
+            name = rng.choice(family) + rng.choice(given)
+            if name not in used:
+                used.add(name)
+                return name
+            continue
         name = rng.choice(GIVEN) + "·" + surname()
         if name not in used:
             used.add(name)
@@ -103,7 +121,7 @@ def player_rows():
             chip_produce = sorted(rng.sample(STAGES, rng.randint(1, 3))) if 3 <= quality <= 7 else []
             salary = 2 + quality * 2 + rng.randint(0, 2)
             price = (quality + 1) ** 2 * 1000
-            rows.append([pid, person(used), club, nation, nation_id, position, height, weight,
+            rows.append([pid, person(used, nation), club, nation, nation_id, position, height, weight,
                          shoot, brk, (shoot + brk) // 2, pas, vel, (pas + vel) // 2, inter, slide, (inter + slide) // 2,
                          save, hit, (save + hit) // 2, quality, "", "", pid, "1" if quality >= 6 else "", 1,
                          price // 10, rng.randint(1, 30), price, salary, "", "", "", club_id, js(produce),
@@ -113,10 +131,10 @@ def player_rows():
     babies = ["小雪", "小晴", "小悠", "小樱", "小萌", "小蓝", "小柚", "小诺", "小星", "小月"]
     for i, name in enumerate(babies):
         quality = [1, 2, 3, 4, 5, 1, 2, 3, 4, 6][i]
-        rows.append([1901 + i, "足球宝贝·" + name, "", "", "", 2, "", "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        rows.append([1901 + i, "足球宝贝·" + name, "", "", "", 0, "", "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                      quality, "", "", 1901 + i, "", 2, 0, 0, (quality + 1) * 500, 0, "", "", "", 0, js([]), js([])])
     for i, (name, quality) in enumerate([("铜币卡", 1), ("银币卡", 2), ("金币卡", 3), ("钻石币卡", 5)]):
-        rows.append([1951 + i, name, "", "", "", 3, "", "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        rows.append([1951 + i, name, "", "", "", 0, "", "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                      quality, "", "", 1951 + i, "", 3, 0, 0, 5000 * (i + 1) ** 2, 0, "", "", "", 0, js([]), js([])])
     used_activity = set(used)
     for i in range(6):
@@ -484,6 +502,61 @@ def main():
     write("t_world_cup_team_config", WC_TEAM_HEADER, wc_team_rows(players))
     write("t_world_cup_time_table", ["id", "date", "unused2", "team1", "team2"], wc_calendar_rows())
     write("t_lineup", ["teamId", "type", "grade"], wc_lineup_rows())
+    write("t_config", ["id", "value"], settings_rows())
+
+
+# ---------------------------------------------------------------- the server's settings
+# The sandbox sends these at team login; the client keeps them (they are not packed).
+def settings_rows():
+    guide = [
+        (1, 1, 1, "guide_circuit", "联赛征程", "挑战各级联赛，赢取球星与奖励", 109),
+        (2, 1, 3, "guide_lineup", "布阵", "合理安排阵型，克制对手阵型", 111),
+        (3, 2, 5, "guide_training", "球员训练", "消耗球员卡提升等级与实力", 1021),
+        (4, 2, 10, "guide_break", "球员突破", "突破后提升等级上限和品质颜色", 158),
+        (5, 3, 8, "guide_arena", "竞技场", "挑战其他玩家，赢取战术点", 161),
+        (6, 3, 20, "guide_ladder", "跨服天梯", "与全服高手一较高下", 171),
+        (7, 4, 12, "guide_union", "球会", "加入球会，与会员共同成长", 606),
+        (8, 5, 1, "guide_shop", "商城", "购买道具与礼包", 128),
+    ]
+    settings = {
+        1: {"timePerRecover": 6, "freeTimes": 1,
+            "fkForFill": {str(n): p for n, p in enumerate([0, 20, 40, 60, 80, 100, 120, 150], start=1)}},
+        16: {"normalCard": 20, "sutraCard": 100, "extremeCard": 280, "chipCard": 50, "extremeCardCount": 10},
+        18: {"fpForUpgrade": 5000, "maxSkillPoint": 9,
+             "skillGradeConfig": {str(l): "{},{}".format(b, p) for l, (b, p) in enumerate(
+                 [(1, 110), (2, 100), (3, 90), (4, 80), (5, 70), (6, 60), (8, 50), (10, 40), (12, 30)], start=1)}},
+        19: [30, 60, 120, 240, 480],
+        20: [{"id": i, "property": (i - 1) % 4, "unlockGrade": [5 + 3 * i, 6 + 3 * i, 5 + 3 * i, 7 + 3 * i]}
+             for i in range(1, 10)],
+        21: [{"position": p, "ratio": r} for p, r in
+             enumerate([[100, 40, 30, 20], [30, 100, 40, 20], [20, 40, 100, 40], [20, 30, 40, 100]])],
+        22: [1000, 2000, 4000, 8000, 16000, 32000],
+        24: {"addSalary": 10, "salaryCost": [50000, 100, 200, 300, 500, 800, 1000]},
+        27: {"maxTimes": 5, "fkPerTime": 20},
+        28: {"fkForDouble": 50, "maxTimes": 10, "fkPerTime": 20, "fkForReset": 10},
+        30: {"free_grade": 15, "fkPerTime": 2},
+        37: {"0": 2, "10": 3, "20": 5},
+        38: {"needFp": 10000, "needProp": 10, "costContribution": [100, 150, 120, 200]},
+        39: {"quality": {str(q): p for q, p in zip(range(3, 9), [100, 200, 400, 800, 1500, 3000])}, "player": {}},
+        40: {"quality": {str(q): p for q, p in zip(range(3, 9), [10, 20, 40, 80, 150, 300])}},
+        44: {"rate": 1500},
+        46: {"boxNum": 6, "title": "绿茵传奇之路", "leveal": [1, 2, 3, 4, 5, 6], "leveal2": [2, 4, 6, 8, 10, 12],
+             "leveal3": [3, 6, 9, 12, 15, 18], "freeTimes": {"n0": 1, "n1": 2, "n2": 2, "n3": 3}},
+        47: {"layerConfigs": [{"layer": n, "circuitId": 500 + n} for n in range(1, 11)], "times": 3,
+             "buyTimesCostFp": 50000, "skipCostFp": 20000, "skipCostFk": 20, "skipCostFpLayer": 5,
+             "skipCostFkLayer": 10},
+        1001: {str(t): [10, 20, 30, 50, 80, 100] for t in range(1, 16)},
+        1002: [101 + i for i in range(8)],
+        1003: {"1971": 1001, "1972": 2001, "1973": 3001},
+        1005: {"retired": True},
+        1006: "",
+        1007: [{"equipmentType": t, "qualityToCircuit": {str(q): 5 * q + t for q in range(1, 7)}} for t in range(1, 5)],
+        1008: {"good": [30, 35, 40, 45, 50], "great": [15, 18, 21, 24, 27], "perfect": [5, 6, 7, 8, 10]},
+        2000: [{"id": i, "type": t, "openlv": lv, "icon": icon, "title": title, "desc": desc, "viewid": view}
+               for i, t, lv, icon, title, desc, view in guide],
+        2001: {"reward_hour": 21, "max_times": 15, "fkPerTime": 20},
+    }
+    return [[sid, js(value)] for sid, value in sorted(settings.items())]
 
 
 if __name__ == "__main__":

@@ -3,9 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "game/modules/DataModules/Reward.h"
+#include "game/modules/DataModules/Team.h"
+#include "game/modules/DataModules/TeamStat.h"
 
 namespace dugout {
 
@@ -32,6 +36,22 @@ struct PackageCenter {
     std::string name;
     int iconIndex = 0;
     int receiveStatus = 0;
+
+    // The level of the next club-level package as last worked out: 0 before any check, -1 when none lies
+    // above the club's level.
+    static inline int nextPackLv = 0;
+
+    static std::shared_ptr<PackageCenter> getData(const Value& obj);
+    static void reset(PackageCenter& pc, const Value& obj);
+    // 0 shown but not yet claimable, 1 claimable, 2 claimed, expired or not offered.
+    static int isCanReceive(const PackageCenter& pc, const DataModules::Team& team, const TeamStat& stat,
+                            std::int64_t serverNowMs);
+    // The first day-N package of the first week that can be claimed now.
+    static std::shared_ptr<PackageCenter> isHaveNumDayPack(const DataModules::Team& team, const TeamStat& stat,
+                                                           std::int64_t serverNowMs);
+    static std::shared_ptr<PackageCenter> isHaveBrioPack(const TeamStat& stat);
+    // Day number -> the table's day-N package.
+    static std::map<int, std::shared_ptr<PackageCenter>> getWeekPack();
 };
 
 }  // namespace dugout

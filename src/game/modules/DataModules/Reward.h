@@ -2,6 +2,8 @@
 // table and the bundles that the server sends share the record.
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "game/modules/DataModules/ItemData.h"
@@ -23,12 +25,22 @@ struct Reward {
     int signPlayerId = 0;
     int tacticalIntegral = 0;
     int prestige = 0;
-    Value playerChip;  // table rows keep their {id, count} objects as parsed
+    struct Chip {
+        int id = 0;  // catalogue player id; 0 is the wildcard
+        int count = 0;
+    };
+    std::vector<Chip> playerChip;
     int unionContribution = 0;
     int unionPrestige = 0;
     std::vector<int> playerIds;
     Value equipment;
     int power = 0;
+
+    static std::shared_ptr<Reward> getData(const Value& obj);
+    // Refills the bundle from a server object; an absent object leaves it as it is.
+    static void reset(Reward& r, const Value& obj);
+    // The bundle as one line: currencies and points, items, fragments and cards.
+    std::string getRewardString() const;
 };
 
 }  // namespace dugout

@@ -26,6 +26,35 @@ struct TaskDefine {
     std::string name, description, purpose;
     std::string navigation;
     std::int64_t startTime = 0, endTime = 0;
+
+    // From a server object of the table's shape.
+    static TaskDefine getData(const Value& obj) {
+        TaskDefine t;
+        reset(t, obj);
+        return t;
+    }
+    static void reset(TaskDefine& t, const Value& obj) {
+        t.id = obj["id"].asInt();
+        t.category = obj["category"].asInt();
+        t.property = obj["property"].asInt();
+        t.openActivity = obj["openActivity"].asInt();
+        t.levelLimit = obj["levelLimit"].asInt();
+        t.curLevelLimit = obj["curLevelLimit"].asInt();
+        t.limitMissionId = obj["limitMissionId"].asInt();
+        t.prams = obj["prams"];
+        t.rewardId = obj["rewardId"].asInt();
+        t.reward = Reward();
+        Reward::reset(t.reward, obj["reward"]);
+        t.name = obj["name"].asString();
+        t.description = obj["description"].asString();
+        t.purpose = obj["purpose"].asString();
+        t.navigation = obj["navigation"].asString();
+        t.startTime = obj["startTime"].asInt64();
+        t.endTime = obj["endTime"].asInt64();
+    }
+
+    // The goal that progress is shown against: the last target value.
+    int goal() const { return prams.empty() ? 0 : prams[prams.size() - 1].asInt(); }
 };
 
 }  // namespace dugout

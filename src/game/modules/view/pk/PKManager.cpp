@@ -320,8 +320,8 @@ void PKManager::route() {
     }
     if (curCircuit) {
         switch (curCircuit->circuitMode) {
-            case Circuit::MODE_CAREER: return inCircuit();
-            case Circuit::MODE_ALL_STAR: return open(kAllStar);
+            case Circuit::GAME_CIRCUIT_MODE_NORMAL: return inCircuit();
+            case Circuit::GAME_CIRCUIT_GAMESTAR: return open(kAllStar);
             default: return inEctype();
         }
     }

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Journey.h"
+#include "game/core/BaseView.h"
+#include "game/core/Config.h"
+#include "game/core/Core.h"
+#include "game/core/GameManager.h"
+#include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
+#include "game/events/EventDrive.h"
+#include "game/manager/PlayerManager.h"
+#include "game/modules/view/login/Loading.h"
+#include "game/modules/view/login/LoginManager.h"
+#include "game/modules/view/login/PlayerSelectAlert.h"
+#include "game/modules/view/login/RenameView.h"
+#include "game/modules/view/login/SelectManager.h"
+#include "game/modules/view/login/StartupFailureBox.h"
+#include "platform/data/Json.h"
+#include "platform/data/Value.h"
+#include "platform/io/Files.h"
+#include "platform/text/TextInput.h"
+
+namespace dugout {
+namespace {
+
+TEST_F(Journey, ScreensOfStartUpLoadTheTablesBehindTheLoadingScreenThenOfferTheLogin) {
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && gm().viewManager->isOpenView(UIType::LOADING); }, 5))
+        << "the loading screen never opened";
+    picture("99");
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->getView(UIType::LOADING)->isInit; }, 5));
+    auto loading = std::dynamic_pointer_cast<Loading>(gm().viewManager->getView(UIType::LOADING));
+    ASSERT_NE(loading, nullptr);
+    // A fraction and a percentage fill the bar alike; the resource update shows its file count.
+    EventDrive::doEvent(Loading::UPDATE, json::parse(R"({"stepName": "init", "value": 0.5})").value);
+    EXPECT_EQ(loading->barValue(), 50);
+    EventDrive::doEvent(Loading::UPDATE, json::parse(R"({"stepName": "init", "value": 50})").value);
+    EXPECT_EQ(loading->barValue(), 50);
+    EventDrive::doEvent(Loading::ASSETS_UPDATE,
+                        json::parse(R"({"ratio": 30, "TotalNum": 10, "CompletedNum": 3})").value);
+    EXPECT_EQ(loading->barValue(), 30);
+    EXPECT_TRUE(shows("(3/10)"));
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::LOGIN) && find("login.enter"); }, 30))
+        << "the login screen never came";
+    EXPECT_EQ(gm().loginManager->curLoadStep, 2);
+    EXPECT_EQ(gm().loginManager->allLoadNum, gm().loginManager->gameConfigNum);
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::LOADING));
+    EXPECT_TRUE(shows("ver:"));
+    ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10)) << "the splash stays";
+    picture("101");
+}
+
+TEST_F(Journey, TheDevelopmentLoginTakesAShortNameAndAsksForTheServers) {
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30));
+    ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10)) << "the splash stays";
+    std::string toast;
+    gm().loginManager->toast = [&](const std::string& text) { toast = text; };
+    std::string asked;
+    gm().selectManager->ports.httpPost = [&](const std::string& url, auto, auto) { asked = url; };
+
+    auto* input = dynamic_cast<TextInput*>(find("login.name"));
+    ASSERT_NE(input, nullptr);
+    input->setText("");
+    tap("login.enter");
+    EXPECT_FALSE(toast.empty());
+    EXPECT_TRUE(asked.empty());
+
+    input->setText("十个字的名字刚好十个");
+    tap("login.enter");
+    EXPECT_EQ(Core::userName, "十个字的名字刚好十个");
+    EXPECT_NE(asked.find("/game/data/getServerList?version="), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dugout
+
+namespace dugout {
+namespace {
+
+// A broken language file in storage stands in front of the installed one.
+TEST_F(Journey, ScreensOfStartUpOfferARetryForAnUnreadableLanguageFile) {
+    auto broken = dataDir / "storage" / "assets" / "buildAssets" / "language.dp";
+    std::filesystem::create_directories(broken.parent_path());
+    files::writeText(broken, "not a language table");
+    ASSERT_TRUE(advanceUntil([&] { return find("startupFailure.retry") != nullptr; }, 10));
+    ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10)) << "the splash stays";
+    EXPECT_TRUE(shows(StartupFailureBox::kMessage));
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::LOADING));
+    picture("startupFailure");
+
+    std::filesystem::remove(broken);
+    tap("startupFailure.retry");
+    EXPECT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::LOGIN); }, 30));
+    EXPECT_EQ(find("startupFailure"), nullptr);
+}
+
+}  // namespace
+}  // namespace dugout
+
+namespace dugout {
+namespace {
+
+std::string serverListReply() {
+    Value list = Value::array();
+    for (int i = 1; i <= 12; ++i) {
+        Value s = Value::object({{"id", std::to_string(i)},
+                                 {"name", "绿茵" + std::to_string(i) + "服"},
+                                 {"region", i <= 10 ? 1 : 2},
+                                 {"manageStatus", i == 12 ? 2 : 1},
+                                 {"runStatus", i == 11 ? 5 : 1},
+                                 {"addr", "127.0.0.1"},
+                                 {"port", 4000 + i},
+                                 {"config", "{\"message_type\":2,\"payBaseUrl\":\"http://pay\"}"}});
+        if (i == 12) s.set("isSuggest", true);
+        list.push(s);
+    }
+    return json::write(Value::object({{"code_version", "1.0.0"}, {"list", list}}));
+}
+
+TEST_F(Journey, ScreensOfTheServerChoiceLetThePlayerPickAServerOfARegion) {
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30));
+    ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10));
+    std::vector<std::string> boxes;
+    gm().loginManager->alert = [&](const std::string& text, const std::string&, Callback<>) { boxes.push_back(text); };
+    gm().selectManager->ports.httpPost = [](const std::string&, std::function<void(const std::string&)> done, auto) {
+        done(serverListReply());
+    };
+    dynamic_cast<TextInput*>(find("login.name"))->setText("新玩家");
+    tap("login.enter");
+
+    // No last server: the list opens over the enter-game screen on the recommended tab.
+    ASSERT_TRUE(advanceUntil([&] { return find("servers.slot0") && find("select.enter"); }, 10));
+    EXPECT_TRUE(shows("绿茵12服"));
+    EXPECT_FALSE(shows("绿茵1服"));
+    picture("1052");
+
+    tap("servers.region2");
+    EXPECT_TRUE(shows("11区-20区"));
+    tap("servers.slot0");  // the server under maintenance
+    ASSERT_EQ(boxes, std::vector<std::string>{"服务器正在维护"});
+
+    tap("servers.region1");
+    tap("servers.slot1");
+    ASSERT_TRUE(advanceUntil([&] { return !gm().viewManager->isOpenView(UIType::BRIO_SELECT_VIEW); }, 5));
+    EXPECT_TRUE(shows("绿茵2服"));
+    EXPECT_EQ(Config::login_port, 4002);
+    EXPECT_EQ(Config::message_type, 2);
+    EXPECT_EQ(Core::serverId, "2");
+    picture("613");
+    Config::message_type = 1;
+}
+
+}  // namespace
+}  // namespace dugout
+
+namespace dugout {
+namespace {
+
+TEST_F(Journey, ScreensOfRenamingStartFromTheOldNameAndOfferARandomOne) {
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30));
+    ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10));
+    gm().playerManager->team->teamName = "老队名";
+    RenameView::openView(RenameView::TAB_TEAM);
+    ASSERT_TRUE(advanceUntil([&] { return find("rename.submit") != nullptr; }, 10));
+    auto* input = dynamic_cast<TextInput*>(find("rename.name"));
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->text(), "老队名");
+    tap("rename.random");
+    EXPECT_NE(input->text(), "老队名");
+    EXPECT_FALSE(input->text().empty());
+    picture("5002");
+}
+
+}  // namespace
+}  // namespace dugout
+
+namespace dugout {
+namespace {
+
+TEST_F(Journey, ScreensOfTheChooserLoadTheSelectedClub) {
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30));
+    ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10));
+    int loaded = 0;
+    auto& chooser = PlayerSelectAlert::instance();
+    chooser.enterGame = [&](int teamId) { loaded = teamId; };
+    chooser.show("",
+                 json::parse(R"([{"teamId": 31, "teamName": "蓝鹰", "grade": 12, "lastServerId": "3"},
+                                     {"teamId": 47, "teamName": "红狮", "grade": 5, "lastServerId": "8"},
+                                     {"teamId": 52, "teamName": "金狐", "grade": 1, "lastServerId": "9"}])")
+                     .value,
+                 {}, "ok", "", 1);
+    advance(0.3);
+    EXPECT_EQ(chooser.selectId, 31);
+    EXPECT_TRUE(shows("请选择登录球队"));
+    EXPECT_FALSE(find("chooser.cancel"));
+    EXPECT_FALSE(find("chooser.close"));
+    picture("chooser");
+    tap("chooser.team47");
+    tap("chooser.ok");
+    EXPECT_EQ(loaded, 47);
+    EXPECT_FALSE(chooser.openStaus);
+    EXPECT_EQ(find("chooser"), nullptr);
+}
+
+}  // namespace
+}  // namespace dugout

@@ -1,0 +1,522 @@
+// The sandbox as a client meets it: over real sockets in both message types, and over HTTP.
+#include "Amf3.h"
+#include "Sandbox.h"
+#include "Zlib.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <httplib.h>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+using dugout::test::Sandbox;
+using nlohmann::json;
+
+const std::string kFixtures = DUGOUT_SANDBOX_FIXTURES;
+
+Sandbox::Options fixtureOptions() {
+    Sandbox::Options o;
+    o.tables = kFixtures + "/tables";
+    o.resources = kFixtures + "/pack";
+    return o;
+}
+
+// A game client reduced to the wire: writes requests and reads server messages in one message type.
+class Peer {
+public:
+    Peer(int port, int type, bool readGreeting = true) : type_(type) {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(static_cast<std::uint16_t>(port));
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+            throw std::runtime_error("cannot connect");
+        }
+        if (readGreeting) {
+            greeting = take(111);
+        }
+    }
+
+    std::string take(std::size_t n) {
+        while (in_.size() < n && fill()) {
+        }
+        auto s = in_.substr(0, n);
+        in_.erase(0, std::min(n, in_.size()));
+        return s;
+    }
+    std::size_t firstChunk = 0;  // bytes of the first read
+    ~Peer() { close(fd_); }
+
+    std::string greeting;
+
+    static std::string encode(int type, const json& request) {
+        if (type == 1) {
+            return request.dump() + "\n";
+        }
+        auto packed = sandbox::Zlib::compress(sandbox::Amf3::encode(request));
+        auto n = static_cast<std::uint32_t>(packed.size());
+        return std::string{char(n >> 24), char(n >> 16), char(n >> 8), char(n)} + packed;
+    }
+
+    // Every value text, as the client sends them.
+    json request(const std::string& si, json rps = json::object()) {
+        return {{"si", si}, {"d", "1700000000000"}, {"ri", std::to_string(ri_++)}, {"rps", std::move(rps)}};
+    }
+
+    void write(const std::string& bytes) {
+        for (std::size_t done = 0; done < bytes.size();) {
+            auto n = ::send(fd_, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+            if (n <= 0) {
+                throw std::runtime_error("send failed");
+            }
+            done += static_cast<std::size_t>(n);
+        }
+    }
+    void send(const json& request) { write(encode(type_, request)); }
+
+    // The next server message; {"garbled": true} for one that does not decode; empty at the end.
+    std::optional<json> next() {
+        std::string unit;
+        if (type_ == 1) {
+            std::size_t end;
+            while ((end = in_.find('\n')) == std::string::npos) {
+                if (!fill()) {
+                    return std::nullopt;
+                }
+            }
+            unit = in_.substr(0, end);
+            in_.erase(0, end + 1);
+            auto v = json::parse(unit, nullptr, false);
+            return v.is_discarded() ? json{{"garbled", true}} : v;
+        }
+        auto head = take(4);
+        if (head.size() < 4) {
+            return std::nullopt;
+        }
+        auto b = [&](int i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(head[i])); };
+        auto body = take(b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3));
+        auto plain = sandbox::Zlib::inflate(body, 1 << 24);
+        auto v = plain ? sandbox::Amf3::decode(*plain) : std::nullopt;
+        return v && v->contains("msg") ? (*v)["msg"] : json{{"garbled", true}};
+    }
+
+    json call(const std::string& si, json rps = json::object()) {
+        send(request(si, std::move(rps)));
+        auto reply = next();
+        if (!reply) {
+            throw std::runtime_error("connection ended awaiting " + si);
+        }
+        return *reply;
+    }
+
+    void auth(const std::string& account) {
+        auto r = call("Control.auth", {{"accountName", account}, {"sign", "x"}, {"type", "loginFromFlash"}});
+        ASSERT_EQ(r["sc"], 0) << r.dump();
+    }
+
+private:
+    bool fill() {
+        pollfd p{fd_, POLLIN, 0};
+        if (poll(&p, 1, 20000) <= 0) {
+            throw std::runtime_error("no data within 20 s");
+        }
+        char buf[65536];
+        auto n = recv(fd_, buf, sizeof buf, 0);
+        if (n <= 0) {
+            return false;
+        }
+        in_.append(buf, static_cast<std::size_t>(n));
+        if (firstChunk == 0) {
+            firstChunk = static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+    int fd_;
+    int type_;
+    int ri_ = 0;
+    std::string in_;
+};
+
+bool isSuccess(const json& m) {
+    return m.value("sc", -1) == 0;
+}
+
+class EachMessageType : public ::testing::TestWithParam<int> {
+protected:
+    Sandbox sandbox{fixtureOptions()};
+    Peer peer{sandbox.gamePort(), GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Sandbox, EachMessageType, ::testing::Values(1, 2),
+                         [](const auto& info) { return info.param == 1 ? "JsonLines" : "BinaryFrames"; });
+
+TEST_P(EachMessageType, RefusesEverythingBeforeAuthenticationAndAnswersEveryRequest) {
+    EXPECT_EQ(peer.greeting.size(), 111u);
+    EXPECT_EQ(peer.greeting.front(), '<') << "a line client must skip it";
+
+    auto early = peer.call("TeamService.heartbeat");
+    EXPECT_FALSE(isSuccess(early));
+    EXPECT_EQ(early["ri"], "0");
+    EXPECT_TRUE(early["rsp"].contains("code"));
+    EXPECT_TRUE(early.contains("d"));
+
+    auto auth = peer.call("Control.auth", {{"accountName", "newcomer"}, {"sign", "x"}, {"type", "loginFromFlash"}});
+    EXPECT_TRUE(isSuccess(auth));
+    EXPECT_EQ(auth["success"], true);
+    EXPECT_EQ(auth["ri"], "1");
+
+    EXPECT_EQ(peer.call("TeamService.getTeams")["rsp"]["list"], json::array()) << "a new account starts from nothing";
+
+    auto unknown = peer.call("NoSuchService.anything");
+    EXPECT_FALSE(isSuccess(unknown)) << "never an empty success";
+    EXPECT_TRUE(unknown["rsp"].contains("code"));
+    EXPECT_EQ(sandbox.unknownServices(), std::vector<std::string>{"NoSuchService.anything"});
+
+    auto sent = sandbox.received("Control.auth");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].rps["accountName"], "newcomer");
+    EXPECT_EQ(sent[0].messageType, GetParam());
+}
+
+TEST_P(EachMessageType, RefusesALoginWithoutAnAccount) {
+    struct Case {
+        const char* what;
+        json rps;
+    } cases[] = {
+        {"no name", {{"accountName", ""}, {"sign", "x"}, {"type", "loginFromFlash"}}},
+        {"no open id", {{"openid", ""}, {"accessToken", "t"}, {"type", "loginFromBrio"}}},
+        {"unknown type", {{"openid", "p1"}, {"type", "loginFromNowhere"}}},
+    };
+    for (const auto& c : cases) {
+        auto r = peer.call("Control.auth", c.rps);
+        EXPECT_FALSE(isSuccess(r)) << c.what;
+        EXPECT_EQ(r["success"], false) << c.what;
+    }
+    EXPECT_FALSE(isSuccess(peer.call("TeamService.getTeams"))) << "still not authenticated";
+    auto regional = peer.call("Control.auth", {{"openid", "vn-7"}, {"type", "loginFromOstrelVNAnd"}});
+    EXPECT_TRUE(isSuccess(regional));
+}
+
+TEST_P(EachMessageType, ANewClubIsCreatedAndEnteredWithACompleteSnapshot) {
+    peer.auth("founder");
+    struct Refused {
+        const char* what;
+        json rps;
+    } refused[] = {
+        {"too short", {{"teamName", "abc"}, {"gameVersion", "1.0.0"}, {"lineupId", "1"}}},
+        {"too wide", {{"teamName", "七个汉字的队名"}, {"gameVersion", "1.0.0"}, {"lineupId", "1"}}},
+        {"no such starter", {{"teamName", "晨星联队"}, {"gameVersion", "1.0.0"}, {"lineupId", "3"}}},
+        {"taken by the veteran", {{"teamName", "夜灯竞技"}, {"gameVersion", "1.0.0"}, {"lineupId", "1"}}},
+    };
+    for (const auto& c : refused) {
+        EXPECT_FALSE(isSuccess(peer.call("TeamService.createTeam", c.rps))) << c.what;
+    }
+    ASSERT_TRUE(isSuccess(
+        peer.call("TeamService.createTeam", {{"teamName", "晨星联队"}, {"gameVersion", "1.0.0"}, {"lineupId", "1"}})));
+
+    auto teams = peer.call("TeamService.getTeams")["rsp"]["list"];
+    ASSERT_EQ(teams.size(), 1u);
+    auto teamId = teams[0]["teamId"];
+
+    auto login = peer.call("TeamService.teamLogin",
+                           {{"teamId", teamId.dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
+    ASSERT_TRUE(isSuccess(login)) << login.dump();
+    const auto& rsp = login["rsp"];
+    const auto& info = rsp["info"];
+    for (const char* member : {"configs", "team", "stat", "first", "playerList", "playerChipList", "countDownData"}) {
+        EXPECT_TRUE(info.contains(member)) << member;
+    }
+    EXPECT_TRUE(rsp.contains("isPking")) << "beside info";
+    EXPECT_TRUE(rsp.contains("timerServices")) << "beside info";
+    EXPECT_EQ(info["team"]["teamId"], teamId);
+    EXPECT_EQ(info["team"]["teamName"], "晨星联队");
+    EXPECT_EQ(info["first"], true);
+    EXPECT_EQ(info["playerList"].size(), 11u) << "a starting eleven from the tables";
+    for (const auto& card : info["playerList"]) {
+        EXPECT_EQ(card["teamId"], teamId);
+        EXPECT_EQ(card["practiceTimes"].size(), 4u);
+    }
+    ASSERT_FALSE(info["configs"].empty());
+    for (const auto& row : info["configs"]) {
+        EXPECT_TRUE(row["value"].is_string()) << "a setting's value is JSON text";
+        EXPECT_FALSE(json::parse(row["value"].get<std::string>(), nullptr, false).is_discarded());
+    }
+
+    // Three lineups, 4-3-3 in use, the keeper in goal, and each card's currPosition its slot there.
+    auto lineups = peer.call("LineupService.getLineups")["rsp"]["list"];
+    ASSERT_EQ(lineups.size(), 3u);
+    std::map<std::string, int> slotOf;
+    for (const auto& [cardId, slot] : lineups[0]["playerPosition"].items()) {
+        slotOf[cardId] = slot.get<int>();
+    }
+    EXPECT_EQ(slotOf.size(), 11u);
+    for (const auto& card : info["playerList"]) {
+        auto id = card["id"].dump();
+        EXPECT_EQ(card["currPosition"], slotOf[id]) << id;
+        if (slotOf[id] == 1) {
+            EXPECT_EQ(card["position"], 0) << "the keeper's slot";
+        }
+    }
+
+    auto again = peer.call("TeamService.teamLogin",
+                           {{"teamId", teamId.dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
+    EXPECT_EQ(again["rsp"]["info"]["first"], false);
+
+    auto heartbeat = peer.call("TeamService.heartbeat");
+    EXPECT_TRUE(isSuccess(heartbeat));
+    EXPECT_TRUE(heartbeat["d"].is_number());
+}
+
+TEST_P(EachMessageType, AnotherAccountsClubCannotBeEntered) {
+    peer.auth("intruder");
+    auto veteranTeam = json::parse(sandbox.state())["accounts"]["veteran"]["teams"][0];
+    auto r = peer.call("TeamService.teamLogin",
+                       {{"teamId", veteranTeam.dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
+    EXPECT_FALSE(isSuccess(r));
+}
+
+TEST_P(EachMessageType, RequestsAreAnsweredHoweverTheBytesArrive) {
+    auto first = Peer::encode(
+        GetParam(), peer.request("Control.auth", {{"accountName", "slow"}, {"sign", "x"}, {"type", "loginFromFlash"}}));
+    for (char c : first) {
+        peer.write(std::string(1, c));
+    }
+    EXPECT_TRUE(isSuccess(*peer.next()));
+
+    sandbox.deliver(Sandbox::Delivery::ByteByByte);
+    EXPECT_TRUE(isSuccess(peer.call("TeamService.heartbeat"))) << "a reply written a byte at a time";
+
+    // Held back, the greeting of a new connection goes out in one piece with the first reply.
+    sandbox.deliver(Sandbox::Delivery::Together);
+    Peer late(sandbox.gamePort(), GetParam(), false);
+    late.send(late.request("TeamService.heartbeat"));
+    EXPECT_EQ(late.take(111).size(), 111u);
+    EXPECT_FALSE(isSuccess(*late.next())) << "the refusal of a request before authentication";
+    EXPECT_GT(late.firstChunk, 111u) << "greeting and reply in one write";
+    sandbox.deliver(Sandbox::Delivery::Normal);
+
+    // Two requests in one write are answered in their order.
+    peer.write(Peer::encode(GetParam(), peer.request("TeamService.getTeams")) +
+               Peer::encode(GetParam(), peer.request("TeamService.heartbeat")));
+    EXPECT_EQ((*peer.next())["si"], "TeamService.getTeams");
+    EXPECT_EQ((*peer.next())["si"], "TeamService.heartbeat");
+}
+
+TEST_P(EachMessageType, ADamagedRequestIsSkippedAndAnAbsurdOneEndsTheConnection) {
+    auto damaged =
+        GetParam() == 1 ? std::string("{\"si\": \"TeamService.getTeams\", \n") : std::string{0, 0, 0, 8} + "not zlib";
+    peer.write(damaged);
+    EXPECT_FALSE(isSuccess(peer.call("TeamService.heartbeat"))) << "the next request is answered (refused: no login)";
+
+    auto absurd = GetParam() == 1 ? std::string(2 << 20, 'x') : std::string{'\xFF', '\xFF', '\xFF', '\xFF'};
+    try {
+        peer.write(absurd);
+    } catch (const std::runtime_error&) {
+        // the server may already have closed while the line was still going out
+    }
+    EXPECT_FALSE(peer.next()) << "the connection ends";
+}
+
+TEST_P(EachMessageType, FaultsArmedByATestHitTheNextRequest) {
+    peer.auth("victim");
+    sandbox.fail(Sandbox::Fault::Refuse, "TeamService.heartbeat", 1, 2700013);
+    auto refused = peer.call("TeamService.heartbeat");
+    EXPECT_FALSE(isSuccess(refused));
+    EXPECT_EQ(refused["rsp"]["code"], 2700013);
+    EXPECT_TRUE(isSuccess(peer.call("TeamService.heartbeat"))) << "only the next one";
+
+    sandbox.fail(Sandbox::Fault::Stall, "TeamService.heartbeat");
+    peer.send(peer.request("TeamService.heartbeat"));
+    EXPECT_EQ(peer.call("TeamService.getTeams")["si"], "TeamService.getTeams") << "the stalled one never answers";
+
+    sandbox.fail(Sandbox::Fault::Garble);
+    EXPECT_EQ(peer.call("TeamService.heartbeat"), json({{"garbled", true}}));
+    EXPECT_TRUE(isSuccess(peer.call("TeamService.heartbeat"))) << "the connection goes on";
+
+    sandbox.fail(Sandbox::Fault::Drop);
+    peer.send(peer.request("TeamService.heartbeat"));
+    EXPECT_FALSE(peer.next()) << "the connection ends";
+}
+
+TEST_P(EachMessageType, ATestPushesToLoggedInConnections) {
+    EXPECT_EQ(sandbox.push("PushService.updateInfo", R"({"returnValue": 1})"), 0) << "nobody is logged in";
+    peer.auth("listener");
+    EXPECT_EQ(sandbox.push("PushService.updateInfo", R"({"returnValue": 1})", "someone-else"), 0);
+    EXPECT_EQ(sandbox.push("PushService.updateInfo", R"({"returnValue": 1})", "listener"), 1);
+    auto push = peer.next();
+    ASSERT_TRUE(push);
+    EXPECT_EQ((*push)["t"], "push");
+    EXPECT_EQ((*push)["si"], "PushService.updateInfo");
+    EXPECT_EQ((*push)["payload"]["returnValue"], 1);
+
+    EXPECT_EQ(sandbox.dropConnections("listener"), 1);
+    EXPECT_FALSE(peer.next());
+}
+
+TEST(Sandbox, TheVeteranHasEveryFeatureOpenAndSomethingInEveryList) {
+    Sandbox sandbox{fixtureOptions()};
+    Peer peer(sandbox.gamePort(), 1);
+    peer.auth("veteran");
+    auto teams = peer.call("TeamService.getTeams")["rsp"]["list"];
+    ASSERT_EQ(teams.size(), 1u);
+    auto login = peer.call("TeamService.teamLogin",
+                           {{"teamId", teams[0]["teamId"].dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
+    const auto& rsp = login["rsp"];
+    EXPECT_GE(rsp["info"]["team"]["grade"].get<int>(), 60);
+    EXPECT_EQ(rsp["info"]["first"], false);
+    EXPECT_TRUE(rsp["info"].contains("gameTip"));
+    for (const char* list : {"playerList", "playerChipList", "circuitInfos", "giftPackage", "unionServices"}) {
+        EXPECT_FALSE(rsp["info"][list].empty()) << list;
+    }
+    EXPECT_FALSE(rsp["timerServices"].empty());
+    EXPECT_EQ(rsp["info"]["playerList"].size(), 12u) << "every player the fixture tables hold";
+
+    // The rest of the session load is answered too, from the club's own lists.
+    for (const char* si : {"CircuitService.queryCircuitData", "LineupService.getLineups", "CoachService.getUsedCoach",
+                           "MissionService.queryTeamMissions", "PropService.showMyProp",
+                           "EquipmentService.getAllUserEquipments", "FriendService.queryFriendList",
+                           "ActivityCenterService.getActivitys", "ActivityService.queryActivityConfigs"}) {
+        EXPECT_TRUE(isSuccess(peer.call(si))) << si;
+    }
+    EXPECT_EQ(peer.call("PropService.showMyProp")["rsp"]["list"].size(), 2u) << "every prop of the fixture tables";
+    auto friends = peer.call("FriendService.queryFriendList")["rsp"]["list"];
+    ASSERT_EQ(friends.size(), 2u);
+    auto clubs = json::parse(sandbox.state())["clubs"];
+    for (const auto& f : friends) {
+        EXPECT_TRUE(clubs.contains(f["friendId"].dump())) << "a friend is a real club";
+    }
+    EXPECT_TRUE(sandbox.unknownServices().empty());
+}
+
+TEST(Sandbox, StateSurvivesARestartAndTestsCanEditItAndTheClock) {
+    std::string saved;
+    {
+        Sandbox sandbox{fixtureOptions()};
+        Peer peer(sandbox.gamePort(), 2);
+        peer.auth("keeper");
+        auto created = peer.call("TeamService.createTeam",
+                                 {{"teamName", "海港雄狮"}, {"gameVersion", "1.0.0"}, {"lineupId", "0"}});
+        ASSERT_TRUE(isSuccess(created));
+        ASSERT_TRUE(isSuccess(peer.call(
+            "TeamService.teamLogin",
+            {{"teamId", created["rsp"]["result"].dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}})));
+
+        sandbox.setClock(1000);
+        EXPECT_EQ(peer.call("TeamService.heartbeat")["d"], 1000);
+        sandbox.advanceClock(500);
+        EXPECT_EQ(peer.call("TeamService.heartbeat")["d"], 1500);
+
+        sandbox.editState(R"({"web": {"code_version": "2.0.0"}})");
+        EXPECT_EQ(json::parse(sandbox.post("/game/data/getServerList?version=1&openId=keeper", ""))["code_version"],
+                  "2.0.0");
+
+        EXPECT_EQ(sandbox.stop(), 0) << "a clean stop, with no sanitizer report";
+        std::ifstream in(sandbox.statePath());
+        saved.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    auto state = json::parse(saved);
+    EXPECT_EQ(state["web"]["code_version"], "2.0.0");
+
+    auto options = fixtureOptions();
+    options.state = saved;
+    Sandbox again{options};
+    Peer peer(again.gamePort(), 1);
+    peer.auth("keeper");
+    auto teams = peer.call("TeamService.getTeams")["rsp"]["list"];
+    ASSERT_EQ(teams.size(), 1u);
+    EXPECT_EQ(teams[0]["teamName"], "海港雄狮");
+    EXPECT_EQ(teams[0]["lastServerId"], "2") << "the binary server was the last one used";
+}
+
+TEST(Sandbox, AStateFileThatIsNotAStateIsLeftAlone) {
+    auto options = fixtureOptions();
+    options.state = "{\"half\": ";
+    EXPECT_THROW(Sandbox{options}, std::runtime_error);
+}
+
+TEST(Sandbox, ServesTheServerListNoticesAndVersionGift) {
+    Sandbox sandbox{fixtureOptions()};
+    auto list = json::parse(sandbox.post("/game/data/getServerList?version=1.0.0&openId=veteran", ""));
+    EXPECT_TRUE(list["res_url"].get<std::string>().ends_with("/"));
+    ASSERT_EQ(list["list"].size(), 2u);
+    std::set<int> types;
+    for (const auto& entry : list["list"]) {
+        EXPECT_EQ(entry["addr"], "127.0.0.1");
+        EXPECT_EQ(entry["port"], sandbox.gamePort());
+        types.insert(json::parse(entry["config"].get<std::string>())["message_type"].get<int>());
+    }
+    EXPECT_EQ(types, (std::set<int>{1, 2}));
+    EXPECT_TRUE(sandbox.sent("/game/data/getServerList"));
+    EXPECT_EQ(sandbox.received("/game/data/getServerList")[0].rps["openId"], "veteran");
+
+    auto notices = json::parse(sandbox.post("/game/data/get_msgs", ""));
+    auto url = notices["msgs"][0]["targetURL"].get<std::string>();
+    ASSERT_TRUE(url.starts_with(sandbox.webRoot())) << url;
+    EXPECT_NE(sandbox.get(url.substr(sandbox.webRoot().size())).find("<title>"), std::string::npos);
+
+    for (const char* pay : {"/pay/partner/halvane_buy_goods", "/pay/partner/vn_get_order"}) {
+        EXPECT_EQ(json::parse(sandbox.get(std::string(pay) + "?serverId=1&teamId=10001&teamName=x"))["ret"], 0) << pay;
+        EXPECT_NE(json::parse(sandbox.get(std::string(pay) + "?serverId=1&teamId=4&teamName=x"))["ret"], 0)
+            << pay << " for no club";
+    }
+    EXPECT_EQ(json::parse(sandbox.state())["payOrders"].size(), 2u);
+
+    httplib::Client gift("127.0.0.1", sandbox.giftPort());
+    const char* path = "/portal/portal/get_version_gift?teamId=10001&serverId=1&version=1.0.0";
+    auto first = gift.Post(path, "", "text/plain");
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->body.empty());
+    EXPECT_EQ(json::parse(first->body)["first"], true);
+    EXPECT_EQ(json::parse(gift.Post(path, "", "text/plain")->body)["first"], false);
+}
+
+TEST(Sandbox, ServesThePackAndItsUpdateListAndNothingOutsideIt) {
+    Sandbox sandbox{fixtureOptions()};
+    EXPECT_EQ(sandbox.get("/res/assets/dynamicAssets/config/t_player.dp"), "fixture table bytes");
+
+    // Records of name, modification time in milliseconds and size, "|" between fields, "&" after each.
+    auto names = sandbox.get("/res/assets/fileNames.txt");
+    ASSERT_TRUE(names.ends_with("&")) << names;
+    std::map<std::string, std::pair<long long, long long>> listed;
+    std::stringstream records(names);
+    for (std::string record; std::getline(records, record, '&');) {
+        auto bar1 = record.find('|'), bar2 = record.rfind('|');
+        ASSERT_NE(bar1, bar2) << record;
+        listed[record.substr(0, bar1)] = {std::stoll(record.substr(bar1 + 1, bar2 - bar1 - 1)),
+                                          std::stoll(record.substr(bar2 + 1))};
+    }
+    EXPECT_EQ(listed.size(), 3u) << names << " (the link out of the pack is not listed)";
+    EXPECT_EQ(listed["dynamicAssets/config/t_player.atf"].second, 19) << "a link in the pack under its own name";
+    ASSERT_TRUE(listed.contains("dynamicAssets/config/t_player.dp")) << names;
+    EXPECT_EQ(listed["dynamicAssets/config/t_player.dp"].second, 19);
+    EXPECT_GT(listed["dynamicAssets/config/t_player.dp"].first, 1'500'000'000'000) << "milliseconds since 1970";
+    EXPECT_TRUE(listed.contains("buildAssets/circuitView.xml")) << names;
+
+    sandbox.editState(R"({"web": {"fileNames": "buildAssets/circuitView.xml|1|999&"}})");
+    EXPECT_EQ(sandbox.get("/res/assetsAndroid/fileNames.txt"), "buildAssets/circuitView.xml|1|999&")
+        << "as the test gave it";
+
+    httplib::Client client("127.0.0.1", sandbox.webPort());
+    for (const char* path : {"/res/assets/../../secret.txt", "/res/assets/%2e%2e/%2e%2e/secret.txt",
+                             "/res/assets/link.txt", "/res/elsewhere/buildAssets/circuitView.xml"}) {
+        auto r = client.Get(path);
+        ASSERT_TRUE(r) << path;
+        EXPECT_EQ(r->status, 404) << path;
+        EXPECT_EQ(r->body.find("not part of the pack"), std::string::npos) << path;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "Journey.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <deque>
+
+#include "game/core/AphoneGame.h"
+#include "game/core/GameManager.h"
+#include "launcher/ModuleHost.h"
+#include "platform/anim/Clock.h"
+#include "platform/app/App.h"
+#include "platform/core/Log.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/io/Files.h"
+#include "platform/text/TextField.h"
+
+namespace dugout {
+namespace {
+
+void collect(DisplayObject* object, std::vector<DisplayObject*>& out) {
+    if (!object || !object->visible()) return;
+    out.push_back(object);
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(object)) {
+        for (const auto& child : c->children()) collect(child.get(), out);
+    }
+}
+
+DisplayObject* findBelow(DisplayObject* root, std::string_view name) {
+    std::deque<DisplayObject*> queue{root};
+    while (!queue.empty()) {
+        DisplayObject* o = queue.front();
+        queue.pop_front();
+        if (!o->visible()) continue;
+        if (o != root && o->name() == name) return o;
+        if (auto* c = dynamic_cast<DisplayObjectContainer*>(o)) {
+            for (const auto& child : c->children()) queue.push_back(child.get());
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void Journey::SetUp() {
+    log::setMissingHandler([this](std::string_view kind, std::string_view name) {
+        missing_.push_back(std::string(kind) + " " + std::string(name));
+    });
+    dataDir =
+        std::filesystem::temp_directory_path() / ("dugout-journey-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    files::removeTree(dataDir);
+
+    AppOptions options;
+    options.headless = true;
+    app_ = std::make_unique<App>(options);
+    std::string error;
+    ASSERT_TRUE(app_->open(&error)) << error;
+
+    ModuleHost host;
+    host.app = app_.get();
+    host.install = DUGOUT_APP_DIR;
+    host.storage = dataDir / "storage";
+    host.settings = dataDir / "settings";
+    host.descriptorText = files::readText(host.install / "application.json").value_or("{}");
+    game_ = std::make_shared<AphoneGame>(host);
+    game_->start();
+}
+
+void Journey::TearDown() {
+    GameManager::getInstance().destroy();
+    GameManager::getInstance().shutdown();
+    game_.reset();
+    app_.reset();
+    log::setMissingHandler(nullptr);
+    files::removeTree(dataDir);
+    for (const auto& m : missing_) ADD_FAILURE() << "the game asked for a missing " << m;
+}
+
+void Journey::advance(double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += kFrame) app_->step(kFrame);
+}
+
+DisplayObject* Journey::find(std::string_view path) {
+    DisplayObject* at = &app_->stage();
+    std::string_view rest = path;
+    while (at && !rest.empty()) {
+        auto dot = rest.find('.');
+        std::string_view part = rest.substr(0, dot);
+        at = findBelow(at, part);
+        rest = dot == std::string_view::npos ? std::string_view{} : rest.substr(dot + 1);
+    }
+    return at == &app_->stage() ? nullptr : at;
+}
+
+void Journey::tap(std::string_view path) {
+    DisplayObject* target = find(path);
+    ASSERT_NE(target, nullptr) << "nothing named " << path << " is on show";
+    Rectangle r = target->bounds(&app_->stage());
+    tapAt(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+void Journey::tapAt(double x, double y) {
+    app_->injectTouch(TouchPhase::Began, x, y);
+    advance(kFrame);
+    app_->injectTouch(TouchPhase::Ended, x, y);
+    advance(kFrame);
+}
+
+std::vector<std::string> Journey::visibleTexts() {
+    std::vector<DisplayObject*> all;
+    collect(&app_->stage(), all);
+    std::vector<std::string> texts;
+    for (DisplayObject* o : all) {
+        if (auto* field = dynamic_cast<TextField*>(o); field && field->alpha() > 0) texts.push_back(field->text());
+    }
+    return texts;
+}
+
+bool Journey::shows(std::string_view text) {
+    for (const auto& t : visibleTexts()) {
+        if (t.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+void Journey::picture(const std::string& name) {
+    const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
+    if (!dir || !*dir) return;
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(app_->screenshot().writePng((std::filesystem::path(dir) / (name + ".png")).string()));
+}
+
+GameManager& Journey::gm() {
+    return GameManager::getInstance();
+}
+
+}  // namespace dugout

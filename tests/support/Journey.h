@@ -1,0 +1,66 @@
+// The journey driver: the real client, with the real pack, on a headless stage whose clock the test
+// moves, played by touches that go through hit-testing, and pictured on request.
+//
+// Every journey fails on a resource the game asks for and does not have.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/app/App.h"
+
+namespace dugout {
+
+class App;
+class AphoneGame;
+class DisplayObject;
+class GameManager;
+
+class Journey : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs frames of 1/30 s until `seconds` of loop time have passed.
+    void advance(double seconds);
+    // Runs frames until `done` holds or `seconds` pass; false on time-out.
+    template <class Pred>
+    bool advanceUntil(Pred done, double seconds) {
+        for (double t = 0; t < seconds; t += kFrame) {
+            if (done()) return true;
+            advance(kFrame);
+        }
+        return done();
+    }
+
+    // The first visible object with this name, or a dotted path of names ("panel.ok"), searched from the
+    // stage down; null when there is none.
+    DisplayObject* find(std::string_view path);
+    // A touch at the middle of the named object: down, one frame, up, one frame. Fails when it is absent.
+    void tap(std::string_view path);
+    // A touch at stage pixels.
+    void tapAt(double x, double y);
+    // Whether a visible text on the stage contains `text`.
+    bool shows(std::string_view text);
+    std::vector<std::string> visibleTexts();
+    // Writes the stage to $DUGOUT_SCREENS_DIR/<name>.png when that is set.
+    void picture(const std::string& name);
+
+    GameManager& gm();
+    App& app() { return *app_; }
+
+    static constexpr double kFrame = 1.0 / 30;
+    std::filesystem::path dataDir;
+
+private:
+    std::unique_ptr<App> app_;
+    std::shared_ptr<AphoneGame> game_;
+    std::vector<std::string> missing_;
+};
+
+}  // namespace dugout

@@ -1,0 +1,472 @@
+#include "Clubs.h"
+
+#include "World.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace sandbox {
+namespace {
+
+using nlohmann::json;
+
+// The catalogue's players as plain objects, read by column name with the positions as fallback.
+json cataloguePlayers(const World& world) {
+    json list = json::array();
+    for (const auto& row : world.tables().rows("t_player")) {
+        auto id = row.number("playerId", 0);
+        if (id <= 0) {
+            continue;
+        }
+        json p = {{"playerId", id},
+                  {"name", row.text("name", 1)},
+                  {"position", row.number("position", 5)},
+                  {"height", row.text("height", 6)},
+                  {"weight", row.text("weight", 7)},
+                  {"quality", row.number("quality", 20)},
+                  {"logoId", row.number("logoId", 23)},
+                  {"number", row.number("number", 27)},
+                  {"price", row.number("price", 28)},
+                  {"salary", row.number("salary", 29)}};
+        const char* attributes[] = {"shoot",        "breakThrough", "attack",  "pass", "velocity", "organize",
+                                    "interception", "slideTackle",  "defense", "save", "hitOut",   "goalkeep"};
+        for (std::size_t i = 0; i < std::size(attributes); ++i) {
+            p[attributes[i]] = row.number(attributes[i], 8 + i);
+        }
+        list.push_back(std::move(p));
+    }
+    return list;
+}
+
+json team(std::int64_t teamId, const std::string& account, const std::string& name, int grade, World& world) {
+    bool veteran = grade >= Clubs::kVeteranGrade;
+    auto now = world.now();
+    return {{"teamId", teamId},
+            {"openId", account},
+            {"teamName", name},
+            {"grade", grade},
+            {"exp", veteran ? 12000 : 0},
+            {"maxExp", veteran ? 50000 : 100},
+            {"fk", veteran ? 88888 : 100},
+            {"fp", veteran ? 9999999 : 20000},
+            {"trainPoint", veteran ? 5000 : 0},
+            {"cap", 0},
+            {"maxCap", 0},
+            {"appeal", veteran ? 900 : 10},
+            {"tacticalIntegral", veteran ? 3000 : 0},
+            {"energy", 100},
+            {"vip", veteran ? 8 : 0},
+            {"saffraVip", false},
+            {"saffraYearVip", false},
+            {"saffraVipLevel", 0},
+            {"nickName", name},
+            {"adult", true},
+            {"property", 0},
+            {"logoId", veteran ? 12 : 1},
+            {"figureurl", ""},
+            {"pvpWinCount", veteran ? 320 : 0},
+            {"pvpLoseCount", veteran ? 85 : 0},
+            {"coachMask", 0},
+            {"searchTimes", 0},
+            {"occupyTrain", 0},
+            {"currLineup", 1},
+            {"substituteCount", veteran ? 20 : 5},
+            {"boostRate", 0},
+            {"boostStopTime", 0},
+            {"bonusPoints", veteran ? 4200 : 0},
+            {"unionId", veteran ? 1 : 0},
+            {"unionRole", veteran ? 1 : 0},
+            {"unionName", veteran ? "夜灯联盟" : ""},
+            {"unionContribution", veteran ? 1800 : 0},
+            {"unionBadge", veteran ? 3 : 0},
+            {"unionGrade", veteran ? 5 : 0},
+            {"unionAbbreviation", veteran ? "夜灯" : ""},
+            {"lastLoginTime", now},
+            {"isOnline", true},
+            {"offlineTime", 0},
+            {"dailyFirstLoginTime", now},
+            {"chargeTotal", veteran ? 6480 : 0},
+            {"maxBonusPoints", veteran ? 5000 : 0},
+            {"isOldPlayer", veteran ? 1 : 0},
+            {"createTime", now},
+            {"updateTime", now},
+            {"unionEnterTime", veteran ? now : 0},
+            {"achievePoint", veteran ? 750 : 0},
+            {"unionMaxContribution", veteran ? 2000 : 0},
+            {"unionMaxBadge", veteran ? 5 : 0},
+            {"totalSalaryCap", veteran ? 900 : 150},
+            {"playerSalary", 0},
+            {"achieveCount", veteran ? 40 : 0},
+            {"selfSalaryCapCount", 0},
+            {"selfSalaryCap", 0},
+            {"baseSalaryCap", veteran ? 900 : 150},
+            {"autoBadge", 0},
+            {"lastUpdateSkillTime", 0},
+            {"beginPkTime", 0},
+            {"initPositionType", 0},
+            {"BrioVip", false},
+            {"signStatus", 0},
+            {"signAwardStatus", 0},
+            {"capRank", veteran ? 18 : 0},
+            {"battleNetPoint", veteran ? 1500 : 0},
+            {"babyMaxCount", 10},
+            {"changeNameStatus", 0},
+            {"unionChargePoint", 0},
+            {"unionChargeAwardStatus", 0}};
+}
+
+json stat(std::int64_t teamId, bool veteran, std::int64_t now) {
+    return {{"unionPKState", 0},
+            {"teamId", teamId},
+            {"circuitSchedule", veteran ? 60 : 0},
+            {"circuitWorldSchedule", veteran ? 30 : 0},
+            {"circuitSuperSchedule", veteran ? 12 : 0},
+            {"circuitFBSchedule", veteran ? 8 : 0},
+            {"friendContWinGameCount", 0},
+            {"totalOnlineTime", veteran ? 360000000 : 0},
+            {"dailyMissionCount", 0},
+            {"dailyFriendGameCount", 0},
+            {"dailyQuickFinishedCount", 0},
+            {"challengeTimes", 0},
+            {"challengeCount", 10},
+            {"upgradeAward", json::object()},
+            {"dailyPackageAward", json::object()},
+            {"exchangeItems", json::array()},
+            {"leagueState", 0},
+            {"leagueWinTimes", 0},
+            {"topLeagueWinTimes", 0},
+            {"nextRecoverFBTime", 0},
+            {"equipProviderState", 0},
+            {"storageSize", veteran ? 200 : 50},
+            {"freeAttainEquip", 1},
+            {"dailyOnlineCount", 0},
+            {"dailyOnlineRewardtime", 0},
+            {"dailyCompeteTimes", 0},
+            {"competeGroup", 0},
+            {"winGameTotal", veteran ? 320 : 0},
+            {"firstChargeState", veteran ? 2 : 0},
+            {"dailyNormalCard", 1},
+            {"normalCardTime", now},
+            {"extremeCardTimes", 0},
+            {"sponsorCount", 0},
+            {"dailyUpdateTime", now},
+            {"maxPower", 100},
+            {"power", 100},
+            {"dailyFillPowerCount", 0},
+            {"nextRecoverPowertime", 0},
+            {"circuitDominate", 0},
+            {"circuitFBDominate", 0},
+            {"circuitRewardStatus", 0},
+            {"logoIds", veteran ? json::array({1, 5, 12}) : json::array({1})},
+            {"worldCupPkFkNum", 0},
+            {"worldCupPkNum", 0},
+            {"battleNetChallengeCount", 0},
+            {"unionExchangeStatus", json::array()},
+            {"refreshMysteryShopCount", 0},
+            {"guessPoints", veteran ? 300 : 0}};
+}
+
+// Picks up to count catalogue players spread over the positions, the chance source deciding ties.
+json pickPlayers(World& world, const json& catalogue, std::size_t count, bool best) {
+    json pool = catalogue;
+    std::vector<std::size_t> order(pool.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    for (std::size_t i = order.size(); i > 1; --i) {
+        std::swap(order[i - 1], order[static_cast<std::size_t>(world.random(0, static_cast<long long>(i) - 1))]);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        auto qa = pool[a]["quality"].get<long long>(), qb = pool[b]["quality"].get<long long>();
+        return best ? qa > qb : qa < qb;
+    });
+    json picked = json::array();
+    // Round-robin over positions, so a squad has keepers, backs, midfielders and forwards.
+    std::map<long long, std::vector<std::size_t>> byPosition;
+    for (auto i : order) {
+        byPosition[pool[i]["position"].get<long long>()].push_back(i);
+    }
+    for (std::size_t round = 0; picked.size() < count; ++round) {
+        bool any = false;
+        for (auto& [position, indices] : byPosition) {
+            if (round < indices.size() && picked.size() < count) {
+                picked.push_back(pool[indices[round]]);
+                any = true;
+            }
+        }
+        if (!any) {
+            break;
+        }
+    }
+    return picked;
+}
+
+std::int64_t nextCardId(World& world) {
+    auto& state = world.state();
+    auto id = state.value("nextCardId", std::int64_t{500001});
+    state["nextCardId"] = id + 1;
+    return id;
+}
+
+json catalogueRows(World& world, const char* table, const char* idColumn, std::size_t limit) {
+    json list = json::array();
+    for (const auto& row : world.tables().rows(table)) {
+        auto id = row.number(idColumn, 0);
+        if (id > 0 && list.size() < limit) {
+            list.push_back(id);
+        }
+    }
+    return list;
+}
+
+// Roles of slots 1 to 11 by formation type (4-3-3, 4-4-2, 5-4-1): 0 keeper, 1 back, 2 midfield, 3 forward.
+const int kSlotRoles[3][11] = {
+    {0, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3}, {0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3}, {0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 3}};
+
+// The three lineups of a squad, each slot taken by a card of its role when one is left, else by any
+// card left; a card's currPosition is its slot in the lineup in use.
+void fillLineups(json& club) {
+    auto teamId = club["team"]["teamId"];
+    auto current = club["team"].value("currLineup", 1);
+    auto& players = club["players"];
+    club["lineups"] = json::array();
+    for (int type = 1; type <= 3; ++type) {
+        json position = json::object();
+        std::vector<bool> used(players.size(), false);
+        for (int slot = 1; slot <= 11; ++slot) {
+            int role = kSlotRoles[type - 1][slot - 1];
+            std::optional<std::size_t> chosen;
+            for (std::size_t i = 0; i < players.size() && !chosen; ++i) {
+                if (!used[i] && players[i].value("position", -1) == role) {
+                    chosen = i;
+                }
+            }
+            for (std::size_t i = 0; i < players.size() && !chosen; ++i) {
+                if (!used[i]) {
+                    chosen = i;
+                }
+            }
+            if (!chosen) {
+                break;
+            }
+            used[*chosen] = true;
+            position[std::to_string(players[*chosen]["id"].get<std::int64_t>())] = slot;
+        }
+        if (type == current) {
+            for (auto& card : players) {
+                card["currPosition"] = position.value(std::to_string(card["id"].get<std::int64_t>()), 0);
+            }
+        }
+        club["lineups"].push_back(
+            {{"teamId", teamId}, {"type", type}, {"grade", 1}, {"playerPosition", std::move(position)}});
+    }
+    // The club's strength is that of the eleven in the lineup in use.
+    long long cap = 0;
+    for (const auto& card : players) {
+        if (card.value("currPosition", 0) > 0) {
+            cap += card.value("cap", 0LL);
+        }
+    }
+    club["team"]["cap"] = cap;
+    club["team"]["maxCap"] = std::max(cap, club["team"].value("maxCap", 0LL));
+}
+
+}  // namespace
+
+json Clubs::card(World& world, std::int64_t teamId, const json& p, int grade) {
+    static const char* attributes[] = {"shoot",        "breakThrough", "attack",  "pass", "velocity", "organize",
+                                       "interception", "slideTackle",  "defense", "save", "hitOut",   "goalkeep"};
+    auto now = world.now();
+    json c = {{"id", nextCardId(world)},
+              {"playerId", p["playerId"]},
+              {"teamId", teamId},
+              {"name", p["name"]},
+              {"position", p["position"]},
+              {"currPosition", p["position"]},
+              {"height", p["height"]},
+              {"weight", p["weight"]},
+              {"logoId", p["logoId"]},
+              {"number", p["number"]},
+              {"price", p["price"]},
+              {"salary", p["salary"]},
+              {"grade", grade},
+              {"exp", 0},
+              {"maxExp", 100 * grade},
+              {"outExp", 0},
+              {"maxLevel", std::max(grade, 30)},
+              {"trainPoint", 0},
+              {"updateType", 0},
+              {"isHold", 0},
+              {"createTime", now},
+              {"age", 0},
+              {"shootSkill", 1},
+              {"maxShootSkill", 5},
+              {"practicePosition", 0},
+              {"finishPracticeTime", 0},
+              {"practiceTimes", json::array({0, 0, 0, 0})},
+              {"breakCount", 0},
+              {"replaceStatus", 0}};
+    long long sum = 0;
+    for (const char* a : attributes) {
+        long long base = p.value(a, 0LL);
+        long long grown = base + base * (grade - 1) / 60;
+        c[a] = grown;
+        c[std::string("max") + static_cast<char>(a[0] - 'a' + 'A') + (a + 1)] = base * 2;
+        sum += grown;
+    }
+    // The server sends a card's strength times 100.
+    c["cap"] = sum * 100 / static_cast<long long>(std::size(attributes));
+    c["maxCap"] = c["cap"].get<long long>() * 2;
+    return c;
+}
+
+json Clubs::newClub(World& world, const std::string& account, std::int64_t teamId, const std::string& teamName,
+                    int lineupId) {
+    auto now = world.now();
+    json club = {{"account", account},
+                 {"lineupId", lineupId},
+                 {"team", team(teamId, account, teamName, 1, world)},
+                 {"stat", stat(teamId, false, now)},
+                 {"first", true},
+                 {"isPking", false},
+                 {"players", json::array()},
+                 {"chips", json::array()},
+                 {"circuitInfos", json::array()},
+                 {"timerServices", json::array()},
+                 {"unionServices", json::array()},
+                 {"giftPackage", json::array()},
+                 {"countDownData",
+                  {{"maxCount", false},
+                   {"rewardDesc", "在线10分钟可领取1000金币"},
+                   {"beginMenites", 10},
+                   {"canGetReward", false},
+                   {"activity", true},
+                   {"fp", 1000}}},
+                 {"props", json::array()},
+                 {"equipments", json::array()}};
+    // A starting eleven of the plainest cards.
+    for (const auto& p : pickPlayers(world, cataloguePlayers(world), 11, false)) {
+        club["players"].push_back(card(world, teamId, p, 1));
+    }
+    fillLineups(club);
+    return club;
+}
+
+void Clubs::makeVeteran(World& world) {
+    // Two rival clubs of computer accounts, to be the veteran's friends.
+    std::vector<std::int64_t> rivals;
+    for (const char* name : {"蓝湾猎鹰", "北岸铁卫"}) {
+        auto account = "rival-" + std::to_string(rivals.size() + 1);
+        if (!world.state()["accounts"].contains(account)) {
+            rivals.push_back(world.createClub(account, name, 1));
+        }
+    }
+    auto teamId = world.createClub(kVeteran, "夜灯竞技", 1);
+    auto& club = *world.club(teamId);
+    auto now = world.now();
+    club["team"] = team(teamId, kVeteran, "夜灯竞技", kVeteranGrade, world);
+    club["stat"] = stat(teamId, true, now);
+    club["first"] = false;
+    auto catalogue = cataloguePlayers(world);
+    club["players"] = json::array();
+    for (const auto& p : pickPlayers(world, catalogue, 30, true)) {
+        club["players"].push_back(card(world, teamId, p, static_cast<int>(world.random(20, 40))));
+    }
+    fillLineups(club);
+    club["chips"] = json::array();
+    for (const auto& p : pickPlayers(world, catalogue, 6, false)) {
+        club["chips"].push_back({{"teamId", teamId}, {"playerId", p["playerId"]}, {"count", world.random(3, 25)}});
+    }
+    club["friends"] = json::array();
+    for (auto rivalId : rivals) {
+        const auto& rival = (*world.club(rivalId))["team"];
+        club["friends"].push_back({{"teamId", teamId},
+                                   {"friendId", rivalId},
+                                   {"friendName", rival["teamName"]},
+                                   {"type", 1},
+                                   {"summary", ""},
+                                   {"vip", 0},
+                                   {"grade", rival["grade"]},
+                                   {"figureurl", ""},
+                                   {"maxCap", rival["maxCap"]},
+                                   {"pkCount", 0},
+                                   {"teamScore", 0},
+                                   {"friendScore", 0},
+                                   {"isOnline", false},
+                                   {"teamName", rival["teamName"]},
+                                   {"logoId", rival["logoId"]},
+                                   {"nickName", rival["nickName"]},
+                                   {"BrioFriend", false},
+                                   {"capRank", 0},
+                                   {"powerStatus", 0}});
+    }
+    club["gameTip"] = {{"teamId", teamId}, {"athleticsIntegral", 36},   {"assistFp", 1200},
+                       {"loseFp", 300},    {"friendName1", "蓝湾猎鹰"}, {"friendName2", "北岸铁卫"}};
+    club["circuitInfos"] =
+        json::array({{{"type", 1}, {"star", 150}}, {{"type", 2}, {"star", 72}}, {{"type", 3}, {"star", 24}}});
+    auto day = std::int64_t{24} * 3600 * 1000;
+    club["timerServices"] =
+        json::array({{{"teamId", teamId}, {"serviceId", 1}, {"startTime", now - day}, {"endTime", now + 30 * day}},
+                     {{"teamId", teamId}, {"serviceId", 2}, {"startTime", now - day}, {"endTime", now + 2 * day}}});
+    club["unionServices"] = json::array({{{"serviceId", 1}, {"serviceGrade", 3}, {"teamId", teamId}, {"unionId", 1}}});
+    club["giftPackage"] = json::array({{{"id", 900001},
+                                        {"limitGrade", 1},
+                                        {"limitCodeId", 0},
+                                        {"rewardId", 0},
+                                        {"reward", {{"fp", 50000}, {"fk", 100}}},
+                                        {"description", "感谢一路相伴，老队员专属礼包。"},
+                                        {"name", "老友礼包"},
+                                        {"iconIndex", 1},
+                                        {"type", 0},
+                                        {"daily", false},
+                                        {"limitValue", 0},
+                                        {"limitCodeName", ""}}});
+    club["countDownData"] = {{"maxCount", false},  {"rewardDesc", "在线30分钟可领取5000金币"},
+                             {"beginMenites", 30}, {"canGetReward", false},
+                             {"activity", true},   {"fp", 5000}};
+    club["props"] = json::array();
+    for (const auto& id : catalogueRows(world, "t_prop", "id", 20)) {
+        club["props"].push_back({{"id", id}, {"teamId", teamId}, {"count", world.random(1, 30)}});
+    }
+    club["missions"] = json::array();
+    int n = 0;
+    for (const auto& row : world.tables().rows("t_mission_define")) {
+        auto id = row.number("id", 0);
+        if (id > 0 && n++ < 8) {
+            club["missions"].push_back({{"id", nextCardId(world)},
+                                        {"teamId", teamId},
+                                        {"missionDefineId", id},
+                                        {"missionCategory", row.number("category", 1)},
+                                        {"status", n % 3 == 0 ? 2 : 1},
+                                        {"progress", 0}});
+        }
+    }
+    club["equipments"] = json::array();
+    for (const auto& id : catalogueRows(world, "t_equipment", "equipmentId", 12)) {
+        club["equipments"].push_back(
+            {{"id", nextCardId(world)}, {"equipmentId", id}, {"teamId", teamId}, {"playerId", 0}, {"level", 1}});
+    }
+}
+
+json Clubs::snapshot(World& world, const json& club) {
+    json info = {{"configs", world.state()["settings"]},
+                 {"team", club["team"]},
+                 {"stat", club["stat"]},
+                 {"first", club.value("first", false)},
+                 {"circuitInfos", club.value("circuitInfos", json::array())},
+                 {"playerList", club.value("players", json::array())},
+                 {"playerChipList", club.value("chips", json::array())},
+                 {"unionServices", club.value("unionServices", json::array())},
+                 {"giftPackage", club.value("giftPackage", json::array())},
+                 {"countDownData", club["countDownData"]}};
+    if (club.contains("gameTip")) {
+        info["gameTip"] = club["gameTip"];
+    }
+    return {{"info", std::move(info)},
+            {"isPking", club.value("isPking", false)},
+            {"timerServices", club.value("timerServices", json::array())}};
+}
+
+}  // namespace sandbox

@@ -1,0 +1,31 @@
+// The shapes of a club in the saved state (team, statistics, squad, fragments, lists) and the login
+// snapshot made from them. A new club starts small; the account "veteran" owns one with every feature
+// open and something in every list that the tables can fill.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+
+namespace sandbox {
+
+class World;
+
+class Clubs {
+public:
+    static nlohmann::json newClub(World& world, const std::string& account, std::int64_t teamId,
+                                  const std::string& teamName, int lineupId);
+    static void makeVeteran(World& world);
+
+    // A squad card for a catalogue player, as the server sends cards.
+    static nlohmann::json card(World& world, std::int64_t teamId, const nlohmann::json& catalogueRow, int grade);
+
+    // The reply body of the team login.
+    static nlohmann::json snapshot(World& world, const nlohmann::json& club);
+
+    static constexpr const char* kVeteran = "veteran";
+    static constexpr int kVeteranGrade = 60;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,231 @@
+#include "World.h"
+
+#include "Clubs.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace sandbox {
+namespace {
+
+constexpr std::size_t kMaxReceived = 20000;
+
+// Servers offered in the list; the web side fills in the loopback address and the game port. The two
+// entries differ only in their message type, so a player can try either.
+const char* const kServers = R"([
+  {"id": "1", "name": "绿茵一区", "manageStatus": 1, "runStatus": 1, "region": 1, "isSuggest": true,
+   "maxCount": 3000, "onlineCount": 86, "version": "", "targetId": "", "oldName": "", "description": "",
+   "messageType": 1},
+  {"id": "2", "name": "星光二区", "manageStatus": 2, "runStatus": 2, "region": 1, "isSuggest": true,
+   "maxCount": 3000, "onlineCount": 140, "version": "", "targetId": "", "oldName": "", "description": "",
+   "messageType": 2}
+])";
+
+// Notices: the login notice page, and what the game pushes at its start.
+const char* const kNotices = R"({
+  "login": [{"targetURL": "/notice/1.html", "isActive": false}],
+  "pages": {
+    "1": {"title": "新赛季公告",
+          "body": "<h1>新赛季开启</h1><p>全新赛季已经到来！三十名新球员加入球员市场，联赛奖励全面提升。</p><p>祝各位教练旗开得胜！</p>"}
+  },
+  "server": [
+    {"id": 1, "serverId": "1", "adminName": "运营团队", "displayType": 1, "subject": "欢迎",
+     "content": "欢迎来到绿茵赛场！每晚八点开启友谊赛，与好友一较高下。", "targetURL": ""},
+    {"id": 2, "serverId": "1", "adminName": "运营团队", "displayType": 2, "subject": "新赛季公告",
+     "content": "新赛季已开启，全新球员登场。", "targetURL": "/notice/1.html"}
+  ]
+})";
+
+// The server's settings rows as the login snapshot carries them: each value is JSON text.
+const char* const kSettings = R"([
+  {"id": 1, "value": {"timePerRecover": 6, "freeTimes": 2, "fkForFill": {"1": 20, "2": 40, "3": 60, "4": 80}}},
+  {"id": 16, "value": {"normalCard": 0, "sutraCard": 100, "extremeCard": 280, "chipCard": 50, "extremeCardCount": 10}},
+  {"id": 18, "value": {"fpForUpgrade": 2000, "maxSkillPoint": 10,
+                       "skillGradeConfig": {"1": "1,100", "2": "2,90", "3": "3,80", "4": "4,70", "5": "5,60"}}},
+  {"id": 19, "value": [10, 20, 30, 60, 90, 120]},
+  {"id": 20, "value": [{"id": 1, "property": 1, "unlockGrade": [1, 1, 1]}, {"id": 2, "property": 2, "unlockGrade": [3, 3, 3]},
+                       {"id": 3, "property": 3, "unlockGrade": [5, 5, 5]}, {"id": 4, "property": 4, "unlockGrade": [8, 8, 8]},
+                       {"id": 5, "property": 5, "unlockGrade": [10, 10, 10]}, {"id": 6, "property": 6, "unlockGrade": [13, 13, 13]},
+                       {"id": 7, "property": 7, "unlockGrade": [16, 16, 16]}, {"id": 8, "property": 8, "unlockGrade": [20, 20, 20]},
+                       {"id": 9, "property": 9, "unlockGrade": [25, 25, 25]}]},
+  {"id": 21, "value": [{"position": 0, "ratio": [50, 50, 50, 50, 50, 50, 50, 50, 100, 100, 100, 100]},
+                       {"position": 1, "ratio": [60, 60, 80, 80, 100, 100, 100, 60, 40, 40, 40, 40]},
+                       {"position": 2, "ratio": [80, 80, 100, 100, 80, 60, 60, 80, 40, 40, 40, 40]},
+                       {"position": 3, "ratio": [100, 100, 80, 60, 60, 40, 40, 100, 40, 40, 40, 40]}]},
+  {"id": 22, "value": [500, 1000, 2000, 4000, 8000]},
+  {"id": 24, "value": {"addSalary": 10, "salaryCost": [50, 100, 150, 200, 300]}},
+  {"id": 28, "value": {"fkForDouble": 20, "maxTimes": 10, "fkPerTime": 2, "fkForReset": 5}},
+  {"id": 30, "value": {"free_grade": 10, "fkPerTime": 2}},
+  {"id": 38, "value": {"needFp": 1000, "needProp": 1, "costContribution": [50, 100, 200, 400]}},
+  {"id": 39, "value": {"quality": {"1": 50, "2": 100, "3": 200, "4": 400, "5": 800}, "player": {}}},
+  {"id": 40, "value": {"quality": {"1": 5, "2": 10, "3": 20, "4": 40, "5": 80}, "player": {}}},
+  {"id": 44, "value": {"rate": 1200}},
+  {"id": 1008, "value": {"good": [30, 35, 40, 45, 50], "great": [50, 55, 60, 65, 70], "perfect": [80, 84, 88, 92, 96]}},
+  {"id": 2001, "value": {"reward_hour": 21, "max_times": 5, "fkPerTime": 10}}
+])";
+
+}  // namespace
+
+World::World(std::filesystem::path statePath, Tables tables, std::uint64_t seed)
+    : statePath_(std::move(statePath)), tables_(std::move(tables)), rng_(seed) {}
+
+bool World::load() {
+    std::error_code ec;
+    if (!statePath_.empty() && std::filesystem::exists(statePath_, ec) &&
+        std::filesystem::file_size(statePath_, ec) > 0) {
+        std::ifstream in(statePath_, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
+        if (parsed.is_discarded() || !parsed.is_object() || !parsed.contains("accounts")) {
+            std::cerr << "sandbox: " << statePath_ << " is not a sandbox state; leaving it alone\n";
+            return false;
+        }
+        state_ = std::move(parsed);
+    } else {
+        state_ = nlohmann::json::object();
+    }
+    seedDefaults();
+    saveIfChanged();
+    return true;
+}
+
+void World::seedDefaults() {
+    auto fill = [&](const char* key, nlohmann::json value) {
+        if (!state_.contains(key)) {
+            state_[key] = std::move(value);
+            dirty_ = true;
+        }
+    };
+    fill("format", 1);
+    fill("nextTeamId", 10001);
+    fill("accounts", nlohmann::json::object());
+    fill("clubs", nlohmann::json::object());
+    fill("web", {{"code_version", "1.0.0"},
+                 {"res_version", "1.0.0.0"},
+                 {"code_url", ""},
+                 {"web_url", "https://example.invalid/dugout"},
+                 {"assistant_url", ""}});
+    fill("servers", nlohmann::json::parse(kServers));
+    fill("notices", nlohmann::json::parse(kNotices));
+    auto settings = nlohmann::json::parse(kSettings);
+    for (auto& row : settings) {
+        row["value"] = row["value"].dump();
+    }
+    fill("settings", std::move(settings));
+    fill("versionGifts", nlohmann::json::object());
+    if (!state_["accounts"].contains("veteran")) {
+        Clubs::makeVeteran(*this);
+        dirty_ = true;
+    }
+}
+
+void World::saveIfChanged() {
+    if (!dirty_ || statePath_.empty()) {
+        dirty_ = false;
+        return;
+    }
+    dirty_ = false;
+    // Written beside the file and renamed over it, so a reader never sees half a state.
+    auto tmp = statePath_;
+    tmp += ".tmp";
+    auto text = state_.dump(1);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = fd >= 0;
+    for (std::size_t done = 0; ok && done < text.size();) {
+        auto n = ::write(fd, text.data() + done, text.size() - done);
+        ok = n > 0;
+        done += ok ? static_cast<std::size_t>(n) : 0;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    if (fd >= 0) {
+        ok = ::close(fd) == 0 && ok;
+    }
+    if (!ok || std::rename(tmp.c_str(), statePath_.c_str()) != 0) {
+        std::perror("sandbox: saving the state");
+        std::remove(tmp.c_str());
+    }
+}
+
+std::int64_t World::now() const {
+    if (fixedClock_) {
+        return *fixedClock_;
+    }
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string World::absoluteUrl(const std::string& url) const {
+    return url.starts_with('/') ? webRoot_ + url : url;
+}
+
+long long World::random(long long lo, long long hi) {
+    if (hi <= lo) {
+        return lo;
+    }
+    return std::uniform_int_distribution<long long>(lo, hi)(rng_);
+}
+
+nlohmann::json& World::account(const std::string& name) {
+    auto& accounts = state_["accounts"];
+    if (!accounts.contains(name)) {
+        accounts[name] = {{"teams", nlohmann::json::array()}, {"lastServer", ""}};
+        dirty_ = true;
+    }
+    return accounts[name];
+}
+
+nlohmann::json* World::club(std::int64_t teamId) {
+    auto& clubs = state_["clubs"];
+    auto it = clubs.find(std::to_string(teamId));
+    return it == clubs.end() ? nullptr : &*it;
+}
+
+std::int64_t World::createClub(const std::string& accountName, const std::string& teamName, int lineupId) {
+    auto teamId = state_["nextTeamId"].get<std::int64_t>();
+    state_["nextTeamId"] = teamId + 1;
+    state_["clubs"][std::to_string(teamId)] = Clubs::newClub(*this, accountName, teamId, teamName, lineupId);
+    account(accountName)["teams"].push_back(teamId);
+    dirty_ = true;
+    return teamId;
+}
+
+void World::record(nlohmann::json entry) {
+    entry["seq"] = ++receivedSeq_;
+    received_.push_back(std::move(entry));
+    if (received_.size() > kMaxReceived) {
+        received_.pop_front();
+    }
+}
+
+nlohmann::json World::received(const std::string& serviceId) const {
+    auto list = nlohmann::json::array();
+    for (const auto& entry : received_) {
+        if (serviceId.empty() || entry.value("si", "") == serviceId || entry.value("path", "") == serviceId) {
+            list.push_back(entry);
+        }
+    }
+    return list;
+}
+
+std::optional<World::Fault> World::takeFault(const std::string& serviceId) {
+    for (auto it = faults_.begin(); it != faults_.end(); ++it) {
+        if (!it->service.empty() && it->service != serviceId) {
+            continue;
+        }
+        Fault fault = *it;
+        if (--it->count <= 0) {
+            faults_.erase(it);
+        }
+        return fault;
+    }
+    return std::nullopt;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,92 @@
+// Everything the sandbox knows: the saved state (accounts, clubs, web settings), the clock, the chance
+// source, the table sources, what was received and which faults are armed. One thread owns it; the web
+// threads reach it through the server's loop.
+#pragma once
+
+#include "Tables.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+
+namespace sandbox {
+
+class World {
+public:
+    World(std::filesystem::path statePath, Tables tables, std::uint64_t seed);
+
+    // Reads the state file, or starts a new one; false (with the reason on stderr) when the file is
+    // there but is not a state, which is never overwritten.
+    bool load();
+    nlohmann::json& state() { return state_; }
+    void changed() { dirty_ = true; }
+    void saveIfChanged();
+
+    // Server clock in milliseconds since 1970: real time unless a test has set it, and then frozen
+    // until it is set or advanced again.
+    std::int64_t now() const;
+    void setClock(std::int64_t ms) { fixedClock_ = ms; }
+    void advanceClock(std::int64_t ms) { fixedClock_ = now() + ms; }
+    void realClock() { fixedClock_.reset(); }
+
+    void seed(std::uint64_t seed) { rng_.seed(seed); }
+    // Uniform in [lo, hi].
+    long long random(long long lo, long long hi);
+    const Tables& tables() const { return tables_; }
+
+    // "http://127.0.0.1:port" of the web side, known once it listens; a URL in the state that begins
+    // with "/" is below it.
+    void setWebRoot(std::string root) { webRoot_ = std::move(root); }
+    const std::string& webRoot() const { return webRoot_; }
+    std::string absoluteUrl(const std::string& url) const;
+
+    // Accounts and clubs. An account appears the first time it authenticates, with no club.
+    nlohmann::json& account(const std::string& name);
+    nlohmann::json* club(std::int64_t teamId);
+    std::int64_t createClub(const std::string& account, const std::string& teamName, int lineupId);
+
+    // What peers sent, for tests to assert on.
+    void record(nlohmann::json entry);
+    nlohmann::json received(const std::string& serviceId) const;
+    void clearReceived() { received_.clear(); }
+
+    // Faults that tests arm for the next requests.
+    struct Fault {
+        std::string kind;     // "refuse", "stall", "garble" or "drop"
+        std::string service;  // only requests with this service id; empty for any
+        int count = 1;
+        int code = 0;  // the error code of a refusal
+    };
+    void arm(Fault fault) { faults_.push_back(std::move(fault)); }
+    void disarm() { faults_.clear(); }
+    std::optional<Fault> takeFault(const std::string& serviceId);
+
+    // How bytes go to game clients, so that a client meets every way its messages can be split:
+    // as they are made; each byte in a write of its own; or held and written in one piece with the
+    // next reply (the greeting too, on a connection made meanwhile).
+    enum class Delivery { Normal, ByteByByte, Together };
+    void setDelivery(Delivery delivery) { delivery_ = delivery; }
+    Delivery delivery() const { return delivery_; }
+
+private:
+    void seedDefaults();
+
+    std::filesystem::path statePath_;
+    Tables tables_;
+    nlohmann::json state_;
+    bool dirty_ = false;
+    std::optional<std::int64_t> fixedClock_;
+    std::mt19937_64 rng_;
+    std::deque<nlohmann::json> received_;
+    std::deque<Fault> faults_;
+    std::int64_t receivedSeq_ = 0;
+    std::string webRoot_;
+    Delivery delivery_ = Delivery::Normal;
+};
+
+}  // namespace sandbox

@@ -31,6 +31,7 @@
 #include "game/modules/view/login/LoginManager.h"
 #include "game/modules/view/login/SelectManager.h"
 #include "game/modules/view/notice/NoticeManager.h"
+#include "game/modules/view/pk/PKManager.h"
 #include "game/net/NetManager.h"
 #include "net/ServiceManager.h"
 #include "platform/app/App.h"
@@ -68,6 +69,8 @@ void GameManager::initGameManager(Game* game) {
     playerManager = std::make_shared<PlayerManager>();
     funManager = std::make_shared<FunManager>();
     itemManager = std::make_shared<ItemManager>();
+    pkManager = std::make_shared<PKManager>();
+    pkManager->init();
     lineupManager = std::make_shared<LineUpManager>();
     taskManager = std::make_shared<TaskManager>();
     taskManager->listen();
@@ -187,6 +190,7 @@ void GameManager::destroy() {
     if (lineupManager) lineupManager->destroy();
     if (friendManager) friendManager->destroy();
     if (legendManager) legendManager->destroy();
+    if (pkManager) pkManager->destroy();
     if (flyManager) flyManager->destroy();
     if (chatManager) chatManager->destroy();
     if (noticeManager) noticeManager->destroy();
@@ -209,6 +213,8 @@ void GameManager::shutdown() {
     equipManager.reset();
     taskManager.reset();
     lineupManager.reset();
+    if (pkManager) pkManager->destroy();
+    pkManager.reset();
     itemManager.reset();
     funManager.reset();
     playerManager.reset();

@@ -27,6 +27,7 @@ class LegendManager;
 class LineUpManager;
 class LoginManager;
 class NoticeManager;
+class PKManager;
 class PlayerManager;
 class SelectManager;
 class SoundManager;
@@ -75,6 +76,7 @@ public:
     std::shared_ptr<PlayerManager> playerManager;
     std::shared_ptr<FunManager> funManager;
     std::shared_ptr<ItemManager> itemManager;
+    std::shared_ptr<PKManager> pkManager;
     std::shared_ptr<LineUpManager> lineupManager;
     std::shared_ptr<TaskManager> taskManager;
     std::shared_ptr<EquipManager> equipManager;

@@ -1,0 +1,152 @@
+// Plays a match on screen. It builds the match engine from the match description, steps it on its own
+// timer, turns each round into a frame, moves the figures and tells the screen's parts what happens
+// through the event bus. It pauses for the moments the player sees up close (the shot-timing game,
+// tackles, presses, goals, half time and kick-offs), hands the player's shot level and press to the
+// engine, reports every change of score, and hands over to the match manager when the match ends.
+//
+// One instance lives for the whole process; the step period, the zoom and the tutorial counter carry
+// over from one match to the next.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/core/BaseManager.h"
+#include "game/modules/view/pk/PKSoccerVideoFrame.h"
+
+namespace soccerengine {
+class SoccerGame;
+class SoccerPitch;
+}  // namespace soccerengine
+
+namespace dugout {
+
+class Char;
+class CountDown;
+class DelayedCall;
+class DisplayObject;
+class EventClewTxt;
+class FootBall;
+class InGoalEffect;
+class PKManager;
+class PKOverClew;
+class PKPlayer;
+class PkOverCountDown;
+class Timer;
+
+class PKCenter : public BaseManager {
+public:
+    static constexpr int PKVIEW_STATUS_NO = 0;
+    static constexpr int PKVIEW_STATUS_INGOAL = 1;
+    static constexpr int PKVIEW_STATUS_OVER = 2;
+    static constexpr int PKVIEW_STATUS_KICKOFF = 4;
+    static constexpr int PKVIEW_STATUS_HALFOVER = 5;
+
+    // Bus events. Payloads: ADD_CHAR a std::shared_ptr<DisplayObject>; UPDATE_STEP a
+    // std::shared_ptr<PKSoccerVideoFrame>; UPDATE_CONTROL_CHAR a Point, or none; UPDATE_ENERGY and
+    // UPDATE_INGOAL a std::array<int, 2>; SET_SCENE_SCALE a double; FOOTBALL_INDOOR a bool (the left
+    // goal); UPDATE_PKVIEW_STATUS an int; UPDATE_FOOTBALL_P (raised by the ball) a Point.
+    static constexpr const char* ADD_CHAR = "add_char";
+    static constexpr const char* UPDATE_STEP = "update_step";
+    static constexpr const char* UPDATE_CONTROL_CHAR = "update_control_char";
+    static constexpr const char* UPDATE_ENERGY = "update_energy";
+    static constexpr const char* UPDATE_INGOAL = "update_ingoal";
+    static constexpr const char* SET_SCENE_SCALE = "set_scene_scale";
+    static constexpr const char* FOOTBALL_INDOOR = "footBall_indoor";
+    static constexpr const char* UPDATE_PKVIEW_STATUS = "update_pkview_status";
+    static constexpr const char* UPDATE_FOOTBALL_P = "update_football_postion";
+
+    explicit PKCenter(PKManager& manager);
+    ~PKCenter() override;
+
+    int pk_step_time = 40;
+    double sceneScale = 0.5;
+    bool startPK = false;
+    bool isPlayLiyi = false;
+    std::map<std::string, std::shared_ptr<Char>> charHash;
+    std::shared_ptr<FootBall> footBall;
+    std::shared_ptr<PKSoccerVideoFrame> pkSoccerData;
+    std::unique_ptr<soccerengine::SoccerGame> soccerGame;
+    soccerengine::SoccerPitch* soccePitch = nullptr;
+
+    // Seeds the next match's engine; unset, every match draws its own seed.
+    std::function<std::uint64_t()> matchSeed;
+
+    void loadPkData();
+    // Sets the step period, or toggles 40 and 10 ms without one; true when the match now runs fast.
+    bool changSpeed(int speed = 0);
+    // The player's action: type 2 a shot of level `probability`, type 1 a press.
+    void operate(int type, int probability = 0, bool isPlayShoot = false);
+    void stopOrPlay(bool stop, bool stopChar = true);
+    void cancelAddspeedAndJumpGuide();
+    void setCharAction(const std::string& value = "stand");
+    const PKPlayer* getPkCharDataByOrder(int order, bool isHome) const;
+    void overPk(bool quickFinished = false);
+    void pkOverEffect(std::function<void()> callBack, bool half);
+    void overShootEffect(bool timeOver = false);
+    void inGoalEffect(int senderTeamId, int order);
+    void destroy() override;
+
+    // One step of the timer; public so that tests step without waiting.
+    void step();
+
+    bool paused() const { return isStop; }
+    int shotPhase() const { return isShootIng; }
+    int secondRoundValue() const { return secondRound; }
+    int reportedHome() const { return homeGoal; }
+    int reportedAway() const { return awayGoal; }
+    int addSpeedGuideSteps() const { return addSpeedGuideStep; }
+    const std::vector<std::shared_ptr<DisplayObject>>& sprites() const { return charList; }
+    const std::shared_ptr<PkOverCountDown>& halfCountDown() const { return count; }
+    const std::shared_ptr<PKOverClew>& overClew() const { return pkOverClew; }
+
+private:
+    // Runs `fn` after `ms` if this match still runs then.
+    std::shared_ptr<DelayedCall> later(double ms, std::function<void()> fn);
+    void moveChars();
+    void halfCountDownStep();
+    void scoreReport();
+    void halfTime();
+    void kickOff(int eventId);
+    void startShootEffect(const std::shared_ptr<Char>& shooter);
+    void tackleEffect(const std::shared_ptr<Char>& tackler);
+    void pressEffect();
+    void tutorialChecks();
+    void scorerCard(int senderTeamId, int order);
+    void showCaption(int eventId);
+    void removeCount();
+    void startTimer();
+    std::shared_ptr<Char> homeHolder() const;
+
+    PKManager& manager_;
+    bool isStop = false;
+    std::shared_ptr<Timer> stepTimer_;
+    std::vector<std::shared_ptr<DisplayObject>> charList;
+    std::shared_ptr<EventClewTxt> eventClewTxt;
+    int homeGoal = 0;
+    int awayGoal = 0;
+    int addSpeedGuideStep = 100;
+    std::shared_ptr<PKOverClew> pkOverClew;
+    int lastDefendStatus = 0;
+    int isShootIng = 0;
+    std::shared_ptr<DelayedCall> shootTimer_;
+    std::shared_ptr<CountDown> shootCountDown;
+    std::shared_ptr<DelayedCall> goalTimer_;
+    std::shared_ptr<InGoalEffect> inGoalEff;
+    bool isPlayGoalEff = false;
+    std::shared_ptr<PkOverCountDown> count;
+    int secondRound = 25;
+    int startCountRound = 125;
+    // Which match a delayed action belongs to.
+    int serial_ = 0;
+    int nextTimerHandle_ = 0;
+    bool shotEffectRunning_ = false;
+    bool shotLevelGiven_ = false;
+};
+
+}  // namespace dugout

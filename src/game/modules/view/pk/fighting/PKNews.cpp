@@ -1,0 +1,147 @@
+#include "game/modules/view/pk/fighting/PKNews.h"
+
+#include "game/core/GameManager.h"
+#include "game/gameConfigData/LanguageBag.h"
+#include "game/modules/view/pk/PKCenter.h"
+#include "game/modules/view/pk/PKDraw.h"
+#include "game/modules/view/pk/PKLinks.h"
+#include "game/modules/view/pk/PKManager.h"
+#include "platform/anim/Juggler.h"
+#include "platform/anim/Tween.h"
+
+namespace dugout {
+
+namespace {
+PKManager* manager() {
+    return GameManager::getInstance().pkManager.get();
+}
+
+// The symbol beside an event: a foul flag, a card, a ball in the net.
+std::string symbolOf(int eventId) {
+    switch (eventId) {
+        case 11:
+        case 12: return "pkImg26";
+        case 10:
+        case 26:
+        case 31: return "pkImg28";
+        case 18: return "pkImg27";
+        default: return {};
+    }
+}
+}  // namespace
+
+void PKNews::init() {
+    setTouchable(false);
+    bg_ = pkdraw::image(this, "pkImg24");
+    bg_->setScaleX(0);
+    leftIcon = pkdraw::image(this, "nullImg", 4, -22);
+    leftQImg = pkdraw::image(this, "", 4, -22);
+    leftQImg->setVisible(false);
+    postionTxt = pkdraw::text(this, 64, -20, 30, 30, "", 18, 0xFFFFFF, true, HAlign::Center);
+    postionTxt->setVisible(false);
+    leftName = pkdraw::text(this, 100, 14, 200, 42, "", 28, 0xFFFFFF, true);
+    infoName = pkdraw::text(this, 250, 14, 140, 42, "", 28, 0x3a3a3a, true);
+    rightIcon = pkdraw::image(this, "", 390, 30);
+    rightIcon->setVisible(false);
+    teamLogoImg = pkdraw::image(this, "", 440, 4);
+    teamLogoImg->setScale(0.7);
+    teamLogoImg->setVisible(false);
+}
+
+void PKNews::open() {
+    setVisible(true);
+    openState_ = true;
+    for (DisplayObject* d : {static_cast<DisplayObject*>(postionTxt.get()), static_cast<DisplayObject*>(leftQImg.get()),
+                             static_cast<DisplayObject*>(leftName.get()), static_cast<DisplayObject*>(infoName.get()),
+                             static_cast<DisplayObject*>(rightIcon.get())}) {
+        d->setVisible(false);
+    }
+    auto& j = Juggler::main();
+    j.removeTweens(bg_.get());
+    std::weak_ptr<PKNews> weak = sharedFrom(this);
+    j.tween(bg_, 0.2)->animate(TweenProperty::ScaleX, 1).onComplete(Callback<>::bind(sharedFrom(this), [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->leftName->setVisible(true);
+        self->infoName->setVisible(true);
+        self->rightIcon->setVisible(!self->symbol_.empty());
+    }));
+}
+
+void PKNews::clearTexts() {
+    leftName->setText("");
+    infoName->setText("");
+}
+
+void PKNews::showPlayer(int order, bool home) {
+    auto* m = manager();
+    const PKPlayer* p = m && m->pkCenter ? m->pkCenter->getPkCharDataByOrder(order, home) : nullptr;
+    if (!p) return;
+    leftName->setText(p->name());
+    if (auto t = pkdraw::texture("p_" + std::to_string(p->logoId))) leftIcon->setTexture(t);
+    int colour = p->breakCount > 0 ? p->quality + p->breakCount : p->quality;
+    leftQImg->setTexture(pkdraw::texture("pkImgq_" + std::to_string(colour)));
+    leftQImg->readjustSize();
+    leftQImg->setVisible(true);
+    postionTxt->setText(LanguageBag::getPostionStr(p->position));
+    postionTxt->setVisible(true);
+}
+
+void PKNews::update(const PKSoccerVideoFrame& f) {
+    bg_->setTexture(pkdraw::texture("pkImg24"));
+    auto* m = manager();
+    if (f.isEventFrame && f.eventId != 34) {
+        teamLogoImg->setVisible(false);
+        auto it = LanguageBag::pkEventLanguage.find(f.eventId);
+        if (it == LanguageBag::pkEventLanguage.end() || it->second.empty() || f.senderPlayerName.empty()) return;
+        clearTexts();
+        leftQImg->setVisible(false);
+        postionTxt->setVisible(false);
+        if (!openState_) open();
+        setVisible(true);
+        infoName->setText(it->second);
+        if (f.senderPlayerId > 0) {
+            bool home = f.senderTeamId == PKLinks::get().userTeamId();
+            leftName->setText(f.senderPlayerName);
+            showPlayer(f.senderPlayerOrder, home);
+            leftName->setText(f.senderPlayerName);
+        } else {
+            leftName->setText("");
+            leftIcon->setTexture(pkdraw::texture("nullImg"));
+        }
+        symbol_ = symbolOf(f.eventId);
+        rightIcon->setVisible(!symbol_.empty() && leftName->visible());
+        if (!symbol_.empty()) {
+            rightIcon->setTexture(pkdraw::texture(symbol_));
+            rightIcon->readjustSize();
+        }
+    } else if (f.homeControlPlayerOrder != 0 || f.awayControlPlayerOrder != 0) {
+        clearTexts();
+        if (!openState_) open();
+        setVisible(true);
+        infoName->setText("控球");
+        symbol_.clear();
+        rightIcon->setVisible(false);
+        bool home = f.homeControlPlayerOrder > 0;
+        int order = home ? f.homeControlPlayerOrder : f.awayControlPlayerOrder;
+        if (m && m->pkMain) {
+            const PKClub& club = home ? m->pkMain->homeClub : m->pkMain->awayClub;
+            if (auto t = pkdraw::texture("t_" + std::to_string(club.clubLogo))) {
+                teamLogoImg->setTexture(t);
+                teamLogoImg->readjustSize();
+                teamLogoImg->setVisible(true);
+            }
+        }
+        showPlayer(order, home);
+    } else {
+        return;
+    }
+    leftIcon->readjustSize();
+}
+
+void PKNews::onDispose() {
+    for (const auto& c : children()) Juggler::main().removeTweens(c.get());
+    Sprite::onDispose();
+}
+
+}  // namespace dugout

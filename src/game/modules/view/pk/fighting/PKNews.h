@@ -1,0 +1,44 @@
+// The ticker at the bottom left of the live match: the last event with the player who caused it, or else
+// who has the ball, with his portrait, quality, position and club.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/modules/view/pk/PKSoccerVideoFrame.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Image.h"
+#include "platform/text/TextField.h"
+
+namespace dugout {
+
+class PKNews : public Sprite {
+public:
+    void init();
+    void update(const PKSoccerVideoFrame& frame);
+
+    std::string infoText() const { return infoName->text(); }
+    std::string nameText() const { return leftName->text(); }
+    std::string symbol() const { return symbol_; }
+    bool opened() const { return openState_; }
+
+protected:
+    void onDispose() override;
+
+private:
+    void open();
+    void clearTexts();
+    void showPlayer(int order, bool home);
+    std::shared_ptr<Image> bg_;
+    std::shared_ptr<Image> leftIcon;
+    std::shared_ptr<Image> leftQImg;
+    std::shared_ptr<TextField> postionTxt;
+    std::shared_ptr<TextField> leftName;
+    std::shared_ptr<TextField> infoName;
+    std::shared_ptr<Image> rightIcon;
+    std::shared_ptr<Image> teamLogoImg;
+    std::string symbol_;
+    bool openState_ = false;
+};
+
+}  // namespace dugout

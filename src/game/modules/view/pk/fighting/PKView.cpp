@@ -1,0 +1,186 @@
+#include "game/modules/view/pk/fighting/PKView.h"
+
+#include <array>
+
+#include "game/core/Config.h"
+#include "game/core/Core.h"
+#include "game/core/GameManager.h"
+#include "game/core/UIType.h"
+#include "game/modules/view/pk/PKCenter.h"
+#include "game/modules/view/pk/PKDraw.h"
+#include "game/modules/view/pk/PKLinks.h"
+#include "game/modules/view/pk/PKManager.h"
+#include "game/modules/view/pk/fighting/PKBtnFace.h"
+#include "game/modules/view/pk/fighting/PKNews.h"
+#include "game/modules/view/pk/fighting/PKScene.h"
+#include "game/modules/view/pk/fighting/PkInfoFace.h"
+#include "game/modules/view/pk/fighting/char/Char.h"
+#include "platform/anim/Juggler.h"
+#include "platform/anim/Tween.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/core/Num.h"
+
+namespace dugout {
+
+namespace {
+constexpr double kKickOffShown = 3.0;
+
+PKManager* manager() {
+    return GameManager::getInstance().pkManager.get();
+}
+}  // namespace
+
+PKView::PKView() : BaseView(UIType::PK) {
+    auto& links = PKLinks::get();
+    const PKManager* m = manager();
+    int bg = m && m->pkMain && m->pkMain->gameType == PKMain::GAME_TYPE_ALL_STAR ? toInt(links.random() * 4) + 1 : 1;
+    addAtlas("pkResource1");
+    addAtlas("pkBgResource" + std::to_string(bg));
+    addAtlas("pkRole1");
+    if (!links.isLowEnd()) {
+        addAtlas("newCard");
+        addAtlas("InGoalEffect" + std::to_string(toInt(links.random() * 3) + 1));
+    }
+    isDestroyAts = true;
+}
+
+void PKView::loadResourceOver() {
+    if (!openState) return;
+    // The portraits of both elevens and the two crests, before anything is built.
+    auto& assets = AssetManager::main();
+    std::vector<std::string> names;
+    if (const PKManager* m = manager(); m && m->pkMain) {
+        for (const PKClub* club : {&m->pkMain->homeClub, &m->pkMain->awayClub}) {
+            for (const PKPlayer& p : club->playerList) names.push_back("p_" + std::to_string(p.logoId));
+            names.push_back("t_" + std::to_string(club->clubLogo));
+        }
+    }
+    imgNames = names;
+    // The counter holds the requests really made: a picture already loaded, or without a file, is none.
+    for (const auto& name : names) {
+        if (!assets.findTexture(name)) ++loadImgNum;
+    }
+    pkdraw::loadImages(names, Callback<double>(this, &PKView::onPortraits));
+}
+
+void PKView::onPortraits(double ratio) {
+    if (ratio < 1 || portraitsDone_ || !openState) return;
+    portraitsDone_ = true;
+    loadImgNum = 0;
+    BaseView::loadResourceOver();
+}
+
+void PKView::initView() {
+    EventDrive::doEvent("close_system_notice");
+    Char::initResource();
+    scene = std::make_shared<PKScene>();
+    addChild(scene);
+    scene->init();
+    infoFace = std::make_shared<PkInfoFace>();
+    addChild(infoFace);
+    infoFace->init();
+    clewV = std::make_shared<PKNews>();
+    clewV->setPosition(80, 520);
+    addChild(clewV);
+    clewV->init();
+    clewV->setVisible(false);
+    pkBtnFace = std::make_shared<PKBtnFace>();
+    pkBtnFace->setPosition(Core::viewOffx, 409);
+    addChild(pkBtnFace);
+    pkBtnFace->init();
+    pkBtnFace->skillLevel = PKLinks::get().teamShootSkill();
+    EventDrive::registerEvent(PKCenter::ADD_CHAR, EventHandler(this, &PKView::onAddChar));
+    EventDrive::registerEvent(PKCenter::UPDATE_PKVIEW_STATUS, EventHandler(this, &PKView::onStatus));
+    EventDrive::registerEvent(PKCenter::UPDATE_STEP, EventHandler(this, &PKView::onStep));
+    EventDrive::registerEvent(PKCenter::UPDATE_ENERGY, EventHandler(this, &PKView::onEnergy));
+    if (PKManager* m = manager(); m && m->pkCenter) m->pkCenter->loadPkData();
+}
+
+void PKView::onAddChar(const EventPayload& payload) {
+    auto sprite = payloadAs<std::shared_ptr<DisplayObject>>(payload);
+    if (sprite && scene) scene->charLayer->addChild(sprite);
+}
+
+void PKView::cancelStatusTimer() {
+    if (statusTimerId) Juggler::main().remove(statusTimerId.get());
+    statusTimerId.reset();
+}
+
+void PKView::onStatus(const EventPayload& payload) {
+    applyStatus(payloadAs<int>(payload));
+}
+
+void PKView::applyStatus(int status) {
+    cancelStatusTimer();
+    switch (status) {
+        case PKCenter::PKVIEW_STATUS_INGOAL:
+        case PKCenter::PKVIEW_STATUS_HALFOVER:
+            infoFace->setVisible(false);
+            pkBtnFace->setVisible(false);
+            clewV->setVisible(false);
+            scene->setScale(0.5);
+            break;
+        case PKCenter::PKVIEW_STATUS_KICKOFF:
+            scene->center();
+            scene->setScale(0.5);
+            scene->setLogoShowStatus(true);
+            infoFace->setVisible(true);
+            pkBtnFace->setVisible(true);
+            statusTimerId = Juggler::main().delayCall(
+                Callback<>::bind(this, [this] { applyStatus(PKCenter::PKVIEW_STATUS_NO); }), kKickOffShown);
+            break;
+        case PKCenter::PKVIEW_STATUS_OVER:
+            scene->giangQuan->setVisible(false);
+            scene->charLayer->setVisible(false);
+            scene->setLogoShowStatus(false);
+            infoFace->setVisible(false);
+            pkBtnFace->setVisible(false);
+            clewV->setVisible(false);
+            break;
+        default:
+            scene->setScale(0.5);
+            infoFace->setVisible(true);
+            pkBtnFace->setVisible(true);
+            clewV->setVisible(true);
+            scene->setLogoShowStatus(false);
+            break;
+    }
+}
+
+void PKView::onStep(const EventPayload& payload) {
+    auto frame = payloadAs<std::shared_ptr<PKSoccerVideoFrame>>(payload);
+    if (!frame) return;
+    if (frame->homeControlPlayerOrder != 0) {
+        if (PKManager* m = manager(); m && m->pkCenter) {
+            if (const PKPlayer* p = m->pkCenter->getPkCharDataByOrder(frame->homeControlPlayerOrder, true)) {
+                auto& links = PKLinks::get();
+                pkBtnFace->setSkillLevel(links.ownCardShootSkill ? links.ownCardShootSkill(p->id) : 0);
+            }
+        }
+    }
+    infoFace->update(*frame);
+    if (pkBtnFace->visible() && !pkBtnFace->pkShootCD->visible()) {
+        clewV->update(*frame);
+    } else {
+        clewV->setVisible(false);
+    }
+}
+
+void PKView::onEnergy(const EventPayload& payload) {
+    auto state = payloadAs<std::array<int, 2>>(payload);
+    pkBtnFace->changeStatue(state);
+    if (state[0] == 2) clewV->setVisible(false);
+}
+
+void PKView::close() {
+    cancelStatusTimer();
+    EventDrive::removeEvent(PKCenter::ADD_CHAR, EventHandler(this, &PKView::onAddChar));
+    EventDrive::removeEvent(PKCenter::UPDATE_PKVIEW_STATUS, EventHandler(this, &PKView::onStatus));
+    EventDrive::removeEvent(PKCenter::UPDATE_STEP, EventHandler(this, &PKView::onStep));
+    EventDrive::removeEvent(PKCenter::UPDATE_ENERGY, EventHandler(this, &PKView::onEnergy));
+    BaseView::close();
+    auto& assets = AssetManager::main();
+    for (const auto& name : imgNames) assets.removeTexture(name);
+}
+
+}  // namespace dugout

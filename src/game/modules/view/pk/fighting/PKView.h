@@ -1,0 +1,51 @@
+// The screen on which a match is played. It loads its atlases and the portraits and crests of both
+// sides, builds the pitch, the top bar, the ticker and the buttons, starts the driver, and from then on
+// follows the driver's events: it adds the figures, shows or hides its parts by the match's status, and
+// hands every frame to the top bar, the ticker and the buttons.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/core/BaseView.h"
+#include "game/events/EventDrive.h"
+
+namespace dugout {
+
+class DelayedCall;
+class PKBtnFace;
+class PKNews;
+class PKScene;
+class PkInfoFace;
+
+class PKView : public BaseView {
+public:
+    PKView();
+
+    std::shared_ptr<PKScene> scene;
+    std::shared_ptr<PkInfoFace> infoFace;
+    std::shared_ptr<PKNews> clewV;
+    std::shared_ptr<PKBtnFace> pkBtnFace;
+    int loadImgNum = 0;
+    std::vector<std::string> imgNames;
+
+    void close() override;
+
+protected:
+    void loadResourceOver() override;
+    void initView() override;
+
+private:
+    void onPortraits(double ratio);
+    void onAddChar(const EventPayload& payload);
+    void onStatus(const EventPayload& payload);
+    void onStep(const EventPayload& payload);
+    void onEnergy(const EventPayload& payload);
+    void applyStatus(int status);
+    void cancelStatusTimer();
+    std::shared_ptr<DelayedCall> statusTimerId;
+    bool portraitsDone_ = false;
+};
+
+}  // namespace dugout

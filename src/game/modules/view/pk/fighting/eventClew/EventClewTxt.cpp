@@ -1,0 +1,52 @@
+#include "game/modules/view/pk/fighting/eventClew/EventClewTxt.h"
+
+#include "game/modules/view/pk/PKDraw.h"
+#include "platform/anim/Juggler.h"
+#include "platform/anim/Tween.h"
+#include "platform/core/Num.h"
+#include "platform/display/Quad.h"
+
+namespace dugout {
+
+EventClewTxt::EventClewTxt(std::function<bool()> running, bool* firstKickOffShown)
+    : running_(std::move(running)), liyiShown_(firstKickOffShown) {}
+
+void EventClewTxt::show(int eventId, DisplayObjectContainer* screen) {
+    if (!running_ || !running_() || !screen) return;
+    std::string caption = "pkevent_" + std::to_string(eventId);
+    if (!pkdraw::texture(caption)) return;
+    auto banner = std::make_shared<Sprite>();
+    banner->setTouchable(false);
+    auto band = std::make_shared<Quad>(1136, 130, 0x000000);
+    band->setAlpha(0.6);
+    band->setY(250);
+    banner->addChild(band);
+    auto group = std::make_shared<Sprite>();
+    pkdraw::image(group.get(), "pkImg14");
+    pkdraw::image(group.get(), caption, 160, 0);
+    banner->addChild(group);
+    if (eventId == 22 && liyiShown_ && !*liyiShown_) {
+        *liyiShown_ = true;
+        auto liyi = pkdraw::image(banner.get(), "liyiImg", 0, 350);
+        liyi->setX((1136 - liyi->width()) / 2);
+    }
+    double restX = toInt((1136 - group->width()) / 2);
+    group->setPosition(0, toInt((640 - group->height()) / 2));
+    group->setAlpha(0);
+    screen->addChild(banner);
+    banner_ = banner;
+    auto& j = Juggler::main();
+    auto out = std::make_shared<Tween>(group, 0.7, Transition::EaseIn);
+    out->moveTo(restX + 300, group->y()).fadeTo(0);
+    std::weak_ptr<Sprite> weak = banner;
+    out->onComplete(Callback<>::bind(banner, [weak] {
+        if (auto b = weak.lock()) b->removeFromParent(true);
+    }));
+    j.tween(group, 0.7, Transition::EaseOut)->moveTo(restX, group->y()).fadeTo(1).setNextTween(out);
+}
+
+void EventClewTxt::clear() {
+    if (auto b = banner_.lock()) b->removeFromParent(true);
+}
+
+}  // namespace dugout

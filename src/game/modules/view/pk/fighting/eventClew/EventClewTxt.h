@@ -1,0 +1,31 @@
+// The banner of a foul, a corner, a free ball or a kick-off: a whistle and the event's caption sweep
+// across a dark band; the first kick-off of a match also shows the opening picture.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/core/Object.h"
+
+namespace dugout {
+
+class DisplayObjectContainer;
+
+class EventClewTxt : public Object {
+public:
+    // `running` says whether the match still runs; `firstKickOff` is asked, and set, for the opening picture.
+    EventClewTxt(std::function<bool()> running, bool* firstKickOffShown);
+    // Shows the banner of the event on `screen` (the live match screen); nothing without its caption.
+    void show(int eventId, DisplayObjectContainer* screen);
+    void clear();
+
+protected:
+    void onDispose() override { clear(); }
+
+private:
+    std::function<bool()> running_;
+    bool* liyiShown_;
+    std::weak_ptr<DisplayObjectContainer> banner_;
+};
+
+}  // namespace dugout

@@ -1,0 +1,124 @@
+// A match between the user's club (home, id 100) and a weaker opponent (id 200), with the client's
+// links replaced by recorders: requests, opened screens, sounds and toasts.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+#include "game/core/Core.h"
+#include "game/events/EventDrive.h"
+#include "game/modules/view/pk/PKCenter.h"
+#include "game/modules/view/pk/PKLinks.h"
+#include "game/modules/view/pk/PKManager.h"
+#include "platform/anim/Juggler.h"
+#include "platform/data/Json.h"
+#include "soccerengine/main/SoccerPitch.h"
+#include "soccerengine/main/SoccerTeam.h"
+
+namespace dugout::test {
+
+// The fixture's description as the server would send it.
+inline std::string clubText(int id, const std::string& name, int strength, int firstPlayerId) {
+    std::string players;
+    for (int order = 1; order <= 11; ++order) {
+        int position = order == 1 ? 0 : order < 6 ? 1 : order < 9 ? 2 : 3;
+        players += fmt::format(
+            R"({}{{"id": {}, "playerId": {}, "order": {}, "position": {}, "name": "{}{}", "quality": 3, "shoot": 60,
+               "breakThrough": 60, "pass": 60, "speed": 60, "interception": 60, "slideTackle": 60, "save": 60,
+               "hitOut": 60, "cap": {}, "logoId": {}}})",
+            order == 1 ? "" : ",", firstPlayerId * 10 + order, firstPlayerId + order, order, position, name, order,
+            strength / 11, 1000 + order + (id == 200 ? 11 : 0));
+    }
+    return fmt::format(R"({{"teamId": {}, "teamName": "{}", "teamLogo": {}, "lineupModel": 1, "actualStrength": {},
+        "playerList": [{}]}})",
+                       id, name, id == 100 ? 340 : 341, strength, players);
+}
+
+inline Value matchJson(int gameType = 1, int homeStrength = 3000, int awayStrength = 1500) {
+    std::string text =
+        fmt::format(R"({{"gameId": 55, "gameType": {}, "homeClub": {}, "awayClub": {}}})", gameType,
+                    clubText(100, "主队", homeStrength, 1000), clubText(200, "客队", awayStrength, 2000));
+    return json::parse(text).value;
+}
+
+struct Request {
+    std::string id;
+    Value params;
+    PKLinks::Reply ok;
+    PKLinks::Reply error;
+};
+
+class MatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PKLinks::reset();
+        auto& l = PKLinks::get();
+        l.invoke = [this](const std::string& id, const Value& params, PKLinks::Reply ok, PKLinks::Reply error, bool) {
+            requests.push_back({id, params, std::move(ok), std::move(error)});
+        };
+        l.playSound = [this](const std::string& n) { sounds.push_back(n); };
+        l.random = [] { return 0.5; };
+        l.userTeamId = [] { return 100; };
+        l.userGrade = [] { return 30; };
+        l.isLowEnd = [] { return false; };
+        l.toast = [this](const std::string& t) { toasts.push_back(t); };
+        l.openView = [this](int id, bool) { opened.push_back(id); };
+        l.isOpenView = [](int id) { return id == 108; };
+        l.viewContainer = [](int) { return nullptr; };
+        l.topLayer = [] { return nullptr; };
+        l.setFrameRate = [](int) {};
+        manager = std::make_shared<PKManager>();
+        manager->init();
+        manager->pkCenter->matchSeed = [] { return 20261228u; };
+    }
+    void TearDown() override {
+        manager->destroy();
+        Juggler::main().purge();
+        EventDrive::destroy();
+        PKLinks::reset();
+        Core::status = GameStatus::LOGIN;
+    }
+
+    // Loads the match as the prologue leaves it and starts the driver.
+    void load(const Value& match = matchJson()) {
+        manager->pkMain = PKMain::getData(match);
+        Core::status = GameStatus::GAME;
+        manager->pkCenter->loadPkData();
+    }
+    // Runs the loop's clock (the step timer and every delayed action) until `done` or the match ends.
+    template <class Done>
+    void runUntil(Done done, double maxSeconds = 400) {
+        for (double t = 0; t < maxSeconds && manager->pkCenter->startPK && !done(); t += 0.02) {
+            Juggler::main().advanceTime(0.02);
+        }
+    }
+    void playToEnd() {
+        runUntil([] { return false; });
+    }
+    const Request* last(const std::string& id) const {
+        for (auto it = requests.rbegin(); it != requests.rend(); ++it) {
+            if (it->id == id) return &*it;
+        }
+        return nullptr;
+    }
+    int count(const std::string& id) const {
+        int n = 0;
+        for (const auto& r : requests) n += r.id == id;
+        return n;
+    }
+    void listen(const char* event, std::function<void(const EventPayload&)> fn) {
+        EventDrive::registerEvent(event, EventHandler::unowned(std::move(fn)));
+    }
+
+    std::shared_ptr<PKManager> manager;
+    std::vector<Request> requests;
+    std::vector<std::string> sounds;
+    std::vector<std::string> toasts;
+    std::vector<int> opened;
+};
+
+}  // namespace dugout::test

@@ -1,0 +1,420 @@
+// Pictures of the live match at its moments: the kick-off, open play, a shot wind-up, a corner and a goal.
+// Each is written as 108-<moment>.png when DUGOUT_SCREENS_DIR is set; the checks hold either way.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "game/core/Config.h"
+#include "game/core/GameManager.h"
+#include "game/gameConfigData/LanguageBag.h"
+#include "game/gameConfigData/LanguageCofObj.h"
+#include "game/modules/view/pk/PKSoccerVideoFrame.h"
+#include "game/modules/view/pk/fighting/PKBtnFace.h"
+#include "game/modules/view/pk/fighting/PKScene.h"
+#include "game/modules/view/pk/fighting/PKView.h"
+#include "game/modules/view/pk/fighting/PkInfoFace.h"
+#include "game/modules/view/pk/fighting/char/Char.h"
+#include "game/modules/view/pk/jump/JumpAlertView.h"
+#include "game/modules/view/pk/prologue/PKInfoView.h"
+#include "game/modules/view/pkover/PKoverview.h"
+#include "game/modules/view/pkover/fanpai/FanpaiView.h"
+#include "game/modules/view/pkwipeout/PKWipeOutView.h"
+#include "game/modules/view/pkwipeout/PkFailHandlerView.h"
+#include "pk/MatchFixture.h"
+#include "platform/app/App.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/data/Json.h"
+#include "platform/display/Bitmap.h"
+#include "soccerengine/main/SoccerBall.h"
+#include "soccerengine/main/SoccerPlayer.h"
+
+namespace dugout {
+namespace {
+
+class MatchScreens : public test::MatchTest {
+protected:
+    void SetUp() override {
+        MatchTest::SetUp();
+        AppOptions o;
+        o.headless = true;
+        app = std::make_unique<App>(o);
+        std::string error;
+        ASSERT_TRUE(app->open(&error)) << error;
+        Config::setInstallDirectory(DUGOUT_PACK_DIR);
+        Config::resourceUrl = "assets";
+        std::ifstream language(std::string(DUGOUT_PACK_DIR) + "/assets/buildAssets/language.dp", std::ios::binary);
+        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(language), {}};
+        ASSERT_EQ(LanguageCofObj::init(bytes), "");
+        LanguageBag::initStaticString();
+        // The main atlas the client keeps loaded: buttons and icons that every screen shares.
+        auto& assets = AssetManager::main();
+        assets.enqueue(Config::localPath(Config::getViewResourceUrl("circuitView")));
+        assets.enqueue(Config::localPath(Config::getViewResourceUrlXML("circuitView")));
+        assets.loadQueueNow();
+        ASSERT_NE(assets.findTexture("buttonImg2"), nullptr);
+        top = std::make_shared<Sprite>();
+        auto& l = PKLinks::get();
+        l.viewContainer = [this](int id) -> std::shared_ptr<DisplayObjectContainer> {
+            return id == 108 ? view : nullptr;
+        };
+        l.topLayer = [this] { return top; };
+        l.isOpenView = [this](int id) { return id == 108 && view; };
+        GameManager::getInstance().pkManager = manager;
+    }
+    void TearDown() override {
+        if (view) view->close();
+        view.reset();
+        GameManager::getInstance().pkManager.reset();
+        MatchTest::TearDown();
+        AssetManager::main().purge();
+        app.reset();
+    }
+    void openScreen() {
+        manager->pkMain = PKMain::getData(test::matchJson());
+        Core::status = GameStatus::GAME;
+        view = std::make_shared<PKView>();
+        view->open();
+        for (int i = 0; i < 400 && !view->isInit; ++i) app->step(0.02);
+        ASSERT_TRUE(view->isInit);
+        app->root().addChild(view);
+        app->root().addChild(top);
+    }
+    // Plays until `moment` holds after a step, for at most `seconds` of match clock.
+    template <class Moment>
+    bool playUntil(Moment moment, double seconds = 200) {
+        for (double t = 0; t < seconds && manager->pkCenter->startPK; t += 0.02) {
+            app->step(0.02);
+            if (moment()) return true;
+        }
+        return false;
+    }
+    // Runs the loop's clock for that long, a frame at a time.
+    void wait(double seconds) {
+        for (double t = 0; t < seconds; t += 0.02) app->step(0.02);
+    }
+    void shoot(const char* name, const char* viewId = "108") {
+        wait(0.1);  // let the figures' last step and the camera settle
+        Bitmap shot = app->screenshot();
+        EXPECT_EQ(shot.width(), 1136);
+        if (const char* dir = std::getenv("DUGOUT_SCREENS_DIR")) {
+            std::string base = !viewId[0] ? std::string(name)
+                               : name[0]  ? std::string(viewId) + "-" + name
+                                          : std::string(viewId);
+            std::filesystem::path file = std::filesystem::path(dir) / (base + ".png");
+            EXPECT_TRUE(shot.writePng(file.string()));
+            if (std::string(name) == "play") shot.writePng((std::filesystem::path(dir) / "108.png").string());
+        }
+    }
+    // Every figure stands where the projection puts his engine position.
+    void expectFiguresOnTheirSpots() {
+        wait(0.2);  // the last step's moves take 0.06 s
+        auto* pitch = manager->pkCenter->soccePitch;
+        for (auto* team : {pitch->getHomeTeam(), pitch->getAwayTeam()}) {
+            bool home = team == pitch->getHomeTeam();
+            for (const auto* p : team->getPlayers()) {
+                auto it = manager->pkCenter->charHash.find((home ? "home" : "away") + std::to_string(p->getOrder()));
+                ASSERT_NE(it, manager->pkCenter->charHash.end());
+                EXPECT_NEAR(it->second->x(), PKSoccerVideoFrame::projectX(p->getPos().x, p->getPos().y), 1);
+                EXPECT_NEAR(it->second->y(), PKSoccerVideoFrame::projectY(p->getPos().y), 1);
+            }
+        }
+    }
+    std::unique_ptr<App> app;
+    std::shared_ptr<PKView> view;
+    std::shared_ptr<Sprite> top;
+};
+
+TEST_F(MatchScreens, KickOffOpenPlayShotCornerAndGoal) {
+    openScreen();
+    ASSERT_EQ(manager->pkCenter->sprites().size(), 23u);
+    // Every figure has his kit's frames.
+    for (const auto& [name, sprite] : manager->pkCenter->charHash) {
+        EXPECT_NE(Char::framesOf(sprite->avatarShow()), nullptr) << name << " " << sprite->avatarShow();
+    }
+    ASSERT_TRUE(
+        playUntil([&] { return manager->pkCenter->pkSoccerData && manager->pkCenter->pkSoccerData->round == 1; }));
+    expectFiguresOnTheirSpots();
+    shoot("kickoff");
+
+    ASSERT_TRUE(playUntil([&] {
+        auto f = manager->pkCenter->pkSoccerData;
+        return f && f->round > 200 && f->homeControlPlayerOrder > 0 && !manager->pkCenter->paused();
+    }));
+    manager->pkCenter->stopOrPlay(true);
+    expectFiguresOnTheirSpots();
+    EXPECT_TRUE(view->scene->giangQuan->visible());
+    shoot("play");
+    manager->pkCenter->stopOrPlay(false);
+
+    ASSERT_TRUE(playUntil([&] { return manager->pkCenter->shotPhase() != 0; }));
+    wait(1.5);  // the timing bar slides in
+    EXPECT_TRUE(view->pkBtnFace->pkShootCD->visible());
+    shoot("shot");
+    manager->pkCenter->overShootEffect(true);
+
+    // The corner, when one comes before the goal, is taken on the way.
+    bool corner = false;
+    auto isGoal = [](const PKSoccerVideoFrame& f) {
+        return f.isEventFrame && (f.eventId == 10 || f.eventId == 25 || f.eventId == 26);
+    };
+    ASSERT_TRUE(playUntil(
+        [&] {
+            auto f = manager->pkCenter->pkSoccerData;
+            if (!f) return false;
+            if (!corner && f->isEventFrame && f->eventId == 37) {
+                corner = true;
+                wait(0.5);
+                shoot("corner");
+            }
+            return isGoal(*f);
+        },
+        400))
+        << "round " << manager->pkCenter->pkSoccerData->round;
+    wait(1.5);
+    EXPECT_FALSE(view->infoFace->visible());  // the goal clears the screen for the celebration
+    shoot("goal");
+}
+
+TEST_F(MatchScreens, PrologueShowsBothLineupsThenOpensTheMatch) {
+    Value match = test::matchJson();
+    manager->pkMain = PKMain::getData(match);
+    manager->pkMain->awayClub.lineupModel = 3;
+    manager->pkMain->homeClub.lineupModel = 2;
+    manager->pkMain->homeClub.coach = PKCoach{3, "老周", 12};
+    // Shuffle the order the server sends: the board sorts it.
+    std::reverse(manager->pkMain->homeClub.playerList.begin(), manager->pkMain->homeClub.playerList.end());
+    auto prologue = std::make_shared<PKInfoView>();
+    prologue->open();
+    for (int i = 0; i < 200 && !prologue->isInit; ++i) app->step(0.02);
+    ASSERT_TRUE(prologue->isInit);
+    app->root().addChild(prologue);
+    ASSERT_TRUE(prologue->filled());
+    const auto& tokens = prologue->board->tokens();
+    ASSERT_EQ(tokens.size(), 22u);
+    EXPECT_EQ(tokens[0]->currentData()->order, 1);
+    EXPECT_EQ(tokens[0]->x(), 305);
+    EXPECT_EQ(tokens[5]->x(), 193);   // home 4-4-2
+    EXPECT_EQ(tokens[16]->x(), 795);  // away 5-4-1
+    EXPECT_EQ(tokens[16]->y(), 359);
+    shoot("", "109");
+    wait(1.6);
+    EXPECT_EQ(opened, std::vector<int>{108});
+    prologue->close();
+}
+
+TEST_F(MatchScreens, APrologueWithoutAFullElevenGoesBackAndAClosedOneOpensNothing) {
+    Value match = test::matchJson();
+    manager->pkMain = PKMain::getData(match);
+    manager->pkMain->awayClub.playerList.pop_back();
+    auto prologue = std::make_shared<PKInfoView>();
+    prologue->open();
+    for (int i = 0; i < 200 && !prologue->isInit; ++i) app->step(0.02);
+    EXPECT_EQ(toasts, std::vector<std::string>{"球员数量不正确"});
+    EXPECT_FALSE(manager->pkMain);
+    EXPECT_EQ(opened, std::vector<int>{100});  // a circuit match without its stage
+    prologue->close();
+
+    // A lineup type the board has no slots for is refused the same way.
+    opened.clear();
+    toasts.clear();
+    manager->pkMain = PKMain::getData(match);
+    manager->pkMain->homeClub.lineupModel = 4;
+    auto odd = std::make_shared<PKInfoView>();
+    odd->open();
+    for (int i = 0; i < 200 && !odd->isInit; ++i) app->step(0.02);
+    EXPECT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(opened, std::vector<int>{100});
+    odd->close();
+
+    opened.clear();
+    manager->pkMain = PKMain::getData(match);
+    auto second = std::make_shared<PKInfoView>();
+    second->open();
+    for (int i = 0; i < 200 && !second->isInit; ++i) app->step(0.02);
+    ASSERT_TRUE(second->filled());
+    second->close();
+    wait(2);
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(MatchScreens, TheSkipCostsCouponsAndEndsTheMatchOnlyWhenPaid) {
+    openScreen();
+    int coupons = 0;
+    PKLinks::get().userCoupons = [&] { return coupons; };
+    PKLinks::get().userGrade = [] { return 99; };  // above any free grade: the skip has its price
+    ASSERT_TRUE(
+        playUntil([&] { return manager->pkCenter->pkSoccerData && manager->pkCenter->pkSoccerData->round > 900; }));
+    auto dialog = std::make_shared<JumpAlertView>();
+    dialog->open();
+    for (int i = 0; i < 200 && !dialog->isInit; ++i) app->step(0.02);
+    ASSERT_TRUE(dialog->isInit);
+    app->root().addChild(dialog);
+    shoot("", "175");
+    int round = manager->pkCenter->pkSoccerData->round;
+    dialog->onButton(2);
+    // Coupons short of the price, when it has one: the dialog goes, the match plays on.
+    if (dialog->needFK > 0) {
+        EXPECT_EQ(count("PKService.quickFinished"), 0);
+        EXPECT_TRUE(manager->pkCenter->startPK);
+    }
+    coupons = 1000;
+    dialog->onButton(2);
+    EXPECT_FALSE(manager->pkCenter->startPK);
+    ASSERT_EQ(count("PKService.quickFinished"), 1);
+    EXPECT_EQ(last("PKService.quickFinished")->params["lastRound"].asInt(),
+              2000 - manager->pkCenter->soccePitch->getRound());
+    EXPECT_GE(manager->pkCenter->soccePitch->getRound(), round);
+    dialog->close();
+}
+
+Value resultJson(int home, int away, bool drop) {
+    std::string dropText = drop ? R"(, "dropReward": {"exp": 30, "fp": 1200})" : "";
+    std::string text = fmt::format(
+        R"({{"gameType": 1, "homeTeam": {{"teamName": "主队", "teamLogo": 340, "score": {}{}}},
+             "awayTeam": {{"teamName": "客队", "teamLogo": 341, "score": {}}}}})",
+        home, dropText, away);
+    return json::parse(text).value;
+}
+
+TEST_F(MatchScreens, AWinCountsItsRewardsLandsItsStarsAndLeadsOn) {
+    struct Case {
+        int home, away;
+        bool drop;
+        const char* picture;
+    } cases[] = {{3, 0, true, "110"}, {1, 0, false, "110-nodrop"}, {2, 2, true, "110-lose"}};
+    for (const auto& c : cases) {
+        manager->pkMain = PKMain::getData(test::matchJson());
+        manager->pkResult = PKResult::getData(resultJson(c.home, c.away, c.drop));
+        auto result = std::make_shared<PKoverview>();
+        result->open();
+        for (int i = 0; i < 200 && !result->isInit; ++i) app->step(0.02);
+        ASSERT_TRUE(result->isInit);
+        app->root().addChild(result);
+        wait(3);
+        shoot(c.picture, "");
+        if (c.home > c.away) {
+            EXPECT_EQ(result->starsLanded(), PKResult::getStar(c.home - c.away)) << c.picture;
+            // A win without a drop still leads on.
+            ASSERT_TRUE(result->finshBtn());
+            EXPECT_TRUE(result->finshBtn()->enabled()) << c.picture;
+            EXPECT_EQ(result->reward2->shown(), c.drop ? "+1200" : "+0");
+            opened.clear();
+            result->onFinish();  // no card flip on offer: back to where the match began
+            EXPECT_EQ(opened, std::vector<int>{100});
+        } else {
+            EXPECT_FALSE(result->won());
+            ASSERT_TRUE(result->loseBtn());
+            opened.clear();
+            result->onLose();
+            EXPECT_EQ(opened, std::vector<int>{1040});
+        }
+        result->close();
+    }
+}
+
+TEST_F(MatchScreens, TheAdviceAfterALossLeadsToGettingStrongerOrBack) {
+    manager->routes.grade = [] { return 3; };  // nothing fits yet: the player market
+    for (int button : {1, -1}) {
+        manager->pkMain = PKMain::getData(test::matchJson(3));
+        auto advice = std::make_shared<PkFailHandlerView>();
+        EXPECT_EQ(advice->showBestId, 1);
+        advice->open();
+        for (int i = 0; i < 200 && !advice->isInit; ++i) app->step(0.02);
+        ASSERT_TRUE(advice->isInit);
+        app->root().addChild(advice);
+        if (button == 1) shoot("", "1040");
+        opened.clear();
+        advice->onButton(button);
+        EXPECT_EQ(opened, std::vector<int>{button == 1 ? 159 : 129});  // the market, or back to the arena
+        EXPECT_FALSE(manager->pkMain);
+        advice->close();
+    }
+}
+
+TEST_F(MatchScreens, TheCardFlipGivesOneFreeFlipAPaidOneAndNoThird) {
+    EXPECT_EQ(FanpaiView::cardXs(3), (std::vector<double>{378, 568, 758}));
+    EXPECT_EQ(FanpaiView::gatherX(3), 568);
+    EXPECT_EQ(FanpaiView::cardXs(5), (std::vector<double>{178, 368, 558, 748, 938}));
+    EXPECT_EQ(FanpaiView::cardXs(1), std::vector<double>{578});
+    EXPECT_EQ(FanpaiView::cardXs(6).front(), 78);
+    std::vector<std::string> asked;
+    manager->routes.alert = [&](const std::string& text, const std::string&, const std::string&,
+                                std::function<void()> ok) {
+        asked.push_back(text);
+        ok();
+    };
+    PKLinks::get().userCoupons = [] { return 50; };
+    manager->pkResult = PKResult::getData(json::parse(R"({"gameId": 77, "homeTeam": {"score": 2, "halfPass": [
+        {"giftType": 2, "giftValue": 500}, {"giftType": 6, "giftValue": 20}, {"giftType": 7, "giftValue": 3}]}})")
+                                              .value);
+    ASSERT_TRUE(manager->hasFanPai());
+    FanpaiView::gifts = &*manager->pkResult->homeTeam.halfPass;
+    FanpaiView::type = 0;
+    auto view = std::make_shared<FanpaiView>();
+    view->open();
+    for (int i = 0; i < 200 && !view->isInit; ++i) app->step(0.02);
+    ASSERT_TRUE(view->isInit);
+    app->root().addChild(view);
+    shoot("preview", "111");
+    // The cards take taps once they have turned, gathered and spread.
+    EXPECT_FALSE(view->cards()[0]->selectable());
+    wait(3);
+    EXPECT_TRUE(view->cards()[1]->selectable());
+    EXPECT_FALSE(view->buttonsShown());
+    view->onCardTapped(*view->cards()[0]);  // the first flip is free: no question
+    EXPECT_EQ(count("PKService.halfPass"), 1);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(view->buttonsShown());
+    last("PKService.halfPass")->ok(json::parse(R"({"rsp": {"hf": {"giftType": 2, "giftValue": 500}}})").value);
+    EXPECT_EQ(view->cards()[0]->state, 3);
+    EXPECT_EQ(last("PKService.halfPass")->params["gameId"].asInt(), 77);
+    view->onCardTapped(*view->cards()[1]);
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(count("PKService.halfPass"), 2);
+    view->onCardTapped(*view->cards()[2]);
+    EXPECT_EQ(count("PKService.halfPass"), 2);
+    EXPECT_EQ(toasts.size(), 1u);
+    wait(0.8);
+    shoot("", "111");
+    view->close();
+    EXPECT_FALSE(manager->hasFanPai());  // the match's gifts are spent with the screen
+}
+
+TEST_F(MatchScreens, ASweepPlaysItsClipThenShowsTheResultOrRunsItsStep) {
+    for (int type : {0, 1}) {
+        int steps = 0;
+        PKWipeOutView::callback = [&] { ++steps; };
+        PKWipeOutView::type = type;
+        auto sweep = std::make_shared<PKWipeOutView>();
+        sweep->open();
+        for (int i = 0; i < 200 && !sweep->isInit; ++i) app->step(0.02);
+        ASSERT_TRUE(sweep->isInit);
+        app->root().addChild(sweep);
+        if (type == 0) shoot("", "119");
+        opened.clear();
+        wait(1.0);  // eight frames at 12 a second
+        EXPECT_EQ(steps, type == 1 ? 1 : 0);
+        EXPECT_EQ(opened, type == 1 ? std::vector<int>{} : std::vector<int>{110});
+        sweep->close();
+        EXPECT_EQ(PKWipeOutView::type, 0);
+    }
+}
+
+TEST(Prologue, TheBestPlayerIsTheStrongestOfTheElevenAndTheEarlierOnATie) {
+    PKClub club;
+    for (int cap : {5, 9, 9, 3}) {
+        PKPlayer p;
+        p.cap = cap;
+        p.order = static_cast<int>(club.playerList.size()) + 1;
+        club.playerList.push_back(p);
+    }
+    ASSERT_NE(PKInfoView::bestPlayer(club), nullptr);
+    EXPECT_EQ(PKInfoView::bestPlayer(club)->order, 2);
+}
+
+}  // namespace
+}  // namespace dugout

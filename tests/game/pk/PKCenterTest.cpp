@@ -1,0 +1,189 @@
+#include "game/modules/view/pk/PKCenter.h"
+
+#include <array>
+#include <map>
+
+#include "game/modules/view/pk/fighting/eventClew/PKOverClew.h"
+#include "pk/MatchFixture.h"
+
+namespace dugout {
+namespace {
+
+using test::MatchTest;
+
+TEST_F(MatchTest, APlayedMatchReportsEachScoreOnceAndAsksForTheResult) {
+    int steps = 0;
+    int lastEvent = 0;
+    std::vector<int> statuses;
+    std::vector<std::pair<bool, bool>> goals;  // (left goal, as expected from scorer and half)
+    listen(PKCenter::UPDATE_STEP, [&](const EventPayload& p) {
+        ++steps;
+        lastEvent = payloadAs<std::shared_ptr<PKSoccerVideoFrame>>(p)->eventId;
+    });
+    listen(PKCenter::UPDATE_PKVIEW_STATUS, [&](const EventPayload& p) { statuses.push_back(payloadAs<int>(p)); });
+    listen(PKCenter::FOOTBALL_INDOOR, [&](const EventPayload& p) {
+        const auto& f = *manager->pkCenter->pkSoccerData;
+        bool home = f.senderTeamId == 100;
+        bool second = f.round > 1000;
+        goals.emplace_back(payloadAs<bool>(p), home ? second : !second);
+    });
+    load();
+    ASSERT_TRUE(manager->pkCenter->startPK);
+    EXPECT_EQ(manager->pkCenter->sprites().size(), 23u);
+    playToEnd();
+
+    ASSERT_FALSE(manager->pkCenter->startPK);
+    auto* pitch = manager->pkCenter->soccePitch;
+    ASSERT_NE(pitch, nullptr);
+    int home = pitch->getHomeTeam()->getScore().goal;
+    int away = pitch->getAwayTeam()->getScore().goal;
+    EXPECT_GT(home + away, 0) << "the fixture should see goals";
+    // One report per change, each a new score, the last the final one.
+    int reportedHome = 0, reportedAway = 0, reports = 0;
+    for (const auto& r : requests) {
+        if (r.id != "PKService.goal") continue;
+        ++reports;
+        int h = r.params["homeScore"].asInt(), a = r.params["awayScore"].asInt();
+        EXPECT_TRUE(h != reportedHome || a != reportedAway);
+        EXPECT_TRUE(r.params["homePlayerId"].asInt() == 0 || r.params["awayPlayerId"].asInt() == 0);
+        reportedHome = h;
+        reportedAway = a;
+    }
+    EXPECT_GT(reports, 0);
+    EXPECT_EQ(reportedHome, home);
+    EXPECT_EQ(reportedAway, away);
+    EXPECT_EQ(count("PKService.finishPK"), 1);
+    EXPECT_EQ(count("PKService.quickFinished"), 0);
+    // The game-over step ends the match without a step event of its own.
+    EXPECT_NE(lastEvent, 20);
+    EXPECT_GT(steps, 1900);
+    ASSERT_FALSE(statuses.empty());
+    EXPECT_EQ(statuses.back(), PKCenter::PKVIEW_STATUS_OVER);
+    for (auto [left, expected] : goals) EXPECT_EQ(left, expected);
+}
+
+TEST_F(MatchTest, ASkipAsksForTheRoundsStillToPlay) {
+    load();
+    runUntil([&] { return manager->pkCenter->pkSoccerData && manager->pkCenter->pkSoccerData->round >= 1200; });
+    ASSERT_EQ(manager->pkCenter->pkSoccerData->round, 1200);
+    manager->pkCenter->overPk(true);
+    const auto* quick = last("PKService.quickFinished");
+    ASSERT_NE(quick, nullptr);
+    EXPECT_EQ(quick->params["lastRound"].asInt(), 800);
+    // A skip confirmed after the match has ended asks for nothing more.
+    manager->pkCenter->overPk(true);
+    EXPECT_EQ(count("PKService.quickFinished"), 1);
+}
+
+TEST_F(MatchTest, TheLastSecondsAreCountedAtEitherSpeed) {
+    manager->pkCenter->changSpeed();
+    ASSERT_EQ(manager->pkCenter->pk_step_time, 10);
+    ASSERT_EQ(manager->pkCenter->secondRoundValue(), 100);
+    std::map<int, bool> shown;
+    listen(PKCenter::UPDATE_STEP, [&](const EventPayload& p) {
+        int round = payloadAs<std::shared_ptr<PKSoccerVideoFrame>>(p)->round;
+        if (round >= 498 && round <= 501) shown[round] = manager->pkCenter->halfCountDown() != nullptr;
+    });
+    load();
+    runUntil([&] { return manager->pkCenter->pkSoccerData && manager->pkCenter->pkSoccerData->round >= 999; });
+    EXPECT_EQ(shown, (std::map<int, bool>{{498, false}, {499, false}, {500, true}, {501, true}}));
+    int cues = 0;
+    for (const auto& s : sounds) cues += s.rfind("game_end_time", 0) == 0;
+    EXPECT_GE(cues, 1);
+    manager->pkCenter->changSpeed();
+    EXPECT_EQ(manager->pkCenter->pk_step_time, 40);
+}
+
+TEST_F(MatchTest, APressNeedsTheOpponentOnTheBallAndAShotNeedsAHomeHolder) {
+    load();
+    runUntil([&] {
+        auto f = manager->pkCenter->pkSoccerData;
+        return f && f->homeControlPlayerOrder > 0 && !manager->pkCenter->paused();
+    });
+    ASSERT_GT(manager->pkCenter->pkSoccerData->homeControlPlayerOrder, 0);
+    manager->pkCenter->stopOrPlay(true);
+    manager->pkCenter->operate(1);  // the home side has the ball: nothing
+    EXPECT_TRUE(manager->pkCenter->paused());
+    manager->pkCenter->stopOrPlay(false);
+    runUntil([&] {
+        auto f = manager->pkCenter->pkSoccerData;
+        return f && f->awayControlPlayerOrder > 0 && !manager->pkCenter->paused();
+    });
+    ASSERT_GT(manager->pkCenter->pkSoccerData->awayControlPlayerOrder, 0);
+    manager->pkCenter->stopOrPlay(true);
+    manager->pkCenter->operate(2, 3);  // no home holder: ignored, play stays paused
+    EXPECT_TRUE(manager->pkCenter->paused());
+    manager->pkCenter->operate(1);  // accepted: play resumes
+    EXPECT_FALSE(manager->pkCenter->paused());
+}
+
+TEST_F(MatchTest, TheShotPhaseOpensThenTimesOutWithoutATap) {
+    std::vector<int> energy;
+    listen(PKCenter::UPDATE_ENERGY,
+           [&](const EventPayload& p) { energy.push_back(payloadAs<std::array<int, 2>>(p)[0]); });
+    load();
+    runUntil([&] { return manager->pkCenter->shotPhase() != 0; });
+    ASSERT_NE(manager->pkCenter->shotPhase(), 0);
+    EXPECT_TRUE(manager->pkCenter->paused());
+    energy.clear();
+    // 1000 ms to the timing bar, 3500 ms more to the time-out.
+    for (int i = 0; i < 50; ++i) Juggler::main().advanceTime(0.02);
+    EXPECT_EQ(energy, std::vector<int>{2});
+    for (int i = 0; i < 175; ++i) Juggler::main().advanceTime(0.02);
+    EXPECT_EQ(manager->pkCenter->shotPhase(), 0);
+    EXPECT_FALSE(manager->pkCenter->paused());
+}
+
+TEST_F(MatchTest, ATeardownSilencesTheFullTimeBannerAndLateReplies) {
+    load();
+    playToEnd();
+    const auto* finish = last("PKService.finishPK");
+    ASSERT_NE(finish, nullptr);
+    Value reply = Value::object();
+    Value result = Value::object();
+    Value homeTeam = Value::object();
+    homeTeam.set("score", Value(2));
+    result.set("homeTeam", homeTeam);
+    result.set("awayTeam", Value::object());
+    reply.set("rsp", Value::object());
+    reply.member("rsp").set("result", result);
+    finish->ok(reply);
+    ASSERT_TRUE(manager->pkResult);
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "pkwin"), sounds.end());
+    ASSERT_NE(manager->pkCenter->overClew(), nullptr);
+    EXPECT_EQ(manager->pkCenter->overClew()->homeGl(), 2);  // the server's score stands
+    // The connection drops while the banner shows: the session ends and the result never opens.
+    manager->destroy();
+    for (int i = 0; i < 300; ++i) Juggler::main().advanceTime(0.02);
+    EXPECT_EQ(std::find(opened.begin(), opened.end(), 110), opened.end());
+    // A reply that arrives after the teardown is dropped.
+    manager->pkResult.reset();
+    finish->ok(reply);
+    EXPECT_FALSE(manager->pkResult);
+    EXPECT_EQ(Core::status, GameStatus::NORMAL);
+    EXPECT_EQ(manager->pkCenter->reportedHome(), 0);
+}
+
+TEST(ScorerLines, RecordedGoalsFirstThenTheServersRestSpreadOverTheMatch) {
+    using G = soccerengine::domain::GoalInfo;
+    auto first = [] { return 0.0; };
+    struct Case {
+        int shown;
+        std::vector<G> goals;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {3, {G(500, "甲")}, {"甲(22′)", "十号( 56′)", "十号( 90′)"}},
+        {2, {}, {"十号( 45′)", "十号( 90′)"}},
+        // More records than the shown score: no more lines, and nothing to spread.
+        {1, {G(100, "甲"), G(300, "乙")}, {"甲(4′)"}},
+        {0, {G(100, "甲")}, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PKOverClew::scorerLines(c.shown, c.goals, {"十号", "十一号"}, first), c.lines) << c.shown;
+    }
+    auto lastPick = [] { return 0.99; };
+    EXPECT_EQ(PKOverClew::scorerLines(1, {}, {"十号", "十一号"}, lastPick), std::vector<std::string>{"十一号( 90′)"});
+}
+
+}  // namespace
+}  // namespace dugout

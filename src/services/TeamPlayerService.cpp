@@ -6,8 +6,9 @@ void TeamPlayerService::queryPlayerConfig(Reply success) {
     invoke("TeamPlayerService.queryPlayerConfig", Value::object(), std::move(success));
 }
 
-void TeamPlayerService::upgradePlayer(const Value& id, const Value& ids, Reply success) {
-    invoke("TeamPlayerService.upgradePlayer", Value::object({{"id", id}, {"ids", ids}}), std::move(success));
+void TeamPlayerService::upgradePlayer(const Value& id, const Value& ids, Reply success, Reply errorFun) {
+    invoke("TeamPlayerService.upgradePlayer", Value::object({{"id", id}, {"ids", ids}}), std::move(success),
+           std::move(errorFun));
 }
 
 void TeamPlayerService::breakTeamPlayer(const Value& id, const Value& idStr, Reply success) {

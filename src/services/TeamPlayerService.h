@@ -10,7 +10,7 @@ public:
     using BaseService::BaseService;
 
     void queryPlayerConfig(Reply success = {});
-    void upgradePlayer(const Value& id, const Value& ids, Reply success = {});
+    void upgradePlayer(const Value& id, const Value& ids, Reply success = {}, Reply errorFun = {});
     void breakTeamPlayer(const Value& id, const Value& idStr, Reply success = {});
     void queryBreakFp(Reply success = {});
     void upgradeSkill(const Value& playerId, const Value& skillType, Reply success = {});

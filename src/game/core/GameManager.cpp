@@ -32,8 +32,10 @@
 #include "game/modules/view/login/SelectManager.h"
 #include "game/modules/view/notice/NoticeManager.h"
 #include "game/modules/view/pk/PKManager.h"
+#include "game/net/GameNetUi.h"
 #include "game/net/NetManager.h"
 #include "net/ServiceManager.h"
+#include "platform/anim/Clock.h"
 #include "platform/app/App.h"
 #include "services/RecordMerge.h"
 
@@ -62,6 +64,9 @@ void GameManager::initGameManager(Game* game) {
     systemManager = std::make_shared<SystemManager>();
     timerManager = std::make_shared<TimerManager>();
     timerManager->start();  // the ticks run from the moment the manager exists
+    // After every connection to a game server the login authenticates and asks for the teams.
+    NetManager::init(Callback<>(loginManager, &LoginManager::sendUseName), std::make_shared<GameNetUi>(),
+                     [] { return Clock::main().millis(); });
     circuitManager = std::make_shared<CircuitManager>();
     circuitManager->registerMerges();
     legendManager = std::make_shared<LegendManager>();

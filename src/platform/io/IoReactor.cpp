@@ -10,9 +10,11 @@ struct Entry {
     std::uint64_t id;
     std::function<void()> poll;
 };
+// Never destroyed: objects with static lifetime (a sound player, a connection) unregister while the
+// process exits, in an order that static destruction does not fix.
 std::vector<Entry>& entries() {
-    static std::vector<Entry> all;
-    return all;
+    static auto* all = new std::vector<Entry>;
+    return *all;
 }
 std::uint64_t gNextId = 0;
 }  // namespace

@@ -31,6 +31,7 @@
 #include "game/modules/view/login/LoginManager.h"
 #include "game/modules/view/login/SelectManager.h"
 #include "game/modules/view/notice/NoticeManager.h"
+#include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/net/GameNetUi.h"
 #include "game/net/NetManager.h"
@@ -76,6 +77,7 @@ void GameManager::initGameManager(Game* game) {
     itemManager = std::make_shared<ItemManager>();
     pkManager = std::make_shared<PKManager>();
     pkManager->init();
+    PKLinks::connect();
     lineupManager = std::make_shared<LineUpManager>();
     taskManager = std::make_shared<TaskManager>();
     taskManager->listen();

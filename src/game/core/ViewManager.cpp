@@ -16,6 +16,7 @@
 #include "game/modules/view/login/LoginView.h"
 #include "game/modules/view/login/RenameView.h"
 #include "game/modules/view/login/SelectView.h"
+#include "game/modules/view/mainface/MainfaceView.h"
 #include "game/modules/view/pk/fighting/PKView.h"
 #include "game/modules/view/pk/jump/JumpAlertView.h"
 #include "game/modules/view/pk/prologue/PKInfoView.h"
@@ -47,6 +48,7 @@ void ViewManager::init() {
         {UIType::PK_WIPE_OUT, [] { return std::make_shared<PKWipeOutView>(); }},
         {UIType::JUMP_PK_VIEW, [] { return std::make_shared<JumpAlertView>(); }},
         {UIType::PK_FAIL_HANDLER_VIEW, [] { return std::make_shared<PkFailHandlerView>(); }},
+        {UIType::MAIN_FACE, [] { return std::make_shared<MainfaceView>(); }},
         {2000, [] { return std::make_shared<TestView>(); }},
         {10000, [] { return std::make_shared<Ceshi>(); }},
     };

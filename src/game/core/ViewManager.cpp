@@ -24,6 +24,7 @@
 #include "game/modules/view/pkover/fanpai/FanpaiView.h"
 #include "game/modules/view/pkwipeout/PKWipeOutView.h"
 #include "game/modules/view/pkwipeout/PkFailHandlerView.h"
+#include "game/modules/view/superfight/SuperFightView.h"
 #include "platform/core/Log.h"
 
 namespace dugout {
@@ -49,6 +50,7 @@ void ViewManager::init() {
         {UIType::JUMP_PK_VIEW, [] { return std::make_shared<JumpAlertView>(); }},
         {UIType::PK_FAIL_HANDLER_VIEW, [] { return std::make_shared<PkFailHandlerView>(); }},
         {UIType::MAIN_FACE, [] { return std::make_shared<MainfaceView>(); }},
+        {UIType::SUPER_FIGHT_VIEW, [] { return std::make_shared<SuperFightView>(); }},
         {2000, [] { return std::make_shared<TestView>(); }},
         {10000, [] { return std::make_shared<Ceshi>(); }},
     };

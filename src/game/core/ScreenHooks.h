@@ -16,6 +16,8 @@ struct ScreenHooks {
     static inline std::function<void(int viewId)> guideCloseView;
     static inline std::function<void()> guideOpenFun;
     static inline std::function<void(int viewId)> guideUpdateGuide;
+    // Records a tutorial group as completed, ending the tutorial when asked.
+    static inline std::function<void(int group, bool destroy)> guideSetCurrentStep;
     // Whether the tutorial has already announced a feature.
     static inline std::function<bool(int featureId)> guideAnnounced;
     // The level of the player's team; 0 before a team has loaded.
@@ -28,6 +30,7 @@ struct ScreenHooks {
         guideCloseView = nullptr;
         guideOpenFun = nullptr;
         guideUpdateGuide = nullptr;
+        guideSetCurrentStep = nullptr;
         guideAnnounced = nullptr;
         teamGrade = nullptr;
     }

@@ -8,14 +8,21 @@
 #include "game/core/ScreenHooks.h"
 #include "game/core/UIType.h"
 #include "game/events/EventDrive.h"
+#include "game/modules/view/activationcode/ActivationCodeView.h"
+#include "game/modules/view/appointmentAward/AppointmentAward.h"
+#include "game/modules/view/daysign/DaySignView.h"
 #include "game/modules/view/debug/Ceshi.h"
 #include "game/modules/view/debug/TestView.h"
+#include "game/modules/view/giftcenter/GiftCenterView.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/login/BrioSelecteView.h"
 #include "game/modules/view/login/Loading.h"
 #include "game/modules/view/login/LoginView.h"
 #include "game/modules/view/login/RenameView.h"
 #include "game/modules/view/login/SelectView.h"
+#include "game/modules/view/task/TaskDetailUI.h"
+#include "game/modules/view/task/TaskView.h"
+#include "game/modules/view/weekPack/WeekPackView.h"
 #include "platform/core/Log.h"
 
 namespace dugout {
@@ -33,6 +40,13 @@ void ViewManager::init() {
         {UIType::SELECT_VIEW, [] { return std::make_shared<SelectView>(); }},
         {UIType::BRIO_SELECT_VIEW, [] { return std::make_shared<BrioSelecteView>(); }},
         {UIType::RENAME_VIEW, [] { return std::make_shared<RenameView>(); }},
+        {UIType::TASK, [] { return std::make_shared<TaskView>(); }},
+        {UIType::TASK_DETAIL, [] { return std::make_shared<TaskDetailUI>(); }},
+        {UIType::DAY_SIGN, [] { return std::make_shared<DaySignView>(); }},
+        {UIType::GIFT_CENTER_DATA, [] { return std::make_shared<GiftCenterView>(); }},
+        {UIType::WEEK_PACK_CENTER, [] { return std::make_shared<WeekPackView>(); }},
+        {UIType::APPOINTMENT_AWARD_VIEW, [] { return std::make_shared<AppointmentAward>(); }},
+        {UIType::ACTIVATION_CODE_VIEW, [] { return std::make_shared<ActivationCodeView>(); }},
         {2000, [] { return std::make_shared<TestView>(); }},
         {10000, [] { return std::make_shared<Ceshi>(); }},
     };

@@ -50,10 +50,11 @@ void Rewards::grant(Call& call, const json& bundle) {
         auto id = p.value("id", 0LL);
         auto count = p.value("count", 0LL);
         if (id <= 0 || count <= 0) continue;
-        auto it = std::find_if(props.begin(), props.end(), [&](const json& own) { return own.value("id", 0LL) == id; });
+        auto it = std::find_if(props.begin(), props.end(),
+                               [&](const json& own) { return own.value("propId", own.value("id", 0LL)) == id; });
         int updateType = 3;
         if (it == props.end()) {
-            props.push_back({{"id", id}, {"teamId", team["teamId"]}, {"count", 0}});
+            props.push_back({{"id", id}, {"propId", id}, {"teamId", team["teamId"]}, {"count", 0}});
             it = props.end() - 1;
             updateType = 1;
         }

@@ -102,7 +102,7 @@ TEST_F(TaskScreens, TheListOpensOnItsFirstMissionsTabClaimsAFinishedRowAndDetail
     screen("177");
     tapOn(detail->actionButton());
     run(0.1);
-    EXPECT_EQ(links, std::vector<std::string>{"<a href='event:startCircuit'>前往</a>"});
+    EXPECT_EQ(links, std::vector<std::string>{TaskCofObj::dataHash.at(1001)->navigation});
     EXPECT_FALSE(isOpen(UIType::TASK_DETAIL));
     EXPECT_TRUE(isOpen(UIType::TASK));
 

@@ -418,7 +418,7 @@ void Clubs::makeVeteran(World& world) {
                                         {"reward", {{"fp", 50000}, {"fk", 100}}},
                                         {"description", "感谢一路相伴，老队员专属礼包。"},
                                         {"name", "老友礼包"},
-                                        {"iconIndex", 1},
+                                        {"iconIndex", 192},
                                         {"type", 0},
                                         {"daily", false},
                                         {"limitValue", 0},

@@ -10,12 +10,14 @@
 #include "game/manager/ChatManager.h"
 #include "game/manager/CircuitManager.h"
 #include "game/manager/CursorManager.h"
+#include "game/manager/DayRewardManager.h"
 #include "game/manager/EquipManager.h"
 #include "game/manager/FlyManager.h"
 #include "game/manager/FontManager.h"
 #include "game/manager/FriendManager.h"
 #include "game/manager/ItemManager.h"
 #include "game/manager/LineUpManager.h"
+#include "game/manager/PackageCenterManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/manager/SoundManager.h"
 #include "game/manager/SystemManager.h"
@@ -25,6 +27,7 @@
 #include "game/manager/TimerManager.h"
 #include "game/manager/VersionManager.h"
 #include "game/modules/DataModules/ActivityConfig.h"
+#include "game/modules/view/activities/OperatingActivitiesManger.h"
 #include "game/modules/view/gamestar/GameStarManager.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/legend/LegendManager.h"
@@ -35,6 +38,7 @@
 #include "game/modules/view/pk/PKManager.h"
 #include "game/net/GameNetUi.h"
 #include "game/net/NetManager.h"
+#include "game/utils/GoViewUtil.h"
 #include "net/ServiceManager.h"
 #include "platform/anim/Clock.h"
 #include "platform/app/App.h"
@@ -84,6 +88,10 @@ void GameManager::initGameManager(Game* game) {
     equipManager = std::make_shared<EquipManager>();
     cursorManager = std::make_shared<CursorManager>();
     activeCenterManager = std::make_shared<ActiveCenterManager>();
+    packageCenterManager = std::make_shared<PackageCenterManager>();
+    packageCenterManager->registerMerges();
+    dayRewardManager = std::make_shared<DayRewardManager>();
+    entry.showDayReward = [this] { return dayRewardManager->showDayReward(); };
     chatManager = std::make_shared<ChatManager>();
     chatManager->listen();
     flyManager = std::make_shared<FlyManager>();
@@ -96,6 +104,7 @@ void GameManager::initGameManager(Game* game) {
     selectManager = std::make_shared<SelectManager>();
     noticeManager = std::make_shared<NoticeManager>();
     gameStarManager = std::make_shared<GameStarManager>();
+    operatingActivitiesManger = std::make_shared<OperatingActivitiesManger>();
     wireMerges();
     wireRequests();
     loginManager->startLoadInitResource();
@@ -127,6 +136,8 @@ void GameManager::wireRequests() {
         request(id, std::move(params), std::move(reply));
     };
     taskManager->ports.send = [](std::string_view id, Value params) { request(id, std::move(params), {}); };
+    taskManager->ports.setFlyType = [this](int type) { flyManager->flyType = type; };
+    taskManager->ports.exec = [](const std::string& navigation) { GoViewUtil::exec(navigation); };
     equipManager->ports.send = request;
     chatManager->ports.send = [](std::string_view id, Value params, Handler reply) {
         request(id, std::move(params), std::move(reply));
@@ -192,6 +203,7 @@ void GameManager::destroy() {
     if (playerManager) playerManager->destroy();
     if (circuitManager) circuitManager->destroy();
     if (itemManager) itemManager->destroy();
+    if (packageCenterManager) packageCenterManager->destroy();
     if (equipManager) equipManager->destroy();
     if (taskManager) taskManager->destroy();
     if (lineupManager) lineupManager->destroy();
@@ -199,6 +211,7 @@ void GameManager::destroy() {
     if (legendManager) legendManager->destroy();
     if (pkManager) pkManager->destroy();
     if (flyManager) flyManager->destroy();
+    if (operatingActivitiesManger) operatingActivitiesManger->destroy();
     if (chatManager) chatManager->destroy();
     if (noticeManager) noticeManager->destroy();
     if (soundManager) soundManager->destroy();
@@ -209,6 +222,7 @@ void GameManager::shutdown() {
     RecordMerge::clear();
     if (timerManager) timerManager->stop();
     timerManager.reset();
+    operatingActivitiesManger.reset();
     gameStarManager.reset();
     noticeManager.reset();
     selectManager.reset();
@@ -216,6 +230,8 @@ void GameManager::shutdown() {
     systemMessageManger.reset();
     teamPlayerBreakManager.reset();
     chatManager.reset();
+    dayRewardManager.reset();
+    packageCenterManager.reset();
     activeCenterManager.reset();
     equipManager.reset();
     taskManager.reset();

@@ -15,6 +15,7 @@ class ChatManager;
 class CircuitManager;
 class ConfigManager;
 class CursorManager;
+class DayRewardManager;
 class EquipManager;
 class FlyManager;
 class FontManager;
@@ -27,6 +28,8 @@ class LegendManager;
 class LineUpManager;
 class LoginManager;
 class NoticeManager;
+class OperatingActivitiesManger;
+class PackageCenterManager;
 class PKManager;
 class PlayerManager;
 class SelectManager;
@@ -82,6 +85,8 @@ public:
     std::shared_ptr<EquipManager> equipManager;
     std::shared_ptr<CursorManager> cursorManager;
     std::shared_ptr<ActiveCenterManager> activeCenterManager;
+    std::shared_ptr<PackageCenterManager> packageCenterManager;
+    std::shared_ptr<DayRewardManager> dayRewardManager;
     std::shared_ptr<ChatManager> chatManager;
     std::shared_ptr<FlyManager> flyManager;
     std::shared_ptr<TeamPlayerBreakManager> teamPlayerBreakManager;
@@ -90,6 +95,7 @@ public:
     std::shared_ptr<SelectManager> selectManager;
     std::shared_ptr<NoticeManager> noticeManager;
     std::shared_ptr<GameStarManager> gameStarManager;
+    std::shared_ptr<OperatingActivitiesManger> operatingActivitiesManger;
 
     GameEntry entry;
 

@@ -16,6 +16,8 @@ struct ScreenHooks {
     static inline std::function<void(int viewId)> guideCloseView;
     static inline std::function<void()> guideOpenFun;
     static inline std::function<void(int viewId)> guideUpdateGuide;
+    // Records a tutorial group as completed, ending the tutorial when asked.
+    static inline std::function<void(int group, bool destroy)> guideSetCurrentStep;
     // Whether the tutorial has already announced a feature.
     static inline std::function<bool(int featureId)> guideAnnounced;
     // The view id that the tutorial's current step belongs to; 0 when no step is running.
@@ -31,6 +33,7 @@ struct ScreenHooks {
         guideCloseView = nullptr;
         guideOpenFun = nullptr;
         guideUpdateGuide = nullptr;
+        guideSetCurrentStep = nullptr;
         guideAnnounced = nullptr;
         guideViewId = nullptr;
         teamGrade = nullptr;

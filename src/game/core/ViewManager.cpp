@@ -8,8 +8,12 @@
 #include "game/core/ScreenHooks.h"
 #include "game/core/UIType.h"
 #include "game/events/EventDrive.h"
+#include "game/modules/view/activationcode/ActivationCodeView.h"
+#include "game/modules/view/appointmentAward/AppointmentAward.h"
+#include "game/modules/view/daysign/DaySignView.h"
 #include "game/modules/view/debug/Ceshi.h"
 #include "game/modules/view/debug/TestView.h"
+#include "game/modules/view/giftcenter/GiftCenterView.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/login/BrioSelecteView.h"
 #include "game/modules/view/login/Loading.h"
@@ -25,6 +29,9 @@
 #include "game/modules/view/pkwipeout/PKWipeOutView.h"
 #include "game/modules/view/pkwipeout/PkFailHandlerView.h"
 #include "game/modules/view/superfight/SuperFightView.h"
+#include "game/modules/view/task/TaskDetailUI.h"
+#include "game/modules/view/task/TaskView.h"
+#include "game/modules/view/weekPack/WeekPackView.h"
 #include "platform/core/Log.h"
 
 namespace dugout {
@@ -51,6 +58,13 @@ void ViewManager::init() {
         {UIType::PK_FAIL_HANDLER_VIEW, [] { return std::make_shared<PkFailHandlerView>(); }},
         {UIType::MAIN_FACE, [] { return std::make_shared<MainfaceView>(); }},
         {UIType::SUPER_FIGHT_VIEW, [] { return std::make_shared<SuperFightView>(); }},
+        {UIType::TASK, [] { return std::make_shared<TaskView>(); }},
+        {UIType::TASK_DETAIL, [] { return std::make_shared<TaskDetailUI>(); }},
+        {UIType::DAY_SIGN, [] { return std::make_shared<DaySignView>(); }},
+        {UIType::GIFT_CENTER_DATA, [] { return std::make_shared<GiftCenterView>(); }},
+        {UIType::WEEK_PACK_CENTER, [] { return std::make_shared<WeekPackView>(); }},
+        {UIType::APPOINTMENT_AWARD_VIEW, [] { return std::make_shared<AppointmentAward>(); }},
+        {UIType::ACTIVATION_CODE_VIEW, [] { return std::make_shared<ActivationCodeView>(); }},
         {2000, [] { return std::make_shared<TestView>(); }},
         {10000, [] { return std::make_shared<Ceshi>(); }},
     };

@@ -25,6 +25,7 @@
 #include "game/manager/TimerManager.h"
 #include "game/manager/VersionManager.h"
 #include "game/modules/DataModules/ActivityConfig.h"
+#include "game/modules/view/alert/GuideSourceAlert.h"
 #include "game/modules/view/gamestar/GameStarManager.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/legend/LegendManager.h"
@@ -32,6 +33,7 @@
 #include "game/modules/view/login/SelectManager.h"
 #include "game/modules/view/notice/NoticeManager.h"
 #include "game/modules/view/pk/PKManager.h"
+#include "game/modules/view/wordCircuit/CareerWiring.h"
 #include "game/net/GameNetUi.h"
 #include "game/net/NetManager.h"
 #include "net/ServiceManager.h"
@@ -94,6 +96,7 @@ void GameManager::initGameManager(Game* game) {
     selectManager = std::make_shared<SelectManager>();
     noticeManager = std::make_shared<NoticeManager>();
     gameStarManager = std::make_shared<GameStarManager>();
+    CareerWiring::wire(*this);
     wireMerges();
     wireRequests();
     loginManager->startLoadInitResource();
@@ -189,6 +192,7 @@ void GameManager::destroy() {
     if (viewManager) viewManager->destroy();
     if (playerManager) playerManager->destroy();
     if (circuitManager) circuitManager->destroy();
+    GuideSourceAlert::shutdown();
     if (itemManager) itemManager->destroy();
     if (equipManager) equipManager->destroy();
     if (taskManager) taskManager->destroy();

@@ -18,6 +18,8 @@ struct ScreenHooks {
     static inline std::function<void(int viewId)> guideUpdateGuide;
     // Whether the tutorial has already announced a feature.
     static inline std::function<bool(int featureId)> guideAnnounced;
+    // Marks a tutorial group done, as the screens that end a group do when they close.
+    static inline std::function<void(int group)> guideSetCurrentStep;
     // The level of the player's team; 0 before a team has loaded.
     static inline std::function<int()> teamGrade;
 
@@ -29,6 +31,7 @@ struct ScreenHooks {
         guideOpenFun = nullptr;
         guideUpdateGuide = nullptr;
         guideAnnounced = nullptr;
+        guideSetCurrentStep = nullptr;
         teamGrade = nullptr;
     }
 };

@@ -34,6 +34,7 @@
 #include "game/modules/DataModules/ActivityConfig.h"
 #include "game/modules/DataModules/TeamStat.h"
 #include "game/modules/view/activities/OperatingActivitiesManger.h"
+#include "game/modules/view/alert/GuideSourceAlert.h"
 #include "game/modules/view/gamestar/GameStarManager.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/legend/LegendManager.h"
@@ -44,6 +45,7 @@
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/tips/TipsManager.h"
+#include "game/modules/view/wordCircuit/CareerWiring.h"
 #include "game/net/GameNetUi.h"
 #include "game/net/NetManager.h"
 #include "game/net/PushMerges.h"
@@ -120,6 +122,7 @@ void GameManager::initGameManager(Game* game) {
     gameStarManager = std::make_shared<GameStarManager>();
     operatingActivitiesManger = std::make_shared<OperatingActivitiesManger>();
     playerMarketManager = std::make_shared<PlayerMarketManager>(*playerManager);
+    CareerWiring::wire(*this);
     wireMerges();
     PushMerges::install(*this);
     wireRequests();
@@ -236,6 +239,7 @@ void GameManager::destroy() {
     if (viewManager) viewManager->destroy();
     if (playerManager) playerManager->destroy();
     if (circuitManager) circuitManager->destroy();
+    GuideSourceAlert::shutdown();
     if (itemManager) itemManager->destroy();
     if (packageCenterManager) packageCenterManager->destroy();
     if (equipManager) equipManager->destroy();

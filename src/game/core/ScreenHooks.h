@@ -22,6 +22,8 @@ struct ScreenHooks {
     static inline std::function<bool(int featureId)> guideAnnounced;
     // The view id that the tutorial's current step belongs to; 0 when no step is running.
     static inline std::function<int()> guideViewId;
+    // Marks a tutorial group done, as the screens that end a group do when they close.
+    static inline std::function<void(int group)> guideSetCurrentStep;
     // The level of the player's team; 0 before a team has loaded.
     static inline std::function<int()> teamGrade;
 
@@ -36,6 +38,7 @@ struct ScreenHooks {
         guideSetCurrentStep = nullptr;
         guideAnnounced = nullptr;
         guideViewId = nullptr;
+        guideSetCurrentStep = nullptr;
         teamGrade = nullptr;
     }
 };

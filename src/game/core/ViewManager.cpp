@@ -13,8 +13,12 @@
 #include "game/modules/view/daysign/DaySignView.h"
 #include "game/modules/view/debug/Ceshi.h"
 #include "game/modules/view/debug/TestView.h"
+#include "game/modules/view/gamestar/GameStarCircuitView.h"
+#include "game/modules/view/gamestar/GameStarMainView.h"
 #include "game/modules/view/giftcenter/GiftCenterView.h"
 #include "game/modules/view/guide/FunManager.h"
+#include "game/modules/view/legend/LegendFBListView.h"
+#include "game/modules/view/legend/LegendView.h"
 #include "game/modules/view/login/BrioSelecteView.h"
 #include "game/modules/view/login/Loading.h"
 #include "game/modules/view/login/LoginView.h"
@@ -32,6 +36,12 @@
 #include "game/modules/view/task/TaskDetailUI.h"
 #include "game/modules/view/task/TaskView.h"
 #include "game/modules/view/weekPack/WeekPackView.h"
+#include "game/modules/view/wordCircuit/CircuitView.h"
+#include "game/modules/view/wordCircuit/DareView.h"
+#include "game/modules/view/wordCircuit/OpenNewCircuitView.h"
+#include "game/modules/view/wordCircuit/SubPostionTipsView.h"
+#include "game/modules/view/wordCircuit/WordCircuitView.h"
+#include "game/modules/view/wordCircuit/newview/AssistView.h"
 #include "platform/core/Log.h"
 
 namespace dugout {
@@ -65,6 +75,16 @@ void ViewManager::init() {
         {UIType::WEEK_PACK_CENTER, [] { return std::make_shared<WeekPackView>(); }},
         {UIType::APPOINTMENT_AWARD_VIEW, [] { return std::make_shared<AppointmentAward>(); }},
         {UIType::ACTIVATION_CODE_VIEW, [] { return std::make_shared<ActivationCodeView>(); }},
+        {UIType::NEW_WORD_CIRCUIT, [] { return std::make_shared<WordCircuitView>(); }},
+        {UIType::OPEN_NEWCIRCUIT_VIEW, [] { return std::make_shared<OpenNewCircuitView>(); }},
+        {UIType::CIRCUIT, [] { return std::make_shared<CircuitView>(); }},
+        {UIType::DAREVIEW, [] { return std::make_shared<DareView>(); }},
+        {UIType::SUBPOSTIONTIPSVIEW, [] { return std::make_shared<SubPostionTipsView>(); }},
+        {UIType::ASSIST_VIEW, [] { return std::make_shared<AssistView>(); }},
+        {UIType::LEGEND_VIEW, [] { return std::make_shared<LegendView>(); }},
+        {UIType::ECTYPE, [] { return std::make_shared<LegendFBListView>(); }},
+        {UIType::GAME_STAR_MAIN, [] { return std::make_shared<GameStarMainView>(); }},
+        {UIType::GAME_STAR_CIRCUIT, [] { return std::make_shared<GameStarCircuitView>(); }},
         {2000, [] { return std::make_shared<TestView>(); }},
         {10000, [] { return std::make_shared<Ceshi>(); }},
     };

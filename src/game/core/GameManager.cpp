@@ -27,6 +27,7 @@
 #include "game/modules/DataModules/ActivityConfig.h"
 #include "game/modules/view/gamestar/GameStarManager.h"
 #include "game/modules/view/guide/FunManager.h"
+#include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/legend/LegendManager.h"
 #include "game/modules/view/login/LoginManager.h"
 #include "game/modules/view/login/SelectManager.h"
@@ -84,6 +85,9 @@ void GameManager::initGameManager(Game* game) {
     activeCenterManager = std::make_shared<ActiveCenterManager>();
     chatManager = std::make_shared<ChatManager>();
     chatManager->listen();
+    guideManager = std::make_shared<GuideManager>();
+    guideManager->install();
+    entry.startGuide = [this] { guideManager->startGuide(); };
     flyManager = std::make_shared<FlyManager>();
     teamPlayerBreakManager = std::make_shared<TeamPlayerBreakManager>();
     playerManager->ports.breakNeedCards = [](const DataModules::TeamPlayer& card) {
@@ -196,6 +200,7 @@ void GameManager::destroy() {
     if (friendManager) friendManager->destroy();
     if (legendManager) legendManager->destroy();
     if (pkManager) pkManager->destroy();
+    if (guideManager) guideManager->teardown();
     if (flyManager) flyManager->destroy();
     if (chatManager) chatManager->destroy();
     if (noticeManager) noticeManager->destroy();
@@ -213,6 +218,8 @@ void GameManager::shutdown() {
     friendManager.reset();
     systemMessageManger.reset();
     teamPlayerBreakManager.reset();
+    if (guideManager) guideManager->teardown();
+    guideManager.reset();
     chatManager.reset();
     activeCenterManager.reset();
     equipManager.reset();

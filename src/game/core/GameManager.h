@@ -22,6 +22,7 @@ class FriendManager;
 class FunManager;
 class Game;
 class GameStarManager;
+class GuideManager;
 class ItemManager;
 class LegendManager;
 class LineUpManager;
@@ -83,6 +84,7 @@ public:
     std::shared_ptr<CursorManager> cursorManager;
     std::shared_ptr<ActiveCenterManager> activeCenterManager;
     std::shared_ptr<ChatManager> chatManager;
+    std::shared_ptr<GuideManager> guideManager;
     std::shared_ptr<FlyManager> flyManager;
     std::shared_ptr<TeamPlayerBreakManager> teamPlayerBreakManager;
     std::shared_ptr<SystemMessageManger> systemMessageManger;

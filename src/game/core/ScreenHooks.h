@@ -18,10 +18,14 @@ struct ScreenHooks {
     static inline std::function<void(int viewId)> guideUpdateGuide;
     // Whether the tutorial has already announced a feature.
     static inline std::function<bool(int featureId)> guideAnnounced;
+    // Whether the client has a screen of that id. The tutorial passes over a step or an announcement that
+    // would lead the player to a screen it lacks.
+    static inline std::function<bool(int viewId)> screenExists;
     // The level of the player's team; 0 before a team has loaded.
     static inline std::function<int()> teamGrade;
 
     static int grade() { return teamGrade ? teamGrade() : 0; }
+    static bool isScreenBuilt(int viewId) { return !screenExists || screenExists(viewId); }
     static void reset() {
         isCanOpenView = nullptr;
         guideDestroy = nullptr;
@@ -29,6 +33,7 @@ struct ScreenHooks {
         guideOpenFun = nullptr;
         guideUpdateGuide = nullptr;
         guideAnnounced = nullptr;
+        screenExists = nullptr;
         teamGrade = nullptr;
     }
 };

@@ -10,8 +10,10 @@
 #include "game/events/EventDrive.h"
 #include "game/modules/view/debug/Ceshi.h"
 #include "game/modules/view/debug/TestView.h"
+#include "game/modules/view/gameguid/GameGuidView.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/login/BrioSelecteView.h"
+#include "game/modules/view/login/CreatRole.h"
 #include "game/modules/view/login/Loading.h"
 #include "game/modules/view/login/LoginView.h"
 #include "game/modules/view/login/RenameView.h"
@@ -33,6 +35,8 @@ void ViewManager::init() {
         {UIType::SELECT_VIEW, [] { return std::make_shared<SelectView>(); }},
         {UIType::BRIO_SELECT_VIEW, [] { return std::make_shared<BrioSelecteView>(); }},
         {UIType::RENAME_VIEW, [] { return std::make_shared<RenameView>(); }},
+        {UIType::CREAT_ROLE, [] { return std::make_shared<CreatRole>(); }},
+        {UIType::GAME_GUID_VIEW, [] { return std::make_shared<GameGuidView>(); }},
         {2000, [] { return std::make_shared<TestView>(); }},
         {10000, [] { return std::make_shared<Ceshi>(); }},
     };

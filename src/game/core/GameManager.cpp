@@ -37,6 +37,7 @@
 #include "game/modules/view/alert/GuideSourceAlert.h"
 #include "game/modules/view/gamestar/GameStarManager.h"
 #include "game/modules/view/guide/FunManager.h"
+#include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/legend/LegendManager.h"
 #include "game/modules/view/login/LoginManager.h"
 #include "game/modules/view/login/RenameView.h"
@@ -109,6 +110,9 @@ void GameManager::initGameManager(Game* game) {
     tipsManager = std::make_shared<TipsManager>();
     chatManager = std::make_shared<ChatManager>();
     chatManager->listen();
+    guideManager = std::make_shared<GuideManager>();
+    guideManager->install();
+    entry.startGuide = [this] { guideManager->startGuide(); };
     flyManager = std::make_shared<FlyManager>();
     teamPlayerBreakManager = std::make_shared<TeamPlayerBreakManager>();
     playerManager->ports.breakNeedCards = [](const DataModules::TeamPlayer& card) {
@@ -250,6 +254,7 @@ void GameManager::destroy() {
     if (pkManager) pkManager->destroy();
     if (tipsManager) tipsManager->destroy();
     if (playersTrainingManager) playersTrainingManager->destroy();
+    if (guideManager) guideManager->teardown();
     if (flyManager) flyManager->destroy();
     if (operatingActivitiesManger) operatingActivitiesManger->destroy();
     if (chatManager) chatManager->destroy();
@@ -273,6 +278,8 @@ void GameManager::shutdown() {
     systemMessageManger.reset();
     playersTrainingManager.reset();
     teamPlayerBreakManager.reset();
+    if (guideManager) guideManager->teardown();
+    guideManager.reset();
     chatManager.reset();
     tipsManager.reset();
     dayRewardManager.reset();

@@ -24,11 +24,15 @@ struct ScreenHooks {
     static inline std::function<int()> guideViewId;
     // Marks a tutorial group done, as the screens that end a group do when they close.
     static inline std::function<void(int group)> guideSetCurrentStep;
+    // Whether the client has a screen of that id. The tutorial passes over a step or an announcement that
+    // would lead the player to a screen it lacks.
+    static inline std::function<bool(int viewId)> screenExists;
     // The level of the player's team; 0 before a team has loaded.
     static inline std::function<int()> teamGrade;
 
     static int grade() { return teamGrade ? teamGrade() : 0; }
     static int currentGuideViewId() { return guideViewId ? guideViewId() : 0; }
+    static bool isScreenBuilt(int viewId) { return !screenExists || screenExists(viewId); }
     static void reset() {
         isCanOpenView = nullptr;
         guideDestroy = nullptr;
@@ -39,6 +43,7 @@ struct ScreenHooks {
         guideAnnounced = nullptr;
         guideViewId = nullptr;
         guideSetCurrentStep = nullptr;
+        screenExists = nullptr;
         teamGrade = nullptr;
     }
 };

@@ -13,6 +13,7 @@
 #include "game/modules/view/daysign/DaySignView.h"
 #include "game/modules/view/debug/Ceshi.h"
 #include "game/modules/view/debug/TestView.h"
+#include "game/modules/view/gameguid/GameGuidView.h"
 #include "game/modules/view/gamestar/GameStarCircuitView.h"
 #include "game/modules/view/gamestar/GameStarMainView.h"
 #include "game/modules/view/giftcenter/GiftCenterView.h"
@@ -20,6 +21,7 @@
 #include "game/modules/view/legend/LegendFBListView.h"
 #include "game/modules/view/legend/LegendView.h"
 #include "game/modules/view/login/BrioSelecteView.h"
+#include "game/modules/view/login/CreatRole.h"
 #include "game/modules/view/login/Loading.h"
 #include "game/modules/view/login/LoginView.h"
 #include "game/modules/view/login/RenameView.h"
@@ -85,6 +87,8 @@ void ViewManager::init() {
         {UIType::ECTYPE, [] { return std::make_shared<LegendFBListView>(); }},
         {UIType::GAME_STAR_MAIN, [] { return std::make_shared<GameStarMainView>(); }},
         {UIType::GAME_STAR_CIRCUIT, [] { return std::make_shared<GameStarCircuitView>(); }},
+        {UIType::CREAT_ROLE, [] { return std::make_shared<CreatRole>(); }},
+        {UIType::GAME_GUID_VIEW, [] { return std::make_shared<GameGuidView>(); }},
         {2000, [] { return std::make_shared<TestView>(); }},
         {10000, [] { return std::make_shared<Ceshi>(); }},
     };

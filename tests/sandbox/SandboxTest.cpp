@@ -256,7 +256,7 @@ TEST_P(EachMessageType, ANewClubIsCreatedAndEnteredWithACompleteSnapshot) {
     }
 
     // Three lineups, 4-3-3 in use, the keeper in goal, and each card's currPosition its slot there.
-    auto lineups = peer.call("LineupService.getLineups")["rsp"]["list"];
+    auto lineups = peer.call("LineupService.getLineups")["rsp"]["lineups"];
     ASSERT_EQ(lineups.size(), 3u);
     std::map<std::string, int> slotOf;
     for (const auto& [cardId, slot] : lineups[0]["playerPosition"].items()) {

@@ -11,6 +11,10 @@
 #include "game/modules/view/debug/Ceshi.h"
 #include "game/modules/view/debug/TestView.h"
 #include "game/modules/view/guide/FunManager.h"
+#include "game/modules/view/lineup/AddMoraleView.h"
+#include "game/modules/view/lineup/ChangLineUpView.h"
+#include "game/modules/view/lineup/LineUpView.h"
+#include "game/modules/view/lineup/combination/LineGrropView.h"
 #include "game/modules/view/login/BrioSelecteView.h"
 #include "game/modules/view/login/Loading.h"
 #include "game/modules/view/login/LoginView.h"
@@ -33,6 +37,10 @@ void ViewManager::init() {
         {UIType::SELECT_VIEW, [] { return std::make_shared<SelectView>(); }},
         {UIType::BRIO_SELECT_VIEW, [] { return std::make_shared<BrioSelecteView>(); }},
         {UIType::RENAME_VIEW, [] { return std::make_shared<RenameView>(); }},
+        {UIType::LINEUP, [] { return std::make_shared<LineUpView>(); }},
+        {UIType::CHANG_LINEUP, [] { return std::make_shared<ChangLineUpView>(); }},
+        {UIType::AddMorale, [] { return std::make_shared<AddMoraleView>(); }},
+        {UIType::LINEUP_GRROP, [] { return std::make_shared<LineGrropView>(); }},
         {2000, [] { return std::make_shared<TestView>(); }},
         {10000, [] { return std::make_shared<Ceshi>(); }},
     };

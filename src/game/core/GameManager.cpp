@@ -32,6 +32,7 @@
 #include "game/modules/view/login/LoginManager.h"
 #include "game/modules/view/login/SelectManager.h"
 #include "game/modules/view/notice/NoticeManager.h"
+#include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/net/GameNetUi.h"
 #include "game/net/NetManager.h"
@@ -77,6 +78,7 @@ void GameManager::initGameManager(Game* game) {
     itemManager = std::make_shared<ItemManager>();
     pkManager = std::make_shared<PKManager>();
     pkManager->init();
+    PKLinks::connect();
     lineupManager = std::make_shared<LineUpManager>();
     taskManager = std::make_shared<TaskManager>();
     taskManager->listen();

@@ -20,6 +20,15 @@
 #include "game/modules/view/login/LoginView.h"
 #include "game/modules/view/login/RenameView.h"
 #include "game/modules/view/login/SelectView.h"
+#include "game/modules/view/mainface/MainfaceView.h"
+#include "game/modules/view/pk/fighting/PKView.h"
+#include "game/modules/view/pk/jump/JumpAlertView.h"
+#include "game/modules/view/pk/prologue/PKInfoView.h"
+#include "game/modules/view/pkover/PKoverview.h"
+#include "game/modules/view/pkover/fanpai/FanpaiView.h"
+#include "game/modules/view/pkwipeout/PKWipeOutView.h"
+#include "game/modules/view/pkwipeout/PkFailHandlerView.h"
+#include "game/modules/view/superfight/SuperFightView.h"
 #include "platform/core/Log.h"
 
 namespace dugout {
@@ -37,6 +46,15 @@ void ViewManager::init() {
         {UIType::SELECT_VIEW, [] { return std::make_shared<SelectView>(); }},
         {UIType::BRIO_SELECT_VIEW, [] { return std::make_shared<BrioSelecteView>(); }},
         {UIType::RENAME_VIEW, [] { return std::make_shared<RenameView>(); }},
+        {UIType::PK, [] { return std::make_shared<PKView>(); }},
+        {UIType::PK_INFO, [] { return std::make_shared<PKInfoView>(); }},
+        {UIType::PK_RESULT, [] { return std::make_shared<PKoverview>(); }},
+        {UIType::PK_FANPAI, [] { return std::make_shared<FanpaiView>(); }},
+        {UIType::PK_WIPE_OUT, [] { return std::make_shared<PKWipeOutView>(); }},
+        {UIType::JUMP_PK_VIEW, [] { return std::make_shared<JumpAlertView>(); }},
+        {UIType::PK_FAIL_HANDLER_VIEW, [] { return std::make_shared<PkFailHandlerView>(); }},
+        {UIType::MAIN_FACE, [] { return std::make_shared<MainfaceView>(); }},
+        {UIType::SUPER_FIGHT_VIEW, [] { return std::make_shared<SuperFightView>(); }},
         {UIType::LINEUP, [] { return std::make_shared<LineUpView>(); }},
         {UIType::CHANG_LINEUP, [] { return std::make_shared<ChangLineUpView>(); }},
         {UIType::AddMorale, [] { return std::make_shared<AddMoraleView>(); }},

@@ -105,14 +105,14 @@ std::shared_ptr<LineUpCap> LineUpCap::create() {
     auto c = std::make_shared<LineUpCap>();
     auto* p = c.get();
     UiFactory::creatImage(p, 0, 0, LineupArt::texture("lineupCapBg"));
-    UiFactory::creatTextField(p, 24, 9, 90, 34, LanguageBag::getWords(kSalaryLabel), 26, 0xCFE0FF, true);
+    UiFactory::creatTextField(p, 24, 9, 90, 34, LanguageBag::getWords(kSalaryLabel) + "：", 26, 0xCFE0FF, true);
     c->salary_ = UiFactory::creatTextField(p, 96, 7, 100, 36, "0", 28, 0xFFD34D, true, "right");
     c->salary_->setName("cap.salary");
     c->cap_ = UiFactory::creatTextField(p, 204, 7, 130, 36, "", 28, 0xFFFFFF, true);
     c->cap_->setName("cap.cap");
-    UiFactory::creatTextField(p, 340, 9, 90, 34, LanguageBag::getWords(kStrengthLabel), 26, 0xCFE0FF, true);
+    UiFactory::creatTextField(p, 318, 9, 140, 34, LanguageBag::getWords(kStrengthLabel) + "：", 26, 0xCFE0FF, true);
     c->strength_ = std::make_shared<TextfieldWithAnimation>(150, 36, "0", "SimHei", 30, 0x8EF58E, true);
-    c->strength_->setPosition(420, 7);
+    c->strength_->setPosition(450, 7);
     c->strength_->setCommonColor(0x8EF58E);
     c->strength_->setName("cap.strength");
     p->addChild(c->strength_);

@@ -32,9 +32,13 @@
 #include "game/manager/TimerManager.h"
 #include "game/manager/VersionManager.h"
 #include "game/modules/DataModules/ActivityConfig.h"
+<<<<<<< HEAD
 #include "game/modules/DataModules/TeamStat.h"
 #include "game/modules/view/activities/OperatingActivitiesManger.h"
 #include "game/modules/view/alert/GuideSourceAlert.h"
+=======
+#include "game/modules/DataModules/Coach.h"
+>>>>>>> lineup
 #include "game/modules/view/gamestar/GameStarManager.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/guide/GuideManager.h"
@@ -176,6 +180,18 @@ void GameManager::wireMerges() {
     // The proxies hand each push or reply of these records to the manager that holds them.
     RecordMerge::set("LineupService.getLineups", [this](const Value& reply) {
         lineupManager->mergeLineups(reply["rsp"]["lineups"]);
+        return EventPayload();
+    });
+    RecordMerge::set("CoachService.getUsedCoach", [this](const Value& reply) {
+        const Value& coach = reply["rsp"]["coach"];
+        if (!coach.isObject()) {
+            playerManager->curCoach.reset();
+        } else if (playerManager->curCoach) {
+            coach::Coach::reset(*playerManager->curCoach, coach);
+        } else {
+            playerManager->curCoach = coach::Coach::getData(coach);
+        }
+        EventDrive::doEvent(PlayerManager::UPDATE_CURCOACH);
         return EventPayload();
     });
     RecordMerge::set("PushService.updateInfo.equipments", [this](const Value& list) {

@@ -22,8 +22,6 @@ struct ScreenHooks {
     static inline std::function<bool(int featureId)> guideAnnounced;
     // The view id that the tutorial's current step belongs to; 0 when no step is running.
     static inline std::function<int()> guideViewId;
-    // Marks a tutorial group done, as the screens that end a group do when they close.
-    static inline std::function<void(int group)> guideSetCurrentStep;
     // Whether the client has a screen of that id. The tutorial passes over a step or an announcement that
     // would lead the player to a screen it lacks.
     static inline std::function<bool(int viewId)> screenExists;
@@ -42,7 +40,6 @@ struct ScreenHooks {
         guideSetCurrentStep = nullptr;
         guideAnnounced = nullptr;
         guideViewId = nullptr;
-        guideSetCurrentStep = nullptr;
         screenExists = nullptr;
         teamGrade = nullptr;
     }

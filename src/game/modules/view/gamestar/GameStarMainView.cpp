@@ -102,7 +102,7 @@ void GameStarMainView::onBottom(const Value& id) {
 void GameStarMainView::close() {
     if (ticking_) EventDrive::removeEvent(TimerManager::SECOND, EventHandler(this, &GameStarMainView::tick));
     ticking_ = false;
-    if (ScreenHooks::guideSetCurrentStep) ScreenHooks::guideSetCurrentStep(kGuideGroup);
+    if (ScreenHooks::guideSetCurrentStep) ScreenHooks::guideSetCurrentStep(kGuideGroup, false);
     BaseView::close();
 }
 

@@ -36,6 +36,8 @@ void GuideManager::install() {
     ScreenHooks::guideCloseView = [this](int viewId) { closeView(viewId); };
     ScreenHooks::guideOpenFun = [this] { openFun(); };
     ScreenHooks::guideUpdateGuide = [this](int viewId) { updateGuide(viewId); };
+    ScreenHooks::guideSetCurrentStep = [this](int group, bool destroyAfter) { setCurrentStep(group, destroyAfter); };
+    ScreenHooks::guideViewId = [this] { return curGuideData ? curGuideData->viewId : 0; };
     ScreenHooks::guideAnnounced = [](int featureId) { return contains(COMPLETE_OPENFUN, featureId); };
     ScreenHooks::screenExists = [this](int viewId) { return gm.viewManager && gm.viewManager->isRegistered(viewId); };
     auto& links = PKLinks::get();
@@ -54,6 +56,8 @@ GuideManager::~GuideManager() {
     ScreenHooks::guideCloseView = nullptr;
     ScreenHooks::guideOpenFun = nullptr;
     ScreenHooks::guideUpdateGuide = nullptr;
+    ScreenHooks::guideSetCurrentStep = nullptr;
+    ScreenHooks::guideViewId = nullptr;
     ScreenHooks::guideAnnounced = nullptr;
     ScreenHooks::screenExists = nullptr;
     auto& links = PKLinks::get();

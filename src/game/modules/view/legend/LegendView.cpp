@@ -19,7 +19,7 @@ constexpr int kGuideGroup = 13;
 constexpr double kCardGap = 300;
 
 void endGuideGroup() {
-    if (ScreenHooks::guideSetCurrentStep) ScreenHooks::guideSetCurrentStep(kGuideGroup);
+    if (ScreenHooks::guideSetCurrentStep) ScreenHooks::guideSetCurrentStep(kGuideGroup, false);
 }
 }  // namespace
 

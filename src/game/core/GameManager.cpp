@@ -32,13 +32,10 @@
 #include "game/manager/TimerManager.h"
 #include "game/manager/VersionManager.h"
 #include "game/modules/DataModules/ActivityConfig.h"
-<<<<<<< HEAD
+#include "game/modules/DataModules/Coach.h"
 #include "game/modules/DataModules/TeamStat.h"
 #include "game/modules/view/activities/OperatingActivitiesManger.h"
 #include "game/modules/view/alert/GuideSourceAlert.h"
-=======
-#include "game/modules/DataModules/Coach.h"
->>>>>>> lineup
 #include "game/modules/view/gamestar/GameStarManager.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/guide/GuideManager.h"

@@ -18,15 +18,12 @@
 #include "game/modules/view/gamestar/GameStarMainView.h"
 #include "game/modules/view/giftcenter/GiftCenterView.h"
 #include "game/modules/view/guide/FunManager.h"
-<<<<<<< HEAD
 #include "game/modules/view/legend/LegendFBListView.h"
 #include "game/modules/view/legend/LegendView.h"
-=======
 #include "game/modules/view/lineup/AddMoraleView.h"
 #include "game/modules/view/lineup/ChangLineUpView.h"
 #include "game/modules/view/lineup/LineUpView.h"
 #include "game/modules/view/lineup/combination/LineGrropView.h"
->>>>>>> lineup
 #include "game/modules/view/login/BrioSelecteView.h"
 #include "game/modules/view/login/CreatRole.h"
 #include "game/modules/view/login/Loading.h"
@@ -77,7 +74,6 @@ void ViewManager::init() {
         {UIType::PK_FAIL_HANDLER_VIEW, [] { return std::make_shared<PkFailHandlerView>(); }},
         {UIType::MAIN_FACE, [] { return std::make_shared<MainfaceView>(); }},
         {UIType::SUPER_FIGHT_VIEW, [] { return std::make_shared<SuperFightView>(); }},
-<<<<<<< HEAD
         {UIType::TASK, [] { return std::make_shared<TaskView>(); }},
         {UIType::TASK_DETAIL, [] { return std::make_shared<TaskDetailUI>(); }},
         {UIType::DAY_SIGN, [] { return std::make_shared<DaySignView>(); }},
@@ -97,12 +93,10 @@ void ViewManager::init() {
         {UIType::GAME_STAR_CIRCUIT, [] { return std::make_shared<GameStarCircuitView>(); }},
         {UIType::CREAT_ROLE, [] { return std::make_shared<CreatRole>(); }},
         {UIType::GAME_GUID_VIEW, [] { return std::make_shared<GameGuidView>(); }},
-=======
         {UIType::LINEUP, [] { return std::make_shared<LineUpView>(); }},
         {UIType::CHANG_LINEUP, [] { return std::make_shared<ChangLineUpView>(); }},
         {UIType::AddMorale, [] { return std::make_shared<AddMoraleView>(); }},
         {UIType::LINEUP_GRROP, [] { return std::make_shared<LineGrropView>(); }},
->>>>>>> lineup
         {2000, [] { return std::make_shared<TestView>(); }},
         {10000, [] { return std::make_shared<Ceshi>(); }},
     };

@@ -17,6 +17,8 @@
 #include "game/manager/ItemManager.h"
 #include "game/manager/LineUpManager.h"
 #include "game/manager/PlayerManager.h"
+#include "game/manager/PlayerMarketManager.h"
+#include "game/manager/PlayersTrainingManager.h"
 #include "game/manager/SoundManager.h"
 #include "game/manager/SystemManager.h"
 #include "game/manager/SystemUtil.h"
@@ -32,6 +34,7 @@
 #include "game/modules/view/login/SelectManager.h"
 #include "game/modules/view/notice/NoticeManager.h"
 #include "game/modules/view/pk/PKManager.h"
+#include "game/modules/view/transfer/PlayerMarketView.h"
 #include "game/net/GameNetUi.h"
 #include "game/net/NetManager.h"
 #include "net/ServiceManager.h"
@@ -94,6 +97,9 @@ void GameManager::initGameManager(Game* game) {
     selectManager = std::make_shared<SelectManager>();
     noticeManager = std::make_shared<NoticeManager>();
     gameStarManager = std::make_shared<GameStarManager>();
+    playersTrainingManager = std::make_shared<PlayersTrainingManager>(*playerManager);
+    playerMarketManager = std::make_shared<PlayerMarketManager>(*playerManager);
+    PlayerMarketView::connect(*this);
     wireMerges();
     wireRequests();
     loginManager->startLoadInitResource();
@@ -196,6 +202,7 @@ void GameManager::destroy() {
     if (friendManager) friendManager->destroy();
     if (legendManager) legendManager->destroy();
     if (pkManager) pkManager->destroy();
+    if (playersTrainingManager) playersTrainingManager->destroy();
     if (flyManager) flyManager->destroy();
     if (chatManager) chatManager->destroy();
     if (noticeManager) noticeManager->destroy();
@@ -207,6 +214,8 @@ void GameManager::shutdown() {
     RecordMerge::clear();
     if (timerManager) timerManager->stop();
     timerManager.reset();
+    playerMarketManager.reset();
+    playersTrainingManager.reset();
     gameStarManager.reset();
     noticeManager.reset();
     selectManager.reset();

@@ -29,6 +29,8 @@ class LoginManager;
 class NoticeManager;
 class PKManager;
 class PlayerManager;
+class PlayerMarketManager;
+class PlayersTrainingManager;
 class SelectManager;
 class SoundManager;
 class SystemManager;
@@ -90,6 +92,8 @@ public:
     std::shared_ptr<SelectManager> selectManager;
     std::shared_ptr<NoticeManager> noticeManager;
     std::shared_ptr<GameStarManager> gameStarManager;
+    std::shared_ptr<PlayersTrainingManager> playersTrainingManager;
+    std::shared_ptr<PlayerMarketManager> playerMarketManager;
 
     GameEntry entry;
 

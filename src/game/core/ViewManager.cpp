@@ -10,12 +10,18 @@
 #include "game/events/EventDrive.h"
 #include "game/modules/view/debug/Ceshi.h"
 #include "game/modules/view/debug/TestView.h"
+#include "game/modules/view/getPlayer/GetPlayerView.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/login/BrioSelecteView.h"
 #include "game/modules/view/login/Loading.h"
 #include "game/modules/view/login/LoginView.h"
 #include "game/modules/view/login/RenameView.h"
 #include "game/modules/view/login/SelectView.h"
+#include "game/modules/view/playerTraining/PlayersTrainingView.h"
+#include "game/modules/view/teamplayercultivate/TeamPlayerCultivateView.h"
+#include "game/modules/view/trainingandbreakmask/TrainingAndBreakMask.h"
+#include "game/modules/view/transfer/PlayerMarketView.h"
+#include "game/modules/view/transfer/TranferEffect.h"
 #include "platform/core/Log.h"
 
 namespace dugout {
@@ -33,6 +39,12 @@ void ViewManager::init() {
         {UIType::SELECT_VIEW, [] { return std::make_shared<SelectView>(); }},
         {UIType::BRIO_SELECT_VIEW, [] { return std::make_shared<BrioSelecteView>(); }},
         {UIType::RENAME_VIEW, [] { return std::make_shared<RenameView>(); }},
+        {UIType::TRANSFER_VIEW, [] { return std::make_shared<PlayerMarketView>(); }},
+        {UIType::TRANFER_EFFECT, [] { return std::make_shared<TranferEffect>(); }},
+        {UIType::PLAYERS_TRAINING_VIEW, [] { return std::make_shared<PlayersTrainingView>(); }},
+        {UIType::TRAINING_AND_BREAK_MASK, [] { return std::make_shared<TrainingAndBreakMask>(); }},
+        {UIType::TEAMPLAYER_CULTIVATE, [] { return std::make_shared<TeamPlayerCultivateView>(); }},
+        {UIType::GETPLAYER_VIEW, [] { return std::make_shared<GetPlayerView>(); }},
         {2000, [] { return std::make_shared<TestView>(); }},
         {10000, [] { return std::make_shared<Ceshi>(); }},
     };

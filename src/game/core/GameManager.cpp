@@ -47,6 +47,7 @@
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/tips/TipsManager.h"
+#include "game/modules/view/transfer/PlayerMarketView.h"
 #include "game/modules/view/wordCircuit/CareerWiring.h"
 #include "game/net/GameNetUi.h"
 #include "game/net/NetManager.h"
@@ -128,6 +129,7 @@ void GameManager::initGameManager(Game* game) {
     operatingActivitiesManger = std::make_shared<OperatingActivitiesManger>();
     playerMarketManager = std::make_shared<PlayerMarketManager>(*playerManager);
     CareerWiring::wire(*this);
+    PlayerMarketView::connect(*this);
     wireMerges();
     PushMerges::install(*this);
     wireRequests();

@@ -16,6 +16,7 @@
 #include "game/modules/view/gameguid/GameGuidView.h"
 #include "game/modules/view/gamestar/GameStarCircuitView.h"
 #include "game/modules/view/gamestar/GameStarMainView.h"
+#include "game/modules/view/getPlayer/GetPlayerView.h"
 #include "game/modules/view/giftcenter/GiftCenterView.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/legend/LegendFBListView.h"
@@ -38,9 +39,14 @@
 #include "game/modules/view/pkover/fanpai/FanpaiView.h"
 #include "game/modules/view/pkwipeout/PKWipeOutView.h"
 #include "game/modules/view/pkwipeout/PkFailHandlerView.h"
+#include "game/modules/view/playerTraining/PlayersTrainingView.h"
 #include "game/modules/view/superfight/SuperFightView.h"
 #include "game/modules/view/task/TaskDetailUI.h"
 #include "game/modules/view/task/TaskView.h"
+#include "game/modules/view/teamplayercultivate/TeamPlayerCultivateView.h"
+#include "game/modules/view/trainingandbreakmask/TrainingAndBreakMask.h"
+#include "game/modules/view/transfer/PlayerMarketView.h"
+#include "game/modules/view/transfer/TranferEffect.h"
 #include "game/modules/view/weekPack/WeekPackView.h"
 #include "game/modules/view/wordCircuit/CircuitView.h"
 #include "game/modules/view/wordCircuit/DareView.h"
@@ -97,6 +103,12 @@ void ViewManager::init() {
         {UIType::CHANG_LINEUP, [] { return std::make_shared<ChangLineUpView>(); }},
         {UIType::AddMorale, [] { return std::make_shared<AddMoraleView>(); }},
         {UIType::LINEUP_GRROP, [] { return std::make_shared<LineGrropView>(); }},
+        {UIType::TRANSFER_VIEW, [] { return std::make_shared<PlayerMarketView>(); }},
+        {UIType::TRANFER_EFFECT, [] { return std::make_shared<TranferEffect>(); }},
+        {UIType::PLAYERS_TRAINING_VIEW, [] { return std::make_shared<PlayersTrainingView>(); }},
+        {UIType::TRAINING_AND_BREAK_MASK, [] { return std::make_shared<TrainingAndBreakMask>(); }},
+        {UIType::TEAMPLAYER_CULTIVATE, [] { return std::make_shared<TeamPlayerCultivateView>(); }},
+        {UIType::GETPLAYER_VIEW, [] { return std::make_shared<GetPlayerView>(); }},
         {2000, [] { return std::make_shared<TestView>(); }},
         {10000, [] { return std::make_shared<Ceshi>(); }},
     };

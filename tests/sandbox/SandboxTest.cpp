@@ -555,4 +555,59 @@ TEST(Sandbox, CareerLeaguesHoldTheirCrownsStagesAndTheRewardBitPrecedesTheClaims
         << "a claimed reward is refused";
 }
 
+TEST(Sandbox, AStageMatchIsPlayedFromTheReportedGoalsAndPaysIntoTheClub) {
+    Sandbox sandbox{fixtureOptions()};
+    Peer peer(sandbox.gamePort(), 1);
+    peer.auth("striker");
+    EXPECT_FALSE(isSuccess(peer.call("PKService.pkMain"))) << "no club yet";
+    peer.call("TeamService.createTeam", {{"teamName", "晨星联队"}, {"gameVersion", "1.0.0"}, {"lineupId", "1"}});
+    auto teamId = peer.call("TeamService.getTeams")["rsp"]["list"][0]["teamId"];
+    auto login = peer.call("TeamService.teamLogin",
+                           {{"teamId", teamId.dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
+    const auto team = login["rsp"]["info"]["team"];
+
+    EXPECT_FALSE(isSuccess(peer.call("PKService.pkMain"))) << "no match started";
+    EXPECT_FALSE(isSuccess(peer.call("PKService.startCircuit", {{"circuitId", "99999"}}))) << "no such stage";
+    ASSERT_TRUE(isSuccess(peer.call("PKService.startCircuit", {{"circuitId", "1"}})));
+    auto main = peer.call("PKService.pkMain")["rsp"]["pkMain"];
+    const auto& home = main["homeClub"];
+    const auto& away = main["awayClub"];
+    EXPECT_EQ(home["teamId"], teamId) << "the user's club is at home";
+    EXPECT_EQ(home["isHome"], true);
+    for (const auto* side : {&home, &away}) {
+        ASSERT_EQ((*side)["playerList"].size(), 11u);
+        for (int order = 1; order <= 11; ++order) EXPECT_EQ((*side)["playerList"][order - 1]["order"], order);
+    }
+    EXPECT_LT(away["actualStrength"].get<int>(), home["actualStrength"].get<int>()) << "the first rival is weaker";
+
+    // Reported goals make the result; a late lower report changes nothing.
+    peer.call("PKService.goal", {{"homeScore", "1"}, {"awayScore", "0"}});
+    peer.call("PKService.goal", {{"homeScore", "2"}, {"awayScore", "0"}});
+    peer.call("PKService.goal", {{"homeScore", "1"}, {"awayScore", "0"}});
+    std::map<std::string, json> pushes;
+    json finish;
+    peer.send(peer.request("PKService.finishPK"));
+    for (auto m = peer.next(); m; m = peer.next()) {
+        if (m->value("t", "") == "push") {
+            pushes[(*m)["si"].get<std::string>()] = (*m)["payload"];
+            continue;
+        }
+        finish = *m;
+        break;
+    }
+    ASSERT_TRUE(isSuccess(finish)) << finish.dump();
+    const auto& result = finish["rsp"]["result"];
+    EXPECT_EQ(result["homeTeam"]["score"], 2);
+    EXPECT_EQ(result["awayTeam"]["score"], 0);
+    ASSERT_TRUE(result["homeTeam"].contains("dropReward")) << "a win carries its drop";
+    EXPECT_GT(pushes["TeamService.userTeamUpdated"]["fp"].get<long long>(), team["fp"].get<long long>());
+    EXPECT_EQ(pushes["TeamService.userTeamStatUpdated"]["circuitSchedule"], 2) << "the next stage opens";
+    ASSERT_EQ(pushes["CircuitService.circuitInfosUpdated"].size(), 1u);
+    EXPECT_EQ(pushes["CircuitService.circuitInfosUpdated"][0]["star"], 2) << "two goals ahead: two stars";
+    auto records = peer.call("CircuitService.queryListByType", {{"leagueType", "1"}})["rsp"]["list"];
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]["circuitId"], 1);
+    EXPECT_FALSE(isSuccess(peer.call("PKService.finishPK"))) << "a match is finished once";
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "launcher/ModuleHost.h"
 #include "platform/anim/Clock.h"
 #include "platform/app/App.h"
+#include "platform/core/Chance.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/io/Files.h"
@@ -50,6 +51,11 @@ void Journey::SetUp() {
         std::filesystem::temp_directory_path() / ("dugout-journey-" + std::to_string(::getpid()) + "-" +
                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
     files::removeTree(dataDir);
+    // Every journey draws the same chances, unless DUGOUT_SEED asks for others.
+    std::uint64_t seed = 20261228;
+    if (const char* text = std::getenv("DUGOUT_SEED")) seed = std::strtoull(text, nullptr, 10);
+    Chance::main().seed(seed);
+    RecordProperty("seed", std::to_string(seed));
 
     AppOptions options;
     options.headless = true;

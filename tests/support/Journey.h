@@ -1,7 +1,8 @@
 // The journey driver: the real client, with the real pack, on a headless stage whose clock the test
 // moves, played by touches that go through hit-testing, and pictured on request.
 //
-// Every journey fails on a resource the game asks for and does not have.
+// Every journey fails on a resource the game asks for and does not have, and draws its chances from a
+// fixed seed (another with DUGOUT_SEED=n).
 #pragma once
 
 #include <gtest/gtest.h>

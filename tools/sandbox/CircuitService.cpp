@@ -1,8 +1,11 @@
 // The career: the stage table that every club shares, the club's records on the stages of one league,
 // its first clears, and the two reward players of the first league.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
+#include "Career.h"
 #include "Services.h"
 #include "World.h"
 
@@ -45,7 +48,7 @@ json stageTable(const World& world) {
                           {"teamId", 900000 + id},
                           {"teamName", kRivalNames[static_cast<std::size_t>(id) % kRivalNames.size()]},
                           {"clubName", kRivalNames[static_cast<std::size_t>(id + 3) % kRivalNames.size()]},
-                          {"teamCap", 800 + id * 120},
+                          {"teamCap", Career::rivalStrength(world, id)},
                           {"teamLogoId", 1 + id % 12},
                           {"teamCurrLineup", 1 + id % 3},
                           {"teamCurrLineipGrade", 1 + id / 20},
@@ -107,4 +110,90 @@ const Services::Answer getCircuitReward("CircuitService.getCircuitReward", [](Ca
 });
 
 }  // namespace
+
+json Career::stage(const World& world, int circuitId) {
+    for (auto& stage : stageTable(world)) {
+        if (stage.value("circuitId", 0) == circuitId) return stage;
+    }
+    return nullptr;
+}
+
+long long Career::rivalStrength(const World& world, int circuitId) {
+    // A new club's eleven is of the catalogue's plainest players; the first stages' rivals are a third
+    // weaker than that, and each stage adds 1.3 % of it.
+    static const char* kAttributes[] = {"shoot",        "breakThrough", "attack",  "pass", "velocity", "organize",
+                                        "interception", "slideTackle",  "defense", "save", "hitOut",   "goalkeep"};
+    constexpr auto kByName = static_cast<std::size_t>(-1);
+    long long plainest = -1;
+    for (const auto& row : world.tables().rows("t_player")) {
+        if (row.number("playerId", kByName) <= 0) continue;
+        const auto q = row.number("quality", kByName);
+        if (plainest < 0 || q < plainest) plainest = q;
+    }
+    double sum = 0;
+    int count = 0;
+    for (const auto& row : world.tables().rows("t_player")) {
+        if (row.number("playerId", kByName) <= 0 || row.number("quality", kByName) != plainest) continue;
+        double mean = 0;
+        for (const char* a : kAttributes) mean += static_cast<double>(row.number(a, kByName));
+        sum += mean / static_cast<double>(std::size(kAttributes));
+        ++count;
+    }
+    const double eleven = count > 0 ? 11 * sum / count : 11000;
+    return std::lround(eleven * (0.67 + 0.013 * (circuitId - 1)));
+}
+
+void Career::recordWin(Call& call, int circuitId, int stars) {
+    const json stage = Career::stage(call.world, circuitId);
+    if (stage.is_null()) return;
+    auto& club = call.club();
+    const int type = stage.value("circuitType", 1);
+    auto& records = club["circuits"];
+    if (!records.is_array()) records = json::array();
+    json* record = nullptr;
+    for (auto& r : records) {
+        if (r.value("circuitId", 0) == circuitId) record = &r;
+    }
+    if (!record) {
+        records.push_back({{"circuitId", circuitId},
+                           {"teamId", club["team"]["teamId"]},
+                           {"npcTeamId", stage["teamId"]},
+                           {"npcTeamName", stage["teamName"]},
+                           {"npcLeagueType", type},
+                           {"npcLeagueOrder", stage["circuitOrder"]},
+                           {"pkCount", 0},
+                           {"pkTotalCount", 0},
+                           {"star", 0},
+                           {"allStarTimes", 0}});
+        record = &records.back();
+        auto& firsts = club["firstCircuits"];
+        if (!firsts.is_array()) firsts = json::array();
+        firsts.push_back(circuitId);
+    }
+    (*record)["pkCount"] = record->value("pkCount", 0) + 1;
+    (*record)["pkTotalCount"] = record->value("pkTotalCount", 0) + 1;
+    (*record)["star"] = std::max(record->value("star", 0), std::clamp(stars, 1, 3));
+    if (stars >= 3) (*record)["allStarTimes"] = record->value("allStarTimes", 0) + 1;
+
+    auto& stat = club["stat"];
+    stat["circuitSchedule"] = std::max(stat.value("circuitSchedule", 0), circuitId + 1);
+    int leagueStars = 0;
+    for (const auto& r : records) {
+        if (r.value("npcLeagueType", 0) == type) leagueStars += r.value("star", 0);
+    }
+    auto& infos = club["circuitInfos"];
+    if (!infos.is_array()) infos = json::array();
+    bool found = false;
+    for (auto& info : infos) {
+        if (info.value("type", 0) == type) {
+            info["star"] = leagueStars;
+            found = true;
+        }
+    }
+    if (!found) infos.push_back({{"type", type}, {"star", leagueStars}});
+    call.world.changed();
+    call.push("CircuitService.circuitInfosUpdated", infos);
+    call.push("CircuitService.circuitFirstsUpdated", club["firstCircuits"]);
+}
+
 }  // namespace sandbox

@@ -28,12 +28,14 @@
 #include "game/manager/VersionManager.h"
 #include "game/modules/DataModules/ActivityConfig.h"
 #include "game/modules/view/activities/OperatingActivitiesManger.h"
+#include "game/modules/view/activities/RewardSeams.h"
 #include "game/modules/view/gamestar/GameStarManager.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/legend/LegendManager.h"
 #include "game/modules/view/login/LoginManager.h"
 #include "game/modules/view/login/SelectManager.h"
 #include "game/modules/view/notice/NoticeManager.h"
+#include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/net/GameNetUi.h"
 #include "game/net/NetManager.h"
@@ -80,6 +82,7 @@ void GameManager::initGameManager(Game* game) {
     itemManager = std::make_shared<ItemManager>();
     pkManager = std::make_shared<PKManager>();
     pkManager->init();
+    PKLinks::connect();
     lineupManager = std::make_shared<LineUpManager>();
     taskManager = std::make_shared<TaskManager>();
     taskManager->listen();
@@ -103,6 +106,7 @@ void GameManager::initGameManager(Game* game) {
     noticeManager = std::make_shared<NoticeManager>();
     gameStarManager = std::make_shared<GameStarManager>();
     operatingActivitiesManger = std::make_shared<OperatingActivitiesManger>();
+    RewardSeams::install();
     wireMerges();
     wireRequests();
     loginManager->startLoadInitResource();

@@ -20,10 +20,13 @@ struct ScreenHooks {
     static inline std::function<void(int group, bool destroy)> guideSetCurrentStep;
     // Whether the tutorial has already announced a feature.
     static inline std::function<bool(int featureId)> guideAnnounced;
+    // The view id that the tutorial's current step belongs to; 0 when no step is running.
+    static inline std::function<int()> guideViewId;
     // The level of the player's team; 0 before a team has loaded.
     static inline std::function<int()> teamGrade;
 
     static int grade() { return teamGrade ? teamGrade() : 0; }
+    static int currentGuideViewId() { return guideViewId ? guideViewId() : 0; }
     static void reset() {
         isCanOpenView = nullptr;
         guideDestroy = nullptr;
@@ -32,6 +35,7 @@ struct ScreenHooks {
         guideUpdateGuide = nullptr;
         guideSetCurrentStep = nullptr;
         guideAnnounced = nullptr;
+        guideViewId = nullptr;
         teamGrade = nullptr;
     }
 };

@@ -20,6 +20,15 @@
 #include "game/modules/view/login/LoginView.h"
 #include "game/modules/view/login/RenameView.h"
 #include "game/modules/view/login/SelectView.h"
+#include "game/modules/view/mainface/MainfaceView.h"
+#include "game/modules/view/pk/fighting/PKView.h"
+#include "game/modules/view/pk/jump/JumpAlertView.h"
+#include "game/modules/view/pk/prologue/PKInfoView.h"
+#include "game/modules/view/pkover/PKoverview.h"
+#include "game/modules/view/pkover/fanpai/FanpaiView.h"
+#include "game/modules/view/pkwipeout/PKWipeOutView.h"
+#include "game/modules/view/pkwipeout/PkFailHandlerView.h"
+#include "game/modules/view/superfight/SuperFightView.h"
 #include "game/modules/view/task/TaskDetailUI.h"
 #include "game/modules/view/task/TaskView.h"
 #include "game/modules/view/weekPack/WeekPackView.h"
@@ -47,6 +56,15 @@ void ViewManager::init() {
         {UIType::WEEK_PACK_CENTER, [] { return std::make_shared<WeekPackView>(); }},
         {UIType::APPOINTMENT_AWARD_VIEW, [] { return std::make_shared<AppointmentAward>(); }},
         {UIType::ACTIVATION_CODE_VIEW, [] { return std::make_shared<ActivationCodeView>(); }},
+        {UIType::PK, [] { return std::make_shared<PKView>(); }},
+        {UIType::PK_INFO, [] { return std::make_shared<PKInfoView>(); }},
+        {UIType::PK_RESULT, [] { return std::make_shared<PKoverview>(); }},
+        {UIType::PK_FANPAI, [] { return std::make_shared<FanpaiView>(); }},
+        {UIType::PK_WIPE_OUT, [] { return std::make_shared<PKWipeOutView>(); }},
+        {UIType::JUMP_PK_VIEW, [] { return std::make_shared<JumpAlertView>(); }},
+        {UIType::PK_FAIL_HANDLER_VIEW, [] { return std::make_shared<PkFailHandlerView>(); }},
+        {UIType::MAIN_FACE, [] { return std::make_shared<MainfaceView>(); }},
+        {UIType::SUPER_FIGHT_VIEW, [] { return std::make_shared<SuperFightView>(); }},
         {2000, [] { return std::make_shared<TestView>(); }},
         {10000, [] { return std::make_shared<Ceshi>(); }},
     };

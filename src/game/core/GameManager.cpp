@@ -35,6 +35,7 @@
 #include "game/modules/DataModules/Coach.h"
 #include "game/modules/DataModules/TeamStat.h"
 #include "game/modules/view/activities/OperatingActivitiesManger.h"
+#include "game/modules/view/activities/RewardSeams.h"
 #include "game/modules/view/alert/GuideSourceAlert.h"
 #include "game/modules/view/gamestar/GameStarManager.h"
 #include "game/modules/view/guide/FunManager.h"
@@ -130,6 +131,7 @@ void GameManager::initGameManager(Game* game) {
     playerMarketManager = std::make_shared<PlayerMarketManager>(*playerManager);
     CareerWiring::wire(*this);
     PlayerMarketView::connect(*this);
+    RewardSeams::install();
     wireMerges();
     PushMerges::install(*this);
     wireRequests();

@@ -662,61 +662,62 @@ TEST(Sandbox, AStageMatchIsPlayedFromTheReportedGoalsAndPaysIntoTheClub) {
         EXPECT_EQ(swept["rsp"]["result"]["homeTeam"]["score"], 3);
     }
 
-TEST(Sandbox, LineupsAreSavedSwitchedAndRaisedWithTheClubPushedBeforeTheReply) {
-    Sandbox sandbox{fixtureOptions()};
-    Peer peer(sandbox.gamePort(), 1);
-    peer.auth("veteran");
-    auto teamId = peer.call("TeamService.getTeams")["rsp"]["list"][0]["teamId"];
-    peer.call("TeamService.teamLogin", {{"teamId", teamId.dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
-    auto lineups = peer.call("LineupService.getLineups")["rsp"]["lineups"];
-    ASSERT_EQ(lineups.size(), 3u);
-    auto attack = lineups[0]["playerPosition"];
-    ASSERT_EQ(attack.size(), 11u);
-    // Swap the first two cards of the attack; "{}" leaves the other two as they are.
-    std::vector<std::string> cards;
-    for (const auto& [card, slot] : attack.items()) cards.push_back(card);
-    std::swap(attack[cards[0]], attack[cards[1]]);
-    // The reply and the pushes before it, in order of arrival.
-    auto exchange = [&](const std::string& si, json rps) {
-        std::map<std::string, json> pushes;
-        peer.send(peer.request(si, std::move(rps)));
-        for (auto m = peer.next(); m; m = peer.next()) {
-            if (m->value("t", "") != "push") return std::make_pair(*m, pushes);
-            pushes[(*m)["si"].get<std::string>()] = (*m)["payload"];
-        }
-        return std::make_pair(json(), pushes);
-    };
-    auto [saved, savePushes] =
-        exchange("LineupService.saveLineupAllPlayerPosition", {{"playerPosition", attack.dump() + ",,{},,{}"}});
-    ASSERT_TRUE(isSuccess(saved)) << saved.dump();
-    EXPECT_EQ(saved["rsp"]["lineups"][0]["playerPosition"], attack);
-    EXPECT_EQ(saved["rsp"]["lineups"][1]["playerPosition"], lineups[1]["playerPosition"]) << "{} is unchanged";
-    EXPECT_TRUE(savePushes.contains("TeamService.userTeamUpdated"));
-    EXPECT_FALSE(isSuccess(peer.call("LineupService.saveLineupAllPlayerPosition", {{"playerPosition", "{}"}})));
+    TEST(Sandbox, LineupsAreSavedSwitchedAndRaisedWithTheClubPushedBeforeTheReply) {
+        Sandbox sandbox{fixtureOptions()};
+        Peer peer(sandbox.gamePort(), 1);
+        peer.auth("veteran");
+        auto teamId = peer.call("TeamService.getTeams")["rsp"]["list"][0]["teamId"];
+        peer.call("TeamService.teamLogin",
+                  {{"teamId", teamId.dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
+        auto lineups = peer.call("LineupService.getLineups")["rsp"]["lineups"];
+        ASSERT_EQ(lineups.size(), 3u);
+        auto attack = lineups[0]["playerPosition"];
+        ASSERT_EQ(attack.size(), 11u);
+        // Swap the first two cards of the attack; "{}" leaves the other two as they are.
+        std::vector<std::string> cards;
+        for (const auto& [card, slot] : attack.items()) cards.push_back(card);
+        std::swap(attack[cards[0]], attack[cards[1]]);
+        // The reply and the pushes before it, in order of arrival.
+        auto exchange = [&](const std::string& si, json rps) {
+            std::map<std::string, json> pushes;
+            peer.send(peer.request(si, std::move(rps)));
+            for (auto m = peer.next(); m; m = peer.next()) {
+                if (m->value("t", "") != "push") return std::make_pair(*m, pushes);
+                pushes[(*m)["si"].get<std::string>()] = (*m)["payload"];
+            }
+            return std::make_pair(json(), pushes);
+        };
+        auto [saved, savePushes] =
+            exchange("LineupService.saveLineupAllPlayerPosition", {{"playerPosition", attack.dump() + ",,{},,{}"}});
+        ASSERT_TRUE(isSuccess(saved)) << saved.dump();
+        EXPECT_EQ(saved["rsp"]["lineups"][0]["playerPosition"], attack);
+        EXPECT_EQ(saved["rsp"]["lineups"][1]["playerPosition"], lineups[1]["playerPosition"]) << "{} is unchanged";
+        EXPECT_TRUE(savePushes.contains("TeamService.userTeamUpdated"));
+        EXPECT_FALSE(isSuccess(peer.call("LineupService.saveLineupAllPlayerPosition", {{"playerPosition", "{}"}})));
 
-    auto [switched, switchPushes] = exchange("LineupService.updateCurrentLineup", {{"type", "3"}});
-    EXPECT_EQ(switched["rsp"]["lineup"]["type"], 3);
-    EXPECT_EQ(switchPushes["TeamService.userTeamUpdated"]["currLineup"], 3) << "the club's formation comes first";
+        auto [switched, switchPushes] = exchange("LineupService.updateCurrentLineup", {{"type", "3"}});
+        EXPECT_EQ(switched["rsp"]["lineup"]["type"], 3);
+        EXPECT_EQ(switchPushes["TeamService.userTeamUpdated"]["currLineup"], 3) << "the club's formation comes first";
 
-    auto [raised, raisePushes] = exchange("LineupService.upgradeTactics", {{"type", "2"}});
-    EXPECT_EQ(raised["rsp"]["lineup"]["grade"], 2);
-    EXPECT_EQ(raisePushes["TeamService.userTeamUpdated"]["tacticalIntegral"], 3000 - 50);
+        auto [raised, raisePushes] = exchange("LineupService.upgradeTactics", {{"type", "2"}});
+        EXPECT_EQ(raised["rsp"]["lineup"]["grade"], 2);
+        EXPECT_EQ(raisePushes["TeamService.userTeamUpdated"]["tacticalIntegral"], 3000 - 50);
 
-    // The morale boost needs a coach; with one it pays and raises the rate up to the coach's morale.
-    EXPECT_FALSE(isSuccess(peer.call("CoachService.boostTeam", {{"mode", "2"}})));
-    sandbox.editState(
-        R"({"clubs": {")" + teamId.dump() +
-        R"(": {"coach": {"coachId": 1, "morale": 2, "boostRate": 0, "maxFpBoost": 1, "maxFkBoost": 0}}}})");
-    EXPECT_FALSE(isSuccess(peer.call("CoachService.boostTeam", {{"mode", "1"}}))) << "no coupon boosts left";
-    auto [boosted, boostPushes] = exchange("CoachService.boostTeam", {{"mode", "2"}});
-    ASSERT_TRUE(isSuccess(boosted)) << boosted.dump();
-    EXPECT_GE(boosted["rsp"]["increase"].get<int>(), 0);
-    EXPECT_EQ(boostPushes["TeamService.userTeamUpdated"]["fp"].get<long long>(), 9999999 - 200);
-    auto coach = peer.call("CoachService.getUsedCoach")["rsp"]["coach"];
-    EXPECT_GT(coach["boostRate"].get<int>(), 0);
-    EXPECT_LE(coach["boostRate"].get<int>(), 2) << "never above the coach's morale";
-    EXPECT_EQ(coach["maxFpBoost"], 0);
-    EXPECT_TRUE(isSuccess(peer.call("CoachService.finishBoostTeam")));
-}
+        // The morale boost needs a coach; with one it pays and raises the rate up to the coach's morale.
+        EXPECT_FALSE(isSuccess(peer.call("CoachService.boostTeam", {{"mode", "2"}})));
+        sandbox.editState(
+            R"({"clubs": {")" + teamId.dump() +
+            R"(": {"coach": {"coachId": 1, "morale": 2, "boostRate": 0, "maxFpBoost": 1, "maxFkBoost": 0}}}})");
+        EXPECT_FALSE(isSuccess(peer.call("CoachService.boostTeam", {{"mode", "1"}}))) << "no coupon boosts left";
+        auto [boosted, boostPushes] = exchange("CoachService.boostTeam", {{"mode", "2"}});
+        ASSERT_TRUE(isSuccess(boosted)) << boosted.dump();
+        EXPECT_GE(boosted["rsp"]["increase"].get<int>(), 0);
+        EXPECT_EQ(boostPushes["TeamService.userTeamUpdated"]["fp"].get<long long>(), 9999999 - 200);
+        auto coach = peer.call("CoachService.getUsedCoach")["rsp"]["coach"];
+        EXPECT_GT(coach["boostRate"].get<int>(), 0);
+        EXPECT_LE(coach["boostRate"].get<int>(), 2) << "never above the coach's morale";
+        EXPECT_EQ(coach["maxFpBoost"], 0);
+        EXPECT_TRUE(isSuccess(peer.call("CoachService.finishBoostTeam")));
+    }
 
 }  // namespace

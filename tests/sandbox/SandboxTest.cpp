@@ -256,7 +256,7 @@ TEST_P(EachMessageType, ANewClubIsCreatedAndEnteredWithACompleteSnapshot) {
     }
 
     // Three lineups, 4-3-3 in use, the keeper in goal, and each card's currPosition its slot there.
-    auto lineups = peer.call("LineupService.getLineups")["rsp"]["lineups"];
+    auto lineups = peer.call("LineupService.getLineups")["rsp"]["list"];
     ASSERT_EQ(lineups.size(), 3u);
     std::map<std::string, int> slotOf;
     for (const auto& [cardId, slot] : lineups[0]["playerPosition"].items()) {
@@ -365,7 +365,6 @@ TEST_P(EachMessageType, ATestPushesToLoggedInConnections) {
     EXPECT_EQ(sandbox.dropConnections("listener"), 1);
     EXPECT_FALSE(peer.next());
 }
-}
 
 TEST(Sandbox, TheVeteranHasEveryFeatureOpenAndSomethingInEveryList) {
     Sandbox sandbox{fixtureOptions()};
@@ -400,7 +399,6 @@ TEST(Sandbox, TheVeteranHasEveryFeatureOpenAndSomethingInEveryList) {
         EXPECT_TRUE(clubs.contains(f["friendId"].dump())) << "a friend is a real club";
     }
     EXPECT_TRUE(sandbox.unknownServices().empty());
-}
 }
 
 TEST(Sandbox, StateSurvivesARestartAndTestsCanEditItAndTheClock) {
@@ -442,13 +440,11 @@ TEST(Sandbox, StateSurvivesARestartAndTestsCanEditItAndTheClock) {
     EXPECT_EQ(teams[0]["teamName"], "海港雄狮");
     EXPECT_EQ(teams[0]["lastServerId"], "2") << "the binary server was the last one used";
 }
-}
 
 TEST(Sandbox, AStateFileThatIsNotAStateIsLeftAlone) {
     auto options = fixtureOptions();
     options.state = "{\"half\": ";
     EXPECT_THROW(Sandbox{options}, std::runtime_error);
-}
 }
 
 TEST(Sandbox, ServesTheServerListNoticesAndVersionGift) {
@@ -486,7 +482,6 @@ TEST(Sandbox, ServesTheServerListNoticesAndVersionGift) {
     EXPECT_EQ(json::parse(first->body)["first"], true);
     EXPECT_EQ(json::parse(gift.Post(path, "", "text/plain")->body)["first"], false);
 }
-}
 
 TEST(Sandbox, ServesThePackAndItsUpdateListAndNothingOutsideIt) {
     Sandbox sandbox{fixtureOptions()};
@@ -523,7 +518,6 @@ TEST(Sandbox, ServesThePackAndItsUpdateListAndNothingOutsideIt) {
         EXPECT_EQ(r->body.find("not part of the pack"), std::string::npos) << path;
     }
 }
-}
 
 TEST(Sandbox, CareerLeaguesHoldTheirCrownsStagesAndTheRewardBitPrecedesTheClaimsAnswer) {
     Sandbox sandbox{fixtureOptions()};
@@ -539,7 +533,6 @@ TEST(Sandbox, CareerLeaguesHoldTheirCrownsStagesAndTheRewardBitPrecedesTheClaims
     std::map<int, int> perType;
     int lastCap = 0;
     for (const auto& s : stages) {
-        if (s["circuitMode"] != 0) continue;  // the legend copies and all-star groups follow the leagues
         ++perType[s["circuitType"].get<int>()];
         EXPECT_GT(s["teamCap"].get<int>(), lastCap);
         lastCap = s["teamCap"].get<int>();
@@ -669,7 +662,6 @@ TEST(Sandbox, TheCareerAnswersLegendProgressFullStarFlipsAndSweeps) {
     ASSERT_TRUE(isSuccess(swept));
     EXPECT_EQ(swept["rsp"]["result"]["homeTeam"]["score"], 3);
 }
-}
 
 TEST(Sandbox, LineupsAreSavedSwitchedAndRaisedWithTheClubPushedBeforeTheReply) {
     Sandbox sandbox{fixtureOptions()};
@@ -726,7 +718,6 @@ TEST(Sandbox, LineupsAreSavedSwitchedAndRaisedWithTheClubPushedBeforeTheReply) {
     EXPECT_LE(coach["boostRate"].get<int>(), 2) << "never above the coach's morale";
     EXPECT_EQ(coach["maxFpBoost"], 0);
     EXPECT_TRUE(isSuccess(peer.call("CoachService.finishBoostTeam")));
-}
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/PlayerConfigCofobj.h"
 #include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/transfer/ChipBuy.h"
 #include "game/modules/view/transfer/DrawCard.h"
 #include "game/modules/view/transfer/PlayerBuy.h"
 #include "game/modules/view/transfer/TranferEffect.h"

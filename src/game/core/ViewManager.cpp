@@ -16,6 +16,12 @@
 #include "game/modules/view/login/LoginView.h"
 #include "game/modules/view/login/RenameView.h"
 #include "game/modules/view/login/SelectView.h"
+#include "game/modules/view/newPlayerInfos/NewPlayerInfosView.h"
+#include "game/modules/view/newPlayerInfos/PlayerSkillView.h"
+#include "game/modules/view/newPlayerInfos/SinglePlayerInfosView.h"
+#include "game/modules/view/teaminfo/ChangTeamLogoView.h"
+#include "game/modules/view/teaminfo/TeamInfoView.h"
+#include "game/modules/view/teamplayer/TeamplayerListView.h"
 #include "platform/core/Log.h"
 
 namespace dugout {
@@ -33,6 +39,12 @@ void ViewManager::init() {
         {UIType::SELECT_VIEW, [] { return std::make_shared<SelectView>(); }},
         {UIType::BRIO_SELECT_VIEW, [] { return std::make_shared<BrioSelecteView>(); }},
         {UIType::RENAME_VIEW, [] { return std::make_shared<RenameView>(); }},
+        {UIType::TEAM_INFO, [] { return std::make_shared<TeamInfoView>(); }},
+        {UIType::TEAM_LOGO, [] { return std::make_shared<ChangTeamLogoView>(); }},
+        {UIType::NEW_TEAMPLAYER_LIST, [] { return std::make_shared<TeamplayerListView>(); }},
+        {UIType::NEW_PLAYER_INFOS_VIEW, [] { return std::make_shared<NewPlayerInfosView>(); }},
+        {UIType::PLAYER_SKILL_VIEW, [] { return std::make_shared<PlayerSkillView>(); }},
+        {UIType::SINGLE_NEW_PLAYER_INFOS_VIEW, [] { return std::make_shared<SinglePlayerInfosView>(); }},
         {2000, [] { return std::make_shared<TestView>(); }},
         {10000, [] { return std::make_shared<Ceshi>(); }},
     };

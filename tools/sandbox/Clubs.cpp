@@ -470,4 +470,8 @@ json Clubs::snapshot(World& world, const json& club) {
             {"timerServices", club.value("timerServices", json::array())}};
 }
 
+json Clubs::catalogue(const World& world) {
+    return cataloguePlayers(world);
+}
+
 }  // namespace sandbox

@@ -32,6 +32,7 @@
 #include "game/modules/view/legend/LegendManager.h"
 #include "game/modules/view/login/LoginManager.h"
 #include "game/modules/view/login/SelectManager.h"
+#include "game/modules/view/newPlayerInfos/NewPlayerInfoManager.h"
 #include "game/modules/view/notice/NoticeManager.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/transfer/PlayerMarketView.h"
@@ -88,6 +89,7 @@ void GameManager::initGameManager(Game* game) {
     chatManager = std::make_shared<ChatManager>();
     chatManager->listen();
     flyManager = std::make_shared<FlyManager>();
+    newPlayerInfoManager = std::make_shared<NewPlayerInfoManager>();
     teamPlayerBreakManager = std::make_shared<TeamPlayerBreakManager>();
     playerManager->ports.breakNeedCards = [](const DataModules::TeamPlayer& card) {
         return TeamPlayerBreakManager::getBreakNeedCardsByTeamPlayer(&card);
@@ -222,6 +224,7 @@ void GameManager::shutdown() {
     friendManager.reset();
     systemMessageManger.reset();
     teamPlayerBreakManager.reset();
+    newPlayerInfoManager.reset();
     chatManager.reset();
     activeCenterManager.reset();
     equipManager.reset();

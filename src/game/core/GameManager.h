@@ -26,6 +26,7 @@ class ItemManager;
 class LegendManager;
 class LineUpManager;
 class LoginManager;
+class NewPlayerInfoManager;
 class NoticeManager;
 class PKManager;
 class PlayerManager;
@@ -86,6 +87,7 @@ public:
     std::shared_ptr<ActiveCenterManager> activeCenterManager;
     std::shared_ptr<ChatManager> chatManager;
     std::shared_ptr<FlyManager> flyManager;
+    std::shared_ptr<NewPlayerInfoManager> newPlayerInfoManager;
     std::shared_ptr<TeamPlayerBreakManager> teamPlayerBreakManager;
     std::shared_ptr<SystemMessageManger> systemMessageManger;
     std::shared_ptr<FriendManager> friendManager;

@@ -8,6 +8,7 @@
 #include "game/manager/PlayerMarketManager.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/clew/UpClew.h"
+#include "game/modules/view/newPlayerInfos/NewPlayerInfoManager.h"
 #include "game/modules/view/transfer/ChipBuy.h"
 #include "game/modules/view/transfer/DrawCard.h"
 #include "game/modules/view/transfer/PlayerBuy.h"
@@ -118,6 +119,10 @@ void PlayerMarketView::connect(GameManager& gm) {
         auto& g = GameManager::getInstance();
         auto view = std::dynamic_pointer_cast<TranferEffect>(g.viewManager->openView(UIType::TRANFER_EFFECT, false));
         if (view) view->showType = showType;
+    };
+    // A drawn card's details open over the reveal.
+    TranferEffect::showSinglePlayerDetailsView = [](std::shared_ptr<DataModules::TeamPlayer> card) {
+        if (auto& info = GameManager::getInstance().newPlayerInfoManager) info->showSinglePlayerDetailsView(card);
     };
     // The club manager's prompts reach the player through the shared toast and message box.
     auto& ports = gm.playerManager->ports;

@@ -49,7 +49,8 @@ protected:
                                      {"grade", 1},
                                      {"maxLevel", 30},
                                      {"cap", c ? c->cap : 0},
-                                     {"name", c ? c->name() : ""}}));
+                                     {"name", c ? c->name() : ""},
+                                     {"logoId", c ? c->logoId : 0}}));
         }
         return list;
     }

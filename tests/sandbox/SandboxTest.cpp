@@ -722,4 +722,61 @@ TEST(Sandbox, LineupsAreSavedSwitchedAndRaisedWithTheClubPushedBeforeTheReply) {
     EXPECT_TRUE(isSuccess(peer.call("CoachService.finishBoostTeam")));
 }
 
+TEST(SandboxMarket, TheGuidedDrawIsAffordableAndItsBabyTrainsACard) {
+    Sandbox sandbox;
+    Peer peer{sandbox.gamePort(), 1};
+    peer.auth("rookie");
+    ASSERT_TRUE(isSuccess(
+        peer.call("TeamService.createTeam", {{"teamName", "晨光联队"}, {"gameVersion", "1.0.0"}, {"lineupId", "1"}})));
+    auto teamId = peer.call("TeamService.getTeams")["rsp"]["list"][0]["teamId"];
+    auto login = peer.call("TeamService.teamLogin",
+                           {{"teamId", teamId.dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
+    ASSERT_TRUE(isSuccess(login));
+    const int coupons = login["rsp"]["info"]["team"]["fk"];
+    const auto starter = login["rsp"]["info"]["playerList"][0]["id"];
+
+    // Pushes come before the reply that caused them.
+    auto callWithPushes = [&](const std::string& si, json rps, std::vector<json>& pushes) {
+        peer.send(peer.request(si, std::move(rps)));
+        for (;;) {
+            auto m = peer.next();
+            if (!m || (*m)["t"] != "push") return m.value_or(json());
+            pushes.push_back(*m);
+        }
+    };
+    std::vector<json> pushes;
+    auto draw = callWithPushes("TeamPlayerService.drawChipCard", {{"isNew", "1"}}, pushes);
+    ASSERT_TRUE(isSuccess(draw)) << draw.dump();
+    EXPECT_EQ(draw["rsp"]["playerChipList"].size(), 2u);
+    ASSERT_EQ(draw["rsp"]["teamPlayerList"].size(), 1u);
+    ASSERT_EQ(pushes.size(), 1u);
+    EXPECT_EQ(pushes[0]["si"], "PushService.updateInfo");
+    EXPECT_EQ(pushes[0]["payload"]["teamUpdateInfo"]["fk"], coupons - 50);
+    EXPECT_EQ(pushes[0]["payload"]["teamPlayers"][0]["updateType"], 1);
+    const auto baby = draw["rsp"]["teamPlayerList"][0];
+    EXPECT_GT(baby["outExp"].get<int>(), 0);
+
+    auto rows = peer.call("TeamPlayerService.queryPlayerConfig")["rsp"]["playerConfig"];
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_EQ(rows[1]["playerCon"]["maxGrade"], 30) << "as the player configuration table has it";
+
+    pushes.clear();
+    auto trained =
+        callWithPushes("TeamPlayerService.upgradePlayer", {{"id", starter.dump()}, {"ids", baby["id"].dump()}}, pushes);
+    ASSERT_TRUE(isSuccess(trained)) << trained.dump();
+    EXPECT_GT(trained["rsp"]["teamPlayer"]["grade"].get<int>(), 1);
+    EXPECT_EQ(trained["rsp"]["teamPlayer"]["exp"], baby["outExp"]) << "experience is counted from grade 1";
+    ASSERT_EQ(pushes.size(), 1u);
+    const auto& cards = pushes[0]["payload"]["teamPlayers"];
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[1]["id"], baby["id"]);
+    EXPECT_EQ(cards[1]["updateType"], 2) << "the consumed card leaves the squad";
+
+    pushes.clear();
+    EXPECT_TRUE(isSuccess(callWithPushes("TeamPlayerService.newNormalCard", {{"isNew", "0"}}, pushes)));
+    auto again = callWithPushes("TeamPlayerService.newNormalCard", {{"isNew", "0"}}, pushes);
+    EXPECT_FALSE(isSuccess(again));
+    EXPECT_EQ(again["rsp"]["code"], 1600029) << "the normal pack cools down";
+}
+
 }  // namespace

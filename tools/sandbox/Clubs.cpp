@@ -72,7 +72,7 @@ json team(std::int64_t teamId, const std::string& account, const std::string& na
             {"searchTimes", 0},
             {"occupyTrain", 0},
             {"currLineup", 1},
-            {"substituteCount", veteran ? 20 : 5},
+            {"substituteCount", veteran ? 60 : 20},  // places for every card but the babies
             {"boostRate", 0},
             {"boostStopTime", 0},
             {"bonusPoints", veteran ? 4200 : 0},
@@ -487,6 +487,10 @@ json Clubs::snapshot(World& world, const json& club) {
     return {{"info", std::move(info)},
             {"isPking", club.value("isPking", false)},
             {"timerServices", club.value("timerServices", json::array())}};
+}
+
+json Clubs::catalogue(const World& world) {
+    return cataloguePlayers(world);
 }
 
 }  // namespace sandbox

@@ -21,6 +21,9 @@ public:
     // A squad card for a catalogue player, as the server sends cards.
     static nlohmann::json card(World& world, std::int64_t teamId, const nlohmann::json& catalogueRow, int grade);
 
+    // The catalogue's players as plain objects, the form that card() takes.
+    static nlohmann::json catalogue(const World& world);
+
     // The reply body of the team login.
     static nlohmann::json snapshot(World& world, const nlohmann::json& club);
 

@@ -22,6 +22,7 @@ constexpr int kBabyType = 2;
 // Refusals, as the server codes them.
 constexpr int kCoolingDown = 1600029;
 constexpr int kBabyBenchFull = 10000044;
+constexpr int kPlayerBenchFull = 10000045;
 constexpr int kDailyCapReached = 1600030;
 constexpr int kShortOfCoins = 1000005;
 constexpr int kShortOfCoupons = 1000006;
@@ -166,7 +167,7 @@ json deliver(Call& call, Draw draw, json statChange = json::object()) {
 void needPlaces(const World& world, const json& club, int babies, int players) {
     auto [freeBabies, freePlayers] = freePlaces(world, club);
     if (freeBabies < babies) throw ServiceError{kBabyBenchFull, "baby bench full"};
-    if (freePlayers < players) throw ServiceError{kBabyBenchFull + 1, "player bench full"};
+    if (players > 0 && freePlayers < players) throw ServiceError{kPlayerBenchFull, "player bench full"};
 }
 
 const Services::Answer newNormalCard("TeamPlayerService.newNormalCard", [](Call& call) {

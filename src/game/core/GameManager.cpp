@@ -44,6 +44,7 @@
 #include "game/modules/view/login/LoginManager.h"
 #include "game/modules/view/login/RenameView.h"
 #include "game/modules/view/login/SelectManager.h"
+#include "game/modules/view/newPlayerInfos/NewPlayerInfoManager.h"
 #include "game/modules/view/notice/NoticeManager.h"
 #include "game/modules/view/notice/NoticeMoveFace.h"
 #include "game/modules/view/pk/PKLinks.h"
@@ -118,6 +119,7 @@ void GameManager::initGameManager(Game* game) {
     guideManager->install();
     entry.startGuide = [this] { guideManager->startGuide(); };
     flyManager = std::make_shared<FlyManager>();
+    newPlayerInfoManager = std::make_shared<NewPlayerInfoManager>();
     teamPlayerBreakManager = std::make_shared<TeamPlayerBreakManager>();
     playerManager->ports.breakNeedCards = [](const DataModules::TeamPlayer& card) {
         return TeamPlayerBreakManager::getBreakNeedCardsByTeamPlayer(&card);
@@ -303,6 +305,7 @@ void GameManager::shutdown() {
     teamPlayerBreakManager.reset();
     if (guideManager) guideManager->teardown();
     guideManager.reset();
+    newPlayerInfoManager.reset();
     chatManager.reset();
     tipsManager.reset();
     dayRewardManager.reset();

@@ -29,6 +29,7 @@ class ItemManager;
 class LegendManager;
 class LineUpManager;
 class LoginManager;
+class NewPlayerInfoManager;
 class NoticeManager;
 class OperatingActivitiesManger;
 class PackageCenterManager;
@@ -97,6 +98,7 @@ public:
     std::shared_ptr<ChatManager> chatManager;
     std::shared_ptr<GuideManager> guideManager;
     std::shared_ptr<FlyManager> flyManager;
+    std::shared_ptr<NewPlayerInfoManager> newPlayerInfoManager;
     std::shared_ptr<TeamPlayerBreakManager> teamPlayerBreakManager;
     std::shared_ptr<PlayersTrainingManager> playersTrainingManager;
     std::shared_ptr<SystemMessageManger> systemMessageManger;

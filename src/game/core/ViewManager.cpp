@@ -32,6 +32,9 @@
 #include "game/modules/view/login/RenameView.h"
 #include "game/modules/view/login/SelectView.h"
 #include "game/modules/view/mainface/MainfaceView.h"
+#include "game/modules/view/newPlayerInfos/NewPlayerInfosView.h"
+#include "game/modules/view/newPlayerInfos/PlayerSkillView.h"
+#include "game/modules/view/newPlayerInfos/SinglePlayerInfosView.h"
 #include "game/modules/view/pk/fighting/PKView.h"
 #include "game/modules/view/pk/jump/JumpAlertView.h"
 #include "game/modules/view/pk/prologue/PKInfoView.h"
@@ -43,6 +46,9 @@
 #include "game/modules/view/superfight/SuperFightView.h"
 #include "game/modules/view/task/TaskDetailUI.h"
 #include "game/modules/view/task/TaskView.h"
+#include "game/modules/view/teaminfo/ChangTeamLogoView.h"
+#include "game/modules/view/teaminfo/TeamInfoView.h"
+#include "game/modules/view/teamplayer/TeamplayerListView.h"
 #include "game/modules/view/teamplayercultivate/TeamPlayerCultivateView.h"
 #include "game/modules/view/trainingandbreakmask/TrainingAndBreakMask.h"
 #include "game/modules/view/transfer/PlayerMarketView.h"
@@ -116,6 +122,12 @@ void ViewManager::init() {
         {UIType::TRAINING_AND_BREAK_MASK, [] { return std::make_shared<TrainingAndBreakMask>(); }},
         {UIType::TEAMPLAYER_CULTIVATE, [] { return std::make_shared<TeamPlayerCultivateView>(); }},
         {UIType::GETPLAYER_VIEW, [] { return std::make_shared<GetPlayerView>(); }},
+        {UIType::TEAM_INFO, [] { return std::make_shared<TeamInfoView>(); }},
+        {UIType::TEAM_LOGO, [] { return std::make_shared<ChangTeamLogoView>(); }},
+        {UIType::NEW_TEAMPLAYER_LIST, [] { return std::make_shared<TeamplayerListView>(); }},
+        {UIType::NEW_PLAYER_INFOS_VIEW, [] { return std::make_shared<NewPlayerInfosView>(); }},
+        {UIType::PLAYER_SKILL_VIEW, [] { return std::make_shared<PlayerSkillView>(); }},
+        {UIType::SINGLE_NEW_PLAYER_INFOS_VIEW, [] { return std::make_shared<SinglePlayerInfosView>(); }},
         {2000, [] { return std::make_shared<TestView>(); }},
         {10000, [] { return std::make_shared<Ceshi>(); }},
     };

@@ -6,6 +6,7 @@
 
 #include "game/gameConfigData/LanguageCofObj.h"
 #include "game/modules/DataModules/Coach.h"
+#include "game/modules/view/teamplayer/TeamPlayerEnum.h"
 #include "game/utils/StringUtil.h"
 #include "platform/core/Log.h"
 
@@ -184,6 +185,7 @@ void LanguageBag::addStaticTextFiller(std::function<void()> filler) {
 void LanguageBag::initStaticString() {
     for (const auto& fill : fillers_) fill();
     coach::Coach::initStaticTexts();
+    TeamPlayerEnum::inits();
     pkEventLanguage.clear();
     for (const auto& [event, id] : kEventTexts) pkEventLanguage[event] = words(id);
     PKFAILBTNTXT.clear();

@@ -7,6 +7,7 @@
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/PlayerConfigCofobj.h"
 #include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/transfer/ChipBuy.h"
 #include "game/modules/view/transfer/DrawCard.h"
 #include "game/modules/view/transfer/PlayerBuy.h"
 #include "game/modules/view/transfer/TranferEffect.h"
@@ -48,7 +49,8 @@ protected:
                                      {"grade", 1},
                                      {"maxLevel", 30},
                                      {"cap", c ? c->cap : 0},
-                                     {"name", c ? c->name() : ""}}));
+                                     {"name", c ? c->name() : ""},
+                                     {"logoId", c ? c->logoId : 0}}));
         }
         return list;
     }

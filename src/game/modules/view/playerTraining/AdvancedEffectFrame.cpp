@@ -356,6 +356,8 @@ void AdvancedEffectFrame::skip() {
 
 void AdvancedEffectFrame::endState() {
     ended_ = true;
+    // The card ends as the server returned it, skipped or not.
+    if (effect_) effect_->setTeamPlayer(new_);
     if (auto* burst = effect_ ? effect_->burst() : nullptr) burst->stop();
     if (star_) {
         star_->stop();

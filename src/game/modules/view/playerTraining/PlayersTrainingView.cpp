@@ -15,6 +15,7 @@
 #include "game/manager/PlayersTrainingManager.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/clew/UpClew.h"
+#include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/playerTraining/AdvancedEffectFrame.h"
 #include "game/modules/view/playerTraining/PlayersTeamInfoFace.h"
 #include "game/modules/view/playerTraining/PlayersTrainingInformation.h"
@@ -483,8 +484,10 @@ void PlayersTrainingView::onTeam(const EventPayload&) {
 }
 
 void PlayersTrainingView::onClose(const Value&) {
-    gm.viewManager->openView(gm.viewManager->lastOpenViewId == UIType::PK ? UIType::MAIN_FACE
-                                                                          : UIType::TEAMPLAYER_CULTIVATE);
+    // Back to the hub, unless training was opened after a match or the hub is still locked for the club.
+    const bool hubLocked = gm.funManager && gm.funManager->getNotOpenReason(UIType::TEAMPLAYER_CULTIVATE).has_value();
+    const bool home = gm.viewManager->lastOpenViewId == UIType::PK || hubLocked;
+    gm.viewManager->openView(home ? UIType::MAIN_FACE : UIType::TEAMPLAYER_CULTIVATE);
 }
 
 void PlayersTrainingView::close() {

@@ -8,6 +8,8 @@
 #include "game/manager/PlayerMarketManager.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/clew/UpClew.h"
+#include "game/modules/view/newPlayerInfos/NewPlayerInfoManager.h"
+#include "game/modules/view/transfer/ChipBuy.h"
 #include "game/modules/view/transfer/DrawCard.h"
 #include "game/modules/view/transfer/PlayerBuy.h"
 #include "game/modules/view/transfer/TranferEffect.h"
@@ -26,6 +28,23 @@ constexpr int kBackButton = 2;
 constexpr double kPanelTop = 62;
 constexpr double kPanelBottom = 554;
 }  // namespace
+
+// ---- copy panels ----
+
+void BaseDrawCard::copyHeader(Sprite& panel, const std::string& title, const std::string& note) {
+    UiFactory::creatImage(&panel, 90, 72, UiFactory::texture("copyHead"));
+    UiFactory::creatTextField(&panel, 110, 82, 300, 36, title, 30, 0xFFE27A, true);
+    if (!note.empty()) UiFactory::creatTextField(&panel, 400, 88, 630, 30, note, 22, 0xFFFFFF, false, "right");
+}
+
+std::shared_ptr<ButtonL> BaseDrawCard::priceButton(Sprite* parent, double x, double y, int price,
+                                                   Callback<const Value&> click, int id) {
+    auto b = UiFactory::creatButton(parent, x, y, UiFactory::texture("copyBtn"), std::move(click),
+                                    std::to_string(price), Value(id), 0xFFFFFF, 24);
+    UiFactory::creatImage(&b->contents(), 8, 10, UiFactory::texture("mainmoneyicon"), false, 28, 28);
+    b->setFontX(18);
+    return b;
+}
 
 // ---- backdrop ----
 
@@ -100,6 +119,10 @@ void PlayerMarketView::connect(GameManager& gm) {
         auto& g = GameManager::getInstance();
         auto view = std::dynamic_pointer_cast<TranferEffect>(g.viewManager->openView(UIType::TRANFER_EFFECT, false));
         if (view) view->showType = showType;
+    };
+    // A drawn card's details open over the reveal.
+    TranferEffect::showSinglePlayerDetailsView = [](std::shared_ptr<DataModules::TeamPlayer> card) {
+        if (auto& info = GameManager::getInstance().newPlayerInfoManager) info->showSinglePlayerDetailsView(card);
     };
     // The club manager's prompts reach the player through the shared toast and message box.
     auto& ports = gm.playerManager->ports;

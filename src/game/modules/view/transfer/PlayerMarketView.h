@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/core/BaseView.h"
@@ -11,6 +12,7 @@
 
 namespace dugout {
 
+class ButtonL;
 class GameManager;
 class Image;
 class DelayedCall;
@@ -23,6 +25,14 @@ public:
     virtual void open() {}
     // Takes the panel off the screen without disposing it.
     virtual void close() { removeFromParent(); }
+
+    // What the two copy panels share: the quality from which a player is offered, the step between
+    // items, the dark header band with its title and note, and the price button with the coupon icon.
+    static constexpr int kCopyMinQuality = 4;
+    static constexpr double kCopyItemStep = 137;
+    static void copyHeader(Sprite& panel, const std::string& title, const std::string& note);
+    static std::shared_ptr<ButtonL> priceButton(Sprite* parent, double x, double y, int price,
+                                                Callback<const Value&> click, int id);
 };
 
 // Light rhombi flying across the stadium on a twelve-second cycle.

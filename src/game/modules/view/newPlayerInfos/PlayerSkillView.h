@@ -1,0 +1,51 @@
+// The shooting-skill dialog: the current and next level of one card's shooting skill, the coins and skill
+// books it costs and the chance of success, and the button that asks the server to raise it.
+#pragma once
+
+#include <memory>
+
+#include "game/core/BaseView.h"
+#include "game/events/EventDrive.h"
+#include "game/modules/DataModules/TeamPlayer.h"
+#include "platform/data/Value.h"
+
+namespace dugout {
+
+class Scale3ButtonL;
+class TextField;
+
+class PlayerSkillView : public BaseView {
+public:
+    static constexpr int SKILL_BOOK = 190;
+    static constexpr int SKILL_SETTING = 18;
+
+    // Opens the dialog over the screens below and gives it the card.
+    static void show(std::shared_ptr<DataModules::TeamPlayer> card);
+
+    PlayerSkillView();
+    void setTeamPlayer(std::shared_ptr<DataModules::TeamPlayer> card);
+    void refresh();
+    void onButton(int id);
+    void close() override;
+
+    TextField& levelLine() { return *level_; }
+    TextField& costLine() { return *cost_; }
+    TextField& bookLine() { return *books_; }
+    TextField& chanceLine() { return *chance_; }
+    Scale3ButtonL& upgradeButton() { return *upgrade_; }
+
+protected:
+    void initView() override;
+
+private:
+    void onChange(const EventPayload&);
+    void onProps(const EventPayload&);
+    void refreshBooks();
+    void onReply(const Value& rsp);
+
+    std::shared_ptr<DataModules::TeamPlayer> card_;
+    std::shared_ptr<TextField> level_, cost_, books_, chance_;
+    std::shared_ptr<Scale3ButtonL> upgrade_;
+};
+
+}  // namespace dugout

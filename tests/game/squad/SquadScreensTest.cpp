@@ -1,0 +1,277 @@
+// Pictures of the squad's screens and of the card gallery, written when DUGOUT_SCREENS_DIR is set; the
+// checks hold either way.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "game/modules/view/newPlayerInfos/NewPlayerInfoManager.h"
+#include "game/modules/view/newPlayerInfos/NewPlayerInfosPanel.h"
+#include "game/modules/view/newPlayerInfos/NewPlayerInfosView.h"
+#include "game/modules/view/newPlayerInfos/SinglePlayerInfosView.h"
+#include "game/modules/view/teaminfo/ChangTeamLogoView.h"
+#include "game/modules/view/teaminfo/MyTips.h"
+#include "game/modules/view/teaminfo/TeamInfoView.h"
+#include "game/modules/view/teamplayer/PlayerListSprint.h"
+#include "game/modules/view/teamplayer/TeamplayerListView.h"
+#include "game/uiComponent/UiFactory.h"
+#include "game/uiComponent/list/NBList.h"
+#include "game/uiComponent/newPlayerPanel/FragmentPanel.h"
+#include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
+#include "game/uiComponent/pageSprint/PageSprint.h"
+#include "squad/SquadFixture.h"
+
+namespace dugout {
+namespace {
+
+class SquadScreens : public test::SquadKit {
+protected:
+    void SetUp() override {
+        SquadKit::SetUp();
+        auto bg = UiFactory::creatQuad(game->viewContainer.get(), 0, 0, 1136, 640, 1, 0x14284a);
+        bg->setVertexColor(2, 0x0b1730);
+        bg->setVertexColor(3, 0x0b1730);
+    }
+    // Writes the stage as <name>.png when pictures are asked for.
+    void screen(const std::string& name) {
+        const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
+        if (!dir) return;
+        Bitmap shot = app->screenshot();
+        EXPECT_TRUE(shot.writePng((std::filesystem::path(dir) / (name + ".png")).string())) << name;
+    }
+};
+
+// A carousel card holding a player card about its centre line.
+class GalleryCard : public NBListItem {
+public:
+    static std::shared_ptr<GalleryCard> make(std::shared_ptr<DataModules::TeamPlayer> tp) {
+        auto c = std::make_shared<GalleryCard>();
+        c->card = NewPlayerCardPanel::borrow();
+        c->card->setTeamPlayer(std::move(tp));
+        c->card->setScale(300.0 / NewPlayerCardPanel::CARD_W * 0.9);
+        c->card->setPosition(15, 30);
+        c->addChild(c->card);
+        c->setPivot(150, 270);
+        return c;
+    }
+    std::shared_ptr<NewPlayerCardPanel> card;
+};
+
+TEST_F(SquadScreens, EveryQualityModeAndMarkOfTheCard) {
+    auto* s = game->viewContainer.get();
+    GameManager::getInstance().playerManager->team->logoId = 9001;
+    auto& equips = *GameManager::getInstance().equipManager;
+    equips.receiveLogin(json::parse(R"([{"id":1,"playerId":108,"type":4,"quality":5,"state":1},
+        {"id":2,"playerId":108,"type":1,"quality":3,"state":1},{"id":3,"playerId":107,"type":2,"quality":7,"state":1}])")
+                            .value);
+    auto lineup = std::make_shared<Lineup>();
+    lineup->position["106"] = 9;
+    DataModules::TeamPlayer::lineupList = [lineup] { return std::vector<std::shared_ptr<Lineup>>{lineup}; };
+    std::vector<std::shared_ptr<NewPlayerCardPanel>> cards;
+    // Qualities 0 to 8 across the top row, then the modes, bands and marks.
+    for (int q = 0; q <= 8; ++q) {
+        const Player* p = footballer(q, q % 4);
+        if (!p) p = footballer(q);
+        ASSERT_NE(p, nullptr) << q;
+        auto c = NewPlayerCardPanel::borrow();
+        c->setTeamPlayer(card(*p, 100 + q, q == 8 ? R"("breakCount":3)" : q == 5 ? R"("breakCount":1)" : ""));
+        c->setScale(0.36);
+        c->setPosition(14 + q * 124, 20);
+        s->addChild(c);
+        cards.push_back(c);
+    }
+    auto baby = NewPlayerCardPanel::borrow();
+    baby->setTeamPlayer(card(*footballer(2, -1, Player::TYPE_EXP), 120, R"("outExp":15000)"));
+    auto priced = NewPlayerCardPanel::borrow();
+    priced->setTeamPlayer(card(*footballer(6, 2), 121, R"("price":8600)"), true, NewPlayerCardPanel::TYPE_MONEY);
+    auto chips = NewPlayerCardPanel::borrow();
+    chips->setTeamPlayer(card(*footballer(7, 3), 122));
+    chips->showAllMatchChipsInfo();
+    auto training = NewPlayerCardPanel::borrow();
+    training->setTeamPlayer(card(*footballer(4, 1), 123, R"("outExp":860)"));
+    training->showMiddleExp();
+    auto chosen = NewPlayerCardPanel::borrow();
+    chosen->setTeamPlayer(card(*footballer(3, 0), 124));
+    chosen->select();
+    auto empty = NewPlayerCardPanel::borrow();
+    int x = 14;
+    for (auto& c : {baby, priced, chips, training, chosen, empty}) {
+        c->setScale(0.5);
+        c->setPosition(x, 220);
+        s->addChild(c);
+        x += 160;
+    }
+    const Player* p = footballer(6);
+    auto fragment = FragmentPanel::create(*p, 12);
+    fragment->setPosition(974, 230);
+    s->addChild(fragment);
+    auto one = FragmentPanel::create(*footballer(3));
+    one->setPosition(974, 430);
+    s->addChild(one);
+    loadPictures();
+    for (auto& img : ImageL::images()) {
+        if (!img->url().empty()) {
+            EXPECT_FALSE(ImageLAssets::waiting(img->url())) << img->url();
+        }
+    }
+    EXPECT_TRUE(cards[6]->mainForce().visible());
+    picture("cards");
+}
+
+TEST_F(SquadScreens, TheCarouselTurnsByASwipeAndLeavesNoPictureBehind) {
+    auto list = NBList::create(820, 400, 130);
+    list->setPosition(238, 120);
+    game->viewContainer->addChild(list);
+    std::vector<std::string> urls;
+    for (int q = 2; q <= 8; ++q) {
+        auto item = GalleryCard::make(card(*footballer(q), 200 + q));
+        urls.push_back(item->card->portrait().url());
+        list->addItem(item);
+    }
+    list->setCurShowIdex(3);
+    loadPictures();
+    app->injectTouch(TouchPhase::Began, 700, 300);
+    for (int i = 1; i <= 7; ++i) {
+        app->injectTouch(TouchPhase::Moved, 700 - i * 20, 300);
+        app->step(1.0 / 30);
+    }
+    app->injectTouch(TouchPhase::Ended, 560, 300);
+    run(0.3);
+    EXPECT_EQ(list->getDataByIndex(4)->x(), list->centerX());
+    picture("carousel");
+    list->dispose();
+    ImageLAssets::GC();
+    for (auto& url : urls) EXPECT_EQ(ImageLAssets::useCount(url), 0) << url;
+}
+
+TEST_F(SquadScreens, TheSquadListInItsModes) {
+    auto& pm = *GameManager::getInstance().playerManager;
+    pm.team->substituteCount = 60;
+    pm.team->babyMaxCount = 20;
+    int id = 300;
+    for (int q : {8, 7, 6, 5, 5, 4, 3, 2}) {
+        pm.teamPlayerList.push_back(card(*footballer(q, id % 4), id));
+        ++id;
+    }
+    pm.teamPlayerList.push_back(card(*footballer(2, -1, Player::TYPE_EXP), id++, R"("outExp":2400)"));
+    pm.playerChipList.push_back(std::make_shared<PlayerChip>(PlayerChip{0, 0, 9}));
+    for (int q : {7, 5, 3}) {
+        const Player* p = footballer(q, 1);
+        pm.playerChipList.push_back(std::make_shared<PlayerChip>(PlayerChip{0, p->playerId, 4 + q * 2}));
+    }
+    auto view = std::make_shared<TeamplayerListView>();
+    view->open();
+    for (int i = 0; i < 200 && !view->isInit; ++i) app->step(1.0 / 30);
+    ASSERT_TRUE(view->isInit);
+    loadPictures();
+    run(0.3);
+    EXPECT_EQ(view->cardList()->showItems().size(), 5u);
+    screen("703");
+    view->onButton(TeamplayerListView::DECOMPOSE);
+    loadPictures();
+    screen("703-decompose");
+    view->onButton(TeamplayerListView::SELL);
+    loadPictures();
+    screen("703-sell");
+    view->showTab(TeamplayerListView::TAB_CHIPS);
+    screen("703-fragments");
+    view->close();
+}
+
+TEST_F(SquadScreens, ThePlayerDetailPages) {
+    auto& g = GameManager::getInstance();
+    g.newPlayerInfoManager = std::make_shared<NewPlayerInfoManager>();
+    auto& pm = *g.playerManager;
+    g.equipManager->receiveLogin(json::parse(R"([{"id":1,"playerId":402,"type":4,"quality":5,"state":1,"shoot":30},
+        {"id":2,"playerId":402,"type":1,"quality":3,"state":1,"pass":12}])")
+                                     .value);
+    pm.teamPlayerList.push_back(card(*footballer(5, 3), 401, R"("currPosition":9)"));
+    auto shown = card(*footballer(7, 3), 402,
+                      R"("currPosition":10,"exp":640,"maxExp":1000,"maxLevel":40,"breakCount":1,"number":9)");
+    pm.teamPlayerList.push_back(shown);
+    pm.teamPlayerList.push_back(card(*footballer(6, 2), 403));
+    g.newPlayerInfoManager->showNewPlayerDetailsView(shown);
+    auto view = std::make_shared<NewPlayerInfosView>();
+    view->open();
+    for (int i = 0; i < 200 && !view->isInit; ++i) app->step(1.0 / 30);
+    ASSERT_TRUE(view->isInit);
+    loadPictures();
+    run(1.2);
+    EXPECT_EQ(view->pager()->currentPage(), 1);  // the stronger starter comes first
+    screen("1023");
+    auto* page = static_cast<NewPlayerInfosPanel*>(view->pager()->itemOfPage(1));
+    ASSERT_NE(page, nullptr);
+    page->onButton(NewPlayerInfosPanel::PROPERTY);
+    loadPictures();
+    run(0.4);
+    screen("1023-details");
+    view->close();
+
+    g.newPlayerInfoManager->showSinglePlayerDetailsView(card(*footballer(8, 1), 404));
+    auto single = std::make_shared<SinglePlayerInfosView>();
+    single->open();
+    for (int i = 0; i < 200 && !single->isInit; ++i) app->step(1.0 / 30);
+    ASSERT_TRUE(single->isInit);
+    loadPictures();
+    run(0.3);
+    screen("1025");
+    single->close();
+    g.newPlayerInfoManager.reset();
+}
+
+TEST_F(SquadScreens, TheClubCardAndTheLogoChooser) {
+    auto& pm = *GameManager::getInstance().playerManager;
+    pm.team->teamId = 77;
+    pm.team->teamName = "夜灯竞技";
+    pm.team->grade = 60;
+    pm.team->maxCap = 86400;
+    pm.team->vip = 3;
+    pm.team->logoId = TeamLogoCofObj::dataHash.begin()->second->logoId;
+    std::string players;
+    for (int q : {8, 7, 7, 6, 5}) {
+        const Player* p = footballer(q);
+        players += (players.empty() ? "" : ",") + std::string(R"({"id":)") + std::to_string(600 + q) +
+                   R"(,"playerId":)" + std::to_string(p->playerId) + R"(,"logoId":)" + std::to_string(p->logoId) +
+                   R"(,"position":)" + std::to_string(p->position) + R"(,"name":")" + p->name +
+                   R"(","grade":50,"cap":120000})";
+    }
+    Value reply = json::parse(R"({"rsp":{"teamView":{"team":{"teamId":77},"teamRank":{"capRank":3},
+        "lineup":{"type":1,"grade":12},"maninPlayers":[)" +
+                              players +
+                              R"(],"qualityStatics":{"2":6,"3":9,"4":5,"5":3,"6":2,"7":4,"8":1},
+        "coach":{"coachId":3,"name":"马尔科","grade":7}}}})")
+                      .value;
+    auto card = std::make_shared<TeamInfoView>();
+    card->update(EventPayload(reply));
+    card->open();
+    for (int i = 0; i < 200 && !card->isInit; ++i) app->step(1.0 / 30);
+    ASSERT_TRUE(card->isInit);
+    loadPictures();
+    run(0.2);
+    EXPECT_EQ(card->mainPlayers().size(), 5u);
+    screen("133");
+    card->close();
+
+    std::string owned;
+    int n = 0;
+    for (auto& [id, row] : TeamLogoCofObj::dataHash)
+        if (n++ % 3 != 2) owned += (owned.empty() ? "" : ",") + std::to_string(id);
+    pm.teamStat->logoIds = json::parse("[" + owned + "]").value;
+    auto chooser = std::make_shared<ChangTeamLogoView>();
+    chooser->open();
+    for (int i = 0; i < 200 && !chooser->isInit; ++i) app->step(1.0 / 30);
+    ASSERT_TRUE(chooser->isInit);
+    loadPictures();
+    run(0.4);
+    screen("134");
+    auto& first = *chooser->logos().begin()->second;
+    MyTips::show(first.localToGlobal({70, 70}).x, first.localToGlobal({70, 70}).y, first.row());
+    run(0.1);
+    screen("134-tip");
+    MyTips::hide();
+    chooser->close();
+    run(0.3);
+}
+
+}  // namespace
+}  // namespace dugout

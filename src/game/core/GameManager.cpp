@@ -1,12 +1,15 @@
 #include "game/core/GameManager.h"
 
 #include "game/core/BaseManager.h"
+#include "game/core/Config.h"
 #include "game/core/Core.h"
+#include "game/core/CoreSeams.h"
 #include "game/core/Game.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
 #include "game/events/EventDrive.h"
 #include "game/gameConfigData/ConfigManager.h"
+#include "game/load/InitManager.h"
 #include "game/manager/ChatManager.h"
 #include "game/manager/CircuitManager.h"
 #include "game/manager/CursorManager.h"
@@ -17,6 +20,8 @@
 #include "game/manager/ItemManager.h"
 #include "game/manager/LineUpManager.h"
 #include "game/manager/PlayerManager.h"
+#include "game/manager/PlayerMarketManager.h"
+#include "game/manager/PlayersTrainingManager.h"
 #include "game/manager/SoundManager.h"
 #include "game/manager/SystemManager.h"
 #include "game/manager/SystemUtil.h"
@@ -25,17 +30,22 @@
 #include "game/manager/TimerManager.h"
 #include "game/manager/VersionManager.h"
 #include "game/modules/DataModules/ActivityConfig.h"
+#include "game/modules/DataModules/TeamStat.h"
 #include "game/modules/view/alert/GuideSourceAlert.h"
 #include "game/modules/view/gamestar/GameStarManager.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/legend/LegendManager.h"
 #include "game/modules/view/login/LoginManager.h"
+#include "game/modules/view/login/RenameView.h"
 #include "game/modules/view/login/SelectManager.h"
 #include "game/modules/view/notice/NoticeManager.h"
 #include "game/modules/view/pk/PKManager.h"
+#include "game/modules/view/tips/TipsManager.h"
 #include "game/modules/view/wordCircuit/CareerWiring.h"
 #include "game/net/GameNetUi.h"
 #include "game/net/NetManager.h"
+#include "game/net/PushMerges.h"
+#include "game/uiComponent/imgTobren/ImageL.h"
 #include "net/ServiceManager.h"
 #include "platform/anim/Clock.h"
 #include "platform/app/App.h"
@@ -69,6 +79,8 @@ void GameManager::initGameManager(Game* game) {
     // After every connection to a game server the login authenticates and asks for the teams.
     NetManager::init(Callback<>(loginManager, &LoginManager::sendUseName), std::make_shared<GameNetUi>(),
                      [] { return Clock::main().millis(); });
+    initManager = std::make_shared<InitManager>();
+    loginManager->enterGame = [this](int teamId) { initManager->initData(teamId); };
     circuitManager = std::make_shared<CircuitManager>();
     circuitManager->registerMerges();
     legendManager = std::make_shared<LegendManager>();
@@ -84,6 +96,7 @@ void GameManager::initGameManager(Game* game) {
     equipManager = std::make_shared<EquipManager>();
     cursorManager = std::make_shared<CursorManager>();
     activeCenterManager = std::make_shared<ActiveCenterManager>();
+    tipsManager = std::make_shared<TipsManager>();
     chatManager = std::make_shared<ChatManager>();
     chatManager->listen();
     flyManager = std::make_shared<FlyManager>();
@@ -91,14 +104,19 @@ void GameManager::initGameManager(Game* game) {
     playerManager->ports.breakNeedCards = [](const DataModules::TeamPlayer& card) {
         return TeamPlayerBreakManager::getBreakNeedCardsByTeamPlayer(&card);
     };
+    playersTrainingManager = std::make_shared<PlayersTrainingManager>(*playerManager);
     systemMessageManger = std::make_shared<SystemMessageManger>();
     friendManager = std::make_shared<FriendManager>();
     selectManager = std::make_shared<SelectManager>();
     noticeManager = std::make_shared<NoticeManager>();
     gameStarManager = std::make_shared<GameStarManager>();
     CareerWiring::wire(*this);
+    playerMarketManager = std::make_shared<PlayerMarketManager>(*playerManager);
     wireMerges();
+    PushMerges::install(*this);
     wireRequests();
+    wireEntry();
+    CoreSeams::install(*this);
     loginManager->startLoadInitResource();
 }
 
@@ -165,6 +183,22 @@ void GameManager::wireMerges() {
                      [](const Value& mail) { return EventPayload(ChatManager::createMail(mail)); });
 }
 
+void GameManager::wireEntry() {
+    entry.destroyUrlImages = [] { ImageLAssets::destroy(); };
+    entry.startHeartbeat = [] { NetManager::startHeartbeat(); };
+    entry.isFirstLogin = [] { return TeamStat::isFirstLogin; };
+    entry.startFirstPK = [this] {
+        // A new club's first match is stage 1 of the career.
+        auto first = circuitManager ? circuitManager->getCurrentCircuit(1) : nullptr;
+        Circuit stage;
+        stage.circuitId = 1;
+        pkManager->startFirstPK(first ? *first : stage);
+    };
+    entry.changeNameStatus = [this] { return playerManager->team->changeNameStatus; };
+    entry.openRename = [](int tab) { RenameView::openView(tab); };
+    entry.getLoginNotice = [this] { noticeManager->getLoginNotice(); };
+}
+
 void GameManager::startGame() {
     if (entry.destroyUrlImages) entry.destroyUrlImages();
     Core::status = GameStatus::NORMAL;
@@ -200,24 +234,31 @@ void GameManager::destroy() {
     if (friendManager) friendManager->destroy();
     if (legendManager) legendManager->destroy();
     if (pkManager) pkManager->destroy();
+    if (tipsManager) tipsManager->destroy();
+    if (playersTrainingManager) playersTrainingManager->destroy();
     if (flyManager) flyManager->destroy();
     if (chatManager) chatManager->destroy();
     if (noticeManager) noticeManager->destroy();
     if (soundManager) soundManager->destroy();
+    TeamStat::isFirstLogin = false;
     if (word) word->destroy();
+    Config::last_code_version.clear();
 }
 
 void GameManager::shutdown() {
     RecordMerge::clear();
     if (timerManager) timerManager->stop();
     timerManager.reset();
+    playerMarketManager.reset();
     gameStarManager.reset();
     noticeManager.reset();
     selectManager.reset();
     friendManager.reset();
     systemMessageManger.reset();
+    playersTrainingManager.reset();
     teamPlayerBreakManager.reset();
     chatManager.reset();
+    tipsManager.reset();
     activeCenterManager.reset();
     equipManager.reset();
     taskManager.reset();
@@ -228,6 +269,7 @@ void GameManager::shutdown() {
     funManager.reset();
     playerManager.reset();
     loginManager.reset();
+    initManager.reset();
     flyManager.reset();
     cursorManager.reset();
     systemManager.reset();

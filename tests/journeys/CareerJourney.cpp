@@ -42,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(CareerJourney, AFullBenchStopsTheSweepUntilPlacesAreBought) {
+TEST_F(CareerJourney, AFullBenchStopsTheSweepUntilPlacesAreBoughtThenTheSweepRuns) {
     enterGame("veteran");
     auto& players = *gm().playerManager;
     // The veteran holds more cards than his bench has places.
@@ -69,25 +69,36 @@ TEST_F(CareerJourney, AFullBenchStopsTheSweepUntilPlacesAreBought) {
     ASSERT_TRUE(opened(UIType::SUBPOSTIONTIPSVIEW));
     EXPECT_FALSE(sandbox().sent("PKService.sdCircuit"));
     // The players' bench is the fuller: its places are bought first, then the babies' if theirs is short.
-    for (int round = 0; round < 2 && gm().viewManager->isOpenView(UIType::SUBPOSTIONTIPSVIEW); ++round) {
-        const auto free = players.getNullSubstituteArr();
-        EXPECT_EQ(SubPostionTipsView::isBabyTip, free[0] >= 5);
-        const int before = players.team->substituteCount + players.team->babyMaxCount;
-        tap("benchFull_buy");
-        ASSERT_TRUE(Alert::instance() && Alert::instance()->openStaus());
-        advance(0.4);
-        tapOn(Alert::instance()->okButton());
-        ASSERT_TRUE(
-            advanceUntil([&] { return players.team->substituteCount + players.team->babyMaxCount > before; }, 10))
-            << "no places came";
-        EXPECT_TRUE(gm().viewManager->isOpenView(UIType::DAREVIEW));
+    // A tap while a reply is awaited meets the wait overlay, so the sweep is tapped again until it goes.
+    for (int round = 0; round < 6 && !sandbox().sent("PKService.sdCircuit"); ++round) {
+        if (gm().viewManager->isOpenView(UIType::SUBPOSTIONTIPSVIEW)) {
+            const auto free = players.getNullSubstituteArr();
+            EXPECT_EQ(SubPostionTipsView::isBabyTip, free[0] >= 5);
+            const int before = players.team->substituteCount + players.team->babyMaxCount;
+            tap("benchFull_buy");
+            ASSERT_TRUE(Alert::instance() && Alert::instance()->openStaus());
+            advance(0.4);
+            tapOn(Alert::instance()->okButton());
+            ASSERT_TRUE(
+                advanceUntil([&] { return players.team->substituteCount + players.team->babyMaxCount > before; }, 10))
+                << "no places came";
+            EXPECT_TRUE(gm().viewManager->isOpenView(UIType::DAREVIEW));
+        }
         advance(1);
         tap("dare_sweep");
-        advance(0.5);
+        advanceUntil(
+            [&] {
+                return sandbox().sent("PKService.sdCircuit") ||
+                       gm().viewManager->isOpenView(UIType::SUBPOSTIONTIPSVIEW);
+            },
+            3);
     }
     EXPECT_GE(players.getNullSubstituteArr()[0], 5);
     EXPECT_GE(players.getNullSubstituteArr()[1], 5);
-    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::SUBPOSTIONTIPSVIEW)) << "the bench no longer stops the sweep";
+    ASSERT_TRUE(sandbox().sent("PKService.sdCircuit"));
+    ASSERT_TRUE(opened(UIType::PK_WIPE_OUT)) << "the sweep's result screen";
+    ASSERT_TRUE(gm().pkManager->curCircuit);
+    EXPECT_EQ(gm().pkManager->curCircuit->circuitId, 59);
 }
 
 TEST_F(CareerJourney, TheWhereToGetDialogLeadsToALeagueAndToTheLegendHub) {

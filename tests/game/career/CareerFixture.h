@@ -25,6 +25,7 @@
 #include "game/modules/view/wordCircuit/CareerWiring.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/utils/GoViewUtil.h"
 #include "platform/text/TextField.h"
 #include "uiComponent/UiKitFixture.h"
 
@@ -54,6 +55,12 @@ protected:
         gm.pkManager = std::make_shared<PKManager>();
         gm.gameStarManager = std::make_shared<GameStarManager>();
         CareerWiring::wire(gm);
+        gm.circuitManager->ports.teamStat = [] { return GameManager::getInstance().playerManager->teamStat.get(); };
+        // The links into the legend copies, as the client core installs them.
+        GoViewUtil::routes.inEctype = [](int copy) { GameManager::getInstance().legendManager->inEctype(copy); };
+        GoViewUtil::routes.setStopFbIndex = [](int stage) {
+            GameManager::getInstance().legendManager->stopFbIndex = stage;
+        };
         auto send = [this](std::string_view id, Value params, CircuitManager::Reply reply) {
             sent.push_back({std::string(id), std::move(params), std::move(reply)});
         };
@@ -105,6 +112,7 @@ protected:
         gm.circuitManager.reset();
         gm.playerManager.reset();
         TeamInfoFace::services = {};
+        GoViewUtil::routes = {};
         Circuit::circuitData.clear();
         ImageLAssets::destroy();
         UiKit::TearDown();

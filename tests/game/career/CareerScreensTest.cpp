@@ -163,7 +163,7 @@ TEST_F(CareerScreens, ARestingStageToastsAndTheCloseButtonLeadsToTheMainFace) {
     EXPECT_FALSE(views().isOpenView(UIType::DAREVIEW));
 
     views().registerView(UIType::MAIN_FACE, [] { return std::make_shared<BaseView>(UIType::MAIN_FACE); });
-    tapOn(*find<DisplayObject>("circuit.close"));
+    tapOn(*find<DisplayObject>("circuit_close"));
     run(0.2);
     EXPECT_TRUE(views().isOpenView(UIType::MAIN_FACE));
     EXPECT_FALSE(views().isOpenView(UIType::CIRCUIT));
@@ -182,7 +182,7 @@ TEST_F(CareerScreens, TheAwaySummaryShowsOnlyWhatHappenedClearsItAndGoesOnToTheN
     EXPECT_EQ(summary->blocks(), std::vector<std::string>{"lose"});
     EXPECT_EQ(tip.loseFp, 0);
     shot("165");
-    tapOn(*find<DisplayObject>("assist.ok"));
+    tapOn(*find<DisplayObject>("assist_ok"));
     EXPECT_FALSE(views().isOpenView(UIType::ASSIST_VIEW));
     EXPECT_EQ(next, 1);
     AssistView::nextPopup = nullptr;

@@ -91,16 +91,16 @@ void GuideSourceAlert::build() {
     title_ = UiFactory::creatTextField(panel_.get(), 34, 44, kW - 68, 44, "", 30, 0x1B2F52, true, "center");
     auto close = UiFactory::creatButton(panel_.get(), kW - 60, 10, UiFactory::texture("closeBtn"),
                                         Callback<const Value&>::bind(this, [this] { closeNow(); }));
-    close->setName("guide.close");
+    close->setName("guide_close");
     closeBtn_ = close;
     okBtn_ =
         UiFactory::creatScale3Button(panel_.get(), 0, kH - 100, "buttonImg2",
                                      Callback<int>(this, &GuideSourceAlert::onBottom), 330, "", 1, 0xFFFFFF, -10, 28);
-    okBtn_->setName("guide.ok");
+    okBtn_->setName("guide_ok");
     cancelBtn_ =
         UiFactory::creatScale3Button(panel_.get(), 0, kH - 100, "buttonImg1",
                                      Callback<int>(this, &GuideSourceAlert::onBottom), 330, "", 0, 0x1B2F52, -10, 28);
-    cancelBtn_->setName("guide.cancel");
+    cancelBtn_->setName("guide_cancel");
     sources_ = ScrollSprint::create(400, static_cast<int>(kSourcesH), false, 0, 0, -1, -1, false);
     sources_->setPosition(270, 104);
     panel_->addChild(sources_);
@@ -172,7 +172,7 @@ void GuideSourceAlert::showWith(const std::string& title, const std::shared_ptr<
             auto b = Scale3ButtonL::create({UiFactory::texture("buttonImg3")}, 390, label,
                                            Callback<int>(this, &GuideSourceAlert::onSource));
             b->id = ids[i];
-            b->setName("guide.source" + std::to_string(i));
+            b->setName("guide_source" + std::to_string(i));
             b->setFontSize(24);
             b->setFontColor(0xFFFFFF);
             b->setTextHAlign(HAlign::Left);

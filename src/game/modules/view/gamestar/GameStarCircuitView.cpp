@@ -74,7 +74,7 @@ void GameStarCircuitView::build() {
         auto card = UiFactory::creatButton(
             this, cardX(i, stages_.size()), 140, UiFactory::texture("allstarcircuit_" + std::to_string(i + 1)),
             Callback<const Value&>(this, &GameStarCircuitView::onCard), {}, static_cast<int>(i));
-        card->setName("gamestar.stage" + std::to_string(i));
+        card->setName("gamestar_stage" + std::to_string(i));
         auto* b = card.get();
         UiFactory::creatTextField(b, 0, 14, 260, 34, stage.teamName, 28, 0xFFFFFF, true, "center");
         plays_.push_back(UiFactory::creatTextField(b, 0, 240, 260, 30,

@@ -50,7 +50,7 @@ void GameStarMainView::initView() {
             const double x = kCardsX + placeOf(type, nextPlace);
             card.button = UiFactory::creatButton(this, x, kCardsY, UiFactory::texture(picture(type, true)),
                                                  Callback<const Value&>(this, &GameStarMainView::onCard), {}, type);
-            card.button->setName("gamestar.card" + std::to_string(type));
+            card.button->setName("gamestar_card" + std::to_string(type));
             auto* b = card.button.get();
             card.title = UiFactory::creatTextField(b, 0, 16, 260, 30, "", 24, 0xFFE27A, true, "center");
             card.countdown = UiFactory::creatTextField(b, 0, 48, 260, 34, "", 28, 0xFFFFFF, true, "center");

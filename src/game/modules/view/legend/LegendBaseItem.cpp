@@ -14,7 +14,7 @@ void LegendBaseItem::update(int copy, bool showReward) {
     id = copy;
     isHasReward = false;
     badge_.clear();
-    setName("legend.copy" + std::to_string(copy));
+    setName("legend_copy" + std::to_string(copy));
     auto picture = UiFactory::creatImage(this, 0, 0, UiFactory::texture("legendimg_" + std::to_string(copy)), true);
     auto& legend = gm.legendManager;
     locked_ = !legend || !legend->isCopyOpen(copy);

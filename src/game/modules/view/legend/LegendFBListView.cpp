@@ -98,7 +98,7 @@ void LegendFBListView::initView() {
     }
     start_ = UiFactory::creatScale3Button(this, 900, 574, "buttonImg2", Callback<int>(this, &LegendFBListView::onStart),
                                           220, LanguageBag::getWords(kStart), 1, 0xFFFFFF, -10, 28);
-    start_->setName("legend.start");
+    start_->setName("legend_start");
     CareerFrame::addBottomButtons(*this, UIType::LEGEND_VIEW,
                                   Callback<const Value&>(this, &LegendFBListView::onBottom));
     addChild(TeamInfoFace::getInstance());

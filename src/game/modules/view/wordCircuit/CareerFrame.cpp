@@ -15,8 +15,8 @@ StaminaTexts CareerFrame::addStamina(DisplayObjectContainer& parent, double x, d
     t.power = UiFactory::creatTextField(&parent, x + 44, y + 6, 56, 32, "0", 24, 0xFFE27A, true, "right");
     t.max = UiFactory::creatTextField(&parent, x + 100, y + 6, 60, 32, "/0", 24, 0xFFFFFF, true);
     t.time = UiFactory::creatTextField(&parent, x + 160, y + 8, 66, 30, "", 20, 0x9FE6FF, false, "center");
-    t.power->setName("stamina.power");
-    t.time->setName("stamina.time");
+    t.power->setName("stamina_power");
+    t.time->setName("stamina_time");
     if (auto& career = GameManager::getInstance().circuitManager) career->handlerPower(t.power, t.max, t.time);
     return t;
 }
@@ -27,9 +27,9 @@ void CareerFrame::releaseStamina(const StaminaTexts& texts) {
 
 void CareerFrame::addBottomButtons(DisplayObjectContainer& parent, int backId, const Callback<const Value&>& onClick) {
     auto main = UiFactory::creatButton(&parent, 14, 540, UiFactory::texture("funBtn_main"), onClick, {}, 100);
-    main->setName("career.main");
+    main->setName("career_main");
     auto back = UiFactory::creatButton(&parent, 120, 540, UiFactory::texture("funBtn_back2_up"), onClick, {}, backId);
-    back->setName("career.back");
+    back->setName("career_back");
 }
 
 std::shared_ptr<TextField> CareerFrame::addPair(DisplayObjectContainer& parent, double x, double y,

@@ -12,7 +12,6 @@
 #include "game/modules/view/legend/LegendManager.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/pkover/fanpai/FanpaiView.h"
-#include "game/utils/GoViewUtil.h"
 
 namespace dugout {
 
@@ -26,7 +25,6 @@ const TeamStat* teamStat() {
 void CareerWiring::wire(GameManager& gm) {
     if (gm.circuitManager) {
         auto& ports = gm.circuitManager->ports;
-        ports.teamStat = teamStat;
         ports.showFanPai = [](const Value& halfPass, int circuitId) {
             // The card flip keeps a pointer to the gifts until the next flip replaces them.
             static std::vector<HalfPassConfig> gifts;
@@ -36,20 +34,6 @@ void CareerWiring::wire(GameManager& gm) {
         };
     }
     if (gm.legendManager) gm.legendManager->ports.teamStat = teamStat;
-    // Links in texts and the where-to-get dialogs reach the career through these.
-    auto& routes = GoViewUtil::routes;
-    routes.showCurCircuit = [] {
-        if (auto& c = GameManager::getInstance().circuitManager) c->showCurCircuit();
-    };
-    routes.inCircuitByType = [](int type) {
-        if (auto& c = GameManager::getInstance().circuitManager) c->inCircuitByType(type);
-    };
-    routes.inEctype = [](int copy) {
-        if (auto& l = GameManager::getInstance().legendManager) l->inEctype(copy);
-    };
-    routes.setStopFbIndex = [](int stage) {
-        if (auto& l = GameManager::getInstance().legendManager) l->stopFbIndex = stage;
-    };
     // After a career match the match manager goes back through these.
     if (gm.pkManager) {
         auto& back = gm.pkManager->routes;
@@ -64,10 +48,6 @@ void CareerWiring::wire(GameManager& gm) {
             if (auto& l = GameManager::getInstance().legendManager) l->inEctype(copy);
         };
     }
-    routes.circuitFBSchedule = [] {
-        const TeamStat* s = teamStat();
-        return s ? s->circuitFBSchedule : 0;
-    };
     if (gm.gameStarManager) {
         auto& ports = gm.gameStarManager->ports;
         ports.toast = [](const std::string& text) { UpClew::addClew(text); };

@@ -11,7 +11,7 @@
 namespace dugout {
 
 CircuitMapItem::CircuitMapItem(int type) : id(type) {
-    setName("map.circuit" + std::to_string(type));
+    setName("map_circuit" + std::to_string(type));
 }
 
 void CircuitMapItem::makeButton(const std::string& texture) {

@@ -61,14 +61,14 @@ void CircuitView::initView() {
     rightLow->setScaleX(-1);
     auto close = UiFactory::creatButton(this, 1064, 66, UiFactory::texture("closeBtn"),
                                         Callback<const Value&>(this, &CircuitView::onBottom));
-    close->setName("circuit.close");
+    close->setName("circuit_close");
 
     list_ = NBList::create(820, 400, 130, 250, 2);
     list_->setPosition(300, 124);
     list_->tapHandler = Callback<NBListItem&>(this, &CircuitView::onTap);
     list_->selectHandler = Callback<NBListItem&>(this, &CircuitView::onSelect);
     list_->moveHandler = Callback<>(this, &CircuitView::onMove);
-    list_->setName("circuit.list");
+    list_->setName("circuit_list");
     addChild(list_);
     highlight_ = UiFactory::creatImage(nullptr, -8, -8, UiFactory::texture("cardbluebg10001"));
 
@@ -88,7 +88,7 @@ void CircuitView::initView() {
     addChild(firstLogo_);
     firstName_ =
         UiFactory::creatTextField(this, 782, 580, 290, 32, LanguageBag::getWords(kNoFirstClear), 24, 0xFFFFFF, true);
-    firstName_->setName("circuit.firstClear");
+    firstName_->setName("circuit_firstClear");
     CareerFrame::addBottomButtons(*this, UIType::NEW_WORD_CIRCUIT,
                                   Callback<const Value&>(this, &CircuitView::onBottom));
     addChild(TeamInfoFace::getInstance());
@@ -124,7 +124,7 @@ void CircuitView::fill(const EventPayload&) {
             ++won;
         }
         auto card = std::make_shared<CircuitItem>();
-        card->setName("circuit.stage" + std::to_string(stage->circuitId));
+        card->setName("circuit_stage" + std::to_string(stage->circuitId));
         card->update(stage, record, isOpenStage(*s, *stage));
         list_->addItem(card);
         if (centre >= 0) continue;

@@ -131,7 +131,7 @@ void DareView::initView() {
                               "center");
     auto close = UiFactory::creatButton(panel.get(), 884, -14, UiFactory::texture("closeBtn"),
                                         Callback<const Value&>::bind(this, [this] { onAction(CLOSE); }));
-    close->setName("dare.close");
+    close->setName("dare_close");
     UiFactory::creatImage(panel.get(), 390, 110, UiFactory::texture("dareVs"));
     auto side = [&](double x, std::shared_ptr<ImageL>& logo, std::shared_ptr<TextField>& name,
                     std::shared_ptr<TextField>& cap) {
@@ -143,8 +143,8 @@ void DareView::initView() {
     };
     side(60, ownLogo_, ownName_, ownCap_);
     side(560, rivalLogo_, rivalName_, rivalCap_);
-    ownCap_->setName("dare.ownCap");
-    rivalCap_->setName("dare.rivalCap");
+    ownCap_->setName("dare_ownCap");
+    rivalCap_->setName("dare_rivalCap");
     for (std::size_t i = 0; i < 3; ++i) {
         const int type = static_cast<int>(i) + 1;
         UiFactory::creatTextField(panel.get(), kOwnX[i], kRowY - 30, 150, 28, kFormationNames[i], 22, 0xCFE0FF, true,
@@ -154,7 +154,7 @@ void DareView::initView() {
         own_[i] =
             UiFactory::creatButton(panel.get(), kOwnX[i], kRowY, UiFactory::texture(formationTexture(type, false)),
                                    Callback<const Value&>(this, &DareView::onOwn), "lv.1", type, 0xFFFFFF, 24);
-        own_[i]->setName("dare.own" + std::to_string(type));
+        own_[i]->setName("dare_own" + std::to_string(type));
         rival_[i] =
             UiFactory::creatButton(panel.get(), kRivalX[i], kRowY, UiFactory::texture(formationTexture(type, false)),
                                    {}, "lv.1", type, 0xFFFFFF, 24);
@@ -162,7 +162,7 @@ void DareView::initView() {
         rival_[i]->setAlpha(1);
     }
     reward_ = UiFactory::creatTextField(panel.get(), 40, 404, 860, 34, "", 24, 0xFFFFFF, false, "center");
-    reward_->setName("dare.reward");
+    reward_->setName("dare_reward");
     UiFactory::creatImage(panel.get(), 386, 438, UiFactory::texture("darePower"));
     cost_ = UiFactory::creatTextField(panel.get(), 428, 444, 200, 30, "", 24, 0xFFE27A, true);
     const std::pair<const char*, std::string> buttons[4] = {{"buttonImg4", "扫荡"},
@@ -170,7 +170,7 @@ void DareView::initView() {
                                                             {"buttonImg2", LanguageBag::getWords(kTitle)},
                                                             {"buttonImg4", "挂机"}};
     const double xs[4] = {110, 370, 630, 110};
-    const char* names[4] = {"dare.sweep", "dare.friend", "dare.start", "dare.auto"};
+    const char* names[4] = {"dare_sweep", "dare_friend", "dare_start", "dare_auto"};
     for (std::size_t i = 0; i < 4; ++i) {
         actions_[i] = UiFactory::creatScale3Button(panel.get(), xs[i], 478, buttons[i].first,
                                                    Callback<int>(this, &DareView::onAction), 200, buttons[i].second,

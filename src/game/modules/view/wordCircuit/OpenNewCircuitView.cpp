@@ -25,7 +25,7 @@ void OpenNewCircuitView::initView() {
     sign_->setPosition(568, 320);
     UiFactory::creatImage(sign_.get(), -260, -260, UiFactory::texture("openNewCircuitRays"));
     UiFactory::creatImage(sign_.get(), -280, -80, UiFactory::texture("openNewCircuitImg1"));
-    sign_->setName("newCircuit.sign");
+    sign_->setName("newCircuit_sign");
     addChild(sign_);
     sign_->setScale(0);
     auto t = Juggler::main().tween(sign_, 0.4);

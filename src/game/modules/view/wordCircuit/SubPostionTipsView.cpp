@@ -40,15 +40,15 @@ void SubPostionTipsView::initView() {
     body_->setVAlign(VAlign::Center);
     body_->setWordWrap(true);
     body_->setAutoScale(true);
-    body_->setName("benchFull.body");
+    body_->setName("benchFull_body");
     auto close = UiFactory::creatButton(panel.get(), 650, 10, UiFactory::texture("closeBtn"),
                                         Callback<const Value&>::bind(this, [this] { onButton(CLOSE); }));
-    close->setName("benchFull.close");
+    close->setName("benchFull_close");
     const std::pair<const char*, std::string> buttons[3] = {
         {"buttonImg3", LanguageBag::getWords(kTrain)},
         {"buttonImg4", isBabyTip ? std::string("宝贝出售") : LanguageBag::getWords(kSell)},
         {"buttonImg2", LanguageBag::getWords(kBuy)}};
-    const char* names[3] = {"benchFull.train", "benchFull.sell", "benchFull.buy"};
+    const char* names[3] = {"benchFull_train", "benchFull_sell", "benchFull_buy"};
     for (int i = 0; i < 3; ++i) {
         auto b = UiFactory::creatScale3Button(panel.get(), 50 + i * 210, 370, buttons[i].first,
                                               Callback<int>(this, &SubPostionTipsView::onButton), 190,

@@ -102,7 +102,7 @@ void WordCircuitView::initView() {
                                   Callback<const Value&>(this, &WordCircuitView::onBottom));
     UiFactory::creatQuad(this, 0, 72, 1136, 46, 0.6, 0x081326);
     title_ = UiFactory::creatTextField(this, 14, 77, 170, 38, "", 28, 0xFFFFFF, true);
-    title_->setName("map.title");
+    title_->setName("map_title");
     const int labels[5] = {107903, 107904, 107905, 107906, 107907};
     const double xs[5] = {186, 318, 450, 582, 734};
     const double valueWidth[5] = {32, 32, 32, 96, 90};
@@ -114,10 +114,10 @@ void WordCircuitView::initView() {
         tabs_[i] = UiFactory::creatButton(this, kTabsOut, kTabY[i], UiFactory::texture(kTabTextures[i][0]),
                                           Callback<const Value&>(this, &WordCircuitView::onTab),
                                           tabTitle(static_cast<int>(i) + 1), static_cast<int>(i) + 1, 0xFFFFFF, 26);
-        tabs_[i]->setName("map.tab" + std::to_string(i + 1));
+        tabs_[i]->setName("map_tab" + std::to_string(i + 1));
     }
     hint_ = UiFactory::creatTextField(this, 420, 594, 700, 32, "", 24, 0xFFE27A, true, "right");
-    hint_->setName("map.hint");
+    hint_->setName("map_hint");
 
     const DataModules::Team* club = team();
     selectTab(club && club->grade <= 6 ? 1 : lastOpenTag);

@@ -72,7 +72,7 @@ void AssistView::initView() {
     auto ok = UiFactory::creatScale3Button(panel.get(), (kW - 780) / 2, kH - 96, "buttonImg2",
                                            Callback<int>(this, &AssistView::onOk), 780, LanguageBag::getWords(kOk), 1,
                                            0xFFFFFF, -10, 30);
-    ok->setName("assist.ok");
+    ok->setName("assist_ok");
 }
 
 double AssistView::addBlock(double y, const std::string& label, const std::string& amount, std::uint32_t colour,

@@ -2,6 +2,7 @@
 // fragment stack, buying bench places, a club's info card, changing the logo, and befriending the club
 // shown. Every change goes out as a push before the reply, as the server sends it.
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 
 #include "Clubs.h"
@@ -234,6 +235,43 @@ const Services::Answer deleteFriend("FriendService.deleteFriend", [](Call& call)
                       friends.end());
     call.world.changed();
     return json{{"result", 0}};
+});
+
+// Raising a card's shooting skill: coins and skill books are paid whether the attempt succeeds or not.
+const Services::Answer upgradeSkill("TeamPlayerService.upgradeSkill", [](Call& call) {
+    constexpr long long kSkillBook = 190;
+    auto& club = call.club();
+    auto cardId = call.number("playerId");
+    auto& players = club["players"];
+    auto it = std::find_if(players.begin(), players.end(), [&](const json& c) { return c.value("id", 0LL) == cardId; });
+    if (it == players.end()) throw ServiceError{kNoSuchCard, "no such card"};
+    int level = it->value("shootSkill", 0);
+    if (level >= it->value("maxShootSkill", 0)) throw ServiceError{ErrorCode::kBadParameter, "the skill is at its top"};
+    json setting;
+    for (const auto& row : call.world.state()["settings"])
+        if (row.value("id", 0) == 18) setting = json::parse(row.value("value", std::string("{}")), nullptr, false);
+    if (!setting.is_object()) throw ServiceError{ErrorCode::kBadParameter, "no skill setting"};
+    long long cost = setting.value("fpForUpgrade", 0LL) * level;
+    std::string entry = setting["skillGradeConfig"].value(std::to_string(level), std::string("0,0"));
+    int books = std::atoi(entry.c_str());
+    int percent = std::atoi(entry.substr(entry.find(',') + 1).c_str());
+    auto& team = club["team"];
+    auto& props = club["props"];
+    auto book =
+        std::find_if(props.begin(), props.end(), [&](const json& p) { return p.value("id", 0LL) == kSkillBook; });
+    int owned = book == props.end() ? 0 : book->value("count", 0);
+    if (team.value("fp", 0LL) < cost || owned < books) throw ServiceError{kNotEnoughChips, "not enough coins or books"};
+    team["fp"] = team.value("fp", 0LL) - cost;
+    if (book != props.end()) (*book)["count"] = owned - books;
+    bool success = static_cast<int>(call.world.random(1, 100)) <= percent;
+    if (success) (*it)["shootSkill"] = level + 1;
+    json card = *it;
+    card["updateType"] = kUpdateChange;
+    call.world.changed();
+    json pushed = {{"teamPlayers", json::array({card})}, {"teamUpdateInfo", team}};
+    if (book != props.end()) pushed["userProps"] = json::array({*book});
+    call.push("PushService.updateInfo", pushed);
+    return json{{"isSuccess", success}};
 });
 
 }  // namespace

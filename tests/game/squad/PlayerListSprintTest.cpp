@@ -30,14 +30,14 @@ protected:
         app->injectTouch(TouchPhase::Began, 500, 300);
         app->step(1.0 / 30);
         for (int moved = 0; moved != dx;) {
-            int step = std::clamp(dx - moved, -15, 15);
+            int step = std::clamp(dx - moved, -30, 30);
             moved += step;
             app->injectTouch(TouchPhase::Moved, 500 + moved, 300);
             app->step(1.0 / 30);
         }
         app->injectTouch(TouchPhase::Ended, 500 + dx, 300);
         app->step(1.0 / 30);
-        run(1);
+        run(0.8);
     }
     int pages = 0;
 };
@@ -84,7 +84,7 @@ TEST_F(CardList, ASwipeTurnsOnePageWithinTheEnds) {
     swipe(150);  // right on page 1: nothing to go back to
     EXPECT_EQ(l->currentPage(), 1);
     EXPECT_DOUBLE_EQ(l->content().x(), 0);
-    // The content follows the finger once it has passed the start distance (30 here, in steps of 15): a
+    // The content follows the finger once it has passed the start distance (30 here, the first step): a
     // swipe of 130 leaves it exactly at the flip distance, one more pixel turns the page.
     swipe(-130);
     EXPECT_EQ(l->currentPage(), 1);
@@ -95,8 +95,14 @@ TEST_F(CardList, ASwipeTurnsOnePageWithinTheEnds) {
     EXPECT_EQ(l->currentPage(), 3);
     // The last page holds two cards and, after a turn, no empty card.
     EXPECT_EQ(l->showItems().size(), 2u);
+}
 
-    // A turn during a turn cancels it: the page asked last is the one built.
+TEST_F(CardList, ATurnDuringATurnCancelsIt) {
+    auto l = make();
+    l->updateDatas(squad(12));
+    l->setCurrentPage(3);
+    run(1);
+    // The page asked last is the one built, and nothing of the first turn is left over.
     l->setCurrentPage(1);
     app->step(0.05);
     l->setCurrentPage(2);

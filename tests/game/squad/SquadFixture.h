@@ -8,6 +8,7 @@
 #include "game/core/Config.h"
 #include "game/core/GameManager.h"
 #include "game/gameConfigData/ConfigManager.h"
+#include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/PlayerCofObj.h"
 #include "game/manager/EquipManager.h"
 #include "game/manager/PlayerManager.h"
@@ -35,6 +36,7 @@ protected:
                 tables.getGameCof(name, packedFile("dynamicAssets/config/" + name + ".dp"));
             loaded = true;
         }
+        LanguageBag::initStaticString();
         loadAtlas("newCard");
         auto& g = GameManager::getInstance();
         g.playerManager = std::make_shared<PlayerManager>();

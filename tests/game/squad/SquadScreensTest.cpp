@@ -5,15 +5,18 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "game/gameConfigData/ConfigCofObj.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfoManager.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfosPanel.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfosView.h"
+#include "game/modules/view/newPlayerInfos/PlayerSkillView.h"
 #include "game/modules/view/newPlayerInfos/SinglePlayerInfosView.h"
 #include "game/modules/view/teaminfo/ChangTeamLogoView.h"
 #include "game/modules/view/teaminfo/MyTips.h"
 #include "game/modules/view/teaminfo/TeamInfoView.h"
 #include "game/modules/view/teamplayer/PlayerListSprint.h"
 #include "game/modules/view/teamplayer/TeamplayerListView.h"
+#include "game/uiComponent/TabBarL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/list/NBList.h"
 #include "game/uiComponent/newPlayerPanel/FragmentPanel.h"
@@ -48,8 +51,9 @@ public:
         auto c = std::make_shared<GalleryCard>();
         c->card = NewPlayerCardPanel::borrow();
         c->card->setTeamPlayer(std::move(tp));
-        c->card->setScale(300.0 / NewPlayerCardPanel::CARD_W * 0.9);
-        c->card->setPosition(15, 30);
+        // Sized so that the centre card fits the carousel's 400-high window.
+        c->card->setScale(0.78);
+        c->card->setPosition(150 - NewPlayerCardPanel::CARD_W * 0.78 / 2, 30);
         c->addChild(c->card);
         c->setPivot(150, 270);
         return c;
@@ -173,7 +177,8 @@ TEST_F(SquadScreens, TheSquadListInItsModes) {
     view->onButton(TeamplayerListView::SELL);
     loadPictures();
     screen("703-sell");
-    view->showTab(TeamplayerListView::TAB_CHIPS);
+    view->tabBar()->selectBtnById(TeamplayerListView::TAB_CHIPS);
+    loadPictures();
     screen("703-fragments");
     view->close();
 }
@@ -215,6 +220,21 @@ TEST_F(SquadScreens, ThePlayerDetailPages) {
     loadPictures();
     run(0.3);
     screen("1025");
+
+    // The skill dialog opens over a detail page and draws with that page's atlases.
+    ConfigCofObj::recevie(json::parse(R"([{"id":18,"value":"{\"fpForUpgrade\":5000,\"skillGradeConfig\":)"
+                                      R"({\"3\":\"3,90\"}}"}])")
+                              .value);
+    pm.team->fp = 12000;
+    g.newPlayerInfoManager->skillCard = card(*footballer(6, 3), 405, R"("shootSkill":3,"maxShootSkill":9)");
+    auto skill = std::make_shared<PlayerSkillView>();
+    skill->open();
+    for (int i = 0; i < 200 && !skill->isInit; ++i) app->step(1.0 / 30);
+    ASSERT_TRUE(skill->isInit);
+    run(0.2);
+    screen("1024");
+    skill->close();
+    ConfigCofObj::dataHash.clear();
     single->close();
     g.newPlayerInfoManager.reset();
 }

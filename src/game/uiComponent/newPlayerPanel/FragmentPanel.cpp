@@ -17,8 +17,11 @@ std::shared_ptr<FragmentPanel> FragmentPanel::create(const Player& player, int c
     p->name_ = UiFactory::creatTextField(s, 12, 140, 125, 40, player.name, 24, 0xFFFFFF, true, "center", "");
     p->name_->setVAlign(VAlign::Top);
     p->name_->setAutoScale(true);
-    if (count > 1)
-        p->count_ = UiFactory::creatTextField(s, 95, 110, 125, 35, "X" + std::to_string(count), 32, 0x000000, true);
+    if (count > 1) {
+        // Shrunk to stay on the card, whose frame is narrower than the text's box.
+        p->count_ = UiFactory::creatTextField(s, 95, 110, 52, 35, "X" + std::to_string(count), 32, 0x000000, true);
+        p->count_->setAutoScale(true);
+    }
     return p;
 }
 

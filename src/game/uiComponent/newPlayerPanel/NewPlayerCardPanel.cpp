@@ -97,6 +97,9 @@ void NewPlayerCardPanel::build() {
 
     name_ = UiFactory::creatTextField(c, 80, 380, 230, 80, LanguageBag::getWords(kNamePlaceholder), 40);
     name_->setVAlign(VAlign::Top);
+    // A long name shrinks to one line rather than running into the level below.
+    name_->setWordWrap(false);
+    name_->setAutoScale(true);
     name_->setVisible(false);
     level_ = UiFactory::creatTextField(c, 20, 430, 150, 40, "Lv.99", 32);
     level_->setVAlign(VAlign::Top);

@@ -66,7 +66,8 @@ void PlayerPropertysPanel::build() {
     static constexpr int kPersonal[] = {50000037, 50000038, 103014, 103015, 103016, 50000039};
     for (int i = 0; i < 6; ++i) {
         std::string label = LanguageBag::getWords(kPersonal[i]);
-        if (i == 0) label += ":        ";
+        // The flag stands between the country's label and its name.
+        if (i == 0) label += ":";
         if (i == 1 || i == 5) label += ": ";
         double y = 56 + 27.0 * i;
         auto l = UiFactory::creatTextField(c, 100, y, 90, 27, label, 20, 0xC9D8EE);
@@ -114,6 +115,9 @@ void PlayerPropertysPanel::setTeamPlayer(std::shared_ptr<DataModules::TeamPlayer
         personal_[i]->setX(personalLabels_[i]->x() + personalLabels_[i]->textWidth() + 5);
         personal_[i]->setWidth(std::max(20.0, 294 - personal_[i]->x()));
     }
+    flag_->setX(personalLabels_[0]->x() + personalLabels_[0]->textWidth() + 4);
+    personal_[0]->setX(flag_->x() + flag_->width() + 4);
+    personal_[0]->setWidth(std::max(20.0, 294 - personal_[0]->x()));
     auto flag = p ? UiFactory::texture("nationality_" + p->nationId) : nullptr;
     if (!flag) flag = UiFactory::texture("nationality_0");
     if (flag) flag_->setTexture(flag);

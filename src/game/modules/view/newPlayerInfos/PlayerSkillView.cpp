@@ -42,7 +42,7 @@ PlayerSkillView::PlayerSkillView() : BaseView(UIType::PLAYER_SKILL_VIEW) {}
 void PlayerSkillView::initView() {
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000);
     auto panel = UiFactory::creatNewViewBg1(*this, 1040, 660);
-    UiFactory::creatTextField(panel.get(), 0, 14, 1040, 56, LanguageBag::getWords(kTitle), 34, 0xFFFFFF, true,
+    UiFactory::creatTextField(panel.get(), 34, 34, 1040 - 72, 60, LanguageBag::getWords(kTitle), 32, 0x1B2F52, true,
                               "center");
     UiFactory::creatImage(panel.get(), 120, 170, UiFactory::texture("playerSkillIcon"), false, 132, 108);
     double y = 120;

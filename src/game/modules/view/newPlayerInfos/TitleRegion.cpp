@@ -33,7 +33,7 @@ void TitleRegion::build() {
     UiFactory::creatImage(this, 0, 130, UiFactory::texture("mainexptxt"));
     UiFactory::creatQuad(this, 60, 136, BAR_W, BAR_H, 1, 0x0B1730);
     fill_ = UiFactory::creatQuad(this, 60, 136, 1, BAR_H, 1, 0x36C46A);
-    capBg_ = UiFactory::creatImage(this, 360, 20, UiFactory::texture("playerCapBg_0"));
+    capBg_ = UiFactory::creatImage(this, 300, 20, UiFactory::texture("playerCapBg_0"));
     cap_ = NumberFontUtil::getFontSprite("0", "newCard", -18);
     cap_->setScale(0.5);
     addChild(cap_);

@@ -102,7 +102,8 @@ void ChangTeamLogoView::initView() {
     content_->setPosition(568, 320);
     addChild(content_);
     auto panel = UiFactory::creatNewViewBg1(*content_, 960, 600);
-    UiFactory::creatTextField(panel.get(), 0, 10, 960, 56, LanguageBag::getWords(kTitle), 34, 0xFFFFFF, true, "center");
+    UiFactory::creatTextField(panel.get(), 34, 34, 960 - 72, 60, LanguageBag::getWords(kTitle), 32, 0x1B2F52, true,
+                              "center");
     scroll_ = ScrollSprint::create(855, 350, false);
     scroll_->setPosition(52, 100);
     panel->addChild(scroll_);

@@ -22,7 +22,7 @@ namespace {
 constexpr TextId kLevel{105907}, kStrength{105908}, kRank{105910}, kLineup{105912};
 constexpr TextId kChangeLogo{105880}, kRecharge{50000174}, kAddFriend{102552}, kNoCoach{105900};
 constexpr TextId kVip{50001019}, kNoVip{105901}, kIsFriend{105903}, kNotFriend{105904}, kAsked{107304};
-constexpr TextId kLevelPrefix{102355};
+constexpr TextId kLevelPrefix{102355}, kPlayerCount{70300030};
 // The quality columns, left to right, and the card qualities each adds up.
 constexpr int kColumns[6][2] = {{7, -1}, {5, 6}, {4, -1}, {3, -1}, {2, -1}, {0, 1}};
 constexpr const char* kColumnGems[6] = {"player_list_postion_5", "player_list_postion_4", "player_list_postion_3",
@@ -106,7 +106,10 @@ void TeamInfoView::initView() {
     coachName_ = UiFactory::creatTextField(this, 700, 176, 270, 40, "", 26, 0xFFFFFF, true, "right");
     coachLevel_ = UiFactory::creatTextField(this, 700, 216, 270, 36, "", 24, 0xFFD34D, false, "right");
     vip_ = UiFactory::creatTextField(this, 700, 262, 370, 40, "", 26, 0xFFE27A, true, "right");
-    count_ = UiFactory::creatTextField(this, 700, 300, 370, 60, "", 48, 0xFFFFFF, true, "right", "Smiley Sans");
+    UiFactory::creatTextField(this, 700, 312, 300, 40, LanguageBag::getWords(kPlayerCount), 24, 0xC9D8EE, false,
+                              "right");
+    count_ = UiFactory::creatTextField(this, 1000, 300, 370, 60, "", 48, 0xFFFFFF, true, "right", "Smiley Sans");
+    count_->setWidth(70);
 
     auto press = Callback<int>(this, &TeamInfoView::btnTouchHandler);
     logoBtn_ = UiFactory::creatScale3Button(this, 620, 570, "buttonImg3", press, 220,

@@ -43,6 +43,8 @@ std::shared_ptr<ChipPanleItem> ChipPanleItem::create() {
     auto* s = item.get();
     // The empty card fills the slot; the art is the card's own size, so it is drawn to the slot.
     item->bg_ = UiFactory::creatImage(s, 0, 0, UiFactory::texture("nullPlayerCard"), true, kSlotW, kSlotH);
+    // The stack's lines sit on a backing of their own, over the empty card's mark.
+    item->backing_ = UiFactory::creatQuad(s, 4, 192, kSlotW - 8, kSlotH - 196, 0.92, 0x122241);
     item->countTxt_ = UiFactory::creatTextField(s, 6, 196, kSlotW - 12, 30, "", 22, 0xFFFFFF, false, "center");
     item->allMatchTxt_ = UiFactory::creatTextField(s, 6, 222, kSlotW - 12, 30, "", 22, 0xFFD34D, false, "center");
     item->button_ = UiFactory::creatScale3Button(s, 5, 252, "buttonImg2", Callback<int>(s, &ChipPanleItem::onButton),
@@ -67,6 +69,7 @@ void ChipPanleItem::update(std::shared_ptr<PlayerChip> chip) {
     card_.reset();
     auto player = chip_ ? chip_->player() : nullptr;
     bool shown = chip_ && player;
+    backing_->setVisible(shown);
     countTxt_->setVisible(shown);
     allMatchTxt_->setVisible(shown);
     button_->setVisible(shown);

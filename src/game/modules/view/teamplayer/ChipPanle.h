@@ -40,6 +40,7 @@ protected:
 private:
     std::shared_ptr<PlayerChip> chip_;
     std::shared_ptr<Image> bg_;
+    std::shared_ptr<Quad> backing_;
     std::shared_ptr<FragmentPanel> card_;
     std::shared_ptr<TextField> countTxt_, allMatchTxt_;
     std::shared_ptr<Scale3ButtonL> button_;

@@ -56,6 +56,7 @@ public:
     PostionSelect* positionSelect() const { return position_.get(); }
     ChipPanle* chipPanel() const { return chips_.get(); }
     TextField& countLine() { return *count_; }
+    TabBarL* tabBar() const { return tabs_.get(); }
     int backTarget() const { return backTarget_; }
 
     // The list of a tab after filtering and ordering, padded with empty places to whole pages.

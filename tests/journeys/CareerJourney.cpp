@@ -19,7 +19,7 @@
 #include "game/modules/view/wordCircuit/CircuitItem.h"
 #include "game/modules/view/wordCircuit/CircuitView.h"
 #include "game/modules/view/wordCircuit/DareView.h"
-#include "game/modules/view/wordCircuit/NBList.h"
+#include "game/modules/view/wordCircuit/StageCarousel.h"
 #include "game/modules/view/wordCircuit/SubPostionTipsView.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 

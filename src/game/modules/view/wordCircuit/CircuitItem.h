@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "game/modules/DataModules/Circuit.h"
-#include "game/modules/view/wordCircuit/NBList.h"
+#include "game/modules/view/wordCircuit/StageCarousel.h"
 
 namespace dugout {
 
@@ -15,7 +15,7 @@ class Image;
 class ImageL;
 class TextField;
 
-class CircuitItem : public NBListItem {
+class CircuitItem : public StageCard {
 public:
     CircuitItem();
 

@@ -14,7 +14,7 @@
 #include "game/modules/view/clew/UpClew.h"
 #include "game/modules/view/wordCircuit/CareerFrame.h"
 #include "game/modules/view/wordCircuit/CircuitItem.h"
-#include "game/modules/view/wordCircuit/NBList.h"
+#include "game/modules/view/wordCircuit/StageCarousel.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
@@ -63,10 +63,10 @@ void CircuitView::initView() {
                                         Callback<const Value&>(this, &CircuitView::onBottom));
     close->setName("circuit_close");
 
-    list_ = NBList::create(820, 400, 130, 250, 2);
+    list_ = StageCarousel::create(820, 400, 130, 250, 2);
     list_->setPosition(300, 124);
-    list_->tapHandler = Callback<NBListItem&>(this, &CircuitView::onTap);
-    list_->selectHandler = Callback<NBListItem&>(this, &CircuitView::onSelect);
+    list_->tapHandler = Callback<StageCard&>(this, &CircuitView::onTap);
+    list_->selectHandler = Callback<StageCard&>(this, &CircuitView::onSelect);
     list_->moveHandler = Callback<>(this, &CircuitView::onMove);
     list_->setName("circuit_list");
     addChild(list_);
@@ -146,7 +146,7 @@ CircuitItem* CircuitView::centredItem() const {
     return dynamic_cast<CircuitItem*>(list_->items()[static_cast<std::size_t>(i)].get());
 }
 
-void CircuitView::onSelect(NBListItem& item) {
+void CircuitView::onSelect(StageCard& item) {
     auto* card = dynamic_cast<CircuitItem*>(&item);
     stopHighlight();
     if (!card || !card->data) {
@@ -179,7 +179,7 @@ void CircuitView::onSelect(NBListItem& item) {
     }
 }
 
-void CircuitView::onTap(NBListItem& item) {
+void CircuitView::onTap(StageCard& item) {
     auto* card = dynamic_cast<CircuitItem*>(&item);
     if (!card || !card->isOpen || !card->data) return;
     if (card->isResting()) {

@@ -16,8 +16,8 @@ namespace dugout {
 class CircuitItem;
 class Image;
 class ImageL;
-class NBList;
-class NBListItem;
+class StageCarousel;
+class StageCard;
 class TextField;
 class Tween;
 
@@ -25,7 +25,7 @@ class CircuitView : public BaseView {
 public:
     CircuitView();
 
-    NBList* list() const { return list_.get(); }
+    StageCarousel* list() const { return list_.get(); }
     CircuitItem* centredItem() const;
     TextField* progressText() const { return progress_.get(); }
     TextField* starText() const { return stars_.get(); }
@@ -42,13 +42,13 @@ protected:
 
 private:
     void fill(const EventPayload&);
-    void onSelect(NBListItem& item);
-    void onTap(NBListItem& item);
+    void onSelect(StageCard& item);
+    void onTap(StageCard& item);
     void onMove();
     void stopHighlight();
     void onBottom(const Value& id);
 
-    std::shared_ptr<NBList> list_;
+    std::shared_ptr<StageCarousel> list_;
     std::shared_ptr<TextField> progress_, stars_, cap_, name_, playsLeft_, firstName_;
     std::shared_ptr<Image> typeIcon_, highlight_;
     std::shared_ptr<ImageL> firstLogo_;

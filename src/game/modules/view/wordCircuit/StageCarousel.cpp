@@ -1,4 +1,4 @@
-#include "game/modules/view/wordCircuit/NBList.h"
+#include "game/modules/view/wordCircuit/StageCarousel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,7 @@ constexpr double kScaleStep = 0.14, kMinScale = 0.5;
 constexpr double kAlphaStep = 0.22, kMinAlpha = 0.25;
 }  // namespace
 
-NBList::NBList(double width, double height, double gap, double cardY, int centreSlot)
+StageCarousel::StageCarousel(double width, double height, double gap, double cardY, int centreSlot)
     : width_(width), height_(height), gap_(gap), cardY_(cardY), centreSlot_(centreSlot), offset_(centreSlot) {
     auto pad = std::make_shared<Quad>(width, height, 0x000000);
     pad->setAlpha(0);
@@ -27,26 +27,27 @@ NBList::NBList(double width, double height, double gap, double cardY, int centre
     setClipRect(Rectangle{0, -60, width, height + 60});
 }
 
-std::shared_ptr<NBList> NBList::create(double width, double height, double gap, double cardY, int centreSlot) {
-    auto list = std::make_shared<NBList>(width, height, gap, cardY, centreSlot);
-    list->addEventListener(Event::kTouch, EventListener(list, &NBList::onTouch));
+std::shared_ptr<StageCarousel> StageCarousel::create(double width, double height, double gap, double cardY,
+                                                     int centreSlot) {
+    auto list = std::make_shared<StageCarousel>(width, height, gap, cardY, centreSlot);
+    list->addEventListener(Event::kTouch, EventListener(list, &StageCarousel::onTouch));
     return list;
 }
 
-void NBList::addItem(const std::shared_ptr<NBListItem>& item) {
+void StageCarousel::addItem(const std::shared_ptr<StageCard>& item) {
     items_.push_back(item);
     row_->addChild(item);
     layout();
 }
 
-void NBList::clear() {
+void StageCarousel::clear() {
     for (auto& item : items_) item->removeFromParent(true);
     items_.clear();
     centred_ = -1;
     offset_ = centreSlot_;
 }
 
-void NBList::centreOn(int index) {
+void StageCarousel::centreOn(int index) {
     if (index < 0 || index >= static_cast<int>(items_.size())) return;
     offset_ = index;
     layout();
@@ -54,9 +55,9 @@ void NBList::centreOn(int index) {
     selectHandler(*items_[static_cast<std::size_t>(index)]);
 }
 
-void NBList::layout() {
+void StageCarousel::layout() {
     const double centreX = centreSlot_ * gap_;
-    std::vector<std::pair<double, NBListItem*>> order;
+    std::vector<std::pair<double, StageCard*>> order;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const double d = static_cast<double>(i) - offset_;
         auto& item = *items_[i];
@@ -70,7 +71,7 @@ void NBList::layout() {
     for (std::size_t i = 0; i < order.size(); ++i) row_->setChildIndex(order[i].second, static_cast<int>(i));
 }
 
-void NBList::onTouch(Event& event) {
+void StageCarousel::onTouch(Event& event) {
     auto* te = event.as<TouchEvent>();
     if (!te) return;
     const Touch* t = te->getTouch(*this);
@@ -112,7 +113,7 @@ void NBList::onTouch(Event& event) {
     }
 }
 
-void NBList::settle() {
+void StageCarousel::settle() {
     if (items_.empty()) return;
     const int index = std::clamp(static_cast<int>(std::lround(offset_)), 0, static_cast<int>(items_.size()) - 1);
     const double from = offset_;

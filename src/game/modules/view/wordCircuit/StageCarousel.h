@@ -1,6 +1,6 @@
-// A carousel of cards in a row: the card in the centre slot stands largest and on top, its neighbours
-// shrink and fade with their distance. A drag slides the row and it comes to rest with a card in the
-// centre; a touch that ends within 5 pixels of where it began is a tap on the card under it.
+// The stage list's carousel of stage cards in a row: the card in the centre slot stands largest and on top, its
+// neighbours shrink and fade with their distance. A drag slides the row and it comes to rest with a card in the centre;
+// a touch that ends within 5 pixels of where it began is a tap on the card under it.
 #pragma once
 
 #include <memory>
@@ -14,21 +14,21 @@ namespace dugout {
 class Event;
 
 // A card of the carousel; the carousel reads and sets only its place, scale and opacity.
-class NBListItem : public Sprite {};
+class StageCard : public Sprite {};
 
-class NBList : public Sprite {
+class StageCarousel : public Sprite {
 public:
     // A box of width x height; cards stand `gap` apart on the line `cardY`, the centre slot `centreSlot`
     // gaps from the left.
-    NBList(double width, double height, double gap, double cardY, int centreSlot);
-    static std::shared_ptr<NBList> create(double width, double height, double gap, double cardY, int centreSlot);
+    StageCarousel(double width, double height, double gap, double cardY, int centreSlot);
+    static std::shared_ptr<StageCarousel> create(double width, double height, double gap, double cardY, int centreSlot);
 
-    Callback<NBListItem&> tapHandler;
-    Callback<NBListItem&> selectHandler;
+    Callback<StageCard&> tapHandler;
+    Callback<StageCard&> selectHandler;
     Callback<> moveHandler;
 
-    void addItem(const std::shared_ptr<NBListItem>& item);
-    const std::vector<std::shared_ptr<NBListItem>>& items() const { return items_; }
+    void addItem(const std::shared_ptr<StageCard>& item);
+    const std::vector<std::shared_ptr<StageCard>>& items() const { return items_; }
     // Places the row so that card `index` stands in the centre slot, and reports it selected.
     void centreOn(int index);
     // The card in the centre slot, or -1 before any card has come to rest there.
@@ -46,7 +46,7 @@ private:
     int centred_ = -1;
     double downX_ = 0, downY_ = 0, lastX_ = 0;
     bool dragging_ = false;
-    std::vector<std::shared_ptr<NBListItem>> items_;
+    std::vector<std::shared_ptr<StageCard>> items_;
     std::shared_ptr<Sprite> row_;
 };
 

@@ -63,7 +63,10 @@ void Journey::SetUp() {
     if (const char* text = std::getenv("DUGOUT_SEED")) seed = std::strtoull(text, nullptr, 10);
     Chance::main().seed(seed);
     RecordProperty("seed", std::to_string(seed));
+    startClient();
+}
 
+void Journey::startClient() {
     AppOptions options;
     options.headless = true;
     app_ = std::make_unique<App>(options);
@@ -80,11 +83,20 @@ void Journey::SetUp() {
     game_->start();
 }
 
-void Journey::TearDown() {
+void Journey::stopClient() {
     GameManager::getInstance().destroy();
     GameManager::getInstance().shutdown();
     game_.reset();
     app_.reset();
+}
+
+void Journey::restart() {
+    stopClient();
+    startClient();
+}
+
+void Journey::TearDown() {
+    stopClient();
     if (sandbox_) {
         EXPECT_EQ(sandbox_->unknownServices(), std::vector<std::string>{}) << "the game asked for these";
     }

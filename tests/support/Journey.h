@@ -70,10 +70,16 @@ protected:
     // the session to load.
     void logIn(const std::string& account, const std::string& clubName = "新人球队");
 
+    // Quits the client and starts it again on the same storage, settings and sandbox, as a player who
+    // closes the game and opens it again.
+    void restart();
+
     static constexpr double kFrame = 1.0 / 30;
     std::filesystem::path dataDir;
 
 private:
+    void startClient();
+    void stopClient();
     std::unique_ptr<test::Sandbox> sandbox_;
     std::unique_ptr<App> app_;
     std::shared_ptr<AphoneGame> game_;

@@ -242,12 +242,20 @@ void App::draw() {
     stage_->paint(painter_);
 }
 
+void App::setRunning(bool running) {
+    if (running && !running_ && away_ > 0) Clock::main().advance(away_);
+    away_ = 0;
+    running_ = running;
+}
+
 void App::step(double seconds) {
     auto start = std::chrono::steady_clock::now();
     handleEvents();
     if (running_) {
         Clock::main().advance(seconds);
         Juggler::main().advanceTime(seconds);
+    } else {
+        away_ += seconds;
     }
     onFrame.emit(seconds);
     double gpuMs = 0;
@@ -269,8 +277,9 @@ void App::run() {
         Uint64 now = SDL_GetPerformanceCounter();
         double dt = static_cast<double>(now - last) / static_cast<double>(freq);
         last = now;
-        // A long stall (a dragged window, a debugger) must not throw animations to their ends.
-        step(std::min(dt, 0.25));
+        // A long stall (a dragged window, a debugger) must not throw animations to their ends; the time
+        // spent stopped in the background is counted whole.
+        step(running_ ? std::min(dt, 0.25) : dt);
         double period = 1.0 / frameRate_;
         for (;;) {
             double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / static_cast<double>(freq);

@@ -73,7 +73,9 @@ public:
     void setFrameRate(int fps);
     // A stopped application keeps handling input but advances no animation and draws nothing.
     bool running() const { return running_; }
-    void setRunning(bool running) { running_ = running; }
+    // Meanwhile the time away is counted: on restarting, the clock moves on by all of it at once (so
+    // countdowns and the server clock catch up) and the animations go on from where they stood.
+    void setRunning(bool running);
 
     // Touches in window pixels, as the mouse makes them: pushed as real input and handled, through
     // hit-testing, at the next step.
@@ -125,6 +127,7 @@ private:
     Painter painter_;
     int frameRate_;
     bool running_ = true;
+    double away_ = 0;  // seconds passed while stopped
     bool quitting_ = false;
     bool mouseDown_ = false;
     double lastCpuMs_ = 0;

@@ -1,0 +1,81 @@
+// A player who leaves the game and comes back: minimised for a while, logged out and in, or quitting and
+// starting again. What was running waits, what counts time catches up, and no list or choice is lost or
+// doubled.
+#include <gtest/gtest.h>
+
+#include "Journey.h"
+#include "game/core/GameManager.h"
+#include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
+#include "game/events/EventDrive.h"
+#include "game/manager/EquipManager.h"
+#include "game/manager/FriendManager.h"
+#include "game/manager/ItemManager.h"
+#include "game/manager/PlayerManager.h"
+#include "game/manager/SoundManager.h"
+#include "game/manager/TaskManager.h"
+#include "game/manager/TimerManager.h"
+#include "game/net/NetManager.h"
+#include "platform/anim/Clock.h"
+
+namespace dugout {
+namespace {
+
+TEST_F(Journey, AMinuteAwayStopsTheSoundAndTheCountdownsCatchUpOnReturn) {
+    enterGame("veteran");
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::MAIN_FACE); }, 20));
+    auto& sound = *gm().soundManager;
+    ASSERT_TRUE(advanceUntil([&] { return sound.bgSound().playing(); }, 10)) << "the main face has its music";
+
+    int seconds = 0;
+    EventDrive::registerEvent(TimerManager::SECOND, EventHandler::unowned([&](const EventPayload&) { ++seconds; }));
+    const auto clockBefore = Clock::main().millis();
+
+    app().injectWindowEvent(false);
+    advance(60);
+    EXPECT_FALSE(sound.bgSound().playing()) << "no music while away";
+    EXPECT_EQ(seconds, 0) << "nothing ticks while away";
+
+    app().injectWindowEvent(true);
+    advance(1);
+    EXPECT_TRUE(sound.bgSound().playing()) << "the music comes back";
+    EXPECT_GE(seconds, 60) << "every second away is counted";
+    EXPECT_GE(Clock::main().millis() - clockBefore, 60000) << "the game's clock has gone on";
+    EXPECT_TRUE(gm().viewManager->isOpenView(UIType::MAIN_FACE)) << "the connection lived, so the player stays";
+}
+
+TEST_F(Journey, LoggingOutAndInAgainDoublesNoListAndMusicSwitchedOffStaysOff) {
+    enterGame("veteran");
+    auto& players = *gm().playerManager;
+    ASSERT_TRUE(advanceUntil([&] { return players.curCoach != nullptr; }, 5));
+    const auto cards = players.teamPlayerList.size();
+    const auto props = gm().itemManager->userPropList.size();
+    const auto equipment = gm().equipManager->userEquipmentList.size();
+    const auto missions = gm().taskManager->missionlist.size();
+    const auto friends = gm().friendManager->friendList.size();
+    ASSERT_GT(cards, 0u);
+
+    // The settings screen's music switch, turned off.
+    gm().soundManager->soundBgHnadler(false);
+    NetManager::closeServer();
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::LOGIN); }, 10));
+    enterGame("veteran");
+    ASSERT_TRUE(advanceUntil([&] { return players.curCoach != nullptr; }, 5));
+    EXPECT_EQ(players.teamPlayerList.size(), cards);
+    EXPECT_EQ(gm().itemManager->userPropList.size(), props);
+    EXPECT_EQ(gm().equipManager->userEquipmentList.size(), equipment);
+    EXPECT_EQ(gm().taskManager->missionlist.size(), missions);
+    EXPECT_EQ(gm().friendManager->friendList.size(), friends);
+
+    restart();
+    ASSERT_TRUE(advanceUntil([&] { return gm().soundManager != nullptr; }, 30));
+    EXPECT_FALSE(gm().soundManager->soundBgOpen()) << "the choice is kept on the device";
+    enterGame("veteran");
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::MAIN_FACE); }, 20));
+    advance(1);
+    EXPECT_FALSE(gm().soundManager->bgSound().playing()) << "and no music starts";
+    EXPECT_EQ(gm().playerManager->teamPlayerList.size(), cards);
+}
+
+}  // namespace
+}  // namespace dugout

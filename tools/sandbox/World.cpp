@@ -72,6 +72,48 @@ const char* const kSettings = R"([
 
 }  // namespace
 
+namespace {
+
+// The switches of the timed activities every club sees: open from a week ago for a month, each with its
+// daily window as six-field cron texts, and the settings of the codes that carry them as JSON text.
+nlohmann::json activityConfigs(std::int64_t now) {
+    const std::int64_t day = std::int64_t{24} * 3600 * 1000;
+    struct Row {
+        int code;
+        const char* name;
+        const char* settings;
+    };
+    const Row rows[] = {{103, "赛事竞猜", R"({"maxBet": 1000})"},
+                        {110, "世界杯答题", nullptr},
+                        {111, "跨服天梯", nullptr},
+                        {128, "竞技场狂欢", R"({"doubleIntegral": 2})"},
+                        {130, "神秘商店", R"({"refreshFk": 20})"},
+                        {131, "砸金蛋", nullptr},
+                        {132, "礼包兑换码", nullptr}};
+    nlohmann::json list = nlohmann::json::array();
+    int id = 1;
+    for (const Row& r : rows) {
+        nlohmann::json row = {{"id", id++},
+                              {"openActivity", r.code},
+                              {"name", r.name},
+                              {"description", std::string(r.name) + "火热进行中"},
+                              {"dropDescription", ""},
+                              {"activating", true},
+                              {"openStartTime", now - 7 * day},
+                              {"openEndTime", now + 30 * day},
+                              {"startTime", "0 0 10 * * ?"},
+                              {"endTime", "0 0 22 * * ?"},
+                              {"limitGread", 1},
+                              {"iconIndex", r.code % 10},
+                              {"order", id}};
+        if (r.settings) row["activityConfig"] = r.settings;
+        list.push_back(std::move(row));
+    }
+    return list;
+}
+
+}  // namespace
+
 World::World(std::filesystem::path statePath, Tables tables, std::uint64_t seed)
     : statePath_(std::move(statePath)), tables_(std::move(tables)), rng_(seed) {}
 
@@ -120,6 +162,7 @@ void World::seedDefaults() {
     }
     fill("settings", std::move(settings));
     fill("versionGifts", nlohmann::json::object());
+    fill("activityConfigs", activityConfigs(now()));
     if (!state_["accounts"].contains("veteran")) {
         Clubs::makeVeteran(*this);
         dirty_ = true;

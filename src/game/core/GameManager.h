@@ -23,6 +23,7 @@ class FriendManager;
 class FunManager;
 class Game;
 class GameStarManager;
+class InitManager;
 class ItemManager;
 class LegendManager;
 class LineUpManager;
@@ -32,12 +33,15 @@ class OperatingActivitiesManger;
 class PackageCenterManager;
 class PKManager;
 class PlayerManager;
+class PlayerMarketManager;
+class PlayersTrainingManager;
 class SelectManager;
 class SoundManager;
 class SystemManager;
 class SystemMessageManger;
 class TaskManager;
 class TeamPlayerBreakManager;
+class TipsManager;
 class TimerManager;
 class VersionManager;
 class ViewManager;
@@ -74,6 +78,7 @@ public:
     std::shared_ptr<ViewManager> viewManager;
     std::shared_ptr<SystemManager> systemManager;
     std::shared_ptr<TimerManager> timerManager;
+    std::shared_ptr<InitManager> initManager;
     std::shared_ptr<CircuitManager> circuitManager;
     std::shared_ptr<LegendManager> legendManager;
     std::shared_ptr<PlayerManager> playerManager;
@@ -87,15 +92,18 @@ public:
     std::shared_ptr<ActiveCenterManager> activeCenterManager;
     std::shared_ptr<PackageCenterManager> packageCenterManager;
     std::shared_ptr<DayRewardManager> dayRewardManager;
+    std::shared_ptr<TipsManager> tipsManager;
     std::shared_ptr<ChatManager> chatManager;
     std::shared_ptr<FlyManager> flyManager;
     std::shared_ptr<TeamPlayerBreakManager> teamPlayerBreakManager;
+    std::shared_ptr<PlayersTrainingManager> playersTrainingManager;
     std::shared_ptr<SystemMessageManger> systemMessageManger;
     std::shared_ptr<FriendManager> friendManager;
     std::shared_ptr<SelectManager> selectManager;
     std::shared_ptr<NoticeManager> noticeManager;
     std::shared_ptr<GameStarManager> gameStarManager;
     std::shared_ptr<OperatingActivitiesManger> operatingActivitiesManger;
+    std::shared_ptr<PlayerMarketManager> playerMarketManager;
 
     GameEntry entry;
 
@@ -110,6 +118,7 @@ private:
     GameManager() = default;
     void wireMerges();
     void wireRequests();
+    void wireEntry();
 };
 
 }  // namespace dugout

@@ -181,5 +181,18 @@ TEST_F(TaskJourney, ADueSignInOpensOnEnteringAGiftIsClaimedAndACodeIsRedeemedInt
     EXPECT_EQ(sandbox().received("ActivityService.getCodeGift").back().rps["cdKey"], "DUGOUT-WELCOME");
 }
 
+// A refused day-gift list at entry still lands the player on the main face, told why.
+TEST_F(TaskJourney, ARefusedSignInListAtEntryToastsAndOpensTheMainFace) {
+    sandbox().editState(R"({"clubs": {")" + veteranClub(sandbox()) +
+                        R"(": {"team": {"signStatus": 7, "signAwardStatus": 3}}}})");
+    sandbox().fail(test::Sandbox::Fault::Refuse, "TeamService.getLoginGift", 1, 1200000);
+    enterGame("veteran", "新人球队", 150);
+    EXPECT_TRUE(advanceUntil([&] { return shows("签到数据异常"); }, 10)) << "the refusal is not told";
+    ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::MAIN_FACE); }, 15));
+    EXPECT_FALSE(isOpen(UIType::DAY_SIGN));
+    EXPECT_TRUE(gm().dayRewardManager->finshFlag);
+    EXPECT_FALSE(gm().dayRewardManager->dayGifts.has_value());
+}
+
 }  // namespace
 }  // namespace dugout

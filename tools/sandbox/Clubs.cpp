@@ -292,7 +292,8 @@ json Clubs::card(World& world, std::int64_t teamId, const json& p, int grade) {
               {"price", p["price"]},
               {"salary", p["salary"]},
               {"grade", grade},
-              {"exp", 0},
+              // Experience is counted from grade 1: reaching grade g takes 100 × (g − 1) in all.
+              {"exp", 100 * (grade - 1)},
               {"maxExp", 100 * grade},
               {"outExp", 0},
               {"maxLevel", std::max(grade, 30)},

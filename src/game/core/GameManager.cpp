@@ -32,23 +32,30 @@
 #include "game/manager/TimerManager.h"
 #include "game/manager/VersionManager.h"
 #include "game/modules/DataModules/ActivityConfig.h"
+#include "game/modules/DataModules/Coach.h"
 #include "game/modules/DataModules/TeamStat.h"
 #include "game/modules/view/activities/OperatingActivitiesManger.h"
 #include "game/modules/view/activities/RewardSeams.h"
+#include "game/modules/view/alert/GuideSourceAlert.h"
 #include "game/modules/view/gamestar/GameStarManager.h"
 #include "game/modules/view/guide/FunManager.h"
+#include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/legend/LegendManager.h"
 #include "game/modules/view/login/LoginManager.h"
 #include "game/modules/view/login/RenameView.h"
 #include "game/modules/view/login/SelectManager.h"
 #include "game/modules/view/notice/NoticeManager.h"
+#include "game/modules/view/notice/NoticeMoveFace.h"
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/tips/TipsManager.h"
+#include "game/modules/view/transfer/PlayerMarketView.h"
+#include "game/modules/view/wordCircuit/CareerWiring.h"
 #include "game/net/GameNetUi.h"
 #include "game/net/NetManager.h"
 #include "game/net/PushMerges.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/utils/GoViewUtil.h"
 #include "net/ServiceManager.h"
 #include "platform/anim/Clock.h"
 #include "platform/app/App.h"
@@ -107,6 +114,9 @@ void GameManager::initGameManager(Game* game) {
     tipsManager = std::make_shared<TipsManager>();
     chatManager = std::make_shared<ChatManager>();
     chatManager->listen();
+    guideManager = std::make_shared<GuideManager>();
+    guideManager->install();
+    entry.startGuide = [this] { guideManager->startGuide(); };
     flyManager = std::make_shared<FlyManager>();
     teamPlayerBreakManager = std::make_shared<TeamPlayerBreakManager>();
     playerManager->ports.breakNeedCards = [](const DataModules::TeamPlayer& card) {
@@ -117,10 +127,13 @@ void GameManager::initGameManager(Game* game) {
     friendManager = std::make_shared<FriendManager>();
     selectManager = std::make_shared<SelectManager>();
     noticeManager = std::make_shared<NoticeManager>();
+    noticeManager->moveNoticeFace->listen();
     gameStarManager = std::make_shared<GameStarManager>();
     operatingActivitiesManger = std::make_shared<OperatingActivitiesManger>();
-    RewardSeams::install();
     playerMarketManager = std::make_shared<PlayerMarketManager>(*playerManager);
+    CareerWiring::wire(*this);
+    PlayerMarketView::connect(*this);
+    RewardSeams::install();
     wireMerges();
     PushMerges::install(*this);
     wireRequests();
@@ -155,6 +168,8 @@ void GameManager::wireRequests() {
         request(id, std::move(params), std::move(reply));
     };
     taskManager->ports.send = [](std::string_view id, Value params) { request(id, std::move(params), {}); };
+    taskManager->ports.setFlyType = [this](int type) { flyManager->flyType = type; };
+    taskManager->ports.exec = [](const std::string& navigation) { GoViewUtil::exec(navigation); };
     equipManager->ports.send = request;
     chatManager->ports.send = [](std::string_view id, Value params, Handler reply) {
         request(id, std::move(params), std::move(reply));
@@ -168,6 +183,18 @@ void GameManager::wireMerges() {
     // The proxies hand each push or reply of these records to the manager that holds them.
     RecordMerge::set("LineupService.getLineups", [this](const Value& reply) {
         lineupManager->mergeLineups(reply["rsp"]["lineups"]);
+        return EventPayload();
+    });
+    RecordMerge::set("CoachService.getUsedCoach", [this](const Value& reply) {
+        const Value& coach = reply["rsp"]["coach"];
+        if (!coach.isObject()) {
+            playerManager->curCoach.reset();
+        } else if (playerManager->curCoach) {
+            coach::Coach::reset(*playerManager->curCoach, coach);
+        } else {
+            playerManager->curCoach = coach::Coach::getData(coach);
+        }
+        EventDrive::doEvent(PlayerManager::UPDATE_CURCOACH);
         return EventPayload();
     });
     RecordMerge::set("PushService.updateInfo.equipments", [this](const Value& list) {
@@ -235,6 +262,7 @@ void GameManager::destroy() {
     if (viewManager) viewManager->destroy();
     if (playerManager) playerManager->destroy();
     if (circuitManager) circuitManager->destroy();
+    GuideSourceAlert::shutdown();
     if (itemManager) itemManager->destroy();
     if (packageCenterManager) packageCenterManager->destroy();
     if (equipManager) equipManager->destroy();
@@ -245,10 +273,15 @@ void GameManager::destroy() {
     if (pkManager) pkManager->destroy();
     if (tipsManager) tipsManager->destroy();
     if (playersTrainingManager) playersTrainingManager->destroy();
+    if (guideManager) guideManager->teardown();
     if (flyManager) flyManager->destroy();
     if (operatingActivitiesManger) operatingActivitiesManger->destroy();
     if (chatManager) chatManager->destroy();
-    if (noticeManager) noticeManager->destroy();
+    if (noticeManager) {
+        noticeManager->destroy();
+        // The banner's close switch was registered at start-up and went with the bus.
+        noticeManager->moveNoticeFace->listen();
+    }
     if (soundManager) soundManager->destroy();
     TeamStat::isFirstLogin = false;
     if (word) word->destroy();
@@ -268,6 +301,8 @@ void GameManager::shutdown() {
     systemMessageManger.reset();
     playersTrainingManager.reset();
     teamPlayerBreakManager.reset();
+    if (guideManager) guideManager->teardown();
+    guideManager.reset();
     chatManager.reset();
     tipsManager.reset();
     dayRewardManager.reset();

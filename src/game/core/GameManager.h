@@ -24,6 +24,7 @@ class FunManager;
 class Game;
 class GameStarManager;
 class InitManager;
+class GuideManager;
 class ItemManager;
 class LegendManager;
 class LineUpManager;
@@ -94,6 +95,7 @@ public:
     std::shared_ptr<DayRewardManager> dayRewardManager;
     std::shared_ptr<TipsManager> tipsManager;
     std::shared_ptr<ChatManager> chatManager;
+    std::shared_ptr<GuideManager> guideManager;
     std::shared_ptr<FlyManager> flyManager;
     std::shared_ptr<TeamPlayerBreakManager> teamPlayerBreakManager;
     std::shared_ptr<PlayersTrainingManager> playersTrainingManager;

@@ -188,6 +188,16 @@ def group_rows(players):
         value = 3 + (i % 5) * 2
         desc = "同时上场{}名组合球员，球队实力提升{}%".format(len(members), value)
         rows.append([101 + i, name, js(members), type_, value, desc])
+    # Single stars, named for their kind, and one five-man line: picked in table order, so the rows above
+    # and every table after them stay as they were.
+    names_by_id = {p[0]: p[1] for p in players}
+    singles = [("巅峰", by_quality[8][0], 5, 4), ("巅峰", by_quality[8][1], 6, 4), ("传奇", by_quality[7][0], 1, 3),
+               ("传奇", by_quality[7][1], 7, 3)]
+    for k, (kind, member, type_, value) in enumerate(singles):
+        rows.append([125 + k, "{}·“{}”".format(kind, names_by_id[member]), js([member]), type_, value,
+                     "该球员上场，球队实力提升{}%".format(value)])
+    five = by_quality[6][:5]
+    rows.append([129, "五虎将", js(five), 1, 12, "同时上场5名组合球员，球队实力提升12%"])
     return rows
 
 

@@ -780,3 +780,94 @@ TEST(SandboxMarket, TheGuidedDrawIsAffordableAndItsBabyTrainsACard) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pushes that came before a request's reply, and the reply.
+struct Answered {
+    std::vector<json> pushes;
+    json reply;
+};
+
+Answered callWithPushes(Peer& peer, const std::string& si, json rps = json::object()) {
+    peer.send(peer.request(si, std::move(rps)));
+    Answered a;
+    while (auto m = peer.next()) {
+        if (m->value("t", "") == "push") {
+            a.pushes.push_back(*m);
+            continue;
+        }
+        a.reply = *m;
+        break;
+    }
+    return a;
+}
+
+void enterVeteran(Peer& peer) {
+    peer.auth("veteran");
+    auto teams = peer.call("TeamService.getTeams")["rsp"]["list"];
+    ASSERT_EQ(teams.size(), 1u);
+    ASSERT_TRUE(isSuccess(
+        peer.call("TeamService.teamLogin",
+                  {{"teamId", teams[0]["teamId"].dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}})));
+}
+
+}  // namespace
+
+TEST_P(EachMessageType, ANewClubStartsOnTheFirstMainMissionAndAClaimGrantsThenOpensTheNext) {
+    peer.auth("climber");
+    ASSERT_TRUE(isSuccess(
+        peer.call("TeamService.createTeam", {{"teamName", "攀登者队"}, {"gameVersion", "1.0.0"}, {"lineupId", "1"}})));
+    auto teamId = peer.call("TeamService.getTeams")["rsp"]["list"][0]["teamId"];
+    ASSERT_TRUE(isSuccess(peer.call("TeamService.teamLogin",
+                                    {{"teamId", teamId.dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}})));
+    auto missions = peer.call("MissionService.queryTeamMissions")["rsp"]["list"];
+    ASSERT_EQ(missions.size(), 1u) << missions.dump();
+    EXPECT_EQ(missions[0]["missionDefineId"], 1001);
+    EXPECT_EQ(missions[0]["status"], 1);
+    EXPECT_EQ(peer.call("MissionService.getMissionReward", {{"missionDefineId", "1001"}})["rsp"]["code"], 1300001)
+        << "not finished yet";
+
+    Peer veteran{sandbox.gamePort(), GetParam()};
+    enterVeteran(veteran);
+    int finished = 0;
+    const auto list = veteran.call("MissionService.queryTeamMissions")["rsp"]["list"];
+    for (const auto& m : list) {
+        if (m["status"] == 2 && m["missionCategory"] == 1) finished = m["missionDefineId"].get<int>();
+    }
+    ASSERT_GT(finished, 0);
+    auto claim =
+        callWithPushes(veteran, "MissionService.getMissionReward", {{"missionDefineId", std::to_string(finished)}});
+    ASSERT_TRUE(isSuccess(claim.reply)) << claim.reply.dump();
+    // The gains first, then the mission leaves the list.
+    ASSERT_GE(claim.pushes.size(), 2u);
+    EXPECT_EQ(claim.pushes[0]["si"], "PushService.updateInfo");
+    EXPECT_TRUE(claim.pushes[0]["payload"].contains("teamUpdateInfo"));
+    EXPECT_EQ(claim.pushes[1]["si"], "MissionService.missionMsg");
+    EXPECT_EQ(claim.pushes[1]["payload"]["missionDefineId"], finished);
+    EXPECT_EQ(claim.pushes[1]["payload"]["status"], 3);
+    EXPECT_FALSE(
+        isSuccess(veteran.call("MissionService.getMissionReward", {{"missionDefineId", std::to_string(finished)}})))
+        << "claimed once only";
+}
+
+TEST_P(EachMessageType, AGiftCodeIsRedeemedOnceIntoAServerGiftAndTheDayGiftsAreListed) {
+    enterVeteran(peer);
+    auto gifts = callWithPushes(peer, "TeamService.getLoginGift");
+    EXPECT_EQ(gifts.reply["rsp"]["gifts"].size(), 7u);
+    EXPECT_TRUE(gifts.pushes.empty()) << "no day is waiting for its gift";
+
+    EXPECT_EQ(peer.call("ActivityService.getCodeGift", {{"cdKey", "NOT-A-CODE"}})["rsp"]["code"], 1100008);
+    auto redeemed = callWithPushes(peer, "ActivityService.getCodeGift", {{"cdKey", "DUGOUT-WELCOME"}});
+    ASSERT_TRUE(isSuccess(redeemed.reply)) << redeemed.reply.dump();
+    ASSERT_EQ(redeemed.pushes.size(), 1u);
+    EXPECT_EQ(redeemed.pushes[0]["si"], "TeamService.giftPackageUpdated");
+    const auto giftId = redeemed.pushes[0]["payload"]["id"];
+    EXPECT_EQ(peer.call("ActivityService.getCodeGift", {{"cdKey", "DUGOUT-WELCOME"}})["rsp"]["code"], 1100009);
+
+    auto claimed = callWithPushes(peer, "TeamService.receiveGiftPackageAward", {{"id", giftId.dump()}});
+    ASSERT_TRUE(isSuccess(claimed.reply));
+    ASSERT_EQ(claimed.pushes.size(), 1u);
+    EXPECT_EQ(claimed.pushes[0]["si"], "PushService.updateInfo");
+    EXPECT_FALSE(isSuccess(peer.call("TeamService.receiveGiftPackageAward", {{"id", giftId.dump()}})));
+}

@@ -53,6 +53,15 @@ void pushMission(Call& call, const json& mission) {
 
 void Missions::refresh(Call& call, bool quiet) {
     auto& list = missions(call);
+    // A finished mission has reached its goal, whatever the state it was made with says.
+    for (auto& m : list) {
+        const auto* def = definition(call, m.value("missionDefineId", 0LL));
+        if (!def) continue;
+        m["missionProperty"] = def->number("property", 6);
+        if (m.value("status", 0LL) == kFinished) {
+            m["missionDetail"] = std::max(m.value("missionDetail", 0LL), goalOf(def->text("prams", 7)));
+        }
+    }
     const auto& team = call.club()["team"];
     const long long grade = team.value("grade", 1LL);
     const bool inUnion = team.value("unionId", 0LL) >= 1;
@@ -77,7 +86,8 @@ void Missions::refresh(Call& call, bool quiet) {
                         {"startTime", call.world.now()}};
         // A stage mission counts the stages passed already.
         if (category == kMainCategory && property >= kStageFirst && property <= kStageLast) {
-            const long long passed = call.club()["stat"].value("circuitSchedule", 0LL);
+            // The furthest stage open is the one after the last passed.
+            const long long passed = std::max(0LL, call.club()["stat"].value("circuitSchedule", 0LL) - 1);
             mission["missionDetail"] = passed;
             if (passed >= goalOf(row.text("prams", 7))) mission["status"] = kFinished;
         }
@@ -99,8 +109,6 @@ void Missions::advance(Call& call, long long property, long long count) {
 }
 
 void Missions::stagePassed(Call& call, long long stage) {
-    auto& stat = call.club()["stat"];
-    stat["circuitSchedule"] = std::max(stat.value("circuitSchedule", 0LL), stage);
     for (auto& m : missions(call)) {
         const long long property = m.value("missionProperty", 0LL);
         if (m.value("missionCategory", 0LL) != kMainCategory || property < kStageFirst || property > kStageLast ||

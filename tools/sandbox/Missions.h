@@ -8,6 +8,9 @@ namespace sandbox {
 
 class Call;
 
+// The daily mission that counts league matches played.
+constexpr long long kLeagueMatchesProperty = 32;
+
 class Missions {
 public:
     // Opens every mission the club now qualifies for: its level reached and the mission before it claimed.
@@ -16,7 +19,7 @@ public:
     // Adds progress to the club's running missions of that property; a mission that reaches its goal is
     // finished and pushed.
     static void advance(Call& call, long long property, long long count = 1);
-    // A career stage was won: the main missions count the furthest stage passed.
+    // A career stage was won: the main missions count the furthest stage passed (stage ids count from 1).
     static void stagePassed(Call& call, long long stage);
 };
 

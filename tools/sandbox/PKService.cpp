@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Career.h"
+#include "Missions.h"
 #include "Services.h"
 #include "World.h"
 
@@ -299,7 +300,9 @@ json finish(Call& call) {
     const int circuitId = match["extra"].value("circuitId", 0);
     if (match.value("gameType", 0) == kTypeCircuit && circuitId > 0 && won) {
         Career::recordWin(call, circuitId, static_cast<int>(std::min<long long>(3, home - away)));
+        Missions::stagePassed(call, circuitId);
     }
+    if (match.value("gameType", 0) == kTypeCircuit) Missions::advance(call, kLeagueMatchesProperty);
     club["match"] = nullptr;
     club["isPking"] = false;
     call.world.changed();

@@ -1,7 +1,5 @@
 #include "game/manager/PackageCenterManager.h"
 
-#include <algorithm>
-
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/events/EventDrive.h"
@@ -20,19 +18,6 @@ void PackageCenterManager::registerMerges() {
         if (auto m = self.lock()) m->addServerGift(pack);
         return EventPayload{};
     });
-}
-
-void PackageCenterManager::receiveLogin(const Value& giftPackage) {
-    packList.clear();
-    for (const auto& obj : giftPackage.elements()) {
-        auto pack = PackageCenter::getData(obj);
-        pack->type = PackageCenter::SERVER_PUSH;
-        packList.push_back(pack);
-    }
-    // Copies, so that the list's claimed and sorted state never reaches the table.
-    for (const auto& row : PackageCenterCofObj::dataHash) packList.push_back(std::make_shared<PackageCenter>(*row));
-    std::stable_sort(packList.begin(), packList.end(),
-                     [](const auto& a, const auto& b) { return a->limitGrade < b->limitGrade; });
 }
 
 void PackageCenterManager::addServerGift(const Value& obj) {
@@ -70,12 +55,7 @@ bool PackageCenterManager::hadLvPack(int level) {
 }
 
 void PackageCenterManager::remove(const std::shared_ptr<PackageCenter>& pack) {
-    // The pop-ups find their packs in the table, the list holds its own copies: the same package is the
-    // same id of the same kind.
-    std::erase_if(packList, [&](const auto& p) {
-        return p == pack || (p->id == pack->id &&
-                             (p->type == PackageCenter::SERVER_PUSH) == (pack->type == PackageCenter::SERVER_PUSH));
-    });
+    std::erase(packList, pack);
 }
 
 void PackageCenterManager::claim(const std::shared_ptr<PackageCenter>& pack, Callback<> done, Callback<> refused) {

@@ -15,14 +15,13 @@ class PackageCenterManager : public BaseManager {
 public:
     static constexpr const char* EVENT_GIFTS_UPDATE = "EVENT_GIFTS_UPDATE";
 
+    // The login's server gifts, then the package table's rows, ordered by level (the session load fills it).
     std::vector<std::shared_ptr<PackageCenter>> packList;
     // The day-N login pack that can be claimed today, as the pop-ups after login last found it.
     std::shared_ptr<PackageCenter> weeekPack;
 
     // Hands the pushed server gifts to this manager.
     void registerMerges();
-    // The login's server gifts, then every row of the package table, ordered by level.
-    void receiveLogin(const Value& giftPackage);
     // One gift the server sent during the session.
     void addServerGift(const Value& obj);
 

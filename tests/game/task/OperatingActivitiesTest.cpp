@@ -47,7 +47,7 @@ TEST_F(OperatingActivities, CollectingPlayersIsDoneWhenOneGroupIsOwnedWhole) {
     Value activity = Value::object({{"id", 1}, {"isActivating", 1}});
     activity.set("activityConfig", R"({"activityCenterSearchPlayersConfigEnty": [
         {"playerIds": [11, 12, 13], "title": "三叉戟"}, {"playerIds": [21, 22], "title": "双子星"}]})");
-    manager->receiveActivitys(Value::array({activity}));
+    manager->addActivity(activity);
     ASSERT_NE(manager->getOperatingActivitiesVOByID(1), nullptr);
     EXPECT_EQ(manager->getOperatingActivitiesVOByID(7), nullptr);
     own(11);

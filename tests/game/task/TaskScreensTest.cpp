@@ -7,6 +7,7 @@
 #include "game/core/UIType.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/PackageCenterCofObj.h"
+#include "game/load/InitManager.h"
 #include "game/modules/view/activationcode/ActivationCodeView.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/daysign/DaySignItem.h"
@@ -272,8 +273,14 @@ protected:
         TaskScreens::SetUp();
         auto& team = *gm().playerManager->team;
         team.createTime = Core::getServerTime();
-        gm().packageCenterManager->receiveLogin(parse(R"([{"id": 900001, "limitGrade": 1, "name": "老友礼包",
-            "description": "感谢一路相伴，老队员专属礼包。", "iconIndex": 192, "reward": {"fp": 50000}}])"));
+        // As the session load fills it: the server's gifts, then the table's packages, by level.
+        auto& packs = gm().packageCenterManager->packList;
+        auto gift = PackageCenter::getData(parse(R"({"id": 900001, "limitGrade": 1, "name": "老友礼包",
+            "description": "感谢一路相伴，老队员专属礼包。", "iconIndex": 192, "reward": {"fp": 50000}})"));
+        gift->type = PackageCenter::SERVER_PUSH;
+        packs.push_back(gift);
+        packs.insert(packs.end(), PackageCenterCofObj::dataHash.begin(), PackageCenterCofObj::dataHash.end());
+        InitManager::sortPackages(packs);
     }
     std::vector<std::shared_ptr<PackageCenter>> listed(GiftCenterView& view) {
         std::vector<std::shared_ptr<PackageCenter>> out;

@@ -7,8 +7,8 @@
 
 namespace dugout {
 
-void OperatingActivitiesManger::receiveActivitys(const Value& list) {
-    for (const auto& obj : list.elements()) activitys.push_back(OperatingActivitiesVO::getData(obj));
+void OperatingActivitiesManger::addActivity(const Value& row) {
+    activitys.push_back(OperatingActivitiesVO::getData(row));
 }
 
 std::shared_ptr<OperatingActivitiesVO> OperatingActivitiesManger::getOperatingActivitiesVOByID(int id) const {

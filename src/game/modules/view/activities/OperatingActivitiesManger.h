@@ -15,8 +15,8 @@ class OperatingActivitiesManger : public BaseManager {
 public:
     std::vector<std::shared_ptr<OperatingActivitiesVO>> activitys;
 
-    // The load reply's list, appended in reply order.
-    void receiveActivitys(const Value& list);
+    // One activity of the load's reply, appended in reply order.
+    void addActivity(const Value& row);
     std::shared_ptr<OperatingActivitiesVO> getOperatingActivitiesVOByID(int id) const;
     // Whether the club owns a card of every player of at least one group of the collect-players activity.
     bool isFinsh() const;

@@ -1,6 +1,7 @@
 #include "game/modules/view/activities/RewardSeams.h"
 
 #include "game/core/GameManager.h"
+#include "game/load/InitManager.h"
 #include "game/manager/DayRewardManager.h"
 #include "game/manager/PackageCenterManager.h"
 #include "game/modules/view/activities/OperatingActivitiesManger.h"
@@ -9,6 +10,18 @@
 namespace dugout {
 
 void RewardSeams::install() {
+    if (auto& init = GameManager::getInstance().initManager) {
+        init->ports.packList = []() -> InitManager::Packages& {
+            return GameManager::getInstance().packageCenterManager->packList;
+        };
+        init->ports.receiveTimeGift = [](const Value& countDownData) {
+            GameManager::getInstance().operatingActivitiesManger->setTimeGiftVo(TimeRewardVO::getdata(countDownData));
+        };
+        init->ports.clearActivitys = [] { GameManager::getInstance().operatingActivitiesManger->activitys.clear(); };
+        init->ports.addActivity = [](const Value& row) {
+            GameManager::getInstance().operatingActivitiesManger->addActivity(row);
+        };
+    }
     auto& services = MainfaceView::services;
     services.onlineGift = []() -> std::optional<OnlineGift> {
         auto& m = GameManager::getInstance().operatingActivitiesManger;

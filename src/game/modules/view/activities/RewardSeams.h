@@ -1,5 +1,6 @@
-// Hands the screens built beside the daily rewards what they ask of them: the main face's online gift,
-// claimable-package count and sign-in days.
+// Hands the session load and the main face what they ask of the daily-reward managers: where the gift
+// packages, the online gift and the server's activities go, and the face's online gift, claimable-package
+// count and sign-in days.
 #pragma once
 
 namespace dugout {

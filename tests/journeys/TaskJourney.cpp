@@ -1,0 +1,198 @@
+// The missions, the sign-in and the gifts played against the sandbox: a task detail that leads where the
+// task is played, a finished task claimed in the list with its gains flying in, a due sign-in on entering,
+// a gift claimed in the gift centre and a gift code redeemed into it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Journey.h"
+#include "game/core/GameManager.h"
+#include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
+#include "game/manager/DayRewardManager.h"
+#include "game/manager/FlyManager.h"
+#include "game/manager/PackageCenterManager.h"
+#include "game/manager/PlayerManager.h"
+#include "game/manager/TaskManager.h"
+#include "game/modules/view/daysign/DaySignPanleItem.h"
+#include "game/modules/view/daysign/DaySignView.h"
+#include "game/modules/view/giftcenter/GiftCenterView.h"
+#include "game/modules/view/giftcenter/GiftItem.h"
+#include "game/modules/view/task/TaskDetailUI.h"
+#include "game/modules/view/task/TaskItemUI.h"
+#include "game/modules/view/task/TaskView.h"
+#include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/list/ListPool.h"
+#include "platform/data/Json.h"
+#include "platform/text/TextInput.h"
+
+namespace dugout {
+namespace {
+
+std::string veteranClub(test::Sandbox& sandbox) {
+    Value state = json::parse(sandbox.state()).value;
+    return std::to_string(state["accounts"]["veteran"]["teams"][std::size_t{0}].asInt64());
+}
+
+class TaskJourney : public Journey {
+protected:
+    bool isOpen(int id) { return gm().viewManager->isOpenView(id); }
+    template <class View>
+    View* view(int id) {
+        return dynamic_cast<View*>(gm().viewManager->getView(id).get());
+    }
+    void tapObject(DisplayObject& o) {
+        Rectangle r = o.bounds(&app().stage());
+        tapAt(r.x + r.width / 2, r.y + r.height / 2);
+    }
+    // Taps the row of the list that shows `missionDefineId`; false when the tab has none.
+    bool tapMission(TaskView& list, int missionDefineId) {
+        for (int i = 0; i < static_cast<int>(list.list().getDataList()->size()); ++i) {
+            auto* row = dynamic_cast<TaskItemUI*>(list.list().getItemByIndex(i));
+            if (row && row->data() && row->data()->missionDefineId == missionDefineId) {
+                list.list().gotoItemByIndex(i, 0, false);
+                advance(kFrame);
+                tapObject(*row);
+                return true;
+            }
+        }
+        return false;
+    }
+    // Taps on the fly-in until it comes down; answers how many gains it showed.
+    int dismissFlyIn() {
+        auto& fly = *gm().flyManager;
+        int shown = 0;
+        for (int i = 0; i < 8 && fly.flying(); ++i) {
+            ++shown;
+            advance(1);
+            tapAt(568, 320);
+        }
+        EXPECT_TRUE(advanceUntil([&] { return !fly.isUp(); }, 5)) << "the fly-in stays up";
+        return shown;
+    }
+};
+
+TEST_F(TaskJourney, ARunningTaskLeadsWhereItIsPlayedAndAFinishedOneIsClaimedWithItsGainsFlyingIn) {
+    enterGame("veteran", "新人球队", 150);  // the load is slow on a busy machine under the sanitizers
+    ASSERT_TRUE(advanceUntil([&] { return find("dayTask") != nullptr; }, 10));
+    advance(2);  // the face's panels slide in
+    tap("dayTask");
+    ASSERT_TRUE(advanceUntil([&] { return view<TaskView>(UIType::TASK) && view<TaskView>(UIType::TASK)->isInit; }, 10));
+    auto* list = view<TaskView>(UIType::TASK);
+    picture("journey-117");
+
+    // A finished main task: claimed with one tap, gone from the list, and its coins and experience fly in.
+    const TaskVo* finished = nullptr;
+    for (const auto& m : gm().taskManager->missionlist) {
+        if (m.status == TaskVo::STATUS_FINISHED && m.missionCategory == TaskDefine::CATEGORY_MAIN_MISSION) {
+            finished = &m;
+            break;
+        }
+    }
+    ASSERT_NE(finished, nullptr);
+    const int claimedId = finished->missionDefineId;
+    const int exp = gm().playerManager->team->exp, grade = gm().playerManager->team->grade;
+    tap("task.tab1");
+    ASSERT_TRUE(tapMission(*list, claimedId));
+    ASSERT_TRUE(advanceUntil([&] { return gm().flyManager->flying(); }, 10)) << "nothing flew in";
+    EXPECT_FALSE(isOpen(UIType::TASK_DETAIL));
+    EXPECT_TRUE(gm().playerManager->team->exp != exp || gm().playerManager->team->grade != grade);
+    picture("journey-117-claim");
+    EXPECT_GE(dismissFlyIn(), 1);
+    for (const auto& m : gm().taskManager->missionlist) EXPECT_NE(m.missionDefineId, claimedId);
+    EXPECT_EQ(sandbox().received("MissionService.getMissionReward").size(), 1u);
+
+    // The daily sign-in task is under way: its detail's action opens the sign-in.
+    tap("task.tab2");
+    ASSERT_TRUE(tapMission(*list, 3001));
+    ASSERT_TRUE(advanceUntil([&] { return view<TaskDetailUI>(UIType::TASK_DETAIL) != nullptr; }, 5));
+    auto* detail = view<TaskDetailUI>(UIType::TASK_DETAIL);
+    advance(0.5);
+    EXPECT_EQ(detail->goalText().text(), "完成1次签到");
+    EXPECT_TRUE(detail->actionButton().enabled());
+    tap("taskDetail.action");
+    ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::DAY_SIGN); }, 10));
+    EXPECT_FALSE(isOpen(UIType::TASK_DETAIL));
+}
+
+TEST_F(TaskJourney, ADueSignInOpensOnEnteringAGiftIsClaimedAndACodeIsRedeemedIntoTheGiftCentre) {
+    sandbox().editState(R"({"clubs": {")" + veteranClub(sandbox()) +
+                        R"(": {"team": {"signStatus": 7, "signAwardStatus": 3}}}})");
+    enterGame("veteran", "新人球队", 150);  // the load is slow on a busy machine under the sanitizers
+    ASSERT_TRUE(advanceUntil(
+        [&] { return view<DaySignView>(UIType::DAY_SIGN) && view<DaySignView>(UIType::DAY_SIGN)->isInit; }, 15));
+    auto* sign = view<DaySignView>(UIType::DAY_SIGN);
+    ASSERT_EQ(sign->panels().size(), 7u);
+    EXPECT_EQ(sign->panels()[2]->state(), DayRewardManager::DayState::Today);
+    EXPECT_FALSE(gm().dayRewardManager->finshFlag);
+    // The server took the day's gift on its own: the next due test is no longer due.
+    ASSERT_TRUE(advanceUntil([&] { return gm().playerManager->team->signAwardStatus == 7; }, 5));
+    advance(0.5);
+    picture("journey-140");
+    tap("daySign.take");
+    ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::MAIN_FACE) && !isOpen(UIType::DAY_SIGN); }, 10));
+    EXPECT_TRUE(gm().dayRewardManager->finshFlag);
+    EXPECT_FALSE(DayRewardManager::isDue(*gm().playerManager->team));
+
+    // The gift centre: the first claimable gift is claimed with a tap and leaves the list.
+    ASSERT_TRUE(advanceUntil([&] { return find("giftCentre") != nullptr; }, 10));
+    advance(2);  // the face's panels slide in
+    tap("giftCentre");
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            return view<GiftCenterView>(UIType::GIFT_CENTER_DATA) &&
+                   view<GiftCenterView>(UIType::GIFT_CENTER_DATA)->isInit;
+        },
+        10));
+    auto* gifts = view<GiftCenterView>(UIType::GIFT_CENTER_DATA);
+    const auto before = gm().packageCenterManager->getCanReceive().size();
+    ASSERT_GT(before, 0u);
+    auto* first = dynamic_cast<GiftItem*>(gifts->list().getItemByIndex(0));
+    ASSERT_TRUE(first && first->data());
+    const auto claimed = first->data();
+    EXPECT_EQ(claimed->receiveStatus, PackageCenter::STATUS_BE_RECEIVE);
+    advance(0.5);
+    picture("journey-1705");
+    tapObject(*first);
+    ASSERT_TRUE(advanceUntil([&] { return gm().packageCenterManager->getCanReceive().size() == before - 1; }, 10));
+    EXPECT_EQ(gifts->countText().text().find(std::to_string(before - 1)) != std::string::npos, true)
+        << gifts->countText().text();
+    for (const auto& e : *gifts->list().getDataList())
+        EXPECT_NE(std::any_cast<std::shared_ptr<PackageCenter>>(e), claimed);
+    if (advanceUntil([&] { return gm().flyManager->flying(); }, 5)) dismissFlyIn();
+
+    // The gift-code dialog (the activity centre's button): a wrong code is refused and the dialog stays;
+    // a good one lands in the gift centre as a server gift.
+    gm().viewManager->openView(UIType::ACTIVATION_CODE_VIEW, false);
+    ASSERT_TRUE(advanceUntil([&] { return find("activationCode.code") != nullptr; }, 5));
+    auto* code = dynamic_cast<TextInput*>(find("activationCode.code"));
+    ASSERT_NE(code, nullptr);
+    code->setText("NOT-A-CODE");
+    tap("activationCode.ok");
+    ASSERT_TRUE(advanceUntil([&] { return shows("礼包码无效"); }, 5));
+    EXPECT_TRUE(isOpen(UIType::ACTIVATION_CODE_VIEW));
+    code->setText("DUGOUT-WELCOME");
+    const auto packs = gm().packageCenterManager->packList.size();
+    tap("activationCode.ok");
+    ASSERT_TRUE(advanceUntil([&] { return !isOpen(UIType::ACTIVATION_CODE_VIEW); }, 5));
+    EXPECT_TRUE(shows("兑换成功，已发放到礼包中心！"));
+    EXPECT_EQ(gm().packageCenterManager->packList.size(), packs + 1);
+    EXPECT_TRUE(shows("新手兑换礼包") || gm().packageCenterManager->getCanReceive().size() == before);
+    EXPECT_EQ(sandbox().received("ActivityService.getCodeGift").back().rps["cdKey"], "DUGOUT-WELCOME");
+}
+
+// A refused day-gift list at entry still lands the player on the main face, told why.
+TEST_F(TaskJourney, ARefusedSignInListAtEntryToastsAndOpensTheMainFace) {
+    sandbox().editState(R"({"clubs": {")" + veteranClub(sandbox()) +
+                        R"(": {"team": {"signStatus": 7, "signAwardStatus": 3}}}})");
+    sandbox().fail(test::Sandbox::Fault::Refuse, "TeamService.getLoginGift", 1, 1200000);
+    enterGame("veteran", "新人球队", 150);
+    EXPECT_TRUE(advanceUntil([&] { return shows("签到数据异常"); }, 10)) << "the refusal is not told";
+    ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::MAIN_FACE); }, 15));
+    EXPECT_FALSE(isOpen(UIType::DAY_SIGN));
+    EXPECT_TRUE(gm().dayRewardManager->finshFlag);
+    EXPECT_FALSE(gm().dayRewardManager->dayGifts.has_value());
+}
+
+}  // namespace
+}  // namespace dugout

@@ -161,6 +161,28 @@ TEST_F(LineupScreens, ACombinationCompletedFromTheDrawerIsMarkedAndRaisesTheStre
     shoot("604-complete");
 }
 
+TEST_F(LineupScreens, FormationsThatHaveNotComeAreAskedForAndDrawnWhenTheyCome) {
+    buildSquad();
+    const auto stored = gm.lineupManager->lineupList;
+    gm.lineupManager->lineupList.clear();
+    show(std::make_shared<LineUpView>());
+    EXPECT_FALSE(editor().pitch().item(1).player);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].service, "LineupService.getLineups");
+    Value lineups = Value::array();
+    for (const auto& [type, record] : stored) {
+        Value position = Value::object();
+        for (const auto& [cardId, slot] : record->position) position.set(cardId, slot);
+        lineups.push(
+            Value::object({{"teamId", 7}, {"type", type}, {"grade", type == 1 ? 3 : 1}, {"playerPosition", position}}));
+    }
+    sent[0].reply(Value::object({{"lineups", lineups}}));
+    run(0.2);
+    for (int slot = 1; slot <= 11; ++slot) EXPECT_TRUE(editor().pitch().item(slot).player) << slot;
+    EXPECT_GT(editor().capBar().curCap, 0);
+    EXPECT_TRUE(shows("进攻 Lv.3"));
+}
+
 TEST_F(LineupScreens, TheChooserUpgradesAndSwitchesFormations) {
     buildSquad();
     store(2, {}, 24);

@@ -112,7 +112,10 @@ void ChangLineUpView::initView() {
     listening_ = true;
     EventDrive::registerEvent(LineUpManager::UPLEVEL_LINEUP, EventHandler(this, &ChangLineUpView::refresh));
     EventDrive::registerEvent(PlayerManager::UPDATE_TEAM, EventHandler(this, &ChangLineUpView::refresh));
+    EventDrive::registerEvent(LineUpManager::UPDATE_LINEUP, EventHandler(this, &ChangLineUpView::refresh));
     refresh();
+    // Levels that have not come yet are asked for; the reply refreshes the cards.
+    if (!gm.lineupManager->hasLineups()) gm.lineupManager->getLineups();
 }
 
 void ChangLineUpView::refresh(const EventPayload&) {
@@ -139,6 +142,7 @@ void ChangLineUpView::close() {
         listening_ = false;
         EventDrive::removeEvent(LineUpManager::UPLEVEL_LINEUP, EventHandler(this, &ChangLineUpView::refresh));
         EventDrive::removeEvent(PlayerManager::UPDATE_TEAM, EventHandler(this, &ChangLineUpView::refresh));
+        EventDrive::removeEvent(LineUpManager::UPDATE_LINEUP, EventHandler(this, &ChangLineUpView::refresh));
     }
 }
 

@@ -188,14 +188,32 @@ void LineUpView::initView() {
     gm.lineupManager->openLineUpView();
     pitch_->init();
     drawer_->init();
-    pitch_->update();
-    drawer_->update();
-    cap_->update();
-    current_->update(gm.playerManager->team->currLineup);
+    refill();
     if (!listening_) {
         listening_ = true;
         EventDrive::registerEvent(LineUpManager::UPDATE_CUR_LINEUP, EventHandler(this, &LineUpView::onCurLineup));
     }
+    // Formations that have not come yet are asked for, and drawn when they come.
+    if (!gm.lineupManager->hasLineups()) {
+        waiting_ = true;
+        EventDrive::registerEvent(LineUpManager::UPDATE_LINEUP, EventHandler(this, &LineUpView::onLineups));
+        gm.lineupManager->getLineups();
+    }
+}
+
+void LineUpView::refill() {
+    pitch_->update();
+    drawer_->update();
+    cap_->update();
+    current_->update(gm.playerManager->team->currLineup);
+}
+
+void LineUpView::onLineups(const EventPayload&) {
+    if (!waiting_ || !gm.lineupManager->hasLineups()) return;
+    waiting_ = false;
+    EventDrive::removeEvent(LineUpManager::UPDATE_LINEUP, EventHandler(this, &LineUpView::onLineups));
+    gm.lineupManager->openLineUpView();
+    refill();
 }
 
 void LineUpView::onCurLineup(const EventPayload& type) {
@@ -207,6 +225,10 @@ void LineUpView::onBack(const Value& id) {
 }
 
 void LineUpView::unlisten() {
+    if (waiting_) {
+        waiting_ = false;
+        EventDrive::removeEvent(LineUpManager::UPDATE_LINEUP, EventHandler(this, &LineUpView::onLineups));
+    }
     if (!listening_) return;
     listening_ = false;
     EventDrive::removeEvent(LineUpManager::UPDATE_CUR_LINEUP, EventHandler(this, &LineUpView::onCurLineup));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "game/core/Core.h"
+#include "game/gameConfigData/LanguageBag.h"
 #include "game/modules/view/guide/FunManager.h"
 
 namespace dugout {
@@ -32,9 +34,220 @@ const std::vector<UnlockRow>& unlockTable() {
     return rows;
 }
 
+// A caption or panel text: a text id of the language table, or a literal text.
+std::string word(const std::string& text) {
+    bool id = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return id ? LanguageBag::getWords(std::string_view(text)) : text;
+}
+
+GuideArrow arrow(int kind, int x, int y, std::string c1 = {}, std::string c2 = {}, std::string c3 = {}) {
+    return GuideArrow{kind, x, y, {std::move(c1), std::move(c2), std::move(c3)}};
+}
+
+GuideArea hole(int x, int y, int w, int h) {
+    return GuideArea{1, x, y, w, h};
+}
+
+constexpr int kAny = 0;
+constexpr bool kRightAnchored = true;
+
+struct StepRow {
+    int id, guideId, level, viewId;
+    std::optional<GuideArrow> arrow = std::nullopt;
+    std::optional<GuideArea> hole = std::nullopt;
+    std::optional<std::pair<int, int>> moveArrow = std::nullopt;
+    std::vector<std::string> info = {};
+    int showFunBtn = 0;
+    int click = 0;
+    bool offsetx = false;
+};
+
+// The script, in id order. Captions and texts are text ids unless they are literal wording.
+const std::vector<StepRow>& stepTable() {
+    using std::nullopt;
+    static const std::vector<StepRow> rows = {
+        {1, 1, 1, 100, arrow(1, 740, 140, "100100", "100101", "100102"), hole(885, 134, 160, 130)},
+        {2, 1, 1, 117, arrow(0, 830, 150)},
+        {3, 2, 2, 100, arrow(1, 590, 270, "100103", "100104", "100105"), hole(740, 283, 155, 130)},
+        {4, 2, 2, 161, arrow(0, 270, 160)},
+        {5, 2, 2, 702, arrow(0, 930, 270)},
+        {6, 2, 2, 103, arrow(0, 540, 280)},
+        {7, 2, 2, 107, arrow(0, 510, 520), hole(423, 500, 300, 100)},
+        {8,
+         2,
+         2,
+         156,
+         arrow(1, 625, 170, "100106", "50000302", "50000303"),
+         hole(780, 165, 340, 120),
+         nullopt,
+         {},
+         0,
+         0,
+         kRightAnchored},
+        {9, 2, 2, 156, arrow(0, 800, 550)},
+        {10, 3, 2, 111, arrow(0, 500, 350)},
+        {11, 3, 2, 111, arrow(0, 650, 540), hole(540, 550, 260, 95)},
+        {12, 0, 2, 117, arrow(0, 830, 150)},
+        {13, 4, 3, 100, arrow(2, 590, 250, "100109", "100110", "100111"), hole(300, 200, 150, 220)},
+        {14, 4, 3, 159, nullopt, hole(300, 120, 210, 260)},
+        {16, 5, 3, 100, arrow(2, 650, 440, "100103", "100113", "100114"), hole(308, 413, 200, 120)},
+        {17, 5, 3, 604, arrow(0, 860, 600)},
+        {18, 5, 3, 604, arrow(3, 160, 470), nullopt, std::pair{240, 120}},
+        {19, 5, 3, 604, arrow(0, 130, 550)},
+        {20, 6, 3, 100, arrow(1, 740, 140, "100100", "100101", "100102"), hole(885, 134, 160, 130)},
+        {21, 6, 3, 117, arrow(0, 830, 150)},
+        {22, 6, 4, 117, arrow(1, 185, 140, "100109", "100115", "100116"), hole(328, 75, 722, 128)},
+        {23, 6, 4, 177, arrow(0, 660, 510)},
+        {24, 6, 4, 103, arrow(0, 540, 280)},
+        {25, 6, 4, 107, arrow(0, 870, 520)},
+        {26, 7, 4, 111, arrow(0, 500, 350)},
+        {27, 7, 4, 111, arrow(0, 650, 540), hole(540, 550, 260, 95)},
+        {28, 8, 4, 103, arrow(0, 540, 280)},
+        {29, 8, 4, 107, arrow(0, 870, 520)},
+        {30, 8, 4, 111, arrow(0, 500, 350)},
+        {31, 8, 4, 111, arrow(0, 650, 540), hole(540, 550, 260, 95)},
+        {32, 8, 4, 117, arrow(0, 830, 150)},
+        {33, 9, 5, 100, arrow(1, 270, 250, "100117", "100118", "100119"), hole(430, 200, 150, 220)},
+        {34, 9, 5, 160, arrow(0, 270, 200)},
+        {35, 10, 5, 100, arrow(1, 600, 173, "21600050", "21600051", "105801"), hole(740, 133, 160, 130)},
+        {36, 10, 5, 177, arrow(0, 660, 510)},
+        {37, 10, 5, 103, arrow(0, 540, 280)},
+        {38, 10, 5, 107, arrow(0, 870, 520)},
+        {39, 10, 5, 111, arrow(0, 500, 350)},
+        {40, 10, 5, 111, arrow(2, 345, 525, "21600050", "21600052", ""), hole(100, 550, 110, 95)},
+        {41,
+         10,
+         7,
+         100,
+         arrow(1, 266, 490, "21600050", "21600053", "21600054"),
+         hole(415, 545, 122, 97),
+         nullopt,
+         {},
+         603},
+        {42, 12, 7, 100, arrow(1, 590, 270, "21600050", "21600055", "109056"), hole(740, 283, 155, 130)},
+        {43, 12, 7, 161, arrow(0, 540, 390)},
+        {44, 13, 10, 100, arrow(1, 590, 270, "21600050", "21600055", "102410"), hole(740, 283, 155, 130)},
+        {45, 13, 10, 161, arrow(0, 750, 160)},
+        {46, 13, 10, 162, nullopt, nullopt, nullopt, {"21600056"}},
+        {47, 14, 11, 100, arrow(1, 270, 250, "21600050", "21600055", "50000068"), hole(430, 200, 150, 220)},
+        {48, 14, 11, 160, arrow(0, 832, 275)},
+        {49,
+         14,
+         11,
+         605,
+         arrow(2, 585, 200, "21600057", "50000262", "21600058"),
+         hole(68, 77, 360, 472),
+         nullopt,
+         {},
+         0,
+         1},
+        {50, 14, 11, 605, arrow(0, 888, 566)},
+        {51, 14, 11, 605, arrow(3, 188, 446), nullopt, std::pair{325, 249}},
+        {52, 14, 11, 602, arrow(0, 632, 446)},
+        {53,
+         20,
+         11,
+         605,
+         arrow(2, 575, 200, "100103", "21600060", "21600061"),
+         hole(68, 77, 360, 472),
+         nullopt,
+         {},
+         0,
+         1},
+        {54, 15, 18, 100, arrow(1, 270, 250, "21600050", "21600055", "50000068"), hole(430, 200, 150, 220)},
+        {55, 15, 18, 160, arrow(0, 540, 266)},
+        {56, 16, 14, 100, arrow(1, 590, 270, "21600050", "21600055", "50000076"), hole(740, 283, 155, 130)},
+        {57, 16, 14, 161, arrow(0, 854, 384)},
+        {58, 16, 14, 129, arrow(0, 504, 288)},
+        {59, 17, 14, 129, arrow(0, 1008, 206)},
+        {60, 14, kAny, 114, nullopt, nullopt, nullopt, {"21600062"}},
+        {61, 18, 15, 100, arrow(1, 355, 430, "100103", "21600063", "21600064"), hole(500, 415, 205, 126)},
+        {62, 18, 15, 116, arrow(0, 620, 429)},
+        {66, 20, 13, 100, arrow(1, 400, 250, "21600050", "21600055", "球员装备"), hole(560, 200, 150, 220)},
+        {67, 20, 13, 4001, arrow(1, 610, 530, "点击这里", "订制装备", ""), hole(760, 550, 240, 90)},
+        {68, 20, 13, 120, nullopt, hole(811, 98, 198, 405), nullopt, {"21600069"}, 0, 1},
+        {69, 20, 13, 120, arrow(0, 868, 129)},
+        {70, 20, 13, 120, arrow(0, 656, 479)},
+        {71, 20, 13, 120, arrow(0, 212, 550)},
+        {72, 21, 13, 4001, arrow(2, 710, 130, "点击这里", "查看", "球员装备"), hole(80, 100, 490, 150)},
+        {73, 21, 13, 4002, arrow(2, 460, 230, "点击选择", "需要升级", "的装备"), hole(200, 220, 130, 130)},
+        {74, 21, 13, 4002, arrow(1, 300, 465, "点击进入", "升级装备页面", ""), hole(440, 480, 250, 105)},
+        {75, 21, 13, 6001, arrow(2, 480, 360, "点击选择", "升级的素材", ""), hole(200, 335, 130, 130)},
+        {76, 21, 13, 6001, arrow(1, 420, 510, "点击", "升级装备", ""), hole(565, 500, 450, 110)},
+        {77, 22, 13, 4002, arrow(2, 460, 230, "点击选择", "需要穿戴", "的装备"), hole(200, 220, 130, 130)},
+        {78, 22, 13, 4002, arrow(2, 740, 50, "点击", "穿戴", "装备"), hole(480, 40, 130, 130)},
+        {79, 22, 13, 4002, nullopt, hole(180, 490, 250, 100)},
+        {80, 24, 13, 4001, arrow(1, 375, 530, "点击打开", "装备图鉴", ""), hole(525, 550, 240, 90)},
+        {81, 24, 13, 5000, arrow(2, 425, 300, "点击这里", "选择要合成", "的装备"), hole(100, 270, 180, 230)},
+        {82, 24, 13, 5000, arrow(2, 425, 300, "点击这里", "合成装备", ""), hole(100, 270, 180, 230)},
+        {83, 24, 13, 5001, nullopt, nullopt, nullopt, {"合成专属装备需要普通装备、球员碎片和必要素材（活力纤维）。"}},
+        {100, 23, 8, 100, arrow(1, 590, 257, "21600050", "21600055", "50002001"), hole(740, 283, 155, 130)},
+        {101, 23, 8, 161, arrow(0, 224, 384)},
+        {102, 23, 8, 1041, nullopt, nullopt, nullopt, {"70000025"}},
+        {103, 10, 7, 603, nullopt, hole(342, 84, 717, 400), nullopt, {"70000021"}, 0, 1},
+        {104, 12, 7, 610, nullopt, nullopt, nullopt, {"70000020"}, 0, 1},
+        {106,
+         26,
+         16,
+         100,
+         arrow(1, 730, 413, "100109", "21600055", "109059"),
+         hole(890, 410, 155, 130),
+         nullopt,
+         {},
+         606},
+        {107, 26, 16, 136, nullopt, nullopt, nullopt, {"70000019"}},
+        {2001, 2001, kAny, 108, nullopt, nullopt, nullopt, {"70000018"}, 0, 1},
+        {2002,
+         2001,
+         kAny,
+         108,
+         arrow(1, 645, 480, "100120", "100121", "100122"),
+         hole(800, 490, 160, 140),
+         nullopt,
+         {},
+         0,
+         0,
+         kRightAnchored},
+        {2003, 2003, kAny, 108, arrow(0, 975, 460), nullopt, nullopt, {}, 0, 0, kRightAnchored},
+        {2004,
+         2004,
+         kAny,
+         108,
+         arrow(1, 695, 0, "21600071", "21600072", ""),
+         hole(840, 0, 130, 80),
+         nullopt,
+         {"21600070"},
+         0,
+         1},
+        {2005, 2005, kAny, 108, nullopt, nullopt, nullopt, {"70000017"}, 0, 1},
+        {2006, 2005, kAny, 108, arrow(1, 775, 0, "21600071", "100123", ""), hole(920, 0, 130, 80)},
+    };
+    return rows;
+}
+
 }  // namespace
 
 void GuideCofObj::init() {
+    dataHash.clear();
+    for (const auto& row : stepTable()) {
+        auto data = std::make_shared<GuideCofData>();
+        data->id = row.id;
+        data->guideId = row.guideId;
+        data->level = row.level;
+        data->viewId = row.viewId;
+        data->showFunBtn = row.showFunBtn;
+        data->click = row.click;
+        data->arrow = row.arrow;
+        data->guideArea = row.hole;
+        data->moveArrow = row.moveArrow;
+        if (data->arrow) {
+            for (auto& caption : data->arrow->captions) caption = word(caption);
+            if (row.offsetx) data->arrow->x += Core::viewOffx;
+        }
+        if (data->guideArea && row.offsetx) data->guideArea->x += Core::viewOffx;
+        for (const auto& text : row.info) data->info.push_back(word(text));
+        dataHash[row.id] = data;
+    }
     funOpenData.clear();
     funOpenLevel.clear();
     lastOpenLevel = 0;

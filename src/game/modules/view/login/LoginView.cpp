@@ -9,6 +9,7 @@
 #include "game/modules/view/login/LoginManager.h"
 #include "game/modules/view/login/SelectManager.h"
 #include "game/modules/view/notice/NoticeManager.h"
+#include "game/utils/LocalStorage.h"
 #include "net/FilterEmoji.h"
 #include "net/HttpSocket.h"
 #include "platform/assets/AssetManager.h"
@@ -113,6 +114,7 @@ bool LoginView::acceptName(const std::string& typed) {
     }
     Core::userName = FilterEmoji::filterEmoji(typed);
     Core::passWord = Config::developmentSign;
+    LocalStorage::setUserName(Core::userName);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "game/modules/view/login/LoginManager.h"
 #include "game/modules/view/login/SelectManager.h"
 #include "game/net/NetManager.h"
+#include "game/utils/LocalStorage.h"
 #include "net/ServiceManager.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/data/Json.h"
@@ -92,6 +93,7 @@ void SelectView::applyServer(const ServerInfoVO& server) {
     Config::login_ip = server.addr;
     Config::login_port = server.port;
     Core::serverId = server.id;
+    LocalStorage::setServerId(server.id);
     Config::message_type = config.value["message_type"].asInt();
     Config::payBaseUrl = config.value["payBaseUrl"].asString();
     if (NetManager::serviceManager) NetManager::serviceManager->messageType = Config::message_type;

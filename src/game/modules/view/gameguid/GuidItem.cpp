@@ -1,0 +1,45 @@
+#include "game/modules/view/gameguid/GuidItem.h"
+
+#include "game/core/Config.h"
+#include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/UiFactory.h"
+#include "game/uiComponent/imgTobren/ImageL.h"
+
+namespace dugout {
+
+GuidItem::GuidItem(Value entry, std::function<void(const Value&)> onGo)
+    : entry_(std::move(entry)), onGo_(std::move(onGo)) {}
+
+std::shared_ptr<GuidItem> GuidItem::create(Value entry, std::function<void(const Value&)> onGo) {
+    auto row = std::make_shared<GuidItem>(std::move(entry), std::move(onGo));
+    row->build();
+    return row;
+}
+
+void GuidItem::build() {
+    setName("entry" + std::to_string(entry_["id"].asInt()));
+    UiFactory::creatQuad(this, 0, 0, kWidth, kHeight, 0.3, 0x000000);
+    icon_ = ImageL::getInstance(Config::getLoadResourceUrl(entry_["icon"].asString()));
+    icon_->setPosition(10, -5);
+    addChild(icon_);
+    UiFactory::creatTextField(this, 91, 4, 400, 36, entry_["title"].asString(), 32, 0xFFFFFF, true);
+    auto desc = UiFactory::creatTextField(this, 91, 41, 400, 24, entry_["desc"].asString(), 24, 0xCFE0FF);
+    auto format = desc->format();
+    format.autoScale = true;
+    desc->setFormat(format);
+    go_ = UiFactory::creatButton(this, 495, 15, UiFactory::texture("gameguidgobtn"),
+                                 ButtonL::Click(this, &GuidItem::onGo));
+    go_->setName("go");
+}
+
+void GuidItem::onGo(const Value&) {
+    if (onGo_) onGo_(entry_);
+}
+
+void GuidItem::onDispose() {
+    // The icon's picture is released with the row.
+    if (icon_) icon_->clear();
+    BaseSprint::onDispose();
+}
+
+}  // namespace dugout

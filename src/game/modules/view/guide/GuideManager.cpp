@@ -1,0 +1,297 @@
+#include "game/modules/view/guide/GuideManager.h"
+
+#include <algorithm>
+
+#include "game/core/Game.h"
+#include "game/core/GameManager.h"
+#include "game/core/ScreenHooks.h"
+#include "game/core/ViewManager.h"
+#include "game/manager/PlayerManager.h"
+#include "game/modules/view/guide/GuideCofObj.h"
+#include "game/modules/view/guide/OpenFunView.h"
+#include "game/modules/view/guide/layer/GuideLayer.h"
+#include "game/modules/view/pk/PKCenter.h"
+#include "game/modules/view/pk/PKLinks.h"
+#include "game/modules/view/pk/PKManager.h"
+#include "game/utils/LocalStorage.h"
+
+namespace dugout {
+namespace {
+
+constexpr int kLiveMatch = 108;
+constexpr int kMainFace = 100;
+constexpr int kFriendlyGroup = 12;
+// Above this grade the tutorial has nothing left to show.
+constexpr int kLastGuideGrade = 27;
+constexpr int kFirstMatchStep = 2000;
+
+bool contains(const std::vector<int>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+}  // namespace
+
+void GuideManager::install() {
+    ScreenHooks::guideDestroy = [this] { destroy(); };
+    ScreenHooks::guideCloseView = [this](int viewId) { closeView(viewId); };
+    ScreenHooks::guideOpenFun = [this] { openFun(); };
+    ScreenHooks::guideUpdateGuide = [this](int viewId) { updateGuide(viewId); };
+    ScreenHooks::guideSetCurrentStep = [this](int group, bool destroyAfter) { setCurrentStep(group, destroyAfter); };
+    ScreenHooks::guideViewId = [this] { return curGuideData ? curGuideData->viewId : 0; };
+    ScreenHooks::guideAnnounced = [](int featureId) { return contains(COMPLETE_OPENFUN, featureId); };
+    ScreenHooks::screenExists = [this](int viewId) { return gm.viewManager && gm.viewManager->isRegistered(viewId); };
+    auto& links = PKLinks::get();
+    links.guideComplete = [](int group) { return isComplete(group); };
+    links.startDefendGuide = [this] { return startDefendGuide(); };
+    links.startShootGuide = [this] { startShootGuide(); };
+    links.startAddspeedGuide = [this] { startAddspeedGuide(); };
+    links.startJumpGuide = [this] { startJumpGuide(); };
+    links.isPkGuideing = [this](int type) { return isPkGuideing(type); };
+    links.overPkGuide = [this] { overPkGuide(); };
+    links.setCurrentStep = [this](int group) { setCurrentStep(group); };
+}
+
+GuideManager::~GuideManager() {
+    ScreenHooks::guideDestroy = nullptr;
+    ScreenHooks::guideCloseView = nullptr;
+    ScreenHooks::guideOpenFun = nullptr;
+    ScreenHooks::guideUpdateGuide = nullptr;
+    ScreenHooks::guideSetCurrentStep = nullptr;
+    ScreenHooks::guideViewId = nullptr;
+    ScreenHooks::guideAnnounced = nullptr;
+    ScreenHooks::screenExists = nullptr;
+    auto& links = PKLinks::get();
+    links.guideComplete = [](int) { return true; };
+    links.startDefendGuide = [] { return false; };
+    links.startShootGuide = [] {};
+    links.startAddspeedGuide = [] {};
+    links.startJumpGuide = [] {};
+    links.isPkGuideing = [](int) { return false; };
+    links.overPkGuide = [] {};
+    links.setCurrentStep = [](int) {};
+}
+
+int GuideManager::grade() const {
+    return gm.playerManager && gm.playerManager->team ? gm.playerManager->team->grade : 0;
+}
+
+std::string GuideManager::teamName() const {
+    return gm.playerManager && gm.playerManager->team ? gm.playerManager->team->teamName : std::string();
+}
+
+bool GuideManager::isComplete(int group) {
+    return contains(COMPLETE_GUIDE, group);
+}
+
+bool GuideManager::announcing() const {
+    return openFunView && openFunView->openState;
+}
+
+void GuideManager::startGuide() {
+    GuideCofObj::init();
+    COMPLETE_GUIDE = LocalStorage::complete_guide(teamName());
+    // The friendly-match lesson is offered again at every login.
+    std::erase(COMPLETE_GUIDE, kFriendlyGroup);
+    if (grade() < kLastGuideGrade) {
+        isStartGuide = true;
+        if (guideLayer) guideLayer->clear();
+        guideLayer = std::make_shared<GuideLayer>();
+        guideLayer->onTapStep = [this](int guideId) { nextGuide(guideId); };
+    }
+    if (grade() < GuideCofObj::lastOpenLevel) {
+        if (openFunView && openFunView->openState) closeAnnouncement(false);
+        openFunView = std::make_shared<OpenFunView>();
+        openFunView->onClosed = [this] { onAnnouncementClosed(); };
+    }
+}
+
+// The single place where the tutorial meets the client's own set of screens: a step whose chain goes on
+// to a screen that is not built would leave its mask pointing at nothing.
+bool GuideManager::leadsNowhere(const GuideCofData& step) const {
+    if (!ScreenHooks::isScreenBuilt(step.viewId)) return true;
+    if (step.guideId == 0) return false;
+    for (auto it = GuideCofObj::dataHash.upper_bound(step.id); it != GuideCofObj::dataHash.end(); ++it) {
+        const auto& next = *it->second;
+        if (next.guideId != step.guideId) continue;
+        return next.viewId != step.viewId && !ScreenHooks::isScreenBuilt(next.viewId);
+    }
+    return false;
+}
+
+void GuideManager::updateGuide(int viewId) {
+    if (!isStartGuide || isOpenFun || announcing() || viewId == kLiveMatch) return;
+    curGuideData.reset();
+    for (const auto& [id, step] : GuideCofObj::dataHash) {
+        if (id >= kFirstMatchStep) break;
+        if (step->viewId != viewId || isComplete(step->guideId)) continue;
+        if (!step->anyGrade() && step->level != grade()) continue;
+        if (leadsNowhere(*step)) continue;
+        curGuideData = step;
+        curGuideId = id;
+        break;
+    }
+    if (curGuideData) {
+        show(curGuideData);
+    } else {
+        destroy();
+    }
+}
+
+void GuideManager::show(const std::shared_ptr<GuideCofData>& step) {
+    if (guideLayer) guideLayer->update(step);
+}
+
+void GuideManager::nextGuide(int guideId) {
+    if (!isStartGuide) return;
+    if (guideId == GuideCofObj::GUIDE_ADDSPEED && curGuideData && curGuideData->id == GuideCofObj::GUIDE_ADDSPEED) {
+        if (gm.pkManager && gm.pkManager->pkCenter) gm.pkManager->pkCenter->cancelAddspeedAndJumpGuide();
+        clearOverlay();
+        return;
+    }
+    int current = gm.viewManager ? gm.viewManager->curOpenViewId : 0;
+    if (!curGuideData || curGuideData->viewId != current) {
+        clearOverlay();
+        return;
+    }
+    auto it = GuideCofObj::dataHash.find(curGuideData->id + 1);
+    if (it == GuideCofObj::dataHash.end() || it->second->viewId != current) {
+        clearOverlay();
+        return;
+    }
+    // A next step of another grade waits; the one showing stays.
+    if (!it->second->anyGrade() && it->second->level != grade()) return;
+    curGuideData = it->second;
+    curGuideId = it->first;
+    show(curGuideData);
+}
+
+void GuideManager::complete(int group) {
+    if (isComplete(group)) return;
+    COMPLETE_GUIDE.push_back(group);
+    LocalStorage::setComplete_guide(teamName(), COMPLETE_GUIDE);
+}
+
+void GuideManager::setCurrentStep(int value, bool destroy) {
+    if (!isStartGuide) return;
+    complete(value);
+    if (destroy) clearOverlay();
+}
+
+void GuideManager::closeView(int viewId) {
+    if (!isStartGuide || !curGuideData || curGuideData->viewId != viewId) return;
+    destroy();
+}
+
+void GuideManager::clearOverlay() {
+    if (guideLayer) guideLayer->clear();
+}
+
+void GuideManager::destroy() {
+    if (!isStartGuide) return;
+    clearOverlay();
+    if (announcing()) closeAnnouncement(true);
+}
+
+void GuideManager::teardown() {
+    clearOverlay();
+    if (announcing()) closeAnnouncement(false);
+    isOpenFun = false;
+    currentGuidePkType = PK_GUIDE_NONE;
+}
+
+void GuideManager::closeAnnouncement(bool nextPass) {
+    if (!nextPass) {
+        auto onClosed = std::move(openFunView->onClosed);
+        openFunView->onClosed = nullptr;
+        openFunView->close();
+        openFunView->onClosed = std::move(onClosed);
+        return;
+    }
+    openFunView->close();
+}
+
+void GuideManager::onAnnouncementClosed() {
+    isOpenFun = false;
+    openFun();
+}
+
+void GuideManager::openFun() {
+    if (grade() > kLastGuideGrade) {
+        clearOverlay();
+        curGuideData.reset();
+        isStartGuide = false;
+        return;
+    }
+    if (!isStartGuide || (gm.viewManager && gm.viewManager->isOpenView(kLiveMatch))) return;
+    // The announcement showing asks for the next pass itself when it closes.
+    if (announcing()) return;
+    std::shared_ptr<OpenFunCofData> taken;
+    auto level = GuideCofObj::funOpenLevel.find(grade());
+    if (level != GuideCofObj::funOpenLevel.end() && openFunView) {
+        for (int id : level->second) {
+            if (contains(COMPLETE_OPENFUN, id) || !ScreenHooks::isScreenBuilt(id)) continue;
+            auto data = GuideCofObj::funOpenData[id];
+            if (data->frontGuid != 0) {
+                if (!isComplete(data->frontGuid)) continue;
+                taken = data;
+                break;
+            }
+            // Without a front group a later feature of the grade may still take its place.
+            taken = data;
+        }
+    }
+    if (taken) {
+        isOpenFun = true;
+        COMPLETE_OPENFUN.push_back(taken->id);
+        Game* game = gm.word ? gm.word : Game::instance();
+        if (game) game->lockWord(true);
+        if (guideLayer) guideLayer->setVisible(false);
+        if (gm.viewManager && !gm.viewManager->isOpenView(kMainFace)) gm.viewManager->openView(kMainFace);
+        openFunView->openNewFun(taken);
+        if (game) game->lockWord(false);
+        return;
+    }
+    if (!guideLayer) return;
+    isOpenFun = false;
+    if (gm.entry.showDayReward && gm.entry.showDayReward()) return;
+    updateGuide(gm.viewManager ? gm.viewManager->curOpenViewId : 0);
+}
+
+bool GuideManager::startPkGuide(int stepId, int group, int type) {
+    if (!isStartGuide || !guideLayer || isComplete(group)) return false;
+    auto it = GuideCofObj::dataHash.find(stepId);
+    if (it == GuideCofObj::dataHash.end()) return false;
+    curGuideData = it->second;
+    if (type != PK_GUIDE_NONE) currentGuidePkType = type;
+    show(curGuideData);
+    complete(group);
+    return true;
+}
+
+bool GuideManager::startDefendGuide() {
+    return startPkGuide(GuideCofObj::GUIDE_DEFEND, GuideCofObj::GUIDE_DEFEND, PK_GUIDE_DEFEND);
+}
+
+bool GuideManager::startShootGuide() {
+    return startPkGuide(GuideCofObj::GUIDE_SHOOT, GuideCofObj::GUIDE_SHOOT, PK_GUIDE_SHOOT);
+}
+
+bool GuideManager::startAddspeedGuide() {
+    return startPkGuide(GuideCofObj::GUIDE_ADDSPEED, GuideCofObj::GUIDE_ADDSPEED, PK_GUIDE_ADDSPEED);
+}
+
+bool GuideManager::startJumpGuide() {
+    return startPkGuide(GuideCofObj::GUIDE_JUMP, GuideCofObj::GUIDE_JUMP, PK_GUIDE_NONE);
+}
+
+bool GuideManager::isPkGuideing(int type) const {
+    return isStartGuide && currentGuidePkType == type;
+}
+
+void GuideManager::overPkGuide() {
+    if (!isStartGuide) return;
+    currentGuidePkType = PK_GUIDE_NONE;
+    clearOverlay();
+}
+
+}  // namespace dugout

@@ -1,0 +1,85 @@
+// The tutorial on the live screens: when a screen has opened it shows that screen's first step that fits
+// the club's grade and whose group is not done; screens mark groups done and move chains on; when the
+// club reaches a grade it announces each feature that grade opens; and it runs the one-time hints inside
+// a match. Completed groups are kept on the device under the team's name.
+//
+// A step whose chain leads on to a screen this client does not have, and the announcement of such a
+// feature, are passed over, so that the player is never left under a mask that points nowhere.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/core/BaseManager.h"
+#include "game/modules/view/guide/GuideCofData.h"
+
+namespace dugout {
+
+class GuideLayer;
+class OpenFunView;
+
+class GuideManager : public BaseManager {
+public:
+    // The completed groups of the logged-in team, loaded at each start.
+    static inline std::vector<int> COMPLETE_GUIDE;
+    // The features announced since the process started; a re-login keeps them.
+    static inline std::vector<int> COMPLETE_OPENFUN;
+
+    // The in-match hint now showing.
+    static constexpr int PK_GUIDE_NONE = 0, PK_GUIDE_DEFEND = 1, PK_GUIDE_SHOOT = 2, PK_GUIDE_ADDSPEED = 3;
+
+    std::shared_ptr<GuideLayer> guideLayer;
+    std::shared_ptr<OpenFunView> openFunView;
+    std::shared_ptr<GuideCofData> curGuideData;
+    int curGuideId = 0;
+    bool isStartGuide = false;
+    bool isOpenFun = false;
+    int currentGuidePkType = PK_GUIDE_NONE;
+
+    ~GuideManager() override;
+
+    // Hooks the tutorial into the screen switch and the match; once, when the manager is made.
+    void install();
+
+    // After the session has loaded: builds the tables, reads the team's progress, makes the overlay and
+    // the announcement for a team young enough to need them.
+    void startGuide();
+    // A screen has finished opening: shows its step, or clears the overlay.
+    void updateGuide(int viewId);
+    // Moves to the next step on the same screen, or clears the overlay.
+    void nextGuide(int guideId);
+    // Marks a group done (and saves), clearing the overlay when asked.
+    void setCurrentStep(int value, bool destroy = false);
+    // A screen has closed: the overlay goes with it when its step was that screen's.
+    void closeView(int viewId);
+    // Before any screen opens: clears the overlay and closes an announcement, which looks for the next.
+    void destroy() override;
+    // The session ends: the overlay and any announcement go, and nothing new starts.
+    void teardown();
+    // One announcement pass, then the step of the current screen.
+    void openFun();
+
+    // The one-time hints inside a match; each answers whether it started.
+    bool startDefendGuide();
+    bool startShootGuide();
+    bool startAddspeedGuide();
+    bool startJumpGuide();
+    bool isPkGuideing(int type) const;
+    void overPkGuide();
+
+    static bool isComplete(int group);
+
+private:
+    int grade() const;
+    std::string teamName() const;
+    bool announcing() const;
+    bool leadsNowhere(const GuideCofData& step) const;
+    void clearOverlay();
+    void closeAnnouncement(bool nextPass);
+    void show(const std::shared_ptr<GuideCofData>& step);
+    void complete(int group);
+    bool startPkGuide(int stepId, int group, int type);
+    void onAnnouncementClosed();
+};
+
+}  // namespace dugout

@@ -1,0 +1,212 @@
+#include "game/modules/view/guide/layer/GuideLayer.h"
+
+#include "game/core/Game.h"
+#include "game/modules/view/guide/layer/InfoLayer.h"
+#include "game/uiComponent/UiFactory.h"
+#include "platform/anim/Juggler.h"
+#include "platform/anim/Tween.h"
+#include "platform/app/App.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/display/Filter.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Stage.h"
+#include "platform/display/Touch.h"
+
+namespace dugout {
+namespace {
+
+constexpr double kStageW = 1136;
+constexpr double kStageH = 640;
+constexpr std::uint32_t kGlowColor = 0x52D6F7;
+constexpr double kGlowStrength = 3;
+constexpr double kGlideSeconds = 2;
+constexpr double kPulseSeconds = 0.5;
+
+}  // namespace
+
+GuideLayer::GuideLayer() {
+    setName("guide");
+}
+
+void GuideLayer::build() {
+    built_ = true;
+    for (auto& quad : mask_) {
+        quad = UiFactory::creatQuad(this, 0, 0, 1, 1, 0.7, 0x000000, true);
+        quad->setVisible(false);
+    }
+    mask_[0]->setName("maskTop");
+    frame_ = UiFactory::creatScale9Image(UiFactory::texture("guideImg_50"), 0, 0, 180, 90);
+    frame_->setName("frame");
+    frame_->setTouchable(false);
+    frame_->setVisible(false);
+    addChild(frame_);
+    arrowImg_ = UiFactory::creatImage(this, 0, 0, UiFactory::texture("guideImg_51"));
+    arrowImg_->setName("arrow");
+    arrowImg_->setVisible(false);
+    const struct {
+        double height;
+        float size;
+        std::uint32_t color;
+    } lines[] = {{40, 32, kGlowColor}, {40, 32, 0xFFFFFF}, {70, 56, kGlowColor}};
+    for (std::size_t i = 0; i < captions_.size(); ++i) {
+        captions_[i] = UiFactory::creatTextField(this, 0, 0, 250, lines[i].height, "", lines[i].size, lines[i].color);
+        captions_[i]->setName("caption" + std::to_string(i + 1));
+        captions_[i]->setVisible(false);
+    }
+    pointer_ = std::make_shared<MovieClip>(AssetManager::main().getTextures("guideArrow_"), 12);
+    pointer_->setName("pointer");
+    pointer_->setScale(1.5);
+    pointer_->setTouchable(false);
+    pointer_->setVisible(false);
+    addChild(pointer_);
+    info_ = std::make_shared<InfoLayer>();
+    addChild(info_);
+}
+
+void GuideLayer::update(std::shared_ptr<GuideCofData> obj) {
+    if (!obj) return;
+    step_ = std::move(obj);
+    if (!built_) build();
+    stopAnimations();
+    showArrow(*step_);
+    showHole(*step_);
+    showCaptions(*step_);
+    info_->update(step_->info, !step_->guideArea);
+    setVisible(true);
+    if (Game* game = Game::instance()) {
+        // Above every open screen, whichever opened last.
+        game->viewContainer->addChild(sharedFrom(this));
+    }
+    listenStage(step_->click == 1);
+}
+
+void GuideLayer::showArrow(const GuideCofData& obj) {
+    if (!obj.arrow) {
+        pointer_->stop();
+        pointer_->setVisible(false);
+        arrowImg_->setVisible(false);
+        return;
+    }
+    const auto& a = *obj.arrow;
+    if (a.kind == 0) {
+        pointer_->setPosition(a.x - 80, a.y - 100);
+        pointer_->setVisible(true);
+        pointer_->play();
+        arrowImg_->setVisible(false);
+        return;
+    }
+    pointer_->stop();
+    pointer_->setVisible(false);
+    if (auto texture = UiFactory::texture(a.kind == 3 ? "guideImg_53" : "guideImg_51")) {
+        arrowImg_->setTexture(texture);
+        arrowImg_->readjustSize();
+    }
+    // Mirrored about its own left edge, so that it still starts at (x, y).
+    bool mirrored = a.kind == 2;
+    arrowImg_->setScaleX(mirrored ? -1 : 1);
+    arrowImg_->setPivotX(mirrored && arrowImg_->texture() ? arrowImg_->texture()->width() : 0);
+    arrowImg_->setPosition(a.x, a.y);
+    arrowImg_->setVisible(true);
+    if (obj.moveArrow) startGlide();
+}
+
+void GuideLayer::startGlide() {
+    const auto& a = *step_->arrow;
+    arrowImg_->setPosition(a.x, a.y);
+    glide_ = Juggler::main().tween(arrowImg_, kGlideSeconds);
+    glide_->moveTo(step_->moveArrow->first, step_->moveArrow->second);
+    glide_->onComplete(Callback<>(this, &GuideLayer::startGlide));
+}
+
+void GuideLayer::showHole(const GuideCofData& obj) {
+    if (!obj.guideArea) {
+        frame_->setVisible(false);
+        for (auto& quad : mask_) quad->setVisible(false);
+        return;
+    }
+    const auto& h = *obj.guideArea;
+    frame_->setVisible(h.flag != 0);
+    if (h.flag != 0) {
+        frame_->setPosition(h.x, h.y);
+        frame_->setSize(h.width, h.height);
+        // The glow breathes: its blur to 2 and back to 0, half a second each way.
+        auto frame = frame_;
+        glow_ = Juggler::main().tween(frame_, kPulseSeconds);
+        glow_->animate([blur = 0.0](Object&) mutable { return blur; },
+                       [frame](Object&, double blur) {
+                           frame->setFilter(std::make_shared<GlowFilter>(kGlowColor, 1, blur, kGlowStrength));
+                       },
+                       2);
+        glow_->setReverse(true).setRepeatCount(0);
+    }
+    const double x = h.x, y = h.y, w = h.width, hh = h.height;
+    const double rects[4][4] = {
+        {0, 0, kStageW, y}, {0, y, x, hh}, {x + w, y, kStageW - x - w, hh}, {0, y + hh, kStageW, kStageH - y - hh}};
+    for (std::size_t i = 0; i < mask_.size(); ++i) {
+        mask_[i]->setPosition(rects[i][0], rects[i][1]);
+        mask_[i]->setSize(std::max(0.0, rects[i][2]), std::max(0.0, rects[i][3]));
+        mask_[i]->setVisible(true);
+    }
+}
+
+void GuideLayer::showCaptions(const GuideCofData& obj) {
+    for (std::size_t i = 0; i < captions_.size(); ++i) {
+        captions_[i]->setVisible(obj.arrow.has_value());
+        if (!obj.arrow) continue;
+        const auto& a = *obj.arrow;
+        static constexpr double kOffsets[] = {30, 65, 90};
+        captions_[i]->setPosition(a.kind == 2 ? a.x : a.x - 100, a.y + kOffsets[i]);
+        captions_[i]->setText(a.captions[i]);
+    }
+}
+
+void GuideLayer::clear() {
+    listenStage(false);
+    stopAnimations();
+    if (pointer_) pointer_->stop();
+    removeFromParent();
+    step_.reset();
+}
+
+bool GuideLayer::pointerShown() const {
+    return built_ && ((pointer_->visible() && step_) || (arrowImg_->visible() && step_));
+}
+
+bool GuideLayer::frameShown() const {
+    return built_ && frame_->visible() && step_;
+}
+
+void GuideLayer::stopAnimations() {
+    if (glide_) Juggler::main().remove(glide_.get());
+    glide_.reset();
+    if (glow_) Juggler::main().remove(glow_.get());
+    glow_.reset();
+    if (frame_) frame_->setFilter(nullptr);
+}
+
+void GuideLayer::listenStage(bool on) {
+    Stage* stage = nullptr;
+    if (on) {
+        stage = this->stage();
+        if (Game* game = Game::instance(); !stage && game) stage = &game->app().stage();
+    }
+    if (stage == listeningStage_) return;
+    if (listeningStage_)
+        listeningStage_->removeEventListener(Event::kTouch, EventListener(this, &GuideLayer::onStageTouch));
+    listeningStage_ = stage;
+    if (stage) stage->addEventListener(Event::kTouch, EventListener(this, &GuideLayer::onStageTouch));
+}
+
+void GuideLayer::onStageTouch(Event& event) {
+    auto* touch = event.as<TouchEvent>();
+    if (!touch || !step_ || !listeningStage_ || !touch->getTouch(*listeningStage_, TouchPhase::Ended)) return;
+    if (onTapStep) onTapStep(step_->guideId);
+}
+
+void GuideLayer::onDispose() {
+    listenStage(false);
+    stopAnimations();
+    BaseSprint::onDispose();
+}
+
+}  // namespace dugout

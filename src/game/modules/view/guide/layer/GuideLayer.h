@@ -1,0 +1,67 @@
+// The tutorial overlay: it draws one step over the open screens (a dimming mask round a hole over the
+// control to use, a glowing frame, a pointer with three caption lines, the text panel) and decides which
+// touches reach the screen below: the mask swallows touches outside the hole, the text panel swallows
+// every touch while it shows, and on a tap step any tap on the stage moves the tutorial on.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "game/core/BaseView.h"
+#include "game/modules/view/guide/GuideCofData.h"
+
+namespace dugout {
+
+class Image;
+class InfoLayer;
+class MovieClip;
+class Quad;
+class Scale9Image;
+class TextField;
+class Tween;
+
+class GuideLayer : public BaseSprint {
+public:
+    GuideLayer();
+
+    // Shows the step and puts the layer on top of the screens' layer.
+    void update(std::shared_ptr<GuideCofData> obj);
+    // Takes the layer off the screen, stops its animations and forgets the step.
+    void clear();
+
+    // What a tap on a tap step does: the tutorial manager moves on with the step's group.
+    std::function<void(int guideId)> onTapStep;
+
+    const std::shared_ptr<GuideCofData>& step() const { return step_; }
+    InfoLayer* infoLayer() const { return info_.get(); }
+    bool pointerShown() const;
+    bool frameShown() const;
+
+protected:
+    void onDispose() override;
+
+private:
+    void build();
+    void showArrow(const GuideCofData& obj);
+    void showHole(const GuideCofData& obj);
+    void showCaptions(const GuideCofData& obj);
+    void startGlide();
+    void stopAnimations();
+    void listenStage(bool on);
+    void onStageTouch(Event& event);
+
+    std::shared_ptr<GuideCofData> step_;
+    std::array<std::shared_ptr<Quad>, 4> mask_;
+    std::shared_ptr<Scale9Image> frame_;
+    std::shared_ptr<Image> arrowImg_;
+    std::array<std::shared_ptr<TextField>, 3> captions_;
+    std::shared_ptr<MovieClip> pointer_;
+    std::shared_ptr<InfoLayer> info_;
+    std::shared_ptr<Tween> glide_;
+    std::shared_ptr<Tween> glow_;
+    Stage* listeningStage_ = nullptr;
+    bool built_ = false;
+};
+
+}  // namespace dugout

@@ -1,0 +1,321 @@
+// Pictures of team creation (the starters, the naming step, the welcome and the film), the tutorial
+// overlay (a hole with its pointer, a text panel), a feature announcement and the game guide. Each is
+// written as <name>.png when DUGOUT_SCREENS_DIR is set; the checks hold either way.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "game/core/Config.h"
+#include "game/core/GameManager.h"
+#include "game/core/ScreenHooks.h"
+#include "game/core/ViewManager.h"
+#include "game/gameConfigData/ConfigCofObj.h"
+#include "game/gameConfigData/LanguageBag.h"
+#include "game/gameConfigData/LanguageCofObj.h"
+#include "game/manager/PlayerManager.h"
+#include "game/modules/view/gameguid/GameGuidView.h"
+#include "game/modules/view/gameguid/GuidItem.h"
+#include "game/modules/view/guide/FunManager.h"
+#include "game/modules/view/guide/GuideCofObj.h"
+#include "game/modules/view/guide/GuideManager.h"
+#include "game/modules/view/guide/OpenFunView.h"
+#include "game/modules/view/guide/layer/GuideLayer.h"
+#include "game/modules/view/guide/layer/InfoLayer.h"
+#include "game/modules/view/login/CreatRole.h"
+#include "game/modules/view/login/RexFilm.h"
+#include "game/modules/view/login/ShadowAnimation.h"
+#include "game/uiComponent/ButtonL.h"
+#include "game/utils/StringUtil.h"
+#include "platform/anim/Juggler.h"
+#include "platform/app/App.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/data/Json.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Touch.h"
+#include "platform/text/TextInput.h"
+
+namespace dugout {
+namespace {
+
+class TutorialScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AppOptions o;
+        o.headless = true;
+        app = std::make_unique<App>(o);
+        std::string error;
+        ASSERT_TRUE(app->open(&error)) << error;
+        Config::setInstallDirectory(DUGOUT_PACK_DIR);
+        Config::resourceUrl = "assets";
+        std::ifstream language(std::string(DUGOUT_PACK_DIR) + "/assets/buildAssets/language.dp", std::ios::binary);
+        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(language), {}};
+        ASSERT_EQ(LanguageCofObj::init(bytes), "");
+        LanguageBag::initStaticString();
+        LanguageBag::FUN_INFO.reset();
+        load({"circuitView", "guideResource"});
+        gm.playerManager = std::make_shared<PlayerManager>();
+        gm.playerManager->team->grade = 3;
+        gm.playerManager->team->cap = 4321;
+        gm.playerManager->team->teamName = "绿茵少年";
+        gm.funManager = std::make_shared<FunManager>();
+        gm.funManager->toast = [this](const std::string& text) { toasts.push_back(text); };
+        GuideCofObj::init();
+    }
+    void TearDown() override {
+        app->root().removeChildren(0, -1, true);
+        gm.funManager.reset();
+        gm.playerManager.reset();
+        gm.viewManager.reset();
+        FunManager::openLevel.clear();
+        ConfigCofObj::dataHash.clear();
+        GameGuidView::routes = {};
+        Juggler::main().purge();
+        AssetManager::main().purge();
+        app.reset();
+    }
+    void load(std::initializer_list<const char*> atlases) {
+        auto& assets = AssetManager::main();
+        for (const char* name : atlases) {
+            assets.enqueue(Config::localPath(Config::getViewResourceUrl(name)));
+            assets.enqueue(Config::localPath(Config::getViewResourceUrlXML(name)));
+        }
+        assets.loadQueueNow();
+    }
+    void wait(double seconds, double frame = 0.02) {
+        for (double t = 0; t < seconds - 1e-9; t += frame) app->step(frame);
+    }
+    void shoot(const std::string& name) {
+        wait(0.05);
+        Bitmap shot = app->screenshot();
+        EXPECT_EQ(shot.width(), 1136);
+        if (const char* dir = std::getenv("DUGOUT_SCREENS_DIR")) {
+            EXPECT_TRUE(shot.writePng((std::filesystem::path(dir) / (name + ".png")).string()));
+        }
+    }
+    void tapAt(double x, double y) {
+        app->injectTouch(TouchPhase::Began, x, y);
+        app->step(0.02);
+        app->injectTouch(TouchPhase::Ended, x, y);
+        app->step(0.02);
+    }
+    template <class V>
+    std::shared_ptr<V> openScreen() {
+        auto view = std::make_shared<V>();
+        view->open();
+        for (int i = 0; i < 400 && !view->isInit; ++i) app->step(0.02);
+        EXPECT_TRUE(view->isInit);
+        app->root().addChild(view);
+        return view;
+    }
+
+    std::unique_ptr<App> app;
+    GameManager& gm = GameManager::getInstance();
+    std::vector<std::string> toasts;
+};
+
+TEST_F(TutorialScreens, TeamCreationPicksAStarterNamesTheClubAndPlaysTheFilm) {
+    auto view = openScreen<CreatRole>();
+    EXPECT_FALSE(view->confirmEnabled());
+    wait(2);
+    // Untouched, the entry ends on the middle starter with only his ring running.
+    EXPECT_EQ(view->selectedType(), CreatRole::TYPE_SALTREO);
+    EXPECT_TRUE(view->confirmEnabled());
+    EXPECT_TRUE(view->ringPlaying(1));
+    EXPECT_FALSE(view->ringPlaying(0));
+    shoot("102");
+    view->select(CreatRole::TYPE_DORVIK);
+    view->select(CreatRole::TYPE_SALTREO);
+    view->select(CreatRole::TYPE_SALTREO);
+    EXPECT_TRUE(view->ringPlaying(1));
+    EXPECT_FALSE(view->ringPlaying(0));
+
+    view->btnHandler();
+    wait(0.5);  // the rise; without a game layer no movie plays and naming follows at once
+    EXPECT_EQ(view->step(), 2);
+    ASSERT_NE(view->nameField(), nullptr);
+    EXPECT_TRUE(view->nameField()->visible());
+    EXPECT_GE(StringUtil::getANSILength(view->nameField()->text()), 5);
+    view->nameField()->setText("绿茵传奇");
+    shoot("102-name");
+    view->btnHandler();  // sent; the server's success follows
+    view->onCreated();
+    wait(1);
+    EXPECT_EQ(view->welcomeText(), LanguageBag::getWords(std::int64_t{50001025}, {Value("绿茵传奇")}));
+    shoot("102-welcome");
+    wait(3.5);
+    ASSERT_NE(view->film(), nullptr);
+    wait(3);
+    shoot("102-film");
+}
+
+TEST_F(TutorialScreens, TypedNamesAreCleanedAndMeasuredInBytes) {
+    struct Case {
+        const char* typed;
+        const char* sent;  // null: refused
+    };
+    const Case cases[] = {
+        {"ab cd ef", "abcdef"},
+        {"绿茵", "绿茵"},
+        {"七个中文字球队", nullptr},
+        {"abcdefghijkl", "abcdefghijkl"},
+        {"abcdefghijklm", nullptr},
+        {"    a", nullptr},
+        {"球队\xF0\x9F\x98\x80好", "球队好"},
+        {"a\tb c", "a\tbc"},
+    };
+    for (const auto& c : cases) {
+        auto sent = CreatRole::cleanName(c.typed);
+        if (c.sent) {
+            EXPECT_EQ(sent.value_or("(refused)"), c.sent) << c.typed;
+        } else {
+            EXPECT_FALSE(sent) << c.typed << " -> " << *sent;
+        }
+    }
+}
+
+TEST_F(TutorialScreens, TheFilmEndsOnceOnTheYellowLinesWhateverTheStarter) {
+    load({"creatRoleResource_rex"});
+    for (int type = 0; type < 3; ++type) {
+        int ended = 0;
+        auto film = RexFilm::create(type, [&] { ++ended; });
+        app->root().addChild(film);
+        wait(3, 0.1);
+        if (type == 0) shoot("rexFilm");
+        wait(RexFilm::kLength - 3.4, 0.1);
+        EXPECT_EQ(ended, 0);
+        wait(0.4, 0.1);
+        EXPECT_EQ(ended, 1);
+        EXPECT_EQ(film->shownTexts().size(), 2u) << "only the yellow lines stay";
+        wait(1, 0.1);
+        EXPECT_EQ(ended, 1);
+        film->removeFromParent(true);
+    }
+}
+
+TEST_F(TutorialScreens, TheOverlayLetsOnlyTheHoleThroughAndItsPanelHoldsTheScreen) {
+    int taps = 0;
+    auto target = ButtonL::create(AssetManager::main().getTexture("guideImg_62"),
+                                  ButtonL::Click::unowned([&](const Value&) { ++taps; }));
+    auto under = std::make_shared<Sprite>();
+    auto backdrop = std::make_shared<Quad>(1136, 640, 0x1b2f52);
+    under->addChild(backdrop);
+    target->setPosition(900, 150);
+    under->addChild(target);
+    app->root().addChild(under);
+
+    auto layer = std::make_shared<GuideLayer>();
+    int moved = 0;
+    layer->onTapStep = [&](int) { ++moved; };
+    app->root().addChild(layer);
+    layer->update(GuideCofObj::dataHash[1]);  // a hole over (885, 134, 160, 130) and a pointer
+    EXPECT_TRUE(layer->frameShown());
+    tapAt(300, 300);
+    EXPECT_EQ(taps, 0) << "the mask swallows a tap outside the hole";
+    tapAt(910, 170);
+    EXPECT_EQ(taps, 1) << "the control in the hole is reached";
+    EXPECT_EQ(moved, 0) << "not a tap step";
+    shoot("guide-hole");
+
+    // A tap step with one text and no hole: the dimmed panel takes the tap and the tutorial moves on.
+    layer->update(GuideCofObj::dataHash[2001]);
+    ASSERT_TRUE(layer->infoLayer()->showing());
+    shoot("guide-panel");
+    tapAt(910, 170);
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(layer->infoLayer()->showing());
+    EXPECT_EQ(moved, 1);
+
+    // Texts without a hole: two pages, then the whole screen works again.
+    layer->update(GuideCofObj::dataHash[46]);
+    layer->infoLayer()->update({"第一页", "第二页"}, true);
+    tapAt(100, 100);
+    EXPECT_EQ(layer->infoLayer()->currentText(), "第二页");
+    tapAt(100, 100);
+    EXPECT_FALSE(layer->infoLayer()->showing());
+    tapAt(910, 170);
+    EXPECT_EQ(taps, 2);
+
+    // A hole at the top edge leaves the top mask without height; the kind-3 hand glides.
+    layer->update(GuideCofObj::dataHash[2006]);
+    EXPECT_TRUE(layer->frameShown());
+    layer->update(GuideCofObj::dataHash[18]);
+    EXPECT_TRUE(layer->pointerShown());
+    layer->clear();
+    EXPECT_EQ(layer->parent(), nullptr);
+}
+
+TEST_F(TutorialScreens, AnAnnouncementShowsTheFeatureAndPagesItsTexts) {
+    auto view = std::make_shared<OpenFunView>();
+    int passes = 0;
+    view->onClosed = [&] { ++passes; };
+    app->root().addChild(view);
+    view->openNewFun(GuideCofObj::funOpenData[161]);
+    EXPECT_EQ(view->nameText(), LanguageBag::getFunInfo(161));
+    wait(1.5);
+    ASSERT_TRUE(view->listening());
+    EXPECT_EQ(view->panelText(), LanguageBag::getWords(std::int64_t{50000367}));
+    shoot("openFun");
+    tapAt(568, 500);
+    EXPECT_EQ(view->panelText(), LanguageBag::getWords(std::int64_t{50000368}));
+    tapAt(568, 500);
+    EXPECT_FALSE(view->listening());
+    wait(1);
+    EXPECT_FALSE(view->openState);
+    EXPECT_EQ(passes, 1);
+
+    // One text needs one tap to start the exit.
+    app->root().addChild(view);
+    view->openNewFun(GuideCofObj::funOpenData[603]);
+    wait(1.5);
+    tapAt(568, 500);
+    wait(1);
+    EXPECT_EQ(passes, 2);
+}
+
+TEST_F(TutorialScreens, TheGameGuideListsTheEntriesOfTheGradeAndOpensThemThroughTheGate) {
+    load({"gameguid", "viewBg10Resource"});
+    auto entry = [](int id, int type, int openlv, const char* title, const char* desc, int viewid) {
+        return Value::object({{"id", id},
+                              {"type", type},
+                              {"openlv", openlv},
+                              {"icon", "item_p_" + std::to_string(id)},
+                              {"title", title},
+                              {"desc", desc},
+                              {"viewid", viewid}});
+    };
+    Value entries = Value::array();
+    entries.push(entry(1, 1, 1, "比赛入门", "从第一场联赛开始，一步步赢得冠军", 103));
+    entries.push(entry(23, 1, 2, "世界巡回", "去世界各地挑战强队，赢取声望", 129));
+    entries.push(entry(5, 1, 9, "活动中心", "参加活动领取奖励", 139));
+    entries.push(entry(27, 2, 1, "分解球员", "把多余的球员分解成碎片", 160));
+    Value rows = Value::array();
+    rows.push(Value::object({{"id", 2000}, {"value", json::write(entries)}}));
+    ConfigCofObj::recevie(rows);
+    int worldTab = 0, squadMode = 0;
+    GameGuidView::routes.worldCircuitTab = [&](int tab) { worldTab = tab; };
+    GameGuidView::routes.squadListMode = [&](int mode) { squadMode = mode; };
+    auto view = openScreen<GameGuidView>();
+    EXPECT_EQ(view->selectedTab(), 1);
+    EXPECT_EQ(view->rowCount(), 2u);
+    shoot("1045");
+    // Entry 23's screen is still closed at grade 3: the tab is set, the gate explains, nothing opens.
+    auto listed = GameGuidView::entriesFor(ConfigCofObj::getGameGuid(), 1, 3);
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[1]["id"].asInt(), 23) << "the server's order";
+    view->goTo(listed[1]);
+    EXPECT_EQ(worldTab, 3);
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(squadMode, 0);
+    gm.playerManager->team->grade = 5;
+    auto second = GameGuidView::entriesFor(ConfigCofObj::getGameGuid(), 2, 5);
+    ASSERT_EQ(second.size(), 1u);
+    view->goTo(second[0]);
+    EXPECT_EQ(squadMode, 10);
+    EXPECT_TRUE(GameGuidView::entriesFor(ConfigCofObj::getGameGuid(), 3, 30).empty());
+}
+
+}  // namespace
+}  // namespace dugout

@@ -7,6 +7,7 @@
 #include "game/gameConfigData/PlayerGropCofObj.h"
 #include "game/modules/DataModules/Coach.h"
 #include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/alert/GuideSourceAlert.h"
 #include "game/modules/view/lineup/AddMoraleView.h"
 #include "game/modules/view/lineup/ChangLineUpView.h"
 #include "game/modules/view/lineup/CurLineUpPlayer.h"
@@ -269,6 +270,15 @@ TEST_F(LineupScreens, TheCombinationsPageAndFilter) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->cards().size(), 4u);
     EXPECT_EQ(page->beamCount(), 3);
+
+    // A member, owned or not, asks where he can be won.
+    tapOn("member.1");
+    ASSERT_NE(GuidePlayerAlert::instance(), nullptr);
+    EXPECT_TRUE(GuidePlayerAlert::instance()->openStaus);
+    ASSERT_TRUE(GuidePlayerAlert::instance()->showData.dataObj);
+    EXPECT_EQ(GuidePlayerAlert::instance()->showData.dataObj->playerId, 1222);
+    GuidePlayerAlert::close();
+    run(0.3);
 
     tapOn("filter.kind.header");
     tapOn("filter.kind.2");

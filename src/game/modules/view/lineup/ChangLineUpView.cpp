@@ -9,6 +9,7 @@
 #include "game/modules/DataModules/Lineup.h"
 #include "game/modules/DataModules/Team.h"
 #include "game/modules/view/clew/UpClew.h"
+#include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/lineup/LineupArt.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/uiComponent/ButtonL.h"
@@ -136,7 +137,7 @@ void ChangLineUpView::closeBtnHandler(int id) {
 }
 
 void ChangLineUpView::close() {
-    if (setCurrentStep) setCurrentStep(kChooserLesson);
+    if (gm.guideManager) gm.guideManager->setCurrentStep(kChooserLesson);
     BaseView::close();
     if (listening_) {
         listening_ = false;

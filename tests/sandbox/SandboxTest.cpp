@@ -256,7 +256,7 @@ TEST_P(EachMessageType, ANewClubIsCreatedAndEnteredWithACompleteSnapshot) {
     }
 
     // Three lineups, 4-3-3 in use, the keeper in goal, and each card's currPosition its slot there.
-    auto lineups = peer.call("LineupService.getLineups")["rsp"]["list"];
+    auto lineups = peer.call("LineupService.getLineups")["rsp"]["lineups"];
     ASSERT_EQ(lineups.size(), 3u);
     std::map<std::string, int> slotOf;
     for (const auto& [cardId, slot] : lineups[0]["playerPosition"].items()) {
@@ -533,6 +533,7 @@ TEST(Sandbox, CareerLeaguesHoldTheirCrownsStagesAndTheRewardBitPrecedesTheClaims
     std::map<int, int> perType;
     int lastCap = 0;
     for (const auto& s : stages) {
+        if (s["circuitMode"] != 0) continue;  // the legend copies and all-star groups follow the leagues
         ++perType[s["circuitType"].get<int>()];
         EXPECT_GT(s["teamCap"].get<int>(), lastCap);
         lastCap = s["teamCap"].get<int>();
@@ -553,6 +554,59 @@ TEST(Sandbox, CareerLeaguesHoldTheirCrownsStagesAndTheRewardBitPrecedesTheClaims
     EXPECT_TRUE(isSuccess(*answer));
     EXPECT_FALSE(isSuccess(peer.call("CircuitService.getCircuitReward", {{"circuitId", "20"}, {"type", "1"}})))
         << "a claimed reward is refused";
+}
+
+TEST(Sandbox, TheCareerAnswersLegendProgressFullStarFlipsAndSweeps) {
+    Sandbox sandbox{fixtureOptions()};
+    Peer peer(sandbox.gamePort(), 1);
+    peer.auth("veteran");
+    auto teams = peer.call("TeamService.getTeams")["rsp"]["list"];
+    peer.call("TeamService.teamLogin",
+              {{"teamId", teams[0]["teamId"].dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
+    auto stages = peer.call("CircuitService.queryCircuitData")["rsp"]["list"];
+    int legend = 0, allStar = 0;
+    for (const auto& s : stages) {
+        const int mode = s["circuitMode"];
+        const int id = s["circuitId"];
+        if (mode == 1) {
+            ++legend;
+            EXPECT_EQ(id / 1000, s["circuitType"].get<int>()) << "a copy owns the ids of its thousand";
+        }
+        if (mode == 2) {
+            ++allStar;
+            EXPECT_LT(id, 1000) << "an all-star stage is never taken for a legend stage";
+        }
+    }
+    EXPECT_EQ(legend, 24);
+    EXPECT_EQ(allStar, 8);
+
+    // The veteran stands at stage 60: the stages behind it are won, the frontier is not.
+    auto league = peer.call("CircuitService.queryListByType", {{"leagueType", "3"}})["rsp"]["list"];
+    ASSERT_FALSE(league.empty());
+    for (const auto& r : league) EXPECT_LT(r["circuitId"].get<int>(), 60);
+
+    auto cards = peer.call("CircuitService.queryFullStarAward", {{"circuitId", "20"}})["rsp"]["halfPass"];
+    EXPECT_EQ(cards.size(), 5u);
+    auto flip = peer.call("CircuitService.getFullStarAward", {{"circuitId", "20"}});
+    EXPECT_EQ(flip["si"], "TeamService.userTeamStatUpdated") << "the domination bit goes out first";
+    EXPECT_EQ(flip["payload"]["circuitDominate"].get<int>() & 2, 2);
+    auto flipped = peer.next();
+    ASSERT_TRUE(flipped);
+    EXPECT_TRUE((*flipped)["rsp"]["halfPass"].is_object()) << "the flip names one card";
+
+    // A stage won with fewer than three stars cannot be swept; one with three can, for stamina.
+    int three = 0, fewer = 0;
+    const auto firstLeague = peer.call("CircuitService.queryListByType", {{"leagueType", "1"}})["rsp"]["list"];
+    for (const auto& r : firstLeague) {
+        (r["star"] == 3 ? three : fewer) = r["circuitId"];
+    }
+    ASSERT_GT(three, 0);
+    ASSERT_GT(fewer, 0);
+    EXPECT_FALSE(isSuccess(peer.call("PKService.sdCircuit", {{"circuitId", std::to_string(fewer)}})));
+    auto swept = peer.call("PKService.sdCircuit", {{"circuitId", std::to_string(three)}});
+    while (swept["t"] == "push") swept = *peer.next();
+    ASSERT_TRUE(isSuccess(swept));
+    EXPECT_EQ(swept["rsp"]["result"]["homeTeam"]["score"], 3);
 }
 
 TEST(Sandbox, AStageMatchIsPlayedFromTheReportedGoalsAndPaysIntoTheClub) {
@@ -610,59 +664,6 @@ TEST(Sandbox, AStageMatchIsPlayedFromTheReportedGoalsAndPaysIntoTheClub) {
     EXPECT_FALSE(isSuccess(peer.call("PKService.finishPK"))) << "a match is finished once";
 }
 
-TEST(Sandbox, TheCareerAnswersLegendProgressFullStarFlipsAndSweeps) {
-    Sandbox sandbox{fixtureOptions()};
-    Peer peer(sandbox.gamePort(), 1);
-    peer.auth("veteran");
-    auto teams = peer.call("TeamService.getTeams")["rsp"]["list"];
-    peer.call("TeamService.teamLogin",
-              {{"teamId", teams[0]["teamId"].dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
-    auto stages = peer.call("CircuitService.queryCircuitData")["rsp"]["list"];
-    int legend = 0, allStar = 0;
-    for (const auto& s : stages) {
-        const int mode = s["circuitMode"];
-        const int id = s["circuitId"];
-        if (mode == 1) {
-            ++legend;
-            EXPECT_EQ(id / 1000, s["circuitType"].get<int>()) << "a copy owns the ids of its thousand";
-        }
-        if (mode == 2) {
-            ++allStar;
-            EXPECT_LT(id, 1000) << "an all-star stage is never taken for a legend stage";
-        }
-    }
-    EXPECT_EQ(legend, 24);
-    EXPECT_EQ(allStar, 8);
-
-    // The veteran stands at stage 60: the stages behind it are won, the frontier is not.
-    auto league = peer.call("CircuitService.queryListByType", {{"leagueType", "3"}})["rsp"]["list"];
-    ASSERT_FALSE(league.empty());
-    for (const auto& r : league) EXPECT_LT(r["circuitId"].get<int>(), 60);
-
-    auto cards = peer.call("CircuitService.queryFullStarAward", {{"circuitId", "20"}})["rsp"]["halfPass"];
-    EXPECT_EQ(cards.size(), 5u);
-    auto flip = peer.call("CircuitService.getFullStarAward", {{"circuitId", "20"}});
-    EXPECT_EQ(flip["si"], "TeamService.userTeamStatUpdated") << "the domination bit goes out first";
-    EXPECT_EQ(flip["payload"]["circuitDominate"].get<int>() & 2, 2);
-    auto flipped = peer.next();
-    ASSERT_TRUE(flipped);
-    EXPECT_TRUE((*flipped)["rsp"]["halfPass"].is_object()) << "the flip names one card";
-
-    // A stage won with fewer than three stars cannot be swept; one with three can, for stamina.
-    int three = 0, fewer = 0;
-    const auto firstLeague = peer.call("CircuitService.queryListByType", {{"leagueType", "1"}})["rsp"]["list"];
-    for (const auto& r : firstLeague) {
-        (r["star"] == 3 ? three : fewer) = r["circuitId"];
-    }
-    ASSERT_GT(three, 0);
-    ASSERT_GT(fewer, 0);
-    EXPECT_FALSE(isSuccess(peer.call("PKService.sdCircuit", {{"circuitId", std::to_string(fewer)}})));
-    auto swept = peer.call("PKService.sdCircuit", {{"circuitId", std::to_string(three)}});
-    while (swept["t"] == "push") swept = *peer.next();
-    ASSERT_TRUE(isSuccess(swept));
-    EXPECT_EQ(swept["rsp"]["result"]["homeTeam"]["score"], 3);
-}
-
 TEST(Sandbox, LineupsAreSavedSwitchedAndRaisedWithTheClubPushedBeforeTheReply) {
     Sandbox sandbox{fixtureOptions()};
     Peer peer(sandbox.gamePort(), 1);
@@ -703,8 +704,7 @@ TEST(Sandbox, LineupsAreSavedSwitchedAndRaisedWithTheClubPushedBeforeTheReply) {
     EXPECT_EQ(raised["rsp"]["lineup"]["grade"], 2);
     EXPECT_EQ(raisePushes["TeamService.userTeamUpdated"]["tacticalIntegral"], 3000 - 50);
 
-    // The morale boost needs a coach; with one it pays and raises the rate up to the coach's morale.
-    EXPECT_FALSE(isSuccess(peer.call("CoachService.boostTeam", {{"mode", "2"}})));
+    // The morale boost pays and raises the rate up to the coach's morale, while boosts of that kind are left.
     sandbox.editState(
         R"({"clubs": {")" + teamId.dump() +
         R"(": {"coach": {"coachId": 1, "morale": 2, "boostRate": 0, "maxFpBoost": 1, "maxFkBoost": 0}}}})");

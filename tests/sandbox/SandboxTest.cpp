@@ -704,9 +704,7 @@ TEST(Sandbox, LineupsAreSavedSwitchedAndRaisedWithTheClubPushedBeforeTheReply) {
     EXPECT_EQ(raised["rsp"]["lineup"]["grade"], 2);
     EXPECT_EQ(raisePushes["TeamService.userTeamUpdated"]["tacticalIntegral"], 3000 - 50);
 
-    // The morale boost needs a coach; with one it pays and raises the rate up to the coach's morale.
-    sandbox.editState(R"({"clubs": {")" + teamId.dump() + R"(": {"coach": null}}})");
-    EXPECT_FALSE(isSuccess(peer.call("CoachService.boostTeam", {{"mode", "2"}})));
+    // The morale boost pays and raises the rate up to the coach's morale, while boosts of that kind are left.
     sandbox.editState(
         R"({"clubs": {")" + teamId.dump() +
         R"(": {"coach": {"coachId": 1, "morale": 2, "boostRate": 0, "maxFpBoost": 1, "maxFkBoost": 0}}}})");

@@ -48,7 +48,11 @@ void LineUpManager::request(std::string_view serviceId, Value params, Reply repl
 }
 
 void LineUpManager::getLineups() {
-    request("LineupService.getLineups", Value::object(), [this](const Value& rsp) { mergeLineups(rsp["lineups"]); });
+    request("LineupService.getLineups", Value::object(), [this](const Value& rsp) {
+        mergeLineups(rsp["lineups"]);
+        // A screen that opened before the records came waits for this to draw them.
+        EventDrive::doEvent(UPDATE_LINEUP);
+    });
 }
 
 void LineUpManager::mergeLineups(const Value& lineups) {
@@ -203,6 +207,10 @@ void LineUpManager::upLevelLineup(int type) {
     params.set("type", type);
     request("LineupService.upgradeTactics", std::move(params),
             [this](const Value& rsp) { mergeUpgrade(rsp["lineup"]); });
+}
+
+bool LineUpManager::hasLineups() const {
+    return lineupList.contains(currentType());
 }
 
 int LineUpManager::getLineGrade(int type) const {

@@ -55,6 +55,8 @@ public:
     void changLineup(int type);
     void upLevelLineup(int type);
     int getLineGrade(int type) const;
+    // Whether the server's record of the formation in use has come.
+    bool hasLineups() const;
     void updateLineupPosition(int frmTmId = 0, int frId = 0);
     // Combination id -> the cards of the formation (0: the one in use) whose footballer belongs to it.
     std::map<int, std::vector<int>> getGropPlayer(int type = 0) const;

@@ -37,7 +37,8 @@ protected:
     void SetUp() override {
         UiKit::SetUp();
         Config::setInstallDirectory(DUGOUT_PACK_DIR);
-        Config::resourceUrl = "assets";
+        // Absolute, so that portraits read by path find the pack as the atlases do.
+        Config::resourceUrl = std::string(DUGOUT_PACK_DIR) + "/assets";
         LanguageBag::initStaticString();
         for (const char* table : {"t_player", "t_player_group_config"}) {
             auto report = tables.getGameCof(table, packedFile(std::string("dynamicAssets/config/") + table + ".dp"));

@@ -7,6 +7,7 @@
 #include "game/gameConfigData/PlayerGropCofObj.h"
 #include "game/modules/DataModules/Coach.h"
 #include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/alert/GuideSourceAlert.h"
 #include "game/modules/view/lineup/AddMoraleView.h"
 #include "game/modules/view/lineup/ChangLineUpView.h"
 #include "game/modules/view/lineup/CurLineUpPlayer.h"
@@ -161,6 +162,28 @@ TEST_F(LineupScreens, ACombinationCompletedFromTheDrawerIsMarkedAndRaisesTheStre
     shoot("604-complete");
 }
 
+TEST_F(LineupScreens, FormationsThatHaveNotComeAreAskedForAndDrawnWhenTheyCome) {
+    buildSquad();
+    const auto stored = gm.lineupManager->lineupList;
+    gm.lineupManager->lineupList.clear();
+    show(std::make_shared<LineUpView>());
+    EXPECT_FALSE(editor().pitch().item(1).player);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].service, "LineupService.getLineups");
+    Value lineups = Value::array();
+    for (const auto& [type, record] : stored) {
+        Value position = Value::object();
+        for (const auto& [cardId, slot] : record->position) position.set(cardId, slot);
+        lineups.push(
+            Value::object({{"teamId", 7}, {"type", type}, {"grade", type == 1 ? 3 : 1}, {"playerPosition", position}}));
+    }
+    sent[0].reply(Value::object({{"lineups", lineups}}));
+    run(0.2);
+    for (int slot = 1; slot <= 11; ++slot) EXPECT_TRUE(editor().pitch().item(slot).player) << slot;
+    EXPECT_GT(editor().capBar().curCap, 0);
+    EXPECT_TRUE(shows("进攻 Lv.3"));
+}
+
 TEST_F(LineupScreens, TheChooserUpgradesAndSwitchesFormations) {
     buildSquad();
     store(2, {}, 24);
@@ -247,6 +270,15 @@ TEST_F(LineupScreens, TheCombinationsPageAndFilter) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->cards().size(), 4u);
     EXPECT_EQ(page->beamCount(), 3);
+
+    // A member, owned or not, asks where he can be won.
+    tapOn("member.1");
+    ASSERT_NE(GuidePlayerAlert::instance(), nullptr);
+    EXPECT_TRUE(GuidePlayerAlert::instance()->openStaus);
+    ASSERT_TRUE(GuidePlayerAlert::instance()->showData.dataObj);
+    EXPECT_EQ(GuidePlayerAlert::instance()->showData.dataObj->playerId, 1222);
+    GuidePlayerAlert::close();
+    run(0.3);
 
     tapOn("filter.kind.header");
     tapOn("filter.kind.2");

@@ -9,6 +9,7 @@
 #include "game/modules/DataModules/Lineup.h"
 #include "game/modules/DataModules/Team.h"
 #include "game/modules/view/clew/UpClew.h"
+#include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/lineup/LineupArt.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/uiComponent/ButtonL.h"
@@ -112,7 +113,10 @@ void ChangLineUpView::initView() {
     listening_ = true;
     EventDrive::registerEvent(LineUpManager::UPLEVEL_LINEUP, EventHandler(this, &ChangLineUpView::refresh));
     EventDrive::registerEvent(PlayerManager::UPDATE_TEAM, EventHandler(this, &ChangLineUpView::refresh));
+    EventDrive::registerEvent(LineUpManager::UPDATE_LINEUP, EventHandler(this, &ChangLineUpView::refresh));
     refresh();
+    // Levels that have not come yet are asked for; the reply refreshes the cards.
+    if (!gm.lineupManager->hasLineups()) gm.lineupManager->getLineups();
 }
 
 void ChangLineUpView::refresh(const EventPayload&) {
@@ -133,12 +137,13 @@ void ChangLineUpView::closeBtnHandler(int id) {
 }
 
 void ChangLineUpView::close() {
-    if (setCurrentStep) setCurrentStep(kChooserLesson);
+    if (gm.guideManager) gm.guideManager->setCurrentStep(kChooserLesson);
     BaseView::close();
     if (listening_) {
         listening_ = false;
         EventDrive::removeEvent(LineUpManager::UPLEVEL_LINEUP, EventHandler(this, &ChangLineUpView::refresh));
         EventDrive::removeEvent(PlayerManager::UPDATE_TEAM, EventHandler(this, &ChangLineUpView::refresh));
+        EventDrive::removeEvent(LineUpManager::UPDATE_LINEUP, EventHandler(this, &ChangLineUpView::refresh));
     }
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
 
 #include "game/core/BaseView.h"
@@ -40,9 +39,6 @@ private:
 
 class ChangLineUpView : public BaseView {
 public:
-    // Marks a tutorial group as done; installed by the tutorial, skipped until then.
-    static inline std::function<void(int group)> setCurrentStep;
-
     ChangLineUpView();
 
     void closeBtnHandler(int id) override;

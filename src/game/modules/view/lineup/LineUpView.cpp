@@ -110,9 +110,9 @@ std::shared_ptr<LineUpCap> LineUpCap::create() {
     c->salary_->setName("cap.salary");
     c->cap_ = UiFactory::creatTextField(p, 204, 7, 130, 36, "", 28, 0xFFFFFF, true);
     c->cap_->setName("cap.cap");
-    UiFactory::creatTextField(p, 318, 9, 140, 34, LanguageBag::getWords(kStrengthLabel) + "：", 26, 0xCFE0FF, true);
+    UiFactory::creatTextField(p, 352, 9, 140, 34, LanguageBag::getWords(kStrengthLabel) + "：", 26, 0xCFE0FF, true);
     c->strength_ = std::make_shared<TextfieldWithAnimation>(150, 36, "0", "SimHei", 30, 0x8EF58E, true);
-    c->strength_->setPosition(450, 7);
+    c->strength_->setPosition(488, 7);
     c->strength_->setCommonColor(0x8EF58E);
     c->strength_->setName("cap.strength");
     p->addChild(c->strength_);
@@ -174,7 +174,7 @@ void LineUpView::initView() {
         current_->setPosition(806, 84);
         addChild(current_);
         cap_ = LineUpCap::create();
-        cap_->setPosition(90, 66);
+        cap_->setPosition(70, 66);
         addChild(cap_);
         auto back = UiFactory::creatButton(this, 1046, 550, LineupArt::texture("funBtn_back"),
                                            ButtonL::Click(this, &LineUpView::onBack), {}, Value(UIType::MAIN_FACE));
@@ -188,14 +188,32 @@ void LineUpView::initView() {
     gm.lineupManager->openLineUpView();
     pitch_->init();
     drawer_->init();
-    pitch_->update();
-    drawer_->update();
-    cap_->update();
-    current_->update(gm.playerManager->team->currLineup);
+    refill();
     if (!listening_) {
         listening_ = true;
         EventDrive::registerEvent(LineUpManager::UPDATE_CUR_LINEUP, EventHandler(this, &LineUpView::onCurLineup));
     }
+    // Formations that have not come yet are asked for, and drawn when they come.
+    if (!gm.lineupManager->hasLineups()) {
+        waiting_ = true;
+        EventDrive::registerEvent(LineUpManager::UPDATE_LINEUP, EventHandler(this, &LineUpView::onLineups));
+        gm.lineupManager->getLineups();
+    }
+}
+
+void LineUpView::refill() {
+    pitch_->update();
+    drawer_->update();
+    cap_->update();
+    current_->update(gm.playerManager->team->currLineup);
+}
+
+void LineUpView::onLineups(const EventPayload&) {
+    if (!waiting_ || !gm.lineupManager->hasLineups()) return;
+    waiting_ = false;
+    EventDrive::removeEvent(LineUpManager::UPDATE_LINEUP, EventHandler(this, &LineUpView::onLineups));
+    gm.lineupManager->openLineUpView();
+    refill();
 }
 
 void LineUpView::onCurLineup(const EventPayload& type) {
@@ -207,6 +225,10 @@ void LineUpView::onBack(const Value& id) {
 }
 
 void LineUpView::unlisten() {
+    if (waiting_) {
+        waiting_ = false;
+        EventDrive::removeEvent(LineUpManager::UPDATE_LINEUP, EventHandler(this, &LineUpView::onLineups));
+    }
     if (!listening_) return;
     listening_ = false;
     EventDrive::removeEvent(LineUpManager::UPDATE_CUR_LINEUP, EventHandler(this, &LineUpView::onCurLineup));

@@ -76,6 +76,8 @@ protected:
 
 private:
     void onCurLineup(const EventPayload& type);
+    void onLineups(const EventPayload&);
+    void refill();
     void onBack(const Value&);
     void unlisten();
 
@@ -86,6 +88,7 @@ private:
     std::shared_ptr<Quad> mask_;
     bool built_ = false;
     bool listening_ = false;
+    bool waiting_ = false;  // for the formations, asked for at the opening
 };
 
 }  // namespace dugout

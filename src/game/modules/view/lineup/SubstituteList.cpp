@@ -9,6 +9,7 @@
 #include "game/modules/DataModules/Team.h"
 #include "game/modules/DataModules/TeamPlayer.h"
 #include "game/modules/view/clew/UpClew.h"
+#include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/lineup/LineupArt.h"
 #include "game/modules/view/lineup/LineupCard.h"
 #include "game/modules/view/lineup/combination/PlayerGrop.h"
@@ -141,7 +142,7 @@ void SubstituteList::onTab(int id) {
 }
 
 void SubstituteList::open() {
-    if (nextGuide) nextGuide(kLineupLesson);
+    if (gm.guideManager) gm.guideManager->nextGuide(kLineupLesson);
     playerGrop_->init();
     mask_->setVisible(true);
     content_->setVisible(true);
@@ -215,8 +216,10 @@ void SubstituteList::onPlayer(const EventPayload& payload) {
 
 void SubstituteList::onPull(const CardPtr& card, const Touch& touch) {
     if (!card) return;
-    if (setCurrentStep) setCurrentStep(kLineupLesson);
-    if (nextGuide) nextGuide(kLineupLesson);
+    if (gm.guideManager) {
+        gm.guideManager->setCurrentStep(kLineupLesson);
+        gm.guideManager->nextGuide(kLineupLesson);
+    }
     close();
     if (addCurMoveItem_) addCurMoveItem_(card, touch, 0);
 }

@@ -3,7 +3,6 @@
 // of either closes the drawer and starts a drag on the pitch.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,10 +29,6 @@ public:
     static constexpr double MAX_Y = 590;
     static constexpr int kPerPage = 7;
     static constexpr int kCardGap = 133;
-
-    // The lineup lesson of the tutorial, installed by the tutorial; skipped until then.
-    static inline std::function<void(int group)> nextGuide;
-    static inline std::function<void(int group)> setCurrentStep;
 
     static std::shared_ptr<SubstituteList> create(DragStart addCurMoveItem, std::shared_ptr<Quad> mask);
 

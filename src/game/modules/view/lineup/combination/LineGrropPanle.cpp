@@ -9,13 +9,13 @@
 #include "game/gameConfigData/PlayerGropCofObj.h"
 #include "game/modules/DataModules/PlayerGropData.h"
 #include "game/modules/DataModules/TeamPlayer.h"
+#include "game/modules/view/alert/GuideSourceAlert.h"
 #include "game/modules/view/lineup/CurLineUpPlayer.h"
 #include "game/modules/view/lineup/LineupArt.h"
 #include "game/modules/view/lineup/LineupCard.h"
 #include "game/modules/view/lineup/combination/PlayerGrop.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
-#include "platform/core/Log.h"
 #include "platform/display/Image.h"
 #include "platform/display/Touch.h"
 
@@ -132,13 +132,9 @@ void LineGrropInfoItem::update(const std::any& value) {
         Point at = memberPoint(n, i);
         card->setPosition(at.x, at.y);
         card->setName("member." + std::to_string(i));
-        card->onTap = Callback<const LineupCard::CardPtr&>::bind(this, [](const LineupCard::CardPtr& c) {
-            if (LineGrropPanle::showWhereToGet) {
-                LineGrropPanle::showWhereToGet(c);
-            } else {
-                log::debug("LineGrrop", "where-to-get dialog not installed for {}", c->playerId);
-            }
-        });
+        // Where the footballer can be won, whether the club owns him or not.
+        card->onTap = Callback<const LineupCard::CardPtr&>::bind(
+            this, [](const LineupCard::CardPtr& c) { GuidePlayerAlert::show("", c->player()); });
         addChild(card);
         cards_.push_back(card);
         const Point centre{at.x + half, at.y + halfH};

@@ -2,7 +2,6 @@
 // page on show, the page dots, and the kind and effect filters, which always filter the whole table.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,9 +76,6 @@ class GropFilter;
 
 class LineGrropPanle : public BaseSprint {
 public:
-    // Asks where a footballer the club may not own can be won; installed by the where-to-get dialog.
-    static inline std::function<void(const std::shared_ptr<DataModules::TeamPlayer>& card)> showWhereToGet;
-
     static std::shared_ptr<LineGrropPanle> create();
 
     // The combinations of `all` that pass the effect filter (0 all, 1 attack, 2 organise, 3 defence, 4 the

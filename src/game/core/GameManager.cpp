@@ -25,6 +25,7 @@
 #include "game/manager/TimerManager.h"
 #include "game/manager/VersionManager.h"
 #include "game/modules/DataModules/ActivityConfig.h"
+#include "game/modules/view/clew/UpClew.h"
 #include "game/modules/view/gamestar/GameStarManager.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/guide/GuideManager.h"
@@ -87,6 +88,8 @@ void GameManager::initGameManager(Game* game) {
     chatManager->listen();
     guideManager = std::make_shared<GuideManager>();
     guideManager->install();
+    // A feature the club has not opened yet explains itself in the toast band.
+    funManager->toast = [](const std::string& text) { UpClew::addClew(text); };
     entry.startGuide = [this] { guideManager->startGuide(); };
     flyManager = std::make_shared<FlyManager>();
     teamPlayerBreakManager = std::make_shared<TeamPlayerBreakManager>();

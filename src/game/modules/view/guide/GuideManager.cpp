@@ -41,6 +41,8 @@ void GuideManager::install() {
     ScreenHooks::guideUpdateGuide = [this](int viewId) { updateGuide(viewId); };
     ScreenHooks::guideAnnounced = [](int featureId) { return contains(COMPLETE_OPENFUN, featureId); };
     ScreenHooks::screenExists = [this](int viewId) { return gm.viewManager && gm.viewManager->isRegistered(viewId); };
+    // The main face's announcements go by the club's grade.
+    if (!ScreenHooks::teamGrade) ScreenHooks::teamGrade = [this] { return grade(); };
     auto& links = PKLinks::get();
     links.guideComplete = [](int group) { return isComplete(group); };
     links.startDefendGuide = [this] { return startDefendGuide(); };
@@ -59,6 +61,7 @@ GuideManager::~GuideManager() {
     ScreenHooks::guideUpdateGuide = nullptr;
     ScreenHooks::guideAnnounced = nullptr;
     ScreenHooks::screenExists = nullptr;
+    ScreenHooks::teamGrade = nullptr;
     auto& links = PKLinks::get();
     links.guideComplete = [](int) { return true; };
     links.startDefendGuide = [] { return false; };

@@ -6,14 +6,22 @@
 #include <deque>
 
 #include "game/core/AphoneGame.h"
+#include "game/core/Config.h"
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
+#include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
+#include "game/modules/view/login/LoginManager.h"
+#include "game/net/NetManager.h"
 #include "launcher/ModuleHost.h"
 #include "platform/anim/Clock.h"
 #include "platform/app/App.h"
+#include "platform/core/Chance.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/io/Files.h"
 #include "platform/text/TextField.h"
+#include "platform/text/TextInput.h"
 
 namespace dugout {
 namespace {
@@ -50,6 +58,11 @@ void Journey::SetUp() {
         std::filesystem::temp_directory_path() / ("dugout-journey-" + std::to_string(::getpid()) + "-" +
                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
     files::removeTree(dataDir);
+    // Every journey draws the same chances, unless DUGOUT_SEED asks for others.
+    std::uint64_t seed = 20261228;
+    if (const char* text = std::getenv("DUGOUT_SEED")) seed = std::strtoull(text, nullptr, 10);
+    Chance::main().seed(seed);
+    RecordProperty("seed", std::to_string(seed));
 
     AppOptions options;
     options.headless = true;
@@ -72,6 +85,10 @@ void Journey::TearDown() {
     GameManager::getInstance().shutdown();
     game_.reset();
     app_.reset();
+    if (sandbox_) {
+        EXPECT_EQ(sandbox_->unknownServices(), std::vector<std::string>{}) << "the game asked for these";
+    }
+    sandbox_.reset();
     log::setMissingHandler(nullptr);
     files::removeTree(dataDir);
     for (const auto& m : missing_) ADD_FAILURE() << "the game asked for a missing " << m;
@@ -133,6 +150,49 @@ void Journey::picture(const std::string& name) {
 
 GameManager& Journey::gm() {
     return GameManager::getInstance();
+}
+
+test::Sandbox& Journey::sandbox() {
+    if (!sandbox_) {
+        sandbox_ = std::make_unique<test::Sandbox>();
+        Config::rootUrl = sandbox_->webRoot();
+    }
+    return *sandbox_;
+}
+
+void Journey::enterGame(const std::string& account, const std::string& clubName, double seconds) {
+    logIn(account, clubName);
+    if (HasFatalFailure()) return;
+    // The heartbeat starts with the game; the status alone also reads 103 after a teardown.
+    ASSERT_TRUE(
+        advanceUntil([&] { return Core::status == GameStatus::NORMAL && NetManager::heartbeatScheduled(); }, seconds))
+        << "the session did not load for " << account;
+}
+
+void Journey::logIn(const std::string& account, const std::string& clubName) {
+    sandbox();
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30)) << "no login screen";
+    ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10)) << "the splash stays";
+    // The start-up has read the web root from the launcher, which knows of no sandbox.
+    Config::rootUrl = sandbox().webRoot();
+    // A new account has no club: make one as the creation screen would, then list the teams again.
+    gm().loginManager->openCreateTeam = [this, clubName] {
+        auto& login = *gm().loginManager;
+        login.creatRole(clubName, 0, Callback<>::bind(gm().loginManager, [&login] { login.getRoleList(); }));
+    };
+    auto* name = dynamic_cast<TextInput*>(find("login.name"));
+    ASSERT_NE(name, nullptr);
+    name->setText(account);
+    tap("login.enter");
+    ASSERT_TRUE(advanceUntil([&] { return find("select.enter") != nullptr; }, 20)) << "no server screen";
+    advance(0.5);
+    // An account without a last server is shown the list first: the first recommended server is taken.
+    if (gm().viewManager->isOpenView(UIType::BRIO_SELECT_VIEW)) {
+        ASSERT_TRUE(advanceUntil([&] { return find("servers.slot0") != nullptr; }, 5));
+        tap("servers.slot0");
+        ASSERT_TRUE(advanceUntil([&] { return !gm().viewManager->isOpenView(UIType::BRIO_SELECT_VIEW); }, 5));
+    }
+    tap("select.enter");
 }
 
 }  // namespace dugout

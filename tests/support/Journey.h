@@ -1,7 +1,8 @@
 // The journey driver: the real client, with the real pack, on a headless stage whose clock the test
 // moves, played by touches that go through hit-testing, and pictured on request.
 //
-// Every journey fails on a resource the game asks for and does not have.
+// Every journey fails on a resource the game asks for and does not have, and draws its chances from a
+// fixed seed (another with DUGOUT_SEED=n).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Sandbox.h"
 #include "platform/app/App.h"
 
 namespace dugout {
@@ -54,10 +56,25 @@ protected:
     GameManager& gm();
     App& app() { return *app_; }
 
+    // The sandbox this journey plays against, started on first use; the client's web services point at it.
+    // Seed it, edit its state or set its clock before enterGame.
+    test::Sandbox& sandbox();
+    // Logs in as `account` the way a player does (typed name, the enter button of the server screen) and
+    // returns once the session has loaded and the game has started: Core::status is 103 and the first
+    // screen (the main face, the rename screen, the sign-in, or a new club's first match) is on its way.
+    // "veteran" owns a club with every feature open; any other name is a new account, whose club is made
+    // with the first starter squad and the name `clubName`, without the creation screen, and which
+    // therefore starts with its first match. Fails the test when the game is not reached in `seconds`.
+    void enterGame(const std::string& account, const std::string& clubName = "新人球队", double seconds = 60);
+    // The first half of enterGame: up to the tap on the server screen's enter button, without waiting for
+    // the session to load.
+    void logIn(const std::string& account, const std::string& clubName = "新人球队");
+
     static constexpr double kFrame = 1.0 / 30;
     std::filesystem::path dataDir;
 
 private:
+    std::unique_ptr<test::Sandbox> sandbox_;
     std::unique_ptr<App> app_;
     std::shared_ptr<AphoneGame> game_;
     std::vector<std::string> missing_;

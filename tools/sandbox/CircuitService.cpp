@@ -1,8 +1,12 @@
-// The career: the stage table that every club shares, the club's records on the stages of one league,
-// its first clears, and the two reward players of the first league.
+// The career: the stage table that every club shares (the leagues, the legend copies and the all-star
+// groups), the club's records on them, its first clears, the full-star card flips, and the two reward
+// players of the first league; and what a won stage changes in the club.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
+#include "Career.h"
 #include "Services.h"
 #include "World.h"
 
@@ -34,6 +38,8 @@ int stagesOf(int type) {
     return kCrowns[static_cast<std::size_t>(type - 1) * 3 + 2] / 3;
 }
 
+void addOtherModes(json& list);
+
 // Stage ids run on from 1 across the fifteen league types; each next stage's rival is stronger.
 json stageTable(const World& world) {
     json list = json::array();
@@ -45,8 +51,8 @@ json stageTable(const World& world) {
                           {"teamId", 900000 + id},
                           {"teamName", kRivalNames[static_cast<std::size_t>(id) % kRivalNames.size()]},
                           {"clubName", kRivalNames[static_cast<std::size_t>(id + 3) % kRivalNames.size()]},
-                          {"teamCap", 800 + id * 120},
-                          {"teamLogoId", 1 + id % 12},
+                          {"teamCap", Career::rivalStrength(world, id)},
+                          {"teamLogoId", 9001 + id % 40},
                           {"teamCurrLineup", 1 + id % 3},
                           {"teamCurrLineipGrade", 1 + id / 20},
                           {"circuitMode", 0},
@@ -56,10 +62,61 @@ json stageTable(const World& world) {
                           {"pkCountDay", type <= 5 ? 0 : 5},
                           {"rewardPlayers", json::array()}};
             if (type == 1 && order == count) stage["rewardPlayers"] = leagueOneRewardPlayers(world);
+            if (order % 4 == 0) {
+                stage["pkArardTimes"] = 5;
+                stage["pkTimesArard"] = 1;
+            }
             list.push_back(std::move(stage));
         }
     }
+    addOtherModes(list);
     return list;
+}
+
+// Legend copy n holds the stages n x 1000 + 1 to + 6; each copy's rivals are stronger than the last's.
+constexpr int kLegendCopies = 4, kLegendStages = 6;
+constexpr std::array<const char*, kLegendCopies> kLegendRivals = {"黄金一代", "铁血军团", "桑巴之魂", "无冕之王"};
+// The all-star groups, by the code of the activity that opens each, with their stage counts; their ids
+// lie below the legend copies' so they are never taken for one.
+constexpr std::array<std::pair<int, int>, 3> kAllStarGroups = {{{4, 3}, {5, 2}, {6, 3}}};
+constexpr int kAllStarFirstId = 901;
+
+json rival(int id, int mode, int type, int order, int cap, const std::string& name) {
+    return {{"circuitId", id},
+            {"teamId", 900000 + id},
+            {"teamName", name},
+            {"clubName", name},
+            {"teamCap", cap},
+            {"teamLogoId", 9001 + id % 40},
+            {"teamCurrLineup", 1 + id % 3},
+            {"teamCurrLineipGrade", 1 + order / 3},
+            {"circuitMode", mode},
+            {"circuitType", type},
+            {"circuitOrder", order},
+            {"costPower", mode == 1 ? 6 : 8},
+            {"pkCountDay", mode == 1 ? 3 : 0},
+            {"rewardPlayers", json::array()}};
+}
+
+void addOtherModes(json& list) {
+    int id = kAllStarFirstId;
+    for (const auto& [type, count] : kAllStarGroups) {
+        for (int order = 1; order <= count; ++order, ++id) {
+            json stage = rival(id, 2, type, order, 3000 + 900 * order + 300 * type,
+                               kRivalNames[static_cast<std::size_t>(id) % kRivalNames.size()]);
+            stage["circuitInfo"] = "技能书、球员经验";
+            list.push_back(std::move(stage));
+        }
+    }
+    for (int copy = 1; copy <= kLegendCopies; ++copy) {
+        for (int order = 1; order <= kLegendStages; ++order) {
+            const int sid = copy * 1000 + order;
+            json stage = rival(sid, 1, copy, order, 2000 + copy * 1500 + order * 250,
+                               std::string(kLegendRivals[static_cast<std::size_t>(copy - 1)]) + std::to_string(order));
+            stage["circuitInfo"] = "传奇球员碎片×" + std::to_string(order);
+            list.push_back(std::move(stage));
+        }
+    }
 }
 
 int lastStageOf(int type) {
@@ -75,13 +132,96 @@ const Services::Answer queryCircuitData("CircuitService.queryCircuitData", [](Ca
 });
 
 // The club's records on the stages of one league, as the stage list counts them won.
+// A club's record of a stage: its own when it has played it, else, for a stage behind its frontier (a
+// club made further on, as the veteran), one won with stars that follow the stage.
+json recordOf(const json& club, int circuitId, int type, bool behindFrontier) {
+    for (const auto& record : club.value("circuits", json::array()))
+        if (record.value("circuitId", 0) == circuitId) return record;
+    if (!behindFrontier) return nullptr;
+    return {{"circuitId", circuitId}, {"teamId", club["team"].value("teamId", 0)},
+            {"npcLeagueType", type},  {"star", 1 + (circuitId * 7) % 3},
+            {"pkCount", 0},           {"pkTotalCount", 1 + circuitId % 4},
+            {"allStarTimes", 0}};
+}
+
+int scheduleOf(const json& stat, int type) {
+    if (type <= 5) return stat.value("circuitSchedule", 0);
+    if (type <= 10) return stat.value("circuitWorldSchedule", 0);
+    return stat.value("circuitSuperSchedule", 0);
+}
+
 const Services::Answer queryListByType("CircuitService.queryListByType", [](Call& call) {
-    const auto type = call.number("leagueType");
+    const auto type = static_cast<int>(call.number("leagueType"));
+    auto& club = call.club();
+    const int frontier = scheduleOf(club["stat"], type);
     json list = json::array();
-    for (const auto& record : call.club().value("circuits", json::array())) {
-        if (record.value("npcLeagueType", 0) == type) list.push_back(record);
+    for (const auto& stage : stageTable(call.world)) {
+        if (stage["circuitMode"] != 0 || stage["circuitType"] != type) continue;
+        const int id = stage["circuitId"];
+        if (auto record = recordOf(club, id, type, id < frontier); !record.is_null()) list.push_back(record);
     }
     return json{{"list", list}};
+});
+
+// The club's records of the legend stages: those it has played, and every stage behind its legend frontier.
+const Services::Answer queryCircuitFBListByStart("CircuitService.queryCircuitFBListByStart", [](Call& call) {
+    auto& club = call.club();
+    const int frontier = club["stat"].value("circuitFBSchedule", 0);
+    json list = json::array();
+    for (const auto& stage : stageTable(call.world)) {
+        if (stage["circuitMode"] != 1) continue;
+        const int id = stage["circuitId"];
+        if (auto record = recordOf(club, id, stage["circuitType"], id < frontier); !record.is_null())
+            list.push_back(record);
+    }
+    return json{{"list", list}};
+});
+
+// The club's all-star records: only the stages it has played.
+const Services::Answer queryAllStarData("CircuitService.queryAllStarData", [](Call& call) {
+    json list = json::array();
+    for (const auto& record : call.club().value("circuits", json::array()))
+        if (record.value("circuitId", 0) >= kAllStarFirstId && record.value("circuitId", 0) < 1000)
+            list.push_back(record);
+    return json{{"list", list}};
+});
+
+// The card-flip gifts of a circuit's full stars: five cards, of which the flip names one.
+json fullStarGifts(int circuitId) {
+    json cards = json::array();
+    const std::array<std::pair<int, int>, 5> gifts = {{{1, 20000}, {2, 50}, {1, 50000}, {2, 100}, {1, 100000}}};
+    for (std::size_t i = 0; i < gifts.size(); ++i) {
+        cards.push_back({{"id", circuitId * 10 + static_cast<int>(i)},
+                         {"type", gifts[i].first},
+                         {"num", gifts[i].second},
+                         {"itemId", 0}});
+    }
+    return cards;
+}
+
+const Services::Answer queryFullStarAward("CircuitService.queryFullStarAward", [](Call& call) {
+    return json{{"halfPass", fullStarGifts(static_cast<int>(call.number("circuitId")))}};
+});
+
+// A flip takes the reward: the circuit's bit of the domination field is set (the legend copies' field for
+// a legend stage) and the statistics go out before the answer, so the mark does not come back.
+const Services::Answer getFullStarAward("CircuitService.getFullStarAward", [](Call& call) {
+    const auto circuitId = static_cast<int>(call.number("circuitId"));
+    auto& stat = call.club()["stat"];
+    const bool legend = circuitId >= 1000;
+    int bit = legend ? circuitId / 1000 : 0;
+    if (!legend) {
+        for (const auto& stage : stageTable(call.world))
+            if (stage["circuitId"] == circuitId) bit = stage["circuitType"];
+    }
+    if (bit == 0) throw ServiceError{1200004, "no such circuit"};
+    const char* field = legend ? "circuitFBDominate" : "circuitDominate";
+    stat[field] = stat.value(field, 0) | (1 << bit);
+    call.world.changed();
+    call.push("TeamService.userTeamStatUpdated", stat);
+    const auto cards = fullStarGifts(circuitId);
+    return json{
+        {"halfPass", cards[static_cast<std::size_t>(call.world.random(0, static_cast<long long>(cards.size()) - 1))]}};
 });
 
 // A claim of league 1's reward players: kind 1 once the league is cleared, kind 2 once it is dominated.
@@ -107,4 +247,90 @@ const Services::Answer getCircuitReward("CircuitService.getCircuitReward", [](Ca
 });
 
 }  // namespace
+
+json Career::stage(const World& world, int circuitId) {
+    for (auto& stage : stageTable(world)) {
+        if (stage.value("circuitId", 0) == circuitId) return stage;
+    }
+    return nullptr;
+}
+
+long long Career::rivalStrength(const World& world, int circuitId) {
+    // A new club's eleven is of the catalogue's plainest players; the first stages' rivals are a third
+    // weaker than that, and each stage adds 1.3 % of it.
+    static const char* kAttributes[] = {"shoot",        "breakThrough", "attack",  "pass", "velocity", "organize",
+                                        "interception", "slideTackle",  "defense", "save", "hitOut",   "goalkeep"};
+    constexpr auto kByName = static_cast<std::size_t>(-1);
+    long long plainest = -1;
+    for (const auto& row : world.tables().rows("t_player")) {
+        if (row.number("playerId", kByName) <= 0) continue;
+        const auto q = row.number("quality", kByName);
+        if (plainest < 0 || q < plainest) plainest = q;
+    }
+    double sum = 0;
+    int count = 0;
+    for (const auto& row : world.tables().rows("t_player")) {
+        if (row.number("playerId", kByName) <= 0 || row.number("quality", kByName) != plainest) continue;
+        double mean = 0;
+        for (const char* a : kAttributes) mean += static_cast<double>(row.number(a, kByName));
+        sum += mean / static_cast<double>(std::size(kAttributes));
+        ++count;
+    }
+    const double eleven = count > 0 ? 11 * sum / count : 11000;
+    return std::lround(eleven * (0.67 + 0.013 * (circuitId - 1)));
+}
+
+void Career::recordWin(Call& call, int circuitId, int stars) {
+    const json stage = Career::stage(call.world, circuitId);
+    if (stage.is_null()) return;
+    auto& club = call.club();
+    const int type = stage.value("circuitType", 1);
+    auto& records = club["circuits"];
+    if (!records.is_array()) records = json::array();
+    json* record = nullptr;
+    for (auto& r : records) {
+        if (r.value("circuitId", 0) == circuitId) record = &r;
+    }
+    if (!record) {
+        records.push_back({{"circuitId", circuitId},
+                           {"teamId", club["team"]["teamId"]},
+                           {"npcTeamId", stage["teamId"]},
+                           {"npcTeamName", stage["teamName"]},
+                           {"npcLeagueType", type},
+                           {"npcLeagueOrder", stage["circuitOrder"]},
+                           {"pkCount", 0},
+                           {"pkTotalCount", 0},
+                           {"star", 0},
+                           {"allStarTimes", 0}});
+        record = &records.back();
+        auto& firsts = club["firstCircuits"];
+        if (!firsts.is_array()) firsts = json::array();
+        firsts.push_back(circuitId);
+    }
+    (*record)["pkCount"] = record->value("pkCount", 0) + 1;
+    (*record)["pkTotalCount"] = record->value("pkTotalCount", 0) + 1;
+    (*record)["star"] = std::max(record->value("star", 0), std::clamp(stars, 1, 3));
+    if (stars >= 3) (*record)["allStarTimes"] = record->value("allStarTimes", 0) + 1;
+
+    auto& stat = club["stat"];
+    stat["circuitSchedule"] = std::max(stat.value("circuitSchedule", 0), circuitId + 1);
+    int leagueStars = 0;
+    for (const auto& r : records) {
+        if (r.value("npcLeagueType", 0) == type) leagueStars += r.value("star", 0);
+    }
+    auto& infos = club["circuitInfos"];
+    if (!infos.is_array()) infos = json::array();
+    bool found = false;
+    for (auto& info : infos) {
+        if (info.value("type", 0) == type) {
+            info["star"] = leagueStars;
+            found = true;
+        }
+    }
+    if (!found) infos.push_back({{"type", type}, {"star", leagueStars}});
+    call.world.changed();
+    call.push("CircuitService.circuitInfosUpdated", infos);
+    call.push("CircuitService.circuitFirstsUpdated", club["firstCircuits"]);
+}
+
 }  // namespace sandbox

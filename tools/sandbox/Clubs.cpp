@@ -292,7 +292,8 @@ json Clubs::card(World& world, std::int64_t teamId, const json& p, int grade) {
               {"price", p["price"]},
               {"salary", p["salary"]},
               {"grade", grade},
-              {"exp", 0},
+              // Experience is counted from grade 1: reaching grade g takes 100 × (g − 1) in all.
+              {"exp", 100 * (grade - 1)},
               {"maxExp", 100 * grade},
               {"outExp", 0},
               {"maxLevel", std::max(grade, 30)},
@@ -418,17 +419,36 @@ void Clubs::makeVeteran(World& world) {
                                         {"reward", {{"fp", 50000}, {"fk", 100}}},
                                         {"description", "感谢一路相伴，老队员专属礼包。"},
                                         {"name", "老友礼包"},
-                                        {"iconIndex", 1},
+                                        {"iconIndex", 192},
                                         {"type", 0},
                                         {"daily", false},
                                         {"limitValue", 0},
                                         {"limitCodeName", ""}}});
+    // The coach in use: the second of the six, halfway up its third level.
+    club["coach"] = {{"teamId", teamId},
+                     {"coachId", 2},
+                     {"status", 1},
+                     {"grade", 3},
+                     {"exp", 450},
+                     {"maxExp", 900},
+                     {"attack", 30},
+                     {"organize", 20},
+                     {"defend", 25},
+                     {"morale", 80},
+                     {"boostRate", 0},
+                     {"maxFkBoost", 10},
+                     {"maxFpBoost", 2000},
+                     {"createTime", now - 30 * day},
+                     {"updateTime", now - day},
+                     {"taskStatus", json::array({1, 1, 0, 0, 0, 0})},
+                     {"maxTrainPoint", 120},
+                     {"upgradeStatus", 0}};
     club["countDownData"] = {{"maxCount", false},  {"rewardDesc", "在线30分钟可领取5000金币"},
                              {"beginMenites", 30}, {"canGetReward", false},
                              {"activity", true},   {"fp", 5000}};
     club["props"] = json::array();
     for (const auto& id : catalogueRows(world, "t_prop", "id", 20)) {
-        club["props"].push_back({{"id", id}, {"teamId", teamId}, {"count", world.random(1, 30)}});
+        club["props"].push_back({{"id", id}, {"propId", id}, {"teamId", teamId}, {"count", world.random(1, 30)}});
     }
     club["missions"] = json::array();
     int n = 0;

@@ -1,5 +1,6 @@
 // The account's clubs: listing, creating, logging into one, and the heartbeat.
 #include "Clubs.h"
+#include "Gifts.h"
 #include "Services.h"
 #include "World.h"
 
@@ -78,6 +79,7 @@ const Services::Answer teamLogin("TeamService.teamLogin", [](Call& call) {
             break;
         }
     }
+    Gifts::onLogin(*club, call.world.now());
     (*club)["team"]["lastLoginTime"] = call.world.now();
     auto snapshot = Clubs::snapshot(call.world, *club);
     (*club)["first"] = false;

@@ -45,7 +45,7 @@ const char* const kNotices = R"({
 // The server's settings rows as the login snapshot carries them: each value is JSON text.
 const char* const kSettings = R"([
   {"id": 1, "value": {"timePerRecover": 6, "freeTimes": 2, "fkForFill": {"1": 20, "2": 40, "3": 60, "4": 80}}},
-  {"id": 16, "value": {"normalCard": 0, "sutraCard": 100, "extremeCard": 280, "chipCard": 50, "extremeCardCount": 10}},
+  {"id": 16, "value": {"normalCard": 2000, "sutraCard": 100, "extremeCard": 280, "chipCard": 50, "extremeCardCount": 10}},
   {"id": 18, "value": {"fpForUpgrade": 2000, "maxSkillPoint": 10,
                        "skillGradeConfig": {"1": "1,100", "2": "2,90", "3": "3,80", "4": "4,70", "5": "5,60"}}},
   {"id": 19, "value": [10, 20, 30, 60, 90, 120]},
@@ -63,12 +63,54 @@ const char* const kSettings = R"([
   {"id": 28, "value": {"fkForDouble": 20, "maxTimes": 10, "fkPerTime": 2, "fkForReset": 5}},
   {"id": 30, "value": {"free_grade": 10, "fkPerTime": 2}},
   {"id": 38, "value": {"needFp": 1000, "needProp": 1, "costContribution": [50, 100, 200, 400]}},
-  {"id": 39, "value": {"quality": {"1": 50, "2": 100, "3": 200, "4": 400, "5": 800}, "player": {}}},
-  {"id": 40, "value": {"quality": {"1": 5, "2": 10, "3": 20, "4": 40, "5": 80}, "player": {}}},
+  {"id": 39, "value": {"quality": {"1": 50, "2": 100, "3": 200, "4": 400, "5": 800, "6": 1200, "7": 1600, "8": 2000}, "player": {}}},
+  {"id": 40, "value": {"quality": {"1": 5, "2": 10, "3": 20, "4": 40, "5": 80, "6": 120, "7": 160, "8": 200}, "player": {}}},
   {"id": 44, "value": {"rate": 1200}},
   {"id": 1008, "value": {"good": [30, 35, 40, 45, 50], "great": [50, 55, 60, 65, 70], "perfect": [80, 84, 88, 92, 96]}},
   {"id": 2001, "value": {"reward_hour": 21, "max_times": 5, "fkPerTime": 10}}
 ])";
+
+}  // namespace
+
+namespace {
+
+// The switches of the timed activities every club sees: open from a week ago for a month, each with its
+// daily window as six-field cron texts, and the settings of the codes that carry them as JSON text.
+nlohmann::json activityConfigs(std::int64_t now) {
+    const std::int64_t day = std::int64_t{24} * 3600 * 1000;
+    struct Row {
+        int code;
+        const char* name;
+        const char* settings;
+    };
+    const Row rows[] = {{103, "赛事竞猜", R"({"maxBet": 1000})"},
+                        {110, "世界杯答题", nullptr},
+                        {111, "跨服天梯", nullptr},
+                        {128, "竞技场狂欢", R"({"doubleIntegral": 2})"},
+                        {130, "神秘商店", R"({"refreshFk": 20})"},
+                        {131, "砸金蛋", nullptr},
+                        {132, "礼包兑换码", nullptr}};
+    nlohmann::json list = nlohmann::json::array();
+    int id = 1;
+    for (const Row& r : rows) {
+        nlohmann::json row = {{"id", id++},
+                              {"openActivity", r.code},
+                              {"name", r.name},
+                              {"description", std::string(r.name) + "火热进行中"},
+                              {"dropDescription", ""},
+                              {"activating", true},
+                              {"openStartTime", now - 7 * day},
+                              {"openEndTime", now + 30 * day},
+                              {"startTime", "0 0 10 * * ?"},
+                              {"endTime", "0 0 22 * * ?"},
+                              {"limitGread", 1},
+                              {"iconIndex", r.code % 10},
+                              {"order", id}};
+        if (r.settings) row["activityConfig"] = r.settings;
+        list.push_back(std::move(row));
+    }
+    return list;
+}
 
 }  // namespace
 
@@ -120,6 +162,7 @@ void World::seedDefaults() {
     }
     fill("settings", std::move(settings));
     fill("versionGifts", nlohmann::json::object());
+    fill("activityConfigs", activityConfigs(now()));
     if (!state_["accounts"].contains("veteran")) {
         Clubs::makeVeteran(*this);
         dirty_ = true;

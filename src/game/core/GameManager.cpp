@@ -1,22 +1,29 @@
 #include "game/core/GameManager.h"
 
 #include "game/core/BaseManager.h"
+#include "game/core/Config.h"
 #include "game/core/Core.h"
+#include "game/core/CoreSeams.h"
 #include "game/core/Game.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
 #include "game/events/EventDrive.h"
 #include "game/gameConfigData/ConfigManager.h"
+#include "game/load/InitManager.h"
 #include "game/manager/ChatManager.h"
 #include "game/manager/CircuitManager.h"
 #include "game/manager/CursorManager.h"
+#include "game/manager/DayRewardManager.h"
 #include "game/manager/EquipManager.h"
 #include "game/manager/FlyManager.h"
 #include "game/manager/FontManager.h"
 #include "game/manager/FriendManager.h"
 #include "game/manager/ItemManager.h"
 #include "game/manager/LineUpManager.h"
+#include "game/manager/PackageCenterManager.h"
 #include "game/manager/PlayerManager.h"
+#include "game/manager/PlayerMarketManager.h"
+#include "game/manager/PlayersTrainingManager.h"
 #include "game/manager/SoundManager.h"
 #include "game/manager/SystemManager.h"
 #include "game/manager/SystemUtil.h"
@@ -25,17 +32,30 @@
 #include "game/manager/TimerManager.h"
 #include "game/manager/VersionManager.h"
 #include "game/modules/DataModules/ActivityConfig.h"
+#include "game/modules/DataModules/Coach.h"
+#include "game/modules/DataModules/TeamStat.h"
+#include "game/modules/view/activities/OperatingActivitiesManger.h"
+#include "game/modules/view/activities/RewardSeams.h"
+#include "game/modules/view/alert/GuideSourceAlert.h"
 #include "game/modules/view/clew/UpClew.h"
 #include "game/modules/view/gamestar/GameStarManager.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/legend/LegendManager.h"
 #include "game/modules/view/login/LoginManager.h"
+#include "game/modules/view/login/RenameView.h"
 #include "game/modules/view/login/SelectManager.h"
 #include "game/modules/view/notice/NoticeManager.h"
+#include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
+#include "game/modules/view/tips/TipsManager.h"
+#include "game/modules/view/transfer/PlayerMarketView.h"
+#include "game/modules/view/wordCircuit/CareerWiring.h"
 #include "game/net/GameNetUi.h"
 #include "game/net/NetManager.h"
+#include "game/net/PushMerges.h"
+#include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/utils/GoViewUtil.h"
 #include "net/ServiceManager.h"
 #include "platform/anim/Clock.h"
 #include "platform/app/App.h"
@@ -69,6 +89,8 @@ void GameManager::initGameManager(Game* game) {
     // After every connection to a game server the login authenticates and asks for the teams.
     NetManager::init(Callback<>(loginManager, &LoginManager::sendUseName), std::make_shared<GameNetUi>(),
                      [] { return Clock::main().millis(); });
+    initManager = std::make_shared<InitManager>();
+    loginManager->enterGame = [this](int teamId) { initManager->initData(teamId); };
     circuitManager = std::make_shared<CircuitManager>();
     circuitManager->registerMerges();
     legendManager = std::make_shared<LegendManager>();
@@ -78,12 +100,18 @@ void GameManager::initGameManager(Game* game) {
     itemManager = std::make_shared<ItemManager>();
     pkManager = std::make_shared<PKManager>();
     pkManager->init();
+    PKLinks::connect();
     lineupManager = std::make_shared<LineUpManager>();
     taskManager = std::make_shared<TaskManager>();
     taskManager->listen();
     equipManager = std::make_shared<EquipManager>();
     cursorManager = std::make_shared<CursorManager>();
     activeCenterManager = std::make_shared<ActiveCenterManager>();
+    packageCenterManager = std::make_shared<PackageCenterManager>();
+    packageCenterManager->registerMerges();
+    dayRewardManager = std::make_shared<DayRewardManager>();
+    entry.showDayReward = [this] { return dayRewardManager->showDayReward(); };
+    tipsManager = std::make_shared<TipsManager>();
     chatManager = std::make_shared<ChatManager>();
     chatManager->listen();
     guideManager = std::make_shared<GuideManager>();
@@ -96,13 +124,22 @@ void GameManager::initGameManager(Game* game) {
     playerManager->ports.breakNeedCards = [](const DataModules::TeamPlayer& card) {
         return TeamPlayerBreakManager::getBreakNeedCardsByTeamPlayer(&card);
     };
+    playersTrainingManager = std::make_shared<PlayersTrainingManager>(*playerManager);
     systemMessageManger = std::make_shared<SystemMessageManger>();
     friendManager = std::make_shared<FriendManager>();
     selectManager = std::make_shared<SelectManager>();
     noticeManager = std::make_shared<NoticeManager>();
     gameStarManager = std::make_shared<GameStarManager>();
+    operatingActivitiesManger = std::make_shared<OperatingActivitiesManger>();
+    playerMarketManager = std::make_shared<PlayerMarketManager>(*playerManager);
+    CareerWiring::wire(*this);
+    PlayerMarketView::connect(*this);
+    RewardSeams::install();
     wireMerges();
+    PushMerges::install(*this);
     wireRequests();
+    wireEntry();
+    CoreSeams::install(*this);
     loginManager->startLoadInitResource();
 }
 
@@ -132,6 +169,8 @@ void GameManager::wireRequests() {
         request(id, std::move(params), std::move(reply));
     };
     taskManager->ports.send = [](std::string_view id, Value params) { request(id, std::move(params), {}); };
+    taskManager->ports.setFlyType = [this](int type) { flyManager->flyType = type; };
+    taskManager->ports.exec = [](const std::string& navigation) { GoViewUtil::exec(navigation); };
     equipManager->ports.send = request;
     chatManager->ports.send = [](std::string_view id, Value params, Handler reply) {
         request(id, std::move(params), std::move(reply));
@@ -145,6 +184,18 @@ void GameManager::wireMerges() {
     // The proxies hand each push or reply of these records to the manager that holds them.
     RecordMerge::set("LineupService.getLineups", [this](const Value& reply) {
         lineupManager->mergeLineups(reply["rsp"]["lineups"]);
+        return EventPayload();
+    });
+    RecordMerge::set("CoachService.getUsedCoach", [this](const Value& reply) {
+        const Value& coach = reply["rsp"]["coach"];
+        if (!coach.isObject()) {
+            playerManager->curCoach.reset();
+        } else if (playerManager->curCoach) {
+            coach::Coach::reset(*playerManager->curCoach, coach);
+        } else {
+            playerManager->curCoach = coach::Coach::getData(coach);
+        }
+        EventDrive::doEvent(PlayerManager::UPDATE_CURCOACH);
         return EventPayload();
     });
     RecordMerge::set("PushService.updateInfo.equipments", [this](const Value& list) {
@@ -167,6 +218,22 @@ void GameManager::wireMerges() {
                      [](const Value& message) { return EventPayload(ChatManager::createsSystemMessage(message)); });
     RecordMerge::set("MailService.noReadMail",
                      [](const Value& mail) { return EventPayload(ChatManager::createMail(mail)); });
+}
+
+void GameManager::wireEntry() {
+    entry.destroyUrlImages = [] { ImageLAssets::destroy(); };
+    entry.startHeartbeat = [] { NetManager::startHeartbeat(); };
+    entry.isFirstLogin = [] { return TeamStat::isFirstLogin; };
+    entry.startFirstPK = [this] {
+        // A new club's first match is stage 1 of the career.
+        auto first = circuitManager ? circuitManager->getCurrentCircuit(1) : nullptr;
+        Circuit stage;
+        stage.circuitId = 1;
+        pkManager->startFirstPK(first ? *first : stage);
+    };
+    entry.changeNameStatus = [this] { return playerManager->team->changeNameStatus; };
+    entry.openRename = [](int tab) { RenameView::openView(tab); };
+    entry.getLoginNotice = [this] { noticeManager->getLoginNotice(); };
 }
 
 void GameManager::startGame() {
@@ -196,34 +263,47 @@ void GameManager::destroy() {
     if (viewManager) viewManager->destroy();
     if (playerManager) playerManager->destroy();
     if (circuitManager) circuitManager->destroy();
+    GuideSourceAlert::shutdown();
     if (itemManager) itemManager->destroy();
+    if (packageCenterManager) packageCenterManager->destroy();
     if (equipManager) equipManager->destroy();
     if (taskManager) taskManager->destroy();
     if (lineupManager) lineupManager->destroy();
     if (friendManager) friendManager->destroy();
     if (legendManager) legendManager->destroy();
     if (pkManager) pkManager->destroy();
+    if (tipsManager) tipsManager->destroy();
+    if (playersTrainingManager) playersTrainingManager->destroy();
     if (guideManager) guideManager->teardown();
     if (flyManager) flyManager->destroy();
+    if (operatingActivitiesManger) operatingActivitiesManger->destroy();
     if (chatManager) chatManager->destroy();
     if (noticeManager) noticeManager->destroy();
     if (soundManager) soundManager->destroy();
+    TeamStat::isFirstLogin = false;
     if (word) word->destroy();
+    Config::last_code_version.clear();
 }
 
 void GameManager::shutdown() {
     RecordMerge::clear();
     if (timerManager) timerManager->stop();
     timerManager.reset();
+    playerMarketManager.reset();
+    operatingActivitiesManger.reset();
     gameStarManager.reset();
     noticeManager.reset();
     selectManager.reset();
     friendManager.reset();
     systemMessageManger.reset();
+    playersTrainingManager.reset();
     teamPlayerBreakManager.reset();
     if (guideManager) guideManager->teardown();
     guideManager.reset();
     chatManager.reset();
+    tipsManager.reset();
+    dayRewardManager.reset();
+    packageCenterManager.reset();
     activeCenterManager.reset();
     equipManager.reset();
     taskManager.reset();
@@ -234,6 +314,7 @@ void GameManager::shutdown() {
     funManager.reset();
     playerManager.reset();
     loginManager.reset();
+    initManager.reset();
     flyManager.reset();
     cursorManager.reset();
     systemManager.reset();

@@ -15,6 +15,7 @@ class ChatManager;
 class CircuitManager;
 class ConfigManager;
 class CursorManager;
+class DayRewardManager;
 class EquipManager;
 class FlyManager;
 class FontManager;
@@ -22,20 +23,26 @@ class FriendManager;
 class FunManager;
 class Game;
 class GameStarManager;
+class InitManager;
 class GuideManager;
 class ItemManager;
 class LegendManager;
 class LineUpManager;
 class LoginManager;
 class NoticeManager;
+class OperatingActivitiesManger;
+class PackageCenterManager;
 class PKManager;
 class PlayerManager;
+class PlayerMarketManager;
+class PlayersTrainingManager;
 class SelectManager;
 class SoundManager;
 class SystemManager;
 class SystemMessageManger;
 class TaskManager;
 class TeamPlayerBreakManager;
+class TipsManager;
 class TimerManager;
 class VersionManager;
 class ViewManager;
@@ -72,6 +79,7 @@ public:
     std::shared_ptr<ViewManager> viewManager;
     std::shared_ptr<SystemManager> systemManager;
     std::shared_ptr<TimerManager> timerManager;
+    std::shared_ptr<InitManager> initManager;
     std::shared_ptr<CircuitManager> circuitManager;
     std::shared_ptr<LegendManager> legendManager;
     std::shared_ptr<PlayerManager> playerManager;
@@ -83,15 +91,21 @@ public:
     std::shared_ptr<EquipManager> equipManager;
     std::shared_ptr<CursorManager> cursorManager;
     std::shared_ptr<ActiveCenterManager> activeCenterManager;
+    std::shared_ptr<PackageCenterManager> packageCenterManager;
+    std::shared_ptr<DayRewardManager> dayRewardManager;
+    std::shared_ptr<TipsManager> tipsManager;
     std::shared_ptr<ChatManager> chatManager;
     std::shared_ptr<GuideManager> guideManager;
     std::shared_ptr<FlyManager> flyManager;
     std::shared_ptr<TeamPlayerBreakManager> teamPlayerBreakManager;
+    std::shared_ptr<PlayersTrainingManager> playersTrainingManager;
     std::shared_ptr<SystemMessageManger> systemMessageManger;
     std::shared_ptr<FriendManager> friendManager;
     std::shared_ptr<SelectManager> selectManager;
     std::shared_ptr<NoticeManager> noticeManager;
     std::shared_ptr<GameStarManager> gameStarManager;
+    std::shared_ptr<OperatingActivitiesManger> operatingActivitiesManger;
+    std::shared_ptr<PlayerMarketManager> playerMarketManager;
 
     GameEntry entry;
 
@@ -106,6 +120,7 @@ private:
     GameManager() = default;
     void wireMerges();
     void wireRequests();
+    void wireEntry();
 };
 
 }  // namespace dugout

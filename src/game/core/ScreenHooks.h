@@ -16,8 +16,12 @@ struct ScreenHooks {
     static inline std::function<void(int viewId)> guideCloseView;
     static inline std::function<void()> guideOpenFun;
     static inline std::function<void(int viewId)> guideUpdateGuide;
+    // Records a tutorial group as completed, ending the tutorial when asked.
+    static inline std::function<void(int group, bool destroy)> guideSetCurrentStep;
     // Whether the tutorial has already announced a feature.
     static inline std::function<bool(int featureId)> guideAnnounced;
+    // The view id that the tutorial's current step belongs to; 0 when no step is running.
+    static inline std::function<int()> guideViewId;
     // Whether the client has a screen of that id. The tutorial passes over a step or an announcement that
     // would lead the player to a screen it lacks.
     static inline std::function<bool(int viewId)> screenExists;
@@ -25,6 +29,7 @@ struct ScreenHooks {
     static inline std::function<int()> teamGrade;
 
     static int grade() { return teamGrade ? teamGrade() : 0; }
+    static int currentGuideViewId() { return guideViewId ? guideViewId() : 0; }
     static bool isScreenBuilt(int viewId) { return !screenExists || screenExists(viewId); }
     static void reset() {
         isCanOpenView = nullptr;
@@ -32,7 +37,9 @@ struct ScreenHooks {
         guideCloseView = nullptr;
         guideOpenFun = nullptr;
         guideUpdateGuide = nullptr;
+        guideSetCurrentStep = nullptr;
         guideAnnounced = nullptr;
+        guideViewId = nullptr;
         screenExists = nullptr;
         teamGrade = nullptr;
     }

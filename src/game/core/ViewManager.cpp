@@ -8,16 +8,52 @@
 #include "game/core/ScreenHooks.h"
 #include "game/core/UIType.h"
 #include "game/events/EventDrive.h"
+#include "game/modules/view/activationcode/ActivationCodeView.h"
+#include "game/modules/view/appointmentAward/AppointmentAward.h"
+#include "game/modules/view/daysign/DaySignView.h"
 #include "game/modules/view/debug/Ceshi.h"
 #include "game/modules/view/debug/TestView.h"
 #include "game/modules/view/gameguid/GameGuidView.h"
+#include "game/modules/view/gamestar/GameStarCircuitView.h"
+#include "game/modules/view/gamestar/GameStarMainView.h"
+#include "game/modules/view/getPlayer/GetPlayerView.h"
+#include "game/modules/view/giftcenter/GiftCenterView.h"
 #include "game/modules/view/guide/FunManager.h"
+#include "game/modules/view/legend/LegendFBListView.h"
+#include "game/modules/view/legend/LegendView.h"
+#include "game/modules/view/lineup/AddMoraleView.h"
+#include "game/modules/view/lineup/ChangLineUpView.h"
+#include "game/modules/view/lineup/LineUpView.h"
+#include "game/modules/view/lineup/combination/LineGrropView.h"
 #include "game/modules/view/login/BrioSelecteView.h"
 #include "game/modules/view/login/CreatRole.h"
 #include "game/modules/view/login/Loading.h"
 #include "game/modules/view/login/LoginView.h"
 #include "game/modules/view/login/RenameView.h"
 #include "game/modules/view/login/SelectView.h"
+#include "game/modules/view/mainface/MainfaceView.h"
+#include "game/modules/view/pk/fighting/PKView.h"
+#include "game/modules/view/pk/jump/JumpAlertView.h"
+#include "game/modules/view/pk/prologue/PKInfoView.h"
+#include "game/modules/view/pkover/PKoverview.h"
+#include "game/modules/view/pkover/fanpai/FanpaiView.h"
+#include "game/modules/view/pkwipeout/PKWipeOutView.h"
+#include "game/modules/view/pkwipeout/PkFailHandlerView.h"
+#include "game/modules/view/playerTraining/PlayersTrainingView.h"
+#include "game/modules/view/superfight/SuperFightView.h"
+#include "game/modules/view/task/TaskDetailUI.h"
+#include "game/modules/view/task/TaskView.h"
+#include "game/modules/view/teamplayercultivate/TeamPlayerCultivateView.h"
+#include "game/modules/view/trainingandbreakmask/TrainingAndBreakMask.h"
+#include "game/modules/view/transfer/PlayerMarketView.h"
+#include "game/modules/view/transfer/TranferEffect.h"
+#include "game/modules/view/weekPack/WeekPackView.h"
+#include "game/modules/view/wordCircuit/CircuitView.h"
+#include "game/modules/view/wordCircuit/DareView.h"
+#include "game/modules/view/wordCircuit/OpenNewCircuitView.h"
+#include "game/modules/view/wordCircuit/SubPostionTipsView.h"
+#include "game/modules/view/wordCircuit/WordCircuitView.h"
+#include "game/modules/view/wordCircuit/newview/AssistView.h"
 #include "platform/core/Log.h"
 
 namespace dugout {
@@ -35,8 +71,51 @@ void ViewManager::init() {
         {UIType::SELECT_VIEW, [] { return std::make_shared<SelectView>(); }},
         {UIType::BRIO_SELECT_VIEW, [] { return std::make_shared<BrioSelecteView>(); }},
         {UIType::RENAME_VIEW, [] { return std::make_shared<RenameView>(); }},
+        {UIType::TASK, [] { return std::make_shared<TaskView>(); }},
+        {UIType::TASK_DETAIL, [] { return std::make_shared<TaskDetailUI>(); }},
+        {UIType::DAY_SIGN, [] { return std::make_shared<DaySignView>(); }},
+        {UIType::GIFT_CENTER_DATA, [] { return std::make_shared<GiftCenterView>(); }},
+        {UIType::WEEK_PACK_CENTER, [] { return std::make_shared<WeekPackView>(); }},
+        {UIType::APPOINTMENT_AWARD_VIEW, [] { return std::make_shared<AppointmentAward>(); }},
+        {UIType::ACTIVATION_CODE_VIEW, [] { return std::make_shared<ActivationCodeView>(); }},
+        {UIType::PK, [] { return std::make_shared<PKView>(); }},
+        {UIType::PK_INFO, [] { return std::make_shared<PKInfoView>(); }},
+        {UIType::PK_RESULT, [] { return std::make_shared<PKoverview>(); }},
+        {UIType::PK_FANPAI, [] { return std::make_shared<FanpaiView>(); }},
+        {UIType::PK_WIPE_OUT, [] { return std::make_shared<PKWipeOutView>(); }},
+        {UIType::JUMP_PK_VIEW, [] { return std::make_shared<JumpAlertView>(); }},
+        {UIType::PK_FAIL_HANDLER_VIEW, [] { return std::make_shared<PkFailHandlerView>(); }},
+        {UIType::MAIN_FACE, [] { return std::make_shared<MainfaceView>(); }},
+        {UIType::SUPER_FIGHT_VIEW, [] { return std::make_shared<SuperFightView>(); }},
+        {UIType::TASK, [] { return std::make_shared<TaskView>(); }},
+        {UIType::TASK_DETAIL, [] { return std::make_shared<TaskDetailUI>(); }},
+        {UIType::DAY_SIGN, [] { return std::make_shared<DaySignView>(); }},
+        {UIType::GIFT_CENTER_DATA, [] { return std::make_shared<GiftCenterView>(); }},
+        {UIType::WEEK_PACK_CENTER, [] { return std::make_shared<WeekPackView>(); }},
+        {UIType::APPOINTMENT_AWARD_VIEW, [] { return std::make_shared<AppointmentAward>(); }},
+        {UIType::ACTIVATION_CODE_VIEW, [] { return std::make_shared<ActivationCodeView>(); }},
+        {UIType::NEW_WORD_CIRCUIT, [] { return std::make_shared<WordCircuitView>(); }},
+        {UIType::OPEN_NEWCIRCUIT_VIEW, [] { return std::make_shared<OpenNewCircuitView>(); }},
+        {UIType::CIRCUIT, [] { return std::make_shared<CircuitView>(); }},
+        {UIType::DAREVIEW, [] { return std::make_shared<DareView>(); }},
+        {UIType::SUBPOSTIONTIPSVIEW, [] { return std::make_shared<SubPostionTipsView>(); }},
+        {UIType::ASSIST_VIEW, [] { return std::make_shared<AssistView>(); }},
+        {UIType::LEGEND_VIEW, [] { return std::make_shared<LegendView>(); }},
+        {UIType::ECTYPE, [] { return std::make_shared<LegendFBListView>(); }},
+        {UIType::GAME_STAR_MAIN, [] { return std::make_shared<GameStarMainView>(); }},
+        {UIType::GAME_STAR_CIRCUIT, [] { return std::make_shared<GameStarCircuitView>(); }},
         {UIType::CREAT_ROLE, [] { return std::make_shared<CreatRole>(); }},
         {UIType::GAME_GUID_VIEW, [] { return std::make_shared<GameGuidView>(); }},
+        {UIType::LINEUP, [] { return std::make_shared<LineUpView>(); }},
+        {UIType::CHANG_LINEUP, [] { return std::make_shared<ChangLineUpView>(); }},
+        {UIType::AddMorale, [] { return std::make_shared<AddMoraleView>(); }},
+        {UIType::LINEUP_GRROP, [] { return std::make_shared<LineGrropView>(); }},
+        {UIType::TRANSFER_VIEW, [] { return std::make_shared<PlayerMarketView>(); }},
+        {UIType::TRANFER_EFFECT, [] { return std::make_shared<TranferEffect>(); }},
+        {UIType::PLAYERS_TRAINING_VIEW, [] { return std::make_shared<PlayersTrainingView>(); }},
+        {UIType::TRAINING_AND_BREAK_MASK, [] { return std::make_shared<TrainingAndBreakMask>(); }},
+        {UIType::TEAMPLAYER_CULTIVATE, [] { return std::make_shared<TeamPlayerCultivateView>(); }},
+        {UIType::GETPLAYER_VIEW, [] { return std::make_shared<GetPlayerView>(); }},
         {2000, [] { return std::make_shared<TestView>(); }},
         {10000, [] { return std::make_shared<Ceshi>(); }},
     };

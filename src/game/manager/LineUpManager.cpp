@@ -4,9 +4,13 @@
 #include <string>
 
 #include "game/core/GameManager.h"
+#include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
 #include "game/events/EventDrive.h"
 #include "game/gameConfigData/PlayerGropCofObj.h"
 #include "game/manager/PlayerManager.h"
+#include "game/modules/DataModules/Player.h"
+#include "game/modules/DataModules/PlayerUtile.h"
 #include "game/modules/DataModules/TeamPlayer.h"
 
 namespace dugout {
@@ -110,7 +114,7 @@ void LineUpManager::autoSetPostion() {
         total -= choice->salary;
         const int role = Lineup::getPlayerPostionByPostion(type, slot);
         for (const auto& card : players().teamPlayerList) {
-            if (card->position != role) continue;
+            if (card->position != role || !isFieldCard(*card)) continue;
             if (choice->position == role && card->cap <= choice->cap) continue;
             if (std::find(inUse.begin(), inUse.end(), card->playerId) != inUse.end()) continue;
             if (total + card->salary > cap) continue;
@@ -127,6 +131,10 @@ void LineUpManager::autoSetPostion() {
 void LineUpManager::updatePlayerPostion(int cardId, int slot) {
     if (slot < 1) return;
     lineupPostions[currentType()][slot] = cardId;
+}
+
+void LineUpManager::removePlayerPostion(int slot) {
+    if (auto it = lineupPostions.find(currentType()); it != lineupPostions.end()) it->second.erase(slot);
 }
 
 bool LineUpManager::isAtCurrentLineUp(int cardId) const {
@@ -163,6 +171,12 @@ void LineUpManager::updateLineUpPostions() {
     request("LineupService.saveLineupAllPlayerPosition", std::move(params), [this](const Value& rsp) {
         mergeLineups(rsp["lineups"]);
         updatePlayersPostion();
+        // The main face is built before this reply: without a rebuild it would show and keep the strength of
+        // the formation as it stood. The open editor keeps its own working copy.
+        if (gm.viewManager && gm.viewManager->isOpenView(UIType::LINEUP)) return;
+        openLineUpView();
+        getTeamCap();
+        EventDrive::doEvent(PlayerManager::UPDATE_TEAM);
     });
 }
 
@@ -230,6 +244,37 @@ std::map<int, std::vector<int>> LineUpManager::getGropPlayer(int type) const {
     std::map<int, std::vector<int>> members;
     for (const auto& card : players().teamPlayerList) {
         if (!card->isInLineup(type)) continue;
+        auto it = PlayerGropCofObj::playerBeGrop.find(card->playerId);
+        if (it == PlayerGropCofObj::playerBeGrop.end()) continue;
+        for (int grop : it->second) members[grop].push_back(card->id);
+    }
+    return members;
+}
+
+int LineUpManager::getTeamCap() const {
+    DataModules::PlayerUtile::Squad squad;
+    squad.lineupGrade = getLineGrade(currentType());
+    if (auto it = lineupPostions.find(currentType()); it != lineupPostions.end()) squad.slots = it->second;
+    squad.card = [this](int cardId) { return players().getTeamPlayerById(cardId); };
+    squad.coach = players().curCoach.get();
+    return DataModules::PlayerUtile::getTeamCap(*players().team, squad);
+}
+
+bool LineUpManager::isFieldCard(const TeamPlayer& card) const {
+    auto p = card.player();
+    return !p || (p->type != Player::TYPE_EXP && p->type != Player::TYPE_FP);
+}
+
+std::map<int, std::vector<int>> LineUpManager::getGropPlayerOnPitch(int type) const {
+    if (type == 0) type = currentType();
+    std::map<int, std::vector<int>> members;
+    auto slots = lineupPostions.find(type);
+    if (slots == lineupPostions.end()) return members;
+    for (const auto& card : players().teamPlayerList) {
+        const bool placed = std::any_of(slots->second.begin(), slots->second.end(), [&](const auto& entry) {
+            return entry.first >= 1 && entry.second == card->id;
+        });
+        if (!placed) continue;
         auto it = PlayerGropCofObj::playerBeGrop.find(card->playerId);
         if (it == PlayerGropCofObj::playerBeGrop.end()) continue;
         for (int grop : it->second) members[grop].push_back(card->id);

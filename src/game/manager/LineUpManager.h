@@ -15,6 +15,9 @@
 namespace dugout {
 
 class PlayerManager;
+namespace DataModules {
+class TeamPlayer;
+}
 
 class LineUpManager : public BaseManager {
 public:
@@ -45,6 +48,8 @@ public:
     int getLineupSalaryByType(int type) const;
     void autoSetPostion();
     void updatePlayerPostion(int cardId, int slot);
+    // Empties a slot of the formation in use in the slot map.
+    void removePlayerPostion(int slot);
     bool isAtCurrentLineUp(int cardId) const;
     void updateLineUpPostions();
     void changLineup(int type);
@@ -53,6 +58,15 @@ public:
     void updateLineupPosition(int frmTmId = 0, int frId = 0);
     // Combination id -> the cards of the formation (0: the one in use) whose footballer belongs to it.
     std::map<int, std::vector<int>> getGropPlayer(int type = 0) const;
+    // The same, judged on the slot map of the formation (0: the one in use), so that the pitch marks what
+    // the player has just placed, as the strength does.
+    std::map<int, std::vector<int>> getGropPlayerOnPitch(int type = 0) const;
+
+    // The club's strength on the slot map of the formation in use, unsent edits included; stored in the club
+    // record as well.
+    int getTeamCap() const;
+    // Whether a card may be placed on the pitch at all: experience and coin cards never stand in a lineup.
+    bool isFieldCard(const DataModules::TeamPlayer& card) const;
 
     // Tactical points that raising a formation from `grade` needs; the top entry above the table.
     static int upgradeNeed(int grade);

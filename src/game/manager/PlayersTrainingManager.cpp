@@ -45,6 +45,7 @@ void PlayersTrainingManager::onPlayerConfig(const Value& message) {
     growthRows_ = PlayerCon::createPlayerConList(message["rsp"]["playerConfig"]);
     // A list chosen before the rows arrived had no preview; give it one now.
     if (teamPlayer_ && !viceCardArr_.empty()) currentToLevel_ = gradeExps();
+    EventDrive::doEvent(GROWTH_ROWS_ARRIVED);
 }
 
 void PlayersTrainingManager::setTeamPlayer(Card card) {

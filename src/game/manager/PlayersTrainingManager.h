@@ -22,6 +22,8 @@ class PlayersTrainingManager : public BaseManager {
 public:
     static constexpr std::string_view UPGRADE_PLAYER_SUCCEED = "upgrade_player_succeed";
     static constexpr std::string_view SHOW_TRAINING_DETAIL = "show_training_detail";
+    // The growth rows have arrived: previews chosen before them can now be shown.
+    static constexpr std::string_view GROWTH_ROWS_ARRIVED = "players_training_growth_rows";
     static constexpr int MAX_VICE_CARDS = 5;
     // The tutorial's step group that a finished training completes.
     static constexpr int GUIDE_TRAINING_STEP = 9;

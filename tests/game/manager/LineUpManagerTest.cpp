@@ -5,7 +5,9 @@
 #include "game/core/GameManager.h"
 #include "game/events/EventDrive.h"
 #include "game/gameConfigData/LanguageCofObj.h"
+#include "game/gameConfigData/PlayerCofObj.h"
 #include "game/manager/PlayerManager.h"
+#include "game/modules/DataModules/Player.h"
 
 namespace dugout {
 namespace {
@@ -103,7 +105,9 @@ TEST_F(LineUpManagerTest, SavesOnlyTheFormationsThatChanged) {
     EXPECT_EQ(c12->currPosition, 3);
     EXPECT_EQ(c13->currPosition, 2);
     EXPECT_FALSE(lm->lineupList.contains(3));  // another club's record is not taken
-    EXPECT_EQ(events, std::vector<std::string>{"update_lineup"});
+    // With the editor closed the slot maps follow the reply at once, and the club's strength is told again.
+    EXPECT_EQ(lm->lineupPostions[1], (std::map<int, int>{{2, 13}, {3, 12}}));
+    EXPECT_EQ(events, (std::vector<std::string>{"update_lineup", "playerManager_update_team"}));
 }
 
 TEST_F(LineUpManagerTest, AutomaticFillKeepsToRolesFootballersAndTheSalaryCap) {
@@ -117,6 +121,12 @@ TEST_F(LineUpManagerTest, AutomaticFillKeepsToRolesFootballersAndTheSalaryCap) {
     card(22, 101, 3, 9000, 1);   // stronger, but its footballer already keeps goal in slot 1
     card(23, 123, 3, 8000, 50);  // stronger forward that the salary room cannot take
     card(24, 124, 3, 7000, 10);  // stronger forward that fits
+    card(25, 125, 3, 9900, 1);   // the strongest forward, but a baby card the drawer bars
+    card(26, 126, 3, 9900, 1);   // and a coin card
+    PlayerCofObj::dataHash[125] = std::make_shared<Player>();
+    PlayerCofObj::dataHash[125]->type = Player::TYPE_EXP;
+    PlayerCofObj::dataHash[126] = std::make_shared<Player>();
+    PlayerCofObj::dataHash[126]->type = Player::TYPE_FP;
     stored(1, {{1, 1}, {2, 2}, {3, 9}, {4, 10}});
     lm->openLineUpView();
     team().totalSalaryCap = 45;
@@ -133,6 +143,8 @@ TEST_F(LineUpManagerTest, AutomaticFillKeepsToRolesFootballersAndTheSalaryCap) {
     EXPECT_EQ(events.size(), 4u);
     EXPECT_EQ(lm->getCurrentSalary(), 40);
     EXPECT_EQ(lm->getLineupSalaryByType(1), 40);
+    PlayerCofObj::dataHash.erase(125);
+    PlayerCofObj::dataHash.erase(126);
 }
 
 TEST_F(LineUpManagerTest, SwitchAndUpgradeAskTheServerOnlyWhenThereIsSomethingToDo) {

@@ -188,6 +188,16 @@ def group_rows(players):
         value = 3 + (i % 5) * 2
         desc = "同时上场{}名组合球员，球队实力提升{}%".format(len(members), value)
         rows.append([101 + i, name, js(members), type_, value, desc])
+    # Single stars, named for their kind, and one five-man line: picked in table order, so the rows above
+    # and every table after them stay as they were.
+    names_by_id = {p[0]: p[1] for p in players}
+    singles = [("巅峰", by_quality[8][0], 5, 4), ("巅峰", by_quality[8][1], 6, 4), ("传奇", by_quality[7][0], 1, 3),
+               ("传奇", by_quality[7][1], 7, 3)]
+    for k, (kind, member, type_, value) in enumerate(singles):
+        rows.append([125 + k, "{}·“{}”".format(kind, names_by_id[member]), js([member]), type_, value,
+                     "该球员上场，球队实力提升{}%".format(value)])
+    five = by_quality[6][:5]
+    rows.append([129, "五虎将", js(five), 1, 12, "同时上场5名组合球员，球队实力提升12%"])
     return rows
 
 
@@ -327,36 +337,56 @@ AWARD_HEADER = ["id", "catalog", "sub_catalog", "fk", "fp", "exp", "tac_integral
                 "down_type", "award"]
 
 
+# Where a task's go button sends the player: a link in the form the game's link commands read. A task
+# with nowhere to go (a loudspeaker shout, the first tutorial step) has no link, so its button stays off.
+NAVIGATION = {
+    "circuit": ("startCircuit", "前往闯关"), "lineup": ("openLineupPanel", "调整阵容"),
+    "equip": ("openBagPanel", "查看装备"), "chip": ("getCard", "前往招募"), "friend": ("openFriendPanel", "查看好友"),
+    "arena": ("competitionPanel", "前往竞技"), "market": ("getCard", "前往招募"), "coach": ("openCoachPanel", "前往教练"),
+    "break": ("playerPromtion", "前往突破"), "sign": ("openSignPanel", "前往签到"),
+    "training": ("openTrainingPanel", "前往训练"), "friendly": ("openFriendPKPanel", "前往友谊赛"),
+    "union": ("openUnionPanel", "前往球会"), "guide_2": ("openLineupPanel", "调整阵容"),
+    "guide_3": ("openTrainingPanel", "前往训练"),
+}
+
+
+def navigation(kind):
+    if kind not in NAVIGATION:
+        return ""
+    command, label = NAVIGATION[kind]
+    return "<a href='event:{}'>{}</a>".format(command, label)
+
+
 def mission_rows():
     rows = []
     main = ["初出茅庐", "首战告捷", "组建阵容", "球员训练", "联赛新星", "挑战强敌", "升级球队", "冲击冠军",
             "传奇之路", "称霸联赛"]
     for i, name in enumerate(main):
         rows.append([1001 + i, 1, 0, i * 3, 0, 1000 + i if i else 0, 10 + i, js([i + 1]), 1 + i, name,
-                     "完成{}，为球队打下基础".format(name), "通关第{}个关卡".format(i + 1), "circuit"])
+                     "完成{}，为球队打下基础".format(name), "通关第{}个关卡".format(i + 1), navigation("circuit")])
     branch = [("阵容强化", 20, "lineup", "上阵11名球员"), ("装备达人", 21, "equip", "穿戴4件装备"),
               ("碎片收集", 22, "chip", "合成1名球员"), ("好友满堂", 23, "friend", "添加5名好友"),
               ("竞技新秀", 24, "arena", "竞技场获胜3次"), ("招募球星", 25, "market", "招募10次"),
               ("教练上任", 26, "coach", "雇佣1名教练"), ("突破极限", 27, "break", "突破1名球员")]
     for i, (name, prop, nav, purpose) in enumerate(branch):
         rows.append([2001 + i, 2, 0, 5 + i * 2, 0, 0, prop, js([1, 3, 5] if i % 2 else [1]), 21 + i, name,
-                     "完成{}任务可获得丰厚奖励".format(name), purpose, nav])
+                     "完成{}任务可获得丰厚奖励".format(name), purpose, navigation(nav)])
     daily = [("每日签到", 30, "sign", "完成1次签到"), ("日常训练", 31, "training", "训练球员3次"),
              ("联赛征战", 32, "circuit", "进行5场联赛"), ("竞技场挑战", 33, "arena", "挑战竞技场3次"),
              ("友谊赛", 34, "friendly", "进行2场友谊赛"), ("球员招募", 35, "market", "招募1次"),
              ("装备强化", 36, "equip", "强化装备1次"), ("喇叭喊话", 37, "chat", "使用1次喇叭")]
     for i, (name, prop, nav, purpose) in enumerate(daily):
         rows.append([3001 + i, 3, 0, 3, 0, 0, prop, js([1, 3, 5][: 1 + i % 3]), 41 + i, name,
-                     "每日任务，次日零点重置", purpose, nav])
+                     "每日任务，次日零点重置", purpose, navigation(nav)])
     union = [("加入球会", 141, "union", "加入一个球会"), ("球会特训", 142, "union", "完成3次球会训练"),
              ("摘星行动", 143, "circuit", "获得10颗联赛星"), ("好友助攻", 144, "friend", "助攻好友2次"),
              ("扫荡竞技场", 145, "arena", "扫荡竞技场3次")]
     for i, (name, prop, nav, purpose) in enumerate(union):
         rows.append([4001 + i, 3, 0, 10, 0, 0, prop, js([1, 3, 10][: 1 + i % 3]), 101 + i, name,
-                     "球会任务，完成后获得球会贡献", purpose, nav])
+                     "球会任务，完成后获得球会贡献", purpose, navigation(nav)])
     for i, (name, lvl) in enumerate([("新手引导", 1), ("初识阵容", 2), ("第一次训练", 3)]):
         rows.append([5001 + i, 7, 0, lvl, 0, 5000 + i if i else 0, 50 + i, "", 61 + i, name, "跟随引导熟悉游戏",
-                     name, "guide"])
+                     name, navigation("guide_{}".format(lvl))])
     return rows
 
 

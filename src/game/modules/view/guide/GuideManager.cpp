@@ -39,6 +39,8 @@ void GuideManager::install() {
     ScreenHooks::guideCloseView = [this](int viewId) { closeView(viewId); };
     ScreenHooks::guideOpenFun = [this] { openFun(); };
     ScreenHooks::guideUpdateGuide = [this](int viewId) { updateGuide(viewId); };
+    ScreenHooks::guideSetCurrentStep = [this](int group, bool destroyAfter) { setCurrentStep(group, destroyAfter); };
+    ScreenHooks::guideViewId = [this] { return curGuideData ? curGuideData->viewId : 0; };
     ScreenHooks::guideAnnounced = [](int featureId) { return contains(COMPLETE_OPENFUN, featureId); };
     ScreenHooks::screenExists = [this](int viewId) { return gm.viewManager && gm.viewManager->isRegistered(viewId); };
     // The main face's announcements go by the club's grade.
@@ -59,6 +61,8 @@ GuideManager::~GuideManager() {
     ScreenHooks::guideCloseView = nullptr;
     ScreenHooks::guideOpenFun = nullptr;
     ScreenHooks::guideUpdateGuide = nullptr;
+    ScreenHooks::guideSetCurrentStep = nullptr;
+    ScreenHooks::guideViewId = nullptr;
     ScreenHooks::guideAnnounced = nullptr;
     ScreenHooks::screenExists = nullptr;
     ScreenHooks::teamGrade = nullptr;

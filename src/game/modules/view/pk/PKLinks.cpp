@@ -1,15 +1,21 @@
 #include "game/modules/view/pk/PKLinks.h"
 
-#include <random>
-
 #include "game/core/BaseView.h"
 #include "game/core/Config.h"
+#include "game/core/Dialogs.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/ViewManager.h"
+#include "game/effect/EffectMange.h"
+#include "game/manager/PlayerManager.h"
+#include "game/modules/DataModules/Team.h"
+#include "game/modules/DataModules/TeamPlayer.h"
+#include "game/net/NetManager.h"
+#include "net/ServiceManager.h"
 #include "platform/anim/Juggler.h"
 #include "platform/app/App.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Chance.h"
 #include "platform/core/Log.h"
 
 namespace dugout {
@@ -24,10 +30,7 @@ PKLinks defaults() {
         static Audio audio;
         audio.playEffect(Config::localPath(Config::getMusicResourceUrl(name)), 0.6);
     };
-    l.random = [] {
-        static std::mt19937_64 engine{std::random_device{}()};
-        return std::uniform_real_distribution<double>(0, 1)(engine);
-    };
+    l.random = [] { return Chance::main().uniform(); };
     l.userTeamId = [] { return 0; };
     l.userGrade = [] { return 99; };
     l.userCoupons = [] { return 0; };
@@ -91,6 +94,61 @@ PKLinks& PKLinks::get() {
 
 void PKLinks::reset() {
     get() = defaults();
+}
+
+void PKLinks::connect() {
+    auto& l = get();
+    l.invoke = [](const std::string& id, const Value& params, Reply ok, Reply error, bool wait) {
+        auto& service = NetManager::serviceManager;
+        if (!service) return;
+        auto wrap = [](Reply fn) {
+            return fn ? ServiceManager::Reply::unowned(std::move(fn)) : ServiceManager::Reply();
+        };
+        service->invoke(id, params, wrap(std::move(ok)), wrap(std::move(error)), wait);
+    };
+    auto player = [] { return GameManager::getInstance().playerManager.get(); };
+    l.userTeamId = [player] {
+        auto* p = player();
+        return p ? p->team->teamId : 0;
+    };
+    l.userGrade = [player] {
+        auto* p = player();
+        return p ? p->team->grade : 0;
+    };
+    l.userCoupons = [player] {
+        auto* p = player();
+        return p ? p->team->fk : 0;
+    };
+    l.ownCardShootSkill = [player](int cardId) {
+        auto* p = player();
+        auto card = p ? p->getTeamPlayerById(cardId) : nullptr;
+        return card ? card->shootSkill : 0;
+    };
+    l.teamShootSkill = [player] {
+        auto* p = player();
+        return p ? std::max(1, p->getTeamShootSkill()) : 1;
+    };
+    l.toast = [](const std::string& text) { Dialogs::showToast(text); };
+    // Effects play on the live match screen when it is open, else on the layer above every screen;
+    // each image slot takes a portrait by its texture name.
+    l.playEffect = [](const std::string& file, double seconds, const std::vector<std::string>& images,
+                      const std::vector<EffectText>& texts, std::function<void()> onEnd) {
+        std::shared_ptr<DisplayObjectContainer> parent = get().viewContainer(108);
+        if (!parent) parent = get().topLayer();
+        auto done = Callback<>::unowned(std::move(onEnd));
+        if (!parent) {
+            Juggler::main().delayCall(done, seconds);
+            return;
+        }
+        std::vector<std::string> urls;
+        for (const auto& name : images) urls.push_back(Config::localPath(Config::getPortraitResourceUrl(name)));
+        std::vector<SWFeffect::TextEntry> entries;
+        for (const auto& t : texts) {
+            entries.push_back(Value::object({{"text", Value(t.text)}, {"color", Value(std::int64_t{t.color})}}));
+        }
+        EffectMange::playEffect(parent, Config::localPath(Config::getEffectResourceUrl(file)), {}, seconds, true,
+                                std::move(urls), std::move(entries), done);
+    };
 }
 
 }  // namespace dugout

@@ -83,6 +83,9 @@ struct PKLinks {
     static PKLinks& get();
     // Puts every link back to its default.
     static void reset();
+    // Points the links at the running client: its connection, the user's club, the toasts and the
+    // frame-data effects. The tutorial's links stay with the tutorial.
+    static void connect();
 };
 
 }  // namespace dugout

@@ -1,0 +1,181 @@
+#include "game/core/CoreSeams.h"
+
+#include <algorithm>
+
+#include "game/core/Dialogs.h"
+#include "game/core/DoActive.h"
+#include "game/core/Game.h"
+#include "game/core/GameManager.h"
+#include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
+#include "game/effect/TeamUpEffect.h"
+#include "game/gameConfigData/PackageCenterCofObj.h"
+#include "game/load/AssetsUpdateManager.h"
+#include "game/manager/ChatManager.h"
+#include "game/manager/CircuitManager.h"
+#include "game/manager/EquipManager.h"
+#include "game/manager/FlyManager.h"
+#include "game/manager/FriendManager.h"
+#include "game/manager/PlayerManager.h"
+#include "game/manager/SoundManager.h"
+#include "game/manager/TaskManager.h"
+#include "game/modules/DataModules/PackageCenter.h"
+#include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/clew/UpClew.h"
+#include "game/modules/view/legend/LegendManager.h"
+#include "game/modules/view/login/Loading.h"
+#include "game/modules/view/notice/NoticeManager.h"
+#include "game/modules/view/notice/NoticeMoveFace.h"
+#include "game/modules/view/pk/PKManager.h"
+#include "game/net/NetManager.h"
+#include "game/uiComponent/UiSound.h"
+#include "game/utils/GoViewUtil.h"
+#include "net/ServiceManager.h"
+
+namespace dugout {
+
+namespace {
+
+constexpr int kShopView = 128;
+constexpr const char* kLevelUpSound = "team_level_up";
+
+void toast(const std::string& text) {
+    UpClew::addClew(text);
+}
+
+bool isMuted(int kind) {
+    auto it = Alert::noClewHash.find(kind);
+    return it != Alert::noClewHash.end() && it->second == 1;
+}
+
+void offer(PlayerManager::Offer o) {
+    auto onOk = o.onOk ? Callback<>::unowned(std::move(o.onOk)) : Callback<>();
+    Alert::show(o.text, onOk, o.okText.empty() ? "ok" : o.okText, o.cancelText.empty() ? "cancel" : o.cancelText,
+                o.kind);
+}
+
+void openView(int viewId) {
+    if (auto& views = GameManager::getInstance().viewManager) views->openView(viewId);
+}
+
+// Whether the level just reached has a level gift waiting in the gift table.
+bool hasLevelGift(int grade) {
+    return std::any_of(PackageCenterCofObj::dataHash.begin(), PackageCenterCofObj::dataHash.end(), [&](const auto& p) {
+        return p && p->type == PackageCenter::TYPE_GRADE_PACKAGE && p->limitGrade == grade;
+    });
+}
+
+void installDialogs() {
+    Dialogs::toast = toast;
+    Dialogs::alert = [](const AlertRequest& r) {
+        auto onOk = r.onOk ? Callback<>::unowned(r.onOk) : Callback<>();
+        auto onCancel = r.onCancel ? Callback<>::unowned(r.onCancel) : Callback<>();
+        std::string cancel = r.withCancel ? (r.cancelLabel.empty() ? "cancel" : r.cancelLabel) : "";
+        Alert::show(r.text, onOk, r.okLabel.empty() ? "ok" : r.okLabel, cancel, 0, r.closeOnOk,
+                    r.fontName.empty() ? "SimHei" : r.fontName, onCancel);
+    };
+}
+
+void installPlayerPorts(GameManager& gm) {
+    auto& ports = gm.playerManager->ports;
+    ports.toast = toast;
+    ports.alert = offer;
+    ports.isMuted = isMuted;
+    ports.openShop = [](int) { openView(kShopView); };
+    ports.openView = openView;
+    ports.lastOpenViewId = [] {
+        auto& views = GameManager::getInstance().viewManager;
+        return views ? views->lastOpenViewId : UIType::MAIN_FACE;
+    };
+    ports.playLevelUp = [](std::function<void()> onFinish) {
+        auto& gm = GameManager::getInstance();
+        const auto& team = *gm.playerManager->team;
+        auto overlay = TeamUpEffect::create(
+            {team.grade, gm.playerManager->oldTotalSalaryCap, team.totalSalaryCap, hasLevelGift(team.grade)},
+            onFinish ? Callback<>::unowned(std::move(onFinish)) : Callback<>());
+        overlay->setPosition(568, 320);
+        if (gm.word) gm.word->addChild(overlay);
+        overlay->playMC();
+        if (gm.soundManager) gm.soundManager->playSound(kLevelUpSound);
+    };
+}
+
+void installManagerPorts(GameManager& gm) {
+    gm.equipManager->ports.toast = toast;
+    gm.equipManager->ports.alert = offer;
+    gm.equipManager->ports.isMuted = isMuted;
+    gm.friendManager->ports.toast = toast;
+    gm.chatManager->ports.toast = toast;
+    gm.chatManager->ports.addSpeaker = [](const std::string& name, const std::string& content) {
+        auto& notices = GameManager::getInstance().noticeManager;
+        if (notices && notices->moveNoticeFace) notices->moveNoticeFace->addSpeaker(name, content);
+    };
+    gm.chatManager->ports.getPkData = [](const Value&) {
+        if (auto& pk = GameManager::getInstance().pkManager) pk->getPkData();
+    };
+    gm.taskManager->ports.setFlyType = [](int flyType) {
+        if (auto& fly = GameManager::getInstance().flyManager) fly->flyType = flyType;
+    };
+    gm.taskManager->ports.exec = [](const std::string& navigation) { GoViewUtil::exec(navigation); };
+}
+
+void installRoutes(GameManager& gm) {
+    gm.circuitManager->ports.teamStat = []() -> const TeamStat* {
+        auto& players = GameManager::getInstance().playerManager;
+        return players ? players->teamStat.get() : nullptr;
+    };
+    std::weak_ptr<CircuitManager> circuits = gm.circuitManager;
+    std::weak_ptr<LegendManager> legends = gm.legendManager;
+    GoViewUtil::routes.showCurCircuit = [circuits] {
+        if (auto c = circuits.lock()) c->showCurCircuit();
+    };
+    GoViewUtil::routes.inCircuitByType = [circuits](int type) {
+        if (auto c = circuits.lock()) c->inCircuitByType(type);
+    };
+    GoViewUtil::routes.inEctype = [legends](int copy) {
+        if (auto l = legends.lock()) l->inEctype(copy);
+    };
+    GoViewUtil::routes.setStopFbIndex = [legends](int stage) {
+        if (auto l = legends.lock()) l->stopFbIndex = stage;
+    };
+    GoViewUtil::routes.circuitFBSchedule = [] {
+        auto& players = GameManager::getInstance().playerManager;
+        return players ? players->teamStat->circuitFBSchedule : 0;
+    };
+    GoViewUtil::routes.lookOwnTeamInfo = [] {
+        auto& players = GameManager::getInstance().playerManager;
+        if (players) players->lookTeamInfo(players->team->teamId, UIType::MAIN_FACE);
+    };
+}
+
+}  // namespace
+
+void CoreSeams::install(GameManager& gm) {
+    installDialogs();
+    installPlayerPorts(gm);
+    installManagerPorts(gm);
+    installRoutes(gm);
+    UiSound::setPlayer([](const std::string& name) {
+        if (auto& sound = GameManager::getInstance().soundManager) sound->playSound(name);
+    });
+    // The asset-list fetch waits for the loading screen to be ready.
+    AssetsUpdateManager::onLoadingReady = [](const std::shared_ptr<BaseView>& view, Callback<> fetch) {
+        auto loading = std::dynamic_pointer_cast<Loading>(view);
+        if (!loading || loading->isInit) {
+            fetch();
+        } else {
+            loading->initOverFun = std::move(fetch);
+        }
+    };
+    // Back from the background with the socket gone, the session ends unless the player is still
+    // logging in.
+    DoActive::onReturn = [] {
+        auto& views = GameManager::getInstance().viewManager;
+        for (int id : {UIType::SELECT_VIEW, UIType::LOADING, UIType::LOGIN}) {
+            if (views && views->isOpenView(id)) return;
+        }
+        if (NetManager::serviceManager && !NetManager::serviceManager->connected()) NetManager::closeServer(true);
+    };
+}
+
+}  // namespace dugout

@@ -1,0 +1,44 @@
+// The all-star hub: one card per offered group with its name, description and drops, and the countdown
+// to the end of its daily window or to its next opening. A card opens its group's stages while the
+// window is open.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "game/core/BaseView.h"
+#include "game/events/EventDrive.h"
+#include "platform/data/Value.h"
+
+namespace dugout {
+
+class ButtonL;
+class TextField;
+
+class GameStarMainView : public BaseView {
+public:
+    GameStarMainView();
+
+    struct Card {
+        std::shared_ptr<ButtonL> button;
+        std::shared_ptr<TextField> title, countdown;
+        bool open = false;
+    };
+    const std::map<int, Card>& cards() const { return cards_; }
+    // Places of the cards: type 4 keeps the first, the others follow in turn.
+    static double placeOf(int type, int& nextPlace);
+
+    void close() override;
+
+protected:
+    void initView() override;
+
+private:
+    void tick(const EventPayload& = {});
+    void onCard(const Value& id);
+    void onBottom(const Value& id);
+    std::map<int, Card> cards_;
+    bool ticking_ = false;
+};
+
+}  // namespace dugout

@@ -1,0 +1,210 @@
+#include "game/modules/view/superfight/SuperFightView.h"
+
+#include <algorithm>
+
+#include "game/core/GameManager.h"
+#include "game/core/ScreenHooks.h"
+#include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
+#include "game/manager/PlayerManager.h"
+#include "game/modules/DataModules/Team.h"
+#include "game/modules/view/clew/UpClew.h"
+#include "game/modules/view/gamestar/GameStarManager.h"
+#include "game/modules/view/guide/FunManager.h"
+#include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
+#include "game/net/NetManager.h"
+#include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/ScrollSprint.h"
+#include "game/uiComponent/UiFactory.h"
+#include "game/uiComponent/ViewLockIcon.h"
+#include "platform/anim/Juggler.h"
+#include "platform/anim/Transitions.h"
+#include "platform/anim/Tween.h"
+#include "services/PKService.h"
+
+namespace dugout {
+
+namespace {
+
+constexpr double kRowY = 314, kRowW = 910, kRowH = 200;
+constexpr double kLargeY = 92;
+constexpr double kSlide = 0.4;
+constexpr double kLeaveDelay = 0.6;
+constexpr const char* kClosedText = "活动未开启";
+
+struct RowTile {
+    const char* texture;
+    int viewId;
+    double x;
+};
+constexpr RowTile kRow[] = {{"superfight_xstz", SuperFightView::GAME_STAR, 10},
+                            {"superfight_hytz", SuperFightView::FRIENDLY, 290},
+                            {"superfight_jjc", SuperFightView::ARENA, 580},
+                            {"superfight_ozjlb", SuperFightView::EUROPEAN_CLUB, 880},
+                            {"superfight_worldboss", SuperFightView::WORLD_BOSS, 1180}};
+// The tiles that wear a lock badge while their mode is locked.
+constexpr int kBadged[] = {SuperFightView::WORLD_CIRCUIT, SuperFightView::LEGEND,   SuperFightView::GAME_STAR,
+                           SuperFightView::ARENA,         SuperFightView::FRIENDLY, SuperFightView::WORLD_BOSS};
+
+}  // namespace
+
+SuperFightView::SuperFightView() : BaseView(UIType::SUPER_FIGHT_VIEW) {
+    addAtlas("superfight");
+    isDestroyAts = true;
+}
+
+void SuperFightView::initView() {
+    UiFactory::creatImage(this, 0, 0, UiFactory::texture("circuitBg"));
+    UiFactory::creatImage(this, 0, 530, UiFactory::texture("superfight_band"));
+
+    circuitBtn_ = makeTile(*this, "superfight_xhs", WORLD_CIRCUIT, CIRCUIT_OUT_X, kLargeY);
+    legendBtn_ = makeTile(*this, "superfight_cqzl", LEGEND, LEGEND_OUT_X, kLargeY);
+
+    row_ = ScrollSprint::create(kRowW, static_cast<int>(kRowH), true, 0, 10, -1, -1, false);
+    row_->setPosition(ROW_OUT_X, kRowY);
+    addChild(row_);
+    for (const auto& t : kRow) {
+        auto tile = makeTile(row_->content(), t.texture, t.viewId, t.x, 5);
+        // A drag that starts on a tile scrolls the row; a tap still presses it.
+        tile->stopTouch = false;
+    }
+    row_->setScrollSize(0);
+
+    // The arrows at both ends of the row hint that it scrolls.
+    auto left = UiFactory::creatImage(this, 72, kRowY + kRowH / 2 + 20, UiFactory::texture("mainscrolltri"));
+    left->setRotation(-1.5707963267948966);
+    auto right = UiFactory::creatImage(this, 1064, kRowY + kRowH / 2 - 20, UiFactory::texture("mainscrolltri"));
+    right->setRotation(1.5707963267948966);
+
+    UiFactory::creatButton(this, 20, 540, UiFactory::texture("funBtn_main"),
+                           ButtonL::Click::bind(this, [this](const Value&) { press(UIType::MAIN_FACE); }), {},
+                           Value(UIType::MAIN_FACE));
+
+    auto bar = TeamInfoFace::getInstance();
+    bar->setPosition(0, 0);
+    addChild(bar);
+    bar->update();
+
+    if (gm.gameStarManager && gm.gameStarManager->getOpenFlag()) {
+        if (auto* star = tile(GAME_STAR)) {
+            starMark_ = UiFactory::creatImage(&row_->content(), star->x() + 220, star->y() - 6,
+                                              UiFactory::texture("haverewardflag"));
+        }
+    }
+    addLocks();
+    // While the tutorial has a step on this screen, its row stays where the step points.
+    if (ScreenHooks::currentGuideViewId() == UIType::SUPER_FIGHT_VIEW) row_->openOrCloseTouch(false);
+    slideIn();
+    askWorldBoss();
+}
+
+std::shared_ptr<ButtonL> SuperFightView::makeTile(DisplayObjectContainer& parent, const char* texture, int viewId,
+                                                  double x, double y) {
+    auto b = UiFactory::creatButton(&parent, x, y, UiFactory::texture(texture),
+                                    ButtonL::Click::bind(this, [this](const Value& id) { press(id.asInt()); }), {},
+                                    Value(viewId));
+    b->setName(std::string("mode") + std::to_string(viewId));
+    tiles_.push_back(b);
+    return b;
+}
+
+ButtonL* SuperFightView::tile(int viewId) const {
+    for (const auto& t : tiles_) {
+        if (t->id.asInt() == viewId) return t.get();
+    }
+    return nullptr;
+}
+
+ViewLockIcon* SuperFightView::lockOf(int viewId) const {
+    auto* t = tile(viewId);
+    if (!t) return nullptr;
+    for (const auto& lock : locks_) {
+        if (lock->parent().get() == t) return lock.get();
+    }
+    return nullptr;
+}
+
+void SuperFightView::addLocks() {
+    auto* fun = gm.funManager.get();
+    for (int id : kBadged) {
+        auto* t = tile(id);
+        if (!t) continue;
+        if (fun && fun->getNotOpenReason(id)) {
+            auto lock = ViewLockIcon::create();
+            lock->setLevel(FunManager::getOpenLevel(id));
+            lock->setPosition(t->width() - 70, t->height() - 70 - (id == LEGEND ? 20 : 0));
+            lock->setTouchable(false);
+            t->addChild(lock);
+            locks_.push_back(lock);
+            t->setScaleWhenDown(1);
+        } else {
+            t->setAlpha(1);
+            t->setScaleWhenDown(0.9);
+        }
+    }
+}
+
+void SuperFightView::slideIn() {
+    auto& j = Juggler::main();
+    j.tween(row_, kSlide, Transition::EaseOutBack)->moveTo(ROW_X, kRowY).setDelay(0.2);
+    j.tween(legendBtn_, kSlide, Transition::EaseOutBack)->moveTo(LEGEND_X, kLargeY).setDelay(0.3);
+    j.tween(circuitBtn_, kSlide, Transition::EaseOutBack)->moveTo(CIRCUIT_X, kLargeY).setDelay(0.4);
+}
+
+void SuperFightView::askWorldBoss() {
+    worldBossAnswered(false);
+    auto service = NetManager::pkService;
+    if (!service) return;
+    // Errors go to the connection's common handling; the boss then stays closed.
+    service->battleBossIsopen(PKService::Reply::bind(
+        this, [this](const Value& reply) { worldBossAnswered(reply["rsp"]["isOpen"].asBool()); }));
+}
+
+void SuperFightView::worldBossAnswered(bool open) {
+    worldBossOpen_ = open;
+    if (auto* boss = tile(WORLD_BOSS)) boss->setAlpha(open ? 1 : 0.5);
+    if (!open) return;
+    // A club past level 30 usually comes for the boss: bring its tile into view.
+    if (gm.playerManager && gm.playerManager->team && gm.playerManager->team->grade > 30) row_->moveToLast();
+}
+
+void SuperFightView::press(int viewId) {
+    if (!touchOpen_) return;
+    if (viewId == WORLD_BOSS && !worldBossOpen_) {
+        UpClew::addClew(kClosedText);
+        return;
+    }
+    if (gm.funManager && !gm.funManager->isCanOpenView(viewId)) return;
+    leaveFor(viewId);
+}
+
+void SuperFightView::leaveFor(int viewId) {
+    touchOpen_ = false;
+    setTouchable(false);
+    auto& j = Juggler::main();
+    j.removeTweens(circuitBtn_.get());
+    j.removeTweens(legendBtn_.get());
+    j.removeTweens(row_.get());
+    j.tween(circuitBtn_, kSlide, Transition::EaseInBack)->moveTo(CIRCUIT_OUT_X, kLargeY);
+    j.tween(legendBtn_, kSlide, Transition::EaseInBack)->moveTo(LEGEND_OUT_X, kLargeY).setDelay(0.1);
+    j.tween(row_, kSlide, Transition::EaseInBack)->moveTo(ROW_OUT_X, kRowY).setDelay(0.2);
+    j.delayCall(Callback<>::bind(this,
+                                 [this, viewId] {
+                                     touchOpen_ = true;
+                                     setTouchable(true);
+                                     // The tower opens itself once its state has arrived; it is one of the
+                                     // modes whose screen lives elsewhere, so it goes through the registry.
+                                     if (gm.viewManager) gm.viewManager->openView(viewId);
+                                 }),
+                kLeaveDelay);
+}
+
+void SuperFightView::close() {
+    for (auto& lock : locks_) lock->removeFromParent(true);
+    locks_.clear();
+    starMark_.reset();
+    tiles_.clear();
+    BaseView::close();
+}
+
+}  // namespace dugout

@@ -1,0 +1,49 @@
+// One row of the task list: the mission's kind, name, progress and state, lit and pulsing while its reward
+// waits, or a dimmed empty row where the list has fewer missions than it shows.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "game/modules/DataModules/TaskVo.h"
+#include "game/uiComponent/list/ListPoolItem.h"
+
+namespace dugout {
+
+class Image;
+class Scale3Image;
+class TextField;
+class Tween;
+
+class TaskItemUI : public ListPoolItem {
+public:
+    static constexpr double kWidth = 730, kHeight = 112;
+
+    TaskItemUI();
+    // A TaskVo, or nothing for an empty row.
+    void update(const std::any& value) override;
+    void clear() override;
+
+    // The shown mission; none on an empty row.
+    const std::optional<TaskVo>& data() const { return data_; }
+
+    TextField& titleText() { return *title_; }
+    TextField& progressText() { return *progress_; }
+    TextField& statusText() { return *status_; }
+    TextField& labelText() { return *label_; }
+    bool glowing() const;
+
+protected:
+    void onDispose() override;
+
+private:
+    void stopGlow();
+
+    std::optional<TaskVo> data_;
+    std::shared_ptr<Image> bg_, icon_, labelBg_, finish_;
+    std::shared_ptr<Scale3Image> glow_;
+    std::shared_ptr<TextField> label_, title_, line_, progress_, status_;
+    std::shared_ptr<Tween> glowTween_;
+};
+
+}  // namespace dugout

@@ -1,0 +1,74 @@
+#include "game/modules/view/trainingandbreakmask/TrainingAndBreakMask.h"
+
+#include "game/core/GameManager.h"
+#include "game/core/UIType.h"
+#include "game/manager/PlayerManager.h"
+#include "game/uiComponent/UiFactory.h"
+#include "platform/anim/Juggler.h"
+#include "platform/anim/Tween.h"
+
+namespace dugout {
+
+namespace {
+struct Shade {
+    double x, y, w, h;
+};
+// Everything but the card list, from x 523 to 985 and y 73 to 581, is shaded.
+constexpr Shade kShades[] = {{0, 0, 1136, 73}, {0, 581, 1136, 58}, {0, 73, 523, 508}, {985, 73, 150, 508}};
+struct Edge {
+    const char* name;
+    double x, y;
+};
+constexpr Edge kEdges[] = {{"trainingandbreakmask_frame_1", 491, 44},
+                           {"trainingandbreakmask_frame_2", 491, 567},
+                           {"trainingandbreakmask_frame_3", 491, 70},
+                           {"trainingandbreakmask_frame_4", 978, 70}};
+constexpr std::uint32_t kLightBlue = 0x52D6F7;
+}  // namespace
+
+TrainingAndBreakMask::TrainingAndBreakMask() : BaseView(UIType::TRAINING_AND_BREAK_MASK) {
+    addAtlas("trainingAndBreakMask");
+    isDestroyAts = true;
+}
+
+void TrainingAndBreakMask::initView() {
+    setTouchable(false);
+    for (const auto& s : kShades) UiFactory::creatQuad(this, s.x, s.y, s.w, s.h, 0.5, 0x000000);
+    UiFactory::creatQuad(this, 0, 320, 522, 174, 1, 0x000000);
+    UiFactory::creatImage(this, 357, 235, UiFactory::texture("trainingandbreakmask_arrow"));
+    for (std::size_t i = 0; i < edges_.size(); ++i) {
+        edges_[i] = UiFactory::creatImage(this, kEdges[i].x, kEdges[i].y, UiFactory::texture(kEdges[i].name));
+    }
+    lines_[0] = UiFactory::creatTextField(this, 16, 330, 500, 48, "", 40, kLightBlue, true);
+    lines_[1] = UiFactory::creatTextField(this, 16, 378, 500, 48, "", 40, 0xFFFFFF, true);
+    lines_[2] = UiFactory::creatTextField(this, 16, 420, 500, 70, "", 63, kLightBlue, true);
+    for (auto& l : lines_) l->setAutoScale(true);
+    // Piece n of the message goes to line n; pieces beyond the third join the third.
+    const std::string& msg = gm.playerManager->trainingAndBreakMaskmsg;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < lines_.size() && start <= msg.size(); ++i) {
+        const auto bar = i + 1 < lines_.size() ? msg.find('|', start) : std::string::npos;
+        std::string piece = msg.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        if (i + 1 == lines_.size()) std::erase(piece, '|');
+        lines_[i]->setText(piece);
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    auto& juggler = Juggler::main();
+    for (auto& e : edges_) {
+        e->setAlpha(1);
+        auto t = juggler.tween(e, 0.5);
+        t->fadeTo(0.2);
+        t->setReverse(true);
+        t->setRepeatCount(0);
+    }
+}
+
+void TrainingAndBreakMask::close() {
+    for (auto& e : edges_) {
+        if (e) Juggler::main().removeTweens(e.get());
+    }
+    BaseView::close();
+}
+
+}  // namespace dugout

@@ -1,0 +1,79 @@
+#include "game/modules/view/weekPack/WeekPackView.h"
+
+#include "game/core/GameManager.h"
+#include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
+#include "game/manager/FlyManager.h"
+#include "game/manager/PackageCenterManager.h"
+#include "game/manager/PlayerManager.h"
+#include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/UiFactory.h"
+
+namespace dugout {
+
+namespace {
+constexpr double kBgX = (1136 - 760) / 2.0, kBgY = (640 - 470) / 2.0;
+constexpr int kSlots = 6;
+}  // namespace
+
+WeekPackView::WeekPackView() : BaseView(UIType::WEEK_PACK_CENTER) {
+    setName("weekPack");
+    addAtlas("weekpackview");
+    isDestroyAts = true;
+}
+
+std::vector<std::string> WeekPackView::dayFlags(int today) {
+    std::vector<std::string> flags;
+    auto& pm = GameManager::getInstance().playerManager;
+    const auto days = PackageCenter::getWeekPack();
+    for (int i = 0; i < kSlots && i < today - 1; ++i) {
+        auto it = days.find(i + 1);
+        const bool taken = pm && it != days.end() && pm->teamStat->upgradeAward.has(std::to_string(it->second->id));
+        flags.push_back(taken ? "weekpackflag_1" : "weekpackflag_0");
+    }
+    return flags;
+}
+
+void WeekPackView::initView() {
+    auto& m = gm.packageCenterManager;
+    if (!m || !m->weeekPack) {
+        if (gm.viewManager) gm.viewManager->closeView(viewId);
+        return;
+    }
+    UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.7, 0x000000, true);
+    UiFactory::creatImage(this, kBgX, kBgY, UiFactory::texture("weekpackbg"));
+    UiFactory::creatImage(this, kBgX + 150, kBgY + 12, UiFactory::texture("weekpacktitle"));
+    flags_ = dayFlags(m->weeekPack->limitValue);
+    for (int i = 0; i < kSlots; ++i) {
+        const double x = kBgX + 55 + (i % 3) * 225.0, y = kBgY + 104 + (i / 3) * 126.0;
+        UiFactory::creatImage(this, x, y, UiFactory::texture("weekpackslot"));
+        const bool today = i + 1 == m->weeekPack->limitValue;
+        UiFactory::creatTextField(this, x + 12, y + 10, 96, 40, "第" + std::to_string(i + 1) + "天", 30,
+                                  today ? 0xFFE27A : 0xDFE8F5, true);
+        UiFactory::creatTextField(this, x + 12, y + 60, 96, 36, today ? "今日可领" : "登录礼包", 22,
+                                  today ? 0x7CF29A : 0x9FB8D8);
+        if (static_cast<std::size_t>(i) < flags_.size()) {
+            UiFactory::creatImage(this, x + 94, y + 15, UiFactory::texture(flags_[static_cast<std::size_t>(i)]));
+        }
+    }
+    auto ok = UiFactory::creatButton(this, kBgX + 250, kBgY + 370, UiFactory::texture("weekpackokbtn"),
+                                     Callback<const Value&>(this, &WeekPackView::onOk));
+    ok->setName("ok");
+}
+
+void WeekPackView::onOk(const Value&) {
+    auto& m = gm.packageCenterManager;
+    if (!m || !m->weeekPack) return;
+    // The claim arms the fly-in itself; a refusal is silent and leaves the pack in the gift centre.
+    m->claim(m->weeekPack, Callback<>::bind(this, [this] { answered(); }),
+             Callback<>::bind(this, [this] { answered(); }));
+}
+
+// Granted or refused, the offer is over and the chain goes on.
+void WeekPackView::answered() {
+    openFlag = false;
+    if (gm.viewManager) gm.viewManager->closeView(viewId);
+    if (continueChain) continueChain();
+}
+
+}  // namespace dugout

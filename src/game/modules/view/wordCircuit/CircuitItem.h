@@ -1,0 +1,43 @@
+// A stage card of the stage list: the opponent's name, crest and strength, the win badge and stars of a
+// stage the club has won, the lock of a stage not yet open, and the rest notice once the day's plays of a
+// limited stage are used up.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "game/modules/DataModules/Circuit.h"
+#include "game/modules/view/wordCircuit/NBList.h"
+
+namespace dugout {
+
+class Image;
+class ImageL;
+class TextField;
+
+class CircuitItem : public NBListItem {
+public:
+    CircuitItem();
+
+    std::shared_ptr<Circuit> data;
+    std::optional<TeamCircuit> teamdata;
+    bool isOpen = false;
+    int starCount() const { return teamdata ? teamdata->star : 0; }
+    // Whether the day's plays of a limited stage are used up.
+    bool isResting() const { return data && teamdata && teamdata->closedToday(*data); }
+
+    void update(const std::shared_ptr<Circuit>& stage, const std::optional<TeamCircuit>& record, bool open);
+    // Lies just above the card's background, so the highlight goes there.
+    static constexpr int HIGHLIGHT_INDEX = 1;
+
+protected:
+    void onDispose() override;
+
+private:
+    std::shared_ptr<TextField> name_, cap_, rest_, limit_;
+    std::shared_ptr<Image> win_, lock_;
+    std::shared_ptr<ImageL> logo_;
+    std::shared_ptr<Image> stars_[3];
+};
+
+}  // namespace dugout

@@ -1,0 +1,244 @@
+#include "game/modules/view/wordCircuit/CircuitView.h"
+
+#include "game/core/Config.h"
+#include "game/core/GameManager.h"
+#include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
+#include "game/gameConfigData/LanguageBag.h"
+#include "game/manager/CircuitManager.h"
+#include "game/manager/PlayerManager.h"
+#include "game/manager/TaskManager.h"
+#include "game/modules/DataModules/Team.h"
+#include "game/modules/DataModules/TeamStat.h"
+#include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/clew/UpClew.h"
+#include "game/modules/view/wordCircuit/CareerFrame.h"
+#include "game/modules/view/wordCircuit/CircuitItem.h"
+#include "game/modules/view/wordCircuit/NBList.h"
+#include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
+#include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/UiFactory.h"
+#include "game/uiComponent/imgTobren/ImageL.h"
+#include "platform/anim/Juggler.h"
+#include "platform/anim/Tween.h"
+
+namespace dugout {
+
+namespace {
+constexpr int kNoFirstClear = 102202;
+constexpr int kPlaysLeft = 80000047;
+constexpr int kUsedUp = 80000050;
+constexpr int kMissionWaits = 102200, kMissionGo = 102201;
+// Clubs up to this level are reminded of a main-mission reward before they play.
+constexpr int kReminderGrade = 3;
+
+const TeamStat* teamStat() {
+    auto& p = GameManager::getInstance().playerManager;
+    return p ? p->teamStat.get() : nullptr;
+}
+bool isOpenStage(const TeamStat& s, const Circuit& c) {
+    const int type = c.circuitType;
+    const int schedule = type <= 5 ? s.circuitSchedule : type <= 10 ? s.circuitWorldSchedule : s.circuitSuperSchedule;
+    return c.circuitId <= schedule;
+}
+}  // namespace
+
+CircuitView::CircuitView() : BaseView(UIType::CIRCUIT) {
+    addAtlas("viewBg10Resource");
+    addAtlas("circuitResource");
+    isDestroyAts = true;
+}
+
+void CircuitView::initView() {
+    UiFactory::creatImage(this, 0, 0, UiFactory::texture("viewBg10"));
+    UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.35, 0x081326);
+    UiFactory::creatQuad(this, 0, 576, 1136, 64, 0.5, 0x081326);
+    UiFactory::creatImage(this, 0, 60, UiFactory::texture("circuitImg_10"));
+    auto right = UiFactory::creatImage(this, 1136, 60, UiFactory::texture("circuitImg_11"));
+    right->setScaleX(-1);
+    UiFactory::creatImage(this, 0, 516, UiFactory::texture("circuitImg_12"));
+    auto rightLow = UiFactory::creatImage(this, 1136, 516, UiFactory::texture("circuitImg_13"));
+    rightLow->setScaleX(-1);
+    auto close = UiFactory::creatButton(this, 1064, 66, UiFactory::texture("closeBtn"),
+                                        Callback<const Value&>(this, &CircuitView::onBottom));
+    close->setName("circuit.close");
+
+    list_ = NBList::create(820, 400, 130, 250, 2);
+    list_->setPosition(300, 124);
+    list_->tapHandler = Callback<NBListItem&>(this, &CircuitView::onTap);
+    list_->selectHandler = Callback<NBListItem&>(this, &CircuitView::onSelect);
+    list_->moveHandler = Callback<>(this, &CircuitView::onMove);
+    list_->setName("circuit.list");
+    addChild(list_);
+    highlight_ = UiFactory::creatImage(nullptr, -8, -8, UiFactory::texture("cardbluebg10001"));
+
+    playsLeft_ = UiFactory::creatTextField(this, 510, 514, 300, 30, "", 22, 0x9FE6FF, true, "center");
+    typeIcon_ = UiFactory::creatImage(this, 22, 112, UiFactory::texture("circuit_typeicon_1"));
+    name_ = UiFactory::creatTextField(this, 100, 128, 200, 40, "", 30, 0xFFFFFF, true);
+    progress_ = CareerFrame::addPair(*this, 26, 212, LanguageBag::getWords(102203), 70, 180);
+    stars_ = CareerFrame::addPair(*this, 26, 256, LanguageBag::getWords(102204), 70, 180);
+    cap_ = CareerFrame::addPair(*this, 26, 300, LanguageBag::getWords(101544), 70, 180);
+    progress_->setText("0/0");
+    stars_->setText("0/0");
+    if (auto& p = gm.playerManager; p && p->team) cap_->setText(std::to_string(p->team->cap));
+    UiFactory::creatImage(this, 700, 562, UiFactory::texture("circuitImg_5"));
+    firstLogo_ = ImageL::getInstance(CareerFrame::crestUrl(113));
+    firstLogo_->setScale(0.5);
+    firstLogo_->setPosition(712, 567);
+    addChild(firstLogo_);
+    firstName_ =
+        UiFactory::creatTextField(this, 782, 580, 290, 32, LanguageBag::getWords(kNoFirstClear), 24, 0xFFFFFF, true);
+    firstName_->setName("circuit.firstClear");
+    CareerFrame::addBottomButtons(*this, UIType::NEW_WORD_CIRCUIT,
+                                  Callback<const Value&>(this, &CircuitView::onBottom));
+    addChild(TeamInfoFace::getInstance());
+
+    EventDrive::registerEvent(CircuitManager::UPDATE_DATA, EventHandler(this, &CircuitView::fill));
+    listening_ = true;
+    if (gm.circuitManager) gm.circuitManager->getCircuitData();
+    stamina_ = CareerFrame::addStamina(*this, 26, 350);
+}
+
+void CircuitView::fill(const EventPayload&) {
+    auto& career = gm.circuitManager;
+    const TeamStat* s = teamStat();
+    if (!career || !s) return;
+    const int type = career->curCircuitType;
+    icon_ = type < 6 ? "circuit_typeicon_" + std::to_string(type) : "wordCircuitImg1";
+    typeIcon_->setTexture(UiFactory::texture(icon_));
+    typeIcon_->readjustSize();
+    name_->setText(type < 6 ? LanguageBag::getCircuitName(type) : LanguageBag::getWords(50000171));
+    if (auto& p = gm.playerManager; p && p->team) cap_->setText(std::to_string(p->team->cap));
+
+    auto stages = Circuit::getCircuitInfos(Circuit::GAME_CIRCUIT_MODE_NORMAL, type);
+    // After the match that won the league frontier, the newly opened stage is centred, not the one played.
+    if (s->circuitSchedule - career->curNeedShowCircuitId == 1) career->curNeedShowCircuitId = 0;
+    stopHighlight();
+    list_->clear();
+    int won = 0, held = 0, centre = -1;
+    for (const auto& stage : stages) {
+        std::optional<TeamCircuit> record;
+        if (auto it = career->curCircuitData.find(stage->circuitId); it != career->curCircuitData.end()) {
+            record = it->second;
+            held += it->second.star;
+            ++won;
+        }
+        auto card = std::make_shared<CircuitItem>();
+        card->setName("circuit.stage" + std::to_string(stage->circuitId));
+        card->update(stage, record, isOpenStage(*s, *stage));
+        list_->addItem(card);
+        if (centre >= 0) continue;
+        const int id = stage->circuitId;
+        const bool asked = career->curNeedShowCircuitId > 0 && id == career->curNeedShowCircuitId;
+        const bool frontier =
+            type <= 5 ? id == s->circuitSchedule : id == s->circuitSuperSchedule || id == s->circuitWorldSchedule;
+        if (asked || frontier) centre = static_cast<int>(list_->items().size()) - 1;
+    }
+    if (centre >= 0) list_->centreOn(centre);
+    const auto count = static_cast<int>(stages.size());
+    progress_->setText(std::to_string(won) + "/" + std::to_string(count));
+    stars_->setText(std::to_string(held) + "/" + std::to_string(3 * count));
+}
+
+CircuitItem* CircuitView::centredItem() const {
+    const int i = list_ ? list_->centred() : -1;
+    if (i < 0) return nullptr;
+    return dynamic_cast<CircuitItem*>(list_->items()[static_cast<std::size_t>(i)].get());
+}
+
+void CircuitView::onSelect(NBListItem& item) {
+    auto* card = dynamic_cast<CircuitItem*>(&item);
+    stopHighlight();
+    if (!card || !card->data) {
+        playsLeft_->setText("");
+        return;
+    }
+    card->addChildAt(highlight_, CircuitItem::HIGHLIGHT_INDEX);
+    highlight_->setAlpha(1);
+    pulse_ = Juggler::main().tween(highlight_, 0.6);
+    pulse_->fadeTo(0).setReverse(true).setRepeatCount(0);
+    auto& career = gm.circuitManager;
+    const Circuit& stage = *card->data;
+    const FirstTeamCircuit* first = nullptr;
+    if (career) {
+        if (auto it = career->firstCircuitData.find(stage.circuitId); it != career->firstCircuitData.end()) {
+            first = &it->second;
+        }
+    }
+    if (first) {
+        firstName_->setText(first->firstTeamName);
+        firstLogo_->updateTextureByUrl(CareerFrame::crestUrl(first->firstTeamLogoId));
+    } else {
+        firstLogo_->clear();
+        firstName_->setText(LanguageBag::getWords(kNoFirstClear));
+    }
+    if (card->teamdata && stage.pkCountDay > 0) {
+        playsLeft_->setText(LanguageBag::getWords(kPlaysLeft, {Value(stage.pkCountDay - card->teamdata->pkCount)}));
+    } else {
+        playsLeft_->setText("");
+    }
+}
+
+void CircuitView::onTap(NBListItem& item) {
+    auto* card = dynamic_cast<CircuitItem*>(&item);
+    if (!card || !card->isOpen || !card->data) return;
+    if (card->isResting()) {
+        UpClew::addClew(LanguageBag::getWords(kUsedUp));
+        return;
+    }
+    auto& players = gm.playerManager;
+    auto& career = gm.circuitManager;
+    if (!players || !career) return;
+    const int grade = players->team ? players->team->grade : 0;
+    const bool missionWaits = gm.taskManager && gm.taskManager->isHasReward();
+    if (grade <= kReminderGrade && missionWaits) {
+        Alert::show(LanguageBag::getWords(kMissionWaits),
+                    Callback<>::bind(this,
+                                     [this] {
+                                         if (gm.viewManager) gm.viewManager->openView(UIType::TASK);
+                                     }),
+                    LanguageBag::getWords(kMissionGo), "");
+        return;
+    }
+    career->pkfriendBackViewID = UIType::CIRCUIT;
+    auto stage = card->data;
+    if (auto it = career->circuitData.find(stage->circuitId); it != career->circuitData.end()) stage = it->second;
+    if (!players->judgePower(stage->costPower)) return;
+    if (gm.viewManager) gm.viewManager->openView(UIType::DAREVIEW, false);
+    EventDrive::doEvent(CircuitManager::DARE_CIRCUIT, DareCircuit{stage, card->teamdata, card->starCount()});
+}
+
+void CircuitView::onMove() {
+    stopHighlight();
+}
+
+void CircuitView::stopHighlight() {
+    if (pulse_) Juggler::main().remove(pulse_.get());
+    pulse_.reset();
+    if (highlight_) highlight_->removeFromParent();
+}
+
+bool CircuitView::highlightPulsing() const {
+    return pulse_ && highlight_ && highlight_->rawParent();
+}
+
+void CircuitView::onBottom(const Value& id) {
+    CareerFrame::releaseStamina(stamina_);
+    // The close button carries no view of its own and falls back to the main face.
+    const int target = id.asInt() > 0 ? id.asInt() : UIType::MAIN_FACE;
+    if (gm.viewManager) gm.viewManager->openView(target);
+}
+
+void CircuitView::close() {
+    if (listening_) EventDrive::removeEvent(CircuitManager::UPDATE_DATA, EventHandler(this, &CircuitView::fill));
+    listening_ = false;
+    stopHighlight();
+    if (list_) list_->clear();
+    if (firstLogo_) firstLogo_->dispose();
+    if (highlight_) highlight_->dispose();
+    if (gm.circuitManager) gm.circuitManager->curNeedShowCircuitId = 0;
+    CareerFrame::releaseStamina(stamina_);
+    BaseView::close();
+}
+
+}  // namespace dugout

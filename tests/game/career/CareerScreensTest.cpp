@@ -1,0 +1,232 @@
+// The career's screens as a club in the middle of its career sees them: the world map on its tabs, the
+// greeting of a new league, the stage list of a league, the challenge dialog and the bench-full dialog.
+// Each writes <view id>.png when pictures are asked for; the checks hold either way.
+#include <gtest/gtest.h>
+
+#include "career/CareerFixture.h"
+#include "game/core/UIType.h"
+#include "game/gameConfigData/LanguageBag.h"
+#include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/wordCircuit/CircuitItem.h"
+#include "game/modules/view/wordCircuit/CircuitView.h"
+#include "game/modules/view/wordCircuit/DareView.h"
+#include "game/modules/view/wordCircuit/FiveCircuitItem.h"
+#include "game/modules/view/wordCircuit/NBList.h"
+#include "game/modules/view/wordCircuit/NewWordCircuitItem.h"
+#include "game/modules/view/wordCircuit/OpenNewCircuitView.h"
+#include "game/modules/view/wordCircuit/SubPostionTipsView.h"
+#include "game/modules/view/wordCircuit/SuperCircuitItem.h"
+#include "game/modules/view/wordCircuit/WordCircuitView.h"
+#include "game/modules/view/wordCircuit/newview/AssistView.h"
+#include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/Scale3ButtonL.h"
+
+namespace dugout {
+namespace {
+
+using test::CareerScreens;
+
+TEST_F(CareerScreens, TheMapShowsTheLeaguesReachedAndTheNextLockedThenTheSuperCircuits) {
+    // The league frontier is stage 20, in league 3: leagues 1-3 open, 4 locked naming league 3, 5 hidden.
+    career().circuitScheduleType = 1;          // the map has been opened before, in league 1
+    stat().circuitSuperSchedule = 8 * 10 + 1;  // the first stage of super circuit 11
+    auto map = openScreen<WordCircuitView>(UIType::NEW_WORD_CIRCUIT);
+    ASSERT_TRUE(map);
+    // A new league opened since: the greeting comes over the map.
+    auto greeting = waitFor<OpenNewCircuitView>(UIType::OPEN_NEWCIRCUIT_VIEW);
+    ASSERT_TRUE(greeting);
+    EXPECT_FALSE(greeting->landed());
+    touch(TouchPhase::Began, 568, 320);
+    touch(TouchPhase::Ended, 568, 320);
+    EXPECT_TRUE(views().isOpenView(UIType::OPEN_NEWCIRCUIT_VIEW)) << "a touch during the entry does not close it";
+    run(0.5);
+    EXPECT_TRUE(greeting->landed());
+    shot("619");
+    touch(TouchPhase::Began, 568, 320);
+    touch(TouchPhase::Ended, 568, 320);
+    EXPECT_FALSE(views().isOpenView(UIType::OPEN_NEWCIRCUIT_VIEW));
+    EXPECT_EQ(career().circuitScheduleType, 3);
+
+    run(0.8);
+    EXPECT_EQ(map->selectedTab(), 1);
+    for (int type = 1; type <= 5; ++type) {
+        auto* item = map->item(type);
+        EXPECT_EQ(item->visible(), type <= 4) << type;
+        if (type <= 4) {
+            EXPECT_EQ(item->isLocked(), type == 4) << type;
+        }
+    }
+    // League 1 holds 24 stars of 24 with every stage won; league 2 holds 13 and has its crowns.
+    EXPECT_EQ(map->totalText(0)->text(), "0");
+    EXPECT_EQ(map->totalText(2)->text(), "1");
+    EXPECT_EQ(map->totalText(3)->text(), "37/48");
+    EXPECT_EQ(map->totalText(4)->text(), "12860");
+    EXPECT_EQ(map->hintText()->text(), "通关法甲可以获得【5星橙色球员卡】");
+    auto* league1 = dynamic_cast<NewWordCircuitItem*>(map->item(1));
+    ASSERT_TRUE(league1);
+    EXPECT_TRUE(league1->hasReward());
+    shot("702");
+
+    // The full-star reward waits on league 1: its tap asks for the card flip instead of the stage list.
+    tapOn(*league1);
+    EXPECT_EQ(sentCount("CircuitService.queryFullStarAward"), 1);
+    EXPECT_FALSE(views().isOpenView(UIType::CIRCUIT));
+
+    map->selectTab(3);
+    run(0.8);
+    EXPECT_TRUE(map->item(11)->visible());
+    EXPECT_TRUE(map->item(12)->visible());
+    EXPECT_TRUE(map->item(12)->isLocked());
+    EXPECT_FALSE(map->item(13)->visible());
+    EXPECT_FALSE(map->item(1)->visible());
+    EXPECT_EQ(WordCircuitView::lastOpenTag, 3);
+    shot("702-super");
+    tapOn(*map->item(12));
+    EXPECT_TRUE(toasted(LanguageBag::getWords(50000168)));
+    EXPECT_FALSE(views().isOpenView(UIType::CIRCUIT));
+    // An open circuit opens its stage list.
+    tapOn(*map->item(11));
+    run(0.2);
+    EXPECT_EQ(career().curCircuitType, 11);
+    WordCircuitView::lastOpenTag = 1;
+}
+
+TEST_F(CareerScreens, TheStageListCentresTheFrontierAndSendsAnOpenStageToTheChallenge) {
+    career().curCircuitType = 3;
+    auto list = openScreen<CircuitView>(UIType::CIRCUIT);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(sentCount("CircuitService.queryListByType"), 1);
+    Value records = Value::array();
+    for (int id = 17; id <= 19; ++id) {
+        records.push(Value::object({{"circuitId", id}, {"star", id - 16}, {"pkCount", 0}, {"pkTotalCount", 7}}));
+    }
+    ASSERT_TRUE(answer("CircuitService.queryListByType", Value::object({{"list", records}})));
+    EXPECT_EQ(list->progressText()->text(), "3/8");
+    EXPECT_EQ(list->starText()->text(), "6/24");
+    EXPECT_EQ(list->nameText()->text(), LanguageBag::getCircuitName(3));
+    auto* centred = list->centredItem();
+    ASSERT_TRUE(centred);
+    EXPECT_EQ(centred->data->circuitId, 20);
+    EXPECT_TRUE(list->highlightPulsing());
+    EXPECT_EQ(list->firstClearText()->text(), "蓝湾猎鹰");
+    auto* later = dynamic_cast<CircuitItem*>(list->list()->items()[5].get());
+    EXPECT_FALSE(later->isOpen);
+    shot("103");
+
+    // A locked card ignores the tap; the frontier card opens the challenge over the list.
+    tapOn(*later);
+    EXPECT_FALSE(views().isOpenView(UIType::DAREVIEW));
+    tapOn(*centred);
+    auto dare = waitFor<DareView>(UIType::DAREVIEW);
+    ASSERT_TRUE(dare);
+    EXPECT_TRUE(views().isOpenView(UIType::CIRCUIT));
+    EXPECT_EQ(career().pkfriendBackViewID, UIType::CIRCUIT);
+    ASSERT_TRUE(dare->stage());
+    EXPECT_EQ(dare->stage()->circuitId, 20);
+    // The rival's 5-4-1 at level 2 restrains the club's 4-3-3 at level 5: 9 % of its strength.
+    EXPECT_EQ(dare->rivalButton(3)->text(), "lv2");
+    EXPECT_EQ(dare->rivalButton(1)->text(), "");
+    EXPECT_EQ(dare->ownButton(1)->text(), "Lv5");
+    EXPECT_EQ(dare->ownCapText()->text(), "12860 -1158");
+    EXPECT_EQ(dare->rivalCapText()->text(), std::to_string(800 + 20 * 120));
+    shot("107");
+
+    // Too few free player places: every action opens the bench-full dialog in its player wording.
+    club().substituteCount = 4;
+    tapOn(*dare->actionButton(DareView::START));
+    auto full = waitFor<SubPostionTipsView>(UIType::SUBPOSTIONTIPSVIEW);
+    ASSERT_TRUE(full);
+    EXPECT_FALSE(SubPostionTipsView::isBabyTip);
+    EXPECT_EQ(full->bodyText()->text(), "球员" + LanguageBag::getWords(50000170));
+    shot("167");
+}
+
+TEST_F(CareerScreens, ARestingStageToastsAndTheCloseButtonLeadsToTheMainFace) {
+    career().curCircuitType = 7;
+    stat().circuitWorldSchedule = 8 * 6 + 3;  // the third stage of top circuit 7
+    auto list = openScreen<CircuitView>(UIType::CIRCUIT);
+    ASSERT_TRUE(list);
+    const int played = 8 * 6 + 2;
+    Value records = Value::array({Value::object({{"circuitId", played - 1}, {"star", 3}, {"pkCount", 1}}),
+                                  Value::object({{"circuitId", played}, {"star", 2}, {"pkCount", 5}})});
+    ASSERT_TRUE(answer("CircuitService.queryListByType", Value::object({{"list", records}})));
+    EXPECT_EQ(list->iconName(), "wordCircuitImg1");
+    EXPECT_EQ(list->nameText()->text(), LanguageBag::getWords(50000171));
+    EXPECT_EQ(list->centredItem()->data->circuitId, played + 1);
+    list->list()->centreOn(1);
+    EXPECT_EQ(list->playsLeftText()->text(), LanguageBag::getWords(80000047, {Value(0)}));
+    auto* resting = list->centredItem();
+    EXPECT_TRUE(resting->isResting());
+    shot("103-resting");
+    tapOn(*resting);
+    EXPECT_TRUE(toasted(LanguageBag::getWords(80000050)));
+    EXPECT_FALSE(views().isOpenView(UIType::DAREVIEW));
+
+    views().registerView(UIType::MAIN_FACE, [] { return std::make_shared<BaseView>(UIType::MAIN_FACE); });
+    tapOn(*find<DisplayObject>("circuit.close"));
+    run(0.2);
+    EXPECT_TRUE(views().isOpenView(UIType::MAIN_FACE));
+    EXPECT_FALSE(views().isOpenView(UIType::CIRCUIT));
+    EXPECT_EQ(career().curNeedShowCircuitId, 0);
+}
+
+TEST_F(CareerScreens, TheAwaySummaryShowsOnlyWhatHappenedClearsItAndGoesOnToTheNextPopUp) {
+    auto& tip = GameManager::getInstance().playerManager->gameTip;
+    tip.loseFp = 300;
+    tip.friendName1 = "蓝湾猎鹰";
+    tip.friendName2 = "北岸铁卫";
+    int next = 0;
+    AssistView::nextPopup = [&] { ++next; };
+    auto summary = openScreen<AssistView>(UIType::ASSIST_VIEW, false);
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->blocks(), std::vector<std::string>{"lose"});
+    EXPECT_EQ(tip.loseFp, 0);
+    shot("165");
+    tapOn(*find<DisplayObject>("assist.ok"));
+    EXPECT_FALSE(views().isOpenView(UIType::ASSIST_VIEW));
+    EXPECT_EQ(next, 1);
+    AssistView::nextPopup = nullptr;
+
+    EXPECT_EQ(AssistView::lossText("蓝湾猎鹰", "北岸铁卫"),
+              LanguageBag::getWords(107653) + "\"蓝湾猎鹰\"、\"北岸铁卫\"" + LanguageBag::getWords(107654));
+    EXPECT_EQ(AssistView::lossText("", ""), LanguageBag::getWords(107653) + "\"\"" + LanguageBag::getWords(107654));
+}
+
+TEST(CareerRules, RestraintTakesTheCeilingOfTheRestrainedSidesStrength) {
+    struct Case {
+        int cap, type, level, otherType, otherLevel;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {800, 2, 1, 1, 1, " -84"},    // attack over organise at equal levels: 10.5 %
+        {1000, 2, 1, 1, 5, " -125"},  // four levels up: 12.5 %
+        {800, 1, 5, 2, 1, ""},        // the restraining side loses nothing
+        {800, 2, 22, 1, 1, ""},       // 21 levels below: the value falls to 0 or less
+        {800, 3, 2, 3, 2, ""},        // same types
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DareView::penalty(c.cap, c.type, c.level, c.otherType, c.otherLevel), c.shown)
+            << c.cap << " " << c.type << " vs " << c.otherType;
+    }
+    EXPECT_EQ(DareView::playsToBonus(5, 7), 3);
+    EXPECT_EQ(DareView::playsToBonus(5, 10), 5);
+    EXPECT_EQ(DareView::playsToBonus(5, std::nullopt), 5);
+    Circuit quiet;
+    EXPECT_EQ(DareView::rewardLine(quiet, std::nullopt), "");
+    quiet.circuitInfo = "球员经验";
+    EXPECT_EQ(DareView::rewardLine(quiet, std::nullopt), LanguageBag::getWords(102220) + "球员经验");
+}
+
+TEST(CareerRules, BuyingPlacesFillsTheFullerBenchToFive) {
+    const std::tuple<int, int, int, int> cases[] = {
+        {3, 2, 3, 2},   // the babies' bench is fuller
+        {-1, 5, 6, 1},  // more player cards than places
+        {4, 4, 1, 1},   // a tie goes to the players
+    };
+    for (const auto& [players, babies, count, bench] : cases) {
+        EXPECT_EQ(SubPostionTipsView::purchase(players, babies), std::make_pair(count, bench)) << players << babies;
+    }
+}
+
+}  // namespace
+}  // namespace dugout

@@ -1,0 +1,215 @@
+// The legend hub and a copy's stage list, the all-star hub and a group's stages, and the where-to-get
+// dialog leading to each kind of source. Each writes <view id>.png when pictures are asked for.
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+#include "career/CareerFixture.h"
+#include "game/core/UIType.h"
+#include "game/gameConfigData/ActivityConfigCofObj.h"
+#include "game/gameConfigData/LanguageBag.h"
+#include "game/modules/DataModules/ActivityConfig.h"
+#include "game/modules/DataModules/Player.h"
+#include "game/modules/view/alert/GuideSourceAlert.h"
+#include "game/modules/view/gamestar/GameStarCircuitView.h"
+#include "game/modules/view/gamestar/GameStarMainView.h"
+#include "game/modules/view/legend/LegendBaseItem.h"
+#include "game/modules/view/legend/LegendFBListView.h"
+#include "game/modules/view/legend/LegendView.h"
+#include "game/modules/view/wordCircuit/CircuitView.h"
+#include "game/modules/view/wordCircuit/DareView.h"
+#include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/Scale3ButtonL.h"
+
+namespace dugout {
+namespace {
+
+using test::CareerScreens;
+
+Value record(int id, int star, int pkCount = 0) {
+    return Value::object({{"circuitId", id}, {"star", star}, {"pkCount", pkCount}, {"pkTotalCount", 4}});
+}
+
+// Copy 1 fully starred (18 of 18), copy 2 at its fourth stage with 9 stars, copy 3 locked.
+Value legendRecords() {
+    Value list = Value::array();
+    for (int k = 1; k <= 6; ++k) list.push(record(1000 + k, 3));
+    list.push(record(2001, 3, 3));
+    list.push(record(2002, 3));
+    list.push(record(2003, 3));
+    return Value::object({{"list", list}});
+}
+
+TEST_F(CareerScreens, TheLegendHubCountsCrownsAndEntersAnOpenCopyAtItsFrontier) {
+    stat().circuitFBSchedule = 2004;
+    auto hub = openScreen<LegendView>(UIType::LEGEND_VIEW);
+    ASSERT_TRUE(hub);
+    ASSERT_TRUE(answer("CircuitService.queryCircuitFBListByStart", legendRecords()));
+    ASSERT_EQ(hub->cards().size(), 3u);
+    auto& full = *hub->cards()[0];
+    auto& half = *hub->cards()[1];
+    auto& locked = *hub->cards()[2];
+    EXPECT_TRUE(full.isHasReward);
+    EXPECT_EQ(full.badge(), "legendhsicon");
+    EXPECT_EQ(half.starText()->text(), "9/18");
+    EXPECT_EQ(half.badge(), "") << "8 stars or more, but not every stage played";
+    EXPECT_TRUE(locked.isLocked());
+    EXPECT_EQ(hub->totalText(1)->text(), "1");
+    EXPECT_EQ(hub->totalText(2)->text(), "0");
+    EXPECT_EQ(hub->totalText(3)->text(), "27/54");
+    shot("162");
+
+    tapOn(locked);
+    EXPECT_FALSE(views().isOpenView(UIType::ECTYPE));
+    tapOn(full);
+    EXPECT_EQ(sentCount("CircuitService.queryFullStarAward"), 1);
+    tapOn(half);
+    auto list = waitFor<LegendFBListView>(UIType::ECTYPE);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->currentIndex(), 3);
+    EXPECT_TRUE(list->slotsShown());
+    EXPECT_EQ(list->starsShown(), 0);
+    EXPECT_TRUE(list->startButton()->enabled());
+    EXPECT_EQ(list->progressText()->text(), "3/6");
+    EXPECT_EQ(list->totalText(2)->text(), "1") << "this header counts copy 2 at the first crown";
+    shot("123");
+
+    // The first stage's fights are used up for the day: its start button is off.
+    list->showIndex(0);
+    EXPECT_EQ(list->starsShown(), 3);
+    EXPECT_EQ(list->fightsText()->text(), LanguageBag::getWords(80000048) + "0/3");
+    EXPECT_FALSE(list->startButton()->enabled());
+    list->showIndex(9);
+    EXPECT_EQ(list->currentIndex(), 5) << "an index past the last stage is the last";
+    EXPECT_FALSE(list->slotsShown());
+    EXPECT_FALSE(list->startButton()->enabled());
+    list->showIndex(3);
+    tapOn(*list->startButton());
+    auto dare = waitFor<DareView>(UIType::DAREVIEW);
+    ASSERT_TRUE(dare);
+    EXPECT_EQ(dare->stage()->circuitId, 2004);
+    EXPECT_EQ(career().pkfriendBackViewID, UIType::ECTYPE);
+}
+
+TEST_F(CareerScreens, TheAllStarHubCountsDownEachWindowAndAGroupRefusesAStagePlayedTwice) {
+    std::tm day{};
+    day.tm_year = 2026 - 1900;
+    day.tm_mon = 11;
+    day.tm_mday = 28;
+    day.tm_hour = 9;
+    day.tm_isdst = -1;
+    const std::int64_t nine = static_cast<std::int64_t>(std::mktime(&day)) * 1000;
+    auto& stars = *GameManager::getInstance().gameStarManager;
+    stars.ports.serverTime = [nine] { return nine; };
+    stars.ports.career = [] { return GameManager::getInstance().circuitManager.get(); };
+    auto config = [](int code, const char* name, const char* start, const char* end) {
+        ActivityConfig c;
+        c.openActivity = code;
+        c.activating = true;
+        c.name = name;
+        c.description = "挑战全明星球队，赢取技能书";
+        c.dropDescription = "掉落：技能书";
+        c.startTime = start;
+        c.endTime = end;
+        return c;
+    };
+    ActivityConfigCofObj::receiveLogin(
+        {config(4, "明星赛", "0 0 10 * * ?", "0 0 12 * * ?"), config(5, "夜场赛", "0 0 8 * * ?", "0 0 20 * * ?")});
+    stars.initBaseCircuitData();
+    auto hub = openScreen<GameStarMainView>(UIType::GAME_STAR_MAIN);
+    ASSERT_TRUE(hub);
+    ASSERT_EQ(hub->cards().size(), 2u);
+    const auto& closed = hub->cards().at(4);
+    const auto& open = hub->cards().at(5);
+    EXPECT_FALSE(closed.open);
+    EXPECT_EQ(closed.countdown->text(), "01:00:00");
+    EXPECT_EQ(closed.title->text(), LanguageBag::getWords(50000638));
+    EXPECT_TRUE(open.open);
+    EXPECT_EQ(open.countdown->text(), "11:00:00");
+    EXPECT_DOUBLE_EQ(closed.button->x(), 40);
+    EXPECT_DOUBLE_EQ(open.button->x(), 340);
+    shot("1041");
+
+    tapOn(*closed.button);
+    EXPECT_FALSE(views().isOpenView(UIType::GAME_STAR_CIRCUIT));
+    tapOn(*open.button);
+    auto group = waitFor<GameStarCircuitView>(UIType::GAME_STAR_CIRCUIT);
+    ASSERT_TRUE(group);
+    Value played = Value::object({{"circuitId", 904}, {"star", 3}, {"allStarTimes", 2}});
+    ASSERT_TRUE(answer("CircuitService.queryAllStarData", Value::object({{"list", Value::array({played})}})));
+    ASSERT_EQ(group->cards().size(), 2u);
+    EXPECT_DOUBLE_EQ(group->cards()[0]->x(), 190);
+    EXPECT_DOUBLE_EQ(group->cards()[1]->x(), 490);
+    EXPECT_EQ(group->playsText(0)->text(), LanguageBag::getWords(50000651) + "2/2");
+    EXPECT_EQ(group->playsText(1)->text(), LanguageBag::getWords(50000651) + "0/2");
+    shot("1042");
+    tapOn(*group->cards()[0]);
+    EXPECT_TRUE(toasted(LanguageBag::getWords(50010108)));
+    EXPECT_FALSE(views().isOpenView(UIType::DAREVIEW));
+    tapOn(*group->cards()[1]);
+    auto dare = waitFor<DareView>(UIType::DAREVIEW);
+    ASSERT_TRUE(dare);
+    EXPECT_EQ(dare->stage()->circuitId, 905);
+    EXPECT_EQ(career().pkfriendBackViewID, UIType::GAME_STAR_CIRCUIT);
+    ActivityConfigCofObj::receiveLogin({});
+}
+
+TEST_F(CareerScreens, TheWhereToGetDialogLeadsToEachKindOfSource) {
+    stat().circuitFBSchedule = 2004;
+    auto player = std::make_shared<Player>();
+    player->playerId = 31;
+    player->name = "林远航";
+    player->quality = 5;
+    player->logoId = 1001;
+    // A stage the table lacks, a league stage past the frontier, a legend stage reached, one not reached.
+    player->playerProduce = {999, 30, 2003, 3002};
+    player->chipProduce = {1002};
+    GuidePlayerAlert::show({}, player);
+    auto* dialog = GuidePlayerAlert::instance();
+    ASSERT_TRUE(dialog->openStaus);
+    ASSERT_EQ(dialog->btnList().size(), 4u);
+    EXPECT_EQ(dialog->btnList()[0], nullptr);
+    EXPECT_EQ(dialog->btnList()[1]->text(), "   " + LanguageBag::getWords(108021) + "-" +
+                                                LanguageBag::getWords(107803) + "-" +
+                                                Circuit::circuitData.at(30)->clubName);
+    EXPECT_DOUBLE_EQ(dialog->btnList()[2]->y(), 2 * 55);
+    run(0.4);
+    shot("guidePlayer");
+
+    // A league stage past the frontier opens the frontier's stage list.
+    tapOn(*dialog->btnList()[1]);
+    EXPECT_FALSE(dialog->openStaus);
+    EXPECT_EQ(career().curCircuitType, 3);
+    EXPECT_EQ(career().curNeedShowCircuitId, 20);
+    ASSERT_TRUE(waitFor<CircuitView>(UIType::CIRCUIT));
+
+    GuidePlayerAlert::show({}, player);
+    run(0.3);
+    tapOn(*dialog->btnList()[3]);
+    EXPECT_TRUE(waitFor<LegendView>(UIType::LEGEND_VIEW)) << "a legend stage not reached opens the hub";
+
+    GuidePlayerAlert::show({}, player);
+    run(0.3);
+    tapOn(*dialog->btnList()[2]);
+    ASSERT_TRUE(answer("CircuitService.queryCircuitFBListByStart", legendRecords()));
+    auto copy = waitFor<LegendFBListView>(UIType::ECTYPE);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->currentIndex(), 2) << "the copy opens at the stage that drops the player";
+
+    // The fragment dialog lists the fragments' own sources; its OK leads to the market's fragment panel.
+    GuideFragmentAlert::show({}, player);
+    auto* fragments = GuideFragmentAlert::instance();
+    ASSERT_EQ(fragments->btnList().size(), 1u);
+    EXPECT_EQ(fragments->okButton()->text(), LanguageBag::getWords(90000028));
+    run(0.3);
+    tapOn(*fragments->okButton());
+    EXPECT_FALSE(fragments->openStaus);
+    EXPECT_EQ(GuideSourceAlert::marketPanel, 2);
+    GuideFragmentAlert::show({}, player);
+    run(0.3);
+    tapOn(*fragments->cancelButton());
+    EXPECT_FALSE(fragments->openStaus);
+}
+
+}  // namespace
+}  // namespace dugout

@@ -1,0 +1,266 @@
+// The lineup editor, the formation chooser, the morale boost and the combinations, opened on a club of
+// catalogue footballers and played by touches. Each writes its picture (604, 114, 115, 625) when
+// DUGOUT_SCREENS_DIR is set; the checks hold either way.
+#include <gtest/gtest.h>
+
+#include "LineupFixture.h"
+#include "game/gameConfigData/PlayerGropCofObj.h"
+#include "game/modules/DataModules/Coach.h"
+#include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/lineup/AddMoraleView.h"
+#include "game/modules/view/lineup/ChangLineUpView.h"
+#include "game/modules/view/lineup/CurLineUpPlayer.h"
+#include "game/modules/view/lineup/LineUpView.h"
+#include "game/modules/view/lineup/SubstituteList.h"
+#include "game/modules/view/lineup/combination/LineGrropPanle.h"
+#include "game/modules/view/lineup/combination/LineGrropView.h"
+#include "game/modules/view/lineup/combination/PlayerGrop.h"
+#include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/pageSprint/PageSprint.h"
+
+namespace dugout {
+namespace {
+
+class LineupScreens : public test::LineupFixture {
+protected:
+    // A 4-3-3 of catalogue footballers: slots 2 and 3 hold the two members of the first combination, and the
+    // midfield two of the three of the second; the bench holds the third, a second card of the forward in
+    // slot 9, a baby card and some others.
+    void buildSquad() {
+        auto keepers = footballers(0, 2);
+        auto backs = footballers(1, 6);
+        auto mids = footballers(2, 5);
+        auto forwards = footballers(3, 5);
+        int id = 1000;
+        auto add = [&](int playerId, int salary) { return addCard(++id, playerId, salary)->id; };
+        std::vector<std::pair<int, int>> slots;
+        slots.emplace_back(1, add(keepers[0], 30));
+        slots.emplace_back(2, add(1059, 40));
+        slots.emplace_back(3, add(1079, 40));
+        slots.emplace_back(4, add(backs[0], 30));
+        slots.emplace_back(5, add(backs[1], 30));
+        slots.emplace_back(6, add(1110, 50));
+        slots.emplace_back(7, add(mids[0], 30));
+        slots.emplace_back(8, add(mids[1], 30));
+        slots.emplace_back(9, forward = add(forwards[0], 60));
+        slots.emplace_back(10, add(forwards[1], 40));
+        slots.emplace_back(11, add(1122, 40));
+        store(1, slots);
+        store(2, slots);
+        store(3, {});
+        thirdMember = add(1124, 35);
+        twin = add(forwards[0], 20);
+        gm.playerManager->getTeamPlayerById(twin)->cap -= 300;  // a weaker card of the same footballer
+        baby = add(1901, 1);
+        for (int p : {backs[2], mids[2], forwards[2], keepers[1]}) add(p, 25);
+    }
+    LineUpView& editor() { return static_cast<LineUpView&>(*view); }
+    std::map<int, int>& slotMap() { return gm.lineupManager->lineupPostions[team().currLineup]; }
+    int forward = 0, thirdMember = 0, twin = 0, baby = 0;
+};
+
+TEST_F(LineupScreens, TheEditorPlacesDragsAndFillsUnderTheCap) {
+    buildSquad();
+    show(std::make_shared<LineUpView>());
+    auto& pitch = editor().pitch();
+    for (int slot = 1; slot <= 11; ++slot) ASSERT_TRUE(pitch.item(slot).player) << slot;
+    EXPECT_EQ(pitch.markCount(), 3);  // the two rings of the first combination and the beam between them
+    const int before = editor().capBar().curCap;
+    EXPECT_GT(before, 0);
+    EXPECT_EQ(editor().capBar().salaryText().text(), "420");
+    shoot("604");
+
+    // The bench: no starter, no baby card, strongest first.
+    tapOn("drawer.bench");
+    auto& drawer = editor().drawer();
+    ASSERT_TRUE(drawer.isOpen());
+    const auto bench = drawer.benchData();
+    EXPECT_EQ(bench.size(), 6u);
+    for (const auto& c : bench) {
+        EXPECT_NE(c->id, baby);
+        EXPECT_FALSE(gm.lineupManager->isAtCurrentLineUp(c->id));
+    }
+    EXPECT_TRUE(std::is_sorted(bench.begin(), bench.end(), [](auto& a, auto& b) { return a->cap > b->cap; }));
+    run(0.3);
+    shoot("604-drawer");
+
+    // A second card of the forward in slot 9 may only take his place.
+    const int at = static_cast<int>(std::find_if(bench.begin(), bench.end(), [&](auto& c) { return c->id == twin; }) -
+                                    bench.begin());
+    Point from = centreOf("bench." + std::to_string(at));
+    pull(from, centreOf("slot.10"));
+    EXPECT_TRUE(shows(LanguageBag::getWords(TextId{102910})));
+    EXPECT_NE(slotMap()[10], twin);
+    run(1.2);
+    tapOn("drawer.bench");
+    run(0.3);
+    pull(centreOf("bench." + std::to_string(at)), centreOf("slot.9"));
+    EXPECT_EQ(slotMap()[9], twin);
+    EXPECT_EQ(editor().capBar().salaryText().text(), "380");
+
+    // A swap within the formation.
+    const int inTwo = slotMap()[2], inFour = slotMap()[4];
+    drag(centreOf("slot.2"), centreOf("slot.4"));
+    EXPECT_EQ(slotMap()[2], inFour);
+    EXPECT_EQ(slotMap()[4], inTwo);
+
+    // Over the cap: the slot is locked and the card slides back.
+    team().totalSalaryCap = 385;
+    tapOn("drawer.bench");
+    run(0.3);
+    pull(centreOf("bench.0"), centreOf("slot.9"));
+    EXPECT_TRUE(shows(LanguageBag::getWords(TextId{50000363})));
+    EXPECT_EQ(slotMap()[9], twin);
+    run(1.2);
+    for (int slot = 1; slot <= 11; ++slot) EXPECT_FALSE(pitch.item(slot).lock) << slot;
+    team().totalSalaryCap = 100000;
+
+    // The automatic fill brings the stronger forward back into slot 9 and the strength follows.
+    const int afterEdits = editor().capBar().curCap;
+    tapOn("formation.autofill");
+    EXPECT_EQ(slotMap()[9], forward);
+    EXPECT_NE(editor().capBar().curCap, afterEdits);
+
+    // Back sends the edits of formation 1 only.
+    sent.clear();
+    tapOn("lineup.back");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].service, "LineupService.saveLineupAllPlayerPosition");
+    const std::string parts = sent[0].params["playerPosition"].asString();
+    EXPECT_EQ(parts.substr(parts.size() - 8), ",,{},,{}") << parts;
+    std::string members;
+    for (const auto& [slot, cardId] : slotMap())
+        members += (members.empty() ? "" : ",") + ("\"" + std::to_string(cardId) + "\":" + std::to_string(slot));
+    EXPECT_EQ(parts, "{" + members + "},,{},,{}");
+}
+
+TEST_F(LineupScreens, ACombinationCompletedFromTheDrawerIsMarkedAndRaisesTheStrength) {
+    buildSquad();
+    show(std::make_shared<LineUpView>());
+    auto& pitch = editor().pitch();
+    const int strength = editor().capBar().curCap;
+    const int marks = pitch.markCount();
+
+    team().grade = 5;
+    tapOn("drawer.bench");
+    tapOn("drawer.grop");
+    EXPECT_EQ(editor().drawer().curShow(), 1);  // the combinations open at grade 6
+    team().grade = 30;
+    tapOn("drawer.grop");
+    ASSERT_EQ(editor().drawer().curShow(), 2);
+    auto* pager = editor().drawer().playerGrop().pager();
+    ASSERT_NE(pager, nullptr);
+    pager->setCurrentPage(2);  // the second combination: two members start, the third is on the bench
+    run(0.3);
+    shoot("604-combinations");
+    pull(centreOf("grop.102.2"), centreOf("slot.5"));
+    EXPECT_EQ(slotMap()[5], thirdMember);  // the owned card itself, with its salary
+    EXPECT_EQ(editor().capBar().salaryText().text(), "425");
+    EXPECT_EQ(pitch.markCount(), marks + 3 + 3);  // three rings and a closed triangle of beams
+    EXPECT_GT(editor().capBar().curCap, strength);
+    shoot("604-complete");
+}
+
+TEST_F(LineupScreens, TheChooserUpgradesAndSwitchesFormations) {
+    buildSquad();
+    store(2, {}, 24);
+    store(3, {}, 25);
+    show(std::make_shared<ChangLineUpView>());
+    auto& chooser = static_cast<ChangLineUpView&>(*view);
+    EXPECT_EQ(chooser.card(1).needZXJFTxt().text(), "50");
+    EXPECT_EQ(chooser.card(2).needZXJFTxt().text(), "165900");
+    EXPECT_EQ(chooser.card(3).needZXJFTxt().text(), LanguageBag::getWords(TextId{50000505}));
+    EXPECT_FALSE(chooser.card(1).useButton().enabled());
+    EXPECT_TRUE(chooser.card(2).useButton().enabled());
+    shoot("114");
+
+    tapOn("chang.3.upgrade");
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(shows(LanguageBag::getWords(TextId{21600023})));
+    tapOn("chang.2.upgrade");  // 3000 points against 165900
+    EXPECT_TRUE(sent.empty());
+    tapOn("chang.1.upgrade");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].service, "LineupService.upgradeTactics");
+    sent[0].reply(Value::object({{"lineup", Value::object({{"teamId", 7}, {"type", 1}, {"grade", 2}})}}));
+    run(0.1);
+    EXPECT_EQ(chooser.card(1).levelText().text(), "2");
+    EXPECT_EQ(chooser.card(1).needZXJFTxt().text(), "100");
+
+    tapOn("chang.2.use");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].service, "LineupService.updateCurrentLineup");
+    EXPECT_EQ(sent[1].params["type"].asInt(), 2);
+    EXPECT_TRUE(chooser.card(2).useButton().enabled());  // until the club's update arrives
+    team().currLineup = 2;
+    EventDrive::doEvent(PlayerManager::UPDATE_TEAM);
+    EXPECT_FALSE(chooser.card(2).useButton().enabled());
+    EXPECT_TRUE(chooser.card(1).useButton().enabled());
+}
+
+TEST_F(LineupScreens, TheMoraleDialogShowsTheGainAndGuardsEachBoost) {
+    auto coach = std::make_shared<coach::Coach>();
+    coach->name = "老马丁";
+    coach->attack = 50;
+    coach->organize = 100;
+    coach->boostRate = 10;
+    coach->morale = 30;
+    coach->maxFpBoost = 0;
+    coach->maxFkBoost = 3;
+    gm.playerManager->curCoach = coach;
+    team().cap = 2300;
+    team().boostRate = 10;
+    show(std::make_shared<AddMoraleView>());
+    auto& dialog = static_cast<AddMoraleView&>(*view);
+    EXPECT_EQ(dialog.beforeText().text(), "2100");
+    EXPECT_EQ(dialog.gainText().text(), "+200");
+    EXPECT_EQ(dialog.rateText().text(), "+10%");
+    shoot("115");
+
+    tapOn("morale.fp");  // coins enough, no coin boosts left
+    EXPECT_TRUE(shows(LanguageBag::getWords(TextId{102763})));
+    coach->morale = 10;
+    tapOn("morale.fk");
+    ASSERT_TRUE(Alert::instance() && Alert::instance()->openStaus());
+    EXPECT_TRUE(shows(LanguageBag::getWords(TextId{50000213})));
+}
+
+TEST_F(LineupScreens, TheCombinationsPageAndFilter) {
+    addCard(1, 1059, 10);
+    for (int p : {1221, 1222, 1223, 1224, 1225}) addCard(100 + p, p, 10);
+    show(std::make_shared<LineGrropView>());
+    auto& panel = *static_cast<LineGrropView&>(*view).panel();
+    EXPECT_EQ(panel.pager().maxPage(), static_cast<int>(PlayerGropCofObj::dataList().size()));
+    EXPECT_EQ(panel.nameText().text(), "铁血后防");
+    EXPECT_EQ(panel.ownedText().text(), "1");
+    EXPECT_EQ(panel.needText().text(), "/2");
+    EXPECT_EQ(panel.selecter().dotCount(), PlayerGropCofObj::dataList().size());
+    shoot("625");
+
+    // Five owned of five: four drawn, all five counted.
+    panel.pager().setCurrentPage(panel.pager().maxPage());
+    run(0.1);
+    EXPECT_EQ(panel.nameText().text(), "五虎将");
+    EXPECT_EQ(panel.ownedText().text(), "5");
+    EXPECT_EQ(panel.needText().text(), "/5");
+    auto* page = dynamic_cast<LineGrropInfoItem*>(panel.pager().itemOfPage(panel.pager().currentPage()));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->cards().size(), 4u);
+    EXPECT_EQ(page->beamCount(), 3);
+
+    tapOn("filter.kind.header");
+    tapOn("filter.kind.2");
+    ASSERT_EQ(panel.shown().size(), 2u);
+    EXPECT_EQ(panel.pager().currentPage(), 1);
+    EXPECT_EQ(panel.nameText().text(), "巅峰·卡洛斯·卡尼费");
+    shoot("625-filtered");
+    tapOn("filter.effect.header");
+    tapOn("filter.effect.4");  // the peak stars count only in a formation of their own
+    EXPECT_TRUE(panel.shown().empty());
+    EXPECT_EQ(panel.nameText().text(), "");
+    EXPECT_EQ(panel.selecter().dotCount(), PlayerGropCofObj::dataList().size());
+    EXPECT_FALSE(panel.selecter().lit(0));
+}
+
+}  // namespace
+}  // namespace dugout

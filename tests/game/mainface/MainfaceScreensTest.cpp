@@ -1,0 +1,321 @@
+// The main face on a headless stage with the packed art, texts and tables: what it shows of a club, its
+// locks and tips, its slides, the mini-pitch and the online-time gift. Pictures 100.png and its variants
+// are written when DUGOUT_SCREENS_DIR is set; the checks hold either way.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "game/core/Config.h"
+#include "game/core/GameManager.h"
+#include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
+#include "game/gameConfigData/ConfigCofObj.h"
+#include "game/gameConfigData/ConfigManager.h"
+#include "game/manager/EquipManager.h"
+#include "game/manager/FlyManager.h"
+#include "game/manager/LineUpManager.h"
+#include "game/manager/PlayerManager.h"
+#include "game/manager/TaskManager.h"
+#include "game/manager/TimerManager.h"
+#include "game/modules/DataModules/Coach.h"
+#include "game/modules/DataModules/Lineup.h"
+#include "game/modules/DataModules/PlayerUtile.h"
+#include "game/modules/DataModules/TeamPlayer.h"
+#include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/guide/FunManager.h"
+#include "game/modules/view/mainface/BestPlayerSP.h"
+#include "game/modules/view/mainface/LineupSp.h"
+#include "game/modules/view/mainface/MainFaceBtnSp.h"
+#include "game/modules/view/mainface/MainfaceView.h"
+#include "game/modules/view/mainface/TipsSp.h"
+#include "game/modules/view/notice/NoticeManager.h"
+#include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
+#include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/Scale3BarL.h"
+#include "game/uiComponent/UiFactory.h"
+#include "game/uiComponent/ViewLockIcon.h"
+#include "game/uiComponent/imgTobren/ImageL.h"
+#include "platform/data/Json.h"
+#include "uiComponent/UiKitFixture.h"
+
+namespace dugout {
+namespace {
+
+// The unlock grades of the tutorial's feature table.
+const std::map<int, int> kOpenLevels = {{117, 1}, {161, 2},   {159, 3},  {604, 3},  {160, 5},   {1705, 6}, {603, 7},
+                                        {139, 9}, {4001, 13}, {116, 15}, {606, 16}, {1054, 17}, {158, 18}};
+
+class MainfaceScreens : public test::UiKit {
+protected:
+    void SetUp() override {
+        UiKit::SetUp();
+        Config::resourceUrl = std::string(DUGOUT_PACK_DIR) + "/assets";
+        static bool tablesLoaded = false;
+        if (!tablesLoaded) {
+            ConfigManager registry;
+            for (const auto& name : registry.fileNames()) {
+                registry.getGameCof(name, test::packedFile("dynamicAssets/config/" + name + ".dp"));
+            }
+            tablesLoaded = true;
+        }
+        FunManager::openLevel = kOpenLevels;
+        auto& gm = GameManager::getInstance();
+        gm.viewManager = std::make_shared<ViewManager>();
+        gm.playerManager = std::make_shared<PlayerManager>();
+        gm.funManager = std::make_shared<FunManager>();
+        gm.funManager->toast = [this](const std::string& t) { toasts.push_back(t); };
+        gm.lineupManager = std::make_shared<LineUpManager>();
+        gm.taskManager = std::make_shared<TaskManager>();
+        gm.noticeManager = std::make_shared<NoticeManager>();
+        gm.equipManager = std::make_shared<EquipManager>();
+        gm.flyManager = std::make_shared<FlyManager>();
+        gm.timerManager = std::make_shared<TimerManager>();
+        gm.timerManager->start();
+        pm = gm.playerManager.get();
+        TeamInfoFace::services.team = [this] {
+            const auto& t = *pm->team;
+            return std::optional<TeamRecord>(
+                TeamRecord{t.teamId, t.teamName, t.logoId, t.grade, t.fp, t.fk, 300, 1000});
+        };
+        buildClub(18);
+    }
+    void TearDown() override {
+        if (auto& vm = GameManager::getInstance().viewManager) vm->closeView(UIType::MAIN_FACE);
+        run(0.1);
+        MainfaceView::services = {};
+        MainFaceBtnSp::trainingCompleted = {};
+        TeamInfoFace::services = {};
+        FunManager::openLevel.clear();
+        ConfigCofObj::dataHash.clear();
+        ImageLAssets::destroy();
+        GameManager::getInstance().shutdown();
+        UiKit::TearDown();
+    }
+
+    // A club at `grade` with eleven players in the attack formation, a twelfth on the bench and a coach.
+    void buildClub(int grade) {
+        auto& t = *pm->team;
+        t.teamId = 20931;
+        t.teamName = "海港之星";
+        t.logoId = 3;
+        t.grade = grade;
+        t.fp = 128400;
+        t.fk = 860;
+        t.currLineup = 1;
+        t.playerSalary = 412;
+        t.totalSalaryCap = 450;
+        auto& s = *pm->teamStat;
+        s.maxPower = 120;
+        s.power = 87;
+        s.normalCardTime = std::numeric_limits<double>::quiet_NaN();
+        pm->teamPlayerList.clear();
+        std::string lineup;
+        for (int i = 1; i <= 12; ++i) {
+            auto card = std::make_shared<DataModules::TeamPlayer>();
+            card->id = 500 + i;
+            card->playerId = 1000 + i;
+            card->logoId = 1000 + i;
+            card->storedName = i == 9 ? "林远航" : "球员" + std::to_string(i);
+            card->position = DataModules::PlayerUtile::lineUpArr[0][std::min(i, 11) - 1];
+            card->cap = i == 9 ? 128400 : 60000 + i * 100;
+            card->currPosition = i <= 11 ? i : 0;
+            card->attack = card->organize = card->defense = card->goalkeep = 1200 + i * 10;
+            pm->teamPlayerList.push_back(card);
+            if (i <= 11)
+                lineup += (lineup.empty() ? "" : ",") + ("\"" + std::to_string(card->id) + "\": " + std::to_string(i));
+        }
+        auto lineups = json::parse(R"([{"teamId": 20931, "type": 1, "grade": 3, "playerPosition": {)" + lineup + "}}]");
+        GameManager::getInstance().lineupManager->mergeLineups(lineups.value);
+    }
+    MainfaceView& openFace() {
+        auto view = GameManager::getInstance().viewManager->openView(UIType::MAIN_FACE);
+        face = std::dynamic_pointer_cast<MainfaceView>(view);
+        EXPECT_TRUE(face);
+        run(1.2);  // the opening slide
+        return *face;
+    }
+    void tapOn(DisplayObject& target) {
+        auto r = target.bounds(&app->root());
+        touch(TouchPhase::Began, r.x + r.width / 2, r.y + r.height / 2);
+        touch(TouchPhase::Ended, r.x + r.width / 2, r.y + r.height / 2);
+    }
+    void writePicture(const std::string& name) {
+        const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
+        if (!dir) return;
+        Bitmap shot = app->screenshot();
+        EXPECT_TRUE(shot.writePng((std::filesystem::path(dir) / (name + ".png")).string())) << name;
+    }
+
+    PlayerManager* pm = nullptr;
+    std::shared_ptr<MainfaceView> face;
+    std::vector<std::string> toasts;
+};
+
+TEST_F(MainfaceScreens, TheFaceShowsTheClubAtAGlanceAndRestsWhereTheTutorialPoints) {
+    pm->teamStat->power = 150;  // stored above the maximum
+    auto& f = openFace();
+    run(5);  // portraits and crests arrive
+    writePicture("100");
+
+    EXPECT_TRUE(f.panelsAtRest());
+    EXPECT_EQ(f.bestPlayerSp()->x(), 99);
+    EXPECT_EQ(f.btnSp()->x(), 317);
+    EXPECT_EQ(f.control(MainfaceView::kLineup)->x(), 316);
+    EXPECT_EQ(f.control(MainfaceView::kCoach)->x(), 509);
+    EXPECT_EQ(f.control(MainfaceView::kShop)->y(), 556);
+    EXPECT_EQ(f.powerText().text(), "120/120");
+    EXPECT_EQ(f.salaryText().text(), "412/450");
+    EXPECT_EQ(f.teamCap, pm->team->cap);
+    EXPECT_EQ(f.capText().text(), std::to_string(pm->team->cap));
+    EXPECT_GT(f.teamCap, 0);
+    ASSERT_TRUE(f.bestplayer());
+    EXPECT_EQ(f.bestplayer()->storedName, "林远航");
+    EXPECT_EQ(f.bestPlayerSp()->capText()->text(), "1284");
+    // No purchase setting: the salary "+" never shows. No coach: the tip and grade are absent.
+    EXPECT_FALSE(f.buySalaryButton()->visible());
+    EXPECT_EQ(f.coachTip(), nullptr);
+    EXPECT_EQ(f.coachTitle().text(), "未聘教练");
+    EXPECT_FALSE(f.mailDotShown());
+    EXPECT_FALSE(f.noticeDotShown());
+    EXPECT_EQ(f.lockOf(MainfaceView::kLadder), nullptr);
+    EXPECT_EQ(f.timeGiftButton(), nullptr);
+    EXPECT_EQ(f.mainTaskPicture(), "task_finsh");
+    EXPECT_EQ(f.dayTaskText()->text(), "");
+}
+
+TEST_F(MainfaceScreens, AGradeOneClubSeesEveryLockAndALockedTapOnlyToasts) {
+    buildClub(1);
+    auto& f = openFace();
+    writePicture("100-grade1");
+    const std::pair<int, int> locks[] = {{161, 2}, {604, 3}, {139, 9}, {116, 15}, {606, 16}, {1054, 17}};
+    for (auto [view, level] : locks) {
+        auto* lock = f.lockOf(view);
+        ASSERT_NE(lock, nullptr) << view;
+        EXPECT_EQ(lock->levelText().text(), std::to_string(level)) << view;
+        EXPECT_EQ(f.control(view)->contents().alpha(), 0.5) << view;
+    }
+    EXPECT_EQ(f.lockOf(MainfaceView::kSquad), nullptr);
+    ASSERT_EQ(f.btnSp()->locks().size(), 3u);
+    std::vector<std::string> stripLevels;
+    for (auto& l : f.btnSp()->locks()) stripLevels.push_back(l->levelText().text());
+    EXPECT_EQ(stripLevels, (std::vector<std::string>{"3", "5", "13"}));
+
+    tapOn(*f.control(MainfaceView::kCompetitions));
+    run(1);
+    EXPECT_TRUE(f.panelsAtRest());
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].rfind("球队2级开放", 0), 0u);
+    // The ladder while its activity rests: the resting toast, even below its grade, and no slide.
+    tapOn(*f.control(MainfaceView::kLadder));
+    run(1);
+    EXPECT_TRUE(f.panelsAtRest());
+    EXPECT_EQ(toasts.size(), 1u);
+}
+
+TEST_F(MainfaceScreens, AnOpenFeatureSlidesThePanelsOutBeforeItsScreenOpens) {
+    auto& f = openFace();
+    tapOn(*f.control(MainfaceView::kShop));
+    run(0.3);
+    EXPECT_FALSE(f.panelsAtRest());
+    EXPECT_FALSE(f.touchable());
+    // The shop is not built here: the face is asked for again and brings its panels back.
+    run(1.5);
+    EXPECT_TRUE(f.panelsAtRest());
+    EXPECT_TRUE(f.touchable());
+    EXPECT_TRUE(GameManager::getInstance().viewManager->isOpenView(UIType::MAIN_FACE));
+}
+
+TEST_F(MainfaceScreens, FiguresFollowTheClubAndTheSalaryPlusHidesWhenPurchasesRunOut) {
+    ConfigCofObj::recevie(json::parse(R"([{"id": 24, "value": "{\"salaryCost\": [100, 20, 40]}"}])").value);
+    auto& f = openFace();
+    EXPECT_TRUE(f.buySalaryButton()->visible());
+    double plusX = f.buySalaryButton()->x();
+    pm->team->playerSalary = 9;
+    pm->team->selfSalaryCapCount = 3;
+    pm->teamStat->power = 30;
+    EventDrive::doEvent(PlayerManager::UPDATE_TEAM);
+    EXPECT_EQ(f.salaryText().text(), "9/450");
+    EXPECT_LT(f.buySalaryButton()->x(), plusX);  // the "+" follows the shorter figures
+    EXPECT_FALSE(f.buySalaryButton()->visible());
+    EXPECT_EQ(f.powerText().text(), "30/120");
+    pm->teamStat->power = 31;
+    run(1.1);  // the stamina follows every second
+    EXPECT_EQ(f.powerText().text(), "31/120");
+}
+
+TEST_F(MainfaceScreens, TipsFollowTheCoachTheDrawCooldownAndTheTraining) {
+    pm->curCoach = std::make_shared<coach::Coach>();
+    pm->curCoach->coachId = 3;
+    pm->curCoach->name = "马克·赫尔曼";
+    pm->curCoach->grade = 4;
+    ConfigCofObj::recevie(json::parse(R"([{"id": 16, "value": "{\"extremeCardCount\": 5}"}])").value);
+    pm->teamStat->normalCardTime = static_cast<double>(Core::getServerTime() + 1500);
+    pm->teamStat->dailyNormalCard = 4;
+    MainFaceBtnSp::trainingCompleted = [] { return false; };
+    auto& f = openFace();
+    ASSERT_NE(f.coachTip(), nullptr);
+    EXPECT_EQ(f.coachTitle().text(), "主教练");
+    auto* strip = f.btnSp();
+    EXPECT_FALSE(strip->trainingTip()->visible());
+    EventDrive::doEvent("training_completed");
+    EXPECT_TRUE(strip->trainingTip()->visible());
+    // The draw tip shows within a second of the cooldown's end, and hides once today's draws are used.
+    run(2);
+    EXPECT_TRUE(strip->drawTip()->visible());
+    pm->teamStat->dailyNormalCard = 5;
+    run(1.1);
+    EXPECT_FALSE(strip->drawTip()->visible());
+    writePicture("100-tips");
+}
+
+TEST_F(MainfaceScreens, TheMiniPitchFollowsTheFormationAndTheFilledPlaces) {
+    auto& f = openFace();
+    auto* pitch = f.lineupSp();
+    auto at = [pitch](int slot) { return std::pair{pitch->dot(slot)->x(), pitch->dot(slot)->y()}; };
+    EXPECT_EQ(at(6), (std::pair{124.0, 49.0}));
+    EXPECT_EQ(pitch->formationText().text(), "当前进攻阵型");
+    EXPECT_EQ(pitch->gradeText().text(), "Lv.3");
+    pm->team->currLineup = 3;
+    pm->teamPlayerList[9]->currPosition = 0;  // slot 10 emptied
+    EventDrive::doEvent(LineUpManager::UPDATE_LINEUP);
+    EXPECT_EQ(at(6), (std::pair{125.0, 53.0}));
+    EXPECT_EQ(at(11), (std::pair{123.0, 15.0}));
+    EXPECT_FALSE(pitch->dot(10)->visible());
+    EXPECT_EQ(pitch->formationText().text(), "当前进攻阵型");  // named at build
+}
+
+TEST_F(MainfaceScreens, AClubWithNobodyOnThePitchGetsAnEmptyCardThatStillLeadsToTheSquad) {
+    for (auto& card : pm->teamPlayerList) card->currPosition = 0;
+    auto& f = openFace();
+    EXPECT_EQ(f.bestplayer(), nullptr);
+    EXPECT_EQ(f.bestPlayerSp()->nameText(), nullptr);
+    EXPECT_EQ(f.bestPlayerSp()->openScale(), 0.98);
+}
+
+TEST_F(MainfaceScreens, TheOnlineGiftCountsDownThenPulsesAndTellsItsCoinsBeforeThat) {
+    OnlineGift gift{true, false, false, 90 * 60, 2000};
+    MainfaceView::services.onlineGift = [&gift] { return std::optional<OnlineGift>(gift); };
+    auto& f = openFace();
+    ASSERT_NE(f.timeGiftButton(), nullptr);
+    EXPECT_EQ(f.timeGiftText()->text(), "90:00");
+    EXPECT_DOUBLE_EQ(f.timeGiftButton()->alpha(), 0.7);
+    gift.secondsLeft = 5399;
+    run(1.05);
+    EXPECT_EQ(f.timeGiftText()->text(), "89:59");
+    writePicture("100-gift");
+    tapOn(*f.timeGiftButton());
+    ASSERT_NE(Alert::instance(), nullptr);
+    EXPECT_TRUE(Alert::instance()->openStaus());
+    EXPECT_EQ(Alert::instance()->message().text(), "本次可领取2000金币");
+    gift.secondsLeft = 0;
+    gift.canGetReward = true;
+    run(1.05);
+    EXPECT_EQ(f.timeGiftText()->text(), "可领取");
+    EXPECT_DOUBLE_EQ(f.timeGiftButton()->alpha(), 1);
+    run(0.3);
+    EXPECT_GT(f.timeGiftButton()->scaleX(), 1.0);
+}
+
+}  // namespace
+}  // namespace dugout

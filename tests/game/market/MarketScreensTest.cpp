@@ -1,0 +1,279 @@
+// The player market on the stage: each pack sent as its own request and revealed card by card, the normal
+// pack's count-down, the extreme-pack bonus, and the two copy panels. Pictures 159.png, 180.png and
+// 159-copy.png are written when DUGOUT_SCREENS_DIR is set.
+#include <gtest/gtest.h>
+
+#include "game/core/Core.h"
+#include "game/gameConfigData/LanguageBag.h"
+#include "game/gameConfigData/PlayerConfigCofobj.h"
+#include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/transfer/DrawCard.h"
+#include "game/modules/view/transfer/PlayerBuy.h"
+#include "game/modules/view/transfer/TranferEffect.h"
+#include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
+#include "market/GrowthFixture.h"
+#include "platform/anim/Clock.h"
+#include "platform/display/Bitmap.h"
+
+namespace dugout::test {
+namespace {
+
+class MarketScreens : public GrowthScreens {
+protected:
+    void SetUp() override {
+        GrowthScreens::SetUp();
+        Core::setLocalClock([] { return Clock::main().millis(); });
+        Core::updateServerTime(1700000000000);
+        auto& stat = *gm().playerManager->teamStat;
+        stat.dailyNormalCard = 4;
+        stat.extremeCardTimes = 3;
+        stat.normalCardTime = std::nan("");
+        gm().playerManager->team->BrioVip = true;
+    }
+    void screen(const std::string& name) {
+        const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
+        if (!dir) return;
+        EXPECT_TRUE(app->screenshot().writePng((std::filesystem::path(dir) / (name + ".png")).string())) << name;
+    }
+    // The reveal's reply: its cards drawn from the catalogue, each as the server sends it.
+    Value cards(const std::vector<int>& playerIds) {
+        Value list = Value::array();
+        int id = 900;
+        for (int p : playerIds) {
+            auto c = DataModules::TeamPlayer::getTeamPlayerByPlayerId(p);
+            list.push(Value::object({{"id", ++id},
+                                     {"playerId", p},
+                                     {"grade", 1},
+                                     {"maxLevel", 30},
+                                     {"cap", c ? c->cap : 0},
+                                     {"name", c ? c->name() : ""}}));
+        }
+        return list;
+    }
+    std::shared_ptr<TranferEffect> reveal() {
+        return std::dynamic_pointer_cast<TranferEffect>(gm().viewManager->getView(UIType::TRANFER_EFFECT));
+    }
+    // Runs the reveal to its buttons, tapping the speed-up layer once for each item as a hurried player.
+    void revealAll(bool hurry) {
+        for (int i = 0; i < 900; ++i) {
+            auto r = reveal();
+            if (!r || r->buttonsShown()) return;
+            if (hurry && i % 20 == 5) tap(568, 320);
+            app->step(1.0 / 30);
+        }
+    }
+    void tapObject(DisplayObject& o) {
+        auto at = o.localToGlobal({o.width() / (2 * o.scaleX()), o.height() / (2 * o.scaleY())});
+        tap(at.x, at.y);
+    }
+};
+
+TEST_F(MarketScreens, EachPackIsDrawnAndRevealedCardByCard) {
+    auto market = open<PlayerMarketView>(UIType::TRANSFER_VIEW);
+    ASSERT_TRUE(market);
+    run(1);  // the packs fly in
+    auto* draw = dynamic_cast<DrawCard*>(market->panel(PlayerMarketView::DRAW_PANEL));
+    ASSERT_NE(draw, nullptr);
+    EXPECT_EQ(draw->bag(BagItem::BAG1)->remainingText(), "9/13");
+    screen("159");
+
+    // The normal pack: one card, landing in the middle with only the take button.
+    tapObject(*draw->bag(BagItem::BAG1));
+    auto req = request();
+    EXPECT_EQ(req["si"].stringRef(), "TeamPlayerService.newNormalCard");
+    EXPECT_EQ(req["rps"]["isNew"].stringRef(), "0");
+    const auto q3 = catalogue(3, 1, 10);
+    answer(req, Value::object({{"teamPlayerList", cards({q3[0]})}}));
+    ASSERT_TRUE(reveal());
+    EXPECT_EQ(reveal()->showType, BagItem::BAG1);
+    revealAll(false);
+    auto r = reveal();
+    ASSERT_TRUE(r && r->buttonsShown());
+    ASSERT_EQ(r->items().size(), 1u);
+    EXPECT_DOUBLE_EQ(r->items()[0]->scaleX(), 0.5);
+    EXPECT_FALSE(r->againButton().visible());
+    EXPECT_DOUBLE_EQ(r->takeButton().x(), 415);
+    tapObject(r->takeButton());
+    run(0.1);
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::TRANFER_EFFECT));
+
+    // The extreme pack: ten cards in two rows of five, the second above the first.
+    tapObject(*draw->bag(BagItem::BAG10));
+    req = request();
+    EXPECT_EQ(req["si"].stringRef(), "TeamPlayerService.newExtremeCard");
+    answer(req, Value::object({{"teamPlayerList", cards(q3)}}));
+    revealAll(true);
+    r = reveal();
+    ASSERT_TRUE(r && r->buttonsShown());
+    ASSERT_EQ(r->items().size(), 10u);
+    run(0.6);
+    for (std::size_t i = 0; i < 10; ++i) {
+        EXPECT_DOUBLE_EQ(r->items()[i]->x(), 250 + 130.0 * static_cast<double>(i % 5)) << i;
+        EXPECT_DOUBLE_EQ(r->items()[i]->y(), i < 5 ? 258 : 40) << i;
+    }
+    EXPECT_TRUE(r->againButton().visible());
+    screen("180");
+
+    // Draw-again repeats the pack, and is refused like any tap when the baby bench is short.
+    gm().playerManager->team->babyMaxCount = 9;
+    tapObject(r->againButton());
+    run(0.1);
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::TRANFER_EFFECT));
+    Value none;
+    EXPECT_FALSE(requestPending(none));
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), LanguageBag::getWords(600000112));
+    gm().playerManager->team->babyMaxCount = 20;
+
+    // The fragment pack: a stack of three and a wildcard stack, which shows the wildcard fragment.
+    tapObject(*draw->bag(BagItem::BAG100));
+    req = request();
+    EXPECT_EQ(req["si"].stringRef(), "TeamPlayerService.drawChipCard");
+    const int top = catalogue(5, 1, 1).at(0);
+    answer(req, Value::object({{"playerChipList", Value::array({Value::object({{"playerId", top}, {"count", 3}}),
+                                                                Value::object({{"playerId", 0}, {"count", 2}})})}}));
+    revealAll(true);
+    r = reveal();
+    ASSERT_TRUE(r && r->buttonsShown());
+    EXPECT_EQ(r->items().size(), 2u);
+    EXPECT_TRUE(texts().count("万能碎片"));
+    EXPECT_TRUE(texts().count("X3"));
+}
+
+TEST_F(MarketScreens, TheNormalPackCountsDownAndTheBonusCardIsClaimed) {
+    auto& stat = *gm().playerManager->teamStat;
+    stat.normalCardTime = static_cast<double>(Core::getServerTime() + 90 * 1000);
+    auto market = open<PlayerMarketView>(UIType::TRANSFER_VIEW);
+    ASSERT_TRUE(market);
+    auto* draw = dynamic_cast<DrawCard*>(market->panel(PlayerMarketView::DRAW_PANEL));
+    auto* normal = draw->bag(BagItem::BAG1);
+    run(0.1);
+    EXPECT_TRUE(normal->coolingDown());
+    EXPECT_EQ(normal->countdownText(), "01:30");
+    // Once the moment has passed the count-down goes, without a push.
+    Core::updateServerTime(Core::getServerTime() + 91 * 1000);
+    run(0.1);
+    EXPECT_FALSE(normal->coolingDown());
+
+    auto& counter = draw->counter();
+    EXPECT_EQ(counter.counterText(), "3/10");
+    EXPECT_EQ(getPlayers::barWidth(3, 10), 51);
+    EXPECT_EQ(getPlayers::barWidth(12, 10), 170);
+    EXPECT_EQ(getPlayers::barWidth(3, 0), 0);
+    EXPECT_FALSE(counter.claimButton().visible());
+    stat.extremeCardTimes = 10;
+    EventDrive::doEvent("playerManager_update_teamstat");
+    EXPECT_EQ(counter.counterText(), "10/10");
+    ASSERT_TRUE(counter.claimButton().visible());
+    tapObject(counter.claimButton());
+    auto req = request();
+    EXPECT_EQ(req["si"].stringRef(), "ActivityService.getExtremeCardAward");
+    answer(req, Value::object({{"playerList", cards({catalogue(7, 1, 1).at(0)})}}));
+    auto* overlay = dynamic_cast<getPlayersEffect*>(draw->childByName("market.bonusCard").get());
+    ASSERT_NE(overlay, nullptr);
+    run(0.6);
+    EXPECT_TRUE(overlay->closable());
+    EXPECT_DOUBLE_EQ(overlay->card()->scaleX(), 1);
+    tap(100, 100);
+    run(0.1);
+    EXPECT_EQ(draw->childByName("market.bonusCard"), nullptr);
+}
+
+TEST_F(MarketScreens, TheCopyPanelsCopyACardAndFillFragments) {
+    const auto q5 = catalogue(5, 1, 1).at(0);
+    const auto q3 = catalogue(3, 1, 1).at(0);
+    const auto q4 = catalogue(4, 1, 1).at(0);
+    auto& pm = *gm().playerManager;
+    pm.teamPlayerList = {card(1, q5), card(2, q3), card(3, q5)};
+    auto stack = std::make_shared<PlayerChip>(PlayerChip{4242, q4, 3});
+    pm.playerChipList = {stack, std::make_shared<PlayerChip>(PlayerChip{4242, 0, 6})};
+    const int need = stack->getNeedChipCount();
+    ASSERT_GT(need, 6);
+
+    PlayerMarketView::show(PlayerMarketView::COPY_PLAYER_PANEL);
+    auto market = std::dynamic_pointer_cast<PlayerMarketView>(gm().viewManager->getView(UIType::TRANSFER_VIEW));
+    for (int i = 0; i < 300 && !market->isInit; ++i) app->step(1.0 / 30);
+    EXPECT_EQ(market->curShowId(), PlayerMarketView::COPY_PLAYER_PANEL);
+    auto* copy = dynamic_cast<PlayerBuy*>(market->panel(PlayerMarketView::COPY_PLAYER_PANEL));
+    ASSERT_EQ(copy->items().size(), 1u);  // the quality-3 card is not offered
+    EXPECT_EQ(copy->items()[0]->owned(), 2);
+    run(0.5);
+    tapObject(*copy->items()[0]->childByName("copy.buy"));
+    auto req = request();
+    EXPECT_EQ(req["si"].stringRef(), "TeamPlayerService.copyTeamPlayer");
+    EXPECT_EQ(req["rps"]["type"].stringRef(), "1");
+    EXPECT_EQ(req["rps"]["id"].stringRef(), "1");
+    answer(req, Value::object());
+    EXPECT_EQ(copy->items()[0]->owned(), 3);
+    EXPECT_TRUE(texts().count("当前拥有 3"));
+    screen("159-copy");
+
+    PlayerMarketView::show(PlayerMarketView::COPY_CHIP_PANEL);
+    auto* chips = dynamic_cast<ChipBuy*>(market->panel(PlayerMarketView::COPY_CHIP_PANEL));
+    ASSERT_EQ(chips->items().size(), 1u);  // the wildcard stack is never offered
+    auto& item = *chips->items()[0];
+    EXPECT_EQ(item.fillButton().text(), "复制一半");
+    run(0.5);
+    tapObject(item.fillButton());
+    ASSERT_NE(Alert::instance(), nullptr);
+    run(0.5);  // the box opens
+    const int half = need / 2 - 3;
+    tapObject(Alert::instance()->okButton());
+    req = request();
+    EXPECT_EQ(req["si"].stringRef(), "TeamPlayerService.copyTeamPlayerChips");
+    EXPECT_EQ(req["rps"]["count"].stringRef(), std::to_string(half));
+    answer(req, Value::object());
+    EXPECT_EQ(item.count(), 3 + half);
+    EXPECT_EQ(item.fillButton().text(), ChipBuyItem::fillsAll(3 + half, need) ? "复制全部" : "复制一半");
+
+    // Back from a copy panel returns to the draw panel when the market was opened from the main face.
+    gm().viewManager->lastOpenViewId = UIType::MAIN_FACE;
+    market->backHandler(2);
+    EXPECT_EQ(market->curShowId(), PlayerMarketView::DRAW_PANEL);
+    // The normal pack and the bonus counter each listen once, however often the panels change, and not
+    // at all once the market has closed.
+    EXPECT_EQ(EventDrive::handlerCount("playerManager_update_teamstat"), 2u);
+    gm().viewManager->closeView(UIType::TRANSFER_VIEW);
+    run(0.1);
+    EXPECT_EQ(EventDrive::handlerCount("playerManager_update_teamstat"), 0u);
+}
+
+TEST_F(MarketScreens, OnALowEndDeviceEachCardShowsAsSoonAsItsDrawEnds) {
+    Config::deviceMemory = [] { return 512.0; };
+    auto market = open<PlayerMarketView>(UIType::TRANSFER_VIEW);
+    ASSERT_TRUE(market);
+    run(1);
+    auto* draw = dynamic_cast<DrawCard*>(market->panel(PlayerMarketView::DRAW_PANEL));
+    tapObject(*draw->bag(BagItem::BAG5));
+    auto req = request();
+    EXPECT_EQ(req["si"].stringRef(), "TeamPlayerService.newSutraCard");
+    answer(req, Value::object({{"teamPlayerList", cards({catalogue(4, 1, 1).at(0)})}}));
+    auto r = reveal();
+    ASSERT_TRUE(r);
+    run(1.8);
+    EXPECT_TRUE(r->items().empty());
+    run(0.3);  // 39 frames at 20 a second, and no burst or firework after them
+    EXPECT_EQ(r->items().size(), 1u);
+    run(0.6);
+    EXPECT_TRUE(r->buttonsShown());
+    EXPECT_TRUE(r->againButton().visible());
+    Config::deviceMemory = nullptr;
+}
+
+TEST(MarketRules, AFillBuysUpToHalfThenUpToTheNeed) {
+    struct Case {
+        int count, need, n;
+        bool all;
+    };
+    const Case cases[] = {{3, 20, 7, false}, {10, 20, 10, true}, {20, 20, 0, true},
+                          {19, 20, 1, true}, {2, 7, 1, false},   {3, 7, 0, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ChipBuyItem::fillCount(c.count, c.need), c.n) << c.count << "/" << c.need;
+        EXPECT_EQ(ChipBuyItem::fillsAll(c.count, c.need), c.all) << c.count << "/" << c.need;
+    }
+}
+
+}  // namespace
+}  // namespace dugout::test

@@ -1,0 +1,143 @@
+// The competition hub as a player meets it: its tiles slide in, locked modes wear their level and only
+// explain themselves, the world boss waits for the server, and a chosen mode opens after the slide-out.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "game/core/Config.h"
+#include "game/core/GameManager.h"
+#include "game/core/ScreenHooks.h"
+#include "game/core/ViewManager.h"
+#include "game/manager/PlayerManager.h"
+#include "game/modules/DataModules/Team.h"
+#include "game/modules/view/guide/FunManager.h"
+#include "game/modules/view/superfight/SuperFightView.h"
+#include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/ScrollSprint.h"
+#include "game/uiComponent/ViewLockIcon.h"
+#include "platform/text/TextField.h"
+#include "uiComponent/UiKitFixture.h"
+
+namespace dugout {
+namespace {
+
+class SuperFightScreens : public test::UiKit {
+protected:
+    void SetUp() override {
+        UiKit::SetUp();
+        Config::setInstallDirectory(DUGOUT_PACK_DIR);
+        Config::resourceUrl = "assets";
+        auto& g = GameManager::getInstance();
+        views = std::make_shared<ViewManager>();
+        for (int id : {100, 702, 162, 610, 1041, 129}) {
+            views->registerView(id, [id] { return std::make_shared<BaseView>(id); });
+        }
+        g.viewManager = views;
+        g.playerManager = std::make_shared<PlayerManager>();
+        g.funManager = std::make_shared<FunManager>();
+        g.funManager->toast = [this](const std::string& text) { toasts.push_back(text); };
+        FunManager::openLevel = {{702, 1}, {162, 10}, {1041, 8}, {610, 10}, {129, 14}, {3003, 30}};
+    }
+    void TearDown() override {
+        views->destroy();
+        auto& g = GameManager::getInstance();
+        g.viewManager.reset();
+        g.playerManager.reset();
+        g.funManager.reset();
+        FunManager::openLevel.clear();
+        ScreenHooks::reset();
+        UiKit::TearDown();
+    }
+    SuperFightView& openHub(int grade) {
+        GameManager::getInstance().playerManager->team->grade = grade;
+        auto view = views->openView(161);
+        for (int i = 0; i < 300 && !(view && view->isInit); ++i) app->step(1.0 / 30);
+        EXPECT_TRUE(view && view->isInit);
+        run(1.0);  // the slide-in
+        return static_cast<SuperFightView&>(*view);
+    }
+    void run(double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 30) app->step(1.0 / 30);
+    }
+    bool showing(const std::string& text) {
+        bool found = false;
+        std::function<void(DisplayObject&)> walk = [&](DisplayObject& o) {
+            if (auto* tf = dynamic_cast<TextField*>(&o);
+                tf && tf->visible() && tf->text().find(text) != std::string::npos)
+                found = true;
+            if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o)) {
+                for (const auto& child : c->children()) walk(*child);
+            }
+        };
+        walk(app->root());
+        return found;
+    }
+    std::shared_ptr<ViewManager> views;
+    std::vector<std::string> toasts;
+};
+
+TEST_F(SuperFightScreens, LockedModesWearTheirLevelAndOnlyExplainThemselves) {
+    auto& hub = openHub(9);
+    EXPECT_DOUBLE_EQ(hub.tile(702)->x(), SuperFightView::CIRCUIT_X);
+    EXPECT_DOUBLE_EQ(hub.tile(162)->x(), SuperFightView::LEGEND_X);
+    EXPECT_DOUBLE_EQ(hub.row()->x(), SuperFightView::ROW_X);
+    if (const char* dir = std::getenv("DUGOUT_SCREENS_DIR")) {
+        EXPECT_TRUE(app->screenshot().writePng((std::filesystem::path(dir) / "161.png").string()));
+    }
+
+    const std::pair<int, int> locked[] = {{162, 10}, {610, 10}, {129, 14}, {3003, 30}};
+    for (const auto& [id, level] : locked) {
+        ASSERT_NE(hub.lockOf(id), nullptr) << id;
+        EXPECT_EQ(hub.lockOf(id)->levelText().text(), std::to_string(level)) << id;
+        EXPECT_DOUBLE_EQ(hub.tile(id)->scaleWhenDown(), 1) << "a locked tile does not shrink: " << id;
+    }
+    for (int id : {702, 1041, 4008}) EXPECT_EQ(hub.lockOf(id), nullptr) << id;
+    EXPECT_DOUBLE_EQ(hub.tile(702)->scaleWhenDown(), 0.9);
+
+    hub.press(162);
+    ASSERT_EQ(toasts.size(), 1u) << "the gate explains the lock";
+    EXPECT_TRUE(hub.acceptsTouches()) << "and the hub stays";
+    run(1);
+    EXPECT_TRUE(views->isOpenView(161));
+    EXPECT_DOUBLE_EQ(hub.tile(702)->x(), SuperFightView::CIRCUIT_X);
+}
+
+TEST_F(SuperFightScreens, TheWorldBossWaitsForTheServersWord) {
+    auto& hub = openHub(31);
+    EXPECT_FALSE(hub.worldBossOpen());
+    EXPECT_DOUBLE_EQ(hub.tile(3003)->alpha(), 0.5);
+    hub.press(3003);
+    EXPECT_TRUE(showing("活动未开启"));
+    EXPECT_TRUE(toasts.empty()) << "the closed boss is told before the gate is asked";
+
+    struct Case {
+        int grade;
+        bool scrolls;
+    } cases[] = {{31, true}, {30, false}};
+    for (const auto& c : cases) {
+        GameManager::getInstance().playerManager->team->grade = c.grade;
+        hub.row()->setContentXY(0);
+        hub.worldBossAnswered(true);
+        run(1);
+        EXPECT_TRUE(hub.worldBossOpen());
+        EXPECT_DOUBLE_EQ(hub.tile(3003)->alpha(), 1);
+        EXPECT_EQ(hub.row()->contentXY() < 0, c.scrolls) << "level " << c.grade;
+    }
+}
+
+TEST_F(SuperFightScreens, AChosenModeOpensAfterTheSlideOutAndASecondPressIsIgnored) {
+    auto& hub = openHub(20);
+    hub.press(702);
+    EXPECT_FALSE(hub.acceptsTouches());
+    hub.press(1041);
+    run(0.3);
+    EXPECT_LT(hub.tile(702)->x(), SuperFightView::CIRCUIT_X) << "the tiles are sliding out";
+    EXPECT_TRUE(views->isOpenView(161)) << "nothing opens before 0.6 s";
+    run(0.5);
+    EXPECT_EQ(views->curOpenViewId, 702);
+    EXPECT_FALSE(views->isOpenView(1041));
+}
+
+}  // namespace
+}  // namespace dugout

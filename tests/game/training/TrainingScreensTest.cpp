@@ -1,0 +1,251 @@
+// Player training on the stage: the cultivation hub with its locks, the training screen with its first-use
+// overlay, a main card and babies chosen, the preview, the upgrade and its result, and the toast that
+// replaces the result on a low-end device. Pictures 160.png, 1021.png and 1021-result.png are written
+// when DUGOUT_SCREENS_DIR is set.
+#include <gtest/gtest.h>
+
+#include "game/core/Config.h"
+#include "game/gameConfigData/LanguageBag.h"
+#include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/guide/FunManager.h"
+#include "game/modules/view/playerTraining/AdvancedEffectFrame.h"
+#include "game/modules/view/playerTraining/PlayerPropertysInfo.h"
+#include "game/modules/view/playerTraining/PlayersTrainingInformation.h"
+#include "game/modules/view/playerTraining/PlayersTrainingView.h"
+#include "game/modules/view/playerTraining/TrainingBarL.h"
+#include "game/modules/view/playerTraining/TraningButtonAdvance.h"
+#include "game/modules/view/teamplayercultivate/TeamPlayerCultivateView.h"
+#include "game/modules/view/trainingandbreakmask/TrainingAndBreakMask.h"
+#include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/pageList/PageListSprint.h"
+#include "game/utils/LocalStorage.h"
+#include "market/GrowthFixture.h"
+#include "platform/text/TextField.h"
+
+namespace dugout::test {
+namespace {
+
+class TrainingScreens : public GrowthScreens {
+protected:
+    void SetUp() override {
+        GrowthScreens::SetUp();
+        auto& pm = *gm().playerManager;
+        pm.team->grade = 8;
+        mainId = catalogue(3, 1, 1).at(0);
+        babies = catalogue(1, 2, 2);
+        ASSERT_EQ(babies.size(), 2u);
+        auto main = card(11, mainId, 3);
+        auto a = card(21, babies[0]);
+        a->outExp = 600;
+        auto b = card(22, babies[1]);
+        b->outExp = 300;
+        auto plain = card(31, catalogue(2, 1, 1).at(0));
+        plain->outExp = 100;
+        pm.teamPlayerList = {main, a, b, plain};
+    }
+    void TearDown() override {
+        Config::deviceMemory = nullptr;
+        GrowthScreens::TearDown();
+    }
+    void screen(const std::string& name) {
+        const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
+        if (!dir) return;
+        EXPECT_TRUE(app->screenshot().writePng((std::filesystem::path(dir) / (name + ".png")).string())) << name;
+    }
+    void tapObject(DisplayObject& o) {
+        auto b = o.bounds();
+        auto* parent = o.rawParent();
+        auto at = parent ? parent->localToGlobal({b.x + b.width / 2, b.y + b.height / 2}) : Point{0, 0};
+        tap(at.x, at.y);
+    }
+    // The growth rows of every quality: 100 × (g − 1) in all to reach grade g, 100 coins a card a grade.
+    void answerGrowthRows() {
+        auto req = request();
+        ASSERT_EQ(req["si"].stringRef(), "TeamPlayerService.queryPlayerConfig");
+        Value rows = Value::array();
+        for (int q = 0; q <= 8; ++q) {
+            rows.push(Value::object({{"playerCon", Value::object({{"maxGrade", 30},
+                                                                  {"upgradeFpRatio", 100},
+                                                                  {"upgradeCapRatio", 1500},
+                                                                  {"upgradeExpRatioA", 0},
+                                                                  {"upgradeExpRatioB", 100000},
+                                                                  {"upgradeExpRatioC", -100000}})}}));
+        }
+        answer(req, Value::object({{"playerConfig", rows}}));
+    }
+    PlayersTrainingView::Card cellCard(PlayersTrainingView& view, std::size_t i) {
+        auto& items = view.list().getItemList();
+        auto* cell = i < items.size() ? dynamic_cast<TrainingListCell*>(items[i].get()) : nullptr;
+        return cell ? cell->teamPlayer() : nullptr;
+    }
+    void tapCell(PlayersTrainingView& view, int cardId) {
+        for (const auto& item : view.list().getItemList()) {
+            auto* cell = dynamic_cast<TrainingListCell*>(item.get());
+            if (cell && cell->teamPlayer() && cell->teamPlayer()->id == cardId) {
+                view.onCardTap(*cell);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no card " << cardId << " in the list";
+    }
+    // Levels gained cost coupons too: the player confirms them.
+    void confirmCoupons() {
+        if (gm().playersTrainingManager->expendFk() <= 0) return;
+        ASSERT_NE(Alert::instance(), nullptr);
+        run(0.5);  // the box opens
+        tapObject(Alert::instance()->okButton());
+    }
+    int mainId = 0;
+    std::vector<int> babies;
+};
+
+TEST_F(TrainingScreens, TheHubLocksWhatTheClubHasNotOpenedAndLeadsToTraining) {
+    FunManager::openLevel = {{605, 11}, {158, 18}, {160, 5}};
+    gm().funManager = std::make_shared<FunManager>();
+    auto hub = open<TeamPlayerCultivateView>(UIType::TEAMPLAYER_CULTIVATE);
+    ASSERT_TRUE(hub);
+    run(1.2);  // the tiles slide in
+    EXPECT_FALSE(hub->hasLockBadge(0));
+    EXPECT_TRUE(hub->hasLockBadge(1));
+    EXPECT_TRUE(hub->hasLockBadge(2));
+    EXPECT_FALSE(hub->hasLockBadge(3));
+    EXPECT_DOUBLE_EQ(hub->feature(3).x(), 110 + 308 * 3);
+    EXPECT_FALSE(hub->completionBadge().visible());
+    screen("160");
+    hub->onButton(Value(0.0));
+    run(0.1);
+    EXPECT_TRUE(gm().viewManager->isOpenView(UIType::PLAYERS_TRAINING_VIEW));
+    gm().funManager.reset();
+    FunManager::openLevel.clear();
+}
+
+TEST_F(TrainingScreens, AMainCardAndBabiesArePreviewedTrainedAndConsumed) {
+    auto view = open<PlayersTrainingView>(UIType::PLAYERS_TRAINING_VIEW);
+    ASSERT_TRUE(view);
+    answerGrowthRows();
+    // A club that has never chosen a main card is shown where to tap, every time.
+    ASSERT_TRUE(gm().viewManager->isOpenView(UIType::TRAINING_AND_BREAK_MASK));
+    for (int i = 0; i < 60 && !gm().viewManager->getView(UIType::TRAINING_AND_BREAK_MASK)->isInit; ++i) run(1.0 / 30);
+    run(1.2);
+    // Babies are never main cards; the strongest card that can still grow comes first.
+    ASSERT_EQ(view->candidates().size(), 2u);
+    EXPECT_EQ(view->candidates()[0]->id, 11);
+    EXPECT_TRUE(texts().count("选择一名主卡"));
+
+    tapCell(*view, 11);
+    run(0.7);  // the card flies to its slot
+    auto& training = *gm().playersTrainingManager;
+    ASSERT_TRUE(training.teamPlayer());
+    EXPECT_EQ(training.teamPlayer()->id, 11);
+    EXPECT_TRUE(LocalStorage::getPlayerTrainingHasPrompt(4242));
+    // The vice candidates: babies first, the least experience first; the main card is not among them.
+    ASSERT_EQ(view->candidates().size(), 3u);
+    EXPECT_EQ(view->candidates()[0]->id, 22);
+    EXPECT_EQ(view->candidates()[1]->id, 21);
+    EXPECT_EQ(view->candidates()[2]->id, 31);
+
+    view->oneKeySelect();
+    run(0.7);
+    EXPECT_EQ(training.viceIds(), "22,21");
+    auto& info = view->information();
+    EXPECT_EQ(info.viceCount().text(), "2/5");
+    EXPECT_EQ(info.expGain().text(), "+900");
+    // 200 + 900 experience takes the grade-3 card to grade 11.
+    EXPECT_TRUE(info.toLevel().visible());
+    EXPECT_EQ(info.toLevel().text(), "11");
+    EXPECT_EQ(info.coinCost().text(), "600");
+    EXPECT_TRUE(info.upgradeButton().enabled());
+    run(0.3);
+    screen("1021");
+
+    view->onUpgrade();
+    confirmCoupons();
+    for (auto& t : toasts) ADD_FAILURE() << "toast " << t;
+    auto req = request();
+    EXPECT_EQ(req["si"].stringRef(), "TeamPlayerService.upgradePlayer");
+    EXPECT_EQ(req["rps"]["id"].stringRef(), "11");
+    EXPECT_EQ(req["rps"]["ids"].stringRef(), "22,21");
+    EXPECT_TRUE(training.isPlayingAnimation);
+    auto trained = training.teamPlayer()->copy();
+    trained->grade = 11;
+    trained->exp = 1100;
+    trained->maxExp = 1100;
+    trained->attack += 40;
+    Value rsp = Value::object({{"teamPlayer", Value::object({{"id", 11},
+                                                             {"playerId", mainId},
+                                                             {"grade", 11},
+                                                             {"exp", 1100},
+                                                             {"maxExp", 1100},
+                                                             {"maxLevel", 30},
+                                                             {"attack", trained->attack},
+                                                             {"organize", trained->organize},
+                                                             {"defense", trained->defense},
+                                                             {"goalkeep", trained->goalkeep},
+                                                             {"cap", trained->cap + 4000}})}});
+    answer(req, rsp);
+    auto* frame = view->resultFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->levelsGained(), 8);
+    EXPECT_EQ(frame->gainText().text(), "+900");
+    run(2);
+    screen("1021-result");
+    // A tap skips to the end: the new level and values at once; one more tap closes.
+    tap(800, 500);
+    run(0.1);
+    EXPECT_TRUE(frame->skipped());
+    EXPECT_EQ(frame->levelText().text(), "Lv.11");
+    for (int i = 0; i < 200 && !frame->ended(); ++i) run(1.0 / 30);
+    ASSERT_TRUE(frame->ended());
+    EXPECT_EQ(frame->properties().newValue(1).text(), std::to_string(trained->attack));
+    tap(800, 500);
+    run(0.1);
+    EXPECT_EQ(view->resultFrame(), nullptr);
+    EXPECT_FALSE(training.isPlayingAnimation);
+    EXPECT_EQ(info.viceCount().text(), "0/5");
+    EXPECT_EQ(info.currentLevel().text(), LanguageBag::getWords(102355) + "11");
+
+    // The consumed cards leave the list when the squad update arrives.
+    auto& pm = *gm().playerManager;
+    pm.teamPlayerList = {training.teamPlayer(), pm.teamPlayerList[3]};
+    EventDrive::doEvent("playerManager_update_players");
+    ASSERT_EQ(view->candidates().size(), 1u);
+    EXPECT_EQ(view->candidates()[0]->id, 31);
+}
+
+TEST_F(TrainingScreens, ALowEndDeviceShowsAToastInsteadOfTheResult) {
+    Config::deviceMemory = [] { return 512.0; };
+    LocalStorage::setPlayerTrainingHasPrompt(4242);
+    gm().playersTrainingManager->openPlayerTrainingView(gm().playerManager->teamPlayerList[0]);
+    auto view = open<PlayersTrainingView>(UIType::PLAYERS_TRAINING_VIEW);
+    ASSERT_TRUE(view);
+    // The request from the opener and the screen's own ask for the same rows.
+    answerGrowthRows();
+    answerGrowthRows();
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::TRAINING_AND_BREAK_MASK));
+    tapCell(*view, 22);
+    run(0.7);
+    view->onUpgrade();
+    confirmCoupons();
+    auto req = request();
+    answer(req, Value::object({{"teamPlayer", Value::object({{"id", 11},
+                                                             {"playerId", mainId},
+                                                             {"grade", 6},
+                                                             {"exp", 500},
+                                                             {"maxExp", 600},
+                                                             {"maxLevel", 30}})}}));
+    EXPECT_EQ(view->resultFrame(), nullptr);
+    EXPECT_FALSE(gm().playersTrainingManager->isPlayingAnimation);
+    EXPECT_TRUE(texts().count(LanguageBag::getWords(50001013)));
+}
+
+TEST(TrainingWidgets, TheBarShowsItsShareAndNothingForAZeroScale) {
+    struct Case {
+        double cur, max, width;
+    };
+    const Case cases[] = {{5, 10, 99}, {12, 10, 198}, {0, 0, 0}, {3, 0, 0}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(TrainingBarL::widthOf(c.cur, c.max, 198), c.width) << c.cur;
+}
+
+}  // namespace
+}  // namespace dugout::test

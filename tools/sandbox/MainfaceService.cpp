@@ -1,0 +1,57 @@
+// What the main face asks of the server beyond the login snapshot: the unread mail count and the online-time
+// gift's claim, which pays the gift's coins and offers the next gift of the day until the last is taken.
+#include "Services.h"
+#include "World.h"
+
+namespace sandbox {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kNoGift = 1300101;
+
+struct Gift {
+    int minutes;
+    int fp;
+};
+// The day's gifts after the one of the login snapshot, in the order they come.
+constexpr Gift kNextGifts[] = {{30, 5000}, {60, 10000}};
+
+const Services::Answer noReadCount("MailService.getNoReadCount", [](Call& call) {
+    int unread = 0;
+    for (const auto& mail : call.club().value("mails", json::array())) {
+        if (!mail.value("read", false)) ++unread;
+    }
+    return json{{"noRead", unread}};
+});
+
+const Services::Answer countDownReward("TeamService.getCountDownReward", [](Call& call) {
+    auto& club = call.club();
+    auto& gift = club["countDownData"];
+    if (!gift.is_object() || gift.value("maxCount", false) || !gift.value("activity", false)) {
+        throw ServiceError{kNoGift, "no online gift is running"};
+    }
+    auto& team = club["team"];
+    team["fp"] = team.value("fp", 0) + gift.value("fp", 0);
+    int taken = club.value("countDownTaken", 0) + 1;
+    club["countDownTaken"] = taken;
+    int next = taken - 1;
+    if (next < static_cast<int>(std::size(kNextGifts))) {
+        const Gift& g = kNextGifts[next];
+        gift = {{"maxCount", false},
+                {"rewardDesc", "在线" + std::to_string(g.minutes) + "分钟可领取" + std::to_string(g.fp) + "金币"},
+                {"beginMenites", g.minutes},
+                {"canGetReward", false},
+                {"activity", true},
+                {"fp", g.fp}};
+    } else {
+        gift = {{"maxCount", true},      {"rewardDesc", ""},  {"beginMenites", 0},
+                {"canGetReward", false}, {"activity", false}, {"fp", 0}};
+    }
+    call.world.changed();
+    call.push("TeamService.userTeamUpdated", team);
+    return json{{"countDown", gift}};
+});
+
+}  // namespace
+}  // namespace sandbox

@@ -1,0 +1,23 @@
+// The club's missions as the server keeps them: the missions that open as the club grows, their progress,
+// and the claim of a finished one. Other answers report progress through here.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace sandbox {
+
+class Call;
+
+class Missions {
+public:
+    // Opens every mission the club now qualifies for: its level reached and the mission before it claimed.
+    // The new ones are pushed unless `quiet`.
+    static void refresh(Call& call, bool quiet);
+    // Adds progress to the club's running missions of that property; a mission that reaches its goal is
+    // finished and pushed.
+    static void advance(Call& call, long long property, long long count = 1);
+    // A career stage was won: the main missions count the furthest stage passed.
+    static void stagePassed(Call& call, long long stage);
+};
+
+}  // namespace sandbox

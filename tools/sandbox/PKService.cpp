@@ -1,0 +1,379 @@
+// Matches: starting one of each kind, the two sides as the match screens need them, the goals the client
+// reports, and the result, built from those goals, with its rewards paid into the club.
+//
+// The user's club is always at home, with the eleven of its lineup in use in orders 1 to 11. A rival is
+// made from catalogue players of the plainest quality, scaled to the stage's strength: early stages are
+// clearly weaker than a new club, since a side only a little weaker can hardly score.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "Career.h"
+#include "Services.h"
+#include "World.h"
+
+namespace sandbox {
+namespace {
+
+using json = nlohmann::json;
+
+constexpr int kNoMatch = 1300001;
+constexpr int kNoEleven = 1300002;
+constexpr int kRounds = 2000;  // a match's rounds, as the client counts them for a skip
+constexpr int kGiftCoins = 2;  // a half-pass gift of coins
+constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);  // read by column name only
+
+// Game types as the result screen tells them apart.
+constexpr int kTypeCircuit = 1, kTypeAthletics = 2, kTypeFriend = 3, kTypeBattleNet = 4, kTypeUnion = 17,
+              kTypeWorldCup = 5, kTypeBoss = 18;
+
+// The attribute names of a card, and the side's description as the match screens read it.
+json pkPlayer(const json& card, int order) {
+    return {{"id", card.value("id", 0LL)},
+            {"playerId", card.value("playerId", 0)},
+            {"salary", card.value("salary", 0)},
+            {"grade", card.value("grade", 1)},
+            {"order", order},
+            {"position", card.value("position", 0)},
+            {"name", card.value("name", "")},
+            {"quality", card.value("quality", 0)},
+            {"cap", card.value("cap", 0LL) / 100},
+            {"logoId", card.value("logoId", 0)},
+            {"shoot", card.value("shoot", 0)},
+            {"breakThrough", card.value("breakThrough", 0)},
+            {"pass", card.value("pass", 0)},
+            {"speed", card.value("velocity", 0)},
+            {"interception", card.value("interception", 0)},
+            {"slideTackle", card.value("slideTackle", 0)},
+            {"save", card.value("save", 0)},
+            {"hitOut", card.value("hitOut", 0)},
+            {"breakCount", card.value("breakCount", 0)},
+            {"replaceStatus", card.value("replaceStatus", 0)}};
+}
+
+// The user's eleven: the cards on slots 1 to 11 of the lineup in use, slot order being match order.
+json homeClub(const json& club) {
+    const auto& team = club["team"];
+    const int current = team.value("currLineup", 1);
+    json slots = json::object();
+    for (const auto& lineup : club.value("lineups", json::array())) {
+        if (lineup.value("type", 0) == current) slots = lineup.value("playerPosition", json::object());
+    }
+    json players = json::array();
+    long long strength = 0;
+    for (int slot = 1; slot <= 11; ++slot) {
+        for (const auto& card : club.value("players", json::array())) {
+            const auto key = std::to_string(card.value("id", 0LL));
+            if (slots.value(key, 0) == slot) {
+                players.push_back(pkPlayer(card, slot));
+                strength += card.value("cap", 0LL) / 100;
+                break;
+            }
+        }
+    }
+    return {{"isHome", true},
+            {"teamId", team["teamId"]},
+            {"teamName", team["teamName"]},
+            {"teamLogo", team.value("logoId", 1)},
+            {"grade", team.value("grade", 1)},
+            {"lineupModel", current},
+            {"tactics", 0},
+            {"actualStrength", strength},
+            {"playerList", std::move(players)},
+            {"coach", {{"coachId", 0}, {"name", ""}, {"grade", 0}}}};
+}
+
+// A rival of `strength` (the displayed sum of its eleven): the plainest catalogue players of each role,
+// each attribute scaled so that the eleven add up to it.
+json rivalClub(const World& world, long long teamId, const std::string& name, int logo, int lineupModel,
+               long long strength) {
+    static const int kRoles[11] = {0, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3};
+    static const char* kAttributes[] = {"shoot",        "breakThrough", "pass", "velocity",
+                                        "interception", "slideTackle",  "save", "hitOut"};
+    // The plainest quality that each role has in the catalogue.
+    long long plainest[4] = {-1, -1, -1, -1};
+    for (const auto& row : world.tables().rows("t_player")) {
+        const auto role = row.number("position", kNoColumn), quality = row.number("quality", kNoColumn);
+        if (role < 0 || role > 3 || quality < 0 || row.number("playerId", kNoColumn) <= 0) continue;
+        if (plainest[role] < 0 || quality < plainest[role]) plainest[role] = quality;
+    }
+    std::vector<json> plain[4];
+    for (const auto& row : world.tables().rows("t_player")) {
+        const auto role = row.number("position", kNoColumn);
+        if (role < 0 || role > 3 || row.number("quality", kNoColumn) != plainest[role]) continue;
+        json card = {{"id", teamId * 100 + static_cast<long long>(plain[role].size())},
+                     {"playerId", row.number("playerId", kNoColumn)},
+                     {"name", row.text("name", kNoColumn)},
+                     {"position", role},
+                     {"logoId", row.number("logoId", kNoColumn)},
+                     {"quality", 0},
+                     {"grade", 1}};
+        for (const char* a : kAttributes) card[a] = row.number(a, kNoColumn);
+        plain[role].push_back(std::move(card));
+    }
+    json players = json::array();
+    const long long each = std::max<long long>(1, strength / 11);
+    for (int order = 1; order <= 11; ++order) {
+        auto& pool = plain[kRoles[order - 1]];
+        if (pool.empty()) continue;
+        json card = pool[static_cast<std::size_t>(order + teamId) % pool.size()];
+        card["id"] = teamId * 100 + order;
+        // A card's displayed strength is the mean of its attributes; scale them to `each`.
+        double mean = 0;
+        for (const char* a : kAttributes) mean += card.value(a, 0);
+        mean /= static_cast<double>(std::size(kAttributes));
+        const double k = mean > 0 ? static_cast<double>(each) / mean : 1;
+        for (const char* a : kAttributes) card[a] = std::lround(card.value(a, 0) * k);
+        card["cap"] = each * 100;
+        players.push_back(pkPlayer(card, order));
+    }
+    return {{"isHome", false},
+            {"teamId", teamId},
+            {"teamName", name},
+            {"teamLogo", logo},
+            {"grade", 1},
+            {"lineupModel", lineupModel},
+            {"tactics", 0},
+            {"actualStrength", each * 11},
+            {"playerList", std::move(players)},
+            {"coach", {{"coachId", 0}, {"name", ""}, {"grade", 0}}}};
+}
+
+long long homeStrength(const json& club) {
+    return homeClub(club).value("actualStrength", 0LL);
+}
+
+// Opens a match for the calling club against `rival`; the client then asks for it with pkMain.
+json start(Call& call, int gameType, json rival, json extra = json::object()) {
+    auto& club = call.club();
+    if (homeClub(club)["playerList"].size() < 11) throw ServiceError{kNoEleven, "the lineup is not complete"};
+    auto& state = call.world.state();
+    const auto gameId = state.value("nextGameId", 1LL);
+    state["nextGameId"] = gameId + 1;
+    club["match"] = {{"gameId", gameId}, {"gameType", gameType}, {"away", std::move(rival)},
+                     {"homeGoal", 0},    {"awayGoal", 0},        {"extra", std::move(extra)}};
+    club["isPking"] = true;
+    call.world.changed();
+    return json::object();
+}
+
+json& currentMatch(Call& call) {
+    auto& club = call.club();
+    if (!club.contains("match") || club["match"].is_null()) throw ServiceError{kNoMatch, "no match is running"};
+    return club["match"];
+}
+
+// Another club as a rival, at its own strength.
+json clubRival(Call& call, long long teamId) {
+    const auto* other = call.world.club(teamId);
+    if (!other) throw ServiceError{ErrorCode::kNoSuchTeam, "no such team"};
+    json side = homeClub(*other);
+    side["isHome"] = false;
+    return side;
+}
+
+const Services::Answer startCircuit("PKService.startCircuit", [](Call& call) {
+    const auto id = static_cast<int>(call.number("circuitId"));
+    const json stage = Career::stage(call.world, id);
+    if (stage.is_null()) throw ServiceError{ErrorCode::kBadParameter, "no such stage"};
+    return start(
+        call, kTypeCircuit,
+        rivalClub(call.world, stage.value("teamId", 0LL), stage.value("teamName", ""), stage.value("teamLogoId", 1),
+                  stage.value("teamCurrLineup", 1), Career::rivalStrength(call.world, id)),
+        {{"circuitId", id}});
+});
+
+// The other career modes play the same rivals as the stage of that id.
+json startStageLike(Call& call, int gameType) {
+    const auto id = static_cast<int>(call.number("circuitId"));
+    const json stage = Career::stage(call.world, std::max(1, id % 1000));
+    if (stage.is_null()) throw ServiceError{ErrorCode::kBadParameter, "no such stage"};
+    return start(
+        call, gameType,
+        rivalClub(call.world, 800000 + id, stage.value("teamName", ""), stage.value("teamLogoId", 1),
+                  stage.value("teamCurrLineup", 1), Career::rivalStrength(call.world, std::max(1, id % 1000)) * 6 / 5),
+        {{"circuitId", id}});
+}
+const Services::Answer startCircuitFB("PKService.startCircuitFB",
+                                      [](Call& call) { return startStageLike(call, kTypeCircuit); });
+const Services::Answer startAllStarFB("PKService.startAllStarFB",
+                                      [](Call& call) { return startStageLike(call, kTypeCircuit); });
+const Services::Answer startEuropeMatch("PKService.startEuropeMatch",
+                                        [](Call& call) { return startStageLike(call, kTypeCircuit); });
+
+const Services::Answer startAthletics("PKService.startAthletics", [](Call& call) {
+    return start(call, kTypeAthletics, clubRival(call, call.number("teamId")));
+});
+const Services::Answer startFriendPK("PKService.startFriendPK", [](Call& call) {
+    return start(call, kTypeFriend, clubRival(call, call.number("friendId")));
+});
+const Services::Answer startBattleNetMatch("PKService.startBattleNetMatch", [](Call& call) {
+    const auto mine = homeStrength(call.club());
+    return start(call, kTypeBattleNet, rivalClub(call.world, 700000 + call.number("index"), "远东联队", 7, 2, mine));
+});
+const Services::Answer startBattleUnionMatch("PKService.startBattleUnionMatch", [](Call& call) {
+    const auto mine = homeStrength(call.club());
+    return start(call, kTypeUnion, rivalClub(call.world, 710001, "联盟守卫", 9, 1, mine * 9 / 10));
+});
+const Services::Answer startMyWorldCup("PKService.startMyWorldCup", [](Call& call) {
+    const auto mine = homeStrength(call.club());
+    return start(call, kTypeWorldCup, rivalClub(call.world, 720001, "世界杯劲旅", 11, 3, mine));
+});
+const Services::Answer startBattleBossMatch("PKService.startBattleBossMatch", [](Call& call) {
+    const auto mine = homeStrength(call.club());
+    return start(call, kTypeBoss,
+                 rivalClub(call.world, call.number("oppTeamId") > 0 ? call.number("oppTeamId") : 730001, "塔楼守护者",
+                           5, 2, mine * 11 / 10));
+});
+
+const Services::Answer pkMain("PKService.pkMain", [](Call& call) {
+    auto& match = currentMatch(call);
+    return json{{"pkMain",
+                 {{"gameId", match["gameId"]},
+                  {"gameType", match["gameType"]},
+                  {"gameSeasonId", 0},
+                  {"homeGoal", 0},
+                  {"awayGoal", 0},
+                  {"homeClub", homeClub(call.club())},
+                  {"awayClub", match["away"]},
+                  {"play", ""}}}};
+});
+
+// The score after each goal, as the client's engine saw it. Scores only rise.
+const Services::Answer goal("PKService.goal", [](Call& call) {
+    auto& match = currentMatch(call);
+    match["homeGoal"] = std::max(match.value("homeGoal", 0LL), call.number("homeScore"));
+    match["awayGoal"] = std::max(match.value("awayGoal", 0LL), call.number("awayScore"));
+    call.world.changed();
+    return json::object();
+});
+
+// Pays the result into the club and pushes the changed records; the reply carries the result.
+json finish(Call& call) {
+    auto& club = call.club();
+    json match = currentMatch(call);
+    const auto home = match.value("homeGoal", 0LL), away = match.value("awayGoal", 0LL);
+    const bool won = home > away;
+    auto& team = club["team"];
+    const int grade = team.value("grade", 1);
+    const int experience = won ? 20 + grade * 2 : 5 + grade;
+    const int coins = won ? 500 + grade * 50 : 100;
+    json homeSide = {{"teamId", team["teamId"]},
+                     {"teamName", team["teamName"]},
+                     {"teamLogo", team.value("logoId", 1)},
+                     {"score", home},
+                     {"experience", experience},
+                     {"isDoubleExperience", false},
+                     {"winBonus", won ? coins : 0},
+                     {"enterBonus", won ? 0 : coins},
+                     {"attachBonus", 0},
+                     {"mvpBonus", 0},
+                     {"reputation", won ? 2 : 0},
+                     {"tacticsAddValue", 0},
+                     {"propMap", json::object()}};
+    if (won) {
+        homeSide["dropReward"] = {{"fp", coins}, {"fk", 0}, {"exp", experience}, {"tacIntegral", 0}, {"prestige", 2}};
+    }
+    const auto& away_ = match["away"];
+    json awaySide = {
+        {"teamId", away_["teamId"]}, {"teamName", away_["teamName"]}, {"teamLogo", away_["teamLogo"]}, {"score", away},
+        {"experience", 0},           {"propMap", json::object()}};
+
+    // The club's coins, experience and levels.
+    team["fp"] = team.value("fp", 0LL) + coins;
+    long long exp = team.value("exp", 0LL) + experience;
+    int level = grade;
+    long long maxExp = team.value("maxExp", 100LL);
+    while (maxExp > 0 && exp >= maxExp) {
+        exp -= maxExp;
+        ++level;
+        maxExp = 100LL * level;
+    }
+    team["exp"] = exp;
+    team["grade"] = level;
+    team["maxExp"] = maxExp;
+    auto& stat = club["stat"];
+    stat["winGameTotal"] = stat.value("winGameTotal", 0) + (won ? 1 : 0);
+
+    // A career stage won: its stars, the next stage opened and the league's stars counted.
+    const int circuitId = match["extra"].value("circuitId", 0);
+    if (match.value("gameType", 0) == kTypeCircuit && circuitId > 0 && won) {
+        Career::recordWin(call, circuitId, static_cast<int>(std::min<long long>(3, home - away)));
+    }
+    club["match"] = nullptr;
+    club["isPking"] = false;
+    call.world.changed();
+    call.push("TeamService.userTeamUpdated", team);
+    call.push("TeamService.userTeamStatUpdated", stat);
+    return json{{"result",
+                 {{"gameId", match["gameId"]},
+                  {"gameType", match["gameType"]},
+                  {"sessionId", 0},
+                  {"mvpPlayer", 0},
+                  {"homeTeam", std::move(homeSide)},
+                  {"awayTeam", std::move(awaySide)}}}};
+}
+
+const Services::Answer finishPK("PKService.finishPK", [](Call& call) { return finish(call); });
+
+// A skipped match: the rest of it is played out here, each side scoring by its share of the strength.
+const Services::Answer quickFinished("PKService.quickFinished", [](Call& call) {
+    auto& match = currentMatch(call);
+    const double left = std::clamp<double>(static_cast<double>(call.number("lastRound")) / kRounds, 0, 1);
+    const double mine = static_cast<double>(std::max<long long>(1, homeStrength(call.club())));
+    const double theirs = static_cast<double>(std::max<long long>(1, match["away"].value("actualStrength", 1LL)));
+    const double share = mine / (mine + theirs);
+    const int chances = static_cast<int>(std::lround(6 * left));
+    for (int i = 0; i < chances; ++i) {
+        const bool ours = call.world.random(0, 999) < share * 1000;
+        if (call.world.random(0, 99) < (ours ? 60 : 30))
+            match[ours ? "homeGoal" : "awayGoal"] = match.value(ours ? "homeGoal" : "awayGoal", 0) + 1;
+    }
+    return finish(call);
+});
+
+// A flip of the half-pass reward: some coins.
+const Services::Answer halfPass("PKService.halfPass", [](Call& call) {
+    auto& team = call.club()["team"];
+    const long long coins = 200 + call.world.random(0, 4) * 100;
+    team["fp"] = team.value("fp", 0LL) + coins;
+    call.world.changed();
+    call.push("TeamService.userTeamUpdated", team);
+    return json{{"hf", {{"id", 1}, {"giftType", kGiftCoins}, {"giftValue", coins}, {"acquireRate", 100}}}};
+});
+
+// The sweep of a career stage won with three stars: the club pays the stage's stamina and gets the
+// winner's share at once.
+const Services::Answer sdCircuit("PKService.sdCircuit", [](Call& call) {
+    const auto circuitId = call.number("circuitId");
+    auto& club = call.club();
+    int star = 0;
+    for (const auto& record : club.value("circuits", json::array()))
+        if (record.value("circuitId", 0) == circuitId) star = record.value("star", 0);
+    // A stage behind the frontier that the club was made past counts as won with its stars.
+    if (star == 0 && circuitId < club["stat"].value("circuitSchedule", 0)) star = 1 + (circuitId * 7) % 3;
+    if (star < 3) throw ServiceError{1300101, "three stars needed to sweep"};
+    auto& stat = club["stat"];
+    const int cost = 5;
+    if (stat.value("power", 0) < cost) throw ServiceError{1300102, "not enough stamina"};
+    stat["power"] = stat.value("power", 0) - cost;
+    auto& team = club["team"];
+    const int coins = 800 + static_cast<int>(circuitId) * 20;
+    team["fp"] = team.value("fp", 0) + coins;
+    call.world.changed();
+    call.push("TeamService.userTeamStatUpdated", stat);
+    call.push("TeamService.userTeamUpdated", team);
+    json home = {{"teamId", team.value("teamId", 0)},
+                 {"teamName", team.value("teamName", "")},
+                 {"teamCap", team.value("cap", 0)},
+                 {"teamLogo", team.value("logoId", 0)},
+                 {"score", 3},
+                 {"experience", 30},
+                 {"winBonus", coins},
+                 {"halfPass", json::array()}};
+    json away = {{"teamId", 900000 + circuitId}, {"teamName", "对手"}, {"score", 0}};
+    return json{{"result", {{"homeTeam", home}, {"awayTeam", away}, {"gameType", 1}, {"gameId", 0}}}};
+});
+
+}  // namespace
+}  // namespace sandbox

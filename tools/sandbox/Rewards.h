@@ -1,0 +1,19 @@
+// Granting a reward bundle to the calling club: coins, coupons, experience with its level-ups and props,
+// written to the club and pushed to the client as the updates that carry gains.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace sandbox {
+
+class Call;
+
+class Rewards {
+public:
+    // A bundle of the reward table's shape ({fp, fk, teamExp, props: [{id, count}]}).
+    static void grant(Call& call, const nlohmann::json& bundle);
+    // The row of the reward table with that id, as a bundle; empty when there is none.
+    static nlohmann::json fromTable(Call& call, long long rewardId);
+};
+
+}  // namespace sandbox

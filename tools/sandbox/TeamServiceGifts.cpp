@@ -1,0 +1,118 @@
+// The sign-in gifts, the gift packages and the pre-registration award of the team service.
+#include "Gifts.h"
+#include "Missions.h"
+#include "Rewards.h"
+#include "Services.h"
+#include "World.h"
+
+namespace sandbox {
+
+using json = nlohmann::json;
+
+namespace {
+
+constexpr std::int64_t kDay = 24LL * 3600 * 1000;
+constexpr long long kFullStreak = 127;  // seven days signed
+constexpr long long kSignMissionProperty = 30;
+
+json dayGift(int day) {
+    return {{"day", day},
+            {"effect",
+             {{"fp", 1000 * day},
+              {"fk", day % 2 == 0 ? 10 * day : 0},
+              {"playerChipCount", day == 3 || day == 7 ? day : 0},
+              {"brioVipFk", day >= 5 ? 5 * day : 0},
+              {"brioVipFp", 0},
+              {"brioVipPlayerChipCount", 0}}}};
+}
+
+int streakDays(long long mask) {
+    int days = 0;
+    while (mask & 1) {
+        ++days;
+        mask >>= 1;
+    }
+    return days;
+}
+
+const Tables::Row* packageRow(Call& call, long long id) {
+    for (const auto& row : call.world.tables().rows("t_package_center")) {
+        if (row.number("id", 0) == id) return &row;
+    }
+    return nullptr;
+}
+
+// The day's gift is granted when the list is asked for with a day not yet rewarded; nothing is claimed.
+const Services::Answer getLoginGift("TeamService.getLoginGift", [](Call& call) {
+    json gifts = json::array();
+    for (int day = 1; day <= 7; ++day) gifts.push_back(dayGift(day));
+    auto& team = call.club()["team"];
+    const long long status = team.value("signStatus", 0LL);
+    if (status != team.value("signAwardStatus", 0LL) && status > 0) {
+        const auto& effect = dayGift(std::min(7, std::max(1, streakDays(status))))["effect"];
+        Rewards::grant(call, {{"fp", effect["fp"]}, {"fk", effect["fk"]}});
+        team["signAwardStatus"] = status;
+        call.push("TeamService.userTeamUpdated", {{"signAwardStatus", status}});
+        Missions::advance(call, kSignMissionProperty);
+        call.world.changed();
+    }
+    return json{{"gifts", gifts}};
+});
+
+const Services::Answer receivePackageCenterAward("TeamService.receivePackageCenterAward", [](Call& call) {
+    const long long id = call.number("id");
+    const auto* row = packageRow(call, id);
+    if (!row) throw ServiceError{1100000, "no such package"};
+    auto& stat = call.club()["stat"];
+    const bool daily = row->number("isDaily", 2) != 0;
+    auto& marks = stat[daily ? "dailyPackageAward" : "upgradeAward"];
+    if (!marks.is_object()) marks = json::object();
+    const auto key = std::to_string(id);
+    if (marks.contains(key)) throw ServiceError{daily ? 1100007 : 1100001, "already received"};
+    if (row->number("limitGrade", 4) > call.club()["team"].value("grade", 1LL) && row->number("type", 1) == 1) {
+        throw ServiceError{1100002, "level too low"};
+    }
+    marks[key] = 1;
+    Rewards::grant(call, Rewards::fromTable(call, row->number("rewardId", 6)));
+    call.push("TeamService.userTeamStatUpdated", stat);
+    call.world.changed();
+    return json{{"result", 0}};
+});
+
+const Services::Answer receiveGiftPackageAward("TeamService.receiveGiftPackageAward", [](Call& call) {
+    const long long id = call.number("id");
+    auto& packs = call.club()["giftPackage"];
+    if (!packs.is_array()) packs = json::array();
+    auto it = std::find_if(packs.begin(), packs.end(), [&](const json& p) { return p.value("id", 0LL) == id; });
+    if (it == packs.end()) throw ServiceError{1100000, "no such gift"};
+    const json reward = it->value("reward", json::object());
+    packs.erase(it);
+    Rewards::grant(call, reward);
+    call.world.changed();
+    return json{{"result", 0}};
+});
+
+// The pre-registration award: once, for clubs marked as pre-registered.
+const Services::Answer receiveOrderUserAward("TeamService.receiveOrderUserAward", [](Call& call) {
+    auto& team = call.club()["team"];
+    if (team.value("isOldPlayer", 0LL) != 1) throw ServiceError{1100001, "already received"};
+    team["isOldPlayer"] = 0;
+    Rewards::grant(call, {{"fp", 20000}, {"fk", 200}});
+    call.push("TeamService.userTeamUpdated", {{"isOldPlayer", 0}});
+    call.world.changed();
+    return json{{"result", 0}};
+});
+
+}  // namespace
+
+void Gifts::onLogin(json& club, std::int64_t now) {
+    auto& team = club["team"];
+    const std::int64_t last = team.value("lastLoginTime", now);
+    const std::int64_t lastDay = last / kDay, today = now / kDay;
+    if (today <= lastDay) return;
+    const long long status = team.value("signStatus", 0LL);
+    // A missed day, or a finished cycle, starts the streak again.
+    team["signStatus"] = today == lastDay + 1 && status < kFullStreak ? status * 2 + 1 : 1;
+}
+
+}  // namespace sandbox

@@ -556,6 +556,59 @@ TEST(Sandbox, CareerLeaguesHoldTheirCrownsStagesAndTheRewardBitPrecedesTheClaims
         << "a claimed reward is refused";
 }
 
+TEST(Sandbox, TheCareerAnswersLegendProgressFullStarFlipsAndSweeps) {
+    Sandbox sandbox{fixtureOptions()};
+    Peer peer(sandbox.gamePort(), 1);
+    peer.auth("veteran");
+    auto teams = peer.call("TeamService.getTeams")["rsp"]["list"];
+    peer.call("TeamService.teamLogin",
+              {{"teamId", teams[0]["teamId"].dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
+    auto stages = peer.call("CircuitService.queryCircuitData")["rsp"]["list"];
+    int legend = 0, allStar = 0;
+    for (const auto& s : stages) {
+        const int mode = s["circuitMode"];
+        const int id = s["circuitId"];
+        if (mode == 1) {
+            ++legend;
+            EXPECT_EQ(id / 1000, s["circuitType"].get<int>()) << "a copy owns the ids of its thousand";
+        }
+        if (mode == 2) {
+            ++allStar;
+            EXPECT_LT(id, 1000) << "an all-star stage is never taken for a legend stage";
+        }
+    }
+    EXPECT_EQ(legend, 24);
+    EXPECT_EQ(allStar, 8);
+
+    // The veteran stands at stage 60: the stages behind it are won, the frontier is not.
+    auto league = peer.call("CircuitService.queryListByType", {{"leagueType", "3"}})["rsp"]["list"];
+    ASSERT_FALSE(league.empty());
+    for (const auto& r : league) EXPECT_LT(r["circuitId"].get<int>(), 60);
+
+    auto cards = peer.call("CircuitService.queryFullStarAward", {{"circuitId", "20"}})["rsp"]["halfPass"];
+    EXPECT_EQ(cards.size(), 5u);
+    auto flip = peer.call("CircuitService.getFullStarAward", {{"circuitId", "20"}});
+    EXPECT_EQ(flip["si"], "TeamService.userTeamStatUpdated") << "the domination bit goes out first";
+    EXPECT_EQ(flip["payload"]["circuitDominate"].get<int>() & 2, 2);
+    auto flipped = peer.next();
+    ASSERT_TRUE(flipped);
+    EXPECT_TRUE((*flipped)["rsp"]["halfPass"].is_object()) << "the flip names one card";
+
+    // A stage won with fewer than three stars cannot be swept; one with three can, for stamina.
+    int three = 0, fewer = 0;
+    const auto firstLeague = peer.call("CircuitService.queryListByType", {{"leagueType", "1"}})["rsp"]["list"];
+    for (const auto& r : firstLeague) {
+        (r["star"] == 3 ? three : fewer) = r["circuitId"];
+    }
+    ASSERT_GT(three, 0);
+    ASSERT_GT(fewer, 0);
+    EXPECT_FALSE(isSuccess(peer.call("PKService.sdCircuit", {{"circuitId", std::to_string(fewer)}})));
+    auto swept = peer.call("PKService.sdCircuit", {{"circuitId", std::to_string(three)}});
+    while (swept["t"] == "push") swept = *peer.next();
+    ASSERT_TRUE(isSuccess(swept));
+    EXPECT_EQ(swept["rsp"]["result"]["homeTeam"]["score"], 3);
+}
+
 TEST(Sandbox, AStageMatchIsPlayedFromTheReportedGoalsAndPaysIntoTheClub) {
     Sandbox sandbox{fixtureOptions()};
     Peer peer(sandbox.gamePort(), 1);
@@ -609,115 +662,63 @@ TEST(Sandbox, AStageMatchIsPlayedFromTheReportedGoalsAndPaysIntoTheClub) {
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0]["circuitId"], 1);
     EXPECT_FALSE(isSuccess(peer.call("PKService.finishPK"))) << "a match is finished once";
-    TEST(Sandbox, TheCareerAnswersLegendProgressFullStarFlipsAndSweeps) {
-        Sandbox sandbox{fixtureOptions()};
-        Peer peer(sandbox.gamePort(), 1);
-        peer.auth("veteran");
-        auto teams = peer.call("TeamService.getTeams")["rsp"]["list"];
-        peer.call("TeamService.teamLogin",
-                  {{"teamId", teams[0]["teamId"].dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
-        auto stages = peer.call("CircuitService.queryCircuitData")["rsp"]["list"];
-        int legend = 0, allStar = 0;
-        for (const auto& s : stages) {
-            const int mode = s["circuitMode"];
-            const int id = s["circuitId"];
-            if (mode == 1) {
-                ++legend;
-                EXPECT_EQ(id / 1000, s["circuitType"].get<int>()) << "a copy owns the ids of its thousand";
-            }
-            if (mode == 2) {
-                ++allStar;
-                EXPECT_LT(id, 1000) << "an all-star stage is never taken for a legend stage";
-            }
+}
+
+TEST(Sandbox, LineupsAreSavedSwitchedAndRaisedWithTheClubPushedBeforeTheReply) {
+    Sandbox sandbox{fixtureOptions()};
+    Peer peer(sandbox.gamePort(), 1);
+    peer.auth("veteran");
+    auto teamId = peer.call("TeamService.getTeams")["rsp"]["list"][0]["teamId"];
+    peer.call("TeamService.teamLogin", {{"teamId", teamId.dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
+    auto lineups = peer.call("LineupService.getLineups")["rsp"]["lineups"];
+    ASSERT_EQ(lineups.size(), 3u);
+    auto attack = lineups[0]["playerPosition"];
+    ASSERT_EQ(attack.size(), 11u);
+    // Swap the first two cards of the attack; "{}" leaves the other two as they are.
+    std::vector<std::string> cards;
+    for (const auto& [card, slot] : attack.items()) cards.push_back(card);
+    std::swap(attack[cards[0]], attack[cards[1]]);
+    // The reply and the pushes before it, in order of arrival.
+    auto exchange = [&](const std::string& si, json rps) {
+        std::map<std::string, json> pushes;
+        peer.send(peer.request(si, std::move(rps)));
+        for (auto m = peer.next(); m; m = peer.next()) {
+            if (m->value("t", "") != "push") return std::make_pair(*m, pushes);
+            pushes[(*m)["si"].get<std::string>()] = (*m)["payload"];
         }
-        EXPECT_EQ(legend, 24);
-        EXPECT_EQ(allStar, 8);
+        return std::make_pair(json(), pushes);
+    };
+    auto [saved, savePushes] =
+        exchange("LineupService.saveLineupAllPlayerPosition", {{"playerPosition", attack.dump() + ",,{},,{}"}});
+    ASSERT_TRUE(isSuccess(saved)) << saved.dump();
+    EXPECT_EQ(saved["rsp"]["lineups"][0]["playerPosition"], attack);
+    EXPECT_EQ(saved["rsp"]["lineups"][1]["playerPosition"], lineups[1]["playerPosition"]) << "{} is unchanged";
+    EXPECT_TRUE(savePushes.contains("TeamService.userTeamUpdated"));
+    EXPECT_FALSE(isSuccess(peer.call("LineupService.saveLineupAllPlayerPosition", {{"playerPosition", "{}"}})));
 
-        // The veteran stands at stage 60: the stages behind it are won, the frontier is not.
-        auto league = peer.call("CircuitService.queryListByType", {{"leagueType", "3"}})["rsp"]["list"];
-        ASSERT_FALSE(league.empty());
-        for (const auto& r : league) EXPECT_LT(r["circuitId"].get<int>(), 60);
+    auto [switched, switchPushes] = exchange("LineupService.updateCurrentLineup", {{"type", "3"}});
+    EXPECT_EQ(switched["rsp"]["lineup"]["type"], 3);
+    EXPECT_EQ(switchPushes["TeamService.userTeamUpdated"]["currLineup"], 3) << "the club's formation comes first";
 
-        auto cards = peer.call("CircuitService.queryFullStarAward", {{"circuitId", "20"}})["rsp"]["halfPass"];
-        EXPECT_EQ(cards.size(), 5u);
-        auto flip = peer.call("CircuitService.getFullStarAward", {{"circuitId", "20"}});
-        EXPECT_EQ(flip["si"], "TeamService.userTeamStatUpdated") << "the domination bit goes out first";
-        EXPECT_EQ(flip["payload"]["circuitDominate"].get<int>() & 2, 2);
-        auto flipped = peer.next();
-        ASSERT_TRUE(flipped);
-        EXPECT_TRUE((*flipped)["rsp"]["halfPass"].is_object()) << "the flip names one card";
+    auto [raised, raisePushes] = exchange("LineupService.upgradeTactics", {{"type", "2"}});
+    EXPECT_EQ(raised["rsp"]["lineup"]["grade"], 2);
+    EXPECT_EQ(raisePushes["TeamService.userTeamUpdated"]["tacticalIntegral"], 3000 - 50);
 
-        // A stage won with fewer than three stars cannot be swept; one with three can, for stamina.
-        int three = 0, fewer = 0;
-        const auto firstLeague = peer.call("CircuitService.queryListByType", {{"leagueType", "1"}})["rsp"]["list"];
-        for (const auto& r : firstLeague) {
-            (r["star"] == 3 ? three : fewer) = r["circuitId"];
-        }
-        ASSERT_GT(three, 0);
-        ASSERT_GT(fewer, 0);
-        EXPECT_FALSE(isSuccess(peer.call("PKService.sdCircuit", {{"circuitId", std::to_string(fewer)}})));
-        auto swept = peer.call("PKService.sdCircuit", {{"circuitId", std::to_string(three)}});
-        while (swept["t"] == "push") swept = *peer.next();
-        ASSERT_TRUE(isSuccess(swept));
-        EXPECT_EQ(swept["rsp"]["result"]["homeTeam"]["score"], 3);
-    }
-
-    TEST(Sandbox, LineupsAreSavedSwitchedAndRaisedWithTheClubPushedBeforeTheReply) {
-        Sandbox sandbox{fixtureOptions()};
-        Peer peer(sandbox.gamePort(), 1);
-        peer.auth("veteran");
-        auto teamId = peer.call("TeamService.getTeams")["rsp"]["list"][0]["teamId"];
-        peer.call("TeamService.teamLogin",
-                  {{"teamId", teamId.dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
-        auto lineups = peer.call("LineupService.getLineups")["rsp"]["lineups"];
-        ASSERT_EQ(lineups.size(), 3u);
-        auto attack = lineups[0]["playerPosition"];
-        ASSERT_EQ(attack.size(), 11u);
-        // Swap the first two cards of the attack; "{}" leaves the other two as they are.
-        std::vector<std::string> cards;
-        for (const auto& [card, slot] : attack.items()) cards.push_back(card);
-        std::swap(attack[cards[0]], attack[cards[1]]);
-        // The reply and the pushes before it, in order of arrival.
-        auto exchange = [&](const std::string& si, json rps) {
-            std::map<std::string, json> pushes;
-            peer.send(peer.request(si, std::move(rps)));
-            for (auto m = peer.next(); m; m = peer.next()) {
-                if (m->value("t", "") != "push") return std::make_pair(*m, pushes);
-                pushes[(*m)["si"].get<std::string>()] = (*m)["payload"];
-            }
-            return std::make_pair(json(), pushes);
-        };
-        auto [saved, savePushes] =
-            exchange("LineupService.saveLineupAllPlayerPosition", {{"playerPosition", attack.dump() + ",,{},,{}"}});
-        ASSERT_TRUE(isSuccess(saved)) << saved.dump();
-        EXPECT_EQ(saved["rsp"]["lineups"][0]["playerPosition"], attack);
-        EXPECT_EQ(saved["rsp"]["lineups"][1]["playerPosition"], lineups[1]["playerPosition"]) << "{} is unchanged";
-        EXPECT_TRUE(savePushes.contains("TeamService.userTeamUpdated"));
-        EXPECT_FALSE(isSuccess(peer.call("LineupService.saveLineupAllPlayerPosition", {{"playerPosition", "{}"}})));
-
-        auto [switched, switchPushes] = exchange("LineupService.updateCurrentLineup", {{"type", "3"}});
-        EXPECT_EQ(switched["rsp"]["lineup"]["type"], 3);
-        EXPECT_EQ(switchPushes["TeamService.userTeamUpdated"]["currLineup"], 3) << "the club's formation comes first";
-
-        auto [raised, raisePushes] = exchange("LineupService.upgradeTactics", {{"type", "2"}});
-        EXPECT_EQ(raised["rsp"]["lineup"]["grade"], 2);
-        EXPECT_EQ(raisePushes["TeamService.userTeamUpdated"]["tacticalIntegral"], 3000 - 50);
-
-        // The morale boost needs a coach; with one it pays and raises the rate up to the coach's morale.
-        EXPECT_FALSE(isSuccess(peer.call("CoachService.boostTeam", {{"mode", "2"}})));
-        sandbox.editState(
-            R"({"clubs": {")" + teamId.dump() +
-            R"(": {"coach": {"coachId": 1, "morale": 2, "boostRate": 0, "maxFpBoost": 1, "maxFkBoost": 0}}}})");
-        EXPECT_FALSE(isSuccess(peer.call("CoachService.boostTeam", {{"mode", "1"}}))) << "no coupon boosts left";
-        auto [boosted, boostPushes] = exchange("CoachService.boostTeam", {{"mode", "2"}});
-        ASSERT_TRUE(isSuccess(boosted)) << boosted.dump();
-        EXPECT_GE(boosted["rsp"]["increase"].get<int>(), 0);
-        EXPECT_EQ(boostPushes["TeamService.userTeamUpdated"]["fp"].get<long long>(), 9999999 - 200);
-        auto coach = peer.call("CoachService.getUsedCoach")["rsp"]["coach"];
-        EXPECT_GT(coach["boostRate"].get<int>(), 0);
-        EXPECT_LE(coach["boostRate"].get<int>(), 2) << "never above the coach's morale";
-        EXPECT_EQ(coach["maxFpBoost"], 0);
-        EXPECT_TRUE(isSuccess(peer.call("CoachService.finishBoostTeam")));
-    }
+    // The morale boost needs a coach; with one it pays and raises the rate up to the coach's morale.
+    EXPECT_FALSE(isSuccess(peer.call("CoachService.boostTeam", {{"mode", "2"}})));
+    sandbox.editState(
+        R"({"clubs": {")" + teamId.dump() +
+        R"(": {"coach": {"coachId": 1, "morale": 2, "boostRate": 0, "maxFpBoost": 1, "maxFkBoost": 0}}}})");
+    EXPECT_FALSE(isSuccess(peer.call("CoachService.boostTeam", {{"mode", "1"}}))) << "no coupon boosts left";
+    auto [boosted, boostPushes] = exchange("CoachService.boostTeam", {{"mode", "2"}});
+    ASSERT_TRUE(isSuccess(boosted)) << boosted.dump();
+    EXPECT_GE(boosted["rsp"]["increase"].get<int>(), 0);
+    EXPECT_EQ(boostPushes["TeamService.userTeamUpdated"]["fp"].get<long long>(), 9999999 - 200);
+    auto coach = peer.call("CoachService.getUsedCoach")["rsp"]["coach"];
+    EXPECT_GT(coach["boostRate"].get<int>(), 0);
+    EXPECT_LE(coach["boostRate"].get<int>(), 2) << "never above the coach's morale";
+    EXPECT_EQ(coach["maxFpBoost"], 0);
+    EXPECT_TRUE(isSuccess(peer.call("CoachService.finishBoostTeam")));
+}
 
 }  // namespace

@@ -240,8 +240,9 @@ void GuideManager::openFun() {
         return;
     }
     if (!isStartGuide || (gm.viewManager && gm.viewManager->isOpenView(kLiveMatch))) return;
-    // The announcement showing asks for the next pass itself when it closes.
-    if (announcing()) return;
+    // A pass under way (the main face it opens asks for one too) or an announcement showing asks for the
+    // next pass itself when it ends.
+    if (isOpenFun || announcing()) return;
     std::shared_ptr<OpenFunCofData> taken;
     auto level = GuideCofObj::funOpenLevel.find(grade());
     if (level != GuideCofObj::funOpenLevel.end() && openFunView) {

@@ -13,6 +13,7 @@
 #include "game/gameConfigData/ActivityConfigCofObj.h"
 #include "game/gameConfigData/ConfigCofObj.h"
 #include "game/gameConfigData/PropCofObj.h"
+#include "game/manager/ChatManager.h"
 #include "game/manager/EquipManager.h"
 #include "game/manager/FlyManager.h"
 #include "game/manager/FriendManager.h"
@@ -103,6 +104,28 @@ TEST_F(Journey, ADueSignInFetchesTheLoginNoticesInsteadOfOpeningTheMainFace) {
     EXPECT_TRUE(advanceUntil([&] { return sandbox().sent("CommonService.getServerMessages"); }, 5));
 }
 
+// Stamina comes back one point a period by the server's clock, which the heartbeat brings to the client.
+TEST_F(Journey, StaminaRisesWithTheServerClock) {
+    const std::int64_t start = 1'790'000'000'000;
+    sandbox().setClock(start);
+    sandbox().editState(R"({"clubs": {")" + veteranClub(sandbox()) +
+                        R"(": {"stat": {"power": 40, "nextRecoverPowertime": )" + std::to_string(start + 1000) +
+                        "}}}}");
+    enterGame("veteran");
+    const auto& stat = *gm().playerManager->teamStat;
+    const int before = stat.currentPower(Core::getServerTime());
+    EXPECT_LE(before, 41);
+    const std::int64_t period = std::int64_t{ConfigCofObj::getPowerRecoverTime()} * 60 * 1000;
+    ASSERT_GT(period, 0);
+    // The beat that the game's start sent is answered first: a beat due while one is outstanding ends the
+    // session.
+    ASSERT_TRUE(advanceUntil([] { return NetManager::lastHeartTime == 0; }, 5));
+    sandbox().advanceClock(3 * period);
+    NetManager::startHeartbeat();
+    EXPECT_TRUE(advanceUntil([&] { return stat.currentPower(Core::getServerTime()) == before + 3; }, 10))
+        << stat.currentPower(Core::getServerTime());
+}
+
 // Logging out and in as another club leaves nothing of the first: not its squad, props, equipment, coach,
 // missions, friends, away report or timed services.
 TEST_F(Journey, AfterLoggingInAsAnotherClubNothingOfTheFirstRemains) {
@@ -125,6 +148,12 @@ TEST_F(Journey, AfterLoggingInAsAnotherClubNothingOfTheFirstRemains) {
     for (const auto& mission : gm().taskManager->missionlist) EXPECT_EQ(mission.teamId, players.team->teamId);
     // Only the club itself: the veteran's friends are gone.
     EXPECT_EQ(gm().friendManager->friendList.size(), 1u);
+    // The handlers that the teardown cleared are back: a chat line still reaches the chat store.
+    const auto chats = gm().chatManager->chatList.size();
+    sandbox().push("ChatService.chat", R"({"channel": 1, "content": "又见面了", "userTeamName": "北岸铁卫"})",
+                   "rival-1");
+    EXPECT_TRUE(advanceUntil([&] { return gm().chatManager->chatList.size() == chats + 1; }, 5));
+    EXPECT_FALSE(TeamStat::isFirstLogin);
 }
 
 // A step refused by the server stops the chain there; entering again runs it whole, and nothing that the
@@ -173,8 +202,8 @@ TEST_F(Journey, ScreensOfAClaimedRewardFlyItsCoinsExperienceAndPropInOneByOne) {
     std::vector<std::string> shown;
     for (int i = 0; i < 5 && fly.flying(); ++i) {
         shown.push_back(fly.iconName() + " " + fly.line());
-        if (i == 0) picture("flyIn");
         advance(1);
+        if (i == 2) picture("flyIn");
         tapAt(568, 320);
     }
     ASSERT_TRUE(advanceUntil([&] { return !fly.isUp(); }, 5)) << "the layer stays up";

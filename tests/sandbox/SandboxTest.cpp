@@ -705,6 +705,7 @@ TEST(Sandbox, LineupsAreSavedSwitchedAndRaisedWithTheClubPushedBeforeTheReply) {
     EXPECT_EQ(raisePushes["TeamService.userTeamUpdated"]["tacticalIntegral"], 3000 - 50);
 
     // The morale boost needs a coach; with one it pays and raises the rate up to the coach's morale.
+    sandbox.editState(R"({"clubs": {")" + teamId.dump() + R"(": {"coach": null}}})");
     EXPECT_FALSE(isSuccess(peer.call("CoachService.boostTeam", {{"mode", "2"}})));
     sandbox.editState(
         R"({"clubs": {")" + teamId.dump() +

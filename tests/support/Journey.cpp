@@ -164,9 +164,13 @@ void Journey::enterGame(const std::string& account, const std::string& clubName,
     logIn(account, clubName);
     if (HasFatalFailure()) return;
     // The heartbeat starts with the game; the status alone also reads 103 after a teardown.
-    ASSERT_TRUE(
-        advanceUntil([&] { return Core::status == GameStatus::NORMAL && NetManager::heartbeatScheduled(); }, seconds))
-        << "the session did not load for " << account;
+    if (!advanceUntil([&] { return Core::status == GameStatus::NORMAL && NetManager::heartbeatScheduled(); },
+                      seconds)) {
+        std::string sent, shown;
+        for (const auto& r : sandbox().received()) sent += " " + (r.serviceId.empty() ? r.path : r.serviceId);
+        for (const auto& t : visibleTexts()) shown += " | " + t;
+        FAIL() << "the session did not load for " << account << "; sent:" << sent << "; on show:" << shown;
+    }
 }
 
 void Journey::logIn(const std::string& account, const std::string& clubName) {

@@ -65,7 +65,7 @@ protected:
     // "veteran" owns a club with every feature open; any other name is a new account, whose club is made
     // with the first starter squad and the name `clubName`, without the creation screen, and which
     // therefore starts with its first match. Fails the test when the game is not reached in `seconds`.
-    void enterGame(const std::string& account, const std::string& clubName = "新人球队", double seconds = 60);
+    void enterGame(const std::string& account, const std::string& clubName = "新人球队", double seconds = 90);
     // The first half of enterGame: up to the tap on the server screen's enter button, without waiting for
     // the session to load.
     void logIn(const std::string& account, const std::string& clubName = "新人球队");

@@ -49,7 +49,7 @@ const Services::Answer getLoginGift("TeamService.getLoginGift", [](Call& call) {
     auto& team = call.club()["team"];
     const long long status = team.value("signStatus", 0LL);
     if (status != team.value("signAwardStatus", 0LL) && status > 0) {
-        const auto& effect = dayGift(std::min(7, std::max(1, streakDays(status))))["effect"];
+        const json effect = dayGift(std::min(7, std::max(1, streakDays(status))))["effect"];
         Rewards::grant(call, {{"fp", effect["fp"]}, {"fk", effect["fk"]}});
         team["signAwardStatus"] = status;
         call.push("TeamService.userTeamUpdated", {{"signAwardStatus", status}});

@@ -46,6 +46,7 @@
 #include "game/modules/view/login/RenameView.h"
 #include "game/modules/view/login/SelectManager.h"
 #include "game/modules/view/notice/NoticeManager.h"
+#include "game/modules/view/notice/NoticeMoveFace.h"
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/tips/TipsManager.h"
@@ -129,6 +130,7 @@ void GameManager::initGameManager(Game* game) {
     friendManager = std::make_shared<FriendManager>();
     selectManager = std::make_shared<SelectManager>();
     noticeManager = std::make_shared<NoticeManager>();
+    noticeManager->moveNoticeFace->listen();
     gameStarManager = std::make_shared<GameStarManager>();
     operatingActivitiesManger = std::make_shared<OperatingActivitiesManger>();
     playerMarketManager = std::make_shared<PlayerMarketManager>(*playerManager);
@@ -278,7 +280,11 @@ void GameManager::destroy() {
     if (flyManager) flyManager->destroy();
     if (operatingActivitiesManger) operatingActivitiesManger->destroy();
     if (chatManager) chatManager->destroy();
-    if (noticeManager) noticeManager->destroy();
+    if (noticeManager) {
+        noticeManager->destroy();
+        // The banner's close switch was registered at start-up and went with the bus.
+        noticeManager->moveNoticeFace->listen();
+    }
     if (soundManager) soundManager->destroy();
     TeamStat::isFirstLogin = false;
     if (word) word->destroy();

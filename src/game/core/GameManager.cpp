@@ -37,6 +37,7 @@
 #include "game/modules/view/activities/OperatingActivitiesManger.h"
 #include "game/modules/view/activities/RewardSeams.h"
 #include "game/modules/view/alert/GuideSourceAlert.h"
+#include "game/modules/view/clew/UpClew.h"
 #include "game/modules/view/gamestar/GameStarManager.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/guide/GuideManager.h"
@@ -117,6 +118,8 @@ void GameManager::initGameManager(Game* game) {
     chatManager->listen();
     guideManager = std::make_shared<GuideManager>();
     guideManager->install();
+    // A feature the club has not opened yet explains itself in the toast band.
+    funManager->toast = [](const std::string& text) { UpClew::addClew(text); };
     entry.startGuide = [this] { guideManager->startGuide(); };
     flyManager = std::make_shared<FlyManager>();
     newPlayerInfoManager = std::make_shared<NewPlayerInfoManager>();

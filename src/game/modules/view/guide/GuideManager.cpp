@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/Config.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenHooks.h"
@@ -14,6 +15,7 @@
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/utils/LocalStorage.h"
+#include "platform/assets/AssetManager.h"
 
 namespace dugout {
 namespace {
@@ -24,6 +26,7 @@ constexpr int kFriendlyGroup = 12;
 // Above this grade the tutorial has nothing left to show.
 constexpr int kLastGuideGrade = 27;
 constexpr int kFirstMatchStep = 2000;
+constexpr const char* kAtlas = "guideResource";
 
 bool contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -40,6 +43,8 @@ void GuideManager::install() {
     ScreenHooks::guideViewId = [this] { return curGuideData ? curGuideData->viewId : 0; };
     ScreenHooks::guideAnnounced = [](int featureId) { return contains(COMPLETE_OPENFUN, featureId); };
     ScreenHooks::screenExists = [this](int viewId) { return gm.viewManager && gm.viewManager->isRegistered(viewId); };
+    // The main face's announcements go by the club's grade.
+    if (!ScreenHooks::teamGrade) ScreenHooks::teamGrade = [this] { return grade(); };
     auto& links = PKLinks::get();
     links.guideComplete = [](int group) { return isComplete(group); };
     links.startDefendGuide = [this] { return startDefendGuide(); };
@@ -60,6 +65,7 @@ GuideManager::~GuideManager() {
     ScreenHooks::guideViewId = nullptr;
     ScreenHooks::guideAnnounced = nullptr;
     ScreenHooks::screenExists = nullptr;
+    ScreenHooks::teamGrade = nullptr;
     auto& links = PKLinks::get();
     links.guideComplete = [](int) { return true; };
     links.startDefendGuide = [] { return false; };
@@ -89,6 +95,7 @@ bool GuideManager::announcing() const {
 
 void GuideManager::startGuide() {
     GuideCofObj::init();
+    loadPictures();
     COMPLETE_GUIDE = LocalStorage::complete_guide(teamName());
     // The friendly-match lesson is offered again at every login.
     std::erase(COMPLETE_GUIDE, kFriendlyGroup);
@@ -103,6 +110,16 @@ void GuideManager::startGuide() {
         openFunView = std::make_shared<OpenFunView>();
         openFunView->onClosed = [this] { onAnnouncementClosed(); };
     }
+}
+
+// The overlay and the announcements draw on their own atlas, which stays loaded for the session.
+void GuideManager::loadPictures() {
+    auto& assets = AssetManager::main();
+    if (assets.getTextureAtlas(kAtlas)) return;
+    assets.enqueue(Config::localPath(Config::getViewResourceUrl(kAtlas)));
+    assets.enqueue(Config::localPath(Config::getViewResourceUrlXML(kAtlas)));
+    // A load under way takes the files with it; otherwise they are read now, before any step shows.
+    if (!assets.loading()) assets.loadQueueNow();
 }
 
 // The single place where the tutorial meets the client's own set of screens: a step whose chain goes on
@@ -223,8 +240,9 @@ void GuideManager::openFun() {
         return;
     }
     if (!isStartGuide || (gm.viewManager && gm.viewManager->isOpenView(kLiveMatch))) return;
-    // The announcement showing asks for the next pass itself when it closes.
-    if (announcing()) return;
+    // A pass under way (the main face it opens asks for one too) or an announcement showing asks for the
+    // next pass itself when it ends.
+    if (isOpenFun || announcing()) return;
     std::shared_ptr<OpenFunCofData> taken;
     auto level = GuideCofObj::funOpenLevel.find(grade());
     if (level != GuideCofObj::funOpenLevel.end() && openFunView) {

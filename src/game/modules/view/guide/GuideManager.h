@@ -70,6 +70,7 @@ public:
     static bool isComplete(int group);
 
 private:
+    void loadPictures();
     int grade() const;
     std::string teamName() const;
     bool announcing() const;

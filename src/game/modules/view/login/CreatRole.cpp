@@ -51,6 +51,17 @@ constexpr double kMoveY = 20;
 constexpr double kMoveSeconds[3] = {0.3, 0.2, 0.1};
 constexpr double kFieldY = 276;
 
+// Each starter's own pictures: the star that selects him and the decoration beside him.
+struct StarterPictures {
+    const char* star;
+    const char* decoration;
+};
+constexpr StarterPictures kPictures[3] = {
+    {"player_dorvik", "cigarette_dorvik"},
+    {"player_saltreo", "cigarette_saltreo"},
+    {"player_gulmoran", "cigarette_gulmoran"},
+};
+
 double nextRandom() {
     static auto source = soccerengine::Random::fromEntropy();
     return source.nextDouble();
@@ -86,6 +97,8 @@ CreatRole::CreatRole() : BaseView(UIType::CREAT_ROLE) {
     addAtlas("creatRoleResource");
     for (int type = 0; type < 3; ++type) addAtlas(typeNmae(type));
     addAtlas("creatRoleResource_zhenxing");
+    // The welcome line is shown on the tutorial's text panel.
+    addAtlas("guideResource");
     if (!Config::isLowEndMachine()) addAtlas("creatRoleResource_rex");
     isDestroyAts = true;
 }
@@ -107,12 +120,12 @@ void CreatRole::initView() {
         rings_[i] = std::make_shared<ShadowAnimation>(name);
         rings_[i]->setPosition(kStarX[i] + kStarW / 2, kStarY + kStarH + 20);
         addChild(rings_[i]);
-        stars_[i] = UiFactory::creatButton(this, kStarX[i], kStarY, factory("player_" + name),
+        stars_[i] = UiFactory::creatButton(this, kStarX[i], kStarY, factory(kPictures[i].star),
                                            ButtonL::Click(this, &CreatRole::onStarTap), {}, Value(type));
         stars_[i]->setName("star" + std::to_string(type));
         stars_[i]->setVisible(false);
         cigarettes_[i] =
-            UiFactory::creatImage(this, kStarX[i] + kStarW - 70, kStarY + 190, factory("cigarette_" + name));
+            UiFactory::creatImage(this, kStarX[i] + kStarW - 70, kStarY + 190, factory(kPictures[i].decoration));
         cigarettes_[i]->setVisible(false);
         std::function<void()> last;
         if (type == TYPE_GULMORAN) last = [this] { onLastPlateEnded(); };

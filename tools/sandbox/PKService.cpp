@@ -24,7 +24,7 @@ constexpr int kGiftCoins = 2;  // a half-pass gift of coins
 constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);  // read by column name only
 
 // Game types as the result screen tells them apart.
-constexpr int kTypeCircuit = 1, kTypeAthletics = 2, kTypeFriend = 3, kTypeBattleNet = 4, kTypeUnion = 17,
+constexpr int kTypeCircuit = 1, kTypeAthletics = 3, kTypeFriend = 4, kTypeBattleNet = 15, kTypeUnion = 17,
               kTypeWorldCup = 5, kTypeBoss = 18;
 
 // The attribute names of a card, and the side's description as the match screens read it.
@@ -299,6 +299,11 @@ json finish(Call& call) {
     const int circuitId = match["extra"].value("circuitId", 0);
     if (match.value("gameType", 0) == kTypeCircuit && circuitId > 0 && won) {
         Career::recordWin(call, circuitId, static_cast<int>(std::min<long long>(3, home - away)));
+    }
+    // A friendly match: the pair's score, and one of the day's challenges used.
+    if (match.value("gameType", 0) == kTypeFriend) {
+        club["friendScores"][std::to_string(match["away"].value("teamId", 0LL))] = {{"mine", home}, {"theirs", away}};
+        stat["dailyFriendGameCount"] = std::max(0, stat.value("dailyFriendGameCount", 0) - 1);
     }
     club["match"] = nullptr;
     club["isPking"] = false;

@@ -33,6 +33,7 @@
 #include "game/modules/view/notice/NoticeManager.h"
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
+#include "game/modules/view/pkfriend/PKAddFriendView.h"
 #include "game/net/GameNetUi.h"
 #include "game/net/NetManager.h"
 #include "net/ServiceManager.h"
@@ -78,6 +79,7 @@ void GameManager::initGameManager(Game* game) {
     pkManager = std::make_shared<PKManager>();
     pkManager->init();
     PKLinks::connect();
+    PKAddFriendView::connect(*pkManager);
     lineupManager = std::make_shared<LineUpManager>();
     taskManager = std::make_shared<TaskManager>();
     taskManager->listen();

@@ -10,6 +10,7 @@
 #include "game/events/EventDrive.h"
 #include "game/modules/view/debug/Ceshi.h"
 #include "game/modules/view/debug/TestView.h"
+#include "game/modules/view/friendly/FriendlyMatchView.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/login/BrioSelecteView.h"
 #include "game/modules/view/login/Loading.h"
@@ -20,6 +21,7 @@
 #include "game/modules/view/pk/fighting/PKView.h"
 #include "game/modules/view/pk/jump/JumpAlertView.h"
 #include "game/modules/view/pk/prologue/PKInfoView.h"
+#include "game/modules/view/pkfriend/PKAddFriendView.h"
 #include "game/modules/view/pkover/PKoverview.h"
 #include "game/modules/view/pkover/fanpai/FanpaiView.h"
 #include "game/modules/view/pkwipeout/PKWipeOutView.h"
@@ -49,6 +51,8 @@ void ViewManager::init() {
         {UIType::JUMP_PK_VIEW, [] { return std::make_shared<JumpAlertView>(); }},
         {UIType::PK_FAIL_HANDLER_VIEW, [] { return std::make_shared<PkFailHandlerView>(); }},
         {UIType::MAIN_FACE, [] { return std::make_shared<MainfaceView>(); }},
+        {UIType::FRIENDLY_MATCH, [] { return std::make_shared<FriendlyMatchView>(); }},
+        {UIType::ASSIST_ADDFRIEND_VIEW, [] { return std::make_shared<PKAddFriendView>(); }},
         {2000, [] { return std::make_shared<TestView>(); }},
         {10000, [] { return std::make_shared<Ceshi>(); }},
     };

@@ -17,6 +17,7 @@
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/LanguageCofObj.h"
 #include "game/manager/CircuitManager.h"
+#include "game/manager/EquipManager.h"
 #include "game/manager/FriendManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/view/alert/Alert.h"
@@ -30,6 +31,7 @@
 #include "game/modules/view/friendly/ScorePanel.h"
 #include "game/modules/view/pkfriend/PKAddFriendView.h"
 #include "game/modules/view/pkover/PKoverview.h"
+#include "game/modules/view/pkover/fanpai/FanpaiView.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "pk/MatchFixture.h"
 #include "platform/app/App.h"
@@ -447,6 +449,42 @@ TEST_F(FriendlyScreens, ATowerWinInAutomaticPlayOffersTheCancelButton) {
     EXPECT_FALSE(autoOn);
     EXPECT_FALSE(lost->cancelBtn());
     lost->close();
+}
+
+// The flip's faces of equipment and player gifts come from the tables; a gift they lack shows no face.
+TEST_F(FriendlyScreens, TheFlipFacesOfEquipmentAndPlayersComeFromTheTables) {
+    auto& gm = GameManager::getInstance();
+    gm.equipManager = std::make_shared<EquipManager>();
+    auto boots = std::make_shared<Equipment>();
+    boots->equipmentId = 31;
+    boots->type = 4;
+    boots->quality = 3;
+    auto badge = std::make_shared<Equipment>();
+    badge->equipmentId = 32;
+    badge->type = 0;
+    std::map<int, std::shared_ptr<Equipment>> equipment{{31, boots}, {32, badge}};
+    gm.equipManager->allEquipmentList = &equipment;
+    auto striker = std::make_shared<Player>();
+    striker->logoId = 1207;
+    std::map<int, std::shared_ptr<Player>> players{{5001, striker}};
+    gm.playerManager->playerBaseData = &players;
+    struct Case {
+        int type, value;
+        const char* face;
+    } cases[] = {{HalfPassConfig::GIFT_TYPE_EQUIPMENT, 31, "item_q_4_3"},
+                 {HalfPassConfig::GIFT_TYPE_EQUIPMENT, 32, "item_q_0_32"},
+                 {HalfPassConfig::GIFT_TYPE_EQUIPMENT, 99, ""},
+                 {HalfPassConfig::GIFT_TYPE_PLAYER, 5001, "p_1207"},
+                 {HalfPassConfig::GIFT_TYPE_PLAYER, 5002, ""},
+                 {HalfPassConfig::GIFT_TYPE_FP, 5001, ""}};
+    for (const auto& c : cases) {
+        HalfPassConfig gift;
+        gift.giftType = c.type;
+        gift.giftValue = c.value;
+        EXPECT_EQ(FanpaiView::giftIcon(gift), c.face) << c.type << " " << c.value;
+    }
+    gm.playerManager->playerBaseData = nullptr;
+    gm.equipManager.reset();
 }
 
 }  // namespace

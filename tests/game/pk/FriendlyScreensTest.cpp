@@ -380,6 +380,8 @@ TEST_F(FriendlyScreens, AUnionResultSearchesTheNextOpponentAndRetriesErrors) {
     EXPECT_EQ(result->reward2->label(), "公会荣誉");
     EXPECT_EQ(result->reward1->shown(), "+35");
     EXPECT_EQ(result->reward2->shown(), "+35");
+    ASSERT_TRUE(result->loseBtn());
+    EXPECT_TRUE(result->loseBtn()->visible()) << "the advice is still a way on";
     shoot("110-union");
 
     result->onUnionButton(1);

@@ -205,9 +205,9 @@ void PKoverview::addUnionBlock() {
     if (withTraining) make(0, "pkOverImg12", 330);
     make(1, "pkOverImg13", withTraining ? 600 : 466);
     counter_ = pkdraw::text(unionBlock_.get(), 760, 484, 90, 60, "", 36, 0x5FE07F, true, HAlign::Center);
-    // The union block replaces the panel's own way on.
-    if (finish_) finish_->setVisible(false);
-    if (lose_) lose_->setVisible(false);
+    // The panel's own way on stays, under the block.
+    if (finish_) finish_->setY(556);
+    if (lose_) lose_->setY(556);
 }
 
 void PKoverview::onUnionButton(int id) {

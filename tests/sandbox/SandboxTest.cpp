@@ -810,6 +810,64 @@ void enterVeteran(Peer& peer) {
                   {{"teamId", teams[0]["teamId"].dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}})));
 }
 
+TEST(Sandbox, FriendlyMatchesKeepThePairsScoreTheLogAndTheProtection) {
+    Sandbox sandbox{fixtureOptions()};
+    Peer peer(sandbox.gamePort(), 1);
+    peer.auth("veteran");
+    auto teams = peer.call("TeamService.getTeams")["rsp"]["list"];
+    auto login = peer.call("TeamService.teamLogin",
+                           {{"teamId", teams[0]["teamId"].dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
+    const auto team = login["rsp"]["info"]["team"];
+
+    auto info = peer.call("FriendService.queryFriendGameInfo")["rsp"]["info"];
+    ASSERT_EQ(info["frdList"].size(), 2u);
+    const auto rival = info["frdList"][0];
+    EXPECT_EQ(rival["myScore"], 0);
+    EXPECT_GT(rival["logoId"].get<int>(), 0);
+    auto log = peer.call("FriendService.queryFriendGameLogList")["rsp"]["list"];
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(info["logCount"], 3);
+    EXPECT_EQ(log[2]["status"], 2) << "the challenger from outside the friend list";
+    EXPECT_GT(log[1]["beginPkTime"].get<long long>(), 0) << "a challenger still protected";
+
+    // A friendly match: the friend is the away side, and the pair keeps the score.
+    ASSERT_TRUE(isSuccess(peer.call("PKService.startFriendPK", {{"friendId", rival["frdId"].dump()}})));
+    auto main = peer.call("PKService.pkMain")["rsp"]["pkMain"];
+    EXPECT_EQ(main["gameType"], 4);
+    EXPECT_EQ(main["awayClub"]["teamId"], rival["frdId"]);
+    peer.call("PKService.goal", {{"homeScore", "2"}, {"awayScore", "1"}});
+    peer.send(peer.request("PKService.finishPK"));
+    json stat;
+    for (auto m = peer.next(); m; m = peer.next()) {
+        if (m->value("t", "") != "push") break;
+        if ((*m)["si"] == "TeamService.userTeamStatUpdated") stat = (*m)["payload"];
+    }
+    EXPECT_EQ(stat["dailyFriendGameCount"], 9);
+    info = peer.call("FriendService.queryFriendGameInfo")["rsp"]["info"];
+    EXPECT_EQ(info["frdList"][0]["myScore"], 2);
+    EXPECT_EQ(info["frdList"][0]["frdScore"], 1);
+
+    // Befriending the stranger adds a third opponent; an unknown club is refused.
+    EXPECT_FALSE(isSuccess(peer.call("FriendService.addFriend", {{"friendId", "99999999"}})));
+    ASSERT_TRUE(isSuccess(peer.call("FriendService.addFriend", {{"friendId", log[2]["teamId"].dump()}})));
+    EXPECT_EQ(peer.call("FriendService.queryFriendGameInfo")["rsp"]["info"]["frdList"].size(), 3u);
+
+    // Protection costs 20 coupons and ends twelve hours on.
+    peer.send(peer.request("FriendService.startAvoidWar"));
+    json updated, reply;
+    for (auto m = peer.next(); m; m = peer.next()) {
+        if (m->value("t", "") != "push") {
+            reply = *m;
+            break;
+        }
+        if ((*m)["si"] == "TeamService.userTeamUpdated") updated = (*m)["payload"];
+    }
+    ASSERT_TRUE(isSuccess(reply)) << reply.dump();
+    EXPECT_EQ(updated["fk"].get<long long>(), team["fk"].get<long long>() - 20);
+    EXPECT_EQ(reply["rsp"]["date"], updated["beginPkTime"]);
+    EXPECT_GT(reply["rsp"]["date"].get<long long>(), 0);
+}
+
 }  // namespace
 
 TEST_P(EachMessageType, ANewClubStartsOnTheFirstMainMissionAndAClaimGrantsThenOpensTheNext) {

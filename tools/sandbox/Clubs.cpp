@@ -127,7 +127,7 @@ json stat(std::int64_t teamId, bool veteran, std::int64_t now) {
             {"friendContWinGameCount", 0},
             {"totalOnlineTime", veteran ? 360000000 : 0},
             {"dailyMissionCount", 0},
-            {"dailyFriendGameCount", 0},
+            {"dailyFriendGameCount", 10},
             {"dailyQuickFinishedCount", 0},
             {"challengeTimes", 0},
             {"challengeCount", 10},

@@ -25,7 +25,7 @@ constexpr int kGiftCoins = 2;  // a half-pass gift of coins
 constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);  // read by column name only
 
 // Game types as the result screen tells them apart.
-constexpr int kTypeCircuit = 1, kTypeAthletics = 2, kTypeFriend = 3, kTypeBattleNet = 4, kTypeUnion = 17,
+constexpr int kTypeCircuit = 1, kTypeAthletics = 3, kTypeFriend = 4, kTypeBattleNet = 15, kTypeUnion = 17,
               kTypeWorldCup = 5, kTypeBoss = 18;
 
 // The attribute names of a card, and the side's description as the match screens read it.
@@ -303,6 +303,11 @@ json finish(Call& call) {
         Missions::stagePassed(call, circuitId);
     }
     if (match.value("gameType", 0) == kTypeCircuit) Missions::advance(call, kLeagueMatchesProperty);
+    // A friendly match: the pair's score, and one of the day's challenges used.
+    if (match.value("gameType", 0) == kTypeFriend) {
+        club["friendScores"][std::to_string(match["away"].value("teamId", 0LL))] = {{"mine", home}, {"theirs", away}};
+        stat["dailyFriendGameCount"] = std::max(0, stat.value("dailyFriendGameCount", 0) - 1);
+    }
     club["match"] = nullptr;
     club["isPking"] = false;
     call.world.changed();

@@ -50,6 +50,7 @@
 #include "game/modules/view/notice/NoticeMoveFace.h"
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
+#include "game/modules/view/pkfriend/PKAddFriendView.h"
 #include "game/modules/view/tips/TipsManager.h"
 #include "game/modules/view/transfer/PlayerMarketView.h"
 #include "game/modules/view/wordCircuit/CareerWiring.h"
@@ -103,6 +104,7 @@ void GameManager::initGameManager(Game* game) {
     pkManager = std::make_shared<PKManager>();
     pkManager->init();
     PKLinks::connect();
+    PKAddFriendView::connect(*pkManager);
     lineupManager = std::make_shared<LineUpManager>();
     taskManager = std::make_shared<TaskManager>();
     taskManager->listen();

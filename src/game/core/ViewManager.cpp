@@ -13,6 +13,7 @@
 #include "game/modules/view/daysign/DaySignView.h"
 #include "game/modules/view/debug/Ceshi.h"
 #include "game/modules/view/debug/TestView.h"
+#include "game/modules/view/friendly/FriendlyMatchView.h"
 #include "game/modules/view/gameguid/GameGuidView.h"
 #include "game/modules/view/gamestar/GameStarCircuitView.h"
 #include "game/modules/view/gamestar/GameStarMainView.h"
@@ -38,6 +39,7 @@
 #include "game/modules/view/pk/fighting/PKView.h"
 #include "game/modules/view/pk/jump/JumpAlertView.h"
 #include "game/modules/view/pk/prologue/PKInfoView.h"
+#include "game/modules/view/pkfriend/PKAddFriendView.h"
 #include "game/modules/view/pkover/PKoverview.h"
 #include "game/modules/view/pkover/fanpai/FanpaiView.h"
 #include "game/modules/view/pkwipeout/PKWipeOutView.h"
@@ -128,6 +130,8 @@ void ViewManager::init() {
         {UIType::NEW_PLAYER_INFOS_VIEW, [] { return std::make_shared<NewPlayerInfosView>(); }},
         {UIType::PLAYER_SKILL_VIEW, [] { return std::make_shared<PlayerSkillView>(); }},
         {UIType::SINGLE_NEW_PLAYER_INFOS_VIEW, [] { return std::make_shared<SinglePlayerInfosView>(); }},
+        {UIType::FRIENDLY_MATCH, [] { return std::make_shared<FriendlyMatchView>(); }},
+        {UIType::ASSIST_ADDFRIEND_VIEW, [] { return std::make_shared<PKAddFriendView>(); }},
         {2000, [] { return std::make_shared<TestView>(); }},
         {10000, [] { return std::make_shared<Ceshi>(); }},
     };

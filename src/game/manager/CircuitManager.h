@@ -18,6 +18,7 @@
 #include "game/events/EventDrive.h"
 #include "game/modules/DataModules/Circuit.h"
 #include "game/modules/DataModules/FirstTeamCircuit.h"
+#include "game/modules/DataModules/Friend.h"
 #include "net/ServiceManager.h"
 #include "platform/data/Value.h"
 
@@ -89,6 +90,9 @@ public:
     int curNeedShowCircuitId = 0;
     std::map<int, TeamCircuit> curCircuitData;
     int pkfriendBackViewID = 0;
+    // The borrowed player's offer when his club is not a friend: read after the match for the befriend
+    // offer, cleared when it closes and whenever a match starts or ends.
+    std::optional<PKFriendVo> assistFriend;
     int showShareType = 0;
     int circuitScheduleType = 0;
 

@@ -46,6 +46,10 @@ public:
         std::function<void()> inKuafuRanks;
         std::function<void()> openEuropeanClub;
         std::function<bool()> europeAuto;
+        std::function<void(bool)> setEuropeAuto;
+        // Plays the tower's next floor on its own; `cannotGoOn` runs when it stops by itself.
+        std::function<void(std::function<void()> cannotGoOn)> startEuropeAutoPk;
+        std::function<void()> cancelEuropeAuto;
         // The befriend offer: true when the match had an assist friend who is not yet a friend.
         std::function<bool()> hasNewAssistFriend;
         std::function<void()> clearAssistFriend;

@@ -16,6 +16,10 @@ namespace dugout {
 namespace {
 constexpr int kAdvice = 1040;
 constexpr double kCountUp = 1.0;
+constexpr int kTrainingField = 605;
+constexpr int kSearchTicks = 60;
+constexpr int kRetryUntil = 55;
+constexpr double kRetryDelay = 5.0;
 // When each star starts after the first.
 constexpr double kStarDelay[3] = {0, 0.3, 0.7};
 
@@ -37,9 +41,17 @@ std::shared_ptr<Button> wideButton(Sprite& parent, const char* texture, const st
 
 void FinshRewardItem::build(const std::string& icon, const std::string& label) {
     pkdraw::image(this, "pkOverBox");
-    pkdraw::image(this, icon, 10, 8)->setScale(0.5 * 48 / 24);
-    pkdraw::text(this, 64, 4, 90, 56, label, 22, 0xCFE0FF, true);
+    icon_ = pkdraw::image(this, icon, 10, 8);
+    icon_->setScale(0.5 * 48 / 24);
+    label_ = pkdraw::text(this, 64, 4, 90, 56, label, 22, 0xCFE0FF, true);
     text_ = pkdraw::text(this, 150, 4, 96, 56, "+0", 28, 0xFFD34D, true);
+}
+
+void FinshRewardItem::setUnionState(const std::string& label) {
+    icon_->setVisible(false);
+    label_->setText(label);
+    label_->setY(label_->y() + 10);
+    text_->setY(text_->y() + 10);
 }
 
 void FinshRewardItem::setRewardCount(int value) {
@@ -139,6 +151,148 @@ void PKoverview::initView() {
     if (won_ && (r.gameType == PKMain::GAME_TYPE_WORLD_BOSS || r.gameType == PKMain::GAME_TYPE_UNION_MATCH)) {
         enableFinish();
     }
+    if (r.gameType == PKMain::GAME_TYPE_UNION_MATCH) {
+        if (emblem_) emblem_->setVisible(false);
+        addUnionBlock();
+        reward1->setUnionState("个人荣誉");
+        reward2->setUnionState("公会荣誉");
+        // Without a drop these are the numbers that stay; a drop's count-up, started first, ends later.
+        if (!r.homeTeam.reward) {
+            reward1->countTo(r.reputation, kCountUp);
+            reward2->countTo(r.reputation, kCountUp);
+        }
+    }
+    if (r.gameType == PKMain::GAME_TYPE_EUROPEAN_CHANGLLEN) {
+        auto& routes = m->routes;
+        if (!won_) {
+            if (routes.setEuropeAuto) routes.setEuropeAuto(false);
+        } else if (routes.europeAuto && routes.europeAuto()) {
+            showCancelBtn();
+        }
+    }
+}
+
+void PKoverview::addUnionBlock() {
+    const PKResult& r = *manager()->pkResult;
+    unionBlock_ = std::make_shared<Sprite>();
+    addChild(unionBlock_);
+    auto bg = std::make_shared<Quad>(560, 86, 0x0c1a33);
+    bg->setAlpha(0.7);
+    bg->setPosition(288, 386);
+    unionBlock_->addChild(bg);
+    int flag = r.aiFlag;
+    bool withCard = flag >= 1 && flag <= 4;
+    bool withMessage = flag >= 1 && flag <= 6;
+    bool withTraining = flag >= 1 && flag <= 5;
+    if (withCard) {
+        // The club's card of the player the message is about; an unknown player shows the empty face.
+        std::string face = "p_" + std::to_string(r.playerId);
+        auto card = pkdraw::image(unionBlock_.get(), pkdraw::texture(face) ? face : "pkOverImg11", 296, 390);
+        card->setWidth(78);
+        card->setHeight(78);
+    }
+    if (withMessage) {
+        pkdraw::text(unionBlock_.get(), withCard ? 384 : 300, 390, withCard ? 456 : 540, 78, r.aiMsg, 20, 0xFFFFFF);
+    }
+    auto make = [this](int id, const char* texture, double x) {
+        auto b = Button::create(pkdraw::texture(texture));
+        b->setPosition(x, 484);
+        b->setScaleWhenDown(0.95);
+        b->onTriggered.add(Callback<>::bind(this, [this, id] { onUnionButton(id); }));
+        unionBlock_->addChild(b);
+        unionButtons_[id] = b;
+    };
+    if (withTraining) make(0, "pkOverImg12", 330);
+    make(1, "pkOverImg13", withTraining ? 600 : 466);
+    counter_ = pkdraw::text(unionBlock_.get(), 760, 484, 90, 60, "", 36, 0x5FE07F, true, HAlign::Center);
+    // The panel's own way on stays, under the block.
+    if (finish_) finish_->setY(556);
+    if (lose_) lose_->setY(556);
+}
+
+void PKoverview::onUnionButton(int id) {
+    auto* m = manager();
+    if (!m) return;
+    if (id == 0) {
+        m->destroy();
+        PKLinks::get().openView(kTrainingField, true);
+        return;
+    }
+    if (search_) return;
+    setTouchable(false);
+    counter_->setText("00");
+    searchAt_ = 1 + toInt(3 * PKLinks::get().random());
+    search_ = std::make_shared<Timer>(1000, kSearchTicks);
+    search_->tick.add(Callback<>(this, &PKoverview::searchTick));
+    search_->complete.add(Callback<>::bind(this, [this] {
+        endSearch();
+        PKLinks::get().toast("匹配不到对手，请稍后重试");
+    }));
+    search_->start();
+}
+
+void PKoverview::searchTick() {
+    int n = search_ ? search_->currentCount() : 0;
+    counter_->setText(n < 10 ? "0" + std::to_string(n) : std::to_string(n));
+    if (n == searchAt_) sendSearch();
+}
+
+void PKoverview::sendSearch() {
+    std::weak_ptr<PKoverview> weak = std::static_pointer_cast<PKoverview>(sharedFrom(this));
+    PKLinks::get().invoke(
+        "PKService.startBattleUnionMatch", Value::object(),
+        [weak](const Value&) {
+            auto self = weak.lock();
+            if (!self || self->isDisposed() || !self->search_) return;
+            self->endSearch();
+            if (auto* m = manager()) {
+                m->destroy();
+                m->getPkData();
+            }
+        },
+        [weak](const Value&) {
+            auto self = weak.lock();
+            if (!self || self->isDisposed() || !self->search_) return;
+            // Retried while there is time left on the counter.
+            const std::string shown = self->counter_->text();
+            if (shown.empty() || std::stoi(shown) >= kRetryUntil) return;
+            self->retry_ = Juggler::main().delayCall(Callback<>::bind(self.get(),
+                                                                      [self = self.get()] {
+                                                                          if (self->search_) self->sendSearch();
+                                                                      }),
+                                                     kRetryDelay);
+        },
+        true);
+}
+
+void PKoverview::endSearch() {
+    if (search_) search_->stop();
+    search_.reset();
+    if (retry_) retry_->dispose();
+    retry_.reset();
+    counter_->setText("");
+    setTouchable(true);
+}
+
+void PKoverview::showCancelBtn() {
+    if (!finish_) return;
+    finish_->setVisible(false);
+    cancel_ = wideButton(*this, "buttonImg5", "取消挂机", 403, 440, 330, 0xFFFFFF);
+    cancel_->onTriggered.add(Callback<>(this, &PKoverview::cancelAuto));
+    auto& routes = manager()->routes;
+    std::weak_ptr<PKoverview> weak = std::static_pointer_cast<PKoverview>(sharedFrom(this));
+    // The tower calls back when it cannot go on, at its top floor for one.
+    if (routes.startEuropeAutoPk)
+        routes.startEuropeAutoPk([weak] {
+            if (auto self = weak.lock(); self && !self->isDisposed()) self->cancelAuto();
+        });
+}
+
+void PKoverview::cancelAuto() {
+    if (!cancel_ || !cancel_->visible()) return;
+    if (auto* m = manager(); m && m->routes.cancelEuropeAuto) m->routes.cancelEuropeAuto();
+    cancel_->setVisible(false);
+    finish_->setVisible(true);
 }
 
 void PKoverview::buildClubs() {
@@ -155,7 +309,8 @@ void PKoverview::buildClubs() {
     };
     block(r.homeTeam, true);
     block(r.awayTeam, false);
-    pkdraw::image(this, "pkOverImg10", 526, 92)->setScale(0.6);
+    emblem_ = pkdraw::image(this, "pkOverImg10", 526, 92);
+    emblem_->setScale(0.6);
     pkdraw::text(this, 418, 150, 300, 90, std::to_string(r.homeTeam.score) + " - " + std::to_string(r.awayTeam.score),
                  64, 0xFFFFFF, true, HAlign::Center);
 }
@@ -237,6 +392,8 @@ void PKoverview::onLose() {
 
 void PKoverview::close() {
     closed_ = true;
+    if (search_) search_->stop();
+    if (retry_) retry_->dispose();
     if (reward1) Juggler::main().removeTweens(reward1.get());
     if (reward2) Juggler::main().removeTweens(reward2.get());
     BaseView::close();

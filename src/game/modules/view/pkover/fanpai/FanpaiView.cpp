@@ -3,6 +3,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/manager/EquipManager.h"
+#include "game/manager/PlayerManager.h"
 #include "game/modules/view/pk/PKDraw.h"
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
@@ -76,6 +78,8 @@ void PaiItem::showGift(const HalfPassConfig& gift) {
         case HalfPassConfig::GIFT_TYPE_FK: icon = "item_fk"; break;
         case HalfPassConfig::GIFT_TYPE_fragment: icon = "item_fragment"; break;
         case HalfPassConfig::GIFT_TYPE_PROP: icon = "item_p_" + std::to_string(gift.giftValue); break;
+        case HalfPassConfig::GIFT_TYPE_EQUIPMENT: icon = FanpaiView::giftIcon(gift); break;
+        case HalfPassConfig::GIFT_TYPE_PLAYER: icon = FanpaiView::giftIcon(gift); break;
         default: break;
     }
     icon_->setTexture(icon.empty() ? nullptr : pkdraw::texture(icon));
@@ -93,6 +97,27 @@ void PaiItem::onTouch(Event& event) {
     auto* te = event.as<TouchEvent>();
     if (!te || !te->getTouch(*this, TouchPhase::Ended) || !selectable_ || state != 1) return;
     owner_->onCardTapped(*this);
+}
+
+std::string FanpaiView::giftIcon(const HalfPassConfig& gift) {
+    auto& gm = GameManager::getInstance();
+    if (gift.giftType == HalfPassConfig::GIFT_TYPE_EQUIPMENT) {
+        const auto* all = gm.equipManager ? gm.equipManager->allEquipmentList : nullptr;
+        if (!all) return {};
+        auto it = all->find(gift.giftValue);
+        if (it == all->end() || !it->second) return {};
+        const auto& e = *it->second;
+        // Equipment of the "other" kind is drawn by its own id, the rest by kind and quality.
+        return "item_q_" + std::to_string(e.type) + "_" + std::to_string(e.type == 0 ? e.equipmentId : e.quality);
+    }
+    if (gift.giftType == HalfPassConfig::GIFT_TYPE_PLAYER) {
+        const auto* table = gm.playerManager ? gm.playerManager->playerBaseData : nullptr;
+        if (!table) return {};
+        auto it = table->find(gift.giftValue);
+        if (it == table->end() || !it->second) return {};
+        return "p_" + std::to_string(it->second->logoId);
+    }
+    return {};
 }
 
 std::vector<double> FanpaiView::cardXs(int n) {
@@ -126,6 +151,8 @@ void FanpaiView::loadResourceOver() {
     if (gifts) {
         for (const auto& g : *gifts) {
             if (g.giftType == HalfPassConfig::GIFT_TYPE_PROP) icons.push_back("item_p_" + std::to_string(g.giftValue));
+            // The gift a card draws is one of the list: its face is loaded before the cards are dealt.
+            if (auto face = giftIcon(g); !face.empty()) icons.push_back(face);
         }
     }
     pkdraw::loadImages(icons, Callback<double>(this, &FanpaiView::onImages));

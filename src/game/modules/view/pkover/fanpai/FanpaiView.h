@@ -44,6 +44,8 @@ private:
 
 class FanpaiView : public BaseView {
 public:
+    // The face of an equipment or player gift: its icon, or empty when the tables lack it.
+    static std::string giftIcon(const HalfPassConfig& gift);
     // Where the cards of n gifts stand (their centre lines) and where they gather.
     static std::vector<double> cardXs(int n);
     static double gatherX(int n);

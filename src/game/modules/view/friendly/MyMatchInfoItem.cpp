@@ -1,0 +1,148 @@
+#include "game/modules/view/friendly/MyMatchInfoItem.h"
+
+#include "game/core/Core.h"
+#include "game/core/GameManager.h"
+#include "game/gameConfigData/LanguageBag.h"
+#include "game/manager/PlayerManager.h"
+#include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/friendly/FriendlyHead.h"
+#include "game/modules/view/friendly/FriendlyMatchView.h"
+#include "game/modules/view/pk/PKDraw.h"
+#include "game/modules/view/pk/PKLinks.h"
+#include "game/utils/DateUtil.h"
+#include "platform/anim/Juggler.h"
+
+namespace dugout {
+
+namespace {
+constexpr int kLevelPrefix = 102355;
+constexpr int kOpenTip = 102590;
+constexpr int kConfirm = 102591;
+constexpr int kOk = 100451;
+constexpr int kCancel = 100355;
+constexpr int kPrice = 20;
+constexpr int kHours = 12;
+constexpr double kBodyW = 130;
+
+DataModules::Team* ownTeam() {
+    auto& pm = GameManager::getInstance().playerManager;
+    return pm ? pm->team.get() : nullptr;
+}
+}  // namespace
+
+std::shared_ptr<ProtectSwitch> ProtectSwitch::create() {
+    auto s = std::make_shared<ProtectSwitch>();
+    s->build();
+    return s;
+}
+
+void ProtectSwitch::build() {
+    tip_ = pkdraw::text(this, -40, 2, 210, 26, "", 20, 0xFFD34D, true, HAlign::Center);
+    body_ = Button::create(pkdraw::texture("friendMatch_purple_btn"));
+    body_->setPosition(0, 30);
+    body_->setScaleWhenDown(0.95);
+    body_->setAlphaWhenDisabled(1);
+    body_->onTriggered.add(Callback<>::bind(this, [this] { press(); }));
+    addChild(body_);
+    mark_ = pkdraw::image(this, "friendMatch__sun", 0, 39);
+    mark_->setTouchable(false);
+}
+
+void ProtectSwitch::setState() {
+    auto* team = ownTeam();
+    setProtected(team && !team->canChallenge(Core::getServerTime()));
+}
+
+void ProtectSwitch::setProtected(bool on) {
+    protected_ = on;
+    body_->setEnabled(!on);
+    // The open switch is the body turned left to right, its knob (the sun) on the left; protected, the
+    // knob slides right and sleeps.
+    auto& skin = *body_->skin();
+    skin.setScaleX(on ? 1 : -1);
+    skin.setX(on ? 0 : kBodyW);
+    mark_->setTexture(pkdraw::texture(on ? "friendMatch_Z" : "friendMatch__sun"));
+    mark_->setX(on ? kBodyW - 46 : 12);
+    if (on) {
+        advanceTime(0);
+        if (protected_ && !ticking_) {
+            ticking_ = true;
+            Juggler::main().add(sharedFrom(this));
+        }
+    } else {
+        tip_->setText(LanguageBag::getWords(kOpenTip));
+        if (ticking_) {
+            ticking_ = false;
+            Juggler::main().remove(this);
+        }
+    }
+}
+
+void ProtectSwitch::advanceTime(double) {
+    if (!protected_) return;
+    auto* team = ownTeam();
+    std::int64_t until = team ? team->beginPkTime : 0;
+    tip_->setText(DateUtil::cutDownAndTransformDate(until / 1000, Core::getServerTime()));
+    if (until < Core::getServerTime()) setProtected(false);
+}
+
+void ProtectSwitch::press() {
+    if (protected_) return;
+    auto& pm = GameManager::getInstance().playerManager;
+    if (!pm || !pm->judgeFK(kPrice)) return;
+    Alert::show(LanguageBag::getWords(kConfirm, {kPrice, kHours}),
+                Callback<>::bind(this,
+                                 [this] {
+                                     PKLinks::get().invoke(
+                                         "FriendService.startAvoidWar", Value::object(),
+                                         [self = std::weak_ptr<ProtectSwitch>(sharedFrom(this))](const Value& reply) {
+                                             auto s = self.lock();
+                                             if (!s || s->isDisposed()) return;
+                                             if (auto* team = ownTeam())
+                                                 team->beginPkTime = reply["rsp"]["date"].asInt64();
+                                             s->setState();
+                                         },
+                                         {}, true);
+                                 }),
+                LanguageBag::getWords(kOk), LanguageBag::getWords(kCancel));
+}
+
+void ProtectSwitch::onDispose() {
+    if (ticking_) Juggler::main().remove(this);
+    ticking_ = false;
+    Sprite::onDispose();
+}
+
+std::shared_ptr<MyMatchInfoItem> MyMatchInfoItem::create() {
+    auto item = std::make_shared<MyMatchInfoItem>();
+    item->build();
+    return item;
+}
+
+void MyMatchInfoItem::build() {
+    pkdraw::image(this, "friendMatch__Myingo_bg");
+    head_ = FriendlyHead::create();
+    head_->onTap = Callback<>::bind(this, [] {
+        if (auto* team = ownTeam()) FriendlyMatchView::lookTeam(team->teamId);
+    });
+    addChild(head_);
+    line1_ = pkdraw::text(this, 176, 8, 460, 32, "", 24, 0xFFE08A, true);
+    pkdraw::image(this, "friendMatch__bar_bg", 170, 46)->setTouchable(false);
+    line2_ = pkdraw::text(this, 180, 46, 300, 30, "", 20, 0xFFFFFF);
+    cap_ = pkdraw::text(this, 480, 46, 160, 30, "", 20, 0xFFD34D, true, HAlign::Right);
+    switchBtn = ProtectSwitch::create();
+    switchBtn->setPosition(690, 2);
+    addChild(switchBtn);
+}
+
+void MyMatchInfoItem::setData() {
+    auto* team = ownTeam();
+    if (!team) return;
+    head_->setClub(team->logoId, team->figureurl);
+    line1_->setText(LanguageBag::getWords(kLevelPrefix) + std::to_string(team->grade) + " " + team->nickName);
+    line2_->setText(team->teamName);
+    cap_->setText(std::to_string(team->cap));
+    switchBtn->setState();
+}
+
+}  // namespace dugout

@@ -15,8 +15,13 @@ namespace dugout {
 namespace {
 constexpr std::uint32_t kRowCaption = 0x97A5D6;
 
-std::shared_ptr<Image> centred(DisplayObjectContainer* parent, std::string_view name, double x, double y) {
-    auto img = UiFactory::creatImage(parent, x, y, UiFactory::texture(name));
+// The lettering and the arrow end at twice their size, so their pictures are drawn at that size and the
+// images start at half of it: they stay sharp when fully grown.
+std::shared_ptr<Image> centred(DisplayObjectContainer* parent, std::string_view name, double x, double y,
+                               bool drawnGrown = false) {
+    auto tex = UiFactory::texture(name);
+    auto img = drawnGrown && tex ? UiFactory::creatImage(parent, x, y, tex, false, tex->width() / 2, tex->height() / 2)
+                                 : UiFactory::creatImage(parent, x, y, tex);
     // Each part scales about its own centre.
     img->setPivot(img->quadWidth() / 2, img->quadHeight() / 2);
     img->setVisible(false);
@@ -35,10 +40,10 @@ std::shared_ptr<TeamUpEffect> TeamUpEffect::create(const TeamLevelUp& info, cons
     fx->light_->setPivot(199 * fx->light_->quadWidth() / 500, 200 * fx->light_->quadHeight() / 500);
     fx->light_->setVisible(false);
     fx->bg_ = centred(fx.get(), "teamUpBg", 0, 0);
-    fx->arrow_ = centred(fx.get(), "teamUpIcon", 74, -85);
-    fx->words_[0] = centred(fx.get(), "fontTeamUpFont", -46, -56);
-    fx->words_[1] = centred(fx.get(), "fontUp", 146, -30);
-    fx->words_[2] = centred(fx.get(), "fontLevel", 20, -16);
+    fx->arrow_ = centred(fx.get(), "teamUpIcon", 74, -85, true);
+    fx->words_[0] = centred(fx.get(), "fontTeamUpFont", -46, -56, true);
+    fx->words_[1] = centred(fx.get(), "fontUp", 146, -30, true);
+    fx->words_[2] = centred(fx.get(), "fontLevel", 20, -16, true);
     struct StarPlace {
         double x, y, scale;
     } places[] = {{-194, -156, 1}, {-79, -153, 0.8}, {-309, -72, 0.7}, {-24, -40, 0.4}, {40, -160, 1}};

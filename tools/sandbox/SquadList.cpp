@@ -213,19 +213,6 @@ const Services::Answer changeTeamLogo("TeamService.changeTeamLogo", [](Call& cal
     return json{{"result", 0}};
 });
 
-const Services::Answer addFriend("FriendService.addFriend", [](Call& call) {
-    auto& club = call.club();
-    auto friendId = call.number("friendId");
-    auto* other = call.world.club(friendId);
-    if (!other || friendId == club["team"].value("teamId", 0LL))
-        throw ServiceError{ErrorCode::kNoSuchTeam, "no such club"};
-    auto& asked = club["friendRequests"];
-    if (!asked.is_array()) asked = json::array();
-    asked.push_back(friendId);
-    call.world.changed();
-    return json{{"result", 0}};
-});
-
 const Services::Answer deleteFriend("FriendService.deleteFriend", [](Call& call) {
     auto& friends = call.club()["friends"];
     auto friendId = call.number("friendId");

@@ -87,23 +87,6 @@ const Services::Answer teamLogin("TeamService.teamLogin", [](Call& call) {
     return snapshot;
 });
 
-// Bench places for coupons, 10 a place: type 1 the players' bench, 2 the baby cards'. The new sizes go
-// out with the club record before the answer.
-const Services::Answer expandSubstitute("TeamService.expandSubstitute", [](Call& call) {
-    const auto count = call.number("count");
-    const auto type = call.number("type");
-    if (count < 1 || (type != 1 && type != 2)) throw ServiceError{1100201, "no such bench purchase"};
-    auto& team = call.club()["team"];
-    const long long cost = 10 * count;
-    if (team.value("fk", 0LL) < cost) throw ServiceError{1100202, "not enough coupons"};
-    team["fk"] = team.value("fk", 0LL) - cost;
-    const char* field = type == 1 ? "substituteCount" : "babyMaxCount";
-    team[field] = team.value(field, 0LL) + count;
-    call.world.changed();
-    call.push("TeamService.userTeamUpdated", team);
-    return json{{"result", 0}};
-});
-
 const Services::Answer heartbeat("TeamService.heartbeat", [](Call&) { return json::object(); });
 
 // A proposed name for the team-creation screen, drawn from the seeded source.

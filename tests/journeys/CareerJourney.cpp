@@ -22,6 +22,7 @@
 #include "game/modules/view/wordCircuit/StageCarousel.h"
 #include "game/modules/view/wordCircuit/SubPostionTipsView.h"
 #include "game/uiComponent/Scale3ButtonL.h"
+#include "platform/data/Json.h"
 
 namespace dugout {
 namespace {
@@ -43,6 +44,10 @@ protected:
 };
 
 TEST_F(CareerJourney, AFullBenchStopsTheSweepUntilPlacesAreBoughtThenTheSweepRuns) {
+    // The veteran's bench is made smaller than his squad.
+    Value state = json::parse(sandbox().state()).value;
+    const auto club = std::to_string(state["accounts"]["veteran"]["teams"][std::size_t{0}].asInt64());
+    sandbox().editState(R"({"clubs": {")" + club + R"(": {"team": {"substituteCount": 20}}}})");
     enterGame("veteran");
     auto& players = *gm().playerManager;
     // The veteran holds more cards than his bench has places.

@@ -24,7 +24,9 @@
 #include "game/manager/PlayerManager.h"
 #include "game/manager/PlayerMarketManager.h"
 #include "game/manager/PlayersTrainingManager.h"
+#include "game/manager/RewardCenterManager.h"
 #include "game/manager/SoundManager.h"
+#include "game/manager/StartViewManger.h"
 #include "game/manager/SystemManager.h"
 #include "game/manager/SystemUtil.h"
 #include "game/manager/TaskManager.h"
@@ -131,10 +133,12 @@ void GameManager::initGameManager(Game* game) {
     };
     playersTrainingManager = std::make_shared<PlayersTrainingManager>(*playerManager);
     systemMessageManger = std::make_shared<SystemMessageManger>();
+    rewardCenterManager = std::make_shared<RewardCenterManager>();
     friendManager = std::make_shared<FriendManager>();
     selectManager = std::make_shared<SelectManager>();
     noticeManager = std::make_shared<NoticeManager>();
     noticeManager->moveNoticeFace->listen();
+    startViewManger = std::make_shared<StartViewManger>();
     gameStarManager = std::make_shared<GameStarManager>();
     operatingActivitiesManger = std::make_shared<OperatingActivitiesManger>();
     playerMarketManager = std::make_shared<PlayerMarketManager>(*playerManager);
@@ -268,6 +272,7 @@ void GameManager::destroy() {
     // The managers' own teardown, in its fixed order.
     if (viewManager) viewManager->destroy();
     if (playerManager) playerManager->destroy();
+    if (startViewManger) startViewManger->destroy();
     if (circuitManager) circuitManager->destroy();
     GuideSourceAlert::shutdown();
     if (itemManager) itemManager->destroy();
@@ -302,9 +307,11 @@ void GameManager::shutdown() {
     playerMarketManager.reset();
     operatingActivitiesManger.reset();
     gameStarManager.reset();
+    startViewManger.reset();
     noticeManager.reset();
     selectManager.reset();
     friendManager.reset();
+    rewardCenterManager.reset();
     systemMessageManger.reset();
     playersTrainingManager.reset();
     teamPlayerBreakManager.reset();

@@ -9,6 +9,7 @@
 #include "game/core/UIType.h"
 #include "game/events/EventDrive.h"
 #include "game/modules/view/activationcode/ActivationCodeView.h"
+#include "game/modules/view/alertWithTallo/ShareNbCard.h"
 #include "game/modules/view/appointmentAward/AppointmentAward.h"
 #include "game/modules/view/daysign/DaySignView.h"
 #include "game/modules/view/debug/Ceshi.h"
@@ -108,6 +109,7 @@ void ViewManager::init() {
         {UIType::DAREVIEW, [] { return std::make_shared<DareView>(); }},
         {UIType::SUBPOSTIONTIPSVIEW, [] { return std::make_shared<SubPostionTipsView>(); }},
         {UIType::ASSIST_VIEW, [] { return std::make_shared<AssistView>(); }},
+        {UIType::SHARE_NB_CARD, [] { return std::make_shared<ShareNbCard>(); }},
         {UIType::LEGEND_VIEW, [] { return std::make_shared<LegendView>(); }},
         {UIType::ECTYPE, [] { return std::make_shared<LegendFBListView>(); }},
         {UIType::GAME_STAR_MAIN, [] { return std::make_shared<GameStarMainView>(); }},

@@ -4,12 +4,14 @@
 #include <set>
 
 #include "game/core/Core.h"
+#include "game/core/GameManager.h"
 #include "game/events/EventDrive.h"
 #include "game/gameConfigData/ConfigCofObj.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/PlayerCofObj.h"
 #include "game/gameConfigData/PlayerConfigCofobj.h"
 #include "game/gameConfigData/VipCofData.h"
+#include "game/manager/StartViewManger.h"
 
 namespace dugout {
 
@@ -200,9 +202,8 @@ std::shared_ptr<TeamPlayer> PlayerManager::updateTeamPlayer(const Value& entry) 
         } else {
             card = TeamPlayer::getData(entry);
             teamPlayerList.push_back(card);
-            if (card->quality() >= Player::QUALITY_JX && (!theNewBestCard || card->cap > theNewBestCard->cap)) {
-                theNewBestCard = card;
-            }
+            // A top card waits for its share offer among the pop-ups after login.
+            if (auto& popups = gm.startViewManger) popups->noteNewCard(card);
         }
     } else {
         return nullptr;
@@ -418,7 +419,6 @@ void PlayerManager::destroy() {
     coachList.clear();
     curCoach.reset();
     levelUpCoach.reset();
-    theNewBestCard.reset();
 }
 
 }  // namespace dugout

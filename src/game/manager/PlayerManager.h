@@ -94,8 +94,6 @@ public:
     bool upTeamFlag = false;
     int backViewId = 100;
     std::vector<int> wcLogos;
-    // The newest card of quality 5 or more since the last after-login pop-ups, for their share card.
-    std::shared_ptr<DataModules::TeamPlayer> theNewBestCard;
 
     // The login snapshot: club and statistics are emptied in place and refilled, so nothing of the last
     // club remains; cards, fragments, away report and timed services are replaced.

@@ -6,6 +6,7 @@
 #include "career/CareerFixture.h"
 #include "game/core/UIType.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/manager/StartViewManger.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/wordCircuit/CircuitItem.h"
 #include "game/modules/view/wordCircuit/CircuitView.h"
@@ -175,8 +176,10 @@ TEST_F(CareerScreens, TheAwaySummaryShowsOnlyWhatHappenedClearsItAndGoesOnToTheN
     tip.loseFp = 300;
     tip.friendName1 = "蓝湾猎鹰";
     tip.friendName2 = "北岸铁卫";
-    int next = 0;
-    AssistView::nextPopup = [&] { ++next; };
+    // The next pop-up after it: the award of a club that signed up before the launch.
+    auto& popups = GameManager::getInstance().startViewManger;
+    popups = std::make_shared<StartViewManger>();
+    GameManager::getInstance().playerManager->team->isOldPlayer = 1;
     auto summary = openScreen<AssistView>(UIType::ASSIST_VIEW, false);
     ASSERT_TRUE(summary);
     EXPECT_EQ(summary->blocks(), std::vector<std::string>{"lose"});
@@ -184,8 +187,10 @@ TEST_F(CareerScreens, TheAwaySummaryShowsOnlyWhatHappenedClearsItAndGoesOnToTheN
     shot("165");
     tapOn(*find<DisplayObject>("assist_ok"));
     EXPECT_FALSE(views().isOpenView(UIType::ASSIST_VIEW));
-    EXPECT_EQ(next, 1);
-    AssistView::nextPopup = nullptr;
+    EXPECT_TRUE(views().isOpenView(UIType::APPOINTMENT_AWARD_VIEW));
+    views().closeView(UIType::APPOINTMENT_AWARD_VIEW);
+    GameManager::getInstance().playerManager->team->isOldPlayer = 0;
+    popups.reset();
 
     EXPECT_EQ(AssistView::lossText("蓝湾猎鹰", "北岸铁卫"),
               LanguageBag::getWords(107653) + "\"蓝湾猎鹰\"、\"北岸铁卫\"" + LanguageBag::getWords(107654));

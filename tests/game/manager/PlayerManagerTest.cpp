@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/GameManager.h"
 #include "game/events/EventDrive.h"
 #include "game/gameConfigData/ConfigCofObj.h"
 #include "game/gameConfigData/LanguageCofObj.h"
 #include "game/gameConfigData/PlayerCofObj.h"
 #include "game/gameConfigData/VipCofData.h"
+#include "game/manager/StartViewManger.h"
 #include "game/utils/DateUtil.h"
 #include "platform/data/Json.h"
 
@@ -151,6 +153,9 @@ TEST_F(PlayerManagerTest, OffersSalaryCapAndBenchPlaces) {
 }
 
 TEST_F(PlayerManagerTest, MergesCardUpdates) {
+    // A new top card waits for its share offer after login.
+    auto& popups = GameManager::getInstance().startViewManger;
+    popups = std::make_shared<StartViewManger>();
     auto owner = std::make_shared<Object>();
     std::vector<std::shared_ptr<TeamPlayer>> seen;
     EventDrive::registerEvent(PlayerManager::UPDATE_Player, EventHandler::bind(owner, [&](const EventPayload& p) {
@@ -160,21 +165,22 @@ TEST_F(PlayerManagerTest, MergesCardUpdates) {
     EXPECT_TRUE(seen.empty());
 
     auto added = pm->updateTeamPlayer(parse(R"({"updateType":1,"id":7,"playerId":1001,"cap":800})"));
-    EXPECT_EQ(pm->theNewBestCard, added);
+    EXPECT_EQ(popups->theNewBestCard, added);
     auto again = pm->updateTeamPlayer(parse(R"({"updateType":1,"id":7,"playerId":1001,"cap":850,"salary":4})"));
     EXPECT_EQ(again, added);
     EXPECT_EQ(pm->teamPlayerList.size(), 1u);
     EXPECT_EQ(added->salary, 4);
     pm->updateTeamPlayer(parse(R"({"updateType":1,"id":8,"playerId":1001,"cap":850})"));
-    EXPECT_EQ(pm->theNewBestCard, added);  // not higher than the best so far
+    EXPECT_EQ(popups->theNewBestCard, added);  // not higher than the best so far
     pm->updateTeamPlayer(parse(R"({"updateType":1,"id":9,"playerId":1001,"cap":900})"));
-    EXPECT_EQ(pm->theNewBestCard->id, 9);
+    EXPECT_EQ(popups->theNewBestCard->id, 9);
 
     pm->updateTeamPlayer(parse(R"({"updateType":2,"id":7})"));
     EXPECT_EQ(seen.back()->updateType, 2);
     EXPECT_FALSE(pm->getTeamPlayerById(7));
     EXPECT_EQ(seen.size(), 5u);
     EXPECT_FALSE(pm->updateTeamPlayer(parse(R"({"updateType":9,"id":8})")));
+    popups.reset();
 }
 
 TEST_F(PlayerManagerTest, MergesFragmentsAndFliesInOnlyTheGain) {

@@ -4,6 +4,7 @@
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
 #include "game/manager/PlayerManager.h"
+#include "game/manager/StartViewManger.h"
 #include "game/net/NetManager.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
@@ -59,7 +60,7 @@ void AppointmentAward::onRefused(const Value&) {
 
 void AppointmentAward::leave() {
     if (gm.viewManager) gm.viewManager->closeView(viewId);
-    if (continueChain) continueChain();
+    if (auto& popups = gm.startViewManger) popups->open();
 }
 
 }  // namespace dugout

@@ -2,8 +2,6 @@
 // the main face.
 #pragma once
 
-#include <functional>
-
 #include "game/core/BaseView.h"
 #include "platform/data/Value.h"
 
@@ -11,9 +9,6 @@ namespace dugout {
 
 class AppointmentAward : public BaseView {
 public:
-    // Where the pop-ups after login go on once the award is answered.
-    static inline std::function<void()> continueChain;
-
     // Opens the award over the current screen.
     static void show();
 

@@ -13,6 +13,7 @@
 #include "game/manager/FlyManager.h"
 #include "game/manager/LineUpManager.h"
 #include "game/manager/PlayerManager.h"
+#include "game/manager/StartViewManger.h"
 #include "game/manager/TaskManager.h"
 #include "game/modules/DataModules/ActivityConfig.h"
 #include "game/modules/DataModules/Coach.h"
@@ -184,7 +185,7 @@ void MainfaceView::initView() {
     waitGuideTime_ = Juggler::main().delayCall(Callback<>(this, &MainfaceView::updateGuide), kHintDelay);
     if (auto& notices = game().noticeManager) notices->getLoginNotice();
     speActive();
-    if (services.startPopups) services.startPopups();
+    if (auto& popups = game().startViewManger) popups->open();
     // The notice dot tells of notices come before this build; it stays as it is while the face is open.
     noticeDot_->setVisible(game().noticeManager && game().noticeManager->hasNewNotic);
     addTimeGift();

@@ -57,7 +57,6 @@ struct MainfaceServices {
     std::function<int()> claimablePackages;
     // The sign-in reply's gift list, turned into the sign-in days.
     std::function<void(const Value& gifts)> storeSignGifts;
-    std::function<void()> startPopups;
     // Asks the server for the ladder and opens it; calls `failed` when the request is refused. Without it
     // the ladder screen opens at once.
     std::function<void(std::function<void()> failed)> enterLadder;

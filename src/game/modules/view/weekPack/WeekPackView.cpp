@@ -6,6 +6,7 @@
 #include "game/manager/FlyManager.h"
 #include "game/manager/PackageCenterManager.h"
 #include "game/manager/PlayerManager.h"
+#include "game/manager/StartViewManger.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 
@@ -73,7 +74,7 @@ void WeekPackView::onOk(const Value&) {
 void WeekPackView::answered() {
     openFlag = false;
     if (gm.viewManager) gm.viewManager->closeView(viewId);
-    if (continueChain) continueChain();
+    if (auto& popups = gm.startViewManger) popups->open();
 }
 
 }  // namespace dugout

@@ -16,8 +16,6 @@ class WeekPackView : public BaseView {
 public:
     // False once the offer was answered, granted or refused: it is made at most once a run of the game.
     static inline bool openFlag = true;
-    // Where the pop-ups after login go on once this one is answered.
-    static inline std::function<void()> continueChain;
 
     // The flag of each earlier day's slot (0 to 5): "weekpackflag_1" taken, "weekpackflag_0" missed; days
     // from today on have none.

@@ -5,6 +5,7 @@
 #include "game/core/ViewManager.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/manager/PlayerManager.h"
+#include "game/manager/StartViewManger.h"
 #include "game/modules/DataModules/Player.h"
 #include "game/modules/DataModules/TeamPlayer.h"
 #include "game/modules/view/wordCircuit/CareerFrame.h"
@@ -95,7 +96,7 @@ void AssistView::onOk(int) {
         players->gameTip.loseFp = 0;
     }
     if (gm.viewManager) gm.viewManager->closeView(viewId);
-    if (nextPopup) nextPopup();
+    if (auto& popups = gm.startViewManger) popups->open();
 }
 
 }  // namespace dugout

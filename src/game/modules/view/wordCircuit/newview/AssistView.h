@@ -18,8 +18,6 @@ class AssistView : public BaseView {
 public:
     AssistView();
 
-    // The next start-up pop-up that applies; the start-up chain installs it.
-    static inline std::function<void()> nextPopup;
     // The loss line: the friends named in double quotes, the second joined by "、" when there is one.
     static std::string lossText(const std::string& first, const std::string& second);
 

@@ -1,9 +1,11 @@
 // The missions, the sign-in and the gifts played against the sandbox: a task detail that leads where the
-// task is played, a finished task claimed in the list with its gains flying in, a due sign-in on entering,
-// a gift claimed in the gift centre and a gift code redeemed into it.
+// task is played, a finished task claimed in the list with its gains flying in, a due sign-in on entering
+// followed by the pop-ups after login in turn, a gift claimed in the gift centre and a gift code redeemed
+// into it.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Journey.h"
 #include "game/core/GameManager.h"
@@ -21,6 +23,7 @@
 #include "game/modules/view/task/TaskDetailUI.h"
 #include "game/modules/view/task/TaskItemUI.h"
 #include "game/modules/view/task/TaskView.h"
+#include "game/modules/view/weekPack/WeekPackView.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/list/ListPool.h"
 #include "platform/data/Json.h"
@@ -75,6 +78,7 @@ protected:
 TEST_F(TaskJourney, ARunningTaskLeadsWhereItIsPlayedAndAFinishedOneIsClaimedWithItsGainsFlyingIn) {
     enterGame("veteran", "新人球队", 150);  // the load is slow on a busy machine under the sanitizers
     ASSERT_TRUE(advanceUntil([&] { return find("dayTask") != nullptr; }, 10));
+    EXPECT_FALSE(answerStartPopups().empty());
     advance(2);  // the face's panels slide in
     tap("dayTask");
     ASSERT_TRUE(advanceUntil([&] { return view<TaskView>(UIType::TASK) && view<TaskView>(UIType::TASK)->isInit; }, 10));
@@ -133,6 +137,20 @@ TEST_F(TaskJourney, ADueSignInOpensOnEnteringAGiftIsClaimedAndACodeIsRedeemedInt
     ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::MAIN_FACE) && !isOpen(UIType::DAY_SIGN); }, 10));
     EXPECT_TRUE(gm().dayRewardManager->finshFlag);
     EXPECT_FALSE(DayRewardManager::isDue(*gm().playerManager->team));
+
+    // Over the main face the pop-ups after login come in turn, each when the one before is answered: the
+    // award of a club signed up before the launch, today's pack of the first week, and what the club
+    // earned and lost while away.
+    const auto& team = *gm().playerManager->team;
+    const auto fp = team.fp;
+    EXPECT_EQ(answerStartPopups(),
+              (std::vector<int>{UIType::APPOINTMENT_AWARD_VIEW, UIType::WEEK_PACK_CENTER, UIType::ASSIST_VIEW}));
+    EXPECT_EQ(team.isOldPlayer, 0);
+    EXPECT_GT(team.fp, fp);
+    EXPECT_EQ(sandbox().received("TeamService.receiveOrderUserAward").size(), 1u);
+    EXPECT_FALSE(WeekPackView::openFlag) << "the week pack is offered once";
+    EXPECT_EQ(gm().playerManager->gameTip.assistFp + gm().playerManager->gameTip.loseFp, 0);
+    EXPECT_TRUE(isOpen(UIType::MAIN_FACE));
 
     // The gift centre: the first claimable gift is claimed with a tap and leaves the list.
     ASSERT_TRUE(advanceUntil([&] { return find("giftCentre") != nullptr; }, 10));

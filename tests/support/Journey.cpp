@@ -4,13 +4,16 @@
 
 #include <cstdlib>
 #include <deque>
+#include <utility>
 
 #include "game/core/AphoneGame.h"
+#include "game/core/BaseView.h"
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/manager/FlyManager.h"
 #include "game/modules/view/login/LoginManager.h"
 #include "game/net/NetManager.h"
 #include "launcher/ModuleHost.h"
@@ -88,6 +91,39 @@ void Journey::stopClient() {
     GameManager::getInstance().shutdown();
     game_.reset();
     app_.reset();
+}
+
+std::vector<int> Journey::answerStartPopups() {
+    static const std::pair<int, const char*> kPopups[] = {{UIType::APPOINTMENT_AWARD_VIEW, "appointmentAward.take"},
+                                                          {UIType::WEEK_PACK_CENTER, "weekPack.ok"},
+                                                          {UIType::ASSIST_VIEW, "assist_ok"},
+                                                          {UIType::SHARE_NB_CARD, "shareNbCard.close"}};
+    std::vector<int> seen;
+    for (int round = 0; round < 6; ++round) {
+        const std::pair<int, const char*>* shown = nullptr;
+        advanceUntil(
+            [&] {
+                for (const auto& p : kPopups) {
+                    auto v = gm().viewManager->getView(p.first);
+                    if (v && v->isInit && v->openState) shown = &p;
+                }
+                return shown != nullptr;
+            },
+            4);
+        if (!shown) break;
+        seen.push_back(shown->first);
+        advance(0.5);
+        // The gains of the pop-up before fly in over this one first; a tap sends each on its way.
+        for (int i = 0; i < 10 && gm().flyManager && gm().flyManager->isUp(); ++i) {
+            tapAt(568, 320);
+            advance(1);
+        }
+        picture("journey-" + std::to_string(shown->first));
+        tap(shown->second);
+        EXPECT_TRUE(advanceUntil([&] { return !gm().viewManager->isOpenView(shown->first); }, 10))
+            << shown->first << " stays";
+    }
+    return seen;
 }
 
 void Journey::restart() {

@@ -70,6 +70,11 @@ protected:
     // the session to load.
     void logIn(const std::string& account, const std::string& clubName = "新人球队");
 
+    // Answers the pop-ups that follow entering the main face, one after another as they come, the way a
+    // player does (the award of a club signed up before the launch, the week pack, the away summary, the
+    // share offer of a new top card); gives their view ids in the order they came.
+    std::vector<int> answerStartPopups();
+
     // Quits the client and starts it again on the same storage, settings and sandbox, as a player who
     // closes the game and opens it again.
     void restart();

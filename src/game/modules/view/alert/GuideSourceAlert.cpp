@@ -11,13 +11,13 @@
 #include "game/modules/DataModules/Circuit.h"
 #include "game/modules/DataModules/Player.h"
 #include "game/modules/view/legend/LegendManager.h"
-#include "game/modules/view/wordCircuit/CareerFrame.h"
 #include "game/modules/view/wordCircuit/WordCircuitView.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/UiFactory.h"
-#include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/newPlayerPanel/FragmentPanel.h"
+#include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
 #include "game/utils/GoViewUtil.h"
 
 namespace dugout {
@@ -28,8 +28,6 @@ constexpr double kW = 710, kH = 485;
 constexpr double kRowGap = 55;
 // The rows that fit between the top of the card and the bottom buttons; more scroll.
 constexpr double kSourcesH = 5 * kRowGap;
-constexpr std::uint32_t kQualityColours[9] = {0x6f7886, 0x8a96a6, 0x255ba3, 0x8544ba, 0xd92526,
-                                              0xfc6b28, 0xe8561a, 0xe89a00, 0x0f9aa8};
 
 struct KindTexts {
     int title, ok, marketPanel;
@@ -107,23 +105,31 @@ void GuideSourceAlert::build() {
 }
 
 void GuideSourceAlert::buildCard() {
-    if (card_) card_->removeFromParent(true);
-    card_ = std::make_shared<Sprite>();
-    card_->setPosition(60, 104);
-    panel_->addChild(card_);
+    releaseCard();
     const Player* p = showData.dataObj.get();
     if (!p) return;
-    // The card shrunk to 0.4 of its 304 x 478: the quality's colour, the portrait and the name.
-    const std::uint32_t colour = kQualityColours[std::clamp(p->quality, 0, 8)];
-    UiFactory::creatQuad(card_.get(), 0, 0, 182, 270, 1, colour);
-    UiFactory::creatQuad(card_.get(), 6, 6, 170, 200, 0.35, 0x000000);
-    auto face = ImageL::getInstance(CareerFrame::portraitUrl(p->logoId));
-    face->setPosition(1, 6);
-    card_->addChild(face);
-    UiFactory::creatTextField(card_.get(), 4, 214, 174, 34, p->name, 24, 0xFFFFFF, true, "center");
-    if (kind_ == Kind::Fragment) {
-        UiFactory::creatTextField(card_.get(), 4, 244, 174, 24, "碎片 ×1", 18, 0xFFE27A, true, "center");
+    std::shared_ptr<DisplayObject> card;
+    if (kind_ == Kind::Player) {
+        // The catalogue's card of the player, at 0.4 of its size.
+        playerPanel = NewPlayerCardPanel::borrow();
+        playerPanel->setTeamPlayer(DataModules::TeamPlayer::getTeamPlayerByPlayerId(p->playerId));
+        playerPanel->setScale(0.4);
+        card = playerPanel;
+    } else {
+        fragmentPanel = FragmentPanel::create(*p, 1);
+        fragmentPanel->setScale(182 / 150.0);
+        card = fragmentPanel;
     }
+    card->setTouchable(false);
+    card->setPosition(60, 104);
+    panel_->addChild(card);
+}
+
+void GuideSourceAlert::releaseCard() {
+    if (playerPanel) playerPanel->dispose();
+    if (fragmentPanel) fragmentPanel->dispose();
+    playerPanel.reset();
+    fragmentPanel.reset();
 }
 
 void GuideSourceAlert::showWith(const std::string& title, const std::shared_ptr<Player>& player,
@@ -214,8 +220,7 @@ void GuideSourceAlert::closeNow() {
     if (sources_) sources_->clear(true, true);
     btnList_.clear();
     openStaus = false;
-    if (card_) card_->removeFromParent(true);
-    card_.reset();
+    releaseCard();
     removeFromParent();
 }
 

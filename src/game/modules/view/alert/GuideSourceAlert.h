@@ -13,6 +13,8 @@
 
 namespace dugout {
 
+class FragmentPanel;
+class NewPlayerCardPanel;
 class Scale3ButtonL;
 class ScrollSprint;
 class TextField;
@@ -61,15 +63,19 @@ public:
     const std::vector<std::shared_ptr<Scale3ButtonL>>& btnList() const { return btnList_; }
     Scale3ButtonL* okButton() const { return okBtn_.get(); }
     Scale3ButtonL* cancelButton() const { return cancelBtn_.get(); }
+    // The card of this showing: the player's in the player dialog, his fragments' in the other.
+    std::shared_ptr<NewPlayerCardPanel> playerPanel;
+    std::shared_ptr<FragmentPanel> fragmentPanel;
 
 private:
     void build();
     void buildCard();
+    void releaseCard();
     void onBottom(int id);
     void onSource(int id);
     Kind kind_;
     bool built_ = false;
-    std::shared_ptr<Sprite> panel_, card_;
+    std::shared_ptr<Sprite> panel_;
     std::shared_ptr<ScrollSprint> sources_;
     std::shared_ptr<TextField> title_;
     std::shared_ptr<Scale3ButtonL> okBtn_, cancelBtn_;

@@ -17,7 +17,6 @@
 #include "game/manager/TaskManager.h"
 #include "game/modules/DataModules/ActivityConfig.h"
 #include "game/modules/DataModules/Coach.h"
-#include "game/modules/DataModules/PlayerUtile.h"
 #include "game/modules/DataModules/TeamPlayer.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/clew/UpClew.h"
@@ -125,20 +124,10 @@ MainfaceView::MainfaceView() : BaseView(UIType::MAIN_FACE) {
     if (auto* pm = players()) bestplayer_ = pm->getMainShowPlayer();
 }
 
+// The strength of the formation in use, which is also stored as the club's.
 int MainfaceView::computeTeamCap() {
-    auto* pm = players();
-    if (!pm) return 0;
-    DataModules::PlayerUtile::Squad squad;
-    int formation = pm->team->currLineup;
-    if (auto& lineups = game().lineupManager) {
-        squad.lineupGrade = lineups->getLineGrade(formation);
-        if (auto it = lineups->lineupPostions.find(formation); it != lineups->lineupPostions.end()) {
-            squad.slots = it->second;
-        }
-    }
-    squad.card = [pm](int cardId) { return pm->getTeamPlayerById(cardId); };
-    squad.coach = pm->curCoach.get();
-    return DataModules::PlayerUtile::getTeamCap(*pm->team, squad);
+    auto& lineups = game().lineupManager;
+    return lineups && players() ? lineups->getTeamCap() : 0;
 }
 
 void MainfaceView::initView() {

@@ -78,7 +78,8 @@ void SuperFightView::initView() {
 
     UiFactory::creatButton(this, 20, 540, UiFactory::texture("funBtn_main"),
                            ButtonL::Click::bind(this, [this](const Value&) { press(UIType::MAIN_FACE); }), {},
-                           Value(UIType::MAIN_FACE));
+                           Value(UIType::MAIN_FACE))
+        ->setName("superfight_main");
 
     auto bar = TeamInfoFace::getInstance();
     bar->setPosition(0, 0);

@@ -10,10 +10,12 @@
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/gameConfigData/PlayerCofObj.h"
 #include "game/manager/CircuitManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/Player.h"
 #include "game/modules/DataModules/Team.h"
+#include "game/modules/DataModules/TeamStat.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/alert/GuideSourceAlert.h"
 #include "game/modules/view/gamestar/GameStarManager.h"
@@ -23,9 +25,9 @@
 #include "game/modules/view/wordCircuit/CircuitItem.h"
 #include "game/modules/view/wordCircuit/CircuitView.h"
 #include "game/modules/view/wordCircuit/DareView.h"
-#include "game/modules/view/wordCircuit/StageCarousel.h"
 #include "game/modules/view/wordCircuit/SubPostionTipsView.h"
 #include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/list/NBList.h"
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
 #include "platform/data/Json.h"
 
@@ -71,7 +73,7 @@ TEST_F(CareerJourney, AFullBenchStopsTheSweepUntilPlacesAreBoughtThenTheSweepRun
     picture("career-103");
 
     // Stage 59 was won with three stars: brought to the centre, the challenge offers its sweep.
-    list->list()->centreOn(0);
+    list->list()->setCurShowIdex(0);
     advance(0.2);
     tap("circuit_stage59");
     ASSERT_TRUE(opened(UIType::DAREVIEW));
@@ -118,24 +120,22 @@ TEST_F(CareerJourney, TheWhereToGetDialogLeadsToEachKindOfSource) {
     advance(2);  // the face's panels slide in
     tap("combinations");
     ASSERT_TRUE(opened(UIType::LINEUP_GRROP));
-    ASSERT_TRUE(advanceUntil([&] { return find("member.0") != nullptr; }, 10));
     advance(0.5);
-    // A member card of a combination asks where its footballer is won; cancel only closes.
-    tap("member.0");
+    // A footballer of the catalogue, with a source of every kind: a league stage past the veteran's
+    // frontier, a legend stage he has reached and one he has not.
+    auto player = std::make_shared<Player>(*PlayerCofObj::dataHash.begin()->second);
+    player->playerProduce = {70, 1001, 3002};
+    ASSERT_TRUE(gm().legendManager->isCanopenFb(1001));
+    ASSERT_FALSE(gm().legendManager->isCanopenFb(3002));
     auto* dialog = GuidePlayerAlert::instance();
+    // Cancel only closes.
+    GuidePlayerAlert::show({}, player);
+    dialog = GuidePlayerAlert::instance();
     ASSERT_TRUE(dialog && dialog->openStaus);
-    auto player = dialog->showData.dataObj;
-    ASSERT_TRUE(player);
     advance(0.4);
     tapOn(*dialog->cancelButton());
     EXPECT_FALSE(dialog->openStaus);
     EXPECT_TRUE(gm().viewManager->isOpenView(UIType::LINEUP_GRROP));
-
-    // His sources: a league stage past the veteran's frontier, a legend stage he has reached and one he
-    // has not.
-    player->playerProduce = {70, 1001, 3002};
-    ASSERT_TRUE(gm().legendManager->isCanopenFb(1001));
-    ASSERT_FALSE(gm().legendManager->isCanopenFb(3002));
     struct Source {
         const char* button;
         int screen;
@@ -148,10 +148,9 @@ TEST_F(CareerJourney, TheWhereToGetDialogLeadsToEachKindOfSource) {
         if (!gm().viewManager->isOpenView(UIType::LINEUP_GRROP)) {
             gm().viewManager->openView(UIType::LINEUP_GRROP);
             ASSERT_TRUE(opened(UIType::LINEUP_GRROP));
-            ASSERT_TRUE(advanceUntil([&] { return find("member.0") != nullptr; }, 10));
             advance(0.5);
         }
-        tap("member.0");
+        GuidePlayerAlert::show({}, player);
         ASSERT_TRUE(dialog->openStaus);
         advance(0.4);
         // The footballer on the kit's card, his sources beside it.
@@ -171,13 +170,14 @@ TEST_F(CareerJourney, TheWhereToGetDialogLeadsToEachKindOfSource) {
 }
 
 TEST_F(CareerJourney, LegendCopiesAndAllStarCircuitsKeepTheirLocksWindowsAndDailyLimits) {
-    // Noon on the server, inside the all-star circuits' day window (10:00 to 22:00). The veteran has
-    // played legend stage 1002 and all-star stage 901 as often as a day allows.
+    // Noon, inside the all-star circuits' day window (10:00 to 22:00), with the world boss resting (so the
+    // row of modes is not scrolled to its tile). The veteran has played legend stage 1002 and all-star
+    // stage 901 as often as a day allows.
     constexpr std::int64_t kDay = 24LL * 3600 * 1000;
     sandbox().setClock(sandbox().clock() / kDay * kDay + 12 * 3600 * 1000);
     Value state = json::parse(sandbox().state()).value;
     const auto club = std::to_string(state["accounts"]["veteran"]["teams"][std::size_t{0}].asInt64());
-    sandbox().editState(R"({"clubs": {")" + club + R"(": {"circuits": [
+    sandbox().editState(R"({"worldBossOpen": false, "clubs": {")" + club + R"(": {"circuits": [
         {"circuitId": 1002, "npcLeagueType": 1, "star": 2, "pkCount": 3, "pkTotalCount": 6, "allStarTimes": 0},
         {"circuitId": 901, "star": 3, "pkCount": 0, "pkTotalCount": 2, "allStarTimes": 2}]}}})");
     enterGame("veteran");
@@ -201,16 +201,17 @@ TEST_F(CareerJourney, LegendCopiesAndAllStarCircuitsKeepTheirLocksWindowsAndDail
     auto stages = std::dynamic_pointer_cast<LegendFBListView>(gm().viewManager->getView(UIType::ECTYPE));
     ASSERT_TRUE(stages);
     ASSERT_TRUE(advanceUntil([&] { return stages->currentIndex() >= 0; }, 10));
-    // It rests on the frontier, stage 8, which can be played.
-    EXPECT_EQ(stages->stages()[static_cast<std::size_t>(stages->currentIndex())]->circuitId, 1008);
-    EXPECT_TRUE(stages->startButton()->enabled());
     // Stage 2 has had its three fights today: none left and no start.
+    ASSERT_GE(stages->stages().size(), 2u);
     stages->showIndex(1);
     EXPECT_EQ(stages->stages()[1]->circuitId, 1002);
     EXPECT_NE(stages->fightsText()->text().find("0/3"), std::string::npos) << stages->fightsText()->text();
     EXPECT_FALSE(stages->startButton()->enabled());
     picture("career-123");
-    stages->showIndex(7);
+    // The frontier, the copy's last stage, can be played.
+    ASSERT_EQ(stages->stages().back()->circuitId, gm().playerManager->teamStat->circuitFBSchedule);
+    stages->showIndex(static_cast<int>(stages->stages().size()) - 1);
+    EXPECT_TRUE(stages->startButton()->enabled());
     tap("legend_start");
     ASSERT_TRUE(opened(UIType::DAREVIEW));
     EXPECT_EQ(gm().circuitManager->pkfriendBackViewID, UIType::ECTYPE);

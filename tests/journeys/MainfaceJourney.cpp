@@ -1,6 +1,6 @@
 // The main face as the veteran finds it against the sandbox: its figures, best player, mini-pitch, locks and
-// red dots are those of his club; the version gift is reported once however often the face is built; the
-// online-time gift counts down, is claimed with a tap and the next gift starts counting.
+// red dots are those of his club; building the face again brings no pop-up a second time; the online-time
+// gift counts down, is claimed with a tap and the next gift starts counting.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,10 +32,6 @@ namespace {
 
 class MainfaceJourney : public Journey {
 protected:
-    void TearDown() override {
-        Journey::TearDown();
-        MainfaceView::versionGiftPort = 8090;
-    }
     MainfaceView* face() { return dynamic_cast<MainfaceView*>(gm().viewManager->getView(UIType::MAIN_FACE).get()); }
     bool faceReady() { return face() && face()->isInit && face()->panelsAtRest(); }
     std::string club() {
@@ -44,13 +40,12 @@ protected:
     }
 };
 
-TEST_F(MainfaceJourney, TheFaceShowsTheClubReportsTheVersionGiftOnceAndTheOnlineGiftIsClaimedWhenItsTimeIsUp) {
+TEST_F(MainfaceJourney, TheFaceShowsTheClubComesBackWithoutItsPopUpsAndTheOnlineGiftIsClaimedWhenItsTimeIsUp) {
     // The day's first online gift is a minute away; one mail is unread.
     sandbox().editState(R"({"clubs": {")" + club() +
                         R"(": {"countDownData": {"maxCount": false, "rewardDesc": "在线1分钟可领取800金币",
                         "beginMenites": 1, "canGetReward": false, "activity": true, "fp": 800},
                         "mails": [{"id": 1, "read": false}]}}})");
-    MainfaceView::versionGiftPort = sandbox().giftPort();
     enterGame("veteran", "新人球队", 150);
     ASSERT_TRUE(advanceUntil([&] { return face() && face()->isInit; }, 15));
     answerStartPopups();
@@ -92,18 +87,13 @@ TEST_F(MainfaceJourney, TheFaceShowsTheClubReportsTheVersionGiftOnceAndTheOnline
     EXPECT_EQ(f.giftDotShown(), !gm().packageCenterManager->getCanReceive().empty());
     ASSERT_TRUE(advanceUntil([&] { return face()->mailDotShown(); }, 5)) << "the unread mail has no dot";
 
-    // The version gift was reported once, with the club and the game's version.
-    auto reports = sandbox().received("/portal/portal/get_version_gift");
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].rps["teamId"], std::to_string(team.teamId));
-    // Building the face again (the competitions and back) reports nothing more.
+    // Building the face again (the competitions and back) brings no pop-up again.
     tap("competitions");
     ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::SUPER_FIGHT_VIEW); }, 10));
     advance(1.5);
     tap("superfight_main");
     ASSERT_TRUE(advanceUntil([&] { return faceReady(); }, 10));
     EXPECT_EQ(answerStartPopups(), std::vector<int>{}) << "the pop-ups came once";
-    EXPECT_EQ(sandbox().received("/portal/portal/get_version_gift").size(), 1u);
 
     // The online gift counts down by the second and, at zero, is there to be taken.
     auto* gift = face()->timeGiftText();

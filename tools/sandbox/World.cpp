@@ -89,7 +89,11 @@ nlohmann::json activityConfigs(std::int64_t now) {
                         {128, "竞技场狂欢", R"({"doubleIntegral": 2})"},
                         {130, "神秘商店", R"({"refreshFk": 20})"},
                         {131, "砸金蛋", nullptr},
-                        {132, "礼包兑换码", nullptr}};
+                        {132, "礼包兑换码", nullptr},
+                        // The all-star circuits: each group's stages carry its code as their type.
+                        {4, "全明星·新星挑战", nullptr},
+                        {5, "全明星·巨星对决", nullptr},
+                        {6, "全明星·传奇之夜", nullptr}};
     nlohmann::json list = nlohmann::json::array();
     int id = 1;
     for (const Row& r : rows) {
@@ -97,7 +101,7 @@ nlohmann::json activityConfigs(std::int64_t now) {
                               {"openActivity", r.code},
                               {"name", r.name},
                               {"description", std::string(r.name) + "火热进行中"},
-                              {"dropDescription", ""},
+                              {"dropDescription", r.code < 100 ? "掉落：技能书、球员经验" : ""},
                               {"activating", true},
                               {"openStartTime", now - 7 * day},
                               {"openEndTime", now + 30 * day},

@@ -14,13 +14,13 @@
 #include "game/modules/view/wordCircuit/FiveCircuitItem.h"
 #include "game/modules/view/wordCircuit/NewWordCircuitItem.h"
 #include "game/modules/view/wordCircuit/OpenNewCircuitView.h"
-#include "game/modules/view/wordCircuit/StageCarousel.h"
 #include "game/modules/view/wordCircuit/SubPostionTipsView.h"
 #include "game/modules/view/wordCircuit/SuperCircuitItem.h"
 #include "game/modules/view/wordCircuit/WordCircuitView.h"
 #include "game/modules/view/wordCircuit/newview/AssistView.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/list/NBList.h"
 
 namespace dugout {
 namespace {
@@ -110,7 +110,7 @@ TEST_F(CareerScreens, TheStageListCentresTheFrontierAndSendsAnOpenStageToTheChal
     EXPECT_EQ(centred->data->circuitId, 20);
     EXPECT_TRUE(list->highlightPulsing());
     EXPECT_EQ(list->firstClearText()->text(), "蓝湾猎鹰");
-    auto* later = dynamic_cast<CircuitItem*>(list->list()->items()[5].get());
+    auto* later = dynamic_cast<CircuitItem*>(list->list()->getDataList()[5].get());
     EXPECT_FALSE(later->isOpen);
     shot("103");
 
@@ -154,7 +154,7 @@ TEST_F(CareerScreens, ARestingStageToastsAndTheCloseButtonLeadsToTheMainFace) {
     EXPECT_EQ(list->iconName(), "wordCircuitImg1");
     EXPECT_EQ(list->nameText()->text(), LanguageBag::getWords(50000171));
     EXPECT_EQ(list->centredItem()->data->circuitId, played + 1);
-    list->list()->centreOn(1);
+    list->list()->setCurShowIdex(1);
     EXPECT_EQ(list->playsLeftText()->text(), LanguageBag::getWords(80000047, {Value(0)}));
     auto* resting = list->centredItem();
     EXPECT_TRUE(resting->isResting());

@@ -8,6 +8,7 @@
 #include "game/core/UIType.h"
 #include "game/gameConfigData/ActivityConfigCofObj.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/gameConfigData/PlayerCofObj.h"
 #include "game/modules/DataModules/ActivityConfig.h"
 #include "game/modules/DataModules/Player.h"
 #include "game/modules/view/alert/GuideSourceAlert.h"
@@ -20,6 +21,8 @@
 #include "game/modules/view/wordCircuit/DareView.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/newPlayerPanel/FragmentPanel.h"
+#include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
 
 namespace dugout {
 namespace {
@@ -164,9 +167,14 @@ TEST_F(CareerScreens, TheWhereToGetDialogLeadsToEachKindOfSource) {
     // A stage the table lacks, a league stage past the frontier, a legend stage reached, one not reached.
     player->playerProduce = {999, 30, 2003, 3002};
     player->chipProduce = {1002};
+    PlayerCofObj::dataHash[player->playerId] = player;
+    loadAtlas("newCard");
     GuidePlayerAlert::show({}, player);
     auto* dialog = GuidePlayerAlert::instance();
     ASSERT_TRUE(dialog->openStaus);
+    // The footballer on the kit's player card.
+    ASSERT_TRUE(dialog->playerPanel && dialog->playerPanel->teamPlayer());
+    EXPECT_EQ(dialog->playerPanel->teamPlayer()->playerId, 31);
     ASSERT_EQ(dialog->btnList().size(), 4u);
     EXPECT_EQ(dialog->btnList()[0], nullptr);
     EXPECT_EQ(dialog->btnList()[1]->text(), "   " + LanguageBag::getWords(108021) + "-" +
@@ -200,6 +208,10 @@ TEST_F(CareerScreens, TheWhereToGetDialogLeadsToEachKindOfSource) {
     GuideFragmentAlert::show({}, player);
     auto* fragments = GuideFragmentAlert::instance();
     ASSERT_EQ(fragments->btnList().size(), 1u);
+    EXPECT_TRUE(fragments->fragmentPanel) << "his fragments on the kit's fragment card";
+    EXPECT_FALSE(fragments->playerPanel);
+    run(0.3);
+    shot("guideFragment");
     EXPECT_EQ(fragments->okButton()->text(), LanguageBag::getWords(90000028));
     run(0.3);
     tapOn(*fragments->okButton());
@@ -209,6 +221,8 @@ TEST_F(CareerScreens, TheWhereToGetDialogLeadsToEachKindOfSource) {
     run(0.3);
     tapOn(*fragments->cancelButton());
     EXPECT_FALSE(fragments->openStaus);
+    EXPECT_FALSE(fragments->fragmentPanel) << "the card goes with the dialog";
+    PlayerCofObj::dataHash.erase(31);
 }
 
 }  // namespace

@@ -189,8 +189,8 @@ void GuideSourceAlert::showWith(const std::string& title, const std::shared_ptr<
         }
     }
     const bool both = okBtn_->visible() && cancelBtn_->visible();
-    cancelBtn_->setX(both ? 30 : (kW - 330) / 2);
-    okBtn_->setX(both ? kW - 360 : (kW - 330) / 2);
+    cancelBtn_->setX(both ? 20 : (kW - 330) / 2);
+    okBtn_->setX(both ? kW - 350 : (kW - 330) / 2);
     closeBtn_->setVisible(isShowCloseBtn);
     if (Game* root = Game::instance()) root->addChild(sharedFrom(this));
     panel_->setScale(0);

@@ -58,7 +58,7 @@ void CircuitItem::onDispose() {
     data.reset();
     if (logo_) logo_->dispose();
     logo_.reset();
-    StageCard::onDispose();
+    NBListItem::onDispose();
 }
 
 }  // namespace dugout

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "game/modules/DataModules/Circuit.h"
-#include "game/modules/view/wordCircuit/StageCarousel.h"
+#include "game/uiComponent/list/NBListItem.h"
 
 namespace dugout {
 
@@ -15,7 +15,7 @@ class Image;
 class ImageL;
 class TextField;
 
-class CircuitItem : public StageCard {
+class CircuitItem : public NBListItem {
 public:
     CircuitItem();
 

@@ -14,11 +14,11 @@
 #include "game/modules/view/clew/UpClew.h"
 #include "game/modules/view/wordCircuit/CareerFrame.h"
 #include "game/modules/view/wordCircuit/CircuitItem.h"
-#include "game/modules/view/wordCircuit/StageCarousel.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/list/NBList.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 
@@ -63,11 +63,12 @@ void CircuitView::initView() {
                                         Callback<const Value&>(this, &CircuitView::onBottom));
     close->setName("circuit_close");
 
-    list_ = StageCarousel::create(820, 400, 130, 250, 2);
+    list_ = NBList::create(820, 400, 130, NBList::ItemCallback(this, &CircuitView::onTap), 0);
     list_->setPosition(300, 124);
-    list_->tapHandler = Callback<StageCard&>(this, &CircuitView::onTap);
-    list_->selectHandler = Callback<StageCard&>(this, &CircuitView::onSelect);
-    list_->moveHandler = Callback<>(this, &CircuitView::onMove);
+    // The centred card rises above the row it stands on: the clip keeps only the row's ends.
+    list_->setClipRect(Rectangle{0, -60, 820, 460});
+    list_->selectHandler = NBList::ItemCallback(this, &CircuitView::onSelect);
+    list_->moveHandlerFun = Callback<>(this, &CircuitView::onMove);
     list_->setName("circuit_list");
     addChild(list_);
     highlight_ = UiFactory::creatImage(nullptr, -8, -8, UiFactory::texture("cardbluebg10001"));
@@ -75,9 +76,9 @@ void CircuitView::initView() {
     playsLeft_ = UiFactory::creatTextField(this, 510, 514, 300, 30, "", 22, 0x9FE6FF, true, "center");
     typeIcon_ = UiFactory::creatImage(this, 22, 112, UiFactory::texture("circuit_typeicon_1"));
     name_ = UiFactory::creatTextField(this, 100, 128, 200, 40, "", 30, 0xFFFFFF, true);
-    progress_ = CareerFrame::addPair(*this, 26, 212, LanguageBag::getWords(102203), 70, 180);
-    stars_ = CareerFrame::addPair(*this, 26, 256, LanguageBag::getWords(102204), 70, 180);
-    cap_ = CareerFrame::addPair(*this, 26, 300, LanguageBag::getWords(101544), 70, 180);
+    progress_ = CareerFrame::addPair(*this, 26, 212, LanguageBag::getWords(102203), 100, 160);
+    stars_ = CareerFrame::addPair(*this, 26, 256, LanguageBag::getWords(102204), 100, 160);
+    cap_ = CareerFrame::addPair(*this, 26, 300, LanguageBag::getWords(101544), 100, 160);
     progress_->setText("0/0");
     stars_->setText("0/0");
     if (auto& p = gm.playerManager; p && p->team) cap_->setText(std::to_string(p->team->cap));
@@ -114,7 +115,8 @@ void CircuitView::fill(const EventPayload&) {
     // After the match that won the league frontier, the newly opened stage is centred, not the one played.
     if (s->circuitSchedule - career->curNeedShowCircuitId == 1) career->curNeedShowCircuitId = 0;
     stopHighlight();
-    list_->clear();
+    centred_ = nullptr;
+    list_->removeAll();
     int won = 0, held = 0, centre = -1;
     for (const auto& stage : stages) {
         std::optional<TeamCircuit> record;
@@ -132,22 +134,17 @@ void CircuitView::fill(const EventPayload&) {
         const bool asked = career->curNeedShowCircuitId > 0 && id == career->curNeedShowCircuitId;
         const bool frontier =
             type <= 5 ? id == s->circuitSchedule : id == s->circuitSuperSchedule || id == s->circuitWorldSchedule;
-        if (asked || frontier) centre = static_cast<int>(list_->items().size()) - 1;
+        if (asked || frontier) centre = static_cast<int>(list_->getDataList().size()) - 1;
     }
-    if (centre >= 0) list_->centreOn(centre);
+    if (centre >= 0) list_->setCurShowIdex(centre);
     const auto count = static_cast<int>(stages.size());
     progress_->setText(std::to_string(won) + "/" + std::to_string(count));
     stars_->setText(std::to_string(held) + "/" + std::to_string(3 * count));
 }
 
-CircuitItem* CircuitView::centredItem() const {
-    const int i = list_ ? list_->centred() : -1;
-    if (i < 0) return nullptr;
-    return dynamic_cast<CircuitItem*>(list_->items()[static_cast<std::size_t>(i)].get());
-}
-
-void CircuitView::onSelect(StageCard& item) {
+void CircuitView::onSelect(NBListItem& item) {
     auto* card = dynamic_cast<CircuitItem*>(&item);
+    centred_ = card;
     stopHighlight();
     if (!card || !card->data) {
         playsLeft_->setText("");
@@ -179,7 +176,7 @@ void CircuitView::onSelect(StageCard& item) {
     }
 }
 
-void CircuitView::onTap(StageCard& item) {
+void CircuitView::onTap(NBListItem& item) {
     auto* card = dynamic_cast<CircuitItem*>(&item);
     if (!card || !card->isOpen || !card->data) return;
     if (card->isResting()) {
@@ -233,7 +230,8 @@ void CircuitView::close() {
     if (listening_) EventDrive::removeEvent(CircuitManager::UPDATE_DATA, EventHandler(this, &CircuitView::fill));
     listening_ = false;
     stopHighlight();
-    if (list_) list_->clear();
+    centred_ = nullptr;
+    if (list_) list_->removeAll();
     if (firstLogo_) firstLogo_->dispose();
     if (highlight_) highlight_->dispose();
     if (gm.circuitManager) gm.circuitManager->curNeedShowCircuitId = 0;

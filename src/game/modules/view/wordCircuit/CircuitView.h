@@ -16,8 +16,8 @@ namespace dugout {
 class CircuitItem;
 class Image;
 class ImageL;
-class StageCarousel;
-class StageCard;
+class NBList;
+class NBListItem;
 class TextField;
 class Tween;
 
@@ -25,8 +25,8 @@ class CircuitView : public BaseView {
 public:
     CircuitView();
 
-    StageCarousel* list() const { return list_.get(); }
-    CircuitItem* centredItem() const;
+    NBList* list() const { return list_.get(); }
+    CircuitItem* centredItem() const { return centred_; }
     TextField* progressText() const { return progress_.get(); }
     TextField* starText() const { return stars_.get(); }
     TextField* playsLeftText() const { return playsLeft_.get(); }
@@ -42,13 +42,14 @@ protected:
 
 private:
     void fill(const EventPayload&);
-    void onSelect(StageCard& item);
-    void onTap(StageCard& item);
+    void onSelect(NBListItem& item);
+    void onTap(NBListItem& item);
     void onMove();
     void stopHighlight();
     void onBottom(const Value& id);
 
-    std::shared_ptr<StageCarousel> list_;
+    std::shared_ptr<NBList> list_;
+    CircuitItem* centred_ = nullptr;
     std::shared_ptr<TextField> progress_, stars_, cap_, name_, playsLeft_, firstName_;
     std::shared_ptr<Image> typeIcon_, highlight_;
     std::shared_ptr<ImageL> firstLogo_;

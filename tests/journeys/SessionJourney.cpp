@@ -170,7 +170,8 @@ TEST_F(Journey, ARefusedStepStopsTheLoadAndEnteringAgainLoadsEverythingOnce) {
 
     tap("select.enter");
     ASSERT_TRUE(
-        advanceUntil([&] { return Core::status == GameStatus::NORMAL && NetManager::heartbeatScheduled(); }, 30));
+        advanceUntil([&] { return Core::status == GameStatus::NORMAL && NetManager::heartbeatScheduled(); }, 30))
+        << whatHappened();
     EXPECT_EQ(gm().equipManager->userEquipmentList.size(), 12u);
     EXPECT_EQ(gm().itemManager->userPropList.size(), 20u);
     EXPECT_EQ(gm().viewManager->curOpenViewId, UIType::MAIN_FACE);

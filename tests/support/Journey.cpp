@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <deque>
+#include <thread>
 #include <utility>
 
 #include "game/core/AphoneGame.h"
@@ -17,12 +19,15 @@
 #include "game/modules/view/login/LoginManager.h"
 #include "game/net/NetManager.h"
 #include "launcher/ModuleHost.h"
+#include "net/HttpSocket.h"
+#include "net/ServiceManager.h"
 #include "platform/anim/Clock.h"
 #include "platform/app/App.h"
 #include "platform/core/Chance.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/io/Files.h"
+#include "platform/net/HttpClient.h"
 #include "platform/text/TextField.h"
 #include "platform/text/TextInput.h"
 
@@ -143,7 +148,32 @@ void Journey::TearDown() {
 }
 
 void Journey::advance(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += kFrame) app_->step(kFrame);
+    for (double t = 0; t < seconds - 1e-9; t += kFrame) {
+        paceForTheSandbox();
+        app_->step(kFrame);
+    }
+}
+
+// The client's clock is stepped, and a frame without drawing takes a millisecond or less, while the
+// sandbox answers in real time on its own threads: unpaced, a wait of thirty seconds on the client's
+// clock could end before a loaded machine has run the sandbox at all. While a reply is awaited the
+// client's clock therefore runs at most kPace times as fast as the wall clock.
+void Journey::paceForTheSandbox() {
+    const bool awaiting = (NetManager::serviceManager && NetManager::serviceManager->pendingCount() > 0) ||
+                          HttpSocket::client().active() > 0;
+    if (!awaiting) {
+        awaitingSince_.reset();
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (!awaitingSince_) {
+        awaitingSince_ = now;
+        steppedWhileAwaiting_ = 0;
+    }
+    steppedWhileAwaiting_ += kFrame;
+    const auto due = std::chrono::duration<double>(steppedWhileAwaiting_ / kPace);
+    const auto waited = now - *awaitingSince_;
+    if (due > waited) std::this_thread::sleep_for(due - waited);
 }
 
 DisplayObject* Journey::find(std::string_view path) {
@@ -214,11 +244,15 @@ void Journey::enterGame(const std::string& account, const std::string& clubName,
     // The heartbeat starts with the game; the status alone also reads 103 after a teardown.
     if (!advanceUntil([&] { return Core::status == GameStatus::NORMAL && NetManager::heartbeatScheduled(); },
                       seconds)) {
-        std::string sent, shown;
-        for (const auto& r : sandbox().received()) sent += " " + (r.serviceId.empty() ? r.path : r.serviceId);
-        for (const auto& t : visibleTexts()) shown += " | " + t;
-        FAIL() << "the session did not load for " << account << "; sent:" << sent << "; on show:" << shown;
+        FAIL() << "the session did not load for " << account << "; " << whatHappened();
     }
+}
+
+std::string Journey::whatHappened() {
+    std::string sent, shown;
+    for (const auto& r : sandbox().received()) sent += " " + (r.serviceId.empty() ? r.path : r.serviceId);
+    for (const auto& t : visibleTexts()) shown += " | " + t;
+    return "sent:" + sent + "; on show:" + shown;
 }
 
 void Journey::logIn(const std::string& account, const std::string& clubName) {
@@ -236,7 +270,8 @@ void Journey::logIn(const std::string& account, const std::string& clubName) {
     ASSERT_NE(name, nullptr);
     name->setText(account);
     tap("login.enter");
-    ASSERT_TRUE(advanceUntil([&] { return find("select.enter") != nullptr; }, 20)) << "no server screen";
+    ASSERT_TRUE(advanceUntil([&] { return find("select.enter") != nullptr; }, 20))
+        << "no server screen; " << whatHappened();
     advance(0.5);
     // An account without a last server is shown the list first: the first recommended server is taken.
     if (gm().viewManager->isOpenView(UIType::BRIO_SELECT_VIEW)) {

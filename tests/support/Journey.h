@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +52,8 @@ protected:
     // Whether a visible text on the stage contains `text`.
     bool shows(std::string_view text);
     std::vector<std::string> visibleTexts();
+    // What the client has sent the sandbox and what is on show, for a failure's message.
+    std::string whatHappened();
     // Writes the stage to $DUGOUT_SCREENS_DIR/<name>.png when that is set.
     void picture(const std::string& name);
 
@@ -83,8 +87,12 @@ protected:
     std::filesystem::path dataDir;
 
 private:
+    static constexpr double kPace = 4;
     void startClient();
     void stopClient();
+    void paceForTheSandbox();
+    std::optional<std::chrono::steady_clock::time_point> awaitingSince_;
+    double steppedWhileAwaiting_ = 0;
     std::unique_ptr<test::Sandbox> sandbox_;
     std::unique_ptr<App> app_;
     std::shared_ptr<AphoneGame> game_;

@@ -18,7 +18,7 @@
 namespace dugout {
 namespace {
 
-class StartPopups : public test::TaskScreensFixture {
+class StartPopupScreens : public test::TaskScreensFixture {
 protected:
     void SetUp() override {
         TaskScreensFixture::SetUp();
@@ -68,7 +68,7 @@ protected:
     }
 };
 
-TEST_F(StartPopups, EachRunShowsTheFirstPopUpThatApplies) {
+TEST_F(StartPopupScreens, EachRunShowsTheFirstPopUpThatApplies) {
     struct Case {
         const char* what;
         int grade, oldPlayer;
@@ -106,7 +106,7 @@ TEST_F(StartPopups, EachRunShowsTheFirstPopUpThatApplies) {
     }
 }
 
-TEST_F(StartPopups, DismissingEachPopUpBringsTheNextInTurnUntilNoneIsLeft) {
+TEST_F(StartPopupScreens, DismissingEachPopUpBringsTheNextInTurnUntilNoneIsLeft) {
     team().grade = 12;
     gm().playerManager->gameTip.loseFp = 300;
     popups().theNewBestCard = card(5, 90000);
@@ -128,7 +128,7 @@ TEST_F(StartPopups, DismissingEachPopUpBringsTheNextInTurnUntilNoneIsLeft) {
     EXPECT_EQ(gm().playerManager->gameTip.loseFp, 0);
 }
 
-TEST_F(StartPopups, OnlyTheStrongestNewTopCardIsOfferedAndALogoutForgetsIt) {
+TEST_F(StartPopupScreens, OnlyTheStrongestNewTopCardIsOfferedAndALogoutForgetsIt) {
     auto& s = popups();
     s.noteNewCard(card(4, 99000));
     EXPECT_FALSE(s.theNewBestCard) << "quality 4 is never offered";

@@ -61,6 +61,8 @@ void ShareNbCard::initView() {
     const bool sharing = share && (!canShare || canShare());
     share_->setVisible(sharing);
     share_->setTouchable(sharing);
+    // Alone, the close button stands in the middle.
+    if (!sharing) close->setX(kBgX + (kBgW - 330) / 2);
     built_ = true;
     fill();
 }

@@ -150,9 +150,11 @@ void installRoutes(GameManager& gm) {
     };
 }
 
+}  // namespace
+
 // The shared top bar reads the club record of the player manager, flies gains in unless the fly-in layer
 // holds them back, and celebrates a level-up that the experience flight finds.
-void installTeamBar() {
+void CoreSeams::installTeamBar() {
     auto& bar = TeamInfoFace::services;
     bar.team = []() -> std::optional<TeamRecord> {
         auto& players = GameManager::getInstance().playerManager;
@@ -183,8 +185,6 @@ void installTeamBar() {
         if (auto& guide = GameManager::getInstance().guideManager) guide->openFun();
     });
 }
-
-}  // namespace
 
 void CoreSeams::install(GameManager& gm) {
     installDialogs();

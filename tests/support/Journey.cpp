@@ -15,6 +15,7 @@
 #include "game/core/ViewManager.h"
 #include "game/modules/view/login/LoginManager.h"
 #include "game/net/NetManager.h"
+#include "launcher/Logo.h"
 #include "launcher/ModuleHost.h"
 #include "net/HttpSocket.h"
 #include "net/ServiceManager.h"
@@ -74,6 +75,8 @@ void Journey::SetUp() {
 void Journey::startClient() {
     AppOptions options;
     options.headless = true;
+    options.width = windowWidth_;
+    options.height = windowHeight_;
     app_ = std::make_unique<App>(options);
     std::string error;
     ASSERT_TRUE(app_->open(&error)) << error;
@@ -98,6 +101,20 @@ void Journey::stopClient() {
 void Journey::restart() {
     stopClient();
     startClient();
+}
+
+bool Journey::splashShowing() {
+    // The overlay also holds the frame bars of a window whose shape is not the design's.
+    for (const auto& child : app_->overlay().children()) {
+        if (dynamic_cast<Logo*>(child.get())) return true;
+    }
+    return false;
+}
+
+void Journey::restartAt(int width, int height) {
+    windowWidth_ = width;
+    windowHeight_ = height;
+    restart();
 }
 
 void Journey::TearDown() {
@@ -222,7 +239,7 @@ std::string Journey::whatHappened() {
 void Journey::logIn(const std::string& account, const std::string& clubName) {
     sandbox();
     ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30)) << "no login screen";
-    ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10)) << "the splash stays";
+    ASSERT_TRUE(advanceUntil([&] { return !splashShowing(); }, 10)) << "the splash stays";
     // The start-up has read the web root from the launcher, which knows of no sandbox.
     Config::rootUrl = sandbox().webRoot();
     // A new account has no club: make one as the creation screen would, then list the teams again.

@@ -77,12 +77,18 @@ protected:
     // Quits the client and starts it again on the same storage, settings and sandbox, as a player who
     // closes the game and opens it again.
     void restart();
+    // The same as restart, in a window of this size.
+    void restartAt(int width, int height);
+
+    // Whether the start-up's logo splash is still on show.
+    bool splashShowing();
 
     static constexpr double kFrame = 1.0 / 30;
     std::filesystem::path dataDir;
 
 private:
     static constexpr double kPace = 4;
+    int windowWidth_ = 1136, windowHeight_ = 640;
     void startClient();
     void stopClient();
     void paceForTheSandbox();

@@ -13,6 +13,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/load/LoadManager.h"
 #include "game/modules/view/login/LoginManager.h"
 #include "game/net/NetManager.h"
 #include "launcher/Logo.h"
@@ -86,6 +87,8 @@ void Journey::startClient() {
     host.install = DUGOUT_APP_DIR;
     host.storage = dataDir / "storage";
     host.settings = dataDir / "settings";
+    // DUGOUT_VERBOSE=1 logs every message on the wire, as ./play --verbose does.
+    host.verbose = std::getenv("DUGOUT_VERBOSE") != nullptr;
     host.descriptorText = files::readText(host.install / "application.json").value_or("{}");
     game_ = std::make_shared<AphoneGame>(host);
     game_->start();
@@ -136,12 +139,13 @@ void Journey::advance(double seconds) {
 }
 
 // The client's clock is stepped, and a frame without drawing takes a millisecond or less, while the
-// sandbox answers in real time on its own threads: unpaced, a wait of thirty seconds on the client's
-// clock could end before a loaded machine has run the sandbox at all. While a reply is awaited the
-// client's clock therefore runs at most kPace times as fast as the wall clock.
+// sandbox answers, and serves pictures, in real time on its own threads: unpaced, a wait of thirty
+// seconds on the client's clock could end before a loaded machine has run the sandbox at all. While a
+// reply or a download is awaited the client's clock therefore runs no faster than the wall clock, as it
+// does in the game; the rest of the time it runs as fast as the frames go.
 void Journey::paceForTheSandbox() {
     const bool awaiting = (NetManager::serviceManager && NetManager::serviceManager->pendingCount() > 0) ||
-                          HttpSocket::client().active() > 0;
+                          HttpSocket::client().active() > 0 || LoadManager::getInstance().busy();
     if (!awaiting) {
         awaitingSince_.reset();
         return;
@@ -151,8 +155,9 @@ void Journey::paceForTheSandbox() {
         awaitingSince_ = now;
         steppedWhileAwaiting_ = 0;
     }
-    steppedWhileAwaiting_ += kFrame;
+    // The first frame goes at once: most replies are in by the next.
     const auto due = std::chrono::duration<double>(steppedWhileAwaiting_ / kPace);
+    steppedWhileAwaiting_ += kFrame;
     const auto waited = now - *awaitingSince_;
     if (due > waited) std::this_thread::sleep_for(due - waited);
 }
@@ -170,6 +175,10 @@ DisplayObject* Journey::find(std::string_view path) {
 }
 
 void Journey::tap(std::string_view path) {
+    // A player aiming at a control waits while the game holds touches back (gains flying into the top
+    // bar, a screen sliding in); a lock that never lifts is a stuck player.
+    ASSERT_TRUE(advanceUntil([&] { return !app_->stage().touchLocked(); }, 10))
+        << "the screen takes no touches; " << whatHappened();
     DisplayObject* target = find(path);
     ASSERT_NE(target, nullptr) << "nothing named " << path << " is on show";
     Rectangle r = target->bounds(&app_->stage());

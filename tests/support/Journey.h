@@ -45,7 +45,8 @@ protected:
     // The first visible object with this name, or a dotted path of names ("panel.ok"), searched from the
     // stage down; null when there is none.
     DisplayObject* find(std::string_view path);
-    // A touch at the middle of the named object: down, one frame, up, one frame. Fails when it is absent.
+    // A touch at the middle of the named object, once the screen takes touches again: down, one frame,
+    // up, one frame. Fails when it is absent.
     void tap(std::string_view path);
     // A touch at stage pixels.
     void tapAt(double x, double y);
@@ -87,7 +88,7 @@ protected:
     std::filesystem::path dataDir;
 
 private:
-    static constexpr double kPace = 4;
+    static constexpr double kPace = 1;
     int windowWidth_ = 1136, windowHeight_ = 640;
     void startClient();
     void stopClient();

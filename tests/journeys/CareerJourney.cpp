@@ -121,9 +121,10 @@ TEST_F(CareerJourney, TheWhereToGetDialogLeadsToEachKindOfSource) {
     tap("combinations");
     ASSERT_TRUE(opened(UIType::LINEUP_GRROP));
     advance(0.5);
-    // A footballer of the catalogue, with a source of every kind: a league stage past the veteran's
-    // frontier, a legend stage he has reached and one he has not.
-    auto player = std::make_shared<Player>(*PlayerCofObj::dataHash.begin()->second);
+    // A footballer of the catalogue, portrait and all, with a source of every kind: a league stage past the
+    // veteran's frontier, a legend stage he has reached and one he has not.
+    ASSERT_NE(PlayerCofObj::get(1001), nullptr);
+    auto player = std::make_shared<Player>(*PlayerCofObj::get(1001));
     player->playerProduce = {70, 1001, 3002};
     ASSERT_TRUE(gm().legendManager->isCanopenFb(1001));
     ASSERT_FALSE(gm().legendManager->isCanopenFb(3002));

@@ -15,9 +15,11 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/load/LoadManager.h"
 #include "game/manager/FlyManager.h"
 #include "game/modules/view/login/LoginManager.h"
 #include "game/net/NetManager.h"
+#include "launcher/Logo.h"
 #include "launcher/ModuleHost.h"
 #include "net/HttpSocket.h"
 #include "net/ServiceManager.h"
@@ -77,6 +79,8 @@ void Journey::SetUp() {
 void Journey::startClient() {
     AppOptions options;
     options.headless = true;
+    options.width = windowWidth_;
+    options.height = windowHeight_;
     app_ = std::make_unique<App>(options);
     std::string error;
     ASSERT_TRUE(app_->open(&error)) << error;
@@ -86,6 +90,8 @@ void Journey::startClient() {
     host.install = DUGOUT_APP_DIR;
     host.storage = dataDir / "storage";
     host.settings = dataDir / "settings";
+    // DUGOUT_VERBOSE=1 logs every message on the wire, as ./play --verbose does.
+    host.verbose = std::getenv("DUGOUT_VERBOSE") != nullptr;
     host.descriptorText = files::readText(host.install / "application.json").value_or("{}");
     game_ = std::make_shared<AphoneGame>(host);
     game_->start();
@@ -136,6 +142,20 @@ void Journey::restart() {
     startClient();
 }
 
+bool Journey::splashShowing() {
+    // The overlay also holds the frame bars of a window whose shape is not the design's.
+    for (const auto& child : app_->overlay().children()) {
+        if (dynamic_cast<Logo*>(child.get())) return true;
+    }
+    return false;
+}
+
+void Journey::restartAt(int width, int height) {
+    windowWidth_ = width;
+    windowHeight_ = height;
+    restart();
+}
+
 void Journey::TearDown() {
     stopClient();
     if (sandbox_) {
@@ -155,12 +175,13 @@ void Journey::advance(double seconds) {
 }
 
 // The client's clock is stepped, and a frame without drawing takes a millisecond or less, while the
-// sandbox answers in real time on its own threads: unpaced, a wait of thirty seconds on the client's
-// clock could end before a loaded machine has run the sandbox at all. While a reply is awaited the
-// client's clock therefore runs at most kPace times as fast as the wall clock.
+// sandbox answers, and serves pictures, in real time on its own threads: unpaced, a wait of thirty
+// seconds on the client's clock could end before a loaded machine has run the sandbox at all. While a
+// reply or a download is awaited the client's clock therefore runs no faster than the wall clock, as it
+// does in the game; the rest of the time it runs as fast as the frames go.
 void Journey::paceForTheSandbox() {
     const bool awaiting = (NetManager::serviceManager && NetManager::serviceManager->pendingCount() > 0) ||
-                          HttpSocket::client().active() > 0;
+                          HttpSocket::client().active() > 0 || LoadManager::getInstance().busy();
     if (!awaiting) {
         awaitingSince_.reset();
         return;
@@ -170,8 +191,9 @@ void Journey::paceForTheSandbox() {
         awaitingSince_ = now;
         steppedWhileAwaiting_ = 0;
     }
-    steppedWhileAwaiting_ += kFrame;
+    // The first frame goes at once: most replies are in by the next.
     const auto due = std::chrono::duration<double>(steppedWhileAwaiting_ / kPace);
+    steppedWhileAwaiting_ += kFrame;
     const auto waited = now - *awaitingSince_;
     if (due > waited) std::this_thread::sleep_for(due - waited);
 }
@@ -189,6 +211,10 @@ DisplayObject* Journey::find(std::string_view path) {
 }
 
 void Journey::tap(std::string_view path) {
+    // A player aiming at a control waits while the game holds touches back (gains flying into the top
+    // bar, a screen sliding in); a lock that never lifts is a stuck player.
+    ASSERT_TRUE(advanceUntil([&] { return !app_->stage().touchLocked(); }, 10))
+        << "the screen takes no touches; " << whatHappened();
     DisplayObject* target = find(path);
     ASSERT_NE(target, nullptr) << "nothing named " << path << " is on show";
     Rectangle r = target->bounds(&app_->stage());
@@ -258,7 +284,7 @@ std::string Journey::whatHappened() {
 void Journey::logIn(const std::string& account, const std::string& clubName) {
     sandbox();
     ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30)) << "no login screen";
-    ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10)) << "the splash stays";
+    ASSERT_TRUE(advanceUntil([&] { return !splashShowing(); }, 10)) << "the splash stays";
     // The start-up has read the web root from the launcher, which knows of no sandbox.
     Config::rootUrl = sandbox().webRoot();
     // A new account has no club: make one as the creation screen would, then list the teams again.

@@ -45,7 +45,8 @@ protected:
     // The first visible object with this name, or a dotted path of names ("panel.ok"), searched from the
     // stage down; null when there is none.
     DisplayObject* find(std::string_view path);
-    // A touch at the middle of the named object: down, one frame, up, one frame. Fails when it is absent.
+    // A touch at the middle of the named object, once the screen takes touches again: down, one frame,
+    // up, one frame. Fails when it is absent.
     void tap(std::string_view path);
     // A touch at stage pixels.
     void tapAt(double x, double y);
@@ -82,12 +83,18 @@ protected:
     // Quits the client and starts it again on the same storage, settings and sandbox, as a player who
     // closes the game and opens it again.
     void restart();
+    // The same as restart, in a window of this size.
+    void restartAt(int width, int height);
+
+    // Whether the start-up's logo splash is still on show.
+    bool splashShowing();
 
     static constexpr double kFrame = 1.0 / 30;
     std::filesystem::path dataDir;
 
 private:
-    static constexpr double kPace = 4;
+    static constexpr double kPace = 1;
+    int windowWidth_ = 1136, windowHeight_ = 640;
     void startClient();
     void stopClient();
     void paceForTheSandbox();

@@ -21,7 +21,7 @@ constexpr TextId kHome{70300020}, kBack{70300021}, kCopy{70300022}, kSell{703000
 }  // namespace
 
 NewPlayerInfosView::NewPlayerInfosView() : BaseView(UIType::NEW_PLAYER_INFOS_VIEW) {
-    for (const char* atlas : {"newCard", "newPlayerInfos", "teamplyerlist"}) addAtlas(atlas);
+    for (const char* atlas : {"newCard", "newPlayerInfos", "teamplyerlist", "equipBaseSource"}) addAtlas(atlas);
     isDestroyAts = true;
 }
 

@@ -17,6 +17,7 @@ namespace {
 constexpr TextId kOwnedLabel{102901};
 constexpr TextId kEffectLabel{102902};
 constexpr double kCardStep = 125;
+constexpr double kCardScale = 0.4;
 }  // namespace
 
 GropOwnership GropOwnership::of(const PlayerGropData& grop) {
@@ -40,13 +41,13 @@ void PlayerGropItem::update(const std::any& value) {
     const auto ownership = GropOwnership::of(grop);
     const std::size_t n = std::min(grop.players.size(), GropOwnership::kShown);
     for (std::size_t i = 0; i < n; ++i) {
-        auto card = LineupCard::create();
+        auto card = LineupCard::create(kCardScale);
         const auto& owned = ownership.owned[i];
         // An owned member is handed over as the owned card itself, salary and all, so the cap applies.
         card->update(owned ? owned : DataModules::TeamPlayer::getTeamPlayerByPlayerId(grop.players[i]));
         card->setVeil(0xFFFFFF, !owned);
         card->setPosition(PlayerGrop::kPageW - static_cast<double>(n) * kCardStep + static_cast<double>(i) * kCardStep,
-                          60);
+                          40);
         card->setName("grop." + std::to_string(grop.id) + "." + std::to_string(i));
         if (owned) card->onPull = drewHandler_;
         addChild(card);

@@ -159,7 +159,8 @@ json stat(std::int64_t teamId, bool veteran, std::int64_t now) {
             {"circuitDominate", 0},
             {"circuitFBDominate", 0},
             {"circuitRewardStatus", 0},
-            {"logoIds", veteran ? json::array({1, 5, 12}) : json::array({1})},
+            // Rows of the logo table that the club has unlocked.
+            {"logoIds", veteran ? json::array({101, 105, 112}) : json::array({101})},
             {"worldCupPkFkNum", 0},
             {"worldCupPkNum", 0},
             {"battleNetChallengeCount", 0},

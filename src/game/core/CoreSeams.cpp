@@ -27,6 +27,7 @@
 #include "game/modules/view/notice/NoticeManager.h"
 #include "game/modules/view/notice/NoticeMoveFace.h"
 #include "game/modules/view/pk/PKManager.h"
+#include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/net/NetManager.h"
 #include "game/uiComponent/UiSound.h"
 #include "game/utils/GoViewUtil.h"
@@ -148,6 +149,20 @@ void installRoutes(GameManager& gm) {
     };
 }
 
+// The club bar at the top of the screens shows the club record, and its logo opens the club's card with
+// no view of its own to go back to.
+void installTeamBar() {
+    TeamInfoFace::services.team = []() -> std::optional<TeamRecord> {
+        auto& players = GameManager::getInstance().playerManager;
+        if (!players || !players->team || players->team->teamId == 0) return std::nullopt;
+        const auto& t = *players->team;
+        return TeamRecord{t.teamId, t.teamName, t.logoId, t.grade, t.fp, t.fk, t.exp, std::max(1, t.maxExp)};
+    };
+    TeamInfoFace::services.lookTeamInfo = [](int teamId) {
+        if (auto& players = GameManager::getInstance().playerManager) players->lookTeamInfo(teamId);
+    };
+}
+
 }  // namespace
 
 void CoreSeams::install(GameManager& gm) {
@@ -155,6 +170,7 @@ void CoreSeams::install(GameManager& gm) {
     installPlayerPorts(gm);
     installManagerPorts(gm);
     installRoutes(gm);
+    installTeamBar();
     UiSound::setPlayer([](const std::string& name) {
         if (auto& sound = GameManager::getInstance().soundManager) sound->playSound(name);
     });

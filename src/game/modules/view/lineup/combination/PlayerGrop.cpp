@@ -9,6 +9,7 @@
 #include "game/modules/view/lineup/LineupArt.h"
 #include "game/modules/view/lineup/LineupCard.h"
 #include "game/uiComponent/UiFactory.h"
+#include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
 
 namespace dugout {
@@ -31,9 +32,6 @@ GropOwnership GropOwnership::of(const PlayerGropData& grop) {
     return o;
 }
 
-PlayerGropItem::PlayerGropItem(Callback<const CardPtr&, const Touch&> drewHandler)
-    : drewHandler_(std::move(drewHandler)) {}
-
 void PlayerGropItem::update(const std::any& value) {
     const auto* record = std::any_cast<std::shared_ptr<PlayerGropData>>(&value);
     if (!record || !*record || (*record)->players.empty()) return;
@@ -49,7 +47,6 @@ void PlayerGropItem::update(const std::any& value) {
         card->setPosition(PlayerGrop::kPageW - static_cast<double>(n) * kCardStep + static_cast<double>(i) * kCardStep,
                           40);
         card->setName("grop." + std::to_string(grop.id) + "." + std::to_string(i));
-        if (owned) card->onPull = drewHandler_;
         addChild(card);
         cards_.push_back(card);
     }
@@ -82,11 +79,10 @@ std::shared_ptr<PlayerGrop> PlayerGrop::create(Callback<const CardPtr&, const To
 void PlayerGrop::init() {
     if (pager_) return;
     pager_ = PageSprint::make(
-        kPageW, kPageH,
-        [pull = Callback<const CardPtr&, const Touch&>(this, &PlayerGrop::drawItem)] {
-            return std::make_shared<PlayerGropItem>(pull);
-        },
-        static_cast<int>(kPageW), {}, true, 0);
+        kPageW, kPageH, [] { return std::make_shared<PlayerGropItem>(); }, static_cast<int>(kPageW), {}, true, 0);
+    // A card pulled up out of a page goes to the pitch instead of turning the page.
+    pager_->addMoveFunction(Callback<NewPlayerCardPanel&, const Touch&>::bind(
+        this, [this](NewPlayerCardPanel& card, const Touch& touch) { drawItem(card.teamPlayer(), touch); }));
     addChild(pager_);
     PageSprint::Data data;
     for (const auto& grop : PlayerGropCofObj::dataList()) data.emplace_back(grop);

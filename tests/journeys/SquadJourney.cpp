@@ -22,7 +22,6 @@
 #include "game/modules/DataModules/Team.h"
 #include "game/modules/DataModules/TeamPlayer.h"
 #include "game/modules/view/alert/Alert.h"
-#include "game/modules/view/friendly/FriendlyHead.h"
 #include "game/modules/view/friendly/FriendlyMatchItem.h"
 #include "game/modules/view/newPlayerInfos/CenterRegion.h"
 #include "game/modules/view/newPlayerInfos/LeftRegion.h"
@@ -475,16 +474,19 @@ TEST_F(SquadJourney, TheTopBarsLogoOpensTheClubsCardWhoseLogoChangesAndAnotherCl
     tapName("mode610");
     ASSERT_TRUE(opened(UIType::FRIENDLY_MATCH));
     advance(1.5);
-    // An opponent's portrait: the first of a row that shows an opponent.
-    FriendlyHead* head = nullptr;
+    // An opponent's row: a tap on its middle asks for his club's card.
+    FriendlyMatchItem* row = nullptr;
     ASSERT_TRUE(advanceUntil(
         [&] {
-            head = firstOf<FriendlyHead>(
-                [](FriendlyHead& h) { return dynamic_cast<FriendlyMatchItem*>(h.parent().get()) != nullptr; });
-            return head != nullptr;
+            row = firstOf<FriendlyMatchItem>([](FriendlyMatchItem& r) { return r.data()["frdId"].asInt() > 0; });
+            return row != nullptr;
         },
         10));
-    tapOn(*head);
+    Rectangle r = row->bounds(&app().stage());
+    picture("journey-610");
+    sandbox().clearReceived();
+    tapAt(r.x + r.width * 0.45, r.y + r.height - 6);  // below its lines of text, on the row itself
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("TeamService.viewTeam"); }, 5)) << "the row asked for nothing";
     ASSERT_TRUE(advanceUntil(
         [&] {
             auto v = std::dynamic_pointer_cast<TeamInfoView>(gm().viewManager->getView(UIType::TEAM_INFO));

@@ -64,7 +64,7 @@ json team(std::int64_t teamId, const std::string& account, const std::string& na
             {"nickName", name},
             {"adult", true},
             {"property", 0},
-            {"logoId", veteran ? 12 : 1},
+            {"logoId", veteran ? 9012 : 9001},  // the logos of rows 112 and 101 of the logo table
             {"figureurl", ""},
             {"pvpWinCount", veteran ? 320 : 0},
             {"pvpLoseCount", veteran ? 85 : 0},

@@ -9,6 +9,7 @@
 
 #include "Journey.h"
 #include "game/core/BaseView.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -51,7 +52,12 @@ protected:
         }
         return nullptr;
     }
+    // While gains fly into the club bar the stage takes no touch: a player waits for them.
+    void settle() {
+        advanceUntil([] { return !Game::instance() || !Game::instance()->isLocked(); }, 5);
+    }
     void tapName(std::string_view name) {
+        settle();
         DisplayObject* o = named(name);
         ASSERT_NE(o, nullptr) << "nothing named " << name << " is on show";
         Rectangle r = o->bounds(&app().stage());
@@ -107,6 +113,7 @@ protected:
     }
     // A finger that moves in a few steps, as a drag across the pitch.
     void drag(Point from, Point to, bool press = true) {
+        if (press) settle();
         if (press) touchAt(TouchPhase::Began, from);
         for (int i = 1; i <= 6; ++i)
             touchAt(TouchPhase::Moved, {from.x + (to.x - from.x) * i / 6, from.y + (to.y - from.y) * i / 6});
@@ -115,6 +122,7 @@ protected:
     }
     // A card pulled up out of the drawer, then carried to `to`.
     void pull(Point from, Point to) {
+        settle();
         touchAt(TouchPhase::Began, from);
         touchAt(TouchPhase::Moved, {from.x, from.y - 30});
         touchAt(TouchPhase::Moved, {from.x, from.y - 60});

@@ -11,6 +11,7 @@
 
 #include "Journey.h"
 #include "game/core/BaseView.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -66,7 +67,12 @@ protected:
         }
         return nullptr;
     }
+    // While gains fly into the club bar the stage takes no touch: a player waits for them.
+    void settle() {
+        advanceUntil([] { return !Game::instance() || !Game::instance()->isLocked(); }, 5);
+    }
     void tapName(std::string_view name) {
+        settle();
         DisplayObject* o = named(name);
         ASSERT_NE(o, nullptr) << "nothing named " << name << " is on show";
         Rectangle r = o->bounds(&app().stage());
@@ -112,6 +118,7 @@ protected:
         return *v;
     }
     void tapOn(const DisplayObject& o) {
+        settle();
         Rectangle r = o.bounds(&app().stage());
         tapAt(r.x + r.width / 2, r.y + r.height / 2);
     }

@@ -64,7 +64,7 @@ json team(std::int64_t teamId, const std::string& account, const std::string& na
             {"nickName", name},
             {"adult", true},
             {"property", 0},
-            {"logoId", veteran ? 9012 : 9001},  // pictures t_9001 to t_9040, rows 101 to 140
+            {"logoId", veteran ? 9012 : 9001},  // the logos of rows 112 and 101 of the logo table
             {"figureurl", ""},
             {"pvpWinCount", veteran ? 320 : 0},
             {"pvpLoseCount", veteran ? 85 : 0},
@@ -123,7 +123,7 @@ json stat(std::int64_t teamId, bool veteran, std::int64_t now) {
             {"circuitSchedule", veteran ? 60 : 0},
             {"circuitWorldSchedule", veteran ? 30 : 0},
             {"circuitSuperSchedule", veteran ? 12 : 0},
-            {"circuitFBSchedule", veteran ? 1006 : 0},
+            {"circuitFBSchedule", veteran ? 8 : 0},
             {"friendContWinGameCount", 0},
             {"totalOnlineTime", veteran ? 360000000 : 0},
             {"dailyMissionCount", 0},
@@ -159,7 +159,8 @@ json stat(std::int64_t teamId, bool veteran, std::int64_t now) {
             {"circuitDominate", 0},
             {"circuitFBDominate", 0},
             {"circuitRewardStatus", 0},
-            {"logoIds", veteran ? json::array({101, 105, 112}) : json::array({101})},  // rows of the logo table
+            // Rows of the logo table that the club has unlocked.
+            {"logoIds", veteran ? json::array({101, 105, 112}) : json::array({101})},
             {"worldCupPkFkNum", 0},
             {"worldCupPkNum", 0},
             {"battleNetChallengeCount", 0},

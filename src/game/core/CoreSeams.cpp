@@ -153,7 +153,8 @@ void installRoutes(GameManager& gm) {
 }  // namespace
 
 // The shared top bar reads the club record of the player manager, flies gains in unless the fly-in layer
-// holds them back, and celebrates a level-up that the experience flight finds.
+// holds them back, celebrates a level-up that the experience flight finds, and its logo opens the club's
+// card with no view of its own to go back to.
 void CoreSeams::installTeamBar() {
     auto& bar = TeamInfoFace::services;
     bar.team = []() -> std::optional<TeamRecord> {

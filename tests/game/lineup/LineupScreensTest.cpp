@@ -12,10 +12,12 @@
 #include "game/modules/view/lineup/ChangLineUpView.h"
 #include "game/modules/view/lineup/CurLineUpPlayer.h"
 #include "game/modules/view/lineup/LineUpView.h"
+#include "game/modules/view/lineup/LineupCard.h"
 #include "game/modules/view/lineup/SubstituteList.h"
 #include "game/modules/view/lineup/combination/LineGrropPanle.h"
 #include "game/modules/view/lineup/combination/LineGrropView.h"
 #include "game/modules/view/lineup/combination/PlayerGrop.h"
+#include "game/modules/view/teamplayer/PlayerListSprint.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
 
@@ -56,6 +58,16 @@ protected:
         for (int p : {backs[2], mids[2], forwards[2], keepers[1]}) add(p, 25);
     }
     LineUpView& editor() { return static_cast<LineUpView&>(*view); }
+    // The middle of the bench card that shows `cardId` on the drawer's page on show.
+    Point benchCard(int cardId) {
+        for (const auto& c : editor().drawer().benchList().showItems()) {
+            if (!c->teamPlayer() || c->teamPlayer()->id != cardId) continue;
+            Rectangle r = c->bounds(&app->stage());
+            return {r.x + r.width / 2, r.y + r.height / 2};
+        }
+        ADD_FAILURE() << "no bench card " << cardId;
+        return {};
+    }
     std::map<int, int>& slotMap() { return gm.lineupManager->lineupPostions[team().currLineup]; }
     int forward = 0, thirdMember = 0, twin = 0, baby = 0;
 };
@@ -86,16 +98,14 @@ TEST_F(LineupScreens, TheEditorPlacesDragsAndFillsUnderTheCap) {
     shoot("604-drawer");
 
     // A second card of the forward in slot 9 may only take his place.
-    const int at = static_cast<int>(std::find_if(bench.begin(), bench.end(), [&](auto& c) { return c->id == twin; }) -
-                                    bench.begin());
-    Point from = centreOf("bench." + std::to_string(at));
-    pull(from, centreOf("slot.10"));
+    EXPECT_EQ(drawer.benchList().showItems().size(), bench.size());  // one page of the kit's cards
+    pull(benchCard(twin), centreOf("slot.10"));
     EXPECT_TRUE(shows(LanguageBag::getWords(TextId{102910})));
     EXPECT_NE(slotMap()[10], twin);
     run(1.2);
     tapOn("drawer.bench");
     run(0.3);
-    pull(centreOf("bench." + std::to_string(at)), centreOf("slot.9"));
+    pull(benchCard(twin), centreOf("slot.9"));
     EXPECT_EQ(slotMap()[9], twin);
     EXPECT_EQ(editor().capBar().salaryText().text(), "380");
 
@@ -109,7 +119,7 @@ TEST_F(LineupScreens, TheEditorPlacesDragsAndFillsUnderTheCap) {
     team().totalSalaryCap = 385;
     tapOn("drawer.bench");
     run(0.3);
-    pull(centreOf("bench.0"), centreOf("slot.9"));
+    pull(benchCard(editor().drawer().benchData()[0]->id), centreOf("slot.9"));
     EXPECT_TRUE(shows(LanguageBag::getWords(TextId{50000363})));
     EXPECT_EQ(slotMap()[9], twin);
     run(1.2);
@@ -270,6 +280,10 @@ TEST_F(LineupScreens, TheCombinationsPageAndFilter) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->cards().size(), 4u);
     EXPECT_EQ(page->beamCount(), 3);
+    // Each member on the kit's player card, unveiled when owned.
+    ASSERT_TRUE(page->cards()[0]->face().teamPlayer());
+    EXPECT_EQ(page->cards()[0]->face().teamPlayer()->playerId, 1221);
+    EXPECT_FALSE(page->cards()[0]->veiled());
 
     // A member, owned or not, asks where he can be won.
     tapOn("member.1");

@@ -255,11 +255,11 @@ TEST_F(SquadScreens, TheClubCardAndTheLogoChooser) {
                    R"(,"position":)" + std::to_string(p->position) + R"(,"name":")" + p->name +
                    R"(","grade":50,"cap":120000})";
     }
-    Value reply = json::parse(R"({"rsp":{"teamView":{"team":{"teamId":77},"teamRank":{"capRank":3},
+    Value reply = json::parse(R"({"teamView":{"team":{"teamId":77},"teamRank":{"capRank":3},
         "lineup":{"type":1,"grade":12},"maninPlayers":[)" +
                               players +
                               R"(],"qualityStatics":{"2":6,"3":9,"4":5,"5":3,"6":2,"7":4,"8":1},
-        "coach":{"coachId":3,"name":"马尔科","grade":7}}}})")
+        "coach":{"coachId":3,"name":"马尔科","grade":7}}})")
                       .value;
     auto card = std::make_shared<TeamInfoView>();
     card->update(EventPayload(reply));

@@ -30,12 +30,13 @@ protected:
         GameManager::getInstance().friendManager.reset();
         SquadKit::TearDown();
     }
+    // The body of the reply, as the connection hands it to the player manager.
     static Value reply(int teamId, int vip, const std::string& extra = "") {
-        std::string body = R"({"rsp":{"teamView":{"team":{"teamId":)" + std::to_string(teamId) +
+        std::string body = R"({"teamView":{"team":{"teamId":)" + std::to_string(teamId) +
                            R"(,"teamName":"远洋海港","grade":24,"maxCap":51200,"logoId":9002,"vip":)" +
                            std::to_string(vip) + R"(},"teamRank":{"capRank":17},"lineup":{"type":2,"grade":6},
             "maninPlayers":[],"qualityStatics":{"0":2,"1":3,"5":1,"6":4,"7":2,"8":5})" +
-                           extra + "}}}";
+                           extra + "}}";
         return json::parse(body).value;
     }
     std::shared_ptr<TeamInfoView> openCard(const Value& r) {

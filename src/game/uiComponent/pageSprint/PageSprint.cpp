@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "game/core/Core.h"
 #include "platform/anim/Juggler.h"
@@ -95,6 +96,7 @@ void PageSprint::onContentTouch(Event& event) {
     Stage* st = stage();
     if (!st) return;
     down_ = current_ = designPoint(*t);
+    firstMove_ = true;
     if (st != stageListened_) {
         stageListened_ = st;
         st->addEventListener(Event::kTouch, EventListener(this, &PageSprint::onStageTouch));
@@ -107,6 +109,18 @@ void PageSprint::onStageTouch(Event& event) {
     const Touch& t = te->touches().front();
     auto keep = sharedFrom(this);
     Point p = designPoint(t);
+    if (t.phase == TouchPhase::Moved && std::exchange(firstMove_, false) && moveHandler_) {
+        const double along = std::abs(line_ ? p.x - down_.x : p.y - down_.y);
+        const double across = std::abs(line_ ? p.y - down_.y : p.x - down_.x);
+        if (across > along) {
+            stageListened_->removeEventListener(Event::kTouch, EventListener(this, &PageSprint::onStageTouch));
+            stageListened_ = nullptr;
+            const double pos = -(page_ - 1) * static_cast<double>(gap_);
+            Juggler::main().tween(content_, 0.2)->moveTo(line_ ? pos : 0, line_ ? 0 : pos);
+            if (auto touched = t.target.lock()) moveHandler_(*touched, t);
+            return;
+        }
+    }
     if (t.phase == TouchPhase::Moved) {
         if (line_)
             content_->setX(content_->x() + p.x - current_.x);

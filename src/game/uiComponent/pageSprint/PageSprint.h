@@ -37,6 +37,19 @@ public:
     PageBaseItem* itemOfPage(int page) const;
     int liveItems() const { return static_cast<int>(items_.size()); }
     Sprite& content() { return *content_; }
+    // The hand-off across the axis: when a touch's first move goes more across the axis than along it,
+    // the pages slide back and stop following it, and the touched object (or its parent) of class T is
+    // handed over with the touch, for the receiver to follow from there.
+    template <class T>
+    void addMoveFunction(Callback<T&, const Touch&> receiver) {
+        moveHandler_ = [receiver](DisplayObject& touched, const Touch& t) {
+            auto* item = dynamic_cast<T*>(&touched);
+            if (!item && touched.parent()) item = dynamic_cast<T*>(touched.parent().get());
+            if (!item) return;
+            auto handed = receiver;
+            handed(*item, t);
+        };
+    }
 
 protected:
     void onDispose() override;
@@ -63,6 +76,8 @@ private:
     int threshold_ = 50;
     Point down_, current_;
     Stage* stageListened_ = nullptr;
+    std::function<void(DisplayObject&, const Touch&)> moveHandler_;
+    bool firstMove_ = false;
 };
 
 }  // namespace dugout

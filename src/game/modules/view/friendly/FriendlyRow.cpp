@@ -19,6 +19,7 @@ void FriendlyRow::build(const std::string& buttonTexture, const std::string& but
     buttonTexture_ = buttonTexture;
     buttonLabel_ = buttonLabel;
     bg_ = pkdraw::image(this, "friendMatch__alpha_bg");
+    bg_->setTouchable(true);  // the row's tap lands on it
     bg_->addEventListener(Event::kTouch, EventListener(this, &FriendlyRow::onBgTouch));
 
     head_ = FriendlyHead::create();

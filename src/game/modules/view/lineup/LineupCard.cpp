@@ -4,21 +4,18 @@
 
 #include "game/core/Core.h"
 #include "game/modules/DataModules/TeamPlayer.h"
-#include "game/modules/view/com/PlayerPortraitItem.h"
-#include "game/modules/view/lineup/CurLineUpPlayer.h"
+#include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Touch.h"
 
 namespace dugout {
 
-std::shared_ptr<LineupCard> LineupCard::create() {
+std::shared_ptr<LineupCard> LineupCard::create(double scale) {
     auto c = std::make_shared<LineupCard>();
-    c->portrait_ = PlayerPortraitItem::create(true);
-    c->addChild(c->portrait_);
-    // The plate takes the finger: the portrait's other pieces let touches through.
-    c->portrait_->background().setTouchable(true);
-    c->veil_ = std::make_shared<Quad>(CurLineUpPlayerItem::kWidth - 8, CurLineUpPlayerItem::kHeight - 14, 0x000000);
-    c->veil_->setPosition(4, 10);
+    c->face_ = NewPlayerCardPanel::borrow();
+    c->face_->setScale(scale);
+    c->addChild(c->face_);
+    c->veil_ = std::make_shared<Quad>(NewPlayerCardPanel::CARD_W * scale, NewPlayerCardPanel::CARD_H * scale, 0x000000);
     c->veil_->setAlpha(0.7);
     c->veil_->setVisible(false);
     c->veil_->setTouchable(false);
@@ -27,16 +24,26 @@ std::shared_ptr<LineupCard> LineupCard::create() {
     return c;
 }
 
+double LineupCard::cardWidth() const {
+    return NewPlayerCardPanel::CARD_W * face_->scaleX();
+}
+
+double LineupCard::cardHeight() const {
+    return NewPlayerCardPanel::CARD_H * face_->scaleY();
+}
+
 void LineupCard::update(const CardPtr& card) {
     card_ = card;
-    if (!card) return portrait_->clear();
-    portrait_->update(card->playerId, card->color(), card->displayCapValue(), card->position, card->name(),
-                      card->logoId);
+    face_->setTeamPlayer(card);
 }
 
 void LineupCard::setVeil(std::uint32_t color, bool shown) {
     veil_->setColor(color);
     veil_->setVisible(shown);
+}
+
+bool LineupCard::veiled() const {
+    return veil_->visible();
 }
 
 void LineupCard::onTouch(Event& event) {
@@ -56,6 +63,12 @@ void LineupCard::onTouch(Event& event) {
     } else if (t->phase == TouchPhase::Ended && !decided_) {
         if (card_ && onTap) onTap(card_);
     }
+}
+
+void LineupCard::onDispose() {
+    // The portrait and crest textures go with the card.
+    if (face_) face_->clear();
+    BaseSprint::onDispose();
 }
 
 }  // namespace dugout

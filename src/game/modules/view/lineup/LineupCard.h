@@ -1,5 +1,6 @@
-// A footballer's portrait in the bench drawer and on the combination pages: it reports a pull (a drag that
-// starts on it and moves more vertically than horizontally), which hands the card to the pitch, and a tap.
+// A combination member's player card, on the combinations screen and in the bench drawer's combinations
+// tab: it reports a pull (a drag that starts on it and moves more vertically than horizontally), which hands
+// the card to the pitch, and a tap.
 #pragma once
 
 #include <memory>
@@ -9,7 +10,7 @@
 
 namespace dugout {
 
-class PlayerPortraitItem;
+class NewPlayerCardPanel;
 class Quad;
 struct Touch;
 namespace DataModules {
@@ -22,20 +23,28 @@ public:
     // Movement in design pixels before a touch counts as a pull or a swipe rather than a tap.
     static constexpr double kSlop = 20;
 
-    static std::shared_ptr<LineupCard> create();
+    // The card drawn at `scale` of its full size.
+    static std::shared_ptr<LineupCard> create(double scale);
 
     void update(const CardPtr& card);
-    // A veil over the portrait: black for a member the club lacks on the combinations screen, white in the drawer.
+    // A veil over the card: black for a member the club lacks on the combinations screen, white in the drawer.
     void setVeil(std::uint32_t color, bool shown);
+    bool veiled() const;
     const CardPtr& card() const { return card_; }
-    PlayerPortraitItem& portrait() { return *portrait_; }
+    NewPlayerCardPanel& face() { return *face_; }
+    // The card's size as drawn.
+    double cardWidth() const;
+    double cardHeight() const;
 
     Callback<const CardPtr&, const Touch&> onPull;
     Callback<const CardPtr&> onTap;
 
+protected:
+    void onDispose() override;
+
 private:
     void onTouch(Event& event);
-    std::shared_ptr<PlayerPortraitItem> portrait_;
+    std::shared_ptr<NewPlayerCardPanel> face_;
     std::shared_ptr<Quad> veil_;
     CardPtr card_;
     Point down_;

@@ -11,11 +11,9 @@
 #include "game/modules/view/clew/UpClew.h"
 #include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/lineup/LineupArt.h"
-#include "game/modules/view/lineup/LineupCard.h"
 #include "game/modules/view/lineup/combination/PlayerGrop.h"
+#include "game/modules/view/teamplayer/PlayerListSprint.h"
 #include "game/uiComponent/UiFactory.h"
-#include "game/uiComponent/pageList/PageBaseItem.h"
-#include "game/uiComponent/pageSprint/PageSprint.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/display/Image.h"
@@ -29,28 +27,10 @@ constexpr TextId kGropLocked{102970};
 constexpr int kGropGrade = 6;
 constexpr int kLineupLesson = 5;
 constexpr double kSlide = 0.2;
-constexpr double kListX = 68, kListY = 86, kListW = 1000, kListH = 170;
+constexpr double kListX = 68, kListY = 80, kListW = 1000;
+constexpr int kListH = 500;
+constexpr double kCardScale = 0.4;
 
-// One page of the bench: up to seven cards in a row.
-class BenchPage : public PageBaseItem {
-public:
-    explicit BenchPage(Callback<const LineupCard::CardPtr&, const Touch&> pull) : pull_(std::move(pull)) {}
-    void update(const std::any& value) override {
-        const auto* cards = std::any_cast<std::vector<LineupCard::CardPtr>>(&value);
-        if (!cards) return;
-        for (std::size_t i = 0; i < cards->size(); ++i) {
-            auto card = LineupCard::create();
-            card->update((*cards)[i]);
-            card->setPosition(static_cast<double>(i) * SubstituteList::kCardGap, 10);
-            card->setName("bench." + std::to_string((currentPage - 1) * SubstituteList::kPerPage + i));
-            card->onPull = pull_;
-            addChild(card);
-        }
-    }
-
-private:
-    Callback<const LineupCard::CardPtr&, const Touch&> pull_;
-};
 }  // namespace
 
 std::shared_ptr<SubstituteList> SubstituteList::create(DragStart addCurMoveItem, std::shared_ptr<Quad> mask) {
@@ -79,12 +59,9 @@ void SubstituteList::build() {
     UiFactory::creatImage(content_.get(), 0, 60, LineupArt::texture("lineupImg18"));
     auto right = UiFactory::creatImage(content_.get(), 1136, 60, LineupArt::texture("lineupImg18"));
     right->setScaleX(-1);
-    list_ = PageSprint::make(
-        kListW, static_cast<int>(kListH),
-        [pull = Callback<const CardPtr&, const Touch&>(this, &SubstituteList::onPull)] {
-            return std::make_shared<BenchPage>(pull);
-        },
-        static_cast<int>(kListW), {}, true, 0);
+    list_ = PlayerListSprint::create(kListW, kListH, kCardGap, kPerPage, 1, kCardScale);
+    list_->addMoveFunction(PlayerListSprint::DragOutCallback::bind(
+        this, [this](NewPlayerCardPanel& card, const Touch& touch) { onPull(card.teamPlayer(), touch); }));
     list_->setPosition(kListX, kListY);
     content_->addChild(list_);
     playerGrop_ = PlayerGrop::create(Callback<const CardPtr&, const Touch&>(this, &SubstituteList::onPull));
@@ -186,15 +163,7 @@ void SubstituteList::update() {
 }
 
 void SubstituteList::showBench() {
-    const int page = list_->currentPage();
-    PageSprint::Data pages;
-    for (std::size_t i = 0; i < bench_.size(); i += kPerPage) {
-        pages.emplace_back(
-            std::vector<CardPtr>(bench_.begin() + static_cast<std::ptrdiff_t>(i),
-                                 bench_.begin() + static_cast<std::ptrdiff_t>(std::min(bench_.size(), i + kPerPage))));
-    }
-    list_->updateDatas(std::move(pages));
-    list_->setCurrentPage(page);
+    list_->updateDatas(bench_, list_->currentPage());
 }
 
 void SubstituteList::sortBench() {
@@ -225,7 +194,8 @@ void SubstituteList::onPull(const CardPtr& card, const Touch& touch) {
 }
 
 void SubstituteList::clear() {
-    if (list_) list_->clear();
+    // The cards of the page on show let go of their portraits and crests.
+    if (list_) list_->updateDatas({});
     if (playerGrop_) playerGrop_->clear();
     if (listening_) {
         listening_ = false;

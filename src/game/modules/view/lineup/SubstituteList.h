@@ -12,7 +12,7 @@
 namespace dugout {
 
 class Image;
-class PageSprint;
+class PlayerListSprint;
 class PlayerGrop;
 class Quad;
 struct Touch;
@@ -47,7 +47,7 @@ public:
     bool isOpen() const { return open_; }
     int curShow() const { return curShow_; }
     const std::vector<CardPtr>& benchData() const { return bench_; }
-    PageSprint& benchList() { return *list_; }
+    PlayerListSprint& benchList() { return *list_; }
     PlayerGrop& playerGrop() { return *playerGrop_; }
     std::shared_ptr<Image> showBtn, comBtn;  // the bench tab (1) and the combinations tab (2)
 
@@ -67,7 +67,7 @@ private:
     std::shared_ptr<Quad> mask_;
     std::shared_ptr<Sprite> content_ = std::make_shared<Sprite>();
     std::shared_ptr<Image> showBack_, comBack_;
-    std::shared_ptr<PageSprint> list_;
+    std::shared_ptr<PlayerListSprint> list_;
     std::shared_ptr<PlayerGrop> playerGrop_;
     std::vector<CardPtr> bench_;
     int curShow_ = 0;

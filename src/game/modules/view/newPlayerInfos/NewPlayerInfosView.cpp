@@ -21,7 +21,7 @@ constexpr TextId kHome{70300020}, kBack{70300021}, kCopy{70300022}, kSell{703000
 }  // namespace
 
 NewPlayerInfosView::NewPlayerInfosView() : BaseView(UIType::NEW_PLAYER_INFOS_VIEW) {
-    for (const char* atlas : {"newCard", "newPlayerInfos", "teamplyerlist"}) addAtlas(atlas);
+    for (const char* atlas : {"newCard", "newPlayerInfos", "teamplyerlist", "equipBaseSource"}) addAtlas(atlas);
     isDestroyAts = true;
 }
 
@@ -61,8 +61,9 @@ void NewPlayerInfosView::initView() {
     auto press = Callback<int>(this, &NewPlayerInfosView::onButton);
     double x = 150;
     for (auto [id, label] : {std::pair{HOME, kHome}, {BACK, kBack}, {COPY, kCopy}, {SELL, kSell}}) {
-        UiFactory::creatScale3Button(this, x, 566, id == SELL ? "buttonImg4" : "buttonImg3", press, 190,
-                                     LanguageBag::getWords(label), id, 0xFFFFFF, -4, 28);
+        auto button = UiFactory::creatScale3Button(this, x, 566, id == SELL ? "buttonImg4" : "buttonImg3", press, 190,
+                                                   LanguageBag::getWords(label), id, 0xFFFFFF, -4, 28);
+        button->setName("details.button" + std::to_string(id));
         x += 220;
     }
 }

@@ -12,7 +12,7 @@
 namespace dugout {
 
 SinglePlayerInfosView::SinglePlayerInfosView() : BaseView(UIType::SINGLE_NEW_PLAYER_INFOS_VIEW) {
-    for (const char* atlas : {"newCard", "newPlayerInfos"}) addAtlas(atlas);
+    for (const char* atlas : {"newCard", "equipBaseSource", "newPlayerInfos"}) addAtlas(atlas);
     isDestroyAts = true;
 }
 

@@ -126,9 +126,11 @@ void ChangTeamLogoView::initView() {
     }));
     auto press = Callback<int>(this, &ChangTeamLogoView::onButton);
     UiFactory::creatScale3Button(panel.get(), 220, 480, "buttonImg1", press, 220, LanguageBag::getWords(kCancel), 0,
-                                 0x1B2F52, -4, 30);
+                                 0x1B2F52, -4, 30)
+        ->setName("logos.cancel");
     UiFactory::creatScale3Button(panel.get(), 520, 480, "buttonImg2", press, 220, LanguageBag::getWords(kOk), 1,
-                                 0xFFFFFF, -4, 30);
+                                 0xFFFFFF, -4, 30)
+        ->setName("logos.ok");
     EffectUtile::openViewEffect1(content_, Callback<>(this, &ChangTeamLogoView::onGrown));
 }
 

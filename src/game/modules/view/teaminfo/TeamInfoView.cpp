@@ -47,7 +47,8 @@ void TeamInfoView::onReply(const EventPayload& payload) {
 void TeamInfoView::update(const EventPayload& payload) {
     const Value* reply = std::any_cast<Value>(&payload);
     if (!reply) return;
-    const Value& view = (*reply)["rsp"]["teamView"];
+    // The reply's body, as the connection hands it over.
+    const Value& view = (*reply)["teamView"];
     team_ = DataModules::Team::getData(view["team"]);
     capRank_ = view["teamRank"]["capRank"].asInt();
     lineupType_ = view["lineup"]["type"].asInt();
@@ -86,7 +87,8 @@ void TeamInfoView::initView() {
     UiFactory::creatQuad(this, 0, 560, 1136, 80, 0.7, 0x0B1730);
     UiFactory::creatQuad(this, 0, 560, 1136, 2, 0.6, 0xBFD4F0);
     UiFactory::creatButton(this, 20, 566, UiFactory::texture("teamplayerBackBtn"),
-                           Callback<const Value&>::bind(this, [this](const Value&) { closeBtnHandler(0); }));
+                           Callback<const Value&>::bind(this, [this](const Value&) { closeBtnHandler(0); }))
+        ->setName("teamInfo.back");
     UiFactory::creatImage(this, 60, 170, UiFactory::texture("teamInfoLogoFrame"));
     logo_ = ImageL::getInstance();
     logo_->setPosition(80, 190);

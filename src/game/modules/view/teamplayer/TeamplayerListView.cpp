@@ -104,9 +104,10 @@ void TeamplayerListView::initView() {
                             Callback<const Value&>(this, &TeamplayerListView::onTab), 186);
     tabs_->setPosition(104, 78);
     addChild(tabs_);
-    tabs_->addBtn(TAB_PLAYERS, "球员卡", 0xFFFFFF, 28, true, -2);
-    tabs_->addBtn(TAB_BABIES, "足球宝贝", 0xFFFFFF, 28, true, -2);
-    tabs_->addBtn(TAB_CHIPS, "球员碎片", 0xFFFFFF, 28, true, -2);
+    tabs_->addBtn(TAB_PLAYERS, "球员卡", 0xFFFFFF, 28, true, -2)->setName("squad.tab1");
+    tabs_->addBtn(TAB_BABIES, "足球宝贝", 0xFFFFFF, 28, true, -2)->setName("squad.tab2");
+    tabs_->addBtn(TAB_CHIPS, "球员碎片", 0xFFFFFF, 28, true, -2)->setName("squad.tab3");
+    backBtn_->setName("squad.back");
 
     addCountLine();
     list_ = PlayerListSprint::create(940, 290, 190, PAGE_CARDS, 1, 0.6, Callback<>(this, &TeamplayerListView::onPage));
@@ -140,6 +141,7 @@ void TeamplayerListView::addCountLine() {
     addBtn_ =
         UiFactory::creatButton(this, 388, 152, UiFactory::texture("mainaddBtn"),
                                Callback<const Value&>::bind(this, [this](const Value&) { onButton(ADD_PLACES); }));
+    addBtn_->setName("squad.addPlaces");
 }
 
 void TeamplayerListView::addButtons() {
@@ -162,6 +164,13 @@ void TeamplayerListView::addButtons() {
     okBtn_ = UiFactory::creatScale3Button(this, 896, kButtonsY - 4, "buttonImg2", press3, 180,
                                           LanguageBag::getWords(kSellOk), SELL_OK, 0xFFFFFF, -4, 30);
     wildcardBtn_ = UiFactory::creatButton(this, 840, kButtonsY, UiFactory::texture("player_chip_0"), press(WILDCARD));
+    marketBtn_->setName("squad.market");
+    decomposeBtn_->setName("squad.decompose");
+    endDecomposeBtn_->setName("squad.endDecompose");
+    sellBtn_->setName("squad.sell");
+    cancelBtn_->setName("squad.cancel");
+    okBtn_->setName("squad.ok");
+    wildcardBtn_->setName("squad.wildcard");
 }
 
 void TeamplayerListView::addSelectors() {

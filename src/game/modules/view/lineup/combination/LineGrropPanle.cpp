@@ -10,7 +10,6 @@
 #include "game/modules/DataModules/PlayerGropData.h"
 #include "game/modules/DataModules/TeamPlayer.h"
 #include "game/modules/view/alert/GuideSourceAlert.h"
-#include "game/modules/view/lineup/CurLineUpPlayer.h"
 #include "game/modules/view/lineup/LineupArt.h"
 #include "game/modules/view/lineup/LineupCard.h"
 #include "game/modules/view/lineup/combination/PlayerGrop.h"
@@ -28,7 +27,7 @@ constexpr TextId kOwnedLabel{102901};
 constexpr TextId kEffectLabel{102902};
 constexpr double kPageW = 1150;
 constexpr int kPageH = 400;
-constexpr double kCardScale = 1.2;
+constexpr double kCardScale = 0.45;
 constexpr double kDotsScale = 0.7;
 constexpr double kFilterScale = 0.8;
 const char* const kPeak = "巅峰";
@@ -122,13 +121,10 @@ void LineGrropInfoItem::update(const std::any& value) {
     auto lines = std::make_shared<Sprite>();  // beneath the cards
     addChild(lines);
     effects_.push_back(lines);
-    const double half = CurLineUpPlayerItem::kWidth * kCardScale / 2,
-                 halfH = CurLineUpPlayerItem::kHeight * kCardScale / 2;
     std::optional<Point> previous;
     for (std::size_t i = 0; i < n; ++i) {
-        auto card = LineupCard::create();
+        auto card = LineupCard::create(kCardScale);
         card->update(DataModules::TeamPlayer::getTeamPlayerByPlayerId(grop.players[i]));
-        card->setScale(kCardScale);
         Point at = memberPoint(n, i);
         card->setPosition(at.x, at.y);
         card->setName("member." + std::to_string(i));
@@ -137,7 +133,7 @@ void LineGrropInfoItem::update(const std::any& value) {
             this, [](const LineupCard::CardPtr& c) { GuidePlayerAlert::show("", c->player()); });
         addChild(card);
         cards_.push_back(card);
-        const Point centre{at.x + half, at.y + halfH};
+        const Point centre{at.x + card->cardWidth() / 2, at.y + card->cardHeight() / 2};
         if (ownership.owned[i]) {
             auto glow = LineupArt::loop("player_grop1_");
             glow->setScale(1.6);

@@ -9,6 +9,7 @@
 #include "game/modules/view/lineup/LineupArt.h"
 #include "game/modules/view/lineup/LineupCard.h"
 #include "game/uiComponent/UiFactory.h"
+#include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
 
 namespace dugout {
@@ -17,6 +18,7 @@ namespace {
 constexpr TextId kOwnedLabel{102901};
 constexpr TextId kEffectLabel{102902};
 constexpr double kCardStep = 125;
+constexpr double kCardScale = 0.4;
 }  // namespace
 
 GropOwnership GropOwnership::of(const PlayerGropData& grop) {
@@ -30,9 +32,6 @@ GropOwnership GropOwnership::of(const PlayerGropData& grop) {
     return o;
 }
 
-PlayerGropItem::PlayerGropItem(Callback<const CardPtr&, const Touch&> drewHandler)
-    : drewHandler_(std::move(drewHandler)) {}
-
 void PlayerGropItem::update(const std::any& value) {
     const auto* record = std::any_cast<std::shared_ptr<PlayerGropData>>(&value);
     if (!record || !*record || (*record)->players.empty()) return;
@@ -40,15 +39,14 @@ void PlayerGropItem::update(const std::any& value) {
     const auto ownership = GropOwnership::of(grop);
     const std::size_t n = std::min(grop.players.size(), GropOwnership::kShown);
     for (std::size_t i = 0; i < n; ++i) {
-        auto card = LineupCard::create();
+        auto card = LineupCard::create(kCardScale);
         const auto& owned = ownership.owned[i];
         // An owned member is handed over as the owned card itself, salary and all, so the cap applies.
         card->update(owned ? owned : DataModules::TeamPlayer::getTeamPlayerByPlayerId(grop.players[i]));
         card->setVeil(0xFFFFFF, !owned);
         card->setPosition(PlayerGrop::kPageW - static_cast<double>(n) * kCardStep + static_cast<double>(i) * kCardStep,
-                          60);
+                          40);
         card->setName("grop." + std::to_string(grop.id) + "." + std::to_string(i));
-        if (owned) card->onPull = drewHandler_;
         addChild(card);
         cards_.push_back(card);
     }
@@ -81,11 +79,10 @@ std::shared_ptr<PlayerGrop> PlayerGrop::create(Callback<const CardPtr&, const To
 void PlayerGrop::init() {
     if (pager_) return;
     pager_ = PageSprint::make(
-        kPageW, kPageH,
-        [pull = Callback<const CardPtr&, const Touch&>(this, &PlayerGrop::drawItem)] {
-            return std::make_shared<PlayerGropItem>(pull);
-        },
-        static_cast<int>(kPageW), {}, true, 0);
+        kPageW, kPageH, [] { return std::make_shared<PlayerGropItem>(); }, static_cast<int>(kPageW), {}, true, 0);
+    // A card pulled up out of a page goes to the pitch instead of turning the page.
+    pager_->addMoveFunction(Callback<NewPlayerCardPanel&, const Touch&>::bind(
+        this, [this](NewPlayerCardPanel& card, const Touch& touch) { drawItem(card.teamPlayer(), touch); }));
     addChild(pager_);
     PageSprint::Data data;
     for (const auto& grop : PlayerGropCofObj::dataList()) data.emplace_back(grop);

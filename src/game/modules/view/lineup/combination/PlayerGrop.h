@@ -32,8 +32,6 @@ struct GropOwnership {
 class PlayerGropItem : public PageBaseItem {
 public:
     using CardPtr = std::shared_ptr<DataModules::TeamPlayer>;
-    explicit PlayerGropItem(Callback<const CardPtr&, const Touch&> drewHandler);
-
     void update(const std::any& value) override;
     // The combination id and the owned count; empty until filled with a record.
     std::vector<int> gropIndexs;
@@ -43,7 +41,6 @@ protected:
     void onDispose() override;
 
 private:
-    Callback<const CardPtr&, const Touch&> drewHandler_;
     std::vector<std::shared_ptr<LineupCard>> cards_;
 };
 

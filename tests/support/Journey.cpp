@@ -59,17 +59,21 @@ void Journey::SetUp() {
                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
     files::removeTree(dataDir);
     // Every journey draws the same chances, unless DUGOUT_SEED asks for others.
-    std::uint64_t seed = 20261228;
+    seed = 20261228;
     if (const char* text = std::getenv("DUGOUT_SEED")) seed = std::strtoull(text, nullptr, 10);
     Chance::main().seed(seed);
     RecordProperty("seed", std::to_string(seed));
     startClient();
 }
 
-void Journey::startClient() {
+AppOptions Journey::appOptions() const {
     AppOptions options;
     options.headless = true;
-    app_ = std::make_unique<App>(options);
+    return options;
+}
+
+void Journey::startClient() {
+    app_ = std::make_unique<App>(appOptions());
     std::string error;
     ASSERT_TRUE(app_->open(&error)) << error;
 
@@ -177,7 +181,7 @@ void Journey::enterGame(const std::string& account, const std::string& clubName,
     if (HasFatalFailure()) return;
     // The heartbeat starts with the game; the status alone also reads 103 after a teardown.
     if (!advanceUntil([&] { return Core::status == GameStatus::NORMAL && NetManager::heartbeatScheduled(); },
-                      seconds)) {
+                      seconds * patience)) {
         std::string sent, shown;
         for (const auto& r : sandbox().received()) sent += " " + (r.serviceId.empty() ? r.path : r.serviceId);
         for (const auto& t : visibleTexts()) shown += " | " + t;
@@ -187,8 +191,9 @@ void Journey::enterGame(const std::string& account, const std::string& clubName,
 
 void Journey::logIn(const std::string& account, const std::string& clubName) {
     sandbox();
-    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30)) << "no login screen";
-    ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10)) << "the splash stays";
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30 * patience))
+        << "no login screen";
+    ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10 * patience)) << "the splash stays";
     // The start-up has read the web root from the launcher, which knows of no sandbox.
     Config::rootUrl = sandbox().webRoot();
     // A new account has no club: make one as the creation screen would, then list the teams again.
@@ -200,13 +205,14 @@ void Journey::logIn(const std::string& account, const std::string& clubName) {
     ASSERT_NE(name, nullptr);
     name->setText(account);
     tap("login.enter");
-    ASSERT_TRUE(advanceUntil([&] { return find("select.enter") != nullptr; }, 20)) << "no server screen";
+    ASSERT_TRUE(advanceUntil([&] { return find("select.enter") != nullptr; }, 20 * patience)) << "no server screen";
     advance(0.5);
     // An account without a last server is shown the list first: the first recommended server is taken.
     if (gm().viewManager->isOpenView(UIType::BRIO_SELECT_VIEW)) {
-        ASSERT_TRUE(advanceUntil([&] { return find("servers.slot0") != nullptr; }, 5));
+        ASSERT_TRUE(advanceUntil([&] { return find("servers.slot0") != nullptr; }, 5 * patience));
         tap("servers.slot0");
-        ASSERT_TRUE(advanceUntil([&] { return !gm().viewManager->isOpenView(UIType::BRIO_SELECT_VIEW); }, 5));
+        ASSERT_TRUE(
+            advanceUntil([&] { return !gm().viewManager->isOpenView(UIType::BRIO_SELECT_VIEW); }, 5 * patience));
     }
     tap("select.enter");
 }

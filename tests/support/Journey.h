@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -74,8 +75,16 @@ protected:
     // closes the game and opens it again.
     void restart();
 
+    // The window the client opens in; a journey may choose another size.
+    virtual AppOptions appOptions() const;
+
     static constexpr double kFrame = 1.0 / 30;
     std::filesystem::path dataDir;
+    // How many times longer than usual the login waits for the sandbox: a journey whose frames draw few pixels
+    // runs its loop seconds faster than the sandbox answers.
+    double patience = 1;
+    // The seed of the game's chances in this run.
+    std::uint64_t seed = 0;
 
 private:
     void startClient();

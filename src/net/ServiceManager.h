@@ -88,7 +88,8 @@ public:
     void handleException(const Value& message);
     // Writes text as it is, without newline or frame.
     void sendRawData(std::string_view text);
-    // Drops every pending call at a session teardown. Push handlers and the request counter stay.
+    // Drops every pending call at a session teardown, with the wait overlay they held up. Push handlers and
+    // the request counter stay.
     void destroy();
 
     // Where error replies go when their call gave no error callback.

@@ -22,6 +22,7 @@
 #include "platform/anim/Clock.h"
 #include "platform/data/Json.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Event.h"
 
 namespace dugout {
 namespace {
@@ -113,6 +114,30 @@ TEST_F(Journey, TheMessageBoxAndTheClubChooserAnswerAfterTheGameIsStartedAgain) 
     EXPECT_EQ(chooser.selectId, 7);
     tap("chooser.team8");
     EXPECT_EQ(chooser.selectId, 8) << "a row of the chooser answers";
+}
+
+TEST_F(Journey, TheBackKeyLeavesAMessageBoxThatWaitsForItsAnswerInPlace) {
+    ASSERT_TRUE(advanceUntil([&] { return find("login.enter") && app().overlay().numChildren() == 0; }, 30));
+    auto back = [&] {
+        app().injectKey(KeyboardEvent::kBackKey);
+        advance(kFrame);
+        app().injectKey(KeyboardEvent::kBackKey, false);
+        advance(0.5);
+    };
+    int answered = 0;
+    Alert::show("与服务器的连接已断开", Callback<>::unowned([&] { ++answered; }), "返回登录", "");
+    advance(0.5);
+    back();
+    EXPECT_TRUE(shows("与服务器的连接已断开")) << "the box keeps its message";
+    EXPECT_FALSE(shows("退出游戏"));
+    EXPECT_FALSE(app().quitting());
+    Rectangle r = Alert::instance()->okButton().bounds(&app().stage());
+    tapAt(r.x + r.width / 2, r.y + r.height / 2);
+    EXPECT_EQ(answered, 1) << "and its way on";
+
+    advance(0.5);
+    back();
+    EXPECT_TRUE(shows("退出游戏")) << "with no box up, the back key asks to leave";
 }
 
 }  // namespace dugout

@@ -188,6 +188,7 @@ TEST_F(Connection, ADroppedSocketEndsTheSessionAndPushesWorkAfterTheNextLogin) {
     EXPECT_EQ(ui->alerts.back(), kDisconnectedText);
     EXPECT_FALSE(NetManager::connectStatus);
     EXPECT_EQ(sm().pendingCount(), 0u);
+    EXPECT_FALSE(ui->waitShown) << "the overlay of the dropped call goes with it";
     ui->pressButton();
     EXPECT_EQ(ui->loginsOpened, 1);
 

@@ -169,6 +169,9 @@ void ServiceManager::resetReceive() {
 }
 
 void ServiceManager::connect(const std::string& addr, int port) {
+    // The answers to calls made on an earlier connection can never come; left pending they would keep the
+    // wait overlay up through every later answer.
+    destroy();
     serverAddr_ = addr;
     serverPort_ = port;
     connectCount = kConnectTries;

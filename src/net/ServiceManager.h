@@ -73,7 +73,8 @@ public:
     const std::string& serverAddr() const { return serverAddr_; }
     int serverPort() const { return serverPort_; }
 
-    // Starts a connection attempt under the wait overlay, retried every 5 s until it completes.
+    // Starts a connection attempt under the wait overlay, retried every 5 s until it completes. The calls
+    // still pending on an earlier connection are dropped.
     void connect(const std::string& addr, int port);
     // Closes from this side, without a close event. False when there was no connection.
     bool close();

@@ -9,6 +9,7 @@
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/gameConfigData/PlayerCofObj.h"
 #include "game/manager/CircuitManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/Player.h"
@@ -108,10 +109,9 @@ TEST_F(CareerJourney, AFullBenchStopsTheSweepUntilPlacesAreBoughtThenTheSweepRun
 
 TEST_F(CareerJourney, TheWhereToGetDialogLeadsToALeagueAndToTheLegendHub) {
     enterGame("veteran");
-    auto player = std::make_shared<Player>();
-    player->playerId = 1;
-    player->name = "林远航";
-    player->quality = 5;
+    // A catalogue player, portrait and all.
+    ASSERT_NE(PlayerCofObj::get(1001), nullptr);
+    auto player = std::make_shared<Player>(*PlayerCofObj::get(1001));
     // A stage past the veteran's frontier, and a legend stage he has not reached.
     player->playerProduce = {70, 3002};
     GuidePlayerAlert::show({}, player);

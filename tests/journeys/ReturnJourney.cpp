@@ -94,7 +94,7 @@ TEST_F(Journey, TheMessageBoxAndTheClubChooserAnswerAfterTheGameIsStartedAgain) 
     PlayerSelectAlert::instance().show("", clubs);
     advance(0.5);
     restart();
-    ASSERT_TRUE(advanceUntil([&] { return find("login.enter") && app().overlay().numChildren() == 0; }, 30));
+    ASSERT_TRUE(advanceUntil([&] { return find("login.enter") && !splashShowing(); }, 30));
 
     int answered = 0;
     Alert::show("第二次", Callback<>::unowned([&] { ++answered; }));
@@ -117,7 +117,7 @@ TEST_F(Journey, TheMessageBoxAndTheClubChooserAnswerAfterTheGameIsStartedAgain) 
 }
 
 TEST_F(Journey, TheBackKeyLeavesAMessageBoxThatWaitsForItsAnswerInPlace) {
-    ASSERT_TRUE(advanceUntil([&] { return find("login.enter") && app().overlay().numChildren() == 0; }, 30));
+    ASSERT_TRUE(advanceUntil([&] { return find("login.enter") && !splashShowing(); }, 30));
     auto back = [&] {
         app().injectKey(KeyboardEvent::kBackKey);
         advance(kFrame);

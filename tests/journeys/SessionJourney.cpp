@@ -83,6 +83,14 @@ TEST_F(Journey, EnteringTheVeteransClubRunsTheWholeLoadChainInOrderAndOpensTheMa
     EXPECT_EQ(gm().viewManager->curOpenViewId, UIType::MAIN_FACE);
     EXPECT_TRUE(sandbox().sent("TeamService.heartbeat"));
     EXPECT_FALSE(sandbox().sent("CommonService.getServerMessages"));
+
+    // The top bar above the main face is the club's: its name, level, id and coins.
+    advance(3);
+    const auto& team = *players.team;
+    EXPECT_TRUE(shows("夜灯竞技"));
+    EXPECT_TRUE(shows("ID " + std::to_string(team.teamId)));
+    EXPECT_TRUE(shows(std::to_string(team.grade)));
+    EXPECT_TRUE(shows(std::to_string(team.fp))) << whatHappened();
 }
 
 TEST_F(Journey, AClubAskedForANewNameOpensTheRenameScreenInsteadOfTheMainFace) {
@@ -170,7 +178,8 @@ TEST_F(Journey, ARefusedStepStopsTheLoadAndEnteringAgainLoadsEverythingOnce) {
 
     tap("select.enter");
     ASSERT_TRUE(
-        advanceUntil([&] { return Core::status == GameStatus::NORMAL && NetManager::heartbeatScheduled(); }, 30));
+        advanceUntil([&] { return Core::status == GameStatus::NORMAL && NetManager::heartbeatScheduled(); }, 30))
+        << whatHappened();
     EXPECT_EQ(gm().equipManager->userEquipmentList.size(), 12u);
     EXPECT_EQ(gm().itemManager->userPropList.size(), 20u);
     EXPECT_EQ(gm().viewManager->curOpenViewId, UIType::MAIN_FACE);

@@ -69,22 +69,10 @@ void collectListeners(DisplayObject* object, std::vector<DisplayObject*>& out) {
 
 class SoakJourney : public Journey {
 protected:
-    AppOptions appOptions() const override {
-        AppOptions options = Journey::appOptions();
-        options.width = 284;
-        options.height = 160;
-        return options;
-    }
-
-    void SetUp() override {
-        Journey::SetUp();
-        patience = 8;
-    }
-
     // The player closes the game and opens it again, and waits for the login screen.
     void reopen() {
         restart();
-        advanceUntil([&] { return atLogin(); }, 60 * patience);
+        advanceUntil([&] { return atLogin(); }, 60);
     }
 
     std::vector<Control> controls() {
@@ -169,7 +157,7 @@ protected:
     // The login screen, with nothing over its enter button.
     bool atLogin() {
         DisplayObject* enter = gm().viewManager ? find("login.enter") : nullptr;
-        if (!enter || app().overlay().numChildren() != 0) return false;
+        if (!enter || splashShowing()) return false;
         Rectangle r = enter->bounds(&app().stage());
         return reaches(app().stage().hitTest({r.x + r.width / 2, r.y + r.height / 2}), enter);
     }
@@ -325,6 +313,8 @@ TEST_F(SoakJourney, ARandomPlayerOnANewClubAndTheVeteranNeverCrashesOrGetsStuck)
                 total, static_cast<unsigned long long>(seed));
     std::fflush(stdout);
     SCOPED_TRACE("seed " + std::to_string(seed));
+    // A small window: its frames cost little to draw, so that many actions fit in the run.
+    restartAt(284, 160);
     Chance chance(seed);
     // Enough jumps that every registered screen is opened in each half, and few in a long run.
     const auto registered = static_cast<double>(gm().viewManager ? gm().viewManager->registeredIds().size() : 80);

@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <deque>
+#include <thread>
 
 #include "game/core/AphoneGame.h"
 #include "game/core/Config.h"
@@ -11,15 +13,20 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/load/LoadManager.h"
 #include "game/modules/view/login/LoginManager.h"
 #include "game/net/NetManager.h"
+#include "launcher/Logo.h"
 #include "launcher/ModuleHost.h"
+#include "net/HttpSocket.h"
+#include "net/ServiceManager.h"
 #include "platform/anim/Clock.h"
 #include "platform/app/App.h"
 #include "platform/core/Chance.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/io/Files.h"
+#include "platform/net/HttpClient.h"
 #include "platform/text/TextField.h"
 #include "platform/text/TextInput.h"
 
@@ -66,14 +73,12 @@ void Journey::SetUp() {
     startClient();
 }
 
-AppOptions Journey::appOptions() const {
+void Journey::startClient() {
     AppOptions options;
     options.headless = true;
-    return options;
-}
-
-void Journey::startClient() {
-    app_ = std::make_unique<App>(appOptions());
+    options.width = windowWidth_;
+    options.height = windowHeight_;
+    app_ = std::make_unique<App>(options);
     std::string error;
     ASSERT_TRUE(app_->open(&error)) << error;
 
@@ -82,6 +87,8 @@ void Journey::startClient() {
     host.install = DUGOUT_APP_DIR;
     host.storage = dataDir / "storage";
     host.settings = dataDir / "settings";
+    // DUGOUT_VERBOSE=1 logs every message on the wire, as ./play --verbose does.
+    host.verbose = std::getenv("DUGOUT_VERBOSE") != nullptr;
     host.descriptorText = files::readText(host.install / "application.json").value_or("{}");
     game_ = std::make_shared<AphoneGame>(host);
     game_->start();
@@ -99,6 +106,20 @@ void Journey::restart() {
     startClient();
 }
 
+bool Journey::splashShowing() {
+    // The overlay also holds the frame bars of a window whose shape is not the design's.
+    for (const auto& child : app_->overlay().children()) {
+        if (dynamic_cast<Logo*>(child.get())) return true;
+    }
+    return false;
+}
+
+void Journey::restartAt(int width, int height) {
+    windowWidth_ = width;
+    windowHeight_ = height;
+    restart();
+}
+
 void Journey::TearDown() {
     stopClient();
     if (sandbox_) {
@@ -111,7 +132,34 @@ void Journey::TearDown() {
 }
 
 void Journey::advance(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += kFrame) app_->step(kFrame);
+    for (double t = 0; t < seconds - 1e-9; t += kFrame) {
+        paceForTheSandbox();
+        app_->step(kFrame);
+    }
+}
+
+// The client's clock is stepped, and a frame without drawing takes a millisecond or less, while the
+// sandbox answers, and serves pictures, in real time on its own threads: unpaced, a wait of thirty
+// seconds on the client's clock could end before a loaded machine has run the sandbox at all. While a
+// reply or a download is awaited the client's clock therefore runs no faster than the wall clock, as it
+// does in the game; the rest of the time it runs as fast as the frames go.
+void Journey::paceForTheSandbox() {
+    const bool awaiting = (NetManager::serviceManager && NetManager::serviceManager->pendingCount() > 0) ||
+                          HttpSocket::client().active() > 0 || LoadManager::getInstance().busy();
+    if (!awaiting) {
+        awaitingSince_.reset();
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (!awaitingSince_) {
+        awaitingSince_ = now;
+        steppedWhileAwaiting_ = 0;
+    }
+    // The first frame goes at once: most replies are in by the next.
+    const auto due = std::chrono::duration<double>(steppedWhileAwaiting_ / kPace);
+    steppedWhileAwaiting_ += kFrame;
+    const auto waited = now - *awaitingSince_;
+    if (due > waited) std::this_thread::sleep_for(due - waited);
 }
 
 DisplayObject* Journey::find(std::string_view path) {
@@ -127,6 +175,10 @@ DisplayObject* Journey::find(std::string_view path) {
 }
 
 void Journey::tap(std::string_view path) {
+    // A player aiming at a control waits while the game holds touches back (gains flying into the top
+    // bar, a screen sliding in); a lock that never lifts is a stuck player.
+    ASSERT_TRUE(advanceUntil([&] { return !app_->stage().touchLocked(); }, 10))
+        << "the screen takes no touches; " << whatHappened();
     DisplayObject* target = find(path);
     ASSERT_NE(target, nullptr) << "nothing named " << path << " is on show";
     Rectangle r = target->bounds(&app_->stage());
@@ -181,19 +233,22 @@ void Journey::enterGame(const std::string& account, const std::string& clubName,
     if (HasFatalFailure()) return;
     // The heartbeat starts with the game; the status alone also reads 103 after a teardown.
     if (!advanceUntil([&] { return Core::status == GameStatus::NORMAL && NetManager::heartbeatScheduled(); },
-                      seconds * patience)) {
-        std::string sent, shown;
-        for (const auto& r : sandbox().received()) sent += " " + (r.serviceId.empty() ? r.path : r.serviceId);
-        for (const auto& t : visibleTexts()) shown += " | " + t;
-        FAIL() << "the session did not load for " << account << "; sent:" << sent << "; on show:" << shown;
+                      seconds)) {
+        FAIL() << "the session did not load for " << account << "; " << whatHappened();
     }
+}
+
+std::string Journey::whatHappened() {
+    std::string sent, shown;
+    for (const auto& r : sandbox().received()) sent += " " + (r.serviceId.empty() ? r.path : r.serviceId);
+    for (const auto& t : visibleTexts()) shown += " | " + t;
+    return "sent:" + sent + "; on show:" + shown;
 }
 
 void Journey::logIn(const std::string& account, const std::string& clubName) {
     sandbox();
-    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30 * patience))
-        << "no login screen";
-    ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10 * patience)) << "the splash stays";
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30)) << "no login screen";
+    ASSERT_TRUE(advanceUntil([&] { return !splashShowing(); }, 10)) << "the splash stays";
     // The start-up has read the web root from the launcher, which knows of no sandbox.
     Config::rootUrl = sandbox().webRoot();
     // A new account has no club: make one as the creation screen would, then list the teams again.
@@ -205,14 +260,14 @@ void Journey::logIn(const std::string& account, const std::string& clubName) {
     ASSERT_NE(name, nullptr);
     name->setText(account);
     tap("login.enter");
-    ASSERT_TRUE(advanceUntil([&] { return find("select.enter") != nullptr; }, 20 * patience)) << "no server screen";
+    ASSERT_TRUE(advanceUntil([&] { return find("select.enter") != nullptr; }, 20))
+        << "no server screen; " << whatHappened();
     advance(0.5);
     // An account without a last server is shown the list first: the first recommended server is taken.
     if (gm().viewManager->isOpenView(UIType::BRIO_SELECT_VIEW)) {
-        ASSERT_TRUE(advanceUntil([&] { return find("servers.slot0") != nullptr; }, 5 * patience));
+        ASSERT_TRUE(advanceUntil([&] { return find("servers.slot0") != nullptr; }, 5));
         tap("servers.slot0");
-        ASSERT_TRUE(
-            advanceUntil([&] { return !gm().viewManager->isOpenView(UIType::BRIO_SELECT_VIEW); }, 5 * patience));
+        ASSERT_TRUE(advanceUntil([&] { return !gm().viewManager->isOpenView(UIType::BRIO_SELECT_VIEW); }, 5));
     }
     tap("select.enter");
 }

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,13 +46,16 @@ protected:
     // The first visible object with this name, or a dotted path of names ("panel.ok"), searched from the
     // stage down; null when there is none.
     DisplayObject* find(std::string_view path);
-    // A touch at the middle of the named object: down, one frame, up, one frame. Fails when it is absent.
+    // A touch at the middle of the named object, once the screen takes touches again: down, one frame,
+    // up, one frame. Fails when it is absent.
     void tap(std::string_view path);
     // A touch at stage pixels.
     void tapAt(double x, double y);
     // Whether a visible text on the stage contains `text`.
     bool shows(std::string_view text);
     std::vector<std::string> visibleTexts();
+    // What the client has sent the sandbox and what is on show, for a failure's message.
+    std::string whatHappened();
     // Writes the stage to $DUGOUT_SCREENS_DIR/<name>.png when that is set.
     void picture(const std::string& name);
 
@@ -74,21 +79,25 @@ protected:
     // Quits the client and starts it again on the same storage, settings and sandbox, as a player who
     // closes the game and opens it again.
     void restart();
+    // The same as restart, in a window of this size.
+    void restartAt(int width, int height);
 
-    // The window the client opens in; a journey may choose another size.
-    virtual AppOptions appOptions() const;
+    // Whether the start-up's logo splash is still on show.
+    bool splashShowing();
 
     static constexpr double kFrame = 1.0 / 30;
     std::filesystem::path dataDir;
-    // How many times longer than usual the login waits for the sandbox: a journey whose frames draw few pixels
-    // runs its loop seconds faster than the sandbox answers.
-    double patience = 1;
     // The seed of the game's chances in this run.
     std::uint64_t seed = 0;
 
 private:
+    static constexpr double kPace = 1;
+    int windowWidth_ = 1136, windowHeight_ = 640;
     void startClient();
     void stopClient();
+    void paceForTheSandbox();
+    std::optional<std::chrono::steady_clock::time_point> awaitingSince_;
+    double steppedWhileAwaiting_ = 0;
     std::unique_ptr<test::Sandbox> sandbox_;
     std::unique_ptr<App> app_;
     std::shared_ptr<AphoneGame> game_;

@@ -64,7 +64,7 @@ json team(std::int64_t teamId, const std::string& account, const std::string& na
             {"nickName", name},
             {"adult", true},
             {"property", 0},
-            {"logoId", veteran ? 12 : 1},
+            {"logoId", veteran ? 9012 : 9001},  // pictures t_9001 to t_9040, rows 101 to 140
             {"figureurl", ""},
             {"pvpWinCount", veteran ? 320 : 0},
             {"pvpLoseCount", veteran ? 85 : 0},
@@ -159,7 +159,7 @@ json stat(std::int64_t teamId, bool veteran, std::int64_t now) {
             {"circuitDominate", 0},
             {"circuitFBDominate", 0},
             {"circuitRewardStatus", 0},
-            {"logoIds", veteran ? json::array({1, 5, 12}) : json::array({1})},
+            {"logoIds", veteran ? json::array({101, 105, 112}) : json::array({101})},  // rows of the logo table
             {"worldCupPkFkNum", 0},
             {"worldCupPkNum", 0},
             {"battleNetChallengeCount", 0},

@@ -22,11 +22,13 @@
 #include "game/modules/DataModules/PackageCenter.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/clew/UpClew.h"
+#include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/legend/LegendManager.h"
 #include "game/modules/view/login/Loading.h"
 #include "game/modules/view/notice/NoticeManager.h"
 #include "game/modules/view/notice/NoticeMoveFace.h"
 #include "game/modules/view/pk/PKManager.h"
+#include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/net/NetManager.h"
 #include "game/uiComponent/UiSound.h"
 #include "game/utils/GoViewUtil.h"
@@ -151,8 +153,43 @@ void installRoutes(GameManager& gm) {
 
 }  // namespace
 
+// The shared top bar reads the club record of the player manager, flies gains in unless the fly-in layer
+// holds them back, and celebrates a level-up that the experience flight finds.
+void CoreSeams::installTeamBar() {
+    auto& bar = TeamInfoFace::services;
+    bar.team = []() -> std::optional<TeamRecord> {
+        auto& players = GameManager::getInstance().playerManager;
+        if (!players || !players->team || players->team->teamId == 0) return std::nullopt;
+        const auto& t = *players->team;
+        return TeamRecord{t.teamId, t.teamName, t.logoId, t.grade, t.fp, t.fk, t.exp, std::max(t.maxExp, 1)};
+    };
+    bar.lookTeamInfo = [](int teamId) {
+        if (auto& players = GameManager::getInstance().playerManager) players->lookTeamInfo(teamId);
+    };
+    bar.flyDeferred = [] {
+        auto& fly = GameManager::getInstance().flyManager;
+        return fly && fly->flyType == TaskManager::FLY_TYPE_REWARD;
+    };
+    bar.takeLevelUp = [] {
+        auto& players = GameManager::getInstance().playerManager;
+        if (!players || !players->upTeamFlag) return false;
+        players->upTeamFlag = false;
+        return true;
+    };
+    bar.playLevelUp = [](const Callback<>& finish) {
+        if (auto& players = GameManager::getInstance().playerManager)
+            players->playLevelUpEffect([finish] {
+                if (finish) finish();
+            });
+    };
+    bar.openFun = Callback<>::unowned([] {
+        if (auto& guide = GameManager::getInstance().guideManager) guide->openFun();
+    });
+}
+
 void CoreSeams::install(GameManager& gm) {
     installDialogs();
+    installTeamBar();
     installPlayerPorts(gm);
     installManagerPorts(gm);
     installRoutes(gm);

@@ -10,6 +10,8 @@ class GameManager;
 class CoreSeams {
 public:
     static void install(GameManager& gm);
+    // The shared top bar's part of install: it shows the player manager's club record.
+    static void installTeamBar();
 };
 
 }  // namespace dugout

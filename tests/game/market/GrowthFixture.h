@@ -14,6 +14,7 @@
 #include <set>
 
 #include "game/core/Config.h"
+#include "game/core/CoreSeams.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -84,6 +85,10 @@ protected:
         team.substituteCount = 30;
         team.babyMaxCount = 20;
         team.totalSalaryCap = 100000;
+        team.teamName = "海港之星";
+        team.grade = 18;
+        team.logoId = 9003;
+        CoreSeams::installTeamBar();
 
         ui = std::make_shared<QuietUi>();
         Config::message_type = 1;

@@ -203,6 +203,19 @@ TEST_F(Connection, ADroppedSocketEndsTheSessionAndPushesWorkAfterTheNextLogin) {
     EXPECT_EQ(ui->alerts.size(), 1u);
 }
 
+TEST_F(Connection, ANewConnectionLeavesNoCallOfTheOldOneHoldingTheOverlay) {
+    start(1);
+    connect();
+    NetManager::teamService->getTeams(Reply::unowned([] { ADD_FAILURE() << "an answer on the old connection"; }));
+    request();
+    connect();
+    EXPECT_EQ(sm().pendingCount(), 0u) << "its answer can never come";
+    Value again;
+    NetManager::teamService->getTeams(Reply::unowned([&](const Value& m) { again = m; }));
+    deliver(reply(request(), Value::object()), [&] { return !again.isNull(); });
+    EXPECT_FALSE(ui->waitShown) << "the answer on the new connection takes the overlay down";
+}
+
 TEST_F(Connection, ACallWhileDisconnectedSendsNothingAndEndsTheSession) {
     start(1);
     std::int64_t before = sm().nextRequestNumber();

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "game/core/Config.h"
+#include "game/core/CoreSeams.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenHooks.h"
 #include "game/core/ViewManager.h"
@@ -35,6 +36,13 @@ protected:
         }
         g.viewManager = views;
         g.playerManager = std::make_shared<PlayerManager>();
+        auto& club = *g.playerManager->team;
+        club.teamId = 20931;
+        club.teamName = "海港之星";
+        club.logoId = 9003;
+        club.fp = 128400;
+        club.fk = 860;
+        CoreSeams::installTeamBar();
         g.funManager = std::make_shared<FunManager>();
         g.funManager->toast = [this](const std::string& text) { toasts.push_back(text); };
         FunManager::openLevel = {{702, 1}, {162, 10}, {1041, 8}, {610, 10}, {129, 14}, {3003, 30}};

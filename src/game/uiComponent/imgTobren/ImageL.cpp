@@ -1,5 +1,7 @@
 #include "game/uiComponent/imgTobren/ImageL.h"
 
+#include "platform/core/Log.h"
+
 #include <algorithm>
 #include <map>
 #include <stdexcept>
@@ -8,6 +10,7 @@
 #include "game/uiComponent/ResourceFileLoader.h"
 #include "platform/anim/Juggler.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/core/Log.h"
 
 namespace dugout {
 namespace {
@@ -137,9 +140,11 @@ void ImageLAssets::getTexture(ImageL& img) {
         return;
     }
     waits()[url].push_back(sharedFrom(&img));
+    // A failed load serves nobody: the waiting images keep their placeholder, and a later request for the
+    // URL loads it again. It is only reported, as every missing resource is.
     ResourceFileLoader::load(
         url, Callback<const std::vector<std::uint8_t>&>::unowned([url](const auto& bytes) { onLoaded(url, bytes); }),
-        {});
+        Callback<>::unowned([url] { log::missing("picture", url); }));
 }
 
 void ImageLAssets::removeTextureUse(ImageL& imgL) {

@@ -1,0 +1,53 @@
+// The game keeps its 1136 x 640 design in every window: on a squarer tablet and on a long phone the
+// main face and the screens a player goes to first fit whole, the middle part always shows, and taps
+// land where the controls are drawn.
+#include <string>
+
+#include "Journey.h"
+#include "game/core/GameManager.h"
+#include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
+#include "platform/display/DisplayObject.h"
+
+namespace dugout {
+namespace {
+
+struct Window {
+    int width, height;
+};
+
+class WindowJourney : public Journey, public ::testing::WithParamInterface<Window> {};
+
+TEST_P(WindowJourney, ScreensOfTheMainFaceAndTheCompetitionsFitTheWindow) {
+    const Window w = GetParam();
+    const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
+    restartAt(w.width, w.height);
+    enterGame("veteran");
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->curOpenViewId == UIType::MAIN_FACE; }, 10));
+    advance(3);
+
+    // Every control of the main face lies inside the window.
+    for (const char* name : {"competitions", "signIn", "settings", "shop", "mainTask", "bestPlayer"}) {
+        DisplayObject* control = find(name);
+        ASSERT_NE(control, nullptr) << name;
+        const Rectangle r = control->bounds(control->stage());
+        EXPECT_GE(r.x, 0) << name << " at " << size;
+        EXPECT_GE(r.y, 0) << name << " at " << size;
+        EXPECT_LE(r.x + r.width, w.width + 0.5) << name << " at " << size;
+        EXPECT_LE(r.y + r.height, w.height + 0.5) << name << " at " << size;
+    }
+    picture("100-" + size);
+
+    tap("competitions");
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->curOpenViewId == 161; }, 10)) << whatHappened();
+    advance(2);
+    picture("161-" + size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowJourney, ::testing::Values(Window{1024, 768}, Window{2340, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace dugout

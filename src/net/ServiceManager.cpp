@@ -149,9 +149,13 @@ void ServiceManager::sendRawData(std::string_view text) {
 }
 
 void ServiceManager::destroy() {
+    // The overlay that a dropped call held up goes with it: nothing would ever hide it, and it swallows
+    // every touch, the login screen's included.
+    bool waited = std::any_of(callbackList.begin(), callbackList.end(), [](const auto& e) { return e.second.wait; });
     callbackList.clear();
     errorCallbackList.clear();
     theSocketData.clear();
+    if (waited && ui_) ui_->hideWait();
 }
 
 void ServiceManager::resetReceive() {
@@ -165,6 +169,9 @@ void ServiceManager::resetReceive() {
 }
 
 void ServiceManager::connect(const std::string& addr, int port) {
+    // The answers to calls made on an earlier connection can never come; left pending they would keep the
+    // wait overlay up through every later answer.
+    destroy();
     serverAddr_ = addr;
     serverPort_ = port;
     connectCount = kConnectTries;

@@ -73,7 +73,8 @@ public:
     const std::string& serverAddr() const { return serverAddr_; }
     int serverPort() const { return serverPort_; }
 
-    // Starts a connection attempt under the wait overlay, retried every 5 s until it completes.
+    // Starts a connection attempt under the wait overlay, retried every 5 s until it completes. The calls
+    // still pending on an earlier connection are dropped.
     void connect(const std::string& addr, int port);
     // Closes from this side, without a close event. False when there was no connection.
     bool close();
@@ -88,7 +89,8 @@ public:
     void handleException(const Value& message);
     // Writes text as it is, without newline or frame.
     void sendRawData(std::string_view text);
-    // Drops every pending call at a session teardown. Push handlers and the request counter stay.
+    // Drops every pending call at a session teardown, with the wait overlay they held up. Push handlers and
+    // the request counter stay.
     void destroy();
 
     // Where error replies go when their call gave no error callback.

@@ -15,8 +15,14 @@
 #include "game/manager/SoundManager.h"
 #include "game/manager/TaskManager.h"
 #include "game/manager/TimerManager.h"
+#include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/login/PlayerSelectAlert.h"
 #include "game/net/NetManager.h"
+#include "game/uiComponent/Scale3ButtonL.h"
 #include "platform/anim/Clock.h"
+#include "platform/data/Json.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Event.h"
 
 namespace dugout {
 namespace {
@@ -78,4 +84,60 @@ TEST_F(Journey, LoggingOutAndInAgainDoublesNoListAndMusicSwitchedOffStaysOff) {
 }
 
 }  // namespace
+TEST_F(Journey, TheMessageBoxAndTheClubChooserAnswerAfterTheGameIsStartedAgain) {
+    // Both were made and shown by the first start; the second start's display tree is a new one.
+    const Value clubs = json::parse(R"([{"teamId": 7, "teamName": "一队", "teamGrade": 3},
+                                        {"teamId": 8, "teamName": "二队", "teamGrade": 5}])")
+                            .value;
+    ASSERT_TRUE(advanceUntil([&] { return find("login.enter") != nullptr; }, 30));
+    Alert::show("第一次");
+    PlayerSelectAlert::instance().show("", clubs);
+    advance(0.5);
+    restart();
+    ASSERT_TRUE(advanceUntil([&] { return find("login.enter") && !splashShowing(); }, 30));
+
+    int answered = 0;
+    Alert::show("第二次", Callback<>::unowned([&] { ++answered; }));
+    advance(0.5);
+    ASSERT_TRUE(shows("第二次"));
+    DisplayObject& ok = Alert::instance()->okButton();
+    Rectangle r = ok.bounds(&app().stage());
+    ASSERT_GT(r.width, 0) << "the box has opened";
+    tapAt(r.x + r.width / 2, r.y + r.height / 2);
+    EXPECT_EQ(answered, 1) << "its button answers";
+    advance(0.5);
+    EXPECT_FALSE(shows("第二次")) << "and it closes";
+
+    auto& chooser = PlayerSelectAlert::instance();
+    chooser.show("", clubs);
+    advance(0.5);
+    EXPECT_EQ(chooser.selectId, 7);
+    tap("chooser.team8");
+    EXPECT_EQ(chooser.selectId, 8) << "a row of the chooser answers";
+}
+
+TEST_F(Journey, TheBackKeyLeavesAMessageBoxThatWaitsForItsAnswerInPlace) {
+    ASSERT_TRUE(advanceUntil([&] { return find("login.enter") && !splashShowing(); }, 30));
+    auto back = [&] {
+        app().injectKey(KeyboardEvent::kBackKey);
+        advance(kFrame);
+        app().injectKey(KeyboardEvent::kBackKey, false);
+        advance(0.5);
+    };
+    int answered = 0;
+    Alert::show("与服务器的连接已断开", Callback<>::unowned([&] { ++answered; }), "返回登录", "");
+    advance(0.5);
+    back();
+    EXPECT_TRUE(shows("与服务器的连接已断开")) << "the box keeps its message";
+    EXPECT_FALSE(shows("退出游戏"));
+    EXPECT_FALSE(app().quitting());
+    Rectangle r = Alert::instance()->okButton().bounds(&app().stage());
+    tapAt(r.x + r.width / 2, r.y + r.height / 2);
+    EXPECT_EQ(answered, 1) << "and its way on";
+
+    advance(0.5);
+    back();
+    EXPECT_TRUE(shows("退出游戏")) << "with no box up, the back key asks to leave";
+}
+
 }  // namespace dugout

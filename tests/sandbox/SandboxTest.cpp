@@ -342,6 +342,15 @@ TEST_P(EachMessageType, FaultsArmedByATestHitTheNextRequest) {
     peer.send(peer.request("TeamService.heartbeat"));
     EXPECT_EQ(peer.call("TeamService.getTeams")["si"], "TeamService.getTeams") << "the stalled one never answers";
 
+    sandbox.fail(Sandbox::Fault::Late, "TeamService.heartbeat", 1, 0, 300);
+    auto late = peer.request("TeamService.heartbeat");
+    peer.send(late);
+    EXPECT_EQ(peer.call("TeamService.getTeams")["si"], "TeamService.getTeams") << "a later request overtakes it";
+    auto held = peer.next();
+    ASSERT_TRUE(held);
+    EXPECT_EQ((*held)["ri"], late["ri"]) << "then the late one is answered";
+    EXPECT_TRUE(isSuccess(*held));
+
     sandbox.fail(Sandbox::Fault::Garble);
     EXPECT_EQ(peer.call("TeamService.heartbeat"), json({{"garbled", true}}));
     EXPECT_TRUE(isSuccess(peer.call("TeamService.heartbeat"))) << "the connection goes on";

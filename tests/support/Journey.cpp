@@ -69,7 +69,7 @@ void Journey::SetUp() {
                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
     files::removeTree(dataDir);
     // Every journey draws the same chances, unless DUGOUT_SEED asks for others.
-    std::uint64_t seed = 20261228;
+    seed = 20261228;
     if (const char* text = std::getenv("DUGOUT_SEED")) seed = std::strtoull(text, nullptr, 10);
     Chance::main().seed(seed);
     RecordProperty("seed", std::to_string(seed));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -91,6 +92,8 @@ protected:
 
     static constexpr double kFrame = 1.0 / 30;
     std::filesystem::path dataDir;
+    // The seed of the game's chances in this run.
+    std::uint64_t seed = 0;
 
 private:
     static constexpr double kPace = 1;

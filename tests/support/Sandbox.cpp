@@ -182,9 +182,13 @@ void Sandbox::deliver(Delivery delivery) {
     post("/control/delivery", json{{"mode", modes[static_cast<int>(delivery)]}}.dump());
 }
 
-void Sandbox::fail(Fault fault, std::string_view serviceId, int count, int code) {
-    static const char* const kinds[] = {"refuse", "stall", "garble", "drop"};
-    json body = {{"kind", kinds[static_cast<int>(fault)]}, {"service", serviceId}, {"count", count}, {"code", code}};
+void Sandbox::fail(Fault fault, std::string_view serviceId, int count, int code, int delayMs) {
+    static const char* const kinds[] = {"refuse", "stall", "late", "garble", "drop"};
+    json body = {{"kind", kinds[static_cast<int>(fault)]},
+                 {"service", serviceId},
+                 {"count", count},
+                 {"code", code},
+                 {"delay", delayMs}};
     post("/control/fault", body.dump());
 }
 

@@ -53,10 +53,11 @@ public:
     enum class Delivery { Normal, ByteByByte, Together };
     void deliver(Delivery delivery);
 
-    enum class Fault { Refuse, Stall, Garble, Drop };
+    enum class Fault { Refuse, Stall, Late, Garble, Drop };
     // The next count requests (of that service id, when given) are refused with code, left
-    // unanswered, answered with bytes that do not decode, or end the connection.
-    void fail(Fault fault, std::string_view serviceId = {}, int count = 1, int code = 0);
+    // unanswered, answered only after delayMs of real time, answered with bytes that do not decode, or
+    // end the connection.
+    void fail(Fault fault, std::string_view serviceId = {}, int count = 1, int code = 0, int delayMs = 500);
     void clearFaults();
 
     struct Received {

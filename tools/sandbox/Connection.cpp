@@ -4,7 +4,9 @@
 #include "World.h"
 #include "Zlib.h"
 
+#include <chrono>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 
 namespace sandbox {
@@ -150,6 +152,17 @@ void Connection::handle(const json& request) {
         if (fault->kind == "stall") {
             return;
         }
+        if (fault->kind == "late") {
+            // Answered as usual once the delay has passed, unless the connection has gone meanwhile.
+            auto timer = std::make_shared<asio::steady_timer>(socket_.get_executor());
+            timer->expires_after(std::chrono::milliseconds(fault->delay));
+            timer->async_wait([this, self = shared_from_this(), timer, request](std::error_code ec) {
+                if (!ec && !closed_) {
+                    answer(request);
+                }
+            });
+            return;
+        }
         if (fault->kind == "drop") {
             close(nullptr);
             return;
@@ -163,6 +176,13 @@ void Connection::handle(const json& request) {
               si == "Control.auth" ? json{{"success", false}} : json::object());
         return;
     }
+    answer(request);
+}
+
+void Connection::answer(const json& request) {
+    const auto si = request["si"].get<std::string>();
+    const json rps = request.contains("rps") && request["rps"].is_object() ? request["rps"] : json::object();
+    const auto* entry = Services::find(si);
     if (!entry) {
         std::cerr << "sandbox: unknown service id " << si << "\n";
         reply(request, {{"code", ErrorCode::kUnknownService}}, 1, "unknown service id: " + si, json::object());

@@ -48,6 +48,8 @@ private:
     void read();
     void consume();
     void handle(const nlohmann::json& request);
+    // The answer of the service, or its refusal.
+    void answer(const nlohmann::json& request);
     void reply(const nlohmann::json& request, nlohmann::json rsp, int sc, const std::string& sm, nlohmann::json top);
     void send(std::string bytes);
     void enqueue(std::string bytes);

@@ -7,6 +7,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -398,9 +399,10 @@ void WebServer::routeControl() {
             return;
         }
         World::Fault fault{body->value("kind", ""), body->value("service", ""), body->value("count", 1),
-                           body->value("code", 0)};
-        if (fault.kind != "refuse" && fault.kind != "stall" && fault.kind != "garble" && fault.kind != "drop") {
-            sendJson(res, {{"error", "kind is one of refuse, stall, garble, drop"}}, 400);
+                           body->value("code", 0), std::clamp(body->value("delay", 500), 0, 60000)};
+        if (fault.kind != "refuse" && fault.kind != "stall" && fault.kind != "late" && fault.kind != "garble" &&
+            fault.kind != "drop") {
+            sendJson(res, {{"error", "kind is one of refuse, stall, late, garble, drop"}}, 400);
             return;
         }
         loop_.call([&] { world_.arm(fault); });

@@ -57,10 +57,11 @@ public:
 
     // Faults that tests arm for the next requests.
     struct Fault {
-        std::string kind;     // "refuse", "stall", "garble" or "drop"
+        std::string kind;     // "refuse", "stall", "late", "garble" or "drop"
         std::string service;  // only requests with this service id; empty for any
         int count = 1;
-        int code = 0;  // the error code of a refusal
+        int code = 0;     // the error code of a refusal
+        int delay = 500;  // how long a late answer is held, in milliseconds of real time
     };
     void arm(Fault fault) { faults_.push_back(std::move(fault)); }
     void disarm() { faults_.clear(); }

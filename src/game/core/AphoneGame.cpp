@@ -122,6 +122,9 @@ void AphoneGame::onKeyDown(Event& event) {
         app_.quit();
         return;
     }
+    // One box is on show at a time: asking to leave over a box that waits for its answer would take away
+    // its way on (the disconnect box's way back to the login screen), and leave the player on a bare stage.
+    if (Dialogs::alertOpen && Dialogs::alertOpen()) return;
     AlertRequest box;
     box.text = LanguageBag::getWords(kLeaveGame);
     box.onOk = [] { SystemUtil::closeApp(); };

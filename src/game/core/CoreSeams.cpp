@@ -76,6 +76,7 @@ void installDialogs() {
         Alert::show(r.text, onOk, r.okLabel.empty() ? "ok" : r.okLabel, cancel, 0, r.closeOnOk,
                     r.fontName.empty() ? "SimHei" : r.fontName, onCancel);
     };
+    Dialogs::alertOpen = [] { return Alert::instance() && Alert::instance()->openStaus(); };
 }
 
 void installPlayerPorts(GameManager& gm) {

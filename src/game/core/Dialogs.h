@@ -24,6 +24,8 @@ class Dialogs {
 public:
     static inline std::function<void(const AlertRequest&)> alert;
     static inline std::function<void(const std::string&)> toast;
+    // Whether a message box is up and waiting for its answer.
+    static inline std::function<bool()> alertOpen;
 
     static void showAlert(const AlertRequest& request);
     static void showToast(const std::string& text);

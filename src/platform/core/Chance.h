@@ -15,6 +15,9 @@ public:
         return chance;
     }
 
+    // A source of its own, for draws that must not shift the game's (a test's random player).
+    explicit Chance(std::uint64_t seed) : engine_(seed) {}
+
     void seed(std::uint64_t value) { engine_.seed(value); }
     // Uniform in [0, 1).
     double uniform() { return std::uniform_real_distribution<double>(0, 1)(engine_); }

@@ -188,6 +188,7 @@ TEST_F(Connection, ADroppedSocketEndsTheSessionAndPushesWorkAfterTheNextLogin) {
     EXPECT_EQ(ui->alerts.back(), kDisconnectedText);
     EXPECT_FALSE(NetManager::connectStatus);
     EXPECT_EQ(sm().pendingCount(), 0u);
+    EXPECT_FALSE(ui->waitShown) << "the overlay of the dropped call goes with it";
     ui->pressButton();
     EXPECT_EQ(ui->loginsOpened, 1);
 
@@ -200,6 +201,19 @@ TEST_F(Connection, ADroppedSocketEndsTheSessionAndPushesWorkAfterTheNextLogin) {
     deliver(push("MatchGuessService.matchGuessPoolChange", 1234), [&] { return pool != 0; });
     EXPECT_EQ(pool, 1234);
     EXPECT_EQ(ui->alerts.size(), 1u);
+}
+
+TEST_F(Connection, ANewConnectionLeavesNoCallOfTheOldOneHoldingTheOverlay) {
+    start(1);
+    connect();
+    NetManager::teamService->getTeams(Reply::unowned([] { ADD_FAILURE() << "an answer on the old connection"; }));
+    request();
+    connect();
+    EXPECT_EQ(sm().pendingCount(), 0u) << "its answer can never come";
+    Value again;
+    NetManager::teamService->getTeams(Reply::unowned([&](const Value& m) { again = m; }));
+    deliver(reply(request(), Value::object()), [&] { return !again.isNull(); });
+    EXPECT_FALSE(ui->waitShown) << "the answer on the new connection takes the overlay down";
 }
 
 TEST_F(Connection, ACallWhileDisconnectedSendsNothingAndEndsTheSession) {

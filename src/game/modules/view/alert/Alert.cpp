@@ -50,7 +50,8 @@ void Alert::shutdown() {
 }
 
 Alert& Alert::ensure() {
-    if (!holder()) {
+    // A box disposed with the display tree of an earlier start of the game would show without answering.
+    if (!holder() || holder()->isDisposed()) {
         holder() = std::make_shared<Alert>();
         holder()->build();
     }

@@ -87,7 +87,9 @@ void PlayerSelectItem::setSelected(bool selected) {
 }
 
 PlayerSelectAlert& PlayerSelectAlert::instance() {
-    static auto* alert = new std::shared_ptr<PlayerSelectAlert>(std::make_shared<PlayerSelectAlert>());
+    static auto* alert = new std::shared_ptr<PlayerSelectAlert>();
+    // A chooser disposed with the display tree of an earlier start of the game would show without answering.
+    if (!*alert || (*alert)->isDisposed()) *alert = std::make_shared<PlayerSelectAlert>();
     return **alert;
 }
 

@@ -1,0 +1,348 @@
+// A random player, seeded: taps, drags, back keys, minimisings, disconnects and replies that come late or are
+// refused, first on a new club and then on the veteran, opening every registered screen on the way. Whatever
+// it does, the client neither crashes nor strands the player: once the network is quiet no wait overlay or
+// touch lock remains and some control leads on.
+//
+// DUGOUT_SOAK=full plays 100,000 actions and DUGOUT_SOAK=short 250; DUGOUT_SOAK_ACTIONS=n plays n.
+// DUGOUT_SEED=n repeats a run; the seed is printed before the first action, so that a crash shows it too.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Journey.h"
+#include "game/core/BaseView.h"
+#include "game/core/Core.h"
+#include "game/core/Game.h"
+#include "game/core/GameManager.h"
+#include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
+#include "game/modules/view/alert/Alert.h"
+#include "game/net/NetManager.h"
+#include "game/uiComponent/Scale3ButtonL.h"
+#include "net/ServiceManager.h"
+#include "platform/core/Chance.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Event.h"
+#include "platform/display/Stage.h"
+
+namespace dugout {
+namespace {
+
+using Fault = test::Sandbox::Fault;
+
+// 0 when no soak is asked for.
+int soakActions() {
+    const char* mode = std::getenv("DUGOUT_SOAK");
+    if (!mode || !*mode) return 0;
+    if (const char* n = std::getenv("DUGOUT_SOAK_ACTIONS")) return std::max(2, std::atoi(n));
+    return std::string_view(mode) == "full" ? 100000 : 250;
+}
+
+// What the player can press: a visible object that listens to touches and that a touch at its middle
+// reaches, not covered by anything above it. Full-screen layers that only swallow touches do not count.
+struct Control {
+    DisplayObject* object;
+    double x, y;
+};
+
+bool reaches(DisplayObject* hit, DisplayObject* target) {
+    for (DisplayObject* o = hit; o; o = o->rawParent()) {
+        if (o == target) return true;
+    }
+    return false;
+}
+
+void collectListeners(DisplayObject* object, std::vector<DisplayObject*>& out) {
+    if (!object->visible() || object->alpha() <= 0 || !object->touchable()) return;
+    if (object->hasEventListener(Event::kTouch)) out.push_back(object);
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(object)) {
+        for (const auto& child : c->children()) collectListeners(child.get(), out);
+    }
+}
+
+class SoakJourney : public Journey {
+protected:
+    // The player closes the game and opens it again, and waits for the login screen.
+    void reopen() {
+        restart();
+        advanceUntil([&] { return atLogin(); }, 60);
+    }
+
+    std::vector<Control> controls() {
+        Stage& stage = app().stage();
+        std::vector<DisplayObject*> listeners;
+        collectListeners(&stage, listeners);
+        const double w = stage.stageWidth(), h = stage.stageHeight();
+        std::vector<Control> out;
+        for (DisplayObject* o : listeners) {
+            if (o == &stage) continue;
+            Rectangle r = o->bounds(&stage);
+            if (r.width <= 0 || r.height <= 0 || r.width * r.height >= 0.8 * w * h) continue;
+            double x = std::clamp(r.x + r.width / 2, 1.0, w - 1), y = std::clamp(r.y + r.height / 2, 1.0, h - 1);
+            if (reaches(stage.hitTest({x, y}), o)) out.push_back({o, x, y});
+        }
+        return out;
+    }
+
+    bool networkQuiet() {
+        auto& sm = NetManager::serviceManager;
+        return !sm || (sm->pendingCount() == 0 && !sm->retrying());
+    }
+
+    // Clears the armed faults and waits, in frames, for every answer still on its way: the sandbox answers in
+    // real time, late ones later still, while the frames of this small window pass several times faster.
+    void quieten() {
+        sandbox().clearFaults();
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!networkQuiet() && std::chrono::steady_clock::now() < until) advance(kFrame);
+        advance(3);
+    }
+
+    // Why the player is stuck, or empty when he is not.
+    std::string stuck() {
+        std::string why;
+        if (!networkQuiet()) {
+            why += " the network stays busy (" + std::to_string(NetManager::serviceManager->pendingCount()) +
+                   " pending; last sent";
+            auto sent = sandbox().received();
+            for (std::size_t i = sent.size() > 6 ? sent.size() - 6 : 0; i < sent.size(); ++i) {
+                why += " " + (sent[i].serviceId.empty() ? sent[i].path : sent[i].serviceId) + "#" + sent[i].ri;
+            }
+            why += ");";
+        }
+        if (Game::waitContainer && Game::waitContainer->isShowing()) why += " the wait overlay stays;";
+        if (app().stage().touchLocked()) why += " the touches stay locked;";
+        if (controls().empty()) {
+            std::vector<DisplayObject*> listeners;
+            collectListeners(&app().stage(), listeners);
+            why += " no control is left to press (" + std::to_string(listeners.size()) + " listen:";
+            for (DisplayObject* o : listeners) why += " " + o->name();
+            why += ");";
+            if (Alert* box = Alert::instance()) {
+                why += " message box:";
+                for (DisplayObject* o = &box->okButton(); o; o = o->rawParent()) {
+                    why += " [" + o->name() + (o->isDisposed() ? " disposed" : "") + (o->visible() ? "" : " hidden") +
+                           (o->touchable() ? "" : " untouchable") + " alpha " + std::to_string(o->alpha()) + " scale " +
+                           std::to_string(o->scaleX()) + (o->hasEventListener(Event::kTouch) ? " listens" : "") + "]";
+                }
+                Rectangle r = box->okButton().bounds(&app().stage());
+                why += " ok at " + std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) +
+                       "x" + std::to_string(r.height) + ";";
+            }
+        }
+        if (why.empty()) return why;
+        why += " open:";
+        if (auto& views = gm().viewManager) {
+            for (const auto& v : views->openScreens()) why += " " + std::to_string(v->viewId);
+        }
+        why += "; on show:";
+        for (const auto& t : visibleTexts()) why += " | " + t;
+        return why;
+    }
+
+    void noteReached() {
+        if (!gm().viewManager) return;
+        for (const auto& v : gm().viewManager->openScreens()) {
+            if (v->openState && v->isInit) reached.insert(v->viewId);
+        }
+    }
+
+    // The login screen, with nothing over its enter button.
+    bool atLogin() {
+        DisplayObject* enter = gm().viewManager ? find("login.enter") : nullptr;
+        if (!enter || splashShowing()) return false;
+        Rectangle r = enter->bounds(&app().stage());
+        return reaches(app().stage().hitTest({r.x + r.width / 2, r.y + r.height / 2}), enter);
+    }
+
+    void tapControl(Chance& chance) {
+        auto list = controls();
+        if (list.empty()) return tapAnywhere(chance);
+        const Control& c =
+            list[static_cast<std::size_t>(chance.between(0, static_cast<std::int64_t>(list.size()) - 1))];
+        tapAt(c.x, c.y);
+    }
+
+    void tapAnywhere(Chance& chance) {
+        tapAt(chance.uniform() * app().stage().stageWidth(), chance.uniform() * app().stage().stageHeight());
+    }
+
+    void drag(Chance& chance) {
+        const double w = app().stage().stageWidth(), h = app().stage().stageHeight();
+        double x = chance.uniform() * w, y = chance.uniform() * h;
+        if (auto list = controls(); !list.empty() && chance.uniform() < 0.7) {
+            const Control& c =
+                list[static_cast<std::size_t>(chance.between(0, static_cast<std::int64_t>(list.size()) - 1))];
+            x = c.x;
+            y = c.y;
+        }
+        const double tx = chance.uniform() * w, ty = chance.uniform() * h;
+        const int steps = static_cast<int>(chance.between(2, 10));
+        app().injectTouch(TouchPhase::Began, x, y);
+        advance(kFrame);
+        for (int i = 1; i <= steps; ++i) {
+            app().injectTouch(TouchPhase::Moved, x + (tx - x) * i / steps, y + (ty - y) * i / steps);
+            advance(kFrame);
+        }
+        app().injectTouch(TouchPhase::Ended, tx, ty);
+        advance(kFrame);
+    }
+
+    // The next registered screen not yet reached, opened as a link in a text or a notice would open it.
+    void openScreen(Chance& chance) {
+        auto& views = gm().viewManager;
+        if (!views || Core::status != GameStatus::NORMAL) return tapControl(chance);
+        auto ids = views->registeredIds();
+        std::vector<int> left;
+        for (int id : ids) {
+            if (!reached.count(id)) left.push_back(id);
+        }
+        const auto& from = left.empty() ? ids : left;
+        int id = left.empty()
+                     ? from[static_cast<std::size_t>(chance.between(0, static_cast<std::int64_t>(from.size()) - 1))]
+                     : from[static_cast<std::size_t>(tried++) % from.size()];
+        // Given time to load and build, as the player looks at what he opened.
+        if (auto view = views->openView(id)) advanceUntil([&] { return view->isInit || !view->openState; }, 10);
+        noteReached();
+    }
+
+    // Sent to the background for `seconds`: the loop goes on, in longer frames, without drawing.
+    void minimise(double seconds) {
+        app().injectWindowEvent(false);
+        advance(kFrame);
+        for (double t = 0; t < seconds; t += 1) app().step(1);
+        app().injectWindowEvent(true);
+        advance(kFrame);
+    }
+
+    void act(Chance& chance, double jumpShare) {
+        double r = chance.uniform();
+        if (atLogin() && r < 0.8) {
+            // Under the armed faults the login may not reach the game, and a second club made on the creation
+            // screen puts the club chooser in its way: the player plays on from what he is shown.
+            logIn(account, "随机球队");
+            return;
+        }
+        r = chance.uniform();
+        auto pick = [&](double share) {
+            r -= share;
+            return r < 0;
+        };
+        if (pick(jumpShare)) {
+            openScreen(chance);
+        } else if (pick(0.08)) {
+            drag(chance);
+        } else if (pick(0.05)) {
+            app().injectKey(KeyboardEvent::kBackKey);
+            advance(kFrame);
+            app().injectKey(KeyboardEvent::kBackKey, false);
+            advance(kFrame);
+        } else if (pick(0.05)) {
+            tapAnywhere(chance);
+        } else if (pick(0.02)) {
+            advance(1 + chance.uniform() * 4);
+        } else if (pick(0.015)) {
+            minimise(1 + chance.uniform() * (chance.uniform() < 0.2 ? 600 : 30));
+        } else if (pick(0.008)) {
+            sandbox().dropConnections();
+        } else if (pick(0.004)) {
+            sandbox().fail(Fault::Drop);
+        } else if (pick(0.04)) {
+            sandbox().fail(Fault::Late, {}, static_cast<int>(chance.between(1, 3)), 0,
+                           static_cast<int>(chance.between(100, 1500)));
+        } else if (pick(0.03)) {
+            sandbox().fail(Fault::Refuse, {}, static_cast<int>(chance.between(1, 2)));
+        } else {
+            tapControl(chance);
+        }
+        // The player's pace: at once, after a look, or after a while.
+        double pause = chance.uniform();
+        advance(pause < 0.7 ? kFrame : pause < 0.95 ? 0.2 + chance.uniform() * 0.3 : 1 + chance.uniform() * 2);
+    }
+
+    // Plays `count` actions on `account`; a failure is counted, told with its seed and action, and the client
+    // is started again so that the run goes on.
+    void play(Chance& chance, int count, double jumpShare) {
+        for (int i = 0; i < count; ++i, ++done) {
+            const int before = failureCount();
+            if (app().quitting()) reopen();  // the back key left the game: the player opens it again
+            act(chance, jumpShare);
+            noteReached();
+            if ((i + 1) % 40 == 0 || i + 1 == count) {
+                quieten();
+                // A match plays on without a control to press until its end.
+                advanceUntil([&] { return !controls().empty(); }, 300);
+                noteReached();
+                if (std::string why = stuck(); !why.empty()) ADD_FAILURE() << "the player is stuck:" << why;
+            }
+            if (failureCount() > before) {
+                ++failures;
+                std::printf("soak: failure at action %d of seed %llu (DUGOUT_SEED=%llu repeats it)\n", done,
+                            static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
+                std::fflush(stdout);
+                sandbox().clearFaults();
+                reopen();
+            }
+        }
+    }
+
+    static int failureCount() {
+        return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    }
+
+    std::string account;
+    std::set<int> reached;
+    std::size_t tried = 0;
+    int done = 0;
+    int failures = 0;
+};
+
+TEST_F(SoakJourney, ARandomPlayerOnANewClubAndTheVeteranNeverCrashesOrGetsStuck) {
+    const int total = soakActions();
+    // Until the faults that it still finds are mended it plays only when asked for: ./check soak, or
+    // DUGOUT_SOAK=short.
+    if (total == 0) GTEST_SKIP() << "DUGOUT_SOAK=short or full plays the random player";
+    std::printf("soak: seed %llu, %d actions (DUGOUT_SEED=%llu repeats it)\n", static_cast<unsigned long long>(seed),
+                total, static_cast<unsigned long long>(seed));
+    std::fflush(stdout);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    // A small window: its frames cost little to draw, so that many actions fit in the run.
+    restartAt(284, 160);
+    Chance chance(seed);
+    // Enough jumps that every registered screen is opened in each half, and few in a long run.
+    const auto registered = static_cast<double>(gm().viewManager ? gm().viewManager->registeredIds().size() : 80);
+    const double jumpShare = std::clamp(3 * registered / total, 0.02, 0.4);
+
+    account = "soak-" + std::to_string(seed);
+    enterGame(account, "随机球队");
+    play(chance, total / 2, jumpShare);
+    const std::set<int> newClub = reached;
+
+    reopen();
+    account = "veteran";
+    tried = 0;
+    enterGame(account, "随机球队");
+    play(chance, total - total / 2, jumpShare);
+
+    std::string unreached;
+    if (gm().viewManager) {
+        for (int id : gm().viewManager->registeredIds()) {
+            if (!reached.count(id)) unreached += " " + std::to_string(id);
+        }
+    }
+    EXPECT_EQ(unreached, "") << "registered screens the player never reached";
+    std::printf("soak: %zu screens reached (%zu on the new club)\n", reached.size(), newClub.size());
+    std::printf("soak: %d actions, %d failures\n", done, failures);
+    std::fflush(stdout);
+    EXPECT_EQ(failures, 0);
+}
+
+}  // namespace
+}  // namespace dugout

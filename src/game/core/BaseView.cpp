@@ -19,6 +19,7 @@ namespace dugout {
 namespace {
 
 constexpr int kScreenLoadingText = 50010100;
+constexpr double kLoadRetrySeconds = 1.0 / 30;
 
 // The name an entry loads under: the file name without its own extension, whatever dots the folders hold.
 std::string entryName(const std::string& url) {
@@ -67,7 +68,9 @@ void BaseView::loadView() {
         holdsOverlay_ = true;
     }
     if (assets.loading()) {
-        retry_ = Juggler::main().delayCall(Callback<>(this, &BaseView::loadView), 1.0);
+        // Another load (a screen's, the portraits') is under way and ends within a few frames: look again
+        // at the next, rather than hold the screen back a whole second each time.
+        retry_ = Juggler::main().delayCall(Callback<>(this, &BaseView::loadView), kLoadRetrySeconds);
         return;
     }
     for (const auto& url : toLoad) assets.enqueue(Config::localPath(url));

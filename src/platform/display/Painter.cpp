@@ -89,6 +89,29 @@ void Painter::drawQuad(const LocalQuad& quad, const std::shared_ptr<TextureBase>
     if (s.alpha <= 0) return;
     BlendMode blend = s.blend == BlendMode::Auto ? BlendMode::Normal : s.blend;
 
+    Vertex corners[4];
+    bool clear = true;
+    for (int i = 0; i < 4; ++i) {
+        Point p = s.matrix.apply(quad.corner[i]);
+        float a = static_cast<float>(std::clamp(quad.alpha[i] * s.alpha, 0.0, 1.0));
+        // Premultiplied: the colour is scaled by its alpha, which makes additive blending a matter of
+        // setting the alpha channel to zero.
+        corners[i] = {static_cast<float>(p.x),
+                      static_cast<float>(p.y),
+                      static_cast<float>(quad.uv[i].x),
+                      static_cast<float>(quad.uv[i].y),
+                      channel(quad.color[i], 16, a),
+                      channel(quad.color[i], 8, a),
+                      channel(quad.color[i], 0, a),
+                      static_cast<std::uint8_t>(std::lround(a * 255)),
+                      0,
+                      {}};
+        clear = clear && corners[i].r == 0 && corners[i].g == 0 && corners[i].b == 0 && corners[i].a == 0;
+    }
+    // A quad of no colour at all (a touch area, a picture faded out) changes no pixel under any blend
+    // but the replacing one, yet would cost a rasteriser its whole area.
+    if (clear && blend != BlendMode::None) return;
+
     // The current batch takes the quad if blend and clip agree and it has (or has room for) the texture.
     int slot = -1;
     if (!batches_.empty()) {
@@ -113,17 +136,8 @@ void Painter::drawQuad(const LocalQuad& quad, const std::shared_ptr<TextureBase>
         slot = 0;
     }
     ++batches_.back().quadCount;
-
-    for (int i = 0; i < 4; ++i) {
-        Point p = s.matrix.apply(quad.corner[i]);
-        float a = static_cast<float>(std::clamp(quad.alpha[i] * s.alpha, 0.0, 1.0));
-        // Premultiplied: the colour is scaled by its alpha, which makes additive blending a matter of
-        // setting the alpha channel to zero.
-        Vertex v{static_cast<float>(p.x),          static_cast<float>(p.y),
-                 static_cast<float>(quad.uv[i].x), static_cast<float>(quad.uv[i].y),
-                 channel(quad.color[i], 16, a),    channel(quad.color[i], 8, a),
-                 channel(quad.color[i], 0, a),     static_cast<std::uint8_t>(std::lround(a * 255)),
-                 static_cast<std::uint8_t>(slot),  {}};
+    for (Vertex& v : corners) {
+        v.slot = static_cast<std::uint8_t>(slot);
         vertices_.push_back(v);
     }
 }

@@ -1,9 +1,9 @@
 // The batching front of the renderer: display objects describe themselves here as textured quads.
 //
 // A frame's quads are collected in order into batches; consecutive quads that share a blend mode and a
-// clip and use at most Batch::kTextureSlots textures between them become one batch and so one draw call,
-// so labels drawn from a glyph page between icons of an atlas still cost one call. Nothing here touches the GPU: the
-// Renderer plays the finished list back, which lets tests count batches without a GL context. Subclasses of
+// clip and use at most Batch::kTextureSlots textures between them become one batch, which the Renderer
+// draws a texture at a time. A quad with no colour at any corner is left out. Nothing here touches the
+// GPU: the Renderer plays the finished list back, which lets tests count batches without a GL context. Subclasses of
 // DisplayObject (text fields drawing glyphs, particle systems) call drawQuad or drawTexture from render().
 #pragma once
 
@@ -92,7 +92,8 @@ public:
     const std::vector<Vertex>& vertices() const { return vertices_; }  // four a quad
     int stageWidth() const { return stageWidth_; }
     int stageHeight() const { return stageHeight_; }
-    // Draw calls the finished frame needs: batches of quads.
+    // Batches of quads in the finished frame. The Renderer draws each with a call a texture it uses, and
+    // more where overlaps keep pictures of one texture apart.
     int drawCalls() const;
 
 private:

@@ -28,37 +28,25 @@ const char* kVertexShader = R"(
 attribute vec2 aPosition;
 attribute vec2 aUv;
 attribute vec4 aColor;
-attribute float aSlot;
 uniform vec4 uProjection;
 varying vec2 vUv;
 varying vec4 vColor;
-varying float vSlot;
 void main() {
     gl_Position = vec4(aPosition * uProjection.xy + uProjection.zw, 0.0, 1.0);
     vUv = aUv;
     vColor = aColor;
-    vSlot = aSlot;
 }
 )";
 
-// A batch samples up to four textures; each vertex names its slot. Samplers cannot be indexed by a
-// varying in this shading language, hence the chain.
+// One texture a draw call. A shader that chose among a batch's textures per pixel would, on a software
+// rasteriser, sample every one of them for every pixel: several times the cost of the frame.
 const char* kQuadFragment = R"(
 precision mediump float;
-uniform sampler2D uSlot0;
-uniform sampler2D uSlot1;
-uniform sampler2D uSlot2;
-uniform sampler2D uSlot3;
+uniform sampler2D uTexture;
 varying vec2 vUv;
 varying vec4 vColor;
-varying float vSlot;
 void main() {
-    vec4 t;
-    if (vSlot < 0.5) t = texture2D(uSlot0, vUv);
-    else if (vSlot < 1.5) t = texture2D(uSlot1, vUv);
-    else if (vSlot < 2.5) t = texture2D(uSlot2, vUv);
-    else t = texture2D(uSlot3, vUv);
-    gl_FragColor = t * vColor;
+    gl_FragColor = texture2D(uTexture, vUv) * vColor;
 }
 )";
 
@@ -121,7 +109,6 @@ GLuint compile(GLenum kind, const char* source, std::string& error) {
 struct Program {
     GLuint id = 0;
     GLint projection = -1, texture = -1, matrix = -1, offset = -1, step = -1, tint = -1, strength = -1;
-    GLint slots[Batch::kTextureSlots] = {-1, -1, -1, -1};
 
     bool build(const char* fragment, std::string& error) {
         GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, error);
@@ -137,7 +124,6 @@ struct Program {
         glBindAttribLocation(id, 0, "aPosition");
         glBindAttribLocation(id, 1, "aUv");
         glBindAttribLocation(id, 2, "aColor");
-        glBindAttribLocation(id, 3, "aSlot");
         glLinkProgram(id);
         glDeleteShader(vs);
         glDeleteShader(fs);
@@ -154,8 +140,6 @@ struct Program {
         step = glGetUniformLocation(id, "uStep");
         tint = glGetUniformLocation(id, "uTint");
         strength = glGetUniformLocation(id, "uStrength");
-        for (int i = 0; i < Batch::kTextureSlots; ++i)
-            slots[i] = glGetUniformLocation(id, ("uSlot" + std::to_string(i)).c_str());
         return true;
     }
 };
@@ -168,9 +152,14 @@ struct Target {
     int height = 0;
 };
 
+// Replacing needs no blending at all, which spares reading back what lies beneath.
 void setBlend(BlendMode mode) {
+    if (mode == BlendMode::None) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
     switch (mode) {
-        case BlendMode::None: glBlendFunc(GL_ONE, GL_ZERO); break;
         case BlendMode::Add: glBlendFunc(GL_ONE, GL_ONE); break;
         case BlendMode::Multiply: glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA); break;
         case BlendMode::Screen: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR); break;
@@ -212,6 +201,68 @@ struct Renderer::Gl {
     };
     std::vector<Level> levels;
     Stats* stats = nullptr;
+
+    // A batch's quads of one texture, drawn with one call.
+    struct Run {
+        std::uint8_t slot = 0;
+        Rectangle box;  // stage pixels that its quads cover
+        std::size_t firstQuad = 0;
+        std::size_t quadCount = 0;
+    };
+    std::vector<Vertex> ordered;        // the frame's vertices, each batch's runs one after another
+    std::vector<Run> runs;              // every batch's runs, in drawing order
+    std::vector<std::size_t> firstRun;  // a batch's first run; one more entry ends the last batch
+    std::vector<std::uint32_t> runOf;   // per quad of the frame, its run
+
+    // Gathers each batch's quads into runs of one texture. A quad joins the latest run of its texture
+    // when it overlaps none of the quads drawn after that run, so moving it changes no pixel; else a new
+    // run starts. Labels among icons of one atlas thus cost two calls, not one a label.
+    void order(const Painter& painter) {
+        const auto& in = painter.vertices();
+        const auto& batches = painter.batches();
+        runs.clear();
+        firstRun.assign(1, 0);
+        runOf.resize(in.size() / 4);
+        for (const Batch& b : batches) {
+            std::size_t first = runs.size();
+            for (std::size_t q = b.firstQuad; b.kind == Batch::Kind::Quads && q < b.firstQuad + b.quadCount; ++q) {
+                const Vertex* v = &in[q * 4];
+                float left = std::min({v[0].x, v[1].x, v[2].x, v[3].x});
+                float top = std::min({v[0].y, v[1].y, v[2].y, v[3].y});
+                Rectangle box{left, top, std::max({v[0].x, v[1].x, v[2].x, v[3].x}) - left,
+                              std::max({v[0].y, v[1].y, v[2].y, v[3].y}) - top};
+                std::size_t target = runs.size();
+                for (std::size_t r = runs.size(); r-- > first;) {
+                    if (runs[r].slot == v[0].slot) {
+                        target = r;
+                        break;
+                    }
+                    if (!runs[r].box.intersection(box).empty()) break;
+                }
+                if (target == runs.size()) {
+                    runs.push_back({v[0].slot, box, 0, 0});
+                } else {
+                    runs[target].box = runs[target].box.united(box);
+                }
+                ++runs[target].quadCount;
+                runOf[q] = static_cast<std::uint32_t>(target);
+            }
+            firstRun.push_back(runs.size());
+        }
+        std::size_t at = 0;
+        for (Run& r : runs) {
+            r.firstQuad = at;
+            at += r.quadCount;
+            r.quadCount = 0;
+        }
+        ordered.resize(at * 4);
+        for (const Batch& b : batches) {
+            for (std::size_t q = b.firstQuad; b.kind == Batch::Kind::Quads && q < b.firstQuad + b.quadCount; ++q) {
+                Run& r = runs[runOf[q]];
+                std::copy_n(&in[q * 4], 4, &ordered[(r.firstQuad + r.quadCount++) * 4]);
+            }
+        }
+    }
 
     bool build(std::string& error) {
         if (!quad.build(kQuadFragment, error) || !colorMatrix.build(kColorMatrixFragment, error) ||
@@ -311,8 +362,6 @@ struct Renderer::Gl {
                     static_cast<float>(-1 - 2 * l.area.x / l.area.width),
                     static_cast<float>(1 + 2 * l.area.y / l.area.height));
         glUniform1i(p.texture, 0);
-        for (int i = 0; i < Batch::kTextureSlots; ++i)
-            if (p.slots[i] >= 0) glUniform1i(p.slots[i], i);
     }
 
     void setClip(const std::optional<Rectangle>& clip) {
@@ -338,7 +387,6 @@ struct Renderer::Gl {
         glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, x));
         glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, u));
         glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(Vertex, r));
-        glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride, base + offsetof(Vertex, slot));
     }
 
     void drawQuads(std::size_t firstQuad, std::size_t count) {
@@ -574,9 +622,10 @@ void Renderer::draw(const Painter& painter, std::uint32_t clearColor) {
     glActiveTexture(GL_TEXTURE0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, g.vertexBuffer);
-    for (GLuint a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
+    for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
 
-    const auto& vertices = painter.vertices();
+    g.order(painter);
+    const auto& vertices = g.ordered;
     auto uploadVertices = [&] {
         glBindBuffer(GL_ARRAY_BUFFER, g.vertexBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
@@ -584,19 +633,20 @@ void Renderer::draw(const Painter& painter, std::uint32_t clearColor) {
     };
     uploadVertices();
 
-    for (const Batch& b : painter.batches()) {
+    const auto& batches = painter.batches();
+    for (std::size_t bi = 0; bi < batches.size(); ++bi) {
+        const Batch& b = batches[bi];
         switch (b.kind) {
             case Batch::Kind::Quads: {
                 if (b.quadCount == 0) break;
                 g.useProgram(g.quad);
                 g.setClip(b.clip);
                 setBlend(b.blend);
-                // Unused slots show white, so no unit is left without a texture.
-                for (int i = Batch::kTextureSlots - 1; i >= 0; --i) {
-                    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
-                    g.bindTexture(i < b.textureCount ? b.textures[static_cast<std::size_t>(i)].get() : nullptr);
+                for (std::size_t r = g.firstRun[bi]; r < g.firstRun[bi + 1]; ++r) {
+                    const Gl::Run& run = g.runs[r];
+                    g.bindTexture(run.slot < b.textureCount ? b.textures[run.slot].get() : nullptr);
+                    g.drawQuads(run.firstQuad, run.quadCount);
                 }
-                g.drawQuads(b.firstQuad, b.quadCount);
                 break;
             }
             case Batch::Kind::BeginLayer: {
@@ -623,6 +673,10 @@ void Renderer::draw(const Painter& painter, std::uint32_t clearColor) {
         }
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::finish() const {
+    if (gl_->ready) glFinish();
 }
 
 Bitmap Renderer::readPixels() const {

@@ -1,6 +1,7 @@
 // The GPU back of the display tree: plays a Painter's batches through OpenGL ES 2.
 //
-// One program draws every quad (untextured ones use a white pixel); each batch is one draw call.
+// One program draws every quad (untextured ones use a white pixel), one texture a draw call: each batch
+// is drawn as runs of one texture, a quad moved into an earlier run only past quads it does not overlap.
 // Filtered layers are drawn into off-screen targets and composed back through their filter. When the GL
 // context is lost, contextLost() forgets every GL object, and each texture uploads its kept pixels again
 // the next time it is drawn.
@@ -30,6 +31,8 @@ public:
     void setViewport(int width, int height);
     // Clears to `clearColor` (0xRRGGBB) and draws the frame.
     void draw(const Painter& painter, std::uint32_t clearColor);
+    // Returns once everything sent so far has been drawn: the frame's whole cost, for measuring it.
+    void finish() const;
     // The pixels of the frame just drawn, top row first, opaque.
     Bitmap readPixels() const;
 

@@ -1,11 +1,17 @@
 #include "game/core/ViewManager.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "game/core/BaseView.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenHooks.h"
 #include "game/events/EventDrive.h"
+#include "platform/anim/Juggler.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/display/Bitmap.h"
 
 namespace dugout {
 namespace {
@@ -72,6 +78,35 @@ TEST_F(ViewManagerTest, TheDevelopmentScreensAreRegistered) {
     ASSERT_NE(test, nullptr);
     test->closeBtnHandler(2000);
     EXPECT_TRUE(views->isOpenView(2000));
+}
+
+// A screen opened while other files are loading waits until they are in, a frame or so, and not a fixed
+// second more.
+TEST_F(ViewManagerTest, AScreenOpenedDuringAnotherLoadOpensAsSoonAsThatEnds) {
+    auto dir = std::filesystem::temp_directory_path() / ("dugout-views-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string picture = (dir / "waitingPanel.png").string();
+    ASSERT_TRUE(Bitmap(4, 4, 0xFFFFFFFF).writePng(picture));
+    auto& assets = AssetManager::main();
+    assets.enqueueBytes("someoneElses", ".xml", {'<', 'a', '/', '>'});
+    assets.loadQueue({});
+    ASSERT_TRUE(assets.loading());
+
+    views->registerView(602, [picture] {
+        auto view = std::make_shared<BaseView>(602);
+        view->setResUrl({picture});
+        return view;
+    });
+    auto view = views->openView(602);
+    ASSERT_NE(view, nullptr);
+    int frames = 0;
+    for (; !view->isInit && frames < 60; ++frames) Juggler::main().advanceTime(1.0 / 30);
+    EXPECT_TRUE(view->isInit);
+    EXPECT_LE(frames, 4);
+    EXPECT_NE(assets.findTexture("waitingPanel"), nullptr);
+    assets.removeTexture("waitingPanel");
+    assets.removeXml("someoneElses");
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

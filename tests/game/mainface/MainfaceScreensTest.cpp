@@ -36,6 +36,7 @@
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/ViewLockIcon.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "platform/anim/Clock.h"
 #include "platform/data/Json.h"
 #include "uiComponent/UiKitFixture.h"
 
@@ -50,6 +51,9 @@ class MainfaceScreens : public test::UiKit {
 protected:
     void SetUp() override {
         UiKit::SetUp();
+        // The server's clock runs on the loop's, as in the game: cooldowns end with the frames that pass,
+        // however fast the machine draws them.
+        Core::setLocalClock([] { return Clock::main().millis(); });
         Config::resourceUrl = std::string(DUGOUT_PACK_DIR) + "/assets";
         static bool tablesLoaded = false;
         if (!tablesLoaded) {
@@ -90,6 +94,7 @@ protected:
         ConfigCofObj::dataHash.clear();
         ImageLAssets::destroy();
         GameManager::getInstance().shutdown();
+        Core::setLocalClock(nullptr);
         UiKit::TearDown();
     }
 

@@ -108,7 +108,7 @@ TEST_F(Application, AFullFaceCostsFewDrawCallsAndLittleTime) {
     }
     std::sort(cpu.begin(), cpu.end());
     EXPECT_LT(app->lastFrame().drawCalls, 50);
-    EXPECT_LE(app->lastFrame().drawCalls, 2);  // the backdrop and the atlas share calls: four textures a call
+    EXPECT_LE(app->lastFrame().drawCalls, 2);  // a call for the backdrop, one for everything of the atlas
     RecordProperty("frame_cpu_ms", std::to_string(cpu[cpu.size() / 2]));
     std::printf("full face: %d draw calls, %d quads, %.3f ms of our own work a frame (median)\n",
                 app->lastFrame().drawCalls, app->lastFrame().quads, cpu[cpu.size() / 2]);

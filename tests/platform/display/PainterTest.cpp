@@ -81,6 +81,26 @@ TEST(Painter, QuadsBatchUntilTexturesRunOutOrBlendOrClipChanges) {
              s.addChild(image(b));
          },
          1},
+        {"a quad without alpha at any corner costs nothing",
+         [&](Sprite& s) {
+             auto touchArea = std::make_shared<Quad>(40, 40);
+             for (int i = 0; i < 4; ++i) touchArea->setVertexAlpha(i, 0);
+             s.addChild(image(a));
+             s.addChild(touchArea);
+             auto faded = std::make_shared<Quad>(40, 40);
+             faded->setVertexAlpha(0, 0);  // one corner of colour still shows
+             s.addChild(faded);
+         },
+         1},
+        {"unless it replaces what lies beneath",
+         [&](Sprite& s) {
+             auto eraser = std::make_shared<Quad>(40, 40);
+             for (int i = 0; i < 4; ++i) eraser->setVertexAlpha(i, 0);
+             eraser->setBlendMode(BlendMode::None);
+             s.addChild(image(a));
+             s.addChild(eraser);
+         },
+         2},
         {"a filtered object is drawn apart and composed back",
          [&](Sprite& s) {
              auto f = image(a);

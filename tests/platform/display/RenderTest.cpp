@@ -81,7 +81,9 @@ TEST_F(Render, ImagesOfOneAtlasAreOneDrawCallAndClipsCut) {
     EXPECT_EQ(shot.pixel(45, 55), 0xFF000000u);
 }
 
-TEST_F(Render, TexturesSharingACallEachShowTheirOwnPixels) {
+// A batch is drawn one texture at a time: each picture shows its own pixels, a picture moves back to an
+// earlier call of its texture only past pictures it does not overlap, and overlaps keep their order.
+TEST_F(Render, TexturesOfABatchShowTheirOwnPixelsAndOverlapsKeepTheirOrder) {
     const std::uint32_t colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00, 0xFF00FFFF};
     for (int i = 0; i < 5; ++i) {
         auto img = std::make_shared<Image>(Texture::fromColor(20, 20, colours[i]));
@@ -91,11 +93,38 @@ TEST_F(Render, TexturesSharingACallEachShowTheirOwnPixels) {
     auto plain = std::make_shared<Quad>(20, 20, 0xFF00FF);
     plain->setX(150);
     app->root().addChild(plain);
-    app->step(1.0 / 30);
-    EXPECT_EQ(app->lastFrame().drawCalls, 2);  // four textures a call
     Bitmap shot = app->screenshot();
     for (int i = 0; i < 5; ++i) EXPECT_EQ(shot.pixel(i * 30 + 10, 10), colours[i]) << i;
     EXPECT_EQ(shot.pixel(160, 10), 0xFFFF00FFu);
+    EXPECT_EQ(app->lastFrame().drawCalls, 6);
+
+    // Atlas, label, atlas, label, apart: the atlas's pictures share a call, and so do the labels'.
+    auto atlas = std::make_shared<TextureAtlas>(atlasPicture());
+    atlas->add("red", {0, 0, 32, 32});
+    atlas->add("blue", {32, 0, 32, 32});
+    auto label = Texture::fromColor(20, 20, 0xFFFFFFFF);
+    app->root().removeChildren();
+    for (int i = 0; i < 4; ++i) {
+        auto img = std::make_shared<Image>(i % 2 ? label : atlas->texture("red"));
+        img->setX(i * 40);
+        app->root().addChild(img);
+    }
+    app->step(1.0 / 30);
+    EXPECT_EQ(app->lastFrame().drawCalls, 2);
+
+    // Red under white under blue, each overlapping the last: three calls, and each on top of the one before.
+    app->root().removeChildren();
+    const char* names[] = {"red", nullptr, "blue"};
+    for (int i = 0; i < 3; ++i) {
+        auto img = std::make_shared<Image>(names[i] ? atlas->texture(names[i]) : label);
+        img->setPosition(i * 15, 40);
+        app->root().addChild(img);
+    }
+    shot = app->screenshot();
+    EXPECT_EQ(app->lastFrame().drawCalls, 3);
+    EXPECT_EQ(shot.pixel(10, 50), 0xFFFF0000u);
+    EXPECT_EQ(shot.pixel(22, 50), 0xFFFFFFFFu) << "the label lies over the red";
+    EXPECT_EQ(shot.pixel(33, 50), 0xFF0000FFu) << "the blue lies over the label";
 }
 
 TEST_F(Render, TrimmedRotatedAndCroppedFramesShowTheRightPixels) {

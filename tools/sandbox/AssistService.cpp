@@ -27,7 +27,8 @@ json offerOf(World& world, std::int64_t teamId, const std::vector<int>& skip) {
     const auto* other = world.club(teamId);
     if (!other) return nullptr;
     const json* best = nullptr;
-    for (const auto& card : other->value("players", json::array())) {
+    if (!other->contains("players")) return nullptr;
+    for (const auto& card : (*other)["players"]) {
         if (std::find(skip.begin(), skip.end(), card.value("playerId", 0)) != skip.end()) continue;
         if (!best || card.value("cap", 0LL) > best->value("cap", 0LL)) best = &card;
     }

@@ -336,7 +336,7 @@ json finish(Call& call) {
     if (match.value("gameType", 0) == kTypeUnion) {
         long long best = 0;
         const json* star = nullptr;
-        for (const auto& card : club.value("players", json::array()))
+        for (const auto& card : club["players"])
             if (!star || card.value("cap", 0LL) > best) {
                 star = &card;
                 best = card.value("cap", 0LL);

@@ -117,7 +117,9 @@ void PKFriendItem::update(const PKFriendVo& offer) {
     removeChildren(0, -1, true);
     auto& friends = GameManager::getInstance().friendManager;
     isFriend = friends && friends->isFriend(offer.frId);
+    // The backing takes the row's taps.
     auto bg = pkdraw::image(this, "pkfriend_bg");
+    bg->setTouchable(true);
     bg->setWidth(kListW - 10);
     bg->setHeight(kHeight - 8);
     highlight_ = pkdraw::image(this, "pkfriend_select_bg");

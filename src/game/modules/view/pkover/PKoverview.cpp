@@ -675,7 +675,7 @@ void PKoverview::fill() {
             winV_->setBtnGoBack();
             unionCount(*winV_);
         } else if (r.gameType == PKMain::GAME_TYPE_EUROPEAN_CHANGLLEN && m->routes.europeAuto &&
-                   m->routes.europeAuto()) {
+                   m->routes.europeAuto() && m->routes.startEuropeAutoPk) {
             winV_->showCancelBtn();
         }
     } else {

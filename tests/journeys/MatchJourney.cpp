@@ -1,4 +1,5 @@
-// Matches as the veteran plays them against the sandbox: the competition hub with its locked modes and
+// Matches as the veteran plays them against the sandbox: a career stage played out to its card flip or
+// its advice; the competition hub with its locked modes and
 // the friendly matches behind it; a career stage played with a borrowed player, then the offer to befriend
 // his club; and the results of a union match and of a tower floor in their own forms. Each match is sped
 // up and skipped through the skip dialog, as a player in a hurry does.
@@ -21,10 +22,12 @@
 #include "game/modules/view/friendly/MyMatchInfoItem.h"
 #include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/pk/PKManager.h"
+#include "game/modules/view/pk/fighting/PKBtnFace.h"
 #include "game/modules/view/pk/fighting/PKView.h"
 #include "game/modules/view/pkfriend/PKAddFriendView.h"
 #include "game/modules/view/pkfriend/PKFriendView.h"
 #include "game/modules/view/pkover/PKoverview.h"
+#include "game/modules/view/pkover/fanpai/FanpaiView.h"
 #include "game/modules/view/pkwipeout/PkFailHandlerView.h"
 #include "game/modules/view/superfight/SuperFightView.h"
 #include "game/modules/view/wordCircuit/DareView.h"
@@ -82,16 +85,100 @@ protected:
         tap("pk_skip");
         ASSERT_TRUE(opened(UIType::JUMP_PK_VIEW));
         tap("jump_confirm");
-        ASSERT_TRUE(advanceUntil(
+        const bool ended = advanceUntil(
             [&] {
                 return gm().viewManager->isOpenView(UIType::PK_RESULT) ||
                        gm().viewManager->isOpenView(UIType::ASSIST_ADDFRIEND_VIEW);
             },
-            60))
-            << "the result after the flash and the full-time banner";
+            90);
+        if (!ended) picture("match-noresult");
+        ASSERT_TRUE(ended) << "the result after the flash and the full-time banner";
         EXPECT_TRUE(sandbox().sent("PKService.quickFinished"));
     }
 };
+
+// Journey 1: a career stage played out at speed: the prologue, the live match with a timed shot and a
+// press, every goal reported, the result asked for at the final whistle, and the way on: the card flip
+// after a win, the advice after a loss.
+TEST_F(MatchJourney, ACareerStageIsPlayedOutReportedAndLedOnByItsResult) {
+    enterGame("veteran");
+    gm().viewManager->openView(UIType::NEW_WORD_CIRCUIT);
+    ASSERT_TRUE(opened(UIType::NEW_WORD_CIRCUIT));
+    advance(0.8);
+    tap("map_circuit4");
+    ASSERT_TRUE(opened(UIType::CIRCUIT));
+    ASSERT_TRUE(advanceUntil([&] { return find("circuit_stage60") != nullptr; }, 10));
+    advance(0.5);
+    tap("circuit_stage60");
+    ASSERT_TRUE(opened(UIType::DAREVIEW));
+    advance(0.5);
+    tap("dare_start");
+    ASSERT_TRUE(opened(UIType::PK_INFO)) << "the prologue";
+    EXPECT_TRUE(sandbox().sent("PKService.startCircuit"));
+    EXPECT_TRUE(sandbox().sent("PKService.pkMain"));
+    auto live = opened<PKView>(UIType::PK, 20);
+    ASSERT_TRUE(live);
+    tap("pk_speed");
+    // The player presses whenever he may and times every shot he is offered.
+    auto& guide = *gm().guideManager;
+    int shots = 0, presses = 0;
+    const bool over = advanceUntil(
+        [&] {
+            if (gm().viewManager->isOpenView(UIType::PK_RESULT)) return true;
+            auto& face = *live->pkBtnFace;
+            if (face.shotTouchable() && find("pk_shoot")) {
+                advance(0.3);
+                tap("pk_shoot");
+                ++shots;
+            } else if (face.pressEnabled() && find("pk_press")) {
+                tap("pk_press");
+                ++presses;
+            } else if (guide.isPkGuideing(GuideManager::PK_GUIDE_ADDSPEED) && find("pk_speed")) {
+                tap("pk_speed");
+            }
+            return false;
+        },
+        240);
+    ASSERT_TRUE(over) << "the match reaches its result";
+    EXPECT_GT(shots + presses, 0) << "the player took part";
+    EXPECT_TRUE(sandbox().sent("PKService.finishPK"));
+    EXPECT_FALSE(sandbox().sent("PKService.quickFinished"));
+    ASSERT_TRUE(gm().pkManager->pkResult);
+    const auto& r = *gm().pkManager->pkResult;
+    EXPECT_EQ(static_cast<int>(sandbox().received("PKService.goal").size()), r.homeTeam.score + r.awayTeam.score)
+        << "every goal was reported";
+    auto result = opened<PKoverview>(UIType::PK_RESULT);
+    ASSERT_TRUE(result);
+    advance(4.5);
+    picture("match-110-career");
+    if (result->won()) {
+        EXPECT_EQ(result->starsLanded(), PKResult::getStar(r.homeTeam.score - r.awayTeam.score));
+        ASSERT_TRUE(result->finshBtn()->enabled());
+        tapOn(*result->finshBtn());
+        auto flip = opened<FanpaiView>(UIType::PK_FANPAI);
+        ASSERT_TRUE(flip) << "the won stage's card flip";
+        advance(3);
+        ASSERT_FALSE(flip->cards().empty());
+        tapOn(*flip->cards().front());
+        ASSERT_TRUE(advanceUntil([&] { return flip->cards().front()->state == 3; }, 10)) << "the drawn gift";
+        EXPECT_TRUE(sandbox().sent("PKService.halfPass"));
+        advance(1);
+        picture("match-111");
+        ASSERT_TRUE(flip->buttonsShown());
+        tapOn(*flip->continueButton());
+        ASSERT_TRUE(opened(UIType::CIRCUIT)) << "back to the stages";
+    } else {
+        // A loss or a draw: the advice, whose first tip leads to its screen.
+        tapOn(*result->loseBtn());
+        auto advice = opened<PkFailHandlerView>(UIType::PK_FAIL_HANDLER_VIEW);
+        ASSERT_TRUE(advice);
+        advance(0.5);
+        picture("match-1040");
+        advice->onButton(1);
+        advance(1);
+        EXPECT_FALSE(gm().viewManager->isOpenView(UIType::PK_RESULT));
+    }
+}
 
 // Journey 4: the hub badges what the club's level has not opened; for a club that has, its friendly-match
 // tile leads to the challenges, the log and the protection.

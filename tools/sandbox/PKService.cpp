@@ -20,8 +20,9 @@ using json = nlohmann::json;
 
 constexpr int kNoMatch = 1300001;
 constexpr int kNoEleven = 1300002;
-constexpr int kRounds = 2000;  // a match's rounds, as the client counts them for a skip
-constexpr int kGiftCoins = 2;  // a half-pass gift of coins
+constexpr int kRounds = 2000;    // a match's rounds, as the client counts them for a skip
+constexpr int kGiftCoins = 2;    // a half-pass gift of coins
+constexpr int kGiftCoupons = 6;  // and of coupons
 constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);  // read by column name only
 
 // Game types as the result screen tells them apart.
@@ -220,21 +221,21 @@ const Services::Answer startFriendPK("PKService.startFriendPK", [](Call& call) {
 });
 const Services::Answer startBattleNetMatch("PKService.startBattleNetMatch", [](Call& call) {
     const auto mine = homeStrength(call.club());
-    return start(call, kTypeBattleNet, rivalClub(call.world, 700000 + call.number("index"), "远东联队", 7, 2, mine));
+    return start(call, kTypeBattleNet, rivalClub(call.world, 700000 + call.number("index"), "远东联队", 9007, 2, mine));
 });
 const Services::Answer startBattleUnionMatch("PKService.startBattleUnionMatch", [](Call& call) {
     const auto mine = homeStrength(call.club());
-    return start(call, kTypeUnion, rivalClub(call.world, 710001, "联盟守卫", 9, 1, mine * 9 / 10));
+    return start(call, kTypeUnion, rivalClub(call.world, 710001, "联盟守卫", 9009, 1, mine * 9 / 10));
 });
 const Services::Answer startMyWorldCup("PKService.startMyWorldCup", [](Call& call) {
     const auto mine = homeStrength(call.club());
-    return start(call, kTypeWorldCup, rivalClub(call.world, 720001, "世界杯劲旅", 11, 3, mine));
+    return start(call, kTypeWorldCup, rivalClub(call.world, 720001, "世界杯劲旅", 9011, 3, mine));
 });
 const Services::Answer startBattleBossMatch("PKService.startBattleBossMatch", [](Call& call) {
     const auto mine = homeStrength(call.club());
     return start(call, kTypeBoss,
-                 rivalClub(call.world, call.number("oppTeamId") > 0 ? call.number("oppTeamId") : 730001, "塔楼守护者",
-                           5, 2, mine * 11 / 10));
+                 rivalClub(call.world, call.number("oppTeamId") > 0 ? call.number("oppTeamId") : 730001, "世界首领",
+                           9005, 2, mine * 11 / 10));
 });
 
 const Services::Answer pkMain("PKService.pkMain", [](Call& call) {
@@ -298,6 +299,13 @@ json finish(Call& call) {
             if (!held) club["props"].push_back({{"id", propId}, {"propId", propId}, {"count", 2}});
         }
     }
+    // A career stage won: three face-down gifts to flip for.
+    if (won && match.value("gameType", 0) == kTypeCircuit) {
+        homeSide["halfPass"] =
+            json::array({{{"id", 1}, {"giftType", kGiftCoins}, {"giftValue", 500}, {"acquireRate", 40}},
+                         {{"id", 2}, {"giftType", kGiftCoupons}, {"giftValue", 10}, {"acquireRate", 20}},
+                         {{"id", 3}, {"giftType", kGiftCoins}, {"giftValue", 1000}, {"acquireRate", 40}}});
+    }
     const auto& away_ = match["away"];
     json awaySide = {
         {"teamId", away_["teamId"]}, {"teamName", away_["teamName"]}, {"teamLogo", away_["teamLogo"]}, {"score", away},
@@ -344,7 +352,7 @@ json finish(Call& call) {
         extra = {{"aiFlag", won ? 1 : 6},
                  {"playerId", star ? star->value("playerId", 0) : 0},
                  {"logoId", team.value("logoId", 1)},
-                 {"aiMsg", won ? "本场表现出色，公会为你骄傲！" : "惜败对手，下一个对手正在等你。"},
+                 {"aiMsg", won ? "本场表现出色，公会为你骄傲！" : "未能取胜，下一个对手正在等你。"},
                  {"reputation", won ? 30 : 10}};
     }
     club["match"] = nullptr;

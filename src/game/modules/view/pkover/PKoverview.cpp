@@ -45,7 +45,10 @@ constexpr double kStarDelay[3] = {0, 0.3, 0.7};
 constexpr double kSlotX = 468, kSlotStep = 100, kSlotY = 258;
 constexpr double kFromX = 318, kFromStep = 250, kFromY = 520;
 constexpr double kBurstScale = 1.5;
-constexpr double kRowX = 193, kRowY = 380;
+constexpr double kRowX = 193, kRowY = 392;
+// The panels' way on, below the reward row.
+constexpr double kButtonY = 548;
+constexpr double kCardScale = 0.8;
 
 PKManager* manager() {
     return GameManager::getInstance().pkManager.get();
@@ -247,7 +250,7 @@ void WinV::init() {
         built_ = true;
         pkdraw::image(this, "pkOverImg3", 0, 300);
         pkdraw::image(this, "pkOverImg4", 1136, 300)->setScaleX(-1);
-        centre_ = pkdraw::image(this, "pkOverImg5", 418, -4);
+        centre_ = pkdraw::image(this, "pkOverImg5", 418, 4);
         for (int i = 0; i < 3; ++i) {
             const double x = kSlotX + kSlotStep * i;
             pkdraw::image(this, "pkOverImg8", x - 48, kSlotY - 48)->setAlpha(0.6);
@@ -274,10 +277,10 @@ void WinV::init() {
         const bool taskReady = grade() < kTaskGrade && tasks && tasks->hasTaskFinsh();
         const std::string label = flip || taskReady ? LanguageBag::getWords(103513) : std::string("继续比赛");
         if (num_ >= 3) {
-            finshBtn = wideButton(*this, "buttonImg2", label, 423, 440, 230, 0xFFFFFF);
+            finshBtn = wideButton(*this, "buttonImg2", label, 423, kButtonY, 230, 0xFFFFFF);
             shareBtn = Button::create(pkdraw::texture("gamesharebtn"));
             shareBtn->setName("result_share");
-            shareBtn->setPosition(663, 440);
+            shareBtn->setPosition(663, kButtonY);
             shareBtn->setScaleWhenDown(0.9);
             addChild(shareBtn);
             // A guest may not share.
@@ -288,7 +291,7 @@ void WinV::init() {
                 if (auto* mm = manager(); mm && mm->routes.share) mm->routes.share();
             }));
         } else {
-            finshBtn = wideButton(*this, "buttonImg2", label, 403, 440, 330, 0xFFFFFF);
+            finshBtn = wideButton(*this, "buttonImg2", label, 403, kButtonY, 330, 0xFFFFFF);
         }
         finshBtn->setName("result_finish");
         finshBtn->onTriggered.add(Callback<>(this, &WinV::onFinish));
@@ -448,8 +451,8 @@ void LostV::update() {
         built_ = true;
         pkdraw::image(this, "pkOverImg1", 0, 300);
         pkdraw::image(this, "pkOverImg2", 1136, 300)->setScaleX(-1);
-        centre_ = pkdraw::image(this, "pkOverImg6", 418, -4);
-        button = wideButton(*this, "buttonImg2", LanguageBag::getWords(104830), 403, 440, 330, 0xFFFFFF);
+        centre_ = pkdraw::image(this, "pkOverImg6", 418, 4);
+        button = wideButton(*this, "buttonImg2", LanguageBag::getWords(104830), 403, kButtonY, 330, 0xFFFFFF);
         button->setName("result_advice");
         button->onTriggered.add(Callback<>::bind(this, [] { PKLinks::get().openView(kAdvice, false); }));
     }
@@ -540,6 +543,7 @@ void RewardPlayer::update(const DropReward& reward) {
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         auto& card = cards_[i];
         card->setName("result_reward" + std::to_string(i));
+        card->setScale(kCardScale);
         card->setPosition(-1136, 0);
         addChild(card);
         const int k = static_cast<int>(i);
@@ -707,7 +711,9 @@ void PKoverview::fill() {
 void PKoverview::afterStars() {
     if (closed_) return;
     auto* m = manager();
-    if (m && m->pkResult && m->pkResult->homeTeam.reward) rewardPlayer_->update(*m->pkResult->homeTeam.reward);
+    // The union block stands where the row would; a union result shows its honours instead.
+    if (m && m->pkResult && m->pkResult->homeTeam.reward && !winV_->unionBlock())
+        rewardPlayer_->update(*m->pkResult->homeTeam.reward);
     if (winV_->finshBtn) winV_->finshBtn->setEnabled(true);
     if (winV_->shareBtn) winV_->shareBtn->setEnabled(true);
     auto& career = GameManager::getInstance().circuitManager;

@@ -7,6 +7,9 @@
 #include "World.h"
 
 namespace sandbox {
+
+// The friend-assist lineup, kept for the next match (AssistService.cpp).
+nlohmann::json assistLineup(Call& call);
 namespace {
 
 using nlohmann::json;
@@ -92,7 +95,7 @@ const Services::Answer upgradeTactics("LineupService.upgradeTactics", [](Call& c
 
 // The positions sent before a match with a borrowed player are the server's to use in that match only.
 const Services::Answer updateLineupPosition("LineupService.updateLineupPosition",
-                                            [](Call& call) { return json::object(); });
+                                            [](Call& call) { return assistLineup(call); });
 
 }  // namespace
 }  // namespace sandbox

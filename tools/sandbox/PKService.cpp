@@ -20,13 +20,14 @@ using json = nlohmann::json;
 
 constexpr int kNoMatch = 1300001;
 constexpr int kNoEleven = 1300002;
-constexpr int kRounds = 2000;  // a match's rounds, as the client counts them for a skip
-constexpr int kGiftCoins = 2;  // a half-pass gift of coins
+constexpr int kRounds = 2000;    // a match's rounds, as the client counts them for a skip
+constexpr int kGiftCoins = 2;    // a half-pass gift of coins
+constexpr int kGiftCoupons = 6;  // and of coupons
 constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);  // read by column name only
 
 // Game types as the result screen tells them apart.
-constexpr int kTypeCircuit = 1, kTypeAthletics = 3, kTypeFriend = 4, kTypeBattleNet = 15, kTypeUnion = 17,
-              kTypeWorldCup = 5, kTypeBoss = 18;
+constexpr int kTypeCircuit = 1, kTypeAthletics = 3, kTypeFriend = 4, kTypeBattleNet = 15, kTypeBoss = 16,
+              kTypeUnion = 17, kTypeWorldCup = 5, kTypeTower = 18;
 
 // The attribute names of a card, and the side's description as the match screens read it.
 json pkPlayer(const json& card, int order) {
@@ -60,16 +61,26 @@ json homeClub(const json& club) {
     for (const auto& lineup : club.value("lineups", json::array())) {
         if (lineup.value("type", 0) == current) slots = lineup.value("playerPosition", json::object());
     }
+    // A borrowed player plays on the place that the positions sent with him leave free.
+    const json* assist = club.contains("assist") && club["assist"].is_object() ? &club["assist"] : nullptr;
+    if (assist) slots = (*assist)["positions"];
     json players = json::array();
     long long strength = 0;
     for (int slot = 1; slot <= 11; ++slot) {
+        bool filled = false;
         for (const auto& card : club.value("players", json::array())) {
             const auto key = std::to_string(card.value("id", 0LL));
             if (slots.value(key, 0) == slot) {
                 players.push_back(pkPlayer(card, slot));
                 strength += card.value("cap", 0LL) / 100;
+                filled = true;
                 break;
             }
+        }
+        if (!filled && assist) {
+            players.push_back(pkPlayer((*assist)["card"], slot));
+            strength += (*assist)["card"].value("cap", 0LL) / 100;
+            assist = nullptr;
         }
     }
     return {{"isHome", true},
@@ -200,7 +211,7 @@ const Services::Answer startCircuitFB("PKService.startCircuitFB",
 const Services::Answer startAllStarFB("PKService.startAllStarFB",
                                       [](Call& call) { return startStageLike(call, kTypeCircuit); });
 const Services::Answer startEuropeMatch("PKService.startEuropeMatch",
-                                        [](Call& call) { return startStageLike(call, kTypeCircuit); });
+                                        [](Call& call) { return startStageLike(call, kTypeTower); });
 
 const Services::Answer startAthletics("PKService.startAthletics", [](Call& call) {
     return start(call, kTypeAthletics, clubRival(call, call.number("teamId")));
@@ -210,21 +221,21 @@ const Services::Answer startFriendPK("PKService.startFriendPK", [](Call& call) {
 });
 const Services::Answer startBattleNetMatch("PKService.startBattleNetMatch", [](Call& call) {
     const auto mine = homeStrength(call.club());
-    return start(call, kTypeBattleNet, rivalClub(call.world, 700000 + call.number("index"), "远东联队", 7, 2, mine));
+    return start(call, kTypeBattleNet, rivalClub(call.world, 700000 + call.number("index"), "远东联队", 9007, 2, mine));
 });
 const Services::Answer startBattleUnionMatch("PKService.startBattleUnionMatch", [](Call& call) {
     const auto mine = homeStrength(call.club());
-    return start(call, kTypeUnion, rivalClub(call.world, 710001, "联盟守卫", 9, 1, mine * 9 / 10));
+    return start(call, kTypeUnion, rivalClub(call.world, 710001, "联盟守卫", 9009, 1, mine * 9 / 10));
 });
 const Services::Answer startMyWorldCup("PKService.startMyWorldCup", [](Call& call) {
     const auto mine = homeStrength(call.club());
-    return start(call, kTypeWorldCup, rivalClub(call.world, 720001, "世界杯劲旅", 11, 3, mine));
+    return start(call, kTypeWorldCup, rivalClub(call.world, 720001, "世界杯劲旅", 9011, 3, mine));
 });
 const Services::Answer startBattleBossMatch("PKService.startBattleBossMatch", [](Call& call) {
     const auto mine = homeStrength(call.club());
     return start(call, kTypeBoss,
-                 rivalClub(call.world, call.number("oppTeamId") > 0 ? call.number("oppTeamId") : 730001, "塔楼守护者",
-                           5, 2, mine * 11 / 10));
+                 rivalClub(call.world, call.number("oppTeamId") > 0 ? call.number("oppTeamId") : 730001, "世界首领",
+                           9005, 2, mine * 11 / 10));
 });
 
 const Services::Answer pkMain("PKService.pkMain", [](Call& call) {
@@ -274,6 +285,26 @@ json finish(Call& call) {
                      {"propMap", json::object()}};
     if (won) {
         homeSide["dropReward"] = {{"fp", coins}, {"fk", 0}, {"exp", experience}, {"tacIntegral", 0}, {"prestige", 2}};
+        // A win by two goals or more drops two of the first prop of the catalogue, paid into the bag.
+        const auto props = call.world.tables().rows("t_prop");
+        if (home - away >= 2 && !props.empty()) {
+            const auto propId = props.front().number("equipmentId", 0);
+            homeSide["dropReward"]["prop"] = json::array({{{"id", propId}, {"count", 2}}});
+            bool held = false;
+            for (auto& p : club["props"])
+                if (p.value("propId", 0LL) == propId) {
+                    p["count"] = p.value("count", 0) + 2;
+                    held = true;
+                }
+            if (!held) club["props"].push_back({{"id", propId}, {"propId", propId}, {"count", 2}});
+        }
+    }
+    // A career stage won: three face-down gifts to flip for.
+    if (won && match.value("gameType", 0) == kTypeCircuit) {
+        homeSide["halfPass"] =
+            json::array({{{"id", 1}, {"giftType", kGiftCoins}, {"giftValue", 500}, {"acquireRate", 40}},
+                         {{"id", 2}, {"giftType", kGiftCoupons}, {"giftValue", 10}, {"acquireRate", 20}},
+                         {{"id", 3}, {"giftType", kGiftCoins}, {"giftValue", 1000}, {"acquireRate", 40}}});
     }
     const auto& away_ = match["away"];
     json awaySide = {
@@ -308,18 +339,33 @@ json finish(Call& call) {
         club["friendScores"][std::to_string(match["away"].value("teamId", 0LL))] = {{"mine", home}, {"theirs", away}};
         stat["dailyFriendGameCount"] = std::max(0, stat.value("dailyFriendGameCount", 0) - 1);
     }
+    // A union match: the honour both ways, and the server's word on the club's best player.
+    json extra = nullptr;
+    if (match.value("gameType", 0) == kTypeUnion) {
+        long long best = 0;
+        const json* star = nullptr;
+        for (const auto& card : club["players"])
+            if (!star || card.value("cap", 0LL) > best) {
+                star = &card;
+                best = card.value("cap", 0LL);
+            }
+        extra = {{"aiFlag", won ? 1 : 6},
+                 {"playerId", star ? star->value("playerId", 0) : 0},
+                 {"logoId", team.value("logoId", 1)},
+                 {"aiMsg", won ? "本场表现出色，公会为你骄傲！" : "未能取胜，下一个对手正在等你。"},
+                 {"reputation", won ? 30 : 10}};
+    }
     club["match"] = nullptr;
     club["isPking"] = false;
+    club.erase("assist");
     call.world.changed();
     call.push("TeamService.userTeamUpdated", team);
     call.push("TeamService.userTeamStatUpdated", stat);
-    return json{{"result",
-                 {{"gameId", match["gameId"]},
-                  {"gameType", match["gameType"]},
-                  {"sessionId", 0},
-                  {"mvpPlayer", 0},
-                  {"homeTeam", std::move(homeSide)},
-                  {"awayTeam", std::move(awaySide)}}}};
+    json result = {
+        {"gameId", match["gameId"]},       {"gameType", match["gameType"]},  {"sessionId", 0}, {"mvpPlayer", 0},
+        {"homeTeam", std::move(homeSide)}, {"awayTeam", std::move(awaySide)}};
+    if (!extra.is_null()) result["obj"] = std::move(extra);
+    return json{{"result", std::move(result)}};
 }
 
 const Services::Answer finishPK("PKService.finishPK", [](Call& call) { return finish(call); });

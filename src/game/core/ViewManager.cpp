@@ -41,6 +41,7 @@
 #include "game/modules/view/pk/jump/JumpAlertView.h"
 #include "game/modules/view/pk/prologue/PKInfoView.h"
 #include "game/modules/view/pkfriend/PKAddFriendView.h"
+#include "game/modules/view/pkfriend/PKFriendView.h"
 #include "game/modules/view/pkover/PKoverview.h"
 #include "game/modules/view/pkover/fanpai/FanpaiView.h"
 #include "game/modules/view/pkwipeout/PKWipeOutView.h"
@@ -134,6 +135,7 @@ void ViewManager::init() {
         {UIType::SINGLE_NEW_PLAYER_INFOS_VIEW, [] { return std::make_shared<SinglePlayerInfosView>(); }},
         {UIType::FRIENDLY_MATCH, [] { return std::make_shared<FriendlyMatchView>(); }},
         {UIType::ASSIST_ADDFRIEND_VIEW, [] { return std::make_shared<PKAddFriendView>(); }},
+        {UIType::PK_FRIEND_VIEW, [] { return std::make_shared<PKFriendView>(); }},
         {2000, [] { return std::make_shared<TestView>(); }},
         {10000, [] { return std::make_shared<Ceshi>(); }},
     };

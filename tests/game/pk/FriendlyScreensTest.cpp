@@ -19,7 +19,9 @@
 #include "game/manager/CircuitManager.h"
 #include "game/manager/EquipManager.h"
 #include "game/manager/FriendManager.h"
+#include "game/manager/LineUpManager.h"
 #include "game/manager/PlayerManager.h"
+#include "game/modules/DataModules/Friend.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/friendly/CountDownPanel.h"
 #include "game/modules/view/friendly/FriendlyChallengeItem.h"
@@ -30,6 +32,7 @@
 #include "game/modules/view/friendly/MyMatchInfoItem.h"
 #include "game/modules/view/friendly/ScorePanel.h"
 #include "game/modules/view/pkfriend/PKAddFriendView.h"
+#include "game/modules/view/pkfriend/PKFriendView.h"
 #include "game/modules/view/pkover/PKoverview.h"
 #include "game/modules/view/pkover/fanpai/FanpaiView.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
@@ -386,7 +389,7 @@ TEST_F(FriendlyScreens, AUnionResultSearchesTheNextOpponentAndRetriesErrors) {
 
     result->onUnionButton(1);
     EXPECT_EQ(result->searchCounter(), "00");
-    EXPECT_FALSE(result->touchable());
+    EXPECT_FALSE(result->lostV()->touchable());
     wait(1.05);
     EXPECT_EQ(count("PKService.startBattleUnionMatch"), 0);
     wait(1.0);  // the drawn tick: 1 + 3 x 0.5, whole part
@@ -399,7 +402,7 @@ TEST_F(FriendlyScreens, AUnionResultSearchesTheNextOpponentAndRetriesErrors) {
     ASSERT_EQ(count("PKService.startBattleUnionMatch"), 2) << "an error is retried 5 s later";
     last("PKService.startBattleUnionMatch")->ok(Value::object());
     EXPECT_EQ(result->searchCounter(), "");
-    EXPECT_TRUE(result->touchable());
+    EXPECT_TRUE(result->lostV()->touchable());
     EXPECT_EQ(count("PKService.pkMain"), 1) << "the next match's data";
     result->close();
 }
@@ -487,6 +490,211 @@ TEST_F(FriendlyScreens, TheFlipFacesOfEquipmentAndPlayersComeFromTheTables) {
     }
     gm.playerManager->playerBaseData = nullptr;
     gm.equipManager.reset();
+}
+
+}  // namespace
+}  // namespace dugout
+
+namespace dugout {
+namespace {
+
+// The placing rule on its own: the weakest own player of the borrowed player's role, not stronger than
+// the offer, the later among equals; none such keeps the borrowed player beside the pitch.
+TEST(FriendAssist, TheBorrowedPlayerTakesTheWeakestPlaceOfHisRoleOrStaysBeside) {
+    std::array<std::shared_ptr<DataModules::TeamPlayer>, 13> onPosition{};
+    const int caps[12] = {0, 600, 400, 350, 350, 500, 450, 450, 450, 520, 520, 520};
+    for (int p = 1; p <= 11; ++p) {
+        auto card = std::make_shared<DataModules::TeamPlayer>();
+        card->cap = caps[p];
+        card->position = PKFriendView::role(1, p);
+        onPosition[static_cast<std::size_t>(p)] = card;
+    }
+    onPosition[6].reset();  // an empty place is never chosen
+    struct Case {
+        int role, cap, place;
+    } cases[] = {{1, 380, 4}, {1, 300, 12}, {1, 350, 4}, {0, 600, 1}, {0, 599, 12}, {2, 450, 8}, {3, 9999, 11}};
+    for (const auto& c : cases) {
+        DataModules::TeamPlayer assist;
+        assist.position = c.role;
+        assist.cap = c.cap;
+        EXPECT_EQ(PKFriendView::placeFor(1, assist, onPosition), c.place) << c.role << " " << c.cap;
+    }
+    EXPECT_EQ(PKFriendView::role(3, 6), 1);
+    EXPECT_EQ(PKFriendView::point(2, 6), (Point{242, 267}));
+    EXPECT_EQ(PKFriendView::point(3, 12), (Point{106, 137}));
+}
+
+class FriendAssistScreen : public FriendlyScreens {
+protected:
+    void SetUp() override {
+        FriendlyScreens::SetUp();
+        auto& gm = GameManager::getInstance();
+        gm.circuitManager = std::make_shared<CircuitManager>();
+        gm.friendManager = std::make_shared<FriendManager>();
+        gm.lineupManager = std::make_shared<LineUpManager>();
+        gm.lineupManager->send = [this](std::string_view id, Value params, LineUpManager::Reply) {
+            lineups.push_back(params);
+            (void)id;
+        };
+        Friend known;
+        known.friendId = 301;
+        gm.friendManager->addFriend(known);
+        auto& pm = *gm.playerManager;
+        pm.team->currLineup = 1;
+        // Formation 1: a keeper, defenders of 400, 350, 350 and 500, three midfielders and three forwards.
+        const int caps[12] = {0, 600, 400, 350, 350, 500, 450, 450, 450, 520, 520, 520};
+        for (int p = 1; p <= 11; ++p)
+            catalogue[3000 + p] = player("球员" + std::to_string(p), PKFriendView::role(1, p));
+        catalogue[4001] = player("借来的后卫", 1);
+        catalogue[4002] = player("借来的前锋", 3);
+        for (int p = 1; p <= 12; ++p) {
+            auto card = std::make_shared<DataModules::TeamPlayer>();
+            card->id = 500 + p;
+            card->playerId = p == 12 ? 3099 : 3000 + p;
+            card->position = p == 12 ? 2 : PKFriendView::role(1, p);
+            card->currPosition = p == 12 ? 0 : p;
+            card->cap = p == 12 ? 300 : caps[p];
+            card->setName(p == 12 ? "板凳" : "球员" + std::to_string(p));
+            pm.teamPlayerList.push_back(card);
+        }
+        pm.playerBaseData = &catalogue;
+        stage = std::make_shared<Circuit>();
+        stage->circuitId = 12;
+        stage->circuitMode = 0;
+    }
+    void TearDown() override {
+        if (assist) assist->close();
+        assist.reset();
+        auto& gm = GameManager::getInstance();
+        gm.circuitManager.reset();
+        gm.friendManager.reset();
+        gm.lineupManager.reset();
+        FriendlyScreens::TearDown();
+    }
+    static std::shared_ptr<Player> player(const std::string& name, int role) {
+        auto p = std::make_shared<Player>();
+        p->name = name;
+        p->position = role;
+        p->quality = 3;
+        return p;
+    }
+    void openAssist() {
+        assist = std::make_shared<PKFriendView>();
+        assist->open();
+        EventDrive::doEvent(CircuitManager::PKFRIEND_NEED_DATA, PKFriendNeed{0, 0, stage});
+        for (int i = 0; i < 400 && !assist->isInit; ++i) app->step(0.02);
+        ASSERT_TRUE(assist->isInit);
+        app->root().addChild(assist);
+        ASSERT_NE(last("FriendService.queryPlayerAssist"), nullptr);
+        answer("FriendService.queryPlayerAssist", R"({"list": [
+            {"id": 9001, "cap": 380, "frId": 301, "frNm": "蓝湾猎鹰", "lv": 40, "plyCap": 38000, "plyGrd": 20,
+             "plyId": 4001, "lnType": 2, "lnLv": 5},
+            {"id": 9002, "cap": 300, "frId": 302, "frNm": "北岸联队", "lv": 35, "plyCap": 30000, "plyGrd": 18,
+             "plyId": 4001, "lnType": 1, "lnLv": 3},
+            {"id": 9003, "cap": 700, "frId": 302, "frNm": "北岸联队", "lv": 35, "plyCap": 70000, "plyGrd": 30,
+             "plyId": 3010, "lnType": 1, "lnLv": 3}]})");
+    }
+    int positionOf(int cardId) {
+        for (const auto& c : GameManager::getInstance().playerManager->teamPlayerList)
+            if (c->id == cardId) return c->currPosition;
+        return -1;
+    }
+    void drag(Point from, Point to) {
+        app->injectTouch(TouchPhase::Began, from.x + 20, from.y + 20);
+        app->step(0.02);
+        app->injectTouch(TouchPhase::Moved, to.x + 20, to.y + 20);
+        app->step(0.02);
+        app->injectTouch(TouchPhase::Ended, to.x + 20, to.y + 20);
+        app->step(0.02);
+    }
+    std::map<int, std::shared_ptr<Player>> catalogue;
+    std::shared_ptr<Circuit> stage;
+    std::shared_ptr<PKFriendView> assist;
+    std::vector<Value> lineups;
+};
+
+TEST_F(FriendAssistScreen, ChoosingPlacesTheBorrowedPlayerSwapsSendTheLineupAndTheStartKeepsAStranger) {
+    openAssist();
+    EXPECT_EQ(assist->countText(), "3");
+    ASSERT_EQ(assist->rows().size(), 3u);
+    EXPECT_TRUE(assist->rows()[0]->isFriend);
+    EXPECT_FALSE(assist->rows()[1]->isFriend);
+    EXPECT_EQ(assist->card(12).currentData(), nullptr) << "beside the pitch starts empty";
+
+    // A defender of 380 takes the later of the two 350s; that one moves beside the pitch.
+    assist->choose(*assist->rows()[0]);
+    wait(0.8);
+    EXPECT_EQ(assist->assistCard()->currPosition, 4);
+    EXPECT_EQ(positionOf(504), 12);
+    EXPECT_NEAR(assist->card(12).x(), 467, 0.5);
+    EXPECT_NEAR(assist->card(4).x(), 106, 0.5);
+    ASSERT_EQ(lineups.size(), 1u);
+    EXPECT_EQ(lineups[0]["frmTmId"].asInt(), 301);
+    EXPECT_EQ(lineups[0]["id"].asInt(), 9001);
+    EXPECT_EQ(lineups[0]["type"].asInt(), 1);
+    EXPECT_EQ(lineups[0]["position"].asString(),
+              R"({"501":1,"502":2,"503":3,"504":12,"505":5,"506":6,"507":7,"508":8,"509":9,"510":10,"511":11,)"
+              R"("512":0})");
+    shoot("156");
+    assist->choose(*assist->rows()[0]);
+    EXPECT_EQ(lineups.size(), 1u) << "the chosen row again does nothing";
+
+    // The same base player as one of the eleven: the toast, nothing sent.
+    assist->choose(*assist->rows()[2]);
+    EXPECT_EQ(toasts.back(), LanguageBag::getWords(104706));
+    EXPECT_EQ(lineups.size(), 1u);
+
+    // Swapping two own players sends the lineup with the borrowed player still in it.
+    drag(PKFriendView::point(1, 2), PKFriendView::point(1, 3));
+    EXPECT_EQ(positionOf(502), 3);
+    EXPECT_EQ(positionOf(503), 2);
+    ASSERT_EQ(lineups.size(), 2u);
+    EXPECT_EQ(lineups[1]["frmTmId"].asInt(), 301);
+    // A drop on empty ground snaps back and sends nothing.
+    drag(PKFriendView::point(1, 5), Point{20, 600});
+    EXPECT_EQ(positionOf(505), 5);
+    EXPECT_EQ(lineups.size(), 2u);
+
+    // A second choice undoes the first and the swap: a defender of 300 stays beside the pitch.
+    assist->choose(*assist->rows()[1]);
+    EXPECT_EQ(positionOf(502), 2);
+    EXPECT_EQ(positionOf(504), 4);
+    EXPECT_EQ(assist->assistCard()->currPosition, 12);
+    EXPECT_EQ(lineups.back()["frmTmId"].asInt(), 302);
+
+    // The start plays the stage and keeps the lender, who is not a friend, for the befriend offer.
+    assist->start();
+    ASSERT_NE(last("PKService.startCircuit"), nullptr);
+    EXPECT_EQ(last("PKService.startCircuit")->params["circuitId"].asInt(), 12);
+    auto& career = *GameManager::getInstance().circuitManager;
+    ASSERT_TRUE(career.assistFriend.has_value());
+    EXPECT_EQ(career.assistFriend->frId, 302);
+    assist->close();
+    assist.reset();
+    for (int id = 501; id <= 511; ++id) EXPECT_EQ(positionOf(id), id - 500) << "the squad holds no borrowed player";
+}
+
+TEST_F(FriendAssistScreen, AFriendsPlayerNeedsNoOfferTheRefreshAsksAndTheBackButtonReturns) {
+    openAssist();
+    // Places swapped on the way out are handed back: the own player beside the pitch takes the borrowed place.
+    assist->choose(*assist->rows()[0]);
+    assist->start();
+    EXPECT_FALSE(GameManager::getInstance().circuitManager->assistFriend.has_value()) << "a friend's player";
+
+    assist->refresh();
+    ASSERT_TRUE(Alert::instance() && Alert::instance()->openStaus());
+    EXPECT_EQ(Alert::instance()->message().text(), LanguageBag::getWords(104705));
+    EXPECT_EQ(count("FriendService.refreshPlayerAssist"), 0) << "not before the question is answered";
+    Alert::close();
+
+    GameManager::getInstance().circuitManager->pkfriendBackViewID = 0;
+    assist->back();
+    opened.clear();
+    last("FriendService.deleteFrmTeamPlayer")->ok(Value::object());
+    EXPECT_EQ(opened, std::vector<int>{103});
+    assist->close();
+    assist.reset();
+    EXPECT_EQ(positionOf(504), 4);
 }
 
 }  // namespace

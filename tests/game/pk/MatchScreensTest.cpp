@@ -10,8 +10,12 @@
 
 #include "game/core/Config.h"
 #include "game/core/GameManager.h"
+#include "game/gameConfigData/ActivityConfigCofObj.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/LanguageCofObj.h"
+#include "game/manager/PlayerManager.h"
+#include "game/manager/TaskManager.h"
+#include "game/modules/DataModules/Team.h"
 #include "game/modules/view/pk/PKSoccerVideoFrame.h"
 #include "game/modules/view/pk/fighting/PKBtnFace.h"
 #include "game/modules/view/pk/fighting/PKScene.h"
@@ -314,6 +318,91 @@ TEST_F(MatchScreens, AWinCountsItsRewardsLandsItsStarsAndLeadsOn) {
         }
         result->close();
     }
+}
+
+// Seven dropped rewards: the first five slide in once the stars have landed, the right-most first; three
+// stars bring the share button, which a guest does not see; the membership bonus shows while its activity
+// runs; a young club with a main-line reward to claim goes to its tasks.
+TEST_F(MatchScreens, TheRewardRowTheShareButtonTheBonusTipAndTheWayToTheTasks) {
+    auto& gm = GameManager::getInstance();
+    gm.playerManager = std::make_shared<PlayerManager>();
+    gm.playerManager->team->grade = 2;
+    gm.playerManager->team->BrioVip = true;
+    gm.taskManager = std::make_shared<TaskManager>();
+    Core::updateServerTime(1'800'000'000'000);
+    ActivityConfig bonus;
+    bonus.openActivity = FinshRewardItem::VIP_TIP_ACTIVITY;
+    bonus.openStartTime = 1'700'000'000'000;
+    bonus.openEndTime = 1'900'000'000'000;
+    ActivityConfigCofObj::receiveLogin({bonus});
+    bool guest = false;
+    manager->routes.notGuest = [&] { return !guest; };
+    int shares = 0;
+    manager->routes.share = [&] { ++shares; };
+    auto open = [&](int home, int away) {
+        manager->pkMain = PKMain::getData(test::matchJson());
+        manager->pkResult = PKResult::getData(
+            json::parse(fmt::format(
+                            R"({{"gameType": 1, "homeTeam": {{"teamName": "主队", "teamLogo": 340, "score": {},
+                "dropReward": {{"exp": 30, "fp": 1200, "fpAdd": 200, "prop": [{{"id": 27, "count": 2}},
+                {{"id": 28, "count": 1}}, {{"id": 29, "count": 3}}, {{"id": 30, "count": 1}}, {{"id": 31, "count": 1}},
+                {{"id": 32, "count": 1}}], "teamPlayer": [{{"playerId": 1001, "grade": 1}}]}}}},
+                "awayTeam": {{"teamName": "客队", "teamLogo": 341, "score": {}}}}})",
+                            home, away))
+                .value);
+        auto result = std::make_shared<PKoverview>();
+        result->open();
+        for (int i = 0; i < 200 && !result->isInit; ++i) app->step(0.02);
+        EXPECT_TRUE(result->isInit);
+        app->root().addChild(result);
+        return result;
+    };
+
+    auto result = open(3, 0);
+    ASSERT_TRUE(result->reward2->vipTip());
+    EXPECT_EQ(result->reward2->vipTip()->text(), LanguageBag::getWords(50002130, {200}));
+    EXPECT_EQ(result->reward2->vipTip()->color(), 0xFF9500u) << "the club is a member";
+    ASSERT_TRUE(result->winV()->shareBtn);
+    EXPECT_TRUE(result->winV()->shareBtn->visible());
+    EXPECT_FALSE(result->finshBtn()->enabled()) << "not before the stars have landed";
+    wait(1.1);
+    EXPECT_EQ(result->rewardRow()->cards().size(), 0u) << "the row waits for the stars";
+    wait(3.4);
+    shoot("rewards", "110");
+    const auto& cards = result->rewardRow()->cards();
+    ASSERT_EQ(cards.size(), 7u);
+    for (int i = 0; i < 5; ++i) EXPECT_NEAR(cards[i]->x(), RewardPlayer::restX(i, 5), 0.5) << i;
+    EXPECT_LT(cards[5]->x(), -500) << "past the fifth stays off-screen";
+    EXPECT_EQ(RewardPlayer::restX(0, 1), 290);
+    EXPECT_TRUE(result->finshBtn()->enabled());
+    result->winV()->shareBtn->onTriggered.emit();
+    EXPECT_EQ(shares, 1);
+    // Grade 2 with a main-line reward waiting: the tasks, not the way back.
+    TaskVo claimable;
+    claimable.missionCategory = 1;
+    claimable.status = TaskVo::STATUS_FINISHED;
+    gm.taskManager->missionlist = {claimable};
+    opened.clear();
+    result->onFinish();
+    EXPECT_EQ(opened, std::vector<int>{117});
+    EXPECT_TRUE(result->winV()->closed()) << "the stars stop";
+    result->close();
+
+    // One star and a guest: no share button; a club without the membership sees the tip in grey.
+    guest = true;
+    gm.playerManager->team->BrioVip = false;
+    gm.taskManager->missionlist.clear();
+    auto one = open(1, 0);
+    EXPECT_FALSE(one->winV()->shareBtn);
+    EXPECT_EQ(one->reward2->vipTip()->color(), 0x7F7F7Fu);
+    one->close();
+    auto three = open(4, 1);
+    ASSERT_TRUE(three->winV()->shareBtn);
+    EXPECT_FALSE(three->winV()->shareBtn->visible()) << "a guest may not share";
+    three->close();
+    ActivityConfigCofObj::receiveLogin({});
+    gm.taskManager.reset();
+    gm.playerManager.reset();
 }
 
 TEST_F(MatchScreens, TheAdviceAfterALossLeadsToGettingStrongerOrBack) {

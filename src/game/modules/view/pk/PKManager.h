@@ -54,6 +54,9 @@ public:
         std::function<bool()> hasNewAssistFriend;
         std::function<void()> clearAssistFriend;
         std::function<bool(int teamId)> isBrioFriend;
+        // The result's share button: false for a guest, who may not share; and the share itself.
+        std::function<bool()> notGuest;
+        std::function<void()> share;
         // The share box: text, then its share and other button.
         std::function<void(const std::string&, std::function<void()>, std::function<void()>)> shareAlert;
         // A message box: text, ok label, cancel label, and what both buttons do after closing it.

@@ -78,6 +78,7 @@ void PKAddFriendView::initView() {
                              HAlign::Center);
     auto button = [&](const char* texture, const std::string& label, std::uint32_t color, double x, auto handler) {
         auto b = Button::create(pkdraw::texture(texture));
+        b->setName(x < 200 ? "addfriend_cancel" : "addfriend_ok");
         b->skin()->setSize(240, 72);
         b->setPosition(x, 366);
         b->setScaleWhenDown(0.95);

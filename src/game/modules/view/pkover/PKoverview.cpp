@@ -1,11 +1,26 @@
 #include "game/modules/view/pkover/PKoverview.h"
 
+#include <algorithm>
+
+#include "game/core/Core.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
+#include "game/core/ScreenHooks.h"
 #include "game/core/UIType.h"
+#include "game/effect/VibrationScreen.h"
+#include "game/gameConfigData/ActivityConfigCofObj.h"
+#include "game/gameConfigData/EquipCofObj.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/manager/CircuitManager.h"
+#include "game/manager/PlayerManager.h"
+#include "game/manager/TaskManager.h"
+#include "game/modules/DataModules/Team.h"
+#include "game/modules/view/com/BaseItem.h"
 #include "game/modules/view/pk/PKDraw.h"
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
+#include "game/uiComponent/newPlayerPanel/FragmentPanel.h"
+#include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/Num.h"
@@ -15,16 +30,38 @@ namespace dugout {
 
 namespace {
 constexpr int kAdvice = 1040;
+constexpr int kTasks = 117;
+constexpr int kSharePrompt = UIType::SHARE_FIVE_CIRCUIT_CHENG_BA;
 constexpr double kCountUp = 1.0;
 constexpr int kTrainingField = 605;
 constexpr int kSearchTicks = 60;
 constexpr int kRetryUntil = 55;
 constexpr double kRetryDelay = 5.0;
+constexpr int kVipTip = 50002130;
+constexpr int kTaskGrade = 3;
 // When each star starts after the first.
 constexpr double kStarDelay[3] = {0, 0.3, 0.7};
+// The stars' slots, side by side at the top centre, and where each starts, below the middle.
+constexpr double kSlotX = 468, kSlotStep = 100, kSlotY = 258;
+constexpr double kFromX = 318, kFromStep = 250, kFromY = 520;
+constexpr double kBurstScale = 1.5;
+constexpr double kRowX = 193, kRowY = 392;
+// The panels' way on, below the reward row.
+constexpr double kButtonY = 548;
+constexpr double kCardScale = 0.8;
 
 PKManager* manager() {
     return GameManager::getInstance().pkManager.get();
+}
+
+const DataModules::Team* team() {
+    auto& pm = GameManager::getInstance().playerManager;
+    return pm ? pm->team.get() : nullptr;
+}
+
+int grade() {
+    const auto* t = team();
+    return t ? t->grade : 0;
 }
 
 std::shared_ptr<Button> wideButton(Sprite& parent, const char* texture, const std::string& label, double x, double y,
@@ -37,19 +74,36 @@ std::shared_ptr<Button> wideButton(Sprite& parent, const char* texture, const st
     parent.addChild(b);
     return b;
 }
+
+std::string twoDigits(int n) {
+    return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+}
 }  // namespace
 
-void FinshRewardItem::build(const std::string& icon, const std::string& label) {
+// ---- counters
+
+void FinshRewardItem::build(const std::string& icon, const std::string& label, int vipAdd) {
     pkdraw::image(this, "pkOverBox");
     icon_ = pkdraw::image(this, icon, 10, 8);
     icon_->setScale(0.5 * 48 / 24);
     label_ = pkdraw::text(this, 64, 4, 90, 56, label, 22, 0xCFE0FF, true);
     text_ = pkdraw::text(this, 150, 4, 96, 56, "+0", 28, 0xFFD34D, true);
+    auto activity = ActivityConfigCofObj::getActiveConfig(VIP_TIP_ACTIVITY);
+    if (activity && ActivityConfigCofObj::isOpen(activity.get(), Core::getServerTime())) {
+        const auto* t = team();
+        const bool member = t && t->BrioVip;
+        tip_ = pkdraw::text(this, 0, 66, 250, 26, LanguageBag::getWords(kVipTip, {vipAdd}), 18,
+                            member ? 0xFF9500 : 0x7F7F7F, true, HAlign::Center);
+    }
 }
 
 void FinshRewardItem::setUnionState(const std::string& label) {
     icon_->setVisible(false);
+    if (tip_) tip_->setVisible(false);
     label_->setText(label);
+    // The label takes the icon's place.
+    label_->setX(20);
+    label_->setWidth(120);
     label_->setY(label_->y() + 10);
     text_->setY(text_->y() + 10);
 }
@@ -76,126 +130,35 @@ void FinshRewardItem::onDispose() {
     Sprite::onDispose();
 }
 
-PKoverview::PKoverview() : BaseView(UIType::PK_RESULT) {
-    addAtlas("pkOverResource");
-    isDestroyAts = true;
-}
+// ---- the union block, in either panel
 
-void PKoverview::loadResourceOver() {
-    if (!openState) return;
-    std::vector<std::string> crests;
-    if (auto* m = manager(); m && m->pkResult) {
-        crests = {"t_" + std::to_string(m->pkResult->homeTeam.teamLogo),
-                  "t_" + std::to_string(m->pkResult->awayTeam.teamLogo)};
-    }
-    pkdraw::loadImages(crests, Callback<double>(this, &PKoverview::onImages));
-}
-
-void PKoverview::onImages(double ratio) {
-    if (ratio < 1 || isInit || !openState) return;
-    BaseView::loadResourceOver();
-}
-
-void PKoverview::initView() {
-    auto* m = manager();
-    if (!m || !m->pkResult) return;
-    const PKResult& r = *m->pkResult;
-    auto shade = std::make_shared<Quad>(1136, 640, 0x000000);
-    shade->setAlpha(0.55);
-    addChild(shade);
-    pkdraw::image(this, "pkOverPanel", 68, 40);
-    buildClubs();
-    // A draw counts as a loss here.
-    won_ = r.homeTeam.score > r.awayTeam.score;
-    starNum_ = PKResult::getStar(r.homeTeam.score - r.awayTeam.score);
-    const DropReward none;
-    const DropReward& drop = r.homeTeam.reward ? *r.homeTeam.reward : none;
-    reward1 = std::make_shared<FinshRewardItem>();
-    reward1->setPosition(300, 310);
-    addChild(reward1);
-    int leftTarget = drop.exp;
-    if (drop.tacticalIntegral > 0) {
-        reward1->build("teamIntegral", LanguageBag::getWords(101532));
-        leftTarget = drop.tacticalIntegral;
-    } else if (drop.coachExp > 0) {
-        reward1->build("teamIntegral", LanguageBag::getWords(21600046));
-        leftTarget = drop.coachExp;
-    } else {
-        reward1->build("teamexpvalue", LanguageBag::getWords(104840));
-    }
-    reward2 = std::make_shared<FinshRewardItem>();
-    reward2->setPosition(586, 310);
-    addChild(reward2);
-    int rightTarget = drop.fp;
-    if (drop.prestige > 0) {
-        reward2->build("teamPrestige", LanguageBag::getWords(50000021));
-        rightTarget = drop.prestige;
-    } else {
-        reward2->build("teamMoneyvalue", LanguageBag::getWords(104841));
-    }
-    if (won_) {
-        buildWin();
-        PKLinks::get().playSound("pk_game_win");
-    } else {
-        buildLose();
-        PKLinks::get().playSound("pk_game_lose");
-    }
-    reward1->countTo(leftTarget, kCountUp);
-    // The stars and the way on follow the count-up, with or without a drop to count.
-    reward2->countTo(rightTarget, kCountUp, [this] {
-        if (closed_) return;
-        if (won_) {
-            playStars();
-        }
-    });
-    if (won_ && (r.gameType == PKMain::GAME_TYPE_WORLD_BOSS || r.gameType == PKMain::GAME_TYPE_UNION_MATCH)) {
-        enableFinish();
-    }
-    if (r.gameType == PKMain::GAME_TYPE_UNION_MATCH) {
-        if (emblem_) emblem_->setVisible(false);
-        addUnionBlock();
-        reward1->setUnionState("个人荣誉");
-        reward2->setUnionState("公会荣誉");
-        // Without a drop these are the numbers that stay; a drop's count-up, started first, ends later.
-        if (!r.homeTeam.reward) {
-            reward1->countTo(r.reputation, kCountUp);
-            reward2->countTo(r.reputation, kCountUp);
-        }
-    }
-    if (r.gameType == PKMain::GAME_TYPE_EUROPEAN_CHANGLLEN) {
-        auto& routes = m->routes;
-        if (!won_) {
-            if (routes.setEuropeAuto) routes.setEuropeAuto(false);
-        } else if (routes.europeAuto && routes.europeAuto()) {
-            showCancelBtn();
-        }
-    }
-}
-
-void PKoverview::addUnionBlock() {
-    const PKResult& r = *manager()->pkResult;
+void ResultPanel::setUnionCount(const PKResult& r) {
+    if (centre_) centre_->setVisible(false);
     unionBlock_ = std::make_shared<Sprite>();
     addChild(unionBlock_);
     auto bg = std::make_shared<Quad>(560, 86, 0x0c1a33);
     bg->setAlpha(0.7);
     bg->setPosition(288, 386);
     unionBlock_->addChild(bg);
-    int flag = r.aiFlag;
-    bool withCard = flag >= 1 && flag <= 4;
-    bool withMessage = flag >= 1 && flag <= 6;
-    bool withTraining = flag >= 1 && flag <= 5;
+    const int flag = r.aiFlag;
+    const bool withCard = flag >= 1 && flag <= 4;
+    const bool withMessage = flag >= 1 && flag <= 6;
+    const bool withTraining = flag >= 1 && flag <= 5;
     if (withCard) {
-        // The club's card of the player the message is about; an unknown player shows the empty face.
-        std::string face = "p_" + std::to_string(r.playerId);
-        auto card = pkdraw::image(unionBlock_.get(), pkdraw::texture(face) ? face : "pkOverImg11", 296, 390);
-        card->setWidth(78);
-        card->setHeight(78);
+        // The club's card of the player the message is about; one the club does not hold shows the empty face.
+        auto card = NewPlayerCardPanel::borrow();
+        auto& pm = GameManager::getInstance().playerManager;
+        card->setTeamPlayer(pm ? pm->getTeamPlayerByPlayerId(r.playerId) : nullptr, true);
+        card->setScale(0.35);
+        card->setPosition(296, 346);
+        unionBlock_->addChild(card);
     }
     if (withMessage) {
-        pkdraw::text(unionBlock_.get(), withCard ? 384 : 300, 390, withCard ? 456 : 540, 78, r.aiMsg, 20, 0xFFFFFF);
+        pkdraw::text(unionBlock_.get(), withCard ? 412 : 300, 390, withCard ? 428 : 540, 78, r.aiMsg, 20, 0xFFFFFF);
     }
     auto make = [this](int id, const char* texture, double x) {
         auto b = Button::create(pkdraw::texture(texture));
+        b->setName(id == 0 ? "result_training" : "result_next");
         b->setPosition(x, 484);
         b->setScaleWhenDown(0.95);
         b->onTriggered.add(Callback<>::bind(this, [this, id] { onUnionButton(id); }));
@@ -204,15 +167,13 @@ void PKoverview::addUnionBlock() {
     };
     if (withTraining) make(0, "pkOverImg12", 330);
     make(1, "pkOverImg13", withTraining ? 600 : 466);
-    counter_ = pkdraw::text(unionBlock_.get(), 760, 484, 90, 60, "", 36, 0x5FE07F, true, HAlign::Center);
-    // The panel's own way on stays, under the block.
-    if (finish_) finish_->setY(556);
-    if (lose_) lose_->setY(556);
+    counter_ = pkdraw::text(unionBlock_.get(), 810, 484, 90, 60, "", 36, 0x5FE07F, true, HAlign::Center);
+    makeRoomForUnion();
 }
 
-void PKoverview::onUnionButton(int id) {
+void ResultPanel::onUnionButton(int id) {
     auto* m = manager();
-    if (!m) return;
+    if (!m || !unionButtons_[id == 0 ? 0 : 1]) return;
     if (id == 0) {
         m->destroy();
         PKLinks::get().openView(kTrainingField, true);
@@ -223,7 +184,7 @@ void PKoverview::onUnionButton(int id) {
     counter_->setText("00");
     searchAt_ = 1 + toInt(3 * PKLinks::get().random());
     search_ = std::make_shared<Timer>(1000, kSearchTicks);
-    search_->tick.add(Callback<>(this, &PKoverview::searchTick));
+    search_->tick.add(Callback<>(this, &ResultPanel::searchTick));
     search_->complete.add(Callback<>::bind(this, [this] {
         endSearch();
         PKLinks::get().toast("匹配不到对手，请稍后重试");
@@ -231,14 +192,14 @@ void PKoverview::onUnionButton(int id) {
     search_->start();
 }
 
-void PKoverview::searchTick() {
+void ResultPanel::searchTick() {
     int n = search_ ? search_->currentCount() : 0;
-    counter_->setText(n < 10 ? "0" + std::to_string(n) : std::to_string(n));
+    counter_->setText(twoDigits(n));
     if (n == searchAt_) sendSearch();
 }
 
-void PKoverview::sendSearch() {
-    std::weak_ptr<PKoverview> weak = std::static_pointer_cast<PKoverview>(sharedFrom(this));
+void ResultPanel::sendSearch() {
+    std::weak_ptr<ResultPanel> weak = std::static_pointer_cast<ResultPanel>(sharedFrom(this));
     PKLinks::get().invoke(
         "PKService.startBattleUnionMatch", Value::object(),
         [weak](const Value&) {
@@ -265,7 +226,7 @@ void PKoverview::sendSearch() {
         true);
 }
 
-void PKoverview::endSearch() {
+void ResultPanel::endSearch() {
     if (search_) search_->stop();
     search_.reset();
     if (retry_) retry_->dispose();
@@ -274,25 +235,490 @@ void PKoverview::endSearch() {
     setTouchable(true);
 }
 
-void PKoverview::showCancelBtn() {
-    if (!finish_) return;
-    finish_->setVisible(false);
-    cancel_ = wideButton(*this, "buttonImg5", "取消挂机", 403, 440, 330, 0xFFFFFF);
-    cancel_->onTriggered.add(Callback<>(this, &PKoverview::cancelAuto));
-    auto& routes = manager()->routes;
-    std::weak_ptr<PKoverview> weak = std::static_pointer_cast<PKoverview>(sharedFrom(this));
+void ResultPanel::onDispose() {
+    if (search_) search_->stop();
+    search_.reset();
+    if (retry_) retry_->dispose();
+    retry_.reset();
+    Sprite::onDispose();
+}
+
+// ---- the win panel
+
+void WinV::init() {
+    if (!built_) {
+        built_ = true;
+        pkdraw::image(this, "pkOverImg3", 0, 300);
+        pkdraw::image(this, "pkOverImg4", 1136, 300)->setScaleX(-1);
+        centre_ = pkdraw::image(this, "pkOverImg5", 418, 4);
+        for (int i = 0; i < 3; ++i) {
+            const double x = kSlotX + kSlotStep * i;
+            pkdraw::image(this, "pkOverImg8", x - 48, kSlotY - 48)->setAlpha(0.6);
+            auto burst = pkdraw::clip(this, "starBg1000_", 24);
+            if (burst) {
+                burst->setPivot(80, 80);
+                burst->setPosition(x, kSlotY);
+                burst->setScale(kBurstScale);
+                burst->setLoop(false);
+                burst->setVisible(false);
+            }
+            bursts_.push_back(burst);
+            auto ring = pkdraw::image(this, "pkOverImg7", x, kSlotY);
+            ring->setPivot(48, 48);
+            ring->setVisible(false);
+            rings_.push_back(ring);
+            auto star = pkdraw::image(this, "pkOverImg7", x, kSlotY);
+            star->setPivot(48, 48);
+            stars_.push_back(star);
+        }
+        auto* m = manager();
+        const bool flip = m && m->hasFanPai();
+        auto& tasks = GameManager::getInstance().taskManager;
+        const bool taskReady = grade() < kTaskGrade && tasks && tasks->hasTaskFinsh();
+        const std::string label = flip || taskReady ? LanguageBag::getWords(103513) : std::string("继续比赛");
+        if (num_ >= 3) {
+            finshBtn = wideButton(*this, "buttonImg2", label, 423, kButtonY, 230, 0xFFFFFF);
+            shareBtn = Button::create(pkdraw::texture("gamesharebtn"));
+            shareBtn->setName("result_share");
+            shareBtn->setPosition(663, kButtonY);
+            shareBtn->setScaleWhenDown(0.9);
+            addChild(shareBtn);
+            // A guest may not share.
+            shareShown_ = !m || !m->routes.notGuest || m->routes.notGuest();
+            shareBtn->setVisible(shareShown_);
+            shareBtn->setTouchable(shareShown_);
+            shareBtn->onTriggered.add(Callback<>::bind(this, [] {
+                if (auto* mm = manager(); mm && mm->routes.share) mm->routes.share();
+            }));
+        } else {
+            finshBtn = wideButton(*this, "buttonImg2", label, 403, kButtonY, 330, 0xFFFFFF);
+        }
+        finshBtn->setName("result_finish");
+        finshBtn->onTriggered.add(Callback<>(this, &WinV::onFinish));
+    }
+    if (centre_) centre_->setTexture(pkdraw::texture("pkOverImg5"));
+    for (auto& s : stars_) s->setVisible(false);
+    closed_ = false;
+}
+
+void WinV::setBtnGoBack() {
+    if (finshBtn && finshBtn->label()) {
+        if (auto* t = dynamic_cast<TextField*>(finshBtn->label().get())) t->setText("结束");
+    }
+}
+
+void WinV::update(int stars, std::function<void()> done) {
+    starNum = std::clamp(stars, 0, 3);
+    init();
+    landed_ = 0;
+    done_ = std::move(done);
+    if (starNum == 0) {
+        auto d = std::move(done_);
+        if (d) d();
+        return;
+    }
+    for (int i = 0; i < starNum; ++i) {
+        if (i == 0) {
+            startStar(0);
+        } else {
+            Juggler::main().delayCall(Callback<>::bind(this, [this, i] { startStar(i); }), kStarDelay[i]);
+        }
+    }
+}
+
+void WinV::startStar(int i) {
+    if (closed_) return;
+    auto star = stars_[static_cast<std::size_t>(i)];
+    const double slotX = kSlotX + kSlotStep * i;
+    star->setVisible(true);
+    star->setPosition(kFromX + kFromStep * i, kFromY);
+    star->setScale(5);
+    star->setAlpha(0);
+    Juggler::main()
+        .tween(star, 0.4, Transition::EaseIn)
+        ->moveTo(slotX, kSlotY)
+        .scaleTo(1)
+        .fadeTo(1)
+        .onComplete(Callback<>::bind(this, [this, i] { landStar(i); }));
+}
+
+void WinV::landStar(int i) {
+    if (closed_) return;
+    PKLinks::get().playSound("game_win_getstar");
+    // The whole game display shakes; without it (a screen on its own) the panel does.
+    std::shared_ptr<DisplayObject> shaken;
+    if (auto* g = Game::instance()) {
+        shaken = sharedFrom(static_cast<DisplayObject*>(g));
+    } else {
+        shaken = sharedFrom(static_cast<DisplayObject*>(this));
+    }
+    VibrationScreen::start(shaken);
+    ++landed_;
+    auto ring = rings_[static_cast<std::size_t>(i)];
+    ring->setVisible(true);
+    ring->setScale(1);
+    ring->setAlpha(1);
+    Juggler::main().tween(ring, 0.5)->scaleTo(2).fadeTo(0);
+    const bool last = i == starNum - 1;
+    auto settled = [this, last] {
+        if (closed_ || !last) return;
+        auto d = std::move(done_);
+        if (d) d();
+    };
+    auto burst = bursts_[static_cast<std::size_t>(i)];
+    if (!burst) {
+        settled();
+        return;
+    }
+    burst->setVisible(true);
+    burst->setAlpha(1);
+    burst->setScale(kBurstScale);
+    burst->setCurrentFrame(0);
+    burst->play();
+    burst->onComplete.clear();
+    burst->onComplete.add(Callback<>::bind(this, [this, burst, settled] {
+        if (closed_) return;
+        Juggler::main().tween(burst, 0.3)->fadeTo(0).onComplete(Callback<>::bind(this, [burst, settled] {
+            burst->setVisible(false);
+            settled();
+        }));
+    }));
+}
+
+void WinV::showCancelBtn() {
+    if (!finshBtn) return;
+    finshBtn->setVisible(false);
+    if (shareBtn) shareBtn->setVisible(false);
+    if (!cancelBtn) {
+        cancelBtn = wideButton(*this, "buttonImg5", "取消挂机", 403, finshBtn->y(), 330, 0xFFFFFF);
+        cancelBtn->setName("result_cancelAuto");
+        cancelBtn->onTriggered.add(Callback<>(this, &WinV::cancelAuto));
+    }
+    cancelBtn->setVisible(true);
+    auto* m = manager();
+    std::weak_ptr<WinV> weak = std::static_pointer_cast<WinV>(sharedFrom(this));
     // The tower calls back when it cannot go on, at its top floor for one.
-    if (routes.startEuropeAutoPk)
-        routes.startEuropeAutoPk([weak] {
+    if (m && m->routes.startEuropeAutoPk)
+        m->routes.startEuropeAutoPk([weak] {
             if (auto self = weak.lock(); self && !self->isDisposed()) self->cancelAuto();
         });
 }
 
-void PKoverview::cancelAuto() {
-    if (!cancel_ || !cancel_->visible()) return;
+void WinV::cancelAuto() {
+    if (!cancelBtn || !cancelBtn->visible()) return;
     if (auto* m = manager(); m && m->routes.cancelEuropeAuto) m->routes.cancelEuropeAuto();
-    cancel_->setVisible(false);
-    finish_->setVisible(true);
+    cancelBtn->setVisible(false);
+    finshBtn->setVisible(true);
+    if (shareBtn) shareBtn->setVisible(shareShown_);
+}
+
+void WinV::makeRoomForUnion() {
+    if (finshBtn) finshBtn->setY(556);
+    if (shareBtn) shareBtn->setY(556);
+}
+
+void WinV::clear() {
+    closed_ = true;
+    done_ = nullptr;
+    for (auto& s : stars_) Juggler::main().removeTweens(s.get());
+    for (auto& r : rings_) {
+        Juggler::main().removeTweens(r.get());
+        r->setVisible(false);
+    }
+    for (auto& b : bursts_) {
+        if (!b) continue;
+        Juggler::main().removeTweens(b.get());
+        b->stop();
+        b->setVisible(false);
+    }
+}
+
+void WinV::onFinish() {
+    auto& tasks = GameManager::getInstance().taskManager;
+    clear();
+    // A young club with a main-line reward to claim is shown its tasks first.
+    if (grade() < kTaskGrade && tasks && tasks->isHasReward()) {
+        PKLinks::get().openView(kTasks, true);
+        return;
+    }
+    if (auto* m = manager()) m->pkOverFanPai();
+}
+
+// ---- the loss panel
+
+void LostV::update() {
+    if (!built_) {
+        built_ = true;
+        pkdraw::image(this, "pkOverImg1", 0, 300);
+        pkdraw::image(this, "pkOverImg2", 1136, 300)->setScaleX(-1);
+        centre_ = pkdraw::image(this, "pkOverImg6", 418, 4);
+        button = wideButton(*this, "buttonImg2", LanguageBag::getWords(104830), 403, kButtonY, 330, 0xFFFFFF);
+        button->setName("result_advice");
+        button->onTriggered.add(Callback<>::bind(this, [] { PKLinks::get().openView(kAdvice, false); }));
+    }
+    if (centre_) centre_->setTexture(pkdraw::texture("pkOverImg6"));
+}
+
+void LostV::makeRoomForUnion() {
+    if (button) button->setY(556);
+}
+
+// ---- the reward row
+
+double RewardPlayer::restX(int i, int n) {
+    return static_cast<double>(toInt((ROW_W - CARD_STEP * n) / 2)) + CARD_STEP * i - 10;
+}
+
+std::vector<std::string> RewardPlayer::images(const DropReward& reward) {
+    std::vector<std::string> names;
+    for (const auto& item : reward.prop) names.push_back(BaseItem::iconName(item));
+    return names;
+}
+
+std::shared_ptr<Sprite> RewardPlayer::rewardProp(const ItemData& item) {
+    auto card = std::make_shared<Sprite>();
+    pkdraw::image(card.get(), "pkOverImg11");
+    auto icon = pkdraw::image(card.get(), BaseItem::iconName(item), 22, 14);
+    icon->setScale(0.8);
+    pkdraw::text(card.get(), 4, 110, 132, 28, item.name, 18, 0xFFFFFF, true, HAlign::Center);
+    if (item.count > 1)
+        pkdraw::text(card.get(), 70, 84, 60, 26, std::to_string(item.count), 20, 0xFFD34D, true, HAlign::Right);
+    return card;
+}
+
+std::shared_ptr<Sprite> RewardPlayer::rewardEquip(const ItemData& item) {
+    auto card = std::make_shared<Sprite>();
+    pkdraw::image(card.get(), "pkOverImg11");
+    const std::string name =
+        "item_q_" + std::to_string(item.type) + "_" + std::to_string(item.type == 0 ? item.equipmentId : item.quality);
+    auto icon = pkdraw::image(card.get(), name, 22, 14);
+    icon->setScale(0.8);
+    pkdraw::text(card.get(), 4, 104, 132, 26, item.name, 18, 0xFFFFFF, true, HAlign::Center);
+    pkdraw::text(card.get(), 8, 8, 60, 22, "Lv." + std::to_string(item.grade), 16, 0xFFD34D, true);
+    // The first attribute the piece raises.
+    if (auto it = EquipCofObj::dataHash.find(item.equipmentId); it != EquipCofObj::dataHash.end() && it->second) {
+        const Equipment& e = *it->second;
+        for (int value : {e.shoot, e.breakThrough, e.pass, e.velocity, e.interception, e.save, e.hitOut}) {
+            if (value < 1) continue;
+            pkdraw::text(card.get(), 4, 132, 132, 24, "+" + std::to_string(value), 18, 0x5FE07F, true, HAlign::Center);
+            break;
+        }
+    }
+    if (item.count > 1)
+        pkdraw::text(card.get(), 60, 84, 70, 26, "x " + std::to_string(item.count), 20, 0xFFD34D, true, HAlign::Right);
+    return card;
+}
+
+std::shared_ptr<Sprite> RewardPlayer::rewardPlayer(const std::shared_ptr<DataModules::TeamPlayer>& player) {
+    auto card = std::make_shared<Sprite>();
+    auto panel = NewPlayerCardPanel::borrow();
+    panel->setTeamPlayer(player, true);
+    panel->setScale(0.4);
+    panel->setPosition(9, -10);
+    card->addChild(panel);
+    return card;
+}
+
+std::shared_ptr<Sprite> RewardPlayer::rewardChip(const PlayerChip& chip) {
+    auto card = std::make_shared<Sprite>();
+    pkdraw::image(card.get(), "pkOverImg11");
+    if (auto p = chip.player()) {
+        auto panel = FragmentPanel::create(*p, chip.count);
+        panel->setScale(0.5);
+        panel->setPosition(14, 8);
+        card->addChild(panel);
+        pkdraw::text(card.get(), 4, 136, 132, 28, p->name, 18, 0xFFFFFF, true, HAlign::Center);
+    }
+    return card;
+}
+
+void RewardPlayer::update(const DropReward& reward) {
+    for (auto& c : cards_) c->removeFromParent(true);
+    cards_.clear();
+    for (const auto& item : reward.prop)
+        cards_.push_back(item.category == ItemData::CATEGORY_EQUIP ? rewardEquip(item) : rewardProp(item));
+    for (const auto& p : reward.teamPlayer) cards_.push_back(rewardPlayer(p));
+    for (const auto& chip : reward.playerChip) cards_.push_back(rewardChip(chip));
+    const int n = std::min<int>(MAX_CARDS, static_cast<int>(cards_.size()));
+    for (std::size_t i = 0; i < cards_.size(); ++i) {
+        auto& card = cards_[i];
+        card->setName("result_reward" + std::to_string(i));
+        card->setScale(kCardScale);
+        card->setPosition(-1136, 0);
+        addChild(card);
+        const int k = static_cast<int>(i);
+        if (k >= n) continue;  // past the fifth: they stay off-screen
+        Juggler::main().tween(card, 0.3, Transition::EaseOutBack)->setDelay(0.15 * (n - 1 - k)).moveTo(restX(k, n), 0);
+    }
+}
+
+void RewardPlayer::onDispose() {
+    for (auto& c : cards_) Juggler::main().removeTweens(c.get());
+    Sprite::onDispose();
+}
+
+// ---- the screen
+
+PKoverview::PKoverview() : BaseView(UIType::PK_RESULT) {
+    addAtlas("pkOverResource");
+    addAtlas("newCard");
+    isDestroyAts = true;
+}
+
+void PKoverview::loadResourceOver() {
+    if (!openState) return;
+    std::vector<std::string> images;
+    if (auto* m = manager(); m && m->pkResult) {
+        images = {"t_" + std::to_string(m->pkResult->homeTeam.teamLogo),
+                  "t_" + std::to_string(m->pkResult->awayTeam.teamLogo)};
+        if (m->pkResult->homeTeam.reward) {
+            for (auto& name : RewardPlayer::images(*m->pkResult->homeTeam.reward)) images.push_back(name);
+        }
+    }
+    pkdraw::loadImages(images, Callback<double>(this, &PKoverview::onImages));
+}
+
+void PKoverview::onImages(double ratio) {
+    if (ratio < 1 || isInit || !openState) return;
+    BaseView::loadResourceOver();
+}
+
+const std::shared_ptr<Button>& PKoverview::finshBtn() const {
+    static const std::shared_ptr<Button> none;
+    return winV_ ? winV_->finshBtn : none;
+}
+
+const std::shared_ptr<Button>& PKoverview::loseBtn() const {
+    static const std::shared_ptr<Button> none;
+    return lostV_ ? lostV_->button : none;
+}
+
+const std::shared_ptr<Button>& PKoverview::cancelBtn() const {
+    static const std::shared_ptr<Button> none;
+    return winV_ ? winV_->cancelBtn : none;
+}
+
+ResultPanel& PKoverview::panel() const {
+    return won_ ? static_cast<ResultPanel&>(*winV_) : static_cast<ResultPanel&>(*lostV_);
+}
+
+void PKoverview::initView() {
+    auto* m = manager();
+    if (!m || !m->pkResult) return;
+    const PKResult& r = *m->pkResult;
+    auto shade = std::make_shared<Quad>(1136, 640, 0x000000);
+    shade->setAlpha(0.55);
+    addChild(shade);
+    pkdraw::image(this, "pkOverPanel", 68, 40);
+    buildClubs();
+
+    const DropReward none;
+    const DropReward& drop = r.homeTeam.reward ? *r.homeTeam.reward : none;
+    reward1 = std::make_shared<FinshRewardItem>();
+    reward1->setPosition(300, 300);
+    addChild(reward1);
+    if (drop.tacticalIntegral > 0) {
+        reward1->build("teamIntegral", LanguageBag::getWords(101532), drop.tacIntegralAdd);
+    } else if (drop.coachExp > 0) {
+        reward1->build("teamIntegral", LanguageBag::getWords(21600046), drop.coachExpAdd);
+    } else {
+        reward1->build("teamexpvalue", LanguageBag::getWords(104840), drop.expAdd);
+    }
+    reward2 = std::make_shared<FinshRewardItem>();
+    reward2->setPosition(586, 300);
+    addChild(reward2);
+    if (drop.prestige > 0) {
+        reward2->build("teamPrestige", LanguageBag::getWords(50000021), 0);
+    } else {
+        reward2->build("teamMoneyvalue", LanguageBag::getWords(104841), drop.fpAdd);
+    }
+
+    rewardPlayer_ = std::make_shared<RewardPlayer>();
+    rewardPlayer_->setPosition(kRowX, kRowY);
+    addChild(rewardPlayer_);
+    winV_ = std::make_shared<WinV>(PKResult::getStar(r.homeTeam.score - r.awayTeam.score));
+    addChild(winV_);
+    lostV_ = std::make_shared<LostV>();
+    addChild(lostV_);
+    winV_->init();
+    fill();
+    if (r.homeTeam.score > r.awayTeam.score) {
+        if (auto& career = GameManager::getInstance().circuitManager) career->receiveReward();
+    }
+}
+
+void PKoverview::fill() {
+    auto* m = manager();
+    if (!m || !m->pkResult) return;
+    const PKResult& r = *m->pkResult;
+    if (winV_->finshBtn) winV_->finshBtn->setEnabled(false);
+    if (winV_->shareBtn) winV_->shareBtn->setEnabled(false);
+    reward1->setRewardCount(0);
+    reward2->setRewardCount(0);
+    // A draw counts as a loss here.
+    won_ = r.homeTeam.score > r.awayTeam.score;
+    winV_->setVisible(won_);
+    lostV_->setVisible(!won_);
+    const bool unionMatch = r.gameType == PKMain::GAME_TYPE_UNION_MATCH;
+    auto unionCount = [&](ResultPanel& panel) {
+        if (emblem_) emblem_->setVisible(false);
+        panel.setUnionCount(r);
+        reward1->setUnionState("个人荣誉");
+        reward2->setUnionState("公会荣誉");
+        reward1->countTo(r.reputation, kCountUp);
+        reward2->countTo(r.reputation, kCountUp);
+    };
+    if (won_) {
+        PKLinks::get().playSound("pk_game_win");
+        if (r.gameType == PKMain::GAME_TYPE_WORLD_BOSS) {
+            winV_->finshBtn->setEnabled(true);
+            winV_->setBtnGoBack();
+        } else if (unionMatch) {
+            winV_->finshBtn->setEnabled(true);
+            if (winV_->shareBtn) winV_->shareBtn->setEnabled(true);
+            winV_->setBtnGoBack();
+            unionCount(*winV_);
+        } else if (r.gameType == PKMain::GAME_TYPE_EUROPEAN_CHANGLLEN && m->routes.europeAuto &&
+                   m->routes.europeAuto() && m->routes.startEuropeAutoPk) {
+            winV_->showCancelBtn();
+        }
+    } else {
+        lostV_->update();
+        if (unionMatch) unionCount(*lostV_);
+        if (r.gameType == PKMain::GAME_TYPE_EUROPEAN_CHANGLLEN && m->routes.setEuropeAuto)
+            m->routes.setEuropeAuto(false);
+        PKLinks::get().playSound("pk_game_lose");
+    }
+    // The count-up of the drop; started after the union one, it sets the final numbers. A win without a
+    // drop counts to nothing, so that its stars still land and the way on opens.
+    const DropReward none;
+    const bool hasDrop = r.homeTeam.reward.has_value();
+    const DropReward& drop = hasDrop ? *r.homeTeam.reward : none;
+    if (!hasDrop && !won_) return;
+    if (!hasDrop && unionMatch) return;
+    const int left = drop.tacticalIntegral > 0 ? drop.tacticalIntegral : drop.coachExp > 0 ? drop.coachExp : drop.exp;
+    const int right = drop.prestige > 0 ? drop.prestige : drop.fp;
+    reward1->countTo(left, kCountUp);
+    reward2->countTo(right, kCountUp, [this] {
+        if (closed_ || !won_) return;
+        auto* mm = manager();
+        if (!mm || !mm->pkResult) return;
+        const PKResult& res = *mm->pkResult;
+        winV_->update(PKResult::getStar(res.homeTeam.score - res.awayTeam.score), [this] { afterStars(); });
+    });
+}
+
+void PKoverview::afterStars() {
+    if (closed_) return;
+    auto* m = manager();
+    // The union block stands where the row would; a union result shows its honours instead.
+    if (m && m->pkResult && m->pkResult->homeTeam.reward && !winV_->unionBlock())
+        rewardPlayer_->update(*m->pkResult->homeTeam.reward);
+    if (winV_->finshBtn) winV_->finshBtn->setEnabled(true);
+    if (winV_->shareBtn) winV_->shareBtn->setEnabled(true);
+    auto& career = GameManager::getInstance().circuitManager;
+    if (career && career->showShareType > 0 && ScreenHooks::isScreenBuilt(kSharePrompt))
+        PKLinks::get().openView(kSharePrompt, false);
 }
 
 void PKoverview::buildClubs() {
@@ -315,87 +741,27 @@ void PKoverview::buildClubs() {
                  64, 0xFFFFFF, true, HAlign::Center);
 }
 
-void PKoverview::buildWin() {
-    auto* m = manager();
-    pkdraw::image(this, "pkOverImg3", 0, 300);
-    pkdraw::image(this, "pkOverImg4", 1136, 300)->setScaleX(-1);
-    pkdraw::image(this, "pkOverImg5", 418, -4);
-    for (int i = 0; i < 3; ++i) {
-        pkdraw::image(this, "pkOverImg8", 420 + 100.0 * i, 210)->setAlpha(0.6);
-        auto star = pkdraw::image(this, "pkOverImg7", 468 + 100.0 * i, 258);
-        star->setPivot(48, 48);
-        star->setVisible(false);
-        starSlots_.push_back(star);
-    }
-    const PKResult& r = *m->pkResult;
-    std::string label = m->hasFanPai() ? LanguageBag::getWords(103513) : std::string("继续比赛");
-    if (r.gameType == PKMain::GAME_TYPE_WORLD_BOSS || r.gameType == PKMain::GAME_TYPE_UNION_MATCH) label = "结束";
-    finish_ = wideButton(*this, "buttonImg2", label, 403, 440, 330, 0xFFFFFF);
-    finish_->setEnabled(false);
-    finish_->onTriggered.add(Callback<>(this, &PKoverview::onFinish));
-}
-
-void PKoverview::buildLose() {
-    pkdraw::image(this, "pkOverImg1", 0, 300);
-    pkdraw::image(this, "pkOverImg2", 1136, 300)->setScaleX(-1);
-    pkdraw::image(this, "pkOverImg6", 418, -4);
-    lose_ = wideButton(*this, "buttonImg2", LanguageBag::getWords(104830), 403, 440, 330, 0xFFFFFF);
-    lose_->onTriggered.add(Callback<>(this, &PKoverview::onLose));
-}
-
-void PKoverview::playStars() {
-    for (int i = 0; i < starNum_; ++i) {
-        Juggler::main().delayCall(Callback<>::bind(this, [this, i] { landStar(i); }), kStarDelay[i]);
-    }
-}
-
-void PKoverview::landStar(int i) {
-    if (closed_) return;
-    auto star = starSlots_[static_cast<std::size_t>(i)];
-    double slotX = star->x(), slotY = star->y();
-    star->setVisible(true);
-    star->setPosition(318 + 250.0 * i, 520);
-    star->setScale(5);
-    star->setAlpha(0);
-    Juggler::main()
-        .tween(star, 0.4, Transition::EaseIn)
-        ->moveTo(slotX, slotY)
-        .scaleTo(1)
-        .fadeTo(1)
-        .onComplete(Callback<>::bind(this, [this, i, slotX, slotY] {
-            if (closed_) return;
-            PKLinks::get().playSound("game_win_getstar");
-            if (auto mc = pkdraw::clip(this, "starBg1000_", 24)) {
-                mc->setPivot(80, 80);
-                mc->setPosition(slotX, slotY);
-                mc->setScale(1.5);
-                mc->setLoop(false);
-                mc->play();
-            }
-            ++landed_;
-            if (i == starNum_ - 1) enableFinish();
-        }));
-}
-
-void PKoverview::enableFinish() {
-    if (finish_) finish_->setEnabled(true);
-}
-
 void PKoverview::onFinish() {
-    closed_ = true;
-    if (auto* m = manager()) m->pkOverFanPai();
+    if (winV_ && winV_->finshBtn) winV_->finshBtn->onTriggered.emit();
 }
 
 void PKoverview::onLose() {
     PKLinks::get().openView(kAdvice, false);
 }
 
+void PKoverview::onShare() {
+    if (auto* m = manager(); m && m->routes.share) m->routes.share();
+}
+
+void PKoverview::cancelAuto() {
+    if (winV_) winV_->cancelAuto();
+}
+
 void PKoverview::close() {
     closed_ = true;
-    if (search_) search_->stop();
-    if (retry_) retry_->dispose();
     if (reward1) Juggler::main().removeTweens(reward1.get());
     if (reward2) Juggler::main().removeTweens(reward2.get());
+    if (winV_) winV_->clear();
     BaseView::close();
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/core/GameManager.h"
+#include "game/core/ViewManager.h"
 #include "game/manager/CircuitManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/TeamStat.h"
@@ -12,10 +13,14 @@
 #include "game/modules/view/legend/LegendManager.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/pkover/fanpai/FanpaiView.h"
+#include "game/modules/view/wordCircuit/DareView.h"
 
 namespace dugout {
 
 namespace {
+constexpr int kEuropeanClub = 4008;
+constexpr int kCompetitionHub = 161;
+
 const TeamStat* teamStat() {
     auto& p = GameManager::getInstance().playerManager;
     return p ? p->teamStat.get() : nullptr;
@@ -46,6 +51,16 @@ void CareerWiring::wire(GameManager& gm) {
         };
         back.inEctype = [](int copy) {
             if (auto& l = GameManager::getInstance().legendManager) l->inEctype(copy);
+        };
+        // The tower floor's automatic play is the challenge dialog's switch; a lost floor turns it off.
+        back.europeAuto = [] { return DareView::towerAuto; };
+        back.setEuropeAuto = [](bool on) { DareView::towerAuto = on; };
+        back.cancelEuropeAuto = [] { DareView::towerAuto = false; };
+        // Back from a tower floor: the tower's screen, or the hub it is reached from while there is none.
+        back.openEuropeanClub = [] {
+            auto& views = GameManager::getInstance().viewManager;
+            if (!views) return;
+            views->openView(views->isRegistered(kEuropeanClub) ? kEuropeanClub : kCompetitionHub);
         };
     }
     if (gm.gameStarManager) {

@@ -47,6 +47,7 @@ void PKBtnFace::init() {
     pkdraw::image(this, "btndownbg", 806, 0)->setAlpha(0.45);
     fangshouBt = Button::create(pkdraw::texture("pkbtn_fangshou_disbg"));
     fangshouBt->setPosition(846, 110);
+    fangshouBt->setName("pk_press");
     addChild(fangshouBt);
     fangshouGlow_ = pkdraw::clip(&fangshouBt->contents(), "pkbtn_lv1bg_", 12);
     if (fangshouGlow_) {
@@ -61,8 +62,11 @@ void PKBtnFace::init() {
 
     shemenBtn = std::make_shared<Sprite>();
     shemenBtn->setPosition(976, 40);
+    shemenBtn->setName("pk_shoot");
     addChild(shemenBtn);
     shemenBack_ = pkdraw::image(shemenBtn.get(), "pkbtn_shemen_disbg");
+    // The backing takes the finger: the button is a plain container, and its pictures take no touches.
+    shemenBack_->setTouchable(true);
     shemenGlow_ = pkdraw::clip(shemenBtn.get(), "pkbtn_lv2bg_", 12);
     if (shemenGlow_) {
         shemenGlow_->setScale(2);

@@ -49,6 +49,9 @@ void PkInfoFace::init() {
     addSpeedGameBtn = button(*this, "pkImg33", 1062, 10);
     jumpBtn_ = button(*this, "pkImg29", 20, 10);
     jumpBtn_->setVisible(false);
+    zoomBtn_->setName("pk_zoom");
+    addSpeedGameBtn->setName("pk_speed");
+    jumpBtn_->setName("pk_skip");
     zoomBtn_->onTriggered.add(Callback<>(this, &PkInfoFace::onZoom));
     addSpeedGameBtn->onTriggered.add(Callback<>(this, &PkInfoFace::onSpeed));
     jumpBtn_->onTriggered.add(Callback<>(this, &PkInfoFace::onSkip));

@@ -51,6 +51,7 @@ void JumpAlertView::initView() {
         b->setPosition(x, 380);
         b->setScaleWhenDown(0.95);
         b->setLabel(pkdraw::text(nullptr, 0, 0, 330, 72, label, 28, color, true, HAlign::Center));
+        b->setName(id == kConfirm ? "jump_confirm" : "jump_cancel");
         b->onTriggered.add(Callback<>::bind(this, [this, id] { onButton(id); }));
         panel->addChild(b);
     };

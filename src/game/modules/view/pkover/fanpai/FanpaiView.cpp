@@ -31,10 +31,12 @@ void PaiItem::build(FanpaiView* owner, int index) {
     index_ = index;
     front_ = std::make_shared<Sprite>();
     addChild(front_);
-    pkdraw::image(front_.get(), "fanpaiImg1", -kCardW / 2, 0);
+    // The face and the back take the finger; the pictures on them do not.
+    pkdraw::image(front_.get(), "fanpaiImg1", -kCardW / 2, 0)->setTouchable(true);
     icon_ = pkdraw::image(front_.get(), "", -50, 40);
     text_ = pkdraw::text(front_.get(), -kCardW / 2 + 10, 170, kCardW - 20, 50, "", 22, 0x1b2f52, true, HAlign::Center);
     back_ = pkdraw::image(this, "fanpaiImg2", -kCardW / 2, 0);
+    back_->setTouchable(true);
     back_->setVisible(false);
     addEventListener(Event::kTouch, EventListener(this, &PaiItem::onTouch));
 }

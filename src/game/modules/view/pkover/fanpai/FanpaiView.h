@@ -62,6 +62,7 @@ public:
     void draw(PaiItem& card);
     const std::vector<std::shared_ptr<PaiItem>>& cards() const { return cards_; }
     bool buttonsShown() const { return continue_ && continue_->visible(); }
+    const std::shared_ptr<Button>& continueButton() const { return continue_; }
     void onContinue();
     void onTask();
     void onMain();

@@ -1,0 +1,390 @@
+// Matches as the veteran plays them against the sandbox: a career stage played out to its card flip or
+// its advice; the competition hub with its locked modes and
+// the friendly matches behind it; a career stage played with a borrowed player, then the offer to befriend
+// his club; and the results of a union match and of a tower floor in their own forms. Each match is sped
+// up and skipped through the skip dialog, as a player in a hurry does.
+#include <gtest/gtest.h>
+
+#include "Journey.h"
+#include "game/core/BaseView.h"
+#include "game/core/GameManager.h"
+#include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
+#include "game/gameConfigData/LanguageBag.h"
+#include "game/manager/CircuitManager.h"
+#include "game/manager/PlayerManager.h"
+#include "game/modules/DataModules/Team.h"
+#include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/friendly/FriendlyChallengeList.h"
+#include "game/modules/view/friendly/FriendlyMatchItem.h"
+#include "game/modules/view/friendly/FriendlyMatchList.h"
+#include "game/modules/view/friendly/FriendlyMatchView.h"
+#include "game/modules/view/friendly/MyMatchInfoItem.h"
+#include "game/modules/view/guide/GuideManager.h"
+#include "game/modules/view/pk/PKManager.h"
+#include "game/modules/view/pk/fighting/PKBtnFace.h"
+#include "game/modules/view/pk/fighting/PKView.h"
+#include "game/modules/view/pkfriend/PKAddFriendView.h"
+#include "game/modules/view/pkfriend/PKFriendView.h"
+#include "game/modules/view/pkover/PKoverview.h"
+#include "game/modules/view/pkover/fanpai/FanpaiView.h"
+#include "game/modules/view/pkwipeout/PkFailHandlerView.h"
+#include "game/modules/view/superfight/SuperFightView.h"
+#include "game/modules/view/wordCircuit/DareView.h"
+#include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/pageList/PageList.h"
+#include "platform/data/Json.h"
+
+namespace dugout {
+namespace {
+
+class MatchJourney : public Journey {
+protected:
+    template <class View = BaseView>
+    std::shared_ptr<View> opened(int id, double seconds = 15) {
+        std::shared_ptr<View> view;
+        advanceUntil(
+            [&] {
+                auto v = gm().viewManager->getView(id);
+                if (!v || !v->openState || !v->isInit) return false;
+                view = std::dynamic_pointer_cast<View>(v);
+                return view != nullptr;
+            },
+            seconds);
+        return view;
+    }
+    void tapOn(DisplayObject& target) {
+        Rectangle r = target.bounds(&app().stage());
+        tapAt(r.x + r.width / 2, r.y + r.height / 2);
+    }
+    std::int64_t veteranClub() {
+        Value state = json::parse(sandbox().state()).value;
+        return state["accounts"]["veteran"]["teams"][std::size_t{0}].asInt64();
+    }
+    // From the prologue to the result: the live match opens, is sped up, and once the skip button shows it
+    // is skipped and the skip confirmed. Returns when the befriend offer or the result screen is open.
+    void playThroughBySkipping() {
+        ASSERT_TRUE(opened(UIType::PK_INFO)) << "the prologue";
+        auto live = opened<PKView>(UIType::PK, 20);
+        ASSERT_TRUE(live) << "the live match";
+        advance(0.5);
+        picture("match-live");
+        if (auto* speed = find("pk_speed")) tapOn(*speed);
+        // An in-match hint holds the match until the player does what it points at.
+        auto& guide = *gm().guideManager;
+        const bool skippable = advanceUntil(
+            [&] {
+                if (guide.isPkGuideing(GuideManager::PK_GUIDE_SHOOT) && find("pk_shoot")) tap("pk_shoot");
+                if (guide.isPkGuideing(GuideManager::PK_GUIDE_DEFEND) && find("pk_press")) tap("pk_press");
+                if (guide.isPkGuideing(GuideManager::PK_GUIDE_ADDSPEED) && find("pk_speed")) tap("pk_speed");
+                return find("pk_skip") != nullptr;
+            },
+            90);
+        if (!skippable) picture("match-noskip");
+        ASSERT_TRUE(skippable) << "the skip button";
+        tap("pk_skip");
+        ASSERT_TRUE(opened(UIType::JUMP_PK_VIEW));
+        tap("jump_confirm");
+        const bool ended = advanceUntil(
+            [&] {
+                return gm().viewManager->isOpenView(UIType::PK_RESULT) ||
+                       gm().viewManager->isOpenView(UIType::ASSIST_ADDFRIEND_VIEW);
+            },
+            90);
+        if (!ended) picture("match-noresult");
+        ASSERT_TRUE(ended) << "the result after the flash and the full-time banner";
+        EXPECT_TRUE(sandbox().sent("PKService.quickFinished"));
+    }
+};
+
+// Journey 1: a career stage played out at speed: the prologue, the live match with a timed shot and a
+// press, every goal reported, the result asked for at the final whistle, and the way on: the card flip
+// after a win, the advice after a loss.
+TEST_F(MatchJourney, ACareerStageIsPlayedOutReportedAndLedOnByItsResult) {
+    enterGame("veteran");
+    gm().viewManager->openView(UIType::NEW_WORD_CIRCUIT);
+    ASSERT_TRUE(opened(UIType::NEW_WORD_CIRCUIT));
+    advance(0.8);
+    tap("map_circuit4");
+    ASSERT_TRUE(opened(UIType::CIRCUIT));
+    ASSERT_TRUE(advanceUntil([&] { return find("circuit_stage60") != nullptr; }, 10));
+    advance(0.5);
+    tap("circuit_stage60");
+    ASSERT_TRUE(opened(UIType::DAREVIEW));
+    advance(0.5);
+    tap("dare_start");
+    ASSERT_TRUE(opened(UIType::PK_INFO)) << "the prologue";
+    EXPECT_TRUE(sandbox().sent("PKService.startCircuit"));
+    EXPECT_TRUE(sandbox().sent("PKService.pkMain"));
+    auto live = opened<PKView>(UIType::PK, 20);
+    ASSERT_TRUE(live);
+    tap("pk_speed");
+    // The player presses whenever he may and times every shot he is offered.
+    auto& guide = *gm().guideManager;
+    int shots = 0, presses = 0;
+    const bool over = advanceUntil(
+        [&] {
+            if (gm().viewManager->isOpenView(UIType::PK_RESULT)) return true;
+            auto& face = *live->pkBtnFace;
+            if (face.shotTouchable() && find("pk_shoot")) {
+                advance(0.3);
+                tap("pk_shoot");
+                ++shots;
+            } else if (face.pressEnabled() && find("pk_press")) {
+                tap("pk_press");
+                ++presses;
+            } else if (guide.isPkGuideing(GuideManager::PK_GUIDE_ADDSPEED) && find("pk_speed")) {
+                tap("pk_speed");
+            }
+            return false;
+        },
+        240);
+    ASSERT_TRUE(over) << "the match reaches its result";
+    EXPECT_GT(shots + presses, 0) << "the player took part";
+    EXPECT_TRUE(sandbox().sent("PKService.finishPK"));
+    EXPECT_FALSE(sandbox().sent("PKService.quickFinished"));
+    ASSERT_TRUE(gm().pkManager->pkResult);
+    const auto& r = *gm().pkManager->pkResult;
+    EXPECT_EQ(static_cast<int>(sandbox().received("PKService.goal").size()), r.homeTeam.score + r.awayTeam.score)
+        << "every goal was reported";
+    auto result = opened<PKoverview>(UIType::PK_RESULT);
+    ASSERT_TRUE(result);
+    advance(4.5);
+    picture("match-110-career");
+    if (result->won()) {
+        EXPECT_EQ(result->starsLanded(), PKResult::getStar(r.homeTeam.score - r.awayTeam.score));
+        ASSERT_TRUE(result->finshBtn()->enabled());
+        tapOn(*result->finshBtn());
+        auto flip = opened<FanpaiView>(UIType::PK_FANPAI);
+        ASSERT_TRUE(flip) << "the won stage's card flip";
+        advance(3);
+        ASSERT_FALSE(flip->cards().empty());
+        tapOn(*flip->cards().front());
+        ASSERT_TRUE(advanceUntil([&] { return flip->cards().front()->state == 3; }, 10)) << "the drawn gift";
+        EXPECT_TRUE(sandbox().sent("PKService.halfPass"));
+        advance(1);
+        picture("match-111");
+        ASSERT_TRUE(flip->buttonsShown());
+        tapOn(*flip->continueButton());
+        ASSERT_TRUE(opened(UIType::CIRCUIT)) << "back to the stages";
+    } else {
+        // A loss or a draw: the advice, whose first tip leads to its screen.
+        tapOn(*result->loseBtn());
+        auto advice = opened<PkFailHandlerView>(UIType::PK_FAIL_HANDLER_VIEW);
+        ASSERT_TRUE(advice);
+        advance(0.5);
+        picture("match-1040");
+        advice->onButton(1);
+        advance(1);
+        EXPECT_FALSE(gm().viewManager->isOpenView(UIType::PK_RESULT));
+    }
+}
+
+// Journey 4: the hub badges what the club's level has not opened; for a club that has, its friendly-match
+// tile leads to the challenges, the log and the protection.
+TEST_F(MatchJourney, TheHubBadgesTheModesAYoungClubHasNotOpened) {
+    const auto club = std::to_string(veteranClub());
+    sandbox().editState(R"({"clubs": {")" + club + R"(": {"team": {"grade": 6}}}})");
+    enterGame("veteran");
+    ASSERT_TRUE(opened(UIType::MAIN_FACE));
+    advance(1.5);
+    tap("competitions");
+    auto hub = opened<SuperFightView>(UIType::SUPER_FIGHT_VIEW);
+    ASSERT_TRUE(hub);
+    advance(1.0);
+    picture("match-161-locked");
+    // Friendly matches open at level 7, the arena at 14; the tower's tile is never badged.
+    ASSERT_NE(hub->lockOf(SuperFightView::FRIENDLY), nullptr);
+    ASSERT_NE(hub->lockOf(SuperFightView::ARENA), nullptr);
+    EXPECT_EQ(hub->lockOf(SuperFightView::EUROPEAN_CLUB), nullptr);
+    tap("mode610");
+    advance(1.0);
+    EXPECT_TRUE(gm().viewManager->isOpenView(UIType::SUPER_FIGHT_VIEW)) << "a locked mode only explains itself";
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::FRIENDLY_MATCH));
+}
+
+TEST_F(MatchJourney, TheHubOpensFriendlyMatchesWithTheirChallengeLogAndProtection) {
+    enterGame("veteran");
+    ASSERT_TRUE(opened(UIType::MAIN_FACE));
+    advance(1.5);
+    tap("competitions");
+    auto hub = opened<SuperFightView>(UIType::SUPER_FIGHT_VIEW);
+    ASSERT_TRUE(hub);
+    advance(1.0);
+    EXPECT_EQ(hub->lockOf(SuperFightView::FRIENDLY), nullptr);
+    tap("mode610");
+    auto friendly = opened<FriendlyMatchView>(UIType::FRIENDLY_MATCH);
+    ASSERT_TRUE(friendly);
+    ASSERT_TRUE(advanceUntil([&] { return !friendly->matchList->list->shownRows().empty(); }, 10));
+    advance(0.6);
+    picture("match-610");
+
+    // The log of challenges against the club.
+    tapOn(*friendly->tabButton(2));
+    ASSERT_TRUE(advanceUntil([&] { return !friendly->challengeList->list->shownRows().empty(); }, 10));
+    EXPECT_TRUE(sandbox().sent("FriendService.queryFriendGameLogList"));
+    EXPECT_EQ(friendly->logText(),
+              LanguageBag::getWords(102603, {static_cast<int>(friendly->challengeList->list->shownRows().size())}));
+    advance(0.6);
+    picture("match-610-log");
+    tapOn(*friendly->tabButton(1));
+    ASSERT_TRUE(advanceUntil([&] { return !friendly->matchList->list->shownRows().empty(); }, 10));
+    advance(0.6);
+
+    // Protection: the question, then the server's end time on the switch.
+    auto& protect = *friendly->matchList->myInfo->switchBtn;
+    ASSERT_FALSE(protect.isProtected());
+    tapOn(*protect.body());
+    ASSERT_TRUE(Alert::instance() && Alert::instance()->openStaus());
+    advance(0.4);
+    tapOn(Alert::instance()->okButton());
+    ASSERT_TRUE(advanceUntil([&] { return protect.isProtected(); }, 10));
+    EXPECT_TRUE(sandbox().sent("FriendService.startAvoidWar"));
+
+    // A challenge of an offline friend plays a friendly match and comes back here.
+    std::shared_ptr<FriendlyMatchItem> target;
+    for (const auto& r : friendly->matchList->list->shownRows()) {
+        auto row = std::dynamic_pointer_cast<FriendlyMatchItem>(r);
+        if (row && row->slot() == FriendlyRow::Slot::Button) target = row;
+    }
+    ASSERT_TRUE(target) << "a friend to challenge";
+    tapOn(*target->button());
+    playThroughBySkipping();
+    EXPECT_TRUE(sandbox().sent("PKService.startFriendPK"));
+    ASSERT_TRUE(gm().pkManager->pkResult);
+    EXPECT_EQ(gm().pkManager->pkResult->gameType, PKMain::GAME_TYPE_HYTZS);
+    auto result = opened<PKoverview>(UIType::PK_RESULT);
+    ASSERT_TRUE(result);
+    advance(4);
+    picture("match-610-result");
+    if (result->won()) {
+        ASSERT_TRUE(result->finshBtn()->enabled());
+        tapOn(*result->finshBtn());
+    } else {
+        // The loss panel's way on is the advice; its back button leads to the friendly matches.
+        tapOn(*result->loseBtn());
+        auto advice = opened<PkFailHandlerView>(UIType::PK_FAIL_HANDLER_VIEW);
+        ASSERT_TRUE(advice);
+        advice->onButton(-1);
+    }
+    ASSERT_TRUE(opened(UIType::FRIENDLY_MATCH)) << "back to the friendly matches";
+}
+
+// Journey 5: a career stage with a player lent by a club that is not a friend; after the match the offer
+// to befriend that club, then the result.
+TEST_F(MatchJourney, AFriendAssistLendsAPlayerAndTheMatchThenOffersTheFriendship) {
+    enterGame("veteran");
+    gm().viewManager->openView(UIType::NEW_WORD_CIRCUIT);
+    ASSERT_TRUE(opened(UIType::NEW_WORD_CIRCUIT));
+    advance(0.8);
+    tap("map_circuit4");
+    ASSERT_TRUE(opened(UIType::CIRCUIT));
+    ASSERT_TRUE(advanceUntil([&] { return find("circuit_stage60") != nullptr; }, 10));
+    advance(0.5);
+    tap("circuit_stage60");
+    ASSERT_TRUE(opened(UIType::DAREVIEW));
+    advance(0.5);
+    tap("dare_friend");
+    auto assist = opened<PKFriendView>(UIType::PK_FRIEND_VIEW);
+    ASSERT_TRUE(assist);
+    ASSERT_TRUE(advanceUntil([&] { return !assist->rows().empty(); }, 10)) << "the offers";
+    EXPECT_TRUE(sandbox().sent("FriendService.queryPlayerAssist"));
+    ASSERT_TRUE(assist->need().stage);
+    EXPECT_EQ(assist->need().stage->circuitId, 60);
+
+    // The club from outside the friend list lends the last offer.
+    auto lenderRow = assist->rows().back();
+    ASSERT_FALSE(lenderRow->isFriend);
+    const PKFriendVo lender = lenderRow->currentData();
+    tapOn(*lenderRow);
+    advance(1.0);
+    picture("match-156");
+    ASSERT_TRUE(assist->chosen());
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("LineupService.updateLineupPosition"); }, 5));
+    const auto lineup = sandbox().received("LineupService.updateLineupPosition").back();
+    EXPECT_EQ(lineup.rps.at("frmTmId"), std::to_string(lender.frId));
+    EXPECT_EQ(lineup.rps.at("id"), std::to_string(lender.id));
+    // The borrowed player plays when one of the eleven of his role is no stronger than he is; else he
+    // waits beside the pitch.
+    const int place = assist->assistCard()->currPosition;
+    tap("pkfriend_start");
+    playThroughBySkipping();
+    // The borrowed player played for the club.
+    bool borrowed = false;
+    ASSERT_TRUE(gm().pkManager->pkMain || gm().pkManager->pkResult);
+    if (gm().pkManager->pkMain) {
+        for (const auto& p : gm().pkManager->pkMain->homeClub.playerList) borrowed = borrowed || p.id == lender.id;
+        EXPECT_EQ(borrowed, place >= 1 && place <= 11) << "the lent card plays on place " << place;
+    }
+
+    auto offer = opened<PKAddFriendView>(UIType::ASSIST_ADDFRIEND_VIEW);
+    ASSERT_TRUE(offer) << "the befriend offer comes before the result";
+    EXPECT_EQ(offer->question(), LanguageBag::getWords(104603, {lender.frNm}));
+    advance(0.4);
+    picture("match-166");
+    tap("addfriend_ok");
+    auto result = opened<PKoverview>(UIType::PK_RESULT);
+    ASSERT_TRUE(result) << "then the result";
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("FriendService.addFriend"); }, 5));
+    EXPECT_FALSE(gm().circuitManager->assistFriend.has_value()) << "offered once";
+    EXPECT_EQ(sandbox().received("FriendService.addFriend").back().rps.at("friendId"), std::to_string(lender.frId));
+}
+
+// Journey 6: a union match and a tower floor end in their own forms of the result.
+TEST_F(MatchJourney, AUnionMatchAndATowerFloorShowTheirOwnResults) {
+    enterGame("veteran");
+    ASSERT_TRUE(opened(UIType::MAIN_FACE));
+    // The union's match screen is not in the client yet: its start request goes as that screen sends it.
+    gm().pkManager->startBattleUnionMatch();
+    playThroughBySkipping();
+    auto result = opened<PKoverview>(UIType::PK_RESULT);
+    ASSERT_TRUE(result);
+    advance(2);
+    picture("match-110-union");
+    ASSERT_EQ(gm().pkManager->pkResult->gameType, PKMain::GAME_TYPE_UNION_MATCH);
+    ASSERT_TRUE(result->unionBlock());
+    EXPECT_EQ(result->reward1->label(), "个人荣誉");
+    EXPECT_EQ(result->reward2->label(), "公会荣誉");
+    ASSERT_TRUE(result->unionButton(1)) << "the next opponent";
+    EXPECT_EQ(static_cast<bool>(result->unionButton(0)), result->won()) << "the training field after a win";
+    if (result->won()) {
+        EXPECT_EQ(result->reward1->shown(), "+30");
+        ASSERT_TRUE(result->finshBtn()->enabled()) << "a union win may end at once";
+    } else {
+        EXPECT_EQ(result->reward1->shown(), "+10");
+    }
+    // The next opponent: the counter runs and the next match's prologue opens.
+    tapOn(*result->unionButton(1));
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("PKService.startBattleUnionMatch"); }, 6));
+    ASSERT_TRUE(opened(UIType::PK_INFO, 10)) << "the next union match";
+    gm().pkManager->quitPK();
+    advance(1);
+
+    // A tower floor in automatic play: a lost floor switches it off; a won one keeps the way on.
+    DareView::towerAuto = true;
+    Circuit floor;
+    floor.circuitId = 3;
+    floor.circuitMode = 3;
+    gm().pkManager->pkCircuit(floor);
+    playThroughBySkipping();
+    auto tower = opened<PKoverview>(UIType::PK_RESULT);
+    ASSERT_TRUE(tower);
+    advance(4);
+    picture("match-110-tower");
+    ASSERT_EQ(gm().pkManager->pkResult->gameType, PKMain::GAME_TYPE_EUROPEAN_CHANGLLEN);
+    if (tower->won()) {
+        EXPECT_TRUE(DareView::towerAuto);
+        ASSERT_TRUE(tower->finshBtn()->enabled());
+        tapOn(*tower->finshBtn());
+    } else {
+        EXPECT_FALSE(DareView::towerAuto) << "a lost floor ends the automatic play";
+        EXPECT_FALSE(tower->cancelBtn());
+        gm().pkManager->quitPK();
+    }
+    // Back to the hub the tower is reached from, while the tower has no screen of its own.
+    ASSERT_TRUE(opened(UIType::SUPER_FIGHT_VIEW)) << "the way back from a tower floor";
+    DareView::towerAuto = false;
+}
+
+}  // namespace
+}  // namespace dugout

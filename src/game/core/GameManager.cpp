@@ -57,11 +57,13 @@
 #include "game/net/GameNetUi.h"
 #include "game/net/NetManager.h"
 #include "game/net/PushMerges.h"
+#include "game/sdk/SDKManger.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
 #include "game/utils/GoViewUtil.h"
 #include "net/ServiceManager.h"
 #include "platform/anim/Clock.h"
 #include "platform/app/App.h"
+#include "services/LoginService.h"
 #include "services/RecordMerge.h"
 
 namespace dugout {
@@ -75,6 +77,8 @@ GameManager& GameManager::getInstance() {
 
 void GameManager::initGameManager(Game* game) {
     word = game;
+    // The platform bridge comes first: its handler initialises the edition's SDK.
+    sdkManger = std::make_shared<SDKManger>();
     versionManager = std::make_shared<VersionManager>();
     // A test may have put in a sound manager that records instead of playing.
     if (!soundManager) {
@@ -85,6 +89,14 @@ void GameManager::initGameManager(Game* game) {
     configManager = std::make_shared<ConfigManager>();
     loginManager = std::make_shared<LoginManager>();
     loginManager->quitApp = Callback<>::bind(game, [game] { game->app().quit(); });
+    // What the login asks of the platform account: which service it came through, a fresh login, and
+    // the logout after a refused login.
+    loginManager->platform.isGuest = [this] { return !sdkManger->notGuestState(false); };
+    loginManager->platform.isBrio = [this] { return sdkManger->isBrioPlatform(); };
+    loginManager->platform.isTallo = [this] { return sdkManger->isTalloPlatform(); };
+    loginManager->platform.relogin = [this] { sdkManger->brioLogin(); };
+    loginManager->platform.logout = [this] { sdkManger->logout(); };
+    LoginService::platformLogout = [this] { sdkManger->logout(); };
     viewManager = std::make_shared<ViewManager>();
     systemManager = std::make_shared<SystemManager>();
     timerManager = std::make_shared<TimerManager>();
@@ -281,6 +293,7 @@ void GameManager::destroy() {
     if (tipsManager) tipsManager->destroy();
     if (playersTrainingManager) playersTrainingManager->destroy();
     if (guideManager) guideManager->teardown();
+    if (sdkManger) sdkManger->destroy();  // the handler and its SDK listeners stay
     if (flyManager) flyManager->destroy();
     if (operatingActivitiesManger) operatingActivitiesManger->destroy();
     if (chatManager) chatManager->destroy();
@@ -337,6 +350,7 @@ void GameManager::shutdown() {
     soundManager.reset();
     fontManager.reset();
     configManager.reset();
+    sdkManger.reset();
     word = nullptr;
 }
 

@@ -37,6 +37,7 @@ class PKManager;
 class PlayerManager;
 class PlayerMarketManager;
 class PlayersTrainingManager;
+class SDKManger;
 class SelectManager;
 class SoundManager;
 class SystemManager;
@@ -72,6 +73,7 @@ public:
     Game* word = nullptr;
 
     // The managers, in the order initGameManager creates them.
+    std::shared_ptr<SDKManger> sdkManger;
     std::shared_ptr<VersionManager> versionManager;
     std::shared_ptr<SoundManager> soundManager;
     std::shared_ptr<FontManager> fontManager;

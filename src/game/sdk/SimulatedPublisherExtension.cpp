@@ -1,8 +1,10 @@
 #include "game/sdk/SimulatedPublisherExtension.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "game/sdk/HVSDK.h"
+#include "platform/io/Files.h"
 
 namespace dugout {
 
@@ -91,7 +93,18 @@ Value SimulatedPublisherExtension::call(std::string_view name, const Value& args
     } else if (n == "cancelDownloadApk") {
         downloading_ = false;
     } else if (n == "getProgress") {
-        if (downloading_) progress_ = std::min(100, progress_ + std::max(0, progressStep));
+        if (downloading_) {
+            progress_ = std::min(100, progress_ + std::max(0, progressStep));
+            if (progress_ >= 100) {
+                downloading_ = false;
+                if (!packageBytes.empty()) {
+                    std::error_code ec;
+                    std::filesystem::create_directories(std::filesystem::path(downloadedTo).parent_path(), ec);
+                    files::write(downloadedTo, packageBytes);
+                    if (!packageSignature.empty()) files::write(downloadedTo + ".sig", packageSignature);
+                }
+            }
+        }
         return std::to_string(progress_);
     } else if (n == "getApkFileLength") {
         return std::string(downloading_ || progress_ > 0 ? "52428800" : "0");

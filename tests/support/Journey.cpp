@@ -79,6 +79,10 @@ void Journey::startClient() {
     host.storage = dataDir / "storage";
     host.settings = dataDir / "settings";
     host.descriptorText = files::readText(host.install / "application.json").value_or("{}");
+    host.edition = edition;
+    // A client started again after its sandbox knows the sandbox's web root from the start.
+    if (sandbox_) host.webRoot = sandbox_->webRoot();
+    host.systemType = systemType;
     game_ = std::make_shared<AphoneGame>(host);
     game_->start();
 }
@@ -126,6 +130,11 @@ void Journey::tap(std::string_view path) {
     DisplayObject* target = find(path);
     ASSERT_NE(target, nullptr) << "nothing named " << path << " is on show";
     Rectangle r = target->bounds(&app_->stage());
+    tapAt(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+void Journey::tapOn(DisplayObject& target) {
+    Rectangle r = target.bounds(&app_->stage());
     tapAt(r.x + r.width / 2, r.y + r.height / 2);
 }
 

@@ -47,6 +47,8 @@ protected:
     void tap(std::string_view path);
     // A touch at stage pixels.
     void tapAt(double x, double y);
+    // A touch at the middle of that object.
+    void tapOn(DisplayObject& target);
     // Whether a visible text on the stage contains `text`.
     bool shows(std::string_view text);
     std::vector<std::string> visibleTexts();
@@ -76,6 +78,10 @@ protected:
 
     static constexpr double kFrame = 1.0 / 30;
     std::filesystem::path dataDir;
+    // The platform edition and system type the client runs as from its next start (restart()).
+    int edition = -1;
+    int systemType = 0;
+    AphoneGame& client() { return *game_; }
 
 private:
     void startClient();

@@ -11,7 +11,8 @@ namespace dugout {
 SimulatedPublisherExtension::SimulatedPublisherExtension() : NativeExtension(HVSDK::EXTENSION_ID) {}
 
 void SimulatedPublisherExtension::loginAs(int record, const char* successCode) {
-    if (failLoginWith != 0) {
+    if (failLoginWith != 0 && failLoginsLeft != 0) {
+        if (failLoginsLeft > 0) --failLoginsLeft;
         eflag_ = failLoginWith;
         post(HVSDK::CODE_LOGIN_FAIL);
         return;

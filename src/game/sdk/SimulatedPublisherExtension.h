@@ -21,6 +21,7 @@ public:
 
     // Scripted behaviour.
     int failLoginWith = 0;       // a login flag; non-zero makes the next logins fail with it
+    int failLoginsLeft = -1;     // how many of them fail; negative, every one
     bool brioInstalled = true;   // the messaging app
     bool talloInstalled = true;  // the chat app
     bool failDownload = false;   // the package download raises its error instead of progressing

@@ -29,14 +29,14 @@ void NoticeWebView::initView() {
         return;
     }
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000, true);
-    UiFactory::creatImage(this, kPageX - 25, kPageY - 52, UiFactory::texture("noticeFrame"), false, kPageW + 50,
-                          kPageH + 150);
-    UiFactory::creatImage(this, (1136 - 520) / 2.0, kPageY - 44, UiFactory::texture("noticeTitleBg"));
-    title_ =
-        UiFactory::creatTextField(this, (1136 - 500) / 2.0, kPageY - 38, 500, 52, "公告", 28, 0xFFF4B0, true, "center");
+    UiFactory::creatImage(this, kPageX - 25, 2, UiFactory::texture("noticeFrame"), false, kPageW + 50, 636);
+    UiFactory::creatImage(this, (1136 - 520) / 2.0, 7, UiFactory::texture("noticeTitleBg"), false, 520, 52);
+    title_ = UiFactory::creatTextField(this, (1136 - 500) / 2.0, 7, 500, 52, "公告", 28, 0xFFF4B0, true, "center");
+    title_->setVAlign(VAlign::Center);
     title_->setName("title");
-    back_ = UiFactory::creatButton(this, kPageX - 10, kPageY - 48, UiFactory::texture("noticeBackBtn"),
+    back_ = UiFactory::creatButton(this, kPageX, 6, UiFactory::texture("noticeBackBtn"),
                                    ButtonL::Click(this, &NoticeWebView::onBack), {}, Value(1));
+    back_->setScale(0.75);
     back_->setName("back");
     back_->setVisible(false);
     auto close = UiFactory::creatScale3Button(this, (1136 - 260) / 2.0, kPageY + kPageH + 14, "noticeCloseBtn",

@@ -33,7 +33,7 @@ constexpr TextId kVersion{21600048};
 constexpr std::int64_t kOnText[] = {80000043, 80000045, 80000041};
 constexpr std::int64_t kOffText[] = {80000044, 80000046, 80000042};
 constexpr double kSlideSeconds = 0.2;
-constexpr double kRowX = 118, kRowW = 900, kFirstRowY = 170, kRowPitch = 104;
+constexpr double kRowX = 118, kRowW = 900, kRowH = 88, kFirstRowY = 166, kRowPitch = 94;
 constexpr double kKnobY = 8;
 
 int slot(int id) {
@@ -70,7 +70,9 @@ void SetView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("circuitBg"), false, 1136, 640);
     addChild(TeamInfoFace::getInstance());
     UiFactory::creatImage(this, kRowX, 82, UiFactory::texture("funbtn_set"));
-    UiFactory::creatTextField(this, kRowX + 320, 96, 300, 50, LanguageBag::getWords(kTitle), 30, 0xFFF4B0, true);
+    auto title =
+        UiFactory::creatTextField(this, kRowX + 70, 82, 220, 76, LanguageBag::getWords(kTitle), 34, 0xFFF4B0, true);
+    title->setVAlign(VAlign::Center);
     UiFactory::creatTextField(this, 1136 - 430, 96, 400, 40, LanguageBag::getWords(kVersion, {Config::gameVersion}), 24,
                               0xCFE0FF, false, "right");
 
@@ -78,20 +80,20 @@ void SetView::initView() {
     addSwitchRow(kEffects, "setviewsoundeff", kFirstRowY + kRowPitch);
     addSwitchRow(kNotices, "setsysmgbtn", kFirstRowY + 2 * kRowPitch);
     double logoutY = kFirstRowY + 3 * kRowPitch;
-    UiFactory::creatImage(this, kRowX, logoutY, UiFactory::texture("setrowbg"), false, kRowW, 96);
-    UiFactory::creatImage(this, kRowX + 20, logoutY + 12, UiFactory::texture("setplayerouticon"));
-    auto logout = UiFactory::creatButton(this, kRowX + 320, logoutY + 12, UiFactory::texture("setplayeroutbtn"),
+    UiFactory::creatImage(this, kRowX, logoutY, UiFactory::texture("setrowbg"), false, kRowW, kRowH);
+    UiFactory::creatImage(this, kRowX + 20, logoutY + 8, UiFactory::texture("setplayerouticon"));
+    auto logout = UiFactory::creatButton(this, kRowX + 320, logoutY + 8, UiFactory::texture("setplayeroutbtn"),
                                          ButtonL::Click(this, &SetView::onLogout), {}, Value(kLogout));
     logout->setName("logout");
 
-    auto back = UiFactory::creatButton(this, 98, 590, UiFactory::texture("funBtn_back"),
+    auto back = UiFactory::creatButton(this, 30, 552, UiFactory::texture("funBtn_back"),
                                        ButtonL::Click(this, &SetView::onBack));
     back->setName("back");
-    auto service = UiFactory::creatButton(this, 760, 552, UiFactory::texture("customer_enter_service"),
+    auto service = UiFactory::creatButton(this, 1136 - 118 - 240, 556, UiFactory::texture("customer_enter_service"),
                                           ButtonL::Click(this, &SetView::onService));
     service->setName("service");
-    bind_ = UiFactory::creatScale3Button(this, 470, 556, "buttonImg17", Callback<int>(this, &SetView::onBind), 255,
-                                         "账号绑定", -1, 0xFFFFFF, -4, 30);
+    bind_ = UiFactory::creatScale3Button(this, (1136 - 255) / 2.0, 558, "buttonImg17",
+                                         Callback<int>(this, &SetView::onBind), 255, "账号绑定", -1, 0xFFFFFF, -4, 30);
     bind_->setName("bind");
 
     // The switches show the stored choices; nothing slides on opening.
@@ -103,19 +105,19 @@ void SetView::initView() {
 }
 
 void SetView::addSwitchRow(int id, const char* label, double y) {
-    UiFactory::creatImage(this, kRowX, y, UiFactory::texture("setrowbg"), false, kRowW, 96);
-    UiFactory::creatImage(this, kRowX + 20, y + 12, UiFactory::texture(label));
+    UiFactory::creatImage(this, kRowX, y, UiFactory::texture("setrowbg"), false, kRowW, kRowH);
+    UiFactory::creatImage(this, kRowX + 20, y + 8, UiFactory::texture(label));
     Row& r = row(id);
     r.track = std::make_shared<Sprite>();
     r.track->setName("switch" + std::to_string(id));
-    r.track->setPosition(kRowX + 320, y + 12);
+    r.track->setPosition(kRowX + 320, y + 8);
     addChild(r.track);
     UiFactory::creatButton(r.track.get(), 0, 0, UiFactory::texture("setmoveBtn"),
                            ButtonL::Click(this, &SetView::onSwitchTap), {}, Value(id));
     r.knob = UiFactory::creatImage(r.track.get(), kKnobOn, kKnobY, UiFactory::texture("setmoveBtnUp"), true);
     r.knob->setName("knob");
     r.knob->addEventListener(Event::kTouch, EventListener::bind(this, [this, id](Event& e) { onKnobTouch(id, e); }));
-    r.state = UiFactory::creatTextField(this, kRowX + 570, y + 26, 300, 44, {}, 28, 0xFFFFFF, true);
+    r.state = UiFactory::creatTextField(this, kRowX + 570, y + 22, 300, 44, {}, 28, 0xFFFFFF, true);
     r.state->setName("state" + std::to_string(id));
 }
 

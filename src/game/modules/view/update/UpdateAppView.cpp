@@ -22,7 +22,7 @@
 namespace dugout {
 namespace {
 constexpr const char* kTag = "UpdateAppView";
-constexpr double kPanelW = 500, kPanelH = 200;
+constexpr double kPanelW = 500, kPanelH = 240;
 }  // namespace
 
 UpdateAppView::UpdateAppView() : BaseView(UIType::UPDATE_APP_VIEW) {
@@ -44,9 +44,9 @@ void UpdateAppView::initView() {
     auto* c = panel.get();
     auto title = UiFactory::creatTextField(c, 34, 34, kPanelW - 68, 60, "游戏更新", 30, 0x1B2F52, true, "center");
     title->setVAlign(VAlign::Center);
-    UiFactory::creatTextField(c, 40, 100, kPanelW - 80, 36, "本次更新79M，正在努力更新中,请等待。", 22, 0x1B2F52, false,
+    UiFactory::creatTextField(c, 40, 110, kPanelW - 80, 36, "本次更新79M，正在努力更新中,请等待。", 22, 0x1B2F52, false,
                               "center");
-    bar_ = UiFactory::creatScale3Bar(c, (kPanelW - 380) / 2, 144, "viewBarImgbg_2", "viewBarImg2", 380, 2, 2);
+    bar_ = UiFactory::creatScale3Bar(c, (kPanelW - 380) / 2, 158, "viewBarImgbg_2", "viewBarImg2", 380, 2, 2);
     bar_->update(0, 100, false);
 
     onError_ = Callback<>(this, &UpdateAppView::onDownloadError);

@@ -162,7 +162,9 @@ TEST_F(AccountJourney, TheGameGuideLeadsIntoAnEntry) {
 
 TEST_F(AccountJourney, ScreensOfAnActiveLoginNoticeShowItsPageUntilClosed) {
     sandbox().editState(R"({"notices": {"login": [{"targetURL": "/notice/1.html", "isActive": true}]}})");
-    restart();  // the login screen asks for its notice as it opens
+    // The login screen asks for its notice as it opens, at the web root the start-up has read by then.
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager != nullptr; }, 10));
+    Config::rootUrl = sandbox().webRoot();
     ASSERT_TRUE(opened(UIType::LOGIN, 30));
     ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10)) << "the splash stays";
     ASSERT_TRUE(opened(UIType::WEB_NOTICE_VIEW)) << "the active notice opens over the login";

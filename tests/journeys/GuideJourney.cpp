@@ -1,7 +1,7 @@
 // The tutorial in the running client: a feature's announcement over the main face, the masked step that
 // leads on to the task list, progress kept across a new login, the in-match hints once each, a level-up's
-// announcement, and a locked feature that only explains itself; what was done survives a restart. The screens the tutorial points into
-// stand in here as plain screens of their view ids.
+// announcement, and a locked feature that only explains itself; what was done survives a restart. The screens the
+// tutorial points into stand in here as plain screens of their view ids.
 #include <gtest/gtest.h>
 
 #include "Journey.h"

@@ -43,7 +43,7 @@ void PushNotifications::unSubsButtonHandler() {
 void PushNotifications::onToken(const std::string& token) {
     // Every token is registered again; none is kept to compare.
     try {
-        HVSDK::getInstance().pqRegisterDevice(SdkSettings::pushAppId, SdkSettings::pushAppKey, token);
+        HVSDK::getInstance().pqRegisterDevice(SdkSettings::PQ_IOS_APP_ID, SdkSettings::PQ_IOS_APP_KEY, token);
     } catch (const SdkError& e) {
         log::warn(kTag, "no push registration: {}", e.what());
     }

@@ -13,13 +13,13 @@ void SdkSettings::apply(const Value& sdk) {
     text("talloAppKey", talloAppKey);
     text("offerId", offerId);
     text("iapOfferId", iapOfferId);
-    text("pushAppKey", pushAppKey);
+    text("pushAppKey", PQ_IOS_APP_KEY);
     text("inviteHost", inviteHost);
     text("regionalSdkUrl", regionalSdkUrl);
     text("regionalAppIdVN", regionalAppIdVN);
     text("regionalAppIdTH", regionalAppIdTH);
     text("regionalAppKey", regionalAppKey);
-    if (sdk.has("pushAppId")) pushAppId = sdk["pushAppId"].asNumber();
+    if (sdk.has("pushAppId")) PQ_IOS_APP_ID = sdk["pushAppId"].asNumber();
 }
 
 }  // namespace dugout

@@ -18,8 +18,8 @@ struct SdkSettings {
     static inline std::string offerId = "1104867890";
     // The iOS edition's in-app purchase offer, and its push service's identity.
     static inline std::string iapOfferId = "1450012345";
-    static inline double pushAppId = 2200123456;
-    static inline std::string pushAppKey;
+    static inline double PQ_IOS_APP_ID = 2200123456;
+    static inline std::string PQ_IOS_APP_KEY;
     static inline std::string inviteHost = "https://gamecenter.halvane.example";
 
     // The regional publisher: its SDK service, the app id of each region, and the application key.

@@ -308,7 +308,7 @@ TEST(PushNotificationsTest, EveryTokenIsRegisteredInLowerCaseOnlyWhereTheDeviceO
     EXPECT_EQ(device.options().notificationStyles, (std::vector<std::string>{"alert", "badge", "sound"}));
     device.deliverToken("AB12CD");
     EXPECT_EQ(ext->pushRegistration[2].asString(), "ab12cd");
-    EXPECT_EQ(ext->pushRegistration[0].asNumber(), SdkSettings::pushAppId);
+    EXPECT_EQ(ext->pushRegistration[0].asNumber(), SdkSettings::PQ_IOS_APP_ID);
     device.deliverToken("EF34");
     EXPECT_EQ(ext->pushRegistration[2].asString(), "ef34");
     int registrations = 0;

@@ -266,5 +266,62 @@ TEST_F(AccountJourney, ScreensOfAnAndroidUpdateInstallASignedPackageAndRefuseAny
     Config::publicKey.clear();
 }
 
+TEST_F(AccountJourney, ScreensOfAGuestOnIosLogInAndBindTheAccountInTheSettings) {
+    // The stand-in SDK's first guest is "guest-1"; the veteran's club is made his.
+    const auto club = std::to_string(firstClubOf("veteran"));
+    sandbox().editState(R"({"accounts": {"veteran": {"teams": []}, "guest-1": {"teams": [)" + club +
+                        R"(]}}, "clubs": {")" + club + R"(": {"account": "guest-1"}}})");
+    edition = 2;
+    restart();
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.guest"); }, 30));
+    ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10));
+    EXPECT_NE(find("login.brio"), nullptr);
+    EXPECT_EQ(find("login.name"), nullptr) << "a publisher's edition takes no typed name";
+    picture("101-ios");
+    tap("login.guest");
+    ASSERT_TRUE(advanceUntil([&] { return find("select.enter") != nullptr; }, 20)) << "no server screen";
+    EXPECT_EQ(Core::userName, "guest-1");
+    advance(0.5);
+    if (gm().viewManager->isOpenView(UIType::BRIO_SELECT_VIEW)) {
+        ASSERT_TRUE(advanceUntil([&] { return find("servers.slot0") != nullptr; }, 5));
+        tap("servers.slot0");
+        advance(0.5);
+    }
+    tap("select.enter");
+    bool loaded = advanceUntil([&] { return Core::status == 103 && NetManager::heartbeatScheduled(); }, 90);
+    if (!loaded) {
+        std::string shown;
+        for (const auto& t : visibleTexts()) shown += " | " + t;
+        ADD_FAILURE() << Core::status << shown;
+    }
+    ASSERT_TRUE(loaded) << "the guest's club never loaded";
+    auto auth = sandbox().received("Control.auth");
+    ASSERT_FALSE(auth.empty());
+    EXPECT_EQ(auth.back().rps["type"], "loginFromGuest");
+    EXPECT_EQ(auth.back().rps["openid"], "guest-1");
+
+    // The first main face offers the binding, whose button leads to the settings.
+    ASSERT_TRUE(advanceUntil([&] { return Alert::instance() && Alert::instance()->openStaus(); }, 20));
+    EXPECT_TRUE(shows("游客身份"));
+    advance(0.4);
+    tapOn(Alert::instance()->okButton());
+    ASSERT_TRUE(opened(UIType::SET_VIEW));
+    advance(0.5);
+    ASSERT_NE(find("set.bind"), nullptr) << "a guest binds the account here";
+    picture("168-guest");
+    tap("set.bind");
+    advance(0.5);
+    EXPECT_TRUE(shows("请选择绑定平台"));
+    tap("pops.bindBrio");
+    ASSERT_TRUE(advanceUntil([&] { return shows("账号绑定成功！"); }, 10)) << "the binding never came back";
+    EXPECT_EQ(Core::userName, "brio-2");
+    EXPECT_FALSE(Core::ShakeBindingStatus || Core::CutToGuestLogin);
+    ASSERT_TRUE(opened(UIType::SET_VIEW));
+    EXPECT_EQ(find("set.bind"), nullptr) << "no binding once bound";
+    Value state = json::parse(sandbox().state()).value;
+    EXPECT_EQ(std::to_string(state["accounts"]["brio-2"]["teams"][std::size_t{0}].asInt64()), club);
+    EXPECT_TRUE(client().publisherExtension()->pushRegistration.isArray()) << "the device registered for pushes";
+}
+
 }  // namespace
 }  // namespace dugout

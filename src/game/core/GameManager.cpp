@@ -9,6 +9,7 @@
 #include "game/core/ViewManager.h"
 #include "game/events/EventDrive.h"
 #include "game/gameConfigData/ConfigManager.h"
+#include "game/gameConfigData/LanguageBag.h"
 #include "game/load/InitManager.h"
 #include "game/manager/ChatManager.h"
 #include "game/manager/CircuitManager.h"
@@ -45,6 +46,7 @@
 #include "game/modules/view/login/LoginManager.h"
 #include "game/modules/view/login/RenameView.h"
 #include "game/modules/view/login/SelectManager.h"
+#include "game/modules/view/mainface/MainfaceView.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfoManager.h"
 #include "game/modules/view/notice/NoticeManager.h"
 #include "game/modules/view/notice/NoticeMoveFace.h"
@@ -97,6 +99,12 @@ void GameManager::initGameManager(Game* game) {
     loginManager->platform.relogin = [this] { sdkManger->brioLogin(); };
     loginManager->platform.logout = [this] { sdkManger->logout(); };
     LoginService::platformLogout = [this] { sdkManger->logout(); };
+    // A guest is offered the binding on the first main face of each login (a logout asks again).
+    MainfaceView::services.guestNotice = [this] {
+        if (!sdkManger->isAlertGuessTip) return;
+        sdkManger->isAlertGuessTip = false;
+        sdkManger->notGuestState(true, LanguageBag::getWords("guessTips"));
+    };
     viewManager = std::make_shared<ViewManager>();
     systemManager = std::make_shared<SystemManager>();
     timerManager = std::make_shared<TimerManager>();

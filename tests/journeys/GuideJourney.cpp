@@ -1,7 +1,7 @@
 // The tutorial in the running client: a feature's announcement over the main face, the masked step that
 // leads on to the task list, progress kept across a new login, the in-match hints once each, a level-up's
-// announcement, and a locked feature that only explains itself. The screens the tutorial points into
-// stand in here as plain screens of their view ids.
+// announcement, and a locked feature that only explains itself; what was done survives a restart. The screens the
+// tutorial points into stand in here as plain screens of their view ids.
 #include <gtest/gtest.h>
 
 #include "Journey.h"
@@ -79,11 +79,15 @@ TEST_F(GuideJourney, ScreensOfTheTutorialAnnounceTheTaskListAndLeadThePlayerTher
     links.overPkGuide();
     EXPECT_FALSE(links.startDefendGuide());
 
-    // A new login of the same team keeps what was done.
-    gm().destroy();
+    // The game closed and opened again: the same team keeps what was done.
+    restart();
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30));
+    for (int id : {100, 117, 129, 161}) {
+        gm().viewManager->registerView(id, [id] { return std::make_shared<StandIn>(id); });
+    }
     login(1);
     EXPECT_EQ(LocalStorage::complete_guide("绿茵雄狮"), (std::vector<int>{1, 2001}));
-    EXPECT_FALSE(links.startDefendGuide());
+    EXPECT_FALSE(PKLinks::get().startDefendGuide());
     gm().viewManager->openView(100);
     advance(1);
     EXPECT_EQ(stepShown(), 0) << "the task lesson is done";

@@ -93,6 +93,10 @@ void Journey::startClient() {
     // DUGOUT_VERBOSE=1 logs every message on the wire, as ./play --verbose does.
     host.verbose = std::getenv("DUGOUT_VERBOSE") != nullptr;
     host.descriptorText = files::readText(host.install / "application.json").value_or("{}");
+    host.edition = edition;
+    // A client started again after its sandbox knows the sandbox's web root from the start.
+    if (sandbox_) host.webRoot = sandbox_->webRoot();
+    host.systemType = systemType;
     game_ = std::make_shared<AphoneGame>(host);
     game_->start();
 }
@@ -218,6 +222,11 @@ void Journey::tap(std::string_view path) {
     DisplayObject* target = find(path);
     ASSERT_NE(target, nullptr) << "nothing named " << path << " is on show";
     Rectangle r = target->bounds(&app_->stage());
+    tapAt(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+void Journey::tapOn(DisplayObject& target) {
+    Rectangle r = target.bounds(&app_->stage());
     tapAt(r.x + r.width / 2, r.y + r.height / 2);
 }
 

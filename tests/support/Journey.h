@@ -51,6 +51,8 @@ protected:
     void tap(std::string_view path);
     // A touch at stage pixels.
     void tapAt(double x, double y);
+    // A touch at the middle of that object.
+    void tapOn(DisplayObject& target);
     // Whether a visible text on the stage contains `text`.
     bool shows(std::string_view text);
     std::vector<std::string> visibleTexts();
@@ -94,6 +96,10 @@ protected:
     std::filesystem::path dataDir;
     // The seed of the game's chances in this run.
     std::uint64_t seed = 0;
+    // The platform edition and system type the client runs as from its next start (restart()).
+    int edition = -1;
+    int systemType = 0;
+    AphoneGame& client() { return *game_; }
 
 private:
     static constexpr double kPace = 1;

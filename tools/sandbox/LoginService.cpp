@@ -36,5 +36,30 @@ const Services::Answer auth(
     },
     true);
 
+// Binding a guest to a platform account: the guest's clubs pass to that account, and the connection plays
+// on as it. An account that already owns clubs is not bound over.
+const Services::Answer bindGuest("TeamService.bindGuest", [](Call& call) {
+    auto openid = call.required("openid");
+    auto guest = call.session.account;
+    if (openid == guest) {
+        return json::object();
+    }
+    auto& target = call.world.account(openid);
+    if (target.contains("teams") && !target["teams"].empty()) {
+        throw ServiceError{ErrorCode::kBadParameter, "that platform account has clubs of its own"};
+    }
+    auto teams = call.world.account(guest).value("teams", json::array());
+    for (const auto& id : teams) {
+        if (auto* club = call.world.club(id.get<std::int64_t>())) {
+            (*club)["account"] = openid;
+        }
+    }
+    call.world.account(openid)["teams"] = teams;
+    call.world.account(guest)["teams"] = json::array();
+    call.session.account = openid;
+    call.world.changed();
+    return json::object();
+});
+
 }  // namespace
 }  // namespace sandbox

@@ -12,6 +12,11 @@
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/TextId.h"
 #include "game/manager/SystemUtil.h"
+#include "game/sdk/HVSDK.h"
+#include "game/sdk/OstrelSDK.h"
+#include "game/sdk/SdkSettings.h"
+#include "game/sdk/SimulatedPublisherExtension.h"
+#include "game/sdk/SimulatedRegionalExtension.h"
 #include "game/utils/LocalStorage.h"
 #include "launcher/Logo.h"
 #include "platform/anim/Clock.h"
@@ -23,6 +28,7 @@
 #include "platform/display/Texture.h"
 #include "platform/io/Files.h"
 #include "platform/io/IoReactor.h"
+#include "platform/native/RemoteNotifications.h"
 
 namespace dugout {
 namespace {
@@ -58,6 +64,15 @@ const char* osNameFor(int systemType) {
 
 AphoneGame::AphoneGame(const ModuleHost& host) : host_(host), app_(*host.app) {}
 
+AphoneGame::~AphoneGame() {
+    HVSDK::reset();
+    OstrelSDK::reset();
+    HVSDK::useExtensions(nullptr);
+    OstrelSDK::useExtensions(nullptr);
+    RemoteNotifications::main().supportedNotificationStyles.clear();
+    RemoteNotifications::main().simulatedToken.clear();
+}
+
 void AphoneGame::start() {
     log::setLevel(host_.verbose ? log::Level::Debug : log::Level::Info);
     app_.setFrameRate(30);
@@ -88,10 +103,38 @@ void AphoneGame::init() {
         SystemUtil::documentsDirectory = host_.settings / "documents";
     }
 
+    installExtensions();
+
     placeFrameBars();
     game_ = Game::create(app_);
     app_.root().addChild(game_);
     game_->start();
+}
+
+void AphoneGame::installExtensions() {
+    if (auto parsed = json::parse(host_.descriptorText)) SdkSettings::apply(parsed.value["sdk"]);
+    // This build carries no publisher's SDK: the editions that log in, pay or download through one get a
+    // stand-in that answers the same way. Every Android package downloads its updates through the
+    // publisher's extension, whatever its edition.
+    const int edition = Config::PLATFORM_ID;
+    bool publisherEdition = edition == Config::PLATFORM_HV_AND || edition == Config::PLATFORM_HV_IOS;
+    if (publisherEdition || Core::systemType == Core::SYSTEMTYPE_ANDROID) {
+        publisher_ = std::make_shared<SimulatedPublisherExtension>();
+        extensions_.add(publisher_);
+    }
+    if (edition == Config::PLATFORM_OSTREL_VN_AND || edition == Config::PLATFORM_OSTREL_VN_IOS ||
+        edition == Config::PLATFORM_OSTREL_TH_AND || edition == Config::PLATFORM_OSTREL_TH_IOS) {
+        regional_ = std::make_shared<SimulatedRegionalExtension>();
+        extensions_.add(regional_);
+    }
+    if (edition == Config::PLATFORM_HV_IOS) {
+        // The iOS edition subscribes to remote notifications; the stand-in device offers every style.
+        auto& push = RemoteNotifications::main();
+        push.supportedNotificationStyles = {"alert", "badge", "sound"};
+        push.simulatedToken = "5F3A9C0D7E21B4468A0C3F5D9E7B1A2C4D6E8F0A1B3C5D7E9F0A2B4C6D8E0F1A";
+    }
+    HVSDK::useExtensions(&extensions_);
+    OstrelSDK::useExtensions(&extensions_);
 }
 
 void AphoneGame::placeFrameBars() {

@@ -9,6 +9,7 @@
 #include "game/core/ViewManager.h"
 #include "game/events/EventDrive.h"
 #include "game/gameConfigData/ConfigManager.h"
+#include "game/gameConfigData/LanguageBag.h"
 #include "game/load/InitManager.h"
 #include "game/manager/ChatManager.h"
 #include "game/manager/CircuitManager.h"
@@ -47,6 +48,7 @@
 #include "game/modules/view/login/LoginManager.h"
 #include "game/modules/view/login/RenameView.h"
 #include "game/modules/view/login/SelectManager.h"
+#include "game/modules/view/mainface/MainfaceView.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfoManager.h"
 #include "game/modules/view/notice/NoticeManager.h"
 #include "game/modules/view/notice/NoticeMoveFace.h"
@@ -59,11 +61,13 @@
 #include "game/net/GameNetUi.h"
 #include "game/net/NetManager.h"
 #include "game/net/PushMerges.h"
+#include "game/sdk/SDKManger.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
 #include "game/utils/GoViewUtil.h"
 #include "net/ServiceManager.h"
 #include "platform/anim/Clock.h"
 #include "platform/app/App.h"
+#include "services/LoginService.h"
 #include "services/RecordMerge.h"
 
 namespace dugout {
@@ -77,6 +81,8 @@ GameManager& GameManager::getInstance() {
 
 void GameManager::initGameManager(Game* game) {
     word = game;
+    // The platform bridge comes first: its handler initialises the edition's SDK.
+    sdkManger = std::make_shared<SDKManger>();
     versionManager = std::make_shared<VersionManager>();
     // A test may have put in a sound manager that records instead of playing.
     if (!soundManager) {
@@ -87,6 +93,20 @@ void GameManager::initGameManager(Game* game) {
     configManager = std::make_shared<ConfigManager>();
     loginManager = std::make_shared<LoginManager>();
     loginManager->quitApp = Callback<>::bind(game, [game] { game->app().quit(); });
+    // What the login asks of the platform account: which service it came through, a fresh login, and
+    // the logout after a refused login.
+    loginManager->platform.isGuest = [this] { return !sdkManger->notGuestState(false); };
+    loginManager->platform.isBrio = [this] { return sdkManger->isBrioPlatform(); };
+    loginManager->platform.isTallo = [this] { return sdkManger->isTalloPlatform(); };
+    loginManager->platform.relogin = [this] { sdkManger->brioLogin(); };
+    loginManager->platform.logout = [this] { sdkManger->logout(); };
+    LoginService::platformLogout = [this] { sdkManger->logout(); };
+    // A guest is offered the binding on the first main face of each login (a logout asks again).
+    MainfaceView::services.guestNotice = [this] {
+        if (!sdkManger->isAlertGuessTip) return;
+        sdkManger->isAlertGuessTip = false;
+        sdkManger->notGuestState(true, LanguageBag::getWords("guessTips"));
+    };
     viewManager = std::make_shared<ViewManager>();
     systemManager = std::make_shared<SystemManager>();
     timerManager = std::make_shared<TimerManager>();
@@ -286,6 +306,7 @@ void GameManager::destroy() {
     if (tipsManager) tipsManager->destroy();
     if (playersTrainingManager) playersTrainingManager->destroy();
     if (guideManager) guideManager->teardown();
+    if (sdkManger) sdkManger->destroy();  // the handler and its SDK listeners stay
     if (flyManager) flyManager->destroy();
     if (operatingActivitiesManger) operatingActivitiesManger->destroy();
     if (chatManager) chatManager->destroy();
@@ -344,6 +365,7 @@ void GameManager::shutdown() {
     soundManager.reset();
     fontManager.reset();
     configManager.reset();
+    sdkManger.reset();
     word = nullptr;
 }
 

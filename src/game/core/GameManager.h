@@ -38,6 +38,7 @@ class PlayerManager;
 class PlayerMarketManager;
 class PlayersTrainingManager;
 class RewardCenterManager;
+class SDKManger;
 class SelectManager;
 class SoundManager;
 class StartViewManger;
@@ -74,6 +75,7 @@ public:
     Game* word = nullptr;
 
     // The managers, in the order initGameManager creates them.
+    std::shared_ptr<SDKManger> sdkManger;
     std::shared_ptr<VersionManager> versionManager;
     std::shared_ptr<SoundManager> soundManager;
     std::shared_ptr<FontManager> fontManager;

@@ -37,6 +37,8 @@
 #include "game/modules/view/newPlayerInfos/NewPlayerInfosView.h"
 #include "game/modules/view/newPlayerInfos/PlayerSkillView.h"
 #include "game/modules/view/newPlayerInfos/SinglePlayerInfosView.h"
+#include "game/modules/view/notice/NoticeView.h"
+#include "game/modules/view/notice/NoticeWebView.h"
 #include "game/modules/view/pk/fighting/PKView.h"
 #include "game/modules/view/pk/jump/JumpAlertView.h"
 #include "game/modules/view/pk/prologue/PKInfoView.h"
@@ -47,6 +49,7 @@
 #include "game/modules/view/pkwipeout/PKWipeOutView.h"
 #include "game/modules/view/pkwipeout/PkFailHandlerView.h"
 #include "game/modules/view/playerTraining/PlayersTrainingView.h"
+#include "game/modules/view/set/SetView.h"
 #include "game/modules/view/superfight/SuperFightView.h"
 #include "game/modules/view/task/TaskDetailUI.h"
 #include "game/modules/view/task/TaskView.h"
@@ -57,6 +60,7 @@
 #include "game/modules/view/trainingandbreakmask/TrainingAndBreakMask.h"
 #include "game/modules/view/transfer/PlayerMarketView.h"
 #include "game/modules/view/transfer/TranferEffect.h"
+#include "game/modules/view/update/UpdateAppView.h"
 #include "game/modules/view/weekPack/WeekPackView.h"
 #include "game/modules/view/wordCircuit/CircuitView.h"
 #include "game/modules/view/wordCircuit/DareView.h"
@@ -134,6 +138,10 @@ void ViewManager::init() {
         {UIType::PLAYER_SKILL_VIEW, [] { return std::make_shared<PlayerSkillView>(); }},
         {UIType::SINGLE_NEW_PLAYER_INFOS_VIEW, [] { return std::make_shared<SinglePlayerInfosView>(); }},
         {UIType::FRIENDLY_MATCH, [] { return std::make_shared<FriendlyMatchView>(); }},
+        {UIType::SET_VIEW, [] { return std::make_shared<SetView>(); }},
+        {UIType::UPDATE_APP_VIEW, [] { return std::make_shared<UpdateAppView>(); }},
+        {UIType::WEB_NOTICE_VIEW, [] { return std::make_shared<NoticeWebView>(); }},
+        {UIType::NOTICE_VIEW, [] { return std::make_shared<NoticeView>(); }},
         {UIType::ASSIST_ADDFRIEND_VIEW, [] { return std::make_shared<PKAddFriendView>(); }},
         {UIType::PK_FRIEND_VIEW, [] { return std::make_shared<PKFriendView>(); }},
         {2000, [] { return std::make_shared<TestView>(); }},

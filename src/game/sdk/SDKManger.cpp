@@ -11,6 +11,8 @@
 #include "game/gameConfigData/ActivityConfigCofObj.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/sdk/HVSDK.h"
+#include "game/sdk/HVSDKHandler.h"
+#include "game/sdk/RegionalSDKHandlers.h"
 #include "game/sdk/SdkSettings.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/core/Log.h"
@@ -37,8 +39,21 @@ bool publisher(int edition) {
 
 }  // namespace
 
+std::unique_ptr<BaseSDKObject> SDKManger::editionHandler(int edition, GameManager& gm) {
+    switch (edition) {
+        case Config::PLATFORM_HV_AND:
+        case Config::PLATFORM_HV_IOS: return std::make_unique<HVSDKHandler>(gm, edition);
+        case Config::PLATFORM_OSTREL_VN_AND: return std::make_unique<VNAndroidSDKHandler>(gm);
+        case Config::PLATFORM_OSTREL_VN_IOS: return std::make_unique<VNIOSSDKHandler>(gm);
+        case Config::PLATFORM_OSTREL_TH_AND: return std::make_unique<THAndroidSDKHandler>(gm);
+        case Config::PLATFORM_OSTREL_TH_IOS: return std::make_unique<THIOSSDKHandler>(gm);
+        default: return nullptr;
+    }
+}
+
 SDKManger::SDKManger() {
-    if (Config::PLATFORM_ID != 0 && makeHandler) sdkObject_ = makeHandler(Config::PLATFORM_ID, gm);
+    if (Config::PLATFORM_ID != 0)
+        sdkObject_ = makeHandler ? makeHandler(Config::PLATFORM_ID, gm) : editionHandler(Config::PLATFORM_ID, gm);
     if (Config::PLATFORM_ID != 0 && !sdkObject_)
         log::error("SDKManger", "edition {} has no platform handler in this build", Config::PLATFORM_ID);
     loadImage = [](const std::string& url, std::function<void(std::shared_ptr<Texture>)> done) {
@@ -58,7 +73,7 @@ bool SDKManger::isRegional(int edition) {
 }
 
 bool SDKManger::isIosOffer(const Value& obj) {
-    return obj.isObject() && obj.has("productId");
+    return obj.isObject() && obj.has("productID");
 }
 
 void SDKManger::openView(int id, bool closeOther) const {

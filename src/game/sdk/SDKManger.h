@@ -17,8 +17,10 @@ class Texture;
 
 class SDKManger : public BaseManager {
 public:
-    // Makes the handler of an edition; the edition handlers register theirs. An edition without one (the
-    // desktop build) gets no handler and touches no SDK.
+    // The handler of each edition: the publisher's on 1 and 2, the regional ones on 10, 11, 20 and 21.
+    // An edition without one (the desktop build) gets none and touches no SDK.
+    static std::unique_ptr<BaseSDKObject> editionHandler(int edition, GameManager& gm);
+    // Replaces the table above when set (tests).
     using HandlerMaker = std::function<std::unique_ptr<BaseSDKObject>(int edition, GameManager& gm)>;
     static inline HandlerMaker makeHandler;
 
@@ -39,7 +41,7 @@ public:
     bool isTalloPlatform() const;
 
     // `obj`: null, an edition's purchase description, true (the first-charge offer), or an iOS offer
-    // (an object with "productId").
+    // (an object with "productID", "fk" and "itemStr").
     void recharge(const Value& obj = {});
     // Shares the current screen. `type`: 1 messaging space, 2 messaging friend, 3 chat friend, 4 chat feed.
     void share(bool showSelect = false, int type = 1, bool isShowModle = false);

@@ -1,15 +1,18 @@
 #include "game/sdk/SimulatedPublisherExtension.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "game/sdk/HVSDK.h"
+#include "platform/io/Files.h"
 
 namespace dugout {
 
 SimulatedPublisherExtension::SimulatedPublisherExtension() : NativeExtension(HVSDK::EXTENSION_ID) {}
 
 void SimulatedPublisherExtension::loginAs(int record, const char* successCode) {
-    if (failLoginWith != 0) {
+    if (failLoginWith != 0 && failLoginsLeft != 0) {
+        if (failLoginsLeft > 0) --failLoginsLeft;
         eflag_ = failLoginWith;
         post(HVSDK::CODE_LOGIN_FAIL);
         return;
@@ -91,7 +94,18 @@ Value SimulatedPublisherExtension::call(std::string_view name, const Value& args
     } else if (n == "cancelDownloadApk") {
         downloading_ = false;
     } else if (n == "getProgress") {
-        if (downloading_) progress_ = std::min(100, progress_ + std::max(0, progressStep));
+        if (downloading_) {
+            progress_ = std::min(100, progress_ + std::max(0, progressStep));
+            if (progress_ >= 100) {
+                downloading_ = false;
+                if (!packageBytes.empty()) {
+                    std::error_code ec;
+                    std::filesystem::create_directories(std::filesystem::path(downloadedTo).parent_path(), ec);
+                    files::write(downloadedTo, packageBytes);
+                    if (!packageSignature.empty()) files::write(downloadedTo + ".sig", packageSignature);
+                }
+            }
+        }
         return std::to_string(progress_);
     } else if (n == "getApkFileLength") {
         return std::string(downloading_ || progress_ > 0 ? "52428800" : "0");

@@ -4,6 +4,7 @@
 // Tests script its failures through the public fields.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,13 +21,17 @@ public:
 
     // Scripted behaviour.
     int failLoginWith = 0;       // a login flag; non-zero makes the next logins fail with it
+    int failLoginsLeft = -1;     // how many of them fail; negative, every one
     bool brioInstalled = true;   // the messaging app
     bool talloInstalled = true;  // the chat app
     bool failDownload = false;   // the package download raises its error instead of progressing
     bool installStarts = true;   // what installApk answers
     bool iapSupported = true;
     std::string failPurchaseWith;  // an IAP failure event raised instead of the paid sequence
-    int progressStep = 25;         // how far a download moves per progress query
+    int progressStep = 25;         // how far a download moves per progress query; 0 stalls it
+    // What a finished download leaves at its path, and the signature beside it; nothing when empty.
+    std::vector<std::uint8_t> packageBytes;
+    std::vector<std::uint8_t> packageSignature;
     double memoryMb = 2048;
 
     // A purchase confirmed by the provider: what the game server would hear from it.

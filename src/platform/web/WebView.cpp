@@ -196,9 +196,31 @@ const std::string& WebView::shownText() const {
     return text_->text();
 }
 
+void WebView::stop() {
+    loading_ = false;
+    http_.reset();
+}
+
+std::string WebView::titleOf(std::string_view html) {
+    std::string low = lower(std::string(html));
+    auto open = low.find("<title");
+    if (open == std::string::npos) return {};
+    auto start = low.find('>', open);
+    if (start == std::string::npos) return {};
+    auto end = low.find("</title", start);
+    if (end == std::string::npos) return {};
+    // The title's own characters, not the lowered copy's; markup inside it is not expected.
+    std::string title(html.substr(start + 1, end - start - 1));
+    auto first = title.find_first_not_of(" \t\r\n");
+    auto last = title.find_last_not_of(" \t\r\n");
+    return first == std::string::npos ? std::string() : title.substr(first, last - first + 1);
+}
+
 void WebView::onLoaded(const HttpResponse& response) {
     loading_ = false;
-    text_->setText(toFormattedText(response.text()));
+    std::string html = response.text();
+    title_ = titleOf(html);
+    text_->setText(toFormattedText(html));
     layoutText();
     loaded.emit();
 }

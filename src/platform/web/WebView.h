@@ -29,6 +29,13 @@ public:
     bool loading() const { return loading_; }
     // The page as shown, in the text layer's markup.
     const std::string& shownText() const;
+    // The loaded page's title, "" before a page has loaded or when it has none.
+    const std::string& title() const { return title_; }
+    // Stops a load under way; nothing more is emitted for it.
+    void stop();
+
+    // The text of the page's <title>.
+    static std::string titleOf(std::string_view html);
 
     // Emitted once the page is on show, or with the reason it could not load.
     Signal<> loaded;
@@ -52,6 +59,7 @@ private:
     double width_;
     double height_;
     std::string url_;
+    std::string title_;
     bool loading_ = false;
     bool listening_ = false;
     double scroll_ = 0;

@@ -105,7 +105,7 @@ TEST_F(SDKMangerTest, RechargeGoesToTheHandlerOnlyWithAPurchaseOfItsEdition) {
     calls.clear();
     auto ios = bridge(Config::PLATFORM_HV_IOS);
     ios->recharge(true);  // not an iOS offer: opens the recharge screen
-    ios->recharge(Value::object({{"productId", "coupon60"}}));
+    ios->recharge(Value::object({{"productID", "coupon60"}}));
     ASSERT_EQ(calls.size(), 1u);
 
     calls.clear();

@@ -9,6 +9,7 @@
 #include "game/modules/view/login/LoginManager.h"
 #include "game/modules/view/login/SelectManager.h"
 #include "game/modules/view/notice/NoticeManager.h"
+#include "game/sdk/SDKManger.h"
 #include "game/utils/LocalStorage.h"
 #include "net/FilterEmoji.h"
 #include "net/HttpSocket.h"
@@ -36,7 +37,14 @@ LoginView::LoginView() : BaseView(UIType::LOGIN) {
 
 void LoginView::initView() {
     addBackdrop();
-    addDevelopmentLogin();
+    const int edition = Config::PLATFORM_ID;
+    bool platformEdition = edition == Config::PLATFORM_HV_AND || edition == Config::PLATFORM_HV_IOS ||
+                           edition == Config::PLATFORM_OSTREL_VN_AND || edition == Config::PLATFORM_OSTREL_VN_IOS ||
+                           edition == Config::PLATFORM_OSTREL_TH_AND || edition == Config::PLATFORM_OSTREL_TH_IOS;
+    if (platformEdition)
+        addPlatformLogin(edition);
+    else
+        addDevelopmentLogin();
     addVersionTexts();
     if (!Config::rootUrl.empty()) {
         HttpSocket(Config::rootUrl + "/game/data/get_msgs", HttpSocket::OnData(this, &LoginView::onLoginNotice));
@@ -88,6 +96,32 @@ void LoginView::addDevelopmentLogin() {
     enter->setPosition((1136 - enter->width()) / 2, 410);
     enter->onTriggered.add(Callback<>(this, &LoginView::onDevelopmentLogin));
     addChild(enter);
+}
+
+void LoginView::addPlatformLogin(int edition) {
+    // A successful platform login goes on to the server list by itself.
+    auto& assets = AssetManager::main();
+    auto brio = Button::create(assets.getTexture("withbriofriend"));
+    brio->setName("brio");
+    brio->onTriggered.add(Callback<>::bind(this, [] {
+        if (auto& sdk = GameManager::getInstance().sdkManger) sdk->brioLogin();
+    }));
+    if (edition != Config::PLATFORM_HV_IOS) {
+        brio->setPosition((1136 - brio->width()) / 2, 410);
+        addChild(brio);
+        return;
+    }
+    auto guest = Button::create(assets.getTexture("quickLoginBtn"));
+    guest->setName("guest");
+    guest->onTriggered.add(Callback<>::bind(this, [] {
+        if (auto& sdk = GameManager::getInstance().sdkManger) sdk->guestLogin();
+    }));
+    constexpr double kGap = 60;
+    double left = (1136 - guest->width() - kGap - brio->width()) / 2;
+    guest->setPosition(left, 410);
+    brio->setPosition(left + guest->width() + kGap, 410);
+    addChild(guest);
+    addChild(brio);
 }
 
 void LoginView::addVersionTexts() {

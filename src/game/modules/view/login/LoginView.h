@@ -28,6 +28,8 @@ protected:
 private:
     void addBackdrop();
     void addDevelopmentLogin();
+    // The publisher's and the regional editions: their platform's login buttons.
+    void addPlatformLogin(int edition);
     void addVersionTexts();
     void onDevelopmentLogin();
     void onLoginNotice(const std::string& text);

@@ -68,6 +68,8 @@ public:
 private:
     void onListText(const std::string& text);
     void onListFailed();
+    // After the version check and the resource update: the server screen, or the box of an empty list.
+    void afterVersionCheck();
 };
 
 }  // namespace dugout

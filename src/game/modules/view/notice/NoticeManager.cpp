@@ -6,15 +6,19 @@
 #include "game/events/EventDrive.h"
 #include "game/modules/view/notice/NoticeMoveFace.h"
 #include "game/net/NetManager.h"
+#include "game/utils/LocalStorage.h"
 #include "net/ServiceManager.h"
 #include "services/CommonService.h"
 
 namespace dugout {
 
-NoticeManager::NoticeManager() : moveNoticeFace(std::make_shared<NoticeMoveFace>()) {}
+// The switch holds across restarts: read once here, written at every change.
+NoticeManager::NoticeManager()
+    : moveNoticeFace(std::make_shared<NoticeMoveFace>()), systemMsgOpen_(LocalStorage::sysmsgOpen()) {}
 
 void NoticeManager::setSystemMsgOpen(bool open) {
     systemMsgOpen_ = open;
+    LocalStorage::setSysmsgOpen(open);
     if (!open) EventDrive::doEvent(CLOSE_SYSTEM_NOTICE);
 }
 

@@ -37,10 +37,6 @@ protected:
             },
             10);
     }
-    void tapOn(DisplayObject& target) {
-        Rectangle r = target.bounds(&app().stage());
-        tapAt(r.x + r.width / 2, r.y + r.height / 2);
-    }
 };
 
 TEST_F(CareerJourney, AFullBenchStopsTheSweepUntilPlacesAreBoughtThenTheSweepRuns) {

@@ -69,6 +69,8 @@ void Journey::SetUp() {
 void Journey::startClient() {
     AppOptions options;
     options.headless = true;
+    options.width = stageWidth;
+    options.height = stageHeight;
     app_ = std::make_unique<App>(options);
     std::string error;
     ASSERT_TRUE(app_->open(&error)) << error;
@@ -79,6 +81,14 @@ void Journey::startClient() {
     host.storage = dataDir / "storage";
     host.settings = dataDir / "settings";
     host.descriptorText = files::readText(host.install / "application.json").value_or("{}");
+    launch(host);
+}
+
+void Journey::launch(ModuleHost& host) {
+    startGame(host);
+}
+
+void Journey::startGame(const ModuleHost& host) {
     game_ = std::make_shared<AphoneGame>(host);
     game_->start();
 }
@@ -125,7 +135,11 @@ DisplayObject* Journey::find(std::string_view path) {
 void Journey::tap(std::string_view path) {
     DisplayObject* target = find(path);
     ASSERT_NE(target, nullptr) << "nothing named " << path << " is on show";
-    Rectangle r = target->bounds(&app_->stage());
+    tapOn(*target);
+}
+
+void Journey::tapOn(DisplayObject& target) {
+    Rectangle r = target.bounds(&app_->stage());
     tapAt(r.x + r.width / 2, r.y + r.height / 2);
 }
 
@@ -166,7 +180,7 @@ GameManager& Journey::gm() {
 
 test::Sandbox& Journey::sandbox() {
     if (!sandbox_) {
-        sandbox_ = std::make_unique<test::Sandbox>();
+        sandbox_ = std::make_unique<test::Sandbox>(sandboxOptions);
         Config::rootUrl = sandbox_->webRoot();
     }
     return *sandbox_;

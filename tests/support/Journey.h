@@ -22,6 +22,7 @@ class App;
 class AphoneGame;
 class DisplayObject;
 class GameManager;
+struct ModuleHost;
 
 class Journey : public ::testing::Test {
 protected:
@@ -45,6 +46,8 @@ protected:
     DisplayObject* find(std::string_view path);
     // A touch at the middle of the named object: down, one frame, up, one frame. Fails when it is absent.
     void tap(std::string_view path);
+    // A touch at the middle of an object on show.
+    void tapOn(DisplayObject& target);
     // A touch at stage pixels.
     void tapAt(double x, double y);
     // Whether a visible text on the stage contains `text`.
@@ -76,6 +79,16 @@ protected:
 
     static constexpr double kFrame = 1.0 / 30;
     std::filesystem::path dataDir;
+
+    // The window the client opens; set before Journey::SetUp runs.
+    int stageWidth = 1136, stageHeight = 640;
+    // The sandbox's own settings; set before its first use.
+    test::Sandbox::Options sandboxOptions;
+    // Starts the client on the host: by default the game module's entry runs on the stage at once. A
+    // journey may start it another way, through the launcher, which ends in startGame.
+    virtual void launch(ModuleHost& host);
+    // The game module's start on this host, as its entry point does it.
+    void startGame(const ModuleHost& host);
 
 private:
     void startClient();

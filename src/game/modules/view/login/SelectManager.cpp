@@ -9,6 +9,7 @@
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/manager/VersionManager.h"
 #include "game/modules/view/login/LoginManager.h"
 #include "net/HttpSocket.h"
 #include "platform/core/Log.h"
@@ -97,6 +98,18 @@ bool SelectManager::receiveServerList(std::string_view text) {
     Config::GAMESHAREICON = reply["assistant_url"].asString();
     if (reply.has("last_server")) lastLoginServerId = reply["last_server"].asString();
     setServerListData(reply);
+    // The version check may hold the player at an update box, or bring the resources up to the server's
+    // version first; it opens the server screen when it is done.
+    if (gm.versionManager) {
+        gm.versionManager->updateVersion(Callback<>(this, &SelectManager::inSelectView), Config::last_code_version,
+                                         Config::res_version);
+    } else {
+        inSelectView();
+    }
+    return true;
+}
+
+void SelectManager::inSelectView() {
     if (serverList.empty()) {
         if (ports.noServer) {
             ports.noServer();
@@ -109,7 +122,6 @@ bool SelectManager::receiveServerList(std::string_view text) {
     } else if (gm.viewManager) {
         gm.viewManager->openView(UIType::SELECT_VIEW);
     }
-    return true;
 }
 
 void SelectManager::setServerListData(const Value& reply) {

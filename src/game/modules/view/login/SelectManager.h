@@ -50,6 +50,8 @@ public:
     // The web server's answer, as text. False when it is no usable list (the retry box is shown).
     bool receiveServerList(std::string_view text);
     void setServerListData(const Value& reply);
+    // After the version check: the server screen when the list holds servers, else the player is told.
+    void inSelectView();
     void destroy() override { serverList.clear(); }
 
     // The entries a region button shows: those of the region that are neither hidden nor merged away,

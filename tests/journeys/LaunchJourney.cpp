@@ -157,6 +157,14 @@ TEST_F(LaunchJourney, TheLauncherRunsOnlyASignedStoredModuleAndTheGameStartsAt10
     ASSERT_NE(gm().soundManager, nullptr);
     EXPECT_TRUE(advanceUntil([&] { return gm().soundManager->bgSound().playing(); }, 5)) << "the login has music";
     EXPECT_EQ(gm().soundManager->nowBgUrl(), SoundManager::trackFor(UIType::LOGIN));
+    // The version texts keep to the screen's edges.
+    for (const char* text : {"login.build", "login.version"}) {
+        auto* field = find(text);
+        ASSERT_NE(field, nullptr) << text;
+        Rectangle r = field->bounds(&app().stage());
+        EXPECT_GE(r.x, 0) << text;
+        EXPECT_LE(r.x + r.width, 1024.5) << text;
+    }
     picture("launch-101");
 
     // The back key asks first; cancelled, the game goes on, confirmed, it ends.
@@ -240,10 +248,11 @@ protected:
         name->setText(account);
         tap("login.enter");
     }
-    // Answers the message box once it has opened.
-    void answerBox(bool ok) {
+    // Answers the message box once it has opened, pictured first when a name is given.
+    void answerBox(bool ok, const std::string& pictureName = {}) {
         advance(0.5);
         ASSERT_TRUE(Alert::instance() && Alert::instance()->openStaus());
+        if (!pictureName.empty()) picture(pictureName);
         tapOn(ok ? Alert::instance()->okButton() : Alert::instance()->cancelButton());
     }
     bool boxShows(const std::string& text) {
@@ -289,11 +298,10 @@ TEST_F(UpdateJourney, ANewResourceVersionDownloadsRetriesAWrongSizeAndIsKeptAcro
     const auto storedTable = dataDir / "storage/assets/dynamicAssets/config/t_vip_config.dp";
     EXPECT_FALSE(fs::exists(storedTable)) << "the cut copy is not kept";
     EXPECT_EQ(files::size(dataDir / "storage/assets/buildAssets/language.dp"), language.size());
-    picture("update-retry");
 
     // The whole file is there now: the retry fetches it and the servers follow.
     ASSERT_TRUE(files::write(servedTable, *table));
-    answerBox(true);
+    answerBox(true, "update-retry");
     ASSERT_TRUE(advanceUntil([&] { return find("select.enter") != nullptr; }, 20)) << "no server screen" << onShow();
     EXPECT_EQ(files::size(storedTable), table->size());
     EXPECT_EQ(downloads(), 1 + 2 + 1);  // the list, both files, the table again
@@ -309,15 +317,14 @@ TEST_F(UpdateJourney, ANewResourceVersionDownloadsRetriesAWrongSizeAndIsKeptAcro
 }
 
 TEST_F(UpdateJourney, AHigherCodeVersionOffersOrForcesTheApplicationUpdate) {
-    const std::string offer = LanguageBag::getWords(50010116);
     // A newer third part: the player may update or go on to the servers.
     announce("1.0.0.0", "1.0.1");
     askForServers("offered");
+    const std::string offer = LanguageBag::getWords(50010116);  // the language is read by now
     ASSERT_TRUE(advanceUntil([&] { return boxShows(offer); }, 20)) << "no update box";
     EXPECT_TRUE(shows(LanguageBag::getWords(50010117)));
     EXPECT_TRUE(shows(LanguageBag::getWords(50010118)));
-    picture("update-offer");
-    answerBox(false);
+    answerBox(false, "update-offer");
     EXPECT_TRUE(advanceUntil([&] { return find("select.enter") != nullptr; }, 20))
         << "later leads to the servers" << onShow();
 

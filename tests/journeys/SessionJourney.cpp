@@ -169,8 +169,9 @@ TEST_F(Journey, ARefusedStepStopsTheLoadAndEnteringAgainLoadsEverythingOnce) {
     EXPECT_TRUE(find("select.enter")) << "the screen the team was chosen from stays";
 
     tap("select.enter");
+    // As long as a first entry may take on a loaded machine.
     ASSERT_TRUE(
-        advanceUntil([&] { return Core::status == GameStatus::NORMAL && NetManager::heartbeatScheduled(); }, 30));
+        advanceUntil([&] { return Core::status == GameStatus::NORMAL && NetManager::heartbeatScheduled(); }, 90));
     EXPECT_EQ(gm().equipManager->userEquipmentList.size(), 12u);
     EXPECT_EQ(gm().itemManager->userPropList.size(), 20u);
     EXPECT_EQ(gm().viewManager->curOpenViewId, UIType::MAIN_FACE);

@@ -126,7 +126,7 @@ bool isBar(DisplayObject* o) {
     return dynamic_cast<Image*>(o) != nullptr;
 }
 
-TEST_F(LaunchJourney, TheLauncherRunsOnlyASignedStoredModuleAndTheGameStartsAt1024By768) {
+TEST_F(LaunchJourney, ScreensOfStartUpAt1024By768RunOnlyASignedStoredModule) {
     // A tampered stored module gives way to the installed one.
     EXPECT_EQ(ranModule, 1);
     EXPECT_FALSE(fromStorage);
@@ -276,7 +276,7 @@ protected:
     std::string list;
 };
 
-TEST_F(UpdateJourney, ANewResourceVersionDownloadsRetriesAWrongSizeAndIsKeptAcrossARestart) {
+TEST_F(UpdateJourney, ScreensOfANewResourceVersionDownloadRetryAWrongSizeAndKeepTheCopies) {
     auto language = renamedLanguage();
     auto table = files::read(fs::path(DUGOUT_APP_DIR) / "assets/dynamicAssets/config/t_vip_config.dp");
     ASSERT_TRUE(table);
@@ -316,7 +316,7 @@ TEST_F(UpdateJourney, ANewResourceVersionDownloadsRetriesAWrongSizeAndIsKeptAcro
     EXPECT_EQ(downloads(), 0);
 }
 
-TEST_F(UpdateJourney, AHigherCodeVersionOffersOrForcesTheApplicationUpdate) {
+TEST_F(UpdateJourney, ScreensOfAHigherCodeVersionOfferOrForceTheApplicationUpdate) {
     // A newer third part: the player may update or go on to the servers.
     announce("1.0.0.0", "1.0.1");
     askForServers("offered");

@@ -285,7 +285,7 @@ public:
     }
 };
 
-class Swipes : public GalleryScreens {
+class SwipeScreens : public GalleryScreens {
 protected:
     void swipe(double fromX, double toX, double y) {
         touch(TouchPhase::Began, fromX, y);
@@ -310,7 +310,7 @@ protected:
     }
 };
 
-TEST_F(Swipes, EachPagerTheGridAndTheCarouselTurnBySwipesAndLeaveNoUrlTextureOnceClosed) {
+TEST_F(SwipeScreens, EachPagerTheGridAndTheCarouselTurnBySwipesAndLeaveNoUrlTextureOnceClosed) {
     auto* s = game->viewContainer.get();
     // One player a page, with its own dots.
     std::shared_ptr<PageSelecter> pageDots = dots(280, 280);

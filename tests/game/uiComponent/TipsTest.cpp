@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(Tips, AnItemTipStaysOnTheStageAndATouchClosesEveryTipAndRemovesThem) {
+TEST_F(Tips, ScreensOfAnItemTipStayOnTheStageAndATouchClosesEveryTipAndRemovesThem) {
     int below = 0;
     UiFactory::creatButton(game->viewContainer.get(), 0, 0, UiFactory::texture("buttonImg2"),
                            ButtonL::Click::bind(game, [&] { ++below; }));

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "launcher/Logo.h"
 #include "launcher/Main.h"
 #include "launcher/ModuleHost.h"
 #include "platform/app/App.h"
@@ -69,29 +68,17 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    auto splash = std::make_shared<Logo>(install / "assets/buildAssets/bitmap", app.stage().stageWidth(),
-                                         app.stage().stageHeight());
-    app.overlay().addChild(splash);
-    splash->start();
-
+    ModuleHost host;
+    host.install = install;
+    host.storage = dirs.storage;
+    host.settings = dirs.settings;
+    host.webRoot = webRoot;
+    host.descriptorText = descriptorText;
+    host.edition = edition;
+    host.systemType = system;
+    host.verbose = verbose;
     Main launcher(dirs.storage, install, descriptor ? descriptor.value["publicKey"].asString() : "");
-    auto module = launcher.chooseModule();
-    if (!module) {
-        // Nothing to run: the splash runs out and the screen stays black.
-        log::error("Main", "no main module could be started");
-    } else {
-        ModuleHost host;
-        host.app = &app;
-        host.install = install;
-        host.storage = dirs.storage;
-        host.settings = dirs.settings;
-        host.webRoot = webRoot;
-        host.descriptorText = descriptorText;
-        host.edition = edition;
-        host.systemType = system;
-        host.verbose = verbose;
-        module->function<ModuleStart>(kModuleStartSymbol)(&host);
-    }
+    auto module = launcher.launch(app, host);
     app.run();
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "launcher/Main.h"
 
+#include "launcher/Logo.h"
 #include "launcher/ModuleHost.h"
+#include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/data/Signature.h"
 #include "platform/io/Files.h"
@@ -9,6 +11,21 @@ namespace dugout {
 
 Main::Main(std::filesystem::path storage, std::filesystem::path install, std::string publicKey)
     : storage_(std::move(storage)), install_(std::move(install)), publicKey_(std::move(publicKey)) {}
+
+std::unique_ptr<CodeModule> Main::launch(App& app, ModuleHost host) {
+    auto splash = std::make_shared<Logo>(install_ / "assets/buildAssets/bitmap", app.stage().stageWidth(),
+                                         app.stage().stageHeight());
+    app.overlay().addChild(splash);
+    splash->start();
+    auto module = chooseModule();
+    if (!module) {
+        log::error("Main", "no main module could be started");
+        return nullptr;
+    }
+    host.app = &app;
+    module->function<ModuleStart>(kModuleStartSymbol)(&host);
+    return module;
+}
 
 std::unique_ptr<CodeModule> Main::chooseModule() {
     // A process starts at most two modules: the stored one, then the installed one.

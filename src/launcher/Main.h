@@ -13,6 +13,9 @@
 
 namespace dugout {
 
+class App;
+struct ModuleHost;
+
 class Main {
 public:
     static constexpr const char* MAIN_SWF_STORAGE_PATH = "assetsAndroid/mainSwf";
@@ -24,6 +27,11 @@ public:
     // The module to run: the stored one when it is readable, verified and loads, else the installed one,
     // at most once. Null when both fail.
     std::unique_ptr<CodeModule> chooseModule();
+
+    // The launcher's whole run on an open window: the splash on the upper layer, then the chosen module
+    // started with `host` (its app set to this window). The module that runs, to be kept loaded while
+    // the game lives; null when none could start, and the splash then runs out over a black screen.
+    std::unique_ptr<CodeModule> launch(App& app, ModuleHost host);
 
     // What was tried, in order ("stored", "installed"), with the reason each one failed.
     const std::vector<std::string>& attempts() const { return attempts_; }

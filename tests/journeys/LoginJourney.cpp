@@ -12,6 +12,7 @@
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
 #include "game/events/EventDrive.h"
+#include "game/load/AssetsUpdateManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/view/login/Loading.h"
 #include "game/modules/view/login/LoginManager.h"
@@ -39,8 +40,7 @@ TEST_F(Journey, ScreensOfStartUpLoadTheTablesBehindTheLoadingScreenThenOfferTheL
     EXPECT_EQ(loading->barValue(), 50);
     EventDrive::doEvent(Loading::UPDATE, json::parse(R"({"stepName": "init", "value": 50})").value);
     EXPECT_EQ(loading->barValue(), 50);
-    EventDrive::doEvent(Loading::ASSETS_UPDATE,
-                        json::parse(R"({"ratio": 30, "TotalNum": 10, "CompletedNum": 3})").value);
+    EventDrive::doEvent(Loading::ASSETS_UPDATE, AssetsUpdateRatio{30, 10, 3});
     EXPECT_EQ(loading->barValue(), 30);
     EXPECT_TRUE(shows("(3/10)"));
     ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::LOGIN) && find("login.enter"); }, 30))

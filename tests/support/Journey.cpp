@@ -79,8 +79,8 @@ void Journey::SetUp() {
 void Journey::startClient() {
     AppOptions options;
     options.headless = true;
-    options.width = windowWidth_;
-    options.height = windowHeight_;
+    options.width = stageWidth;
+    options.height = stageHeight;
     app_ = std::make_unique<App>(options);
     std::string error;
     ASSERT_TRUE(app_->open(&error)) << error;
@@ -97,6 +97,14 @@ void Journey::startClient() {
     // A client started again after its sandbox knows the sandbox's web root from the start.
     if (sandbox_) host.webRoot = sandbox_->webRoot();
     host.systemType = systemType;
+    launch(host);
+}
+
+void Journey::launch(ModuleHost& host) {
+    startGame(host);
+}
+
+void Journey::startGame(const ModuleHost& host) {
     game_ = std::make_shared<AphoneGame>(host);
     game_->start();
 }
@@ -155,8 +163,8 @@ bool Journey::splashShowing() {
 }
 
 void Journey::restartAt(int width, int height) {
-    windowWidth_ = width;
-    windowHeight_ = height;
+    stageWidth = width;
+    stageHeight = height;
     restart();
 }
 
@@ -221,8 +229,7 @@ void Journey::tap(std::string_view path) {
         << "the screen takes no touches; " << whatHappened();
     DisplayObject* target = find(path);
     ASSERT_NE(target, nullptr) << "nothing named " << path << " is on show";
-    Rectangle r = target->bounds(&app_->stage());
-    tapAt(r.x + r.width / 2, r.y + r.height / 2);
+    tapOn(*target);
 }
 
 void Journey::tapOn(DisplayObject& target) {
@@ -267,7 +274,7 @@ GameManager& Journey::gm() {
 
 test::Sandbox& Journey::sandbox() {
     if (!sandbox_) {
-        sandbox_ = std::make_unique<test::Sandbox>();
+        sandbox_ = std::make_unique<test::Sandbox>(sandboxOptions);
         Config::rootUrl = sandbox_->webRoot();
     }
     return *sandbox_;

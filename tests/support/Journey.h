@@ -25,6 +25,7 @@ class App;
 class AphoneGame;
 class DisplayObject;
 class GameManager;
+struct ModuleHost;
 
 class Journey : public ::testing::Test {
 protected:
@@ -49,10 +50,10 @@ protected:
     // A touch at the middle of the named object, once the screen takes touches again: down, one frame,
     // up, one frame. Fails when it is absent.
     void tap(std::string_view path);
+    // A touch at the middle of an object on show.
+    void tapOn(DisplayObject& target);
     // A touch at stage pixels.
     void tapAt(double x, double y);
-    // A touch at the middle of that object.
-    void tapOn(DisplayObject& target);
     // Whether a visible text on the stage contains `text`.
     bool shows(std::string_view text);
     std::vector<std::string> visibleTexts();
@@ -101,9 +102,18 @@ protected:
     int systemType = 0;
     AphoneGame& client() { return *game_; }
 
+    // The window the client opens; set before Journey::SetUp runs.
+    int stageWidth = 1136, stageHeight = 640;
+    // The sandbox's own settings; set before its first use.
+    test::Sandbox::Options sandboxOptions;
+    // Starts the client on the host: by default the game module's entry runs on the stage at once. A
+    // journey may start it another way, through the launcher, which ends in startGame.
+    virtual void launch(ModuleHost& host);
+    // The game module's start on this host, as its entry point does it.
+    void startGame(const ModuleHost& host);
+
 private:
     static constexpr double kPace = 1;
-    int windowWidth_ = 1136, windowHeight_ = 640;
     void startClient();
     void stopClient();
     void paceForTheSandbox();

@@ -9,7 +9,6 @@
 namespace dugout {
 namespace {
 
-constexpr std::uint32_t kEquipColors[7] = {0xCFCFCF, 0x85FF04, 0x01FFD8, 0x019AFF, 0xBE35FF, 0xFF354D, 0xFF7317};
 std::uint32_t gIdCounter = 0;
 
 }  // namespace
@@ -66,7 +65,7 @@ std::uint32_t ColorUtile::getQuality(int value) {
 
 std::uint32_t ColorUtile::getEquipQuality(int value) {
     if (value < 0) return 0;
-    return value < 7 ? kEquipColors[value] : 0xFFFFFF;
+    return value < 7 ? EQUIP_COLORS[value] : 0xFFFFFF;
 }
 
 }  // namespace dugout

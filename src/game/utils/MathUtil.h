@@ -49,6 +49,11 @@ public:
     // White above the table, 0 below it.
     static std::uint32_t getQuality(int value);
     static std::uint32_t getEquipQuality(int value);
+
+private:
+    // Equipment quality 0 to 6 to its name colour.
+    static constexpr std::uint32_t EQUIP_COLORS[7] = {0xCFCFCF, 0x85FF04, 0x01FFD8, 0x019AFF,
+                                                      0xBE35FF, 0xFF354D, 0xFF7317};
 };
 
 }  // namespace dugout

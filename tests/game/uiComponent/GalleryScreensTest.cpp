@@ -19,9 +19,14 @@
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/ViewLockIcon.h"
 #include "game/uiComponent/VipItemIcon.h"
+#include "game/uiComponent/imgTobren/ImageL.h"
 #include "game/uiComponent/list/ListPool.h"
+#include "game/uiComponent/list/NBList.h"
+#include "game/uiComponent/pageList/PageList.h"
 #include "game/uiComponent/pageList/PageListSprint.h"
 #include "game/uiComponent/pageList/PageSelecter.h"
+#include "game/uiComponent/pageSprint/PageSprint.h"
+#include "platform/assets/AssetManager.h"
 #include "uiComponent/UiKitFixture.h"
 
 namespace dugout {
@@ -192,6 +197,197 @@ TEST_F(GalleryScreens, TheLevelUpOverlayWithItsRows) {
     run(2.5);
     EXPECT_EQ(fx->rowCount(), 3);
     picture("levelUpRows");
+}
+
+// The packed portrait of a catalogue player, as a URL picture loads it.
+std::string portraitUrl(int n) {
+    return std::string(DUGOUT_PACK_DIR) + "/assets/dynamicAssets/portrait/portrait" + std::to_string(1001 + n) + ".png";
+}
+
+std::shared_ptr<ImageL> portrait(DisplayObjectContainer& into, int n, double x, double y, double scale) {
+    auto image = ImageL::getInstance(portraitUrl(n));
+    image->setPosition(x, y);
+    image->setScale(scale);
+    into.addChild(image);
+    return image;
+}
+
+// One player a page: the portrait and the page's caption.
+class PlayerPage : public PageBaseItem {
+public:
+    void update(const std::any& v) override {
+        int n = std::any_cast<int>(v);
+        auto bg = UiFactory::creatScale9Image(UiFactory::texture("itemBg1"), 15, 15, 70, 70);
+        bg->setSize(460, 220);
+        addChild(bg);
+        portrait(*this, n, 20, 10, 1);
+        UiFactory::creatTextField(this, 220, 80, 220, 60, "第" + std::to_string(currentPage) + "页", 34, 0xFFFFFF,
+                                  true);
+    }
+};
+
+// A row of the paged list: a small portrait and the player's number.
+class PlayerRow : public PageBaseItem {
+public:
+    PlayerRow() {
+        auto bg = UiFactory::creatScale9Image(UiFactory::texture("itemBg1"), 15, 15, 70, 70);
+        bg->setSize(460, 66);
+        addChild(bg);
+        label_ = UiFactory::creatTextField(this, 90, 0, 340, 66, "", 26, 0xFFFFFF, true);
+    }
+    void update(const std::any& v) override {
+        int n = std::any_cast<int>(v);
+        if (!image_) image_ = portrait(*this, n, 10, 3, 0.3);
+        image_->updateTextureByUrl(portraitUrl(n));
+        label_->setText("球员 " + std::to_string(n + 1));
+    }
+    void clear() override {
+        if (image_) image_->clear();
+        PageBaseItem::clear();
+    }
+
+private:
+    std::shared_ptr<ImageL> image_;
+    std::shared_ptr<TextField> label_;
+};
+
+// A grid cell: a portrait on its slot.
+class PlayerCell : public PageListBaseItem {
+public:
+    PlayerCell() {
+        auto bg = UiFactory::creatScale9Image(UiFactory::texture("itemBg1"), 15, 15, 70, 70);
+        bg->setSize(200, 200);
+        addChild(bg);
+    }
+    void setData(const std::any& v) override {
+        PageListBaseItem::setData(v);
+        int n = std::any_cast<int>(v);
+        if (!image_) image_ = portrait(*this, n, 10, 0, 1);
+        image_->updateTextureByUrl(portraitUrl(n));
+    }
+    void clear() override {
+        if (image_) image_->clear();
+    }
+
+private:
+    std::shared_ptr<ImageL> image_;
+};
+
+// A carousel card: a portrait about its centre line.
+class PlayerCard : public NBListItem {
+public:
+    explicit PlayerCard(int n) {
+        auto bg = UiFactory::creatScale9Image(UiFactory::texture("itemBg1"), 15, 15, 70, 70);
+        bg->setSize(200, 220);
+        addChild(bg);
+        portrait(*this, n, 10, 10, 1);
+        setPivot(100, 200);
+    }
+};
+
+class SwipeScreens : public GalleryScreens {
+protected:
+    void swipe(double fromX, double toX, double y) {
+        touch(TouchPhase::Began, fromX, y);
+        double step = fromX < toX ? 20 : -20;
+        for (double x = fromX + step; step > 0 ? x <= toX : x >= toX; x += step) touch(TouchPhase::Moved, x, y);
+        touch(TouchPhase::Ended, toX, y);
+        run(1);
+    }
+    std::shared_ptr<PageSelecter> dots(double centerX, double y) {
+        return PageSelecter::create(nullptr, UiFactory::texture("pageSelecterSelect"),
+                                    UiFactory::texture("pageSelecterUnselect"), *game->viewContainer, y, centerX);
+    }
+    static int selectedDot(const PageSelecter& strip) {
+        for (std::size_t i = 0; i < strip.dots().size(); ++i)
+            if (strip.dots()[i]->texture() == UiFactory::texture("pageSelecterSelect")) return static_cast<int>(i) + 1;
+        return 0;
+    }
+    static std::vector<std::any> players(int n) {
+        std::vector<std::any> d;
+        for (int i = 0; i < n; ++i) d.emplace_back(i);
+        return d;
+    }
+};
+
+TEST_F(SwipeScreens, EachPagerTheGridAndTheCarouselTurnBySwipesAndLeaveNoUrlTextureOnceClosed) {
+    auto* s = game->viewContainer.get();
+    // One player a page, with its own dots.
+    std::shared_ptr<PageSelecter> pageDots = dots(280, 280);
+    std::shared_ptr<PageSprint> pager;
+    pager = PageSprint::create<PlayerPage>(500, 230, 500, Callback<PageBaseItem&>::bind(game, [&](PageBaseItem&) {
+                                               if (pager) pageDots->reflesh(pager->currentPage(), pager->maxPage());
+                                           }));
+    pager->setPosition(30, 40);
+    s->addChild(pager);
+    pager->updateDatas(players(5));
+    pager->setCurrentPage(1);
+
+    // Rows a page, with dots bound to the list.
+    auto list = PageList::create<PlayerRow>(480, 230, 76, 3);
+    list->setPosition(620, 40);
+    s->addChild(list);
+    auto listDots = PageSelecter::create(list, UiFactory::texture("pageSelecterSelect"),
+                                         UiFactory::texture("pageSelecterUnselect"), *s, 280, 860);
+    list->updateDatas(players(8));
+
+    // The grid refreshes its dots when a page is laid out.
+    auto gridDots = dots(280, 595);
+    std::shared_ptr<PageListSprint> grid;
+    grid = PageListSprint::create<PlayerCell>(500, 230, 125, 115, 8, 2, 0.5, Callback<>::bind(game, [&] {
+                                                  if (grid) gridDots->reflesh(grid->currentPage(), grid->maxPage());
+                                              }));
+    grid->setPosition(30, 340);
+    s->addChild(grid);
+    grid->updateDatas(players(20), 1);
+    gridDots->reflesh(grid->currentPage(), grid->maxPage());
+
+    // The carousel's dots follow the card on the centre slot.
+    auto cardDots = dots(900, 605);
+    auto carousel = NBList::create(500, 280, 100);
+    carousel->setPosition(700, 320);
+    s->addChild(carousel);
+    carousel->selectHandler = NBList::ItemCallback::bind(game, [&](NBListItem& card) {
+        cardDots->reflesh(carousel->getItemIndex(card) + 1, static_cast<int>(carousel->getDataList().size()));
+    });
+    for (int i = 0; i < 6; ++i) carousel->addItem(std::make_shared<PlayerCard>(10 + i));
+    carousel->setCurShowIdex(0);
+    run(1);
+    EXPECT_EQ(selectedDot(*pageDots), 1);
+    EXPECT_EQ(selectedDot(*listDots), 1);
+    EXPECT_EQ(selectedDot(*gridDots), 1);
+    EXPECT_EQ(selectedDot(*cardDots), 1);
+    EXPECT_EQ(cardDots->dots().size(), 6u);
+    EXPECT_EQ(ImageLAssets::useCount(portraitUrl(0)), 3) << "the page, the row and the cell show player 1";
+    picture("swipes-before");
+
+    swipe(400, 200, 150);
+    EXPECT_EQ(pager->currentPage(), 2);
+    EXPECT_EQ(selectedDot(*pageDots), 2);
+    swipe(1000, 700, 150);
+    EXPECT_EQ(list->currentPage(), 2);
+    EXPECT_EQ(selectedDot(*listDots), 2);
+    swipe(450, 150, 450);
+    EXPECT_EQ(grid->currentPage(), 2);
+    EXPECT_EQ(selectedDot(*gridDots), 2);
+    // Two slots to the left: the third card reaches the centre.
+    swipe(1000, 800, 450);
+    EXPECT_EQ(carousel->getDataByIndex(2)->x(), carousel->centerX());
+    EXPECT_EQ(selectedDot(*cardDots), 3);
+    picture("swipes-after");
+
+    // Only what is on show holds a picture: player 1's page is still a neighbour, his row and cell left.
+    EXPECT_EQ(ImageLAssets::useCount(portraitUrl(0)), 1);
+    EXPECT_EQ(ImageLAssets::useCount(portraitUrl(8)), 1) << "the grid's second page starts at player 9";
+
+    // The screen closes: every pager and the carousel go, and the sweep of a closing screen runs.
+    pager->dispose();
+    list->dispose();
+    grid->dispose();
+    carousel->dispose();
+    ImageLAssets::GC();
+    EXPECT_TRUE(ImageL::images().empty());
+    for (int n = 0; n < 20; ++n) EXPECT_EQ(AssetManager::main().findTexture(portraitUrl(n)), nullptr) << n;
 }
 
 }  // namespace

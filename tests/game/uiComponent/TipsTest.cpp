@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(Tips, AnItemTipStaysOnTheStageAndATouchClosesEveryTipAndRemovesThem) {
+TEST_F(Tips, ScreensOfAnItemTipStayOnTheStageAndATouchClosesEveryTipAndRemovesThem) {
     int below = 0;
     UiFactory::creatButton(game->viewContainer.get(), 0, 0, UiFactory::texture("buttonImg2"),
                            ButtonL::Click::bind(game, [&] { ++below; }));
@@ -41,6 +41,8 @@ TEST_F(Tips, AnItemTipStaysOnTheStageAndATouchClosesEveryTipAndRemovesThem) {
     auto second = TipsManager::showTeamExpTips(LevelExp{12, 300, 1000});
     EXPECT_EQ(TipsManager::openTips().size(), 2u);
     EXPECT_EQ(game->uiContainer->numChildren(), 2);
+    run(0.3);
+    picture("itemTip");
     touch(TouchPhase::Began, 10, 10);
     touch(TouchPhase::Ended, 10, 10);
     EXPECT_EQ(below, 0);

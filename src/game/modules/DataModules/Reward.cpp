@@ -9,27 +9,13 @@ namespace dugout {
 
 namespace {
 
-std::string playerName(int id) {
-    auto p = PlayerCofObj::get(id);
-    return p ? p->name : "";
-}
-
-std::string itemName(const ItemData& item) {
-    if (item.category == ItemData::CATEGORY_EQUIP) {
-        auto it = EquipCofObj::dataHash.find(item.equipmentId);
-        return it == EquipCofObj::dataHash.end() ? "" : it->second->name;
-    }
-    auto it = PropCofObj::dataHash.find(item.equipmentId);
-    return it == PropCofObj::dataHash.end() ? "" : it->second->name;
-}
-
 ItemData entryItem(const Value& entry, int category) {
     ItemData item;
     item.equipmentId = entry["id"].asInt();
     item.count = entry["count"].asInt();
     item.rate = entry["rate"].asInt();
     item.category = category;
-    item.name = itemName(item);
+    item.name = Reward::itemName(item);
     return item;
 }
 
@@ -41,6 +27,20 @@ std::string part(std::int64_t textId, int value) {
 }
 
 }  // namespace
+
+std::string Reward::playerName(int id) {
+    auto p = PlayerCofObj::get(id);
+    return p ? p->name : "";
+}
+
+std::string Reward::itemName(const ItemData& item) {
+    if (item.category == ItemData::CATEGORY_EQUIP) {
+        auto it = EquipCofObj::dataHash.find(item.equipmentId);
+        return it == EquipCofObj::dataHash.end() ? "" : it->second->name;
+    }
+    auto it = PropCofObj::dataHash.find(item.equipmentId);
+    return it == PropCofObj::dataHash.end() ? "" : it->second->name;
+}
 
 std::shared_ptr<Reward> Reward::getData(const Value& obj) {
     auto r = std::make_shared<Reward>();

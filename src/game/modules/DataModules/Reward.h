@@ -41,6 +41,10 @@ struct Reward {
     static void reset(Reward& r, const Value& obj);
     // The bundle as one line: currencies and points, items, fragments and cards.
     std::string getRewardString() const;
+
+    // Catalogue names for reward lines; empty for an id the catalogue lacks.
+    static std::string playerName(int id);
+    static std::string itemName(const ItemData& item);
 };
 
 }  // namespace dugout

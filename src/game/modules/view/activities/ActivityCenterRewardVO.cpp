@@ -2,28 +2,12 @@
 
 #include <map>
 
-#include "game/gameConfigData/EquipCofObj.h"
 #include "game/gameConfigData/LanguageBag.h"
-#include "game/gameConfigData/PlayerCofObj.h"
-#include "game/gameConfigData/PropCofObj.h"
+#include "game/modules/DataModules/Reward.h"
 
 namespace dugout {
 
 namespace {
-
-std::string playerName(int id) {
-    auto p = PlayerCofObj::get(id);
-    return p ? p->name : "";
-}
-
-std::string itemName(const ItemData& item) {
-    if (item.category == ItemData::CATEGORY_EQUIP) {
-        auto it = EquipCofObj::dataHash.find(item.equipmentId);
-        return it == EquipCofObj::dataHash.end() ? "" : it->second->name;
-    }
-    auto it = PropCofObj::dataHash.find(item.equipmentId);
-    return it == PropCofObj::dataHash.end() ? "" : it->second->name;
-}
 
 ItemData entry(const Value& e, int category) {
     ItemData item;
@@ -66,14 +50,14 @@ std::string ActivityCenterRewardVO::getRewardString(bool counted) const {
     std::string text;
     if (fk > 0) text += amount(101201, fk);
     if (fp > 0) text += amount(101202, fp);
-    for (const auto& i : item) text += itemName(i) + "x" + std::to_string(i.count) + "  ";
+    for (const auto& i : item) text += Reward::itemName(i) + "x" + std::to_string(i.count) + "  ";
     if (!playerChip.empty()) {
         text += "获得 ";
         for (const auto& chip : playerChip) {
             const std::string count = std::to_string(chip.count);
             text += chip.playerId == PlayerChip::ALL_MATCH_CHIP_ID
                         ? "百搭碎片 x" + count + "  "
-                        : playerName(chip.playerId) + "碎片 x" + count + "  ";
+                        : Reward::playerName(chip.playerId) + "碎片 x" + count + "  ";
         }
     }
     if (!player.empty()) {
@@ -96,7 +80,7 @@ std::string ActivityCenterRewardVO::getRewardString(bool counted) const {
                 add(e.asInt(), 1);
             }
         }
-        for (const auto& [id, n] : counts) text += playerName(id) + "x" + std::to_string(n) + " ";
+        for (const auto& [id, n] : counts) text += Reward::playerName(id) + "x" + std::to_string(n) + " ";
     }
     return text;
 }

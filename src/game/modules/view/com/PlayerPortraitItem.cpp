@@ -3,8 +3,8 @@
 #include "game/core/Config.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/PlayerCofObj.h"
-#include "game/uiComponent/ColorUtile.h"
 #include "game/uiComponent/UiFactory.h"
+#include "game/utils/MathUtil.h"
 
 namespace dugout {
 

@@ -5,6 +5,7 @@
 
 #include "game/core/UIType.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/load/AssetsUpdateManager.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/data/Value.h"
 #include "platform/display/Image.h"
@@ -57,6 +58,13 @@ void Loading::initView() {
 
 void Loading::updateInfo(const EventPayload& payload) {
     if (!openState || !info_) return;
+    // The resource update reports its share and its file count.
+    if (const auto* update = std::any_cast<AssetsUpdateRatio>(&payload)) {
+        setBar(update->ratio);
+        info_->setText(LanguageBag::getWords(kUpdatingText) + "(" + std::to_string(update->CompletedNum) + "/" +
+                       std::to_string(update->TotalNum) + ")");
+        return;
+    }
     const Value* data = std::any_cast<Value>(&payload);
     if (!data) return;
     if ((*data)["stepName"].asString() == "init") {
@@ -65,9 +73,6 @@ void Loading::updateInfo(const EventPayload& payload) {
         info_->setText(LanguageBag::getWords(kLoadingText));
         return;
     }
-    setBar((*data)["ratio"].asNumber());
-    info_->setText(LanguageBag::getWords(kUpdatingText) + "(" + (*data)["CompletedNum"].asString() + "/" +
-                   (*data)["TotalNum"].asString() + ")");
 }
 
 void Loading::setBar(double value) {

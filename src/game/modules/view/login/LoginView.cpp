@@ -130,13 +130,16 @@ void LoginView::addVersionTexts() {
     if (Config::BUILD_VER != kBuildPlaceholder) {
         format.hAlign = HAlign::Right;
         auto build = std::make_shared<TextField>(400, 30, Config::BUILD_VER, format);
-        build->setPosition(1136 - 410, 8);
+        // Both texts keep to the screen's edges, which lie inside the game area on a narrow screen.
+        build->setName("build");
+        build->setPosition(1136 - 410 + Core::viewOffx, 8);
         addChild(build);
     }
     format.hAlign = HAlign::Left;
     format.style.size = 20;
     auto version = std::make_shared<TextField>(300, 28, "ver:" + Config::gameVersion, format);
-    version->setPosition(12, 640 - 36);
+    version->setName("version");
+    version->setPosition(12 - Core::viewOffx, 640 - 36);
     addChild(version);
 }
 

@@ -98,18 +98,18 @@ bool SelectManager::receiveServerList(std::string_view text) {
     Config::GAMESHAREICON = reply["assistant_url"].asString();
     if (reply.has("last_server")) lastLoginServerId = reply["last_server"].asString();
     setServerListData(reply);
-    // The application's version is checked first: an update stops here; otherwise the changed resources
-    // are brought in and then the servers are offered.
+    // The version check may hold the player at an update box, or bring the resources up to the server's
+    // version first; it opens the server screen when it is done.
     if (gm.versionManager) {
-        gm.versionManager->updateVersion(Callback<>(this, &SelectManager::afterVersionCheck), Config::last_code_version,
+        gm.versionManager->updateVersion(Callback<>(this, &SelectManager::inSelectView), Config::last_code_version,
                                          Config::res_version);
     } else {
-        afterVersionCheck();
+        inSelectView();
     }
     return true;
 }
 
-void SelectManager::afterVersionCheck() {
+void SelectManager::inSelectView() {
     if (serverList.empty()) {
         if (ports.noServer) {
             ports.noServer();

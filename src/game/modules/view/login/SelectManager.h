@@ -50,6 +50,8 @@ public:
     // The web server's answer, as text. False when it is no usable list (the retry box is shown).
     bool receiveServerList(std::string_view text);
     void setServerListData(const Value& reply);
+    // After the version check: the server screen when the list holds servers, else the player is told.
+    void inSelectView();
     void destroy() override { serverList.clear(); }
 
     // The entries a region button shows: those of the region that are neither hidden nor merged away,
@@ -68,8 +70,6 @@ public:
 private:
     void onListText(const std::string& text);
     void onListFailed();
-    // After the version check and the resource update: the server screen, or the box of an empty list.
-    void afterVersionCheck();
 };
 
 }  // namespace dugout

@@ -12,9 +12,9 @@
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/manager/TimerManager.h"
 #include "game/modules/view/tips/BaseTips.h"
-#include "game/uiComponent/ColorUtile.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
+#include "game/utils/MathUtil.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 

@@ -3,6 +3,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/manager/TaskManager.h"
 #include "game/modules/view/pk/PKDraw.h"
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
@@ -328,9 +329,10 @@ void PKoverview::buildWin() {
         starSlots_.push_back(star);
     }
     const PKResult& r = *m->pkResult;
-    std::string label = m->hasFanPai() ? LanguageBag::getWords(103513) : std::string("继续比赛");
+    std::string label = m->hasFanPai() || taskWaits(false) ? LanguageBag::getWords(103513) : std::string("继续比赛");
     if (r.gameType == PKMain::GAME_TYPE_WORLD_BOSS || r.gameType == PKMain::GAME_TYPE_UNION_MATCH) label = "结束";
     finish_ = wideButton(*this, "buttonImg2", label, 403, 440, 330, 0xFFFFFF);
+    finish_->setName("pkoverFinish");
     finish_->setEnabled(false);
     finish_->onTriggered.add(Callback<>(this, &PKoverview::onFinish));
 }
@@ -340,6 +342,7 @@ void PKoverview::buildLose() {
     pkdraw::image(this, "pkOverImg2", 1136, 300)->setScaleX(-1);
     pkdraw::image(this, "pkOverImg6", 418, -4);
     lose_ = wideButton(*this, "buttonImg2", LanguageBag::getWords(104830), 403, 440, 330, 0xFFFFFF);
+    lose_->setName("pkoverLose");
     lose_->onTriggered.add(Callback<>(this, &PKoverview::onLose));
 }
 
@@ -381,8 +384,20 @@ void PKoverview::enableFinish() {
     if (finish_) finish_->setEnabled(true);
 }
 
+// Below grade 3 a finished task is what the club plays for next: the finish button leads to it.
+bool PKoverview::taskWaits(bool mainLine) {
+    auto& gm = GameManager::getInstance();
+    if (!gm.taskManager || PKLinks::get().userGrade() >= 3) return false;
+    return mainLine ? gm.taskManager->isHasReward() : gm.taskManager->hasTaskFinsh();
+}
+
 void PKoverview::onFinish() {
     closed_ = true;
+    // The match state stays: the task list is opened over it, as the card flip would be.
+    if (taskWaits(true)) {
+        PKLinks::get().openView(UIType::TASK, true);
+        return;
+    }
     if (auto* m = manager()) m->pkOverFanPai();
 }
 

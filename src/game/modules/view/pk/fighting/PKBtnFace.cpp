@@ -63,6 +63,8 @@ void PKBtnFace::init() {
     shemenBtn->setPosition(976, 40);
     addChild(shemenBtn);
     shemenBack_ = pkdraw::image(shemenBtn.get(), "pkbtn_shemen_disbg");
+    // The round face is what a finger presses: the button's only touchable part.
+    shemenBack_->setTouchable(true);
     shemenGlow_ = pkdraw::clip(shemenBtn.get(), "pkbtn_lv2bg_", 12);
     if (shemenGlow_) {
         shemenGlow_->setScale(2);

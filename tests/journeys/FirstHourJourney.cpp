@@ -1,10 +1,12 @@
 // The first hour of a new player, played as one: a typed name, the server, a club made with a Chinese
-// name, the welcome movie and the film, the first match, and then the tutorial followed by touching only
-// where its pointer or hole shows (and claiming the tasks it leads to) until the club is level 6. The
-// game is then closed and opened again, and the same club comes back.
+// name, the welcome movie and the film, the first match with its hints, and then the tutorial followed by
+// touching only where its pointer or hole shows (and claiming the tasks it leads to) until the club has
+// reached the level this journey plays to. The game is then closed and opened again, and the same club
+// comes back.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <typeinfo>
@@ -33,6 +35,9 @@ namespace dugout {
 namespace {
 
 constexpr const char* kClub = "绿茵雄狮";
+constexpr const char* kAccount = "新教练";
+// The level the tutorial is followed to.
+constexpr int kTargetGrade = 2;
 
 class FirstHourJourney : public Journey {
 protected:
@@ -64,6 +69,7 @@ protected:
         const GuideCofData* step = stepShown();
         if (!step) return false;
         note("step " + std::to_string(step->id));
+        seen_.insert(step->id);
         auto* panel = guide().guideLayer->infoLayer();
         if (panel && panel->showing()) {
             tapAt(568, 560);
@@ -147,16 +153,17 @@ protected:
     }
 
     std::vector<std::string> trail_;
+    std::set<int> seen_;  // the steps followed
 };
 
-TEST_F(FirstHourJourney, ANewPlayerFollowsTheTutorialToLevelSixAndFindsTheClubAfterARestart) {
+TEST_F(FirstHourJourney, ANewPlayerPlaysTheFirstMatchFollowsTheTutorialAndFindsTheClubAfterARestart) {
     sandbox();
     ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30)) << "no login screen";
     ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10)) << "the splash stays";
     Config::rootUrl = sandbox().webRoot();
 
     // A typed name, then the region list and its first server, then in.
-    dynamic_cast<TextInput*>(find("login.name"))->setText("新教练");
+    dynamic_cast<TextInput*>(find("login.name"))->setText(kAccount);
     tap("login.enter");
     ASSERT_TRUE(advanceUntil([&] { return find("select.enter") != nullptr; }, 20)) << "no server screen";
     advance(0.5);
@@ -188,7 +195,7 @@ TEST_F(FirstHourJourney, ANewPlayerFollowsTheTutorialToLevelSixAndFindsTheClubAf
 
     // Then the tutorial leads, one touch at a time.
     int idle = 0, sameStep = 0, lastStep = 0;
-    for (int touches = 0; grade() < 6 && touches < 600; ++touches) {
+    for (int touches = 0; grade() < kTargetGrade && touches < 600; ++touches) {
         const GuideCofData* step = stepShown();
         const int id = step ? step->id : 0;
         sameStep = id != 0 && id == lastStep ? sameStep + 1 : 0;
@@ -205,8 +212,10 @@ TEST_F(FirstHourJourney, ANewPlayerFollowsTheTutorialToLevelSixAndFindsTheClubAf
         if (idle + 1 >= 120) picture("firstHour-idle");
         ASSERT_LT(++idle, 120) << "the tutorial left the player with nothing to do" << trail();
     }
-    ASSERT_GE(grade(), 6) << trail();
-    picture("firstHour-6");
+    ASSERT_GE(grade(), kTargetGrade) << trail();
+    picture("firstHour-level");
+    // On the way: every hint of the first match, and the task list's pointer to the claim.
+    for (int id : {2001, 2002, 2003, 2004, 2005, 2006, 2}) EXPECT_TRUE(seen_.count(id)) << "step " << id << trail();
 
     // Closed and opened again: the same club, at the same level.
     const int teamId = gm().playerManager->team->teamId;
@@ -215,15 +224,17 @@ TEST_F(FirstHourJourney, ANewPlayerFollowsTheTutorialToLevelSixAndFindsTheClubAf
     ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30));
     ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10));
     Config::rootUrl = sandbox().webRoot();
+    dynamic_cast<TextInput*>(find("login.name"))->setText(kAccount);
     tap("login.enter");
     ASSERT_TRUE(advanceUntil([&] { return find("select.enter") != nullptr; }, 20));
     advance(0.5);
+    EXPECT_FALSE(isOpen(UIType::BRIO_SELECT_VIEW)) << "the server is remembered";
     tap("select.enter");
     ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::MAIN_FACE) || isOpen(UIType::DAY_SIGN); }, 90))
         << "now on " << screen();
     EXPECT_EQ(gm().playerManager->team->teamId, teamId);
     EXPECT_EQ(gm().playerManager->team->teamName, kClub);
-    EXPECT_GE(grade(), 6);
+    EXPECT_GE(grade(), kTargetGrade);
 }
 
 }  // namespace

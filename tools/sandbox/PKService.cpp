@@ -274,6 +274,12 @@ json finish(Call& call) {
                      {"propMap", json::object()}};
     if (won) {
         homeSide["dropReward"] = {{"fp", coins}, {"fk", 0}, {"exp", experience}, {"tacIntegral", 0}, {"prestige", 2}};
+        // A win is followed by the card flip: five face-down gifts of coins.
+        json gifts = json::array();
+        for (int i = 0; i < 5; ++i)
+            gifts.push_back(
+                {{"id", i + 1}, {"giftType", kGiftCoins}, {"giftValue", 200 + 100 * i}, {"acquireRate", 20}});
+        homeSide["halfPass"] = std::move(gifts);
     }
     const auto& away_ = match["away"];
     json awaySide = {

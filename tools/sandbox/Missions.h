@@ -10,6 +10,8 @@ class Call;
 
 // The daily mission that counts league matches played.
 constexpr long long kLeagueMatchesProperty = 32;
+// The daily mission that counts card draws.
+constexpr long long kRecruitProperty = 35;
 
 class Missions {
 public:

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "Clubs.h"
+#include "Missions.h"
 #include "Services.h"
 #include "World.h"
 
@@ -183,6 +184,7 @@ const Services::Answer newNormalCard("TeamPlayerService.newNormalCard", [](Call&
     // One card in three is a baby, the rest plain footballers.
     const bool baby = call.world.random(0, 2) == 0;
     d.cards.push_back(newCard(call, pick(call.world, catalogue(call.world, baby ? 1 : 0, baby ? 3 : 2, baby)), 1));
+    Missions::advance(call, kRecruitProperty);
     return deliver(
         call, d,
         {{"dailyNormalCard", stat.value("dailyNormalCard", 0) + 1}, {"normalCardTime", now + kNormalCooldownMs}});
@@ -193,6 +195,7 @@ const Services::Answer newSutraCard("TeamPlayerService.newSutraCard", [](Call& c
     pay(call, "fk", price(call.world, "sutraCard"));
     Draw d;
     d.cards.push_back(newCard(call, pick(call.world, catalogue(call.world, 3, 5, false)), 1));
+    Missions::advance(call, kRecruitProperty);
     return deliver(call, d);
 });
 
@@ -207,6 +210,7 @@ const Services::Answer newExtremeCard("TeamPlayerService.newExtremeCard", [](Cal
         const int lo = baby ? 2 : (i == 9 ? 5 : 2), hi = baby ? 4 : (i == 9 ? 7 : 4);
         d.cards.push_back(newCard(call, pick(call.world, catalogue(call.world, lo, hi, baby)), 1));
     }
+    Missions::advance(call, kRecruitProperty);
     return deliver(call, d, {{"extremeCardTimes", club["stat"].value("extremeCardTimes", 0) + 1}});
 });
 
@@ -223,6 +227,7 @@ const Services::Answer drawChipCard("TeamPlayerService.drawChipCard", [](Call& c
             {{"teamId", call.session.teamId}, {"playerId", p["playerId"]}, {"count", call.world.random(2, 5)}});
     }
     if (guided) d.cards.push_back(newCard(call, pick(call.world, catalogue(call.world, 1, 3, true)), 1));
+    Missions::advance(call, kRecruitProperty);
     return deliver(call, d);
 });
 

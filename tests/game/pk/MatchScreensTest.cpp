@@ -454,7 +454,13 @@ TEST_F(MatchScreens, TheCardFlipGivesOneFreeFlipAPaidOneAndNoThird) {
     wait(3);
     EXPECT_TRUE(view->cards()[1]->selectable());
     EXPECT_FALSE(view->buttonsShown());
+    std::vector<int> moved, marked;
+    PKLinks::get().nextGuide = [&](int group) { moved.push_back(group); };
+    PKLinks::get().setCurrentStep = [&](int group) { marked.push_back(group); };
     view->onCardTapped(*view->cards()[0]);  // the first flip is free: no question
+    // It moves the lesson on to the task button; only a press of that button completes the lesson.
+    EXPECT_EQ(moved, std::vector<int>{3});
+    EXPECT_TRUE(marked.empty());
     EXPECT_EQ(count("PKService.halfPass"), 1);
     EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(view->buttonsShown());

@@ -218,19 +218,21 @@ const std::vector<StepRow>& stepTable() {
          0,
          0,
          kRightAnchored},
-        {2003, 2003, kAny, 108, arrow(0, 975, 460), nullopt, nullopt, {}, 0, 0, kRightAnchored},
+        // The pointer's tip rests inside the shoot button, whose corner is at (976, 449).
+        {2003, 2003, kAny, 108, arrow(0, 1010, 490), nullopt, nullopt, {}, 0, 0, kRightAnchored},
+        // The match's top bar has its speed button at the right end and its skip button at the left end.
         {2004,
          2004,
          kAny,
          108,
-         arrow(1, 695, 0, "21600071", "21600072", ""),
-         hole(840, 0, 130, 80),
+         arrow(1, 910, 26, "21600071", "21600072", ""),
+         hole(1052, 0, 84, 80),
          nullopt,
          {"21600070"},
          0,
          1},
         {2005, 2005, kAny, 108, nullopt, nullopt, nullopt, {"70000017"}, 0, 1},
-        {2006, 2005, kAny, 108, arrow(1, 775, 0, "21600071", "100123", ""), hole(920, 0, 130, 80)},
+        {2006, 2005, kAny, 108, arrow(2, 234, 26, "21600071", "100123", ""), hole(10, 0, 84, 80)},
     };
     return rows;
 }

@@ -54,6 +54,7 @@ void GuideManager::install() {
     links.isPkGuideing = [this](int type) { return isPkGuideing(type); };
     links.overPkGuide = [this] { overPkGuide(); };
     links.setCurrentStep = [this](int group) { setCurrentStep(group); };
+    links.nextGuide = [this](int group) { nextGuide(group); };
 }
 
 GuideManager::~GuideManager() {
@@ -75,6 +76,7 @@ GuideManager::~GuideManager() {
     links.isPkGuideing = [](int) { return false; };
     links.overPkGuide = [] {};
     links.setCurrentStep = [](int) {};
+    links.nextGuide = [](int) {};
 }
 
 int GuideManager::grade() const {

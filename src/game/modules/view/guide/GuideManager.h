@@ -68,9 +68,11 @@ public:
     void overPkGuide();
 
     static bool isComplete(int group);
+    // Loads the atlas of the overlay and the announcements, which stays loaded for the session; the
+    // screens that borrow the overlay's panel load it here too, so that none frees it when it closes.
+    static void loadPictures();
 
 private:
-    void loadPictures();
     int grade() const;
     std::string teamName() const;
     bool announcing() const;

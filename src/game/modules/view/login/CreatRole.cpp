@@ -9,6 +9,7 @@
 #include "game/core/UIType.h"
 #include "game/effect/MovieClipL.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/guide/layer/InfoLayer.h"
 #include "game/modules/view/login/LoginManager.h"
 #include "game/modules/view/login/NameAnimation.h"
@@ -97,8 +98,8 @@ CreatRole::CreatRole() : BaseView(UIType::CREAT_ROLE) {
     addAtlas("creatRoleResource");
     for (int type = 0; type < 3; ++type) addAtlas(typeNmae(type));
     addAtlas("creatRoleResource_zhenxing");
-    // The welcome line is shown on the tutorial's text panel.
-    addAtlas("guideResource");
+    // The welcome line is shown on the tutorial's text panel, whose atlas stays for the session.
+    GuideManager::loadPictures();
     if (!Config::isLowEndMachine()) addAtlas("creatRoleResource_rex");
     isDestroyAts = true;
 }

@@ -63,6 +63,7 @@ PKLinks defaults() {
     l.isPkGuideing = [](int) { return false; };
     l.overPkGuide = [] {};
     l.setCurrentStep = [](int) {};
+    l.nextGuide = [](int) {};
     l.startJumpGuide = [] {};
     l.playEffect = [](const std::string&, double seconds, const std::vector<std::string>&,
                       const std::vector<PKLinks::EffectText>&, std::function<void()> onEnd) {

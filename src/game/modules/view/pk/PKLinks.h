@@ -66,6 +66,7 @@ struct PKLinks {
     std::function<bool(int)> isPkGuideing;
     std::function<void()> overPkGuide;
     std::function<void(int)> setCurrentStep;
+    std::function<void(int)> nextGuide;
     std::function<void()> startJumpGuide;
     // Plays a frame-data effect over `seconds` on a layer: its image, text and card slots filled in
     // order, `onEnd` when it has played.

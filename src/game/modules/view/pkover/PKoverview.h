@@ -167,6 +167,8 @@ public:
     std::shared_ptr<FinshRewardItem> reward1;
     std::shared_ptr<FinshRewardItem> reward2;
 
+    // Below grade 3: a main-line task ready to claim (`mainLine`), or any task of the lists.
+    static bool taskWaits(bool mainLine);
     void onFinish();
     void onLose();
     void onShare();

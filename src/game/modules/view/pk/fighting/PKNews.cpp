@@ -40,7 +40,8 @@ void PKNews::init() {
     postionTxt = pkdraw::text(this, 64, -20, 30, 30, "", 18, 0xFFFFFF, true, HAlign::Center);
     postionTxt->setVisible(false);
     leftName = pkdraw::text(this, 100, 14, 200, 42, "", 28, 0xFFFFFF, true);
-    infoName = pkdraw::text(this, 250, 14, 140, 42, "", 28, 0x3a3a3a, true);
+    // What the player does stands after the whole width of the name, which a long name fills.
+    infoName = pkdraw::text(this, 304, 14, 140, 42, "", 28, 0x3a3a3a, true);
     rightIcon = pkdraw::image(this, "", 390, 30);
     rightIcon->setVisible(false);
     teamLogoImg = pkdraw::image(this, "", 440, 4);

@@ -245,7 +245,8 @@ void FanpaiView::onCardTapped(PaiItem& card) {
         return;
     }
     draw(card);
-    links.setCurrentStep(3);
+    // The first free flip moves the lesson on to the task button; pressing that button completes it.
+    links.nextGuide(3);
     for (auto* b : {main_.get(), task_.get(), continue_.get()}) b->setVisible(true);
 }
 

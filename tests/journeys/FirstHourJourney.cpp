@@ -1,0 +1,241 @@
+// The first hour of a new player, played as one: a typed name, the server, a club made with a Chinese
+// name, the welcome movie and the film, the first match with its hints, and then the tutorial followed by
+// touching only where its pointer or hole shows (and claiming the tasks it leads to) until the club has
+// reached the level this journey plays to. The game is then closed and opened again, and the same club
+// comes back.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+
+#include "Journey.h"
+#include "game/core/Config.h"
+#include "game/core/Game.h"
+#include "game/core/GameManager.h"
+#include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
+#include "game/manager/FlyManager.h"
+#include "game/manager/PlayerManager.h"
+#include "game/modules/DataModules/Team.h"
+#include "game/modules/view/guide/GuideManager.h"
+#include "game/modules/view/guide/OpenFunView.h"
+#include "game/modules/view/guide/layer/GuideLayer.h"
+#include "game/modules/view/guide/layer/InfoLayer.h"
+#include "game/modules/view/login/CreatRole.h"
+#include "platform/display/Button.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Stage.h"
+#include "platform/display/Touch.h"
+#include "platform/text/TextInput.h"
+
+namespace dugout {
+namespace {
+
+constexpr const char* kClub = "绿茵雄狮";
+constexpr const char* kAccount = "新教练";
+// The level the tutorial is followed to.
+constexpr int kTargetGrade = 2;
+
+class FirstHourJourney : public Journey {
+protected:
+    GuideManager& guide() { return *gm().guideManager; }
+    int grade() { return gm().playerManager && gm().playerManager->team ? gm().playerManager->team->grade : 0; }
+    int screen() { return gm().viewManager ? gm().viewManager->curOpenViewId : 0; }
+    bool isOpen(int id) { return gm().viewManager && gm().viewManager->isOpenView(id); }
+
+    const GuideCofData* stepShown() {
+        if (!gm().guideManager) return nullptr;
+        auto& layer = guide().guideLayer;
+        return layer && layer->parent() && layer->step() ? layer->step().get() : nullptr;
+    }
+
+    void drag(double x, double y, double x2, double y2) {
+        app().injectTouch(TouchPhase::Began, x, y);
+        advance(kFrame);
+        for (int i = 1; i <= 10; ++i) {
+            app().injectTouch(TouchPhase::Moved, x + (x2 - x) * i / 10, y + (y2 - y) * i / 10);
+            advance(kFrame);
+        }
+        app().injectTouch(TouchPhase::Ended, x2, y2);
+        advance(kFrame);
+    }
+
+    // One touch where the tutorial shows the way: its text panel paged, inside its hole, at its pointer,
+    // or along its drag hand's glide. False when the tutorial shows nothing.
+    bool followTutorial() {
+        const GuideCofData* step = stepShown();
+        if (!step) return false;
+        note("step " + std::to_string(step->id));
+        seen_.insert(step->id);
+        auto* panel = guide().guideLayer->infoLayer();
+        if (panel && panel->showing()) {
+            tapAt(568, 560);
+        } else if (step->guideArea) {
+            const auto& a = *step->guideArea;
+            tapAt(a.x + a.width / 2.0, a.y + a.height / 2.0);
+        } else if (step->arrow && step->arrow->kind == 3 && step->moveArrow) {
+            drag(step->arrow->x, step->arrow->y, step->moveArrow->first, step->moveArrow->second);
+        } else if (step->arrow) {
+            tapAt(step->arrow->x, step->arrow->y);
+        } else {
+            tapAt(568, 320);  // a tap step without a place: any tap moves it on
+        }
+        return true;
+    }
+
+    // What a player does when the tutorial shows nothing: the announcements, the level-up, the gains
+    // flying in and the movie are tapped away; the rest is waiting. False when there was nothing to do.
+    bool takeWhatIsShown() {
+        if (Game::instance()->playingMovie()) return tapAt(568, 320), true;
+        if (gm().guideManager && guide().openFunView && guide().openFunView->listening()) {
+            note("announcement " + std::to_string(guide().openFunView->feature()->id));
+            return tapAt(568, 500), true;
+        }
+        if (gm().flyManager && gm().flyManager->isUp()) return tapAt(568, 320), true;
+        // Where a screen has no lesson, the one way on that it offers.
+        static const struct {
+            int view;
+            const char* control;
+        } kWaysOn[] = {
+            {UIType::JUMP_PK_VIEW, "jumpConfirm"},
+            {UIType::PK_RESULT, "result_finish"},
+            {UIType::PK_RESULT, "result_advice"},
+        };
+        for (const auto& way : kWaysOn) {
+            auto* button = dynamic_cast<Button*>(find(way.control));
+            if (!isOpen(way.view) || !button || !button->enabled()) continue;
+            note(way.control);
+            tap(way.control);
+            return true;
+        }
+        return false;
+    }
+
+    // What a touch at (x, y) lands on, from the object up to the stage: for a message when a step is stuck.
+    std::string hitAt(double x, double y) {
+        std::string chain;
+        for (DisplayObject* o = app().stage().hitTest({x, y}); o; o = o->parent().get())
+            chain += (chain.empty() ? "" : " < ") + (o->name().empty() ? typeid(*o).name() : o->name());
+        return chain;
+    }
+    std::string stuckAt(const GuideCofData& step) {
+        double x = step.arrow ? step.arrow->x : 568, y = step.arrow ? step.arrow->y : 320;
+        if (step.guideArea) {
+            x = step.guideArea->x + step.guideArea->width / 2.0;
+            y = step.guideArea->y + step.guideArea->height / 2.0;
+        }
+        std::string under;
+        std::function<void(DisplayObject*, int)> walk = [&](DisplayObject* o, int depth) {
+            if (!o->visible()) return;
+            Rectangle r = o->bounds(&app().stage());
+            if (!r.contains(x, y)) return;
+            under += "\n    " + std::string(depth, ' ') + (o->name().empty() ? typeid(*o).name() : o->name()) +
+                     (o->touchable() ? "" : " (untouchable)");
+            if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
+                for (const auto& child : c->children()) walk(child.get(), depth + 1);
+        };
+        walk(&app().stage(), 0);
+        return "; a touch there lands on " + hitAt(x, y) + "; under it:" + under;
+    }
+
+    void note(const std::string& what) {
+        std::string line = "g" + std::to_string(grade()) + " v" + std::to_string(screen()) + " " + what;
+        if (trail_.empty() || trail_.back() != line) trail_.push_back(line);
+    }
+    std::string trail() const {
+        std::ostringstream out;
+        for (std::size_t i = trail_.size() > 40 ? trail_.size() - 40 : 0; i < trail_.size(); ++i)
+            out << "\n  " << trail_[i];
+        return out.str();
+    }
+
+    std::vector<std::string> trail_;
+    std::set<int> seen_;  // the steps followed
+};
+
+TEST_F(FirstHourJourney, ANewPlayerPlaysTheFirstMatchFollowsTheTutorialAndFindsTheClubAfterARestart) {
+    sandbox();
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30)) << "no login screen";
+    ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10)) << "the splash stays";
+    Config::rootUrl = sandbox().webRoot();
+
+    // A typed name, then the region list and its first server, then in.
+    dynamic_cast<TextInput*>(find("login.name"))->setText(kAccount);
+    tap("login.enter");
+    ASSERT_TRUE(advanceUntil([&] { return find("select.enter") != nullptr; }, 20)) << "no server screen";
+    advance(0.5);
+    if (isOpen(UIType::BRIO_SELECT_VIEW)) {
+        ASSERT_TRUE(advanceUntil([&] { return find("servers.slot0") != nullptr; }, 5));
+        tap("servers.slot0");
+        ASSERT_TRUE(advanceUntil([&] { return !isOpen(UIType::BRIO_SELECT_VIEW); }, 5));
+    }
+    tap("select.enter");
+
+    // No club yet: the creation screen, the welcome movie, a Chinese name, the welcome line and the film.
+    ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::CREAT_ROLE); }, 40)) << "now on " << screen();
+    auto view = std::dynamic_pointer_cast<CreatRole>(gm().viewManager->getView(UIType::CREAT_ROLE));
+    ASSERT_TRUE(advanceUntil([&] { return view->confirmEnabled(); }, 10));
+    advance(1);
+    tap("creatRole.confirm");
+    ASSERT_TRUE(advanceUntil([&] { return Game::instance()->playingMovie(); }, 10)) << "no welcome movie";
+    advance(1.5);
+    tapAt(568, 320);
+    ASSERT_TRUE(advanceUntil([&] { return find("creatRole.name") != nullptr; }, 5));
+    dynamic_cast<TextInput*>(find("creatRole.name"))->setText(kClub);
+    tap("creatRole.confirm");
+    ASSERT_TRUE(advanceUntil([&] { return view->film() != nullptr; }, 20)) << "no film";
+
+    // The first match follows the film.
+    ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::PK) || isOpen(UIType::PK_INFO); }, 120))
+        << "the first match never came; on " << screen();
+    EXPECT_EQ(gm().playerManager->team->teamName, kClub);
+
+    // Then the tutorial leads, one touch at a time.
+    int idle = 0, sameStep = 0, lastStep = 0;
+    for (int touches = 0; grade() < kTargetGrade && touches < 600; ++touches) {
+        const GuideCofData* step = stepShown();
+        const int id = step ? step->id : 0;
+        sameStep = id != 0 && id == lastStep ? sameStep + 1 : 0;
+        lastStep = id;
+        if (sameStep > 6) picture("firstHour-stuck");
+        ASSERT_LE(sameStep, 6) << "step " << id << " does not move on when followed" << stuckAt(*step) << trail();
+        if (followTutorial() || takeWhatIsShown()) {
+            idle = 0;
+            advance(0.3);
+            continue;
+        }
+        note("nothing shown");
+        advance(0.5);
+        if (idle + 1 >= 120) picture("firstHour-idle");
+        ASSERT_LT(++idle, 120) << "the tutorial left the player with nothing to do" << trail();
+    }
+    ASSERT_GE(grade(), kTargetGrade) << trail();
+    picture("firstHour-level");
+    // On the way: every hint of the first match, and the task list's pointer to the claim.
+    for (int id : {2001, 2002, 2003, 2004, 2005, 2006, 2}) EXPECT_TRUE(seen_.count(id)) << "step " << id << trail();
+
+    // Closed and opened again: the same club, at the same level.
+    const int teamId = gm().playerManager->team->teamId;
+    restart();
+    sandbox();
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30));
+    ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10));
+    Config::rootUrl = sandbox().webRoot();
+    dynamic_cast<TextInput*>(find("login.name"))->setText(kAccount);
+    tap("login.enter");
+    ASSERT_TRUE(advanceUntil([&] { return find("select.enter") != nullptr; }, 20));
+    advance(0.5);
+    EXPECT_FALSE(isOpen(UIType::BRIO_SELECT_VIEW)) << "the server is remembered";
+    tap("select.enter");
+    ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::MAIN_FACE) || isOpen(UIType::DAY_SIGN); }, 90))
+        << "now on " << screen();
+    EXPECT_EQ(gm().playerManager->team->teamId, teamId);
+    EXPECT_EQ(gm().playerManager->team->teamName, kClub);
+    EXPECT_GE(grade(), kTargetGrade);
+}
+
+}  // namespace
+}  // namespace dugout

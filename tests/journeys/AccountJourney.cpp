@@ -70,6 +70,7 @@ protected:
 
 TEST_F(AccountJourney, ScreensOfTheSettingsSwitchTheMusicKeepALateChoiceAndLogOut) {
     enterGame("veteran");
+    answerStartPopups();
     ASSERT_TRUE(opened(UIType::MAIN_FACE, 20));
     advance(1.5);
     auto& sound = *gm().soundManager;
@@ -150,6 +151,7 @@ TEST_F(AccountJourney, TwoClubsOnTheServerGiveTheChooserWhichLoadsThePickedOne) 
 
 TEST_F(AccountJourney, TheGameGuideLeadsIntoAnEntry) {
     enterGame("veteran");
+    answerStartPopups();
     ASSERT_TRUE(opened(UIType::MAIN_FACE, 20));
     advance(1.5);
     tap("gameGuide");

@@ -130,6 +130,7 @@ protected:
     }
     void enterTheMainFace() {
         enterGame("veteran", "新人球队", 150);
+        answerStartPopups();
         ASSERT_TRUE(advanceUntil([&] { return named("lineup") != nullptr; }, 15));
         advance(2);  // the face's panels slide in
     }

@@ -135,6 +135,7 @@ protected:
     }
     void enterTheMainFace(double slide = 2) {
         enterGame("veteran", "新人球队", 150);
+        answerStartPopups();
         ASSERT_TRUE(advanceUntil([&] { return named("bestPlayer") != nullptr; }, 15));
         advance(slide);  // the face's panels slide in
     }

@@ -123,7 +123,7 @@ json stat(std::int64_t teamId, bool veteran, std::int64_t now) {
             {"circuitSchedule", veteran ? 60 : 0},
             {"circuitWorldSchedule", veteran ? 30 : 0},
             {"circuitSuperSchedule", veteran ? 12 : 0},
-            {"circuitFBSchedule", veteran ? 8 : 0},
+            {"circuitFBSchedule", veteran ? 1006 : 0},
             {"friendContWinGameCount", 0},
             {"totalOnlineTime", veteran ? 360000000 : 0},
             {"dailyMissionCount", 0},

@@ -19,7 +19,9 @@ std::shared_ptr<GuidItem> GuidItem::create(Value entry, std::function<void(const
 void GuidItem::build() {
     setName("entry" + std::to_string(entry_["id"].asInt()));
     UiFactory::creatQuad(this, 0, 0, kWidth, kHeight, 0.3, 0x000000);
-    icon_ = ImageL::getInstance(Config::getLoadResourceUrl(entry_["icon"].asString()));
+    // An entry without an icon asks for no picture.
+    const std::string icon = entry_["icon"].asString();
+    icon_ = ImageL::getInstance(icon.empty() ? std::string() : Config::getLoadResourceUrl(icon));
     icon_->setPosition(10, -5);
     addChild(icon_);
     UiFactory::creatTextField(this, 91, 4, 400, 36, entry_["title"].asString(), 32, 0xFFFFFF, true);

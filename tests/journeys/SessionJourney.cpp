@@ -38,11 +38,6 @@ std::vector<std::string> chainFrom(test::Sandbox& sandbox) {
     return ids;
 }
 
-std::string veteranClub(test::Sandbox& sandbox) {
-    Value state = json::parse(sandbox.state()).value;
-    return std::to_string(state["accounts"]["veteran"]["teams"][std::size_t{0}].asInt64());
-}
-
 TEST_F(Journey, EnteringTheVeteransClubRunsTheWholeLoadChainInOrderAndOpensTheMainFace) {
     enterGame("veteran");
     const std::vector<std::string> expected = {"TeamService.teamLogin",
@@ -94,14 +89,14 @@ TEST_F(Journey, EnteringTheVeteransClubRunsTheWholeLoadChainInOrderAndOpensTheMa
 }
 
 TEST_F(Journey, AClubAskedForANewNameOpensTheRenameScreenInsteadOfTheMainFace) {
-    sandbox().editState(R"({"clubs": {")" + veteranClub(sandbox()) + R"(": {"team": {"changeNameStatus": 1}}}})");
+    sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"team": {"changeNameStatus": 1}}}})");
     enterGame("veteran");
     EXPECT_EQ(gm().viewManager->curOpenViewId, UIType::RENAME_VIEW);
     EXPECT_FALSE(sandbox().sent("CommonService.getServerMessages"));
 }
 
 TEST_F(Journey, ADueSignInFetchesTheLoginNoticesInsteadOfOpeningTheMainFace) {
-    sandbox().editState(R"({"clubs": {")" + veteranClub(sandbox()) + R"(": {"team": {"signStatus": 1}}}})");
+    sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"team": {"signStatus": 1}}}})");
     // The sign-in screen's manager says whether a sign-in is due once the club has loaded.
     gm().entry.showDayReward = [this] {
         auto& team = *gm().playerManager->team;
@@ -116,9 +111,8 @@ TEST_F(Journey, ADueSignInFetchesTheLoginNoticesInsteadOfOpeningTheMainFace) {
 TEST_F(Journey, StaminaRisesWithTheServerClock) {
     const std::int64_t start = 1'790'000'000'000;
     sandbox().setClock(start);
-    sandbox().editState(R"({"clubs": {")" + veteranClub(sandbox()) +
-                        R"(": {"stat": {"power": 40, "nextRecoverPowertime": )" + std::to_string(start + 1000) +
-                        "}}}}");
+    sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"stat": {"power": 40, "nextRecoverPowertime": )" +
+                        std::to_string(start + 1000) + "}}}}");
     enterGame("veteran");
     const auto& stat = *gm().playerManager->teamStat;
     const int before = stat.currentPower(Core::getServerTime());

@@ -53,52 +53,6 @@ using Card = std::shared_ptr<DataModules::TeamPlayer>;
 
 class SquadJourney : public Journey {
 protected:
-    // The first visible object of exactly this name (the names here hold dots, which find() reads as a
-    // path); null when there is none.
-    DisplayObject* named(std::string_view name) {
-        std::vector<DisplayObject*> stack{&app().stage()};
-        while (!stack.empty()) {
-            auto* o = stack.back();
-            stack.pop_back();
-            if (!o->visible()) continue;
-            if (o->name() == name) return o;
-            if (auto* box = dynamic_cast<DisplayObjectContainer*>(o))
-                for (auto it = box->children().rbegin(); it != box->children().rend(); ++it) stack.push_back(it->get());
-        }
-        return nullptr;
-    }
-    // While gains fly into the club bar the stage takes no touch: a player waits for them.
-    void settle() {
-        advanceUntil([] { return !Game::instance() || !Game::instance()->isLocked(); }, 5);
-    }
-    void tapName(std::string_view name) {
-        settle();
-        DisplayObject* o = named(name);
-        ASSERT_NE(o, nullptr) << "nothing named " << name << " is on show";
-        Rectangle r = o->bounds(&app().stage());
-        tapAt(r.x + r.width / 2, r.y + r.height / 2);
-    }
-    double midY(const DisplayObject& o) {
-        Rectangle r = o.bounds(&app().stage());
-        return r.y + r.height / 2;
-    }
-    // A sideways swipe across the screen at height y, to the next page or the previous.
-    void swipeAcross(double y, bool toNext = true) {
-        const double from = toNext ? 850 : 300, to = toNext ? 300 : 850;
-        app().injectTouch(TouchPhase::Began, from, y);
-        advance(kFrame);
-        for (int i = 1; i <= 6; ++i) {
-            app().injectTouch(TouchPhase::Moved, from + (to - from) * i / 6, y);
-            advance(kFrame);
-        }
-        app().injectTouch(TouchPhase::Ended, to, y);
-        advance(kFrame);
-        advance(0.8);
-    }
-    std::string veteranClub() {
-        Value state = json::parse(sandbox().state()).value;
-        return std::to_string(state["accounts"]["veteran"]["teams"][std::size_t{0}].asInt64());
-    }
     Value club() {
         Value state = json::parse(sandbox().state()).value;
         return state["clubs"][veteranClub()];

@@ -32,11 +32,6 @@
 namespace dugout {
 namespace {
 
-std::string veteranClub(test::Sandbox& sandbox) {
-    Value state = json::parse(sandbox.state()).value;
-    return std::to_string(state["accounts"]["veteran"]["teams"][std::size_t{0}].asInt64());
-}
-
 class TaskJourney : public Journey {
 protected:
     bool isOpen(int id) { return gm().viewManager->isOpenView(id); }
@@ -120,7 +115,7 @@ TEST_F(TaskJourney, ARunningTaskLeadsWhereItIsPlayedAndAFinishedOneIsClaimedWith
 }
 
 TEST_F(TaskJourney, ADueSignInOpensOnEnteringAGiftIsClaimedAndACodeIsRedeemedIntoTheGiftCentre) {
-    sandbox().editState(R"({"clubs": {")" + veteranClub(sandbox()) +
+    sandbox().editState(R"({"clubs": {")" + veteranClub() +
                         R"(": {"team": {"signStatus": 7, "signAwardStatus": 3}}}})");
     enterGame("veteran", "新人球队", 150);  // the load is slow on a busy machine under the sanitizers
     ASSERT_TRUE(advanceUntil(
@@ -201,7 +196,7 @@ TEST_F(TaskJourney, ADueSignInOpensOnEnteringAGiftIsClaimedAndACodeIsRedeemedInt
 
 // A refused day-gift list at entry still lands the player on the main face, told why.
 TEST_F(TaskJourney, ARefusedSignInListAtEntryToastsAndOpensTheMainFace) {
-    sandbox().editState(R"({"clubs": {")" + veteranClub(sandbox()) +
+    sandbox().editState(R"({"clubs": {")" + veteranClub() +
                         R"(": {"team": {"signStatus": 7, "signAwardStatus": 3}}}})");
     sandbox().fail(test::Sandbox::Fault::Refuse, "TeamService.getLoginGift", 1, 1200000);
     enterGame("veteran", "新人球队", 150);

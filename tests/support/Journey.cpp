@@ -27,7 +27,9 @@
 #include "platform/app/App.h"
 #include "platform/core/Chance.h"
 #include "platform/core/Log.h"
+#include "platform/data/Json.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Touch.h"
 #include "platform/io/Files.h"
 #include "platform/net/HttpClient.h"
 #include "platform/text/TextField.h"
@@ -223,10 +225,8 @@ DisplayObject* Journey::find(std::string_view path) {
 }
 
 void Journey::tap(std::string_view path) {
-    // A player aiming at a control waits while the game holds touches back (gains flying into the top
-    // bar, a screen sliding in); a lock that never lifts is a stuck player.
-    ASSERT_TRUE(advanceUntil([&] { return !app_->stage().touchLocked(); }, 10))
-        << "the screen takes no touches; " << whatHappened();
+    // A lock that never lifts is a stuck player.
+    ASSERT_TRUE(settle()) << "the screen takes no touches; " << whatHappened();
     DisplayObject* target = find(path);
     ASSERT_NE(target, nullptr) << "nothing named " << path << " is on show";
     tapOn(*target);
@@ -235,6 +235,53 @@ void Journey::tap(std::string_view path) {
 void Journey::tapOn(DisplayObject& target) {
     Rectangle r = target.bounds(&app_->stage());
     tapAt(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+DisplayObject* Journey::named(std::string_view name) {
+    std::vector<DisplayObject*> stack{&app_->stage()};
+    while (!stack.empty()) {
+        auto* o = stack.back();
+        stack.pop_back();
+        if (!o->visible()) continue;
+        if (o->name() == name) return o;
+        if (auto* box = dynamic_cast<DisplayObjectContainer*>(o))
+            for (auto it = box->children().rbegin(); it != box->children().rend(); ++it) stack.push_back(it->get());
+    }
+    return nullptr;
+}
+
+void Journey::tapName(std::string_view name) {
+    ASSERT_TRUE(settle()) << "the screen takes no touches; " << whatHappened();
+    DisplayObject* o = named(name);
+    ASSERT_NE(o, nullptr) << "nothing named " << name << " is on show";
+    tapOn(*o);
+}
+
+bool Journey::settle() {
+    return advanceUntil([&] { return !app_->stage().touchLocked(); }, 10);
+}
+
+double Journey::midY(const DisplayObject& o) {
+    Rectangle r = o.bounds(&app_->stage());
+    return r.y + r.height / 2;
+}
+
+void Journey::swipeAcross(double y, bool toNext) {
+    const double from = toNext ? 850 : 300, to = toNext ? 300 : 850;
+    app_->injectTouch(TouchPhase::Began, from, y);
+    advance(kFrame);
+    for (int i = 1; i <= 6; ++i) {
+        app_->injectTouch(TouchPhase::Moved, from + (to - from) * i / 6, y);
+        advance(kFrame);
+    }
+    app_->injectTouch(TouchPhase::Ended, to, y);
+    advance(kFrame);
+    advance(0.8);
+}
+
+std::string Journey::veteranClub() {
+    Value state = json::parse(sandbox().state()).value;
+    return std::to_string(state["accounts"]["veteran"]["teams"][std::size_t{0}].asInt64());
 }
 
 void Journey::tapAt(double x, double y) {

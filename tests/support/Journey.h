@@ -52,6 +52,20 @@ protected:
     void tap(std::string_view path);
     // A touch at the middle of an object on show.
     void tapOn(DisplayObject& target);
+    // The first visible object whose name is exactly `name` (a name that holds dots, which find() reads
+    // as a path), the topmost first; null when there is none.
+    DisplayObject* named(std::string_view name);
+    // A touch at the middle of that object, once the screen takes touches again.
+    void tapName(std::string_view name);
+    // Waits, as a player does, while the game holds touches back (gains flying into the top bar, a screen
+    // sliding in); false when it never lets go.
+    bool settle();
+    // The height of an object's middle on the stage.
+    double midY(const DisplayObject& o);
+    // A sideways swipe across the screen at height y, to the next page or the previous.
+    void swipeAcross(double y, bool toNext = true);
+    // The veteran's club id in the sandbox, as text.
+    std::string veteranClub();
     // A touch at stage pixels.
     void tapAt(double x, double y);
     // Whether a visible text on the stage contains `text`.

@@ -18,6 +18,7 @@
 #include "game/manager/FriendManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/manager/SoundManager.h"
+#include "game/manager/SystemUtil.h"
 #include "game/manager/TaskManager.h"
 #include "game/modules/DataModules/PackageCenter.h"
 #include "game/modules/view/alert/Alert.h"
@@ -31,6 +32,7 @@
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/net/NetManager.h"
 #include "game/uiComponent/UiSound.h"
+#include "game/uiComponent/imgTobren/ImageL.h"
 #include "game/utils/GoViewUtil.h"
 #include "net/ServiceManager.h"
 
@@ -197,6 +199,8 @@ void CoreSeams::install(GameManager& gm) {
     UiSound::setPlayer([](const std::string& name) {
         if (auto& sound = GameManager::getInstance().soundManager) sound->playSound(name);
     });
+    // The memory sweep at every screen close frees the URL pictures that no image shows any more.
+    SystemUtil::imageCacheSweep = [] { ImageLAssets::GC(); };
     // The asset-list fetch waits for the loading screen to be ready.
     AssetsUpdateManager::onLoadingReady = [](const std::shared_ptr<BaseView>& view, Callback<> fetch) {
         auto loading = std::dynamic_pointer_cast<Loading>(view);

@@ -33,11 +33,14 @@ int main(int argc, char** argv) {
     std::string data;
     std::string webRoot;
     bool verbose = false;
+    int giftPort = 0;
     cli.add_option("--size", size, "window size, WxH");
     cli.add_option("--edition", edition, "platform edition id (default: the descriptor's)");
     cli.add_option("--system", system, "system type: 0 desktop, 1 iOS, 2 Android")->check(CLI::Range(0, 2));
     cli.add_option("--data", data, "folder for downloaded resources and settings");
     cli.add_option("--web-root", webRoot, "the game's web services");
+    cli.add_option("--gift-port", giftPort, "port of the version-gift portal on the web root's host")
+        ->check(CLI::Range(0, 65535));
     cli.add_flag("--verbose", verbose, "debug logging");
     CLI11_PARSE(cli, argc, argv);
 
@@ -73,6 +76,7 @@ int main(int argc, char** argv) {
     host.storage = dirs.storage;
     host.settings = dirs.settings;
     host.webRoot = webRoot;
+    host.versionGiftPort = giftPort;
     host.descriptorText = descriptorText;
     host.edition = edition;
     host.systemType = system;

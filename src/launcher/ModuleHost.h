@@ -18,6 +18,7 @@ struct ModuleHost {
     int edition = -1;                // a platform edition that replaces the descriptor's, or -1
     int systemType = 0;              // 0 desktop, 1 iOS, 2 Android
     bool verbose = false;
+    int versionGiftPort = 0;  // the version-gift portal's port on the web root's host, or 0 for the usual
 };
 
 // The main module exports this; it returns once the game runs on the host's loop.

@@ -1,6 +1,7 @@
 // The main face as the veteran finds it against the sandbox: its figures, best player, mini-pitch, locks and
-// red dots are those of his club; building the face again brings no pop-up a second time; the online-time
-// gift counts down, is claimed with a tap and the next gift starts counting.
+// red dots are those of his club; the version gift is reported once; building the face again brings no
+// pop-up a second time; the online-time gift counts down, is claimed with a tap and the next gift starts
+// counting.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "Journey.h"
 #include "game/core/BaseView.h"
+#include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
@@ -60,7 +62,17 @@ TEST_F(MainfaceJourney, TheFaceShowsTheClubComesBackWithoutItsPopUpsAndTheOnline
     // Strength is the formation in use's, and stored as the club's.
     EXPECT_EQ(f.capText().text(), std::to_string(gm().lineupManager->getTeamCap()));
     EXPECT_EQ(f.teamCap, team.cap);
+    // The server counts the same eleven in the same units; it leaves out what only the client adds
+    // (combinations, the coach, equipment), so its figure lies a little below.
+    const Value state = json::parse(sandbox().state()).value;
+    const auto counted = static_cast<double>(state["clubs"][club()]["team"]["cap"].asInt64());
+    EXPECT_LE(counted, team.cap);
+    EXPECT_GT(counted, 0.8 * team.cap);
     EXPECT_EQ(f.salaryText().text(), std::to_string(team.playerSalary) + "/" + std::to_string(team.totalSalaryCap));
+    // The salary in use is the eleven's of the formation in use, within the cap.
+    EXPECT_GT(team.playerSalary, 0);
+    EXPECT_EQ(team.playerSalary, gm().lineupManager->getCurrentSalary());
+    EXPECT_LE(team.playerSalary, team.totalSalaryCap);
     EXPECT_EQ(f.powerText().text(), std::to_string(std::min(stat.currentPower(Core::getServerTime()), stat.maxPower)) +
                                         "/" + std::to_string(stat.maxPower));
     // The best player is the club's, on his panel.
@@ -87,13 +99,22 @@ TEST_F(MainfaceJourney, TheFaceShowsTheClubComesBackWithoutItsPopUpsAndTheOnline
     EXPECT_EQ(f.giftDotShown(), !gm().packageCenterManager->getCanReceive().empty());
     ASSERT_TRUE(advanceUntil([&] { return face()->mailDotShown(); }, 5)) << "the unread mail has no dot";
 
-    // Building the face again (the competitions and back) brings no pop-up again.
+    // The version gift of this club, server and game version is reported to the portal.
+    constexpr const char* kVersionGift = "/portal/portal/get_version_gift";
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent(kVersionGift); }, 10)) << "no version gift";
+    const auto versionGift = sandbox().received(kVersionGift).front();
+    EXPECT_EQ(versionGift.rps.at("teamId"), club());
+    EXPECT_EQ(versionGift.rps.at("version"), Config::gameVersion);
+
+    // Building the face again (the competitions and back) brings no pop-up and no version gift again.
     tap("competitions");
     ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::SUPER_FIGHT_VIEW); }, 10));
     advance(1.5);
     tap("superfight_main");
     ASSERT_TRUE(advanceUntil([&] { return faceReady(); }, 10));
     EXPECT_EQ(answerStartPopups(), std::vector<int>{}) << "the pop-ups came once";
+    advance(1);
+    EXPECT_EQ(sandbox().received(kVersionGift).size(), 1u) << "the version gift was posted again";
 
     // The online gift counts down by the second and, at zero, is there to be taken.
     auto* gift = face()->timeGiftText();

@@ -1,5 +1,6 @@
 // Matches as the veteran plays them against the sandbox: a career stage played out to its card flip or
-// its advice; the competition hub with its locked modes and
+// its advice; a stage won from the main face back to the stage list on the next stage, and a league's last
+// stage to its reward player and the next league; the competition hub with its locked modes and
 // the friendly matches behind it; a career stage played with a borrowed player, then the offer to befriend
 // his club; and the results of a union match and of a tower floor in their own forms. Each match is sped
 // up and skipped through the skip dialog, as a player in a hurry does.
@@ -14,12 +15,14 @@
 #include "game/manager/CircuitManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/Team.h"
+#include "game/modules/DataModules/TeamStat.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/friendly/FriendlyChallengeList.h"
 #include "game/modules/view/friendly/FriendlyMatchItem.h"
 #include "game/modules/view/friendly/FriendlyMatchList.h"
 #include "game/modules/view/friendly/FriendlyMatchView.h"
 #include "game/modules/view/friendly/MyMatchInfoItem.h"
+#include "game/modules/view/getPlayer/GetPlayerView.h"
 #include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/pk/fighting/PKBtnFace.h"
@@ -30,6 +33,9 @@
 #include "game/modules/view/pkover/fanpai/FanpaiView.h"
 #include "game/modules/view/pkwipeout/PkFailHandlerView.h"
 #include "game/modules/view/superfight/SuperFightView.h"
+#include "game/modules/view/wordCircuit/CircuitItem.h"
+#include "game/modules/view/wordCircuit/CircuitMapItem.h"
+#include "game/modules/view/wordCircuit/CircuitView.h"
 #include "game/modules/view/wordCircuit/DareView.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/pageList/PageList.h"
@@ -95,6 +101,8 @@ protected:
         ASSERT_TRUE(ended) << "the result after the flash and the full-time banner";
         EXPECT_TRUE(sandbox().sent("PKService.quickFinished"));
     }
+    std::shared_ptr<PKoverview> winStageFromTheFace(int league, int stage);
+    void flipAndGoOn(PKoverview& result);
 };
 
 // Journey 1: a career stage played out at speed: the prologue, the live match with a timed shot and a
@@ -179,6 +187,132 @@ TEST_F(MatchJourney, ACareerStageIsPlayedOutReportedAndLedOnByItsResult) {
         advance(1);
         EXPECT_FALSE(gm().viewManager->isOpenView(UIType::PK_RESULT));
     }
+}
+
+// The career's road to a match, as the player takes it: the main face, the competition hub, the world
+// map, the stage list of `league` and the challenge of `stage`, whose start plays the match, skipped to its
+// result. Returns the result screen of a won match.
+std::shared_ptr<PKoverview> MatchJourney::winStageFromTheFace(int league, int stage) {
+    enterGame("veteran");
+    answerStartPopups();
+    if (!opened(UIType::MAIN_FACE)) {
+        ADD_FAILURE() << "no main face";
+        return nullptr;
+    }
+    advance(1.5);
+    tap("competitions");
+    if (!opened(UIType::SUPER_FIGHT_VIEW)) return nullptr;
+    advance(1.0);
+    tap("mode" + std::to_string(UIType::NEW_WORD_CIRCUIT));
+    if (!opened(UIType::NEW_WORD_CIRCUIT)) return nullptr;
+    advance(0.8);
+    picture("career-road-702");
+    tap("map_circuit" + std::to_string(league));
+    auto list = opened<CircuitView>(UIType::CIRCUIT);
+    const std::string card = "circuit_stage" + std::to_string(stage);
+    if (!list || !advanceUntil([&] { return find(card) != nullptr && list->centredItem(); }, 10)) {
+        ADD_FAILURE() << "no stage list of league " << league;
+        return nullptr;
+    }
+    advance(0.5);
+    // The list opens on the frontier, the stage to win.
+    EXPECT_EQ(list->centredItem()->data->circuitId, stage);
+    tap(card);
+    if (!opened(UIType::DAREVIEW)) return nullptr;
+    advance(0.5);
+    tap("dare_start");
+    playThroughBySkipping();
+    auto result = opened<PKoverview>(UIType::PK_RESULT);
+    if (!result) {
+        ADD_FAILURE() << "no result";
+        return nullptr;
+    }
+    const auto& r = *gm().pkManager->pkResult;
+    EXPECT_TRUE(result->won()) << r.homeTeam.score << ":" << r.awayTeam.score << " against a far weaker rival";
+    return result->won() ? result : nullptr;
+}
+
+// After the result of a won stage the player flips a card and goes on from the flip.
+void MatchJourney::flipAndGoOn(PKoverview& result) {
+    advance(4.5);
+    ASSERT_TRUE(advanceUntil([&] { return result.finshBtn() && result.finshBtn()->enabled(); }, 5));
+    tapOn(*result.finshBtn());
+    auto flip = opened<FanpaiView>(UIType::PK_FANPAI);
+    ASSERT_TRUE(flip) << "the won stage's card flip";
+    advance(3);
+    ASSERT_FALSE(flip->cards().empty());
+    tapOn(*flip->cards().front());
+    ASSERT_TRUE(advanceUntil([&] { return flip->buttonsShown(); }, 10));
+    advance(0.5);
+    tapOn(*flip->continueButton());
+}
+
+// Journey 2: a league stage won from the main face leads back to the stage list, on the next stage.
+TEST_F(MatchJourney, AStageWonFromTheFaceLeadsBackToTheListOnTheNextStage) {
+    auto result = winStageFromTheFace(4, 60);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(gm().playerManager->teamStat->circuitSchedule, 61);
+    flipAndGoOn(*result);
+    auto list = opened<CircuitView>(UIType::CIRCUIT);
+    ASSERT_TRUE(list) << "back to the stages";
+    ASSERT_TRUE(advanceUntil([&] { return list->centredItem() != nullptr; }, 10));
+    advance(0.5);
+    picture("career-103-next");
+    EXPECT_EQ(list->centredItem()->data->circuitId, 61) << "the stage just opened is brought to the centre";
+    EXPECT_TRUE(list->centredItem()->isOpen);
+    auto* won = dynamic_cast<CircuitItem*>(find("circuit_stage60"));
+    ASSERT_TRUE(won);
+    EXPECT_TRUE(won->teamdata) << "the stage won has its record";
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::OPEN_NEWCIRCUIT_VIEW)) << "no league opened";
+}
+
+// Journey 2, the league's end: winning league 1's last stage offers its clearing card on the result, and
+// the way on from the flip is the world map, where the next league is announced.
+TEST_F(MatchJourney, WinningALeaguesLastStageOffersItsRewardPlayerAndOpensTheNextLeague) {
+    // The veteran stands before the last stage of league 1, its clearing card not yet taken.
+    sandbox().editState(R"({"clubs": {")" + std::to_string(veteranClub()) +
+                        R"(": {"stat": {"circuitSchedule": 20, "circuitRewardStatus": 0},
+                                "circuitInfos": [{"type": 1, "star": 38}]}}})");
+    auto result = winStageFromTheFace(1, 20);
+    ASSERT_TRUE(result);
+    auto reward = opened<GetPlayerView>(UIType::GETPLAYER_VIEW);
+    ASSERT_TRUE(reward) << "the clearing card";
+    advance(0.5);
+    picture("career-618");
+    const auto& last = gm().circuitManager->circuitData.at(20);
+    ASSERT_FALSE(last->rewardPlayers.empty());
+    ASSERT_TRUE(reward->teamPlayer);
+    EXPECT_EQ(reward->teamPlayer->playerId, last->rewardPlayers[0]);
+    EXPECT_EQ(reward->type, CircuitManager::REWARD_CLEARING);
+    EXPECT_FALSE(sandbox().sent("CircuitService.getCircuitReward")) << "claimed before the tap";
+    tapName("getPlayer.claim");
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("CircuitService.getCircuitReward"); }, 5));
+    const auto claim = sandbox().received("CircuitService.getCircuitReward").front();
+    EXPECT_EQ(claim.rps.at("type"), "1");
+    EXPECT_EQ(claim.rps.at("circuitId"), "20");
+    ASSERT_TRUE(advanceUntil([&] { return (gm().playerManager->teamStat->circuitRewardStatus & 1) != 0; }, 5));
+    advance(1);
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::GETPLAYER_VIEW)) << "the card is offered once";
+
+    flipAndGoOn(*result);
+    ASSERT_TRUE(opened(UIType::NEW_WORD_CIRCUIT)) << "the world map after a new league";
+    auto announce = opened(UIType::OPEN_NEWCIRCUIT_VIEW);
+    ASSERT_TRUE(announce) << "the new league's pop-up";
+    // A touch during its entry does not close it; once it has landed one does.
+    tapAt(200, 200);
+    EXPECT_TRUE(gm().viewManager->isOpenView(UIType::OPEN_NEWCIRCUIT_VIEW));
+    advance(0.6);
+    picture("career-619");
+    tapAt(200, 200);
+    ASSERT_TRUE(advanceUntil([&] { return !gm().viewManager->isOpenView(UIType::OPEN_NEWCIRCUIT_VIEW); }, 3));
+    // League 2 is open on the map, and neither the pop-up nor the card comes back.
+    advance(1);
+    auto* second = dynamic_cast<CircuitMapItem*>(find("map_circuit2"));
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(second->isLocked());
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::GETPLAYER_VIEW));
+    EXPECT_EQ(sandbox().received("CircuitService.getCircuitReward").size(), 1u);
+    picture("career-702-newLeague");
 }
 
 // Journey 4: the hub badges what the club's level has not opened; for a club that has, its friendly-match

@@ -553,7 +553,11 @@ TEST(Sandbox, CareerLeaguesHoldTheirCrownsStagesAndTheRewardBitPrecedesTheClaims
     EXPECT_EQ(perType[15], 6);
     EXPECT_EQ(stages[19]["rewardPlayers"].size(), 2u) << "league 1's last stage carries the reward players";
 
-    // The veteran has cleared league 1: the claim's statistics push comes before its answer.
+    // The veteran took league 1's clearing card long ago and has not won its full stars.
+    EXPECT_FALSE(isSuccess(peer.call("CircuitService.getCircuitReward", {{"circuitId", "20"}, {"type", "1"}})));
+    EXPECT_FALSE(isSuccess(peer.call("CircuitService.getCircuitReward", {{"circuitId", "20"}, {"type", "2"}})));
+    // Unclaimed, the card is paid: the claim's statistics push comes before its answer.
+    sandbox.editState(R"({"clubs": {")" + teams[0]["teamId"].dump() + R"(": {"stat": {"circuitRewardStatus": 0}}}})");
     auto first = peer.call("CircuitService.getCircuitReward", {{"circuitId", "20"}, {"type", "1"}});
     EXPECT_EQ(first["t"], "push");
     EXPECT_EQ(first["si"], "TeamService.userTeamStatUpdated");
@@ -678,9 +682,21 @@ TEST(Sandbox, LineupsAreSavedSwitchedAndRaisedWithTheClubPushedBeforeTheReply) {
     Peer peer(sandbox.gamePort(), 1);
     peer.auth("veteran");
     auto teamId = peer.call("TeamService.getTeams")["rsp"]["list"][0]["teamId"];
-    peer.call("TeamService.teamLogin", {{"teamId", teamId.dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
+    auto login = peer.call("TeamService.teamLogin",
+                           {{"teamId", teamId.dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
     auto lineups = peer.call("LineupService.getLineups")["rsp"]["lineups"];
     ASSERT_EQ(lineups.size(), 3u);
+    // The salary in use is the sum of the eleven's salaries of the lineup in use.
+    std::map<std::string, long long> salaries;
+    for (const auto& card : login["rsp"]["info"]["playerList"])
+        salaries[card["id"].dump()] = card["salary"].get<long long>();
+    auto salaryOf = [&](const json& positions) {
+        long long sum = 0;
+        for (const auto& [card, slot] : positions.items()) sum += salaries.at(card);
+        return sum;
+    };
+    EXPECT_GT(salaryOf(lineups[0]["playerPosition"]), 0);
+    EXPECT_EQ(login["rsp"]["info"]["team"]["playerSalary"], salaryOf(lineups[0]["playerPosition"]));
     auto attack = lineups[0]["playerPosition"];
     ASSERT_EQ(attack.size(), 11u);
     // Swap the first two cards of the attack; "{}" leaves the other two as they are.
@@ -708,6 +724,7 @@ TEST(Sandbox, LineupsAreSavedSwitchedAndRaisedWithTheClubPushedBeforeTheReply) {
     auto [switched, switchPushes] = exchange("LineupService.updateCurrentLineup", {{"type", "3"}});
     EXPECT_EQ(switched["rsp"]["lineup"]["type"], 3);
     EXPECT_EQ(switchPushes["TeamService.userTeamUpdated"]["currLineup"], 3) << "the club's formation comes first";
+    EXPECT_EQ(switchPushes["TeamService.userTeamUpdated"]["playerSalary"], salaryOf(lineups[2]["playerPosition"]));
 
     auto [raised, raisePushes] = exchange("LineupService.upgradeTactics", {{"type", "2"}});
     EXPECT_EQ(raised["rsp"]["lineup"]["grade"], 2);

@@ -96,8 +96,11 @@ void Journey::startClient() {
     host.verbose = std::getenv("DUGOUT_VERBOSE") != nullptr;
     host.descriptorText = files::readText(host.install / "application.json").value_or("{}");
     host.edition = edition;
-    // A client started again after its sandbox knows the sandbox's web root from the start.
-    if (sandbox_) host.webRoot = sandbox_->webRoot();
+    // A client started again after its sandbox knows the sandbox's web root and gift portal from the start.
+    if (sandbox_) {
+        host.webRoot = sandbox_->webRoot();
+        host.versionGiftPort = sandbox_->giftPort();
+    }
     host.systemType = systemType;
     launch(host);
 }
@@ -323,6 +326,7 @@ test::Sandbox& Journey::sandbox() {
     if (!sandbox_) {
         sandbox_ = std::make_unique<test::Sandbox>(sandboxOptions);
         Config::rootUrl = sandbox_->webRoot();
+        Config::versionGiftPort = sandbox_->giftPort();
     }
     return *sandbox_;
 }
@@ -348,8 +352,9 @@ void Journey::logIn(const std::string& account, const std::string& clubName) {
     sandbox();
     ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30)) << "no login screen";
     ASSERT_TRUE(advanceUntil([&] { return !splashShowing(); }, 10)) << "the splash stays";
-    // The start-up has read the web root from the launcher, which knows of no sandbox.
+    // The start-up has read the web root and the gift portal from the launcher, which knows of no sandbox.
     Config::rootUrl = sandbox().webRoot();
+    Config::versionGiftPort = sandbox().giftPort();
     // A new account has no club: make one as the creation screen would, then list the teams again.
     gm().loginManager->openCreateTeam = [this, clubName] {
         auto& login = *gm().loginManager;

@@ -18,6 +18,11 @@ public:
     // A won stage: its best stars kept, the next stage opened, and the league's stars recounted; the
     // changed records are pushed.
     static void recordWin(Call& call, int circuitId, int stars);
+    // The stars a club holds in one league type: its own records, and the stages behind its frontier
+    // that a club made further on counts as won.
+    static int leagueStars(const World& world, const nlohmann::json& club, int type);
+    // The first stage id of a league type; the stage ids run on across the types.
+    static int firstStageOf(int type);
 };
 
 }  // namespace sandbox

@@ -125,6 +125,11 @@ int lastStageOf(int type) {
     return last;
 }
 
+// The frontier of a league type's group: the leagues, the top circuits or the super circuits.
+const char* scheduleField(int type) {
+    return type <= 5 ? "circuitSchedule" : type <= 10 ? "circuitWorldSchedule" : "circuitSuperSchedule";
+}
+
 const Services::Answer queryCircuitData("CircuitService.queryCircuitData", [](Call& call) {
     json reply = {{"list", stageTable(call.world)}};
     reply["firstlist"] = call.club().value("firstCircuits", json::array());
@@ -145,9 +150,7 @@ json recordOf(const json& club, int circuitId, int type, bool behindFrontier) {
 }
 
 int scheduleOf(const json& stat, int type) {
-    if (type <= 5) return stat.value("circuitSchedule", 0);
-    if (type <= 10) return stat.value("circuitWorldSchedule", 0);
-    return stat.value("circuitSuperSchedule", 0);
+    return stat.value(scheduleField(type), 0);
 }
 
 const Services::Answer queryListByType("CircuitService.queryListByType", [](Call& call) {
@@ -248,6 +251,21 @@ const Services::Answer getCircuitReward("CircuitService.getCircuitReward", [](Ca
 
 }  // namespace
 
+int Career::firstStageOf(int type) {
+    return lastStageOf(type - 1) + 1;
+}
+
+int Career::leagueStars(const World& world, const json& club, int type) {
+    const int frontier = scheduleOf(club["stat"], type);
+    int stars = 0;
+    for (const auto& stage : stageTable(world)) {
+        if (stage["circuitMode"] != 0 || stage["circuitType"] != type) continue;
+        const int id = stage["circuitId"];
+        if (auto record = recordOf(club, id, type, id < frontier); !record.is_null()) stars += record.value("star", 0);
+    }
+    return stars;
+}
+
 json Career::stage(const World& world, int circuitId) {
     for (auto& stage : stageTable(world)) {
         if (stage.value("circuitId", 0) == circuitId) return stage;
@@ -313,11 +331,9 @@ void Career::recordWin(Call& call, int circuitId, int stars) {
     if (stars >= 3) (*record)["allStarTimes"] = record->value("allStarTimes", 0) + 1;
 
     auto& stat = club["stat"];
-    stat["circuitSchedule"] = std::max(stat.value("circuitSchedule", 0), circuitId + 1);
-    int leagueStars = 0;
-    for (const auto& r : records) {
-        if (r.value("npcLeagueType", 0) == type) leagueStars += r.value("star", 0);
-    }
+    const char* schedule = scheduleField(type);
+    stat[schedule] = std::max(stat.value(schedule, 0), circuitId + 1);
+    const int leagueStars = Career::leagueStars(call.world, club, type);
     auto& infos = club["circuitInfos"];
     if (!infos.is_array()) infos = json::array();
     bool found = false;

@@ -1,8 +1,11 @@
 #include "Clubs.h"
 
+#include "Career.h"
 #include "World.h"
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <vector>
@@ -120,9 +123,10 @@ json team(std::int64_t teamId, const std::string& account, const std::string& na
 json stat(std::int64_t teamId, bool veteran, std::int64_t now) {
     return {{"unionPKState", 0},
             {"teamId", teamId},
+            // The veteran plays league 4, the first top circuit and the first super circuit.
             {"circuitSchedule", veteran ? 60 : 0},
-            {"circuitWorldSchedule", veteran ? 30 : 0},
-            {"circuitSuperSchedule", veteran ? 12 : 0},
+            {"circuitWorldSchedule", veteran ? Career::firstStageOf(6) + 9 : 0},
+            {"circuitSuperSchedule", veteran ? Career::firstStageOf(11) + 3 : 0},
             {"circuitFBSchedule", veteran ? 1006 : 0},
             {"friendContWinGameCount", 0},
             {"totalOnlineTime", veteran ? 360000000 : 0},
@@ -158,7 +162,8 @@ json stat(std::int64_t teamId, bool veteran, std::int64_t now) {
             {"nextRecoverPowertime", 0},
             {"circuitDominate", 0},
             {"circuitFBDominate", 0},
-            {"circuitRewardStatus", 0},
+            // League 1 cleared and its clearing card taken; its full stars are still to win.
+            {"circuitRewardStatus", veteran ? 1 : 0},
             // Rows of the logo table that the club has unlocked.
             {"logoIds", veteran ? json::array({101, 105, 112}) : json::array({101})},
             {"worldCupPkFkNum", 0},
@@ -263,18 +268,56 @@ void fillLineups(json& club) {
         club["lineups"].push_back(
             {{"teamId", teamId}, {"type", type}, {"grade", 1}, {"playerPosition", std::move(position)}});
     }
-    // The club's strength is that of the eleven in the lineup in use.
-    long long cap = 0;
-    for (const auto& card : players) {
-        if (card.value("currPosition", 0) > 0) {
-            cap += card.value("cap", 0LL);
-        }
-    }
-    club["team"]["cap"] = cap;
-    club["team"]["maxCap"] = std::max(cap, club["team"].value("maxCap", 0LL));
+    Clubs::countLineupInUse(club);
 }
 
 }  // namespace
+
+namespace {
+
+// A card's strength on a place of a role (0 keeper to 3 forward), from its attribute groups.
+double placeStrength(const json& card, int role) {
+    auto sum = [&](std::initializer_list<const char*> names) {
+        double total = 0;
+        for (const char* n : names) total += card.value(n, 0.0);
+        return total;
+    };
+    const double a = sum({"shoot", "breakThrough", "attack"}), o = sum({"pass", "velocity", "organize"}),
+                 d = sum({"interception", "slideTackle", "defense"}), g = sum({"save", "hitOut", "goalkeep"});
+    switch (role) {
+        case 0: return std::ceil(a * 0.05 + g * 0.3 + (d + o) * 0.1);
+        case 1: return std::ceil(g * 0.05 + d * 0.3 + (a + o) * 0.1);
+        case 2: return std::ceil(g * 0.05 + o * 0.3 + (d + a) * 0.1);
+        default: return std::ceil(g * 0.05 + a * 0.3 + (d + o) * 0.1);
+    }
+}
+
+}  // namespace
+
+void Clubs::countLineupInUse(json& club) {
+    // Each role's weight in a formation (keeper, backs, midfield, forwards), raised by the formation's level.
+    static constexpr double kWeights[3][4] = {
+        {1.055, 1.01375, 1.01833, 1.01833}, {1.055, 1.01375, 1.01375, 1.0275}, {1.055, 1.011, 1.01375, 1.055}};
+    auto& team = club["team"];
+    const int type = std::clamp(team.value("currLineup", 1), 1, 3);
+    int level = 1;
+    for (const auto& lineup : club.value("lineups", json::array()))
+        if (lineup.value("type", 0) == type) level = lineup.value("grade", 1);
+    double weighted = 0;
+    long long salary = 0;
+    for (const auto& card : club["players"]) {
+        const int slot = card.value("currPosition", 0);
+        if (slot < 1 || slot > 11) continue;
+        const int role = kSlotRoles[type - 1][slot - 1];
+        weighted += (kWeights[type - 1][role] + 0.06 * (level - 1)) * placeStrength(card, role);
+        salary += card.value("salary", 0LL);
+    }
+    // The strength as shown, the morale boost included.
+    const auto cap = static_cast<long long>(std::ceil(weighted * (100 + team.value("boostRate", 0)) / 100));
+    team["cap"] = cap;
+    team["maxCap"] = std::max(cap, team.value("maxCap", 0LL));
+    team["playerSalary"] = salary;
+}
 
 json Clubs::card(World& world, std::int64_t teamId, const json& p, int grade) {
     static const char* attributes[] = {"shoot",        "breakThrough", "attack",  "pass", "velocity", "organize",
@@ -406,8 +449,12 @@ void Clubs::makeVeteran(World& world) {
     }
     club["gameTip"] = {{"teamId", teamId}, {"athleticsIntegral", 36},   {"assistFp", 1200},
                        {"loseFp", 300},    {"friendName1", "蓝湾猎鹰"}, {"friendName2", "北岸铁卫"}};
-    club["circuitInfos"] =
-        json::array({{{"type", 1}, {"star", 150}}, {{"type", 2}, {"star", 72}}, {{"type", 3}, {"star", 24}}});
+    // The stars of every league he has played, as his records of the stages behind his frontiers count.
+    club["circuitInfos"] = json::array();
+    for (int type = 1; type <= 15; ++type) {
+        if (int stars = Career::leagueStars(world, club, type); stars > 0)
+            club["circuitInfos"].push_back({{"type", type}, {"star", stars}});
+    }
     auto day = std::int64_t{24} * 3600 * 1000;
     club["timerServices"] =
         json::array({{{"teamId", teamId}, {"serviceId", 1}, {"startTime", now - day}, {"endTime", now + 30 * day}},

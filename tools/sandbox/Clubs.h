@@ -24,6 +24,9 @@ public:
     // The catalogue's players as plain objects, the form that card() takes.
     static nlohmann::json catalogue(const World& world);
 
+    // The club's strength and salary in use, from the eleven of the lineup in use (the cards' currPosition).
+    static void countLineupInUse(nlohmann::json& club);
+
     // The reply body of the team login.
     static nlohmann::json snapshot(World& world, const nlohmann::json& club);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "Clubs.h"
 #include "Services.h"
 #include "World.h"
 
@@ -28,18 +29,14 @@ json& lineupOf(json& club, int type) {
     throw ServiceError{kNoSuchLineup, "no such lineup"};
 }
 
-// Every card's currPosition from the lineup in use, and the club's strength from those eleven.
+// Every card's currPosition from the lineup in use, and the club's strength and salary from those eleven.
 void followCurrentLineup(json& club) {
     const int current = club["team"].value("currLineup", 1);
     const json& position = lineupOf(club, current)["playerPosition"];
-    long long cap = 0;
     for (auto& card : club["players"]) {
-        const int slot = position.value(std::to_string(card["id"].get<std::int64_t>()), 0);
-        card["currPosition"] = slot;
-        if (slot > 0) cap += card.value("cap", 0LL);
+        card["currPosition"] = position.value(std::to_string(card["id"].get<std::int64_t>()), 0);
     }
-    club["team"]["cap"] = cap;
-    club["team"]["maxCap"] = std::max(cap, club["team"].value("maxCap", 0LL));
+    Clubs::countLineupInUse(club);
 }
 
 const Services::Answer getLineups("LineupService.getLineups", [](Call& call) {

@@ -81,6 +81,8 @@ const Services::Answer teamLogin("TeamService.teamLogin", [](Call& call) {
     }
     Gifts::onLogin(*club, call.world.now());
     (*club)["team"]["lastLoginTime"] = call.world.now();
+    // Strength and salary in use as the eleven stand now, whatever changed the cards since.
+    Clubs::countLineupInUse(*club);
     auto snapshot = Clubs::snapshot(call.world, *club);
     (*club)["first"] = false;
     call.world.changed();

@@ -96,6 +96,7 @@ void AphoneGame::init() {
     Config::setInstallDirectory(host_.install);
     Config::setStorageDirectory(host_.storage);
     Config::init(readDescriptor(host_), osNameFor(host_.systemType), host_.webRoot);
+    if (host_.versionGiftPort > 0) Config::versionGiftPort = host_.versionGiftPort;
     Core::setLocalClock([] { return Clock::main().millis(); });
     // The settings are named by the application id, so they are opened once the descriptor is read.
     if (!host_.settings.empty()) {

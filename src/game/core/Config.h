@@ -46,6 +46,8 @@ public:
     static inline std::string resourceUrl;
     static inline std::string resourceType = "png";
     static inline std::string rootUrl;
+    // The port of the portal that records the version gift, on the root host.
+    static inline int versionGiftPort = 8090;
     static inline std::string login_ip;
     static inline int login_port = 3001;
     static inline int message_type = 1;

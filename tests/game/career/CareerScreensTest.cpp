@@ -1,13 +1,17 @@
 // The career's screens as a club in the middle of its career sees them: the world map on its tabs, the
-// greeting of a new league, the stage list of a league, the challenge dialog and the bench-full dialog.
+// greeting of a new league, the first league's reward players, the stage list of a league, the challenge
+// dialog and the bench-full dialog.
 // Each writes <view id>.png when pictures are asked for; the checks hold either way.
 #include <gtest/gtest.h>
 
 #include "career/CareerFixture.h"
 #include "game/core/UIType.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/gameConfigData/PlayerCofObj.h"
 #include "game/manager/StartViewManger.h"
+#include "game/modules/DataModules/Player.h"
 #include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/getPlayer/GetPlayerView.h"
 #include "game/modules/view/wordCircuit/CircuitItem.h"
 #include "game/modules/view/wordCircuit/CircuitView.h"
 #include "game/modules/view/wordCircuit/DareView.h"
@@ -90,6 +94,61 @@ TEST_F(CareerScreens, TheMapShowsTheLeaguesReachedAndTheNextLockedThenTheSuperCi
     run(0.2);
     EXPECT_EQ(career().curCircuitType, 11);
     WordCircuitView::lastOpenTag = 1;
+}
+
+// League 1 cleared and held at full stars: its two reward players come over the map one after the other,
+// each claimed only by its button, the next offered once the claim is answered with its bit set.
+TEST_F(CareerScreens, TheFirstLeaguesRewardPlayersComeInTurnOverTheMapAndAreClaimedByTheirButtons) {
+    auto makePlayer = [](int id, const char* name, int position) {
+        auto p = std::make_shared<Player>();
+        p->playerId = id;
+        p->name = name;
+        p->quality = 6;
+        p->position = position;
+        p->logoId = 1001;
+        p->type = 1;
+        PlayerCofObj::dataHash[id] = p;
+    };
+    makePlayer(41, "陆星河", 3);
+    makePlayer(42, "顾长风", 2);
+    const int last = kStagesPerType;  // league 1's last stage
+    Circuit::circuitData.at(last)->rewardPlayers = {41, 42};
+    // The domination card needs the league's third crown, whatever the league's length.
+    career().receiveCircuitInfos(Value::array({Value::object({{"type", 1}, {"star", Circuit::circuitCrowns[2]}})}));
+    career().circuitScheduleType = 3;  // no new league to greet
+    auto map = openScreen<WordCircuitView>(UIType::NEW_WORD_CIRCUIT);
+    ASSERT_TRUE(map);
+    auto card = waitFor<GetPlayerView>(UIType::GETPLAYER_VIEW);
+    ASSERT_TRUE(card) << "the clearing card over the map";
+    ASSERT_TRUE(card->teamPlayer);
+    EXPECT_EQ(card->teamPlayer->playerId, 41);
+    EXPECT_EQ(card->type, CircuitManager::REWARD_CLEARING);
+    EXPECT_EQ(sentCount("CircuitService.getCircuitReward"), 0) << "claimed before the tap";
+    run(0.5);
+    shot("618");
+    tapOn(*find<DisplayObject>("getPlayer.claim"));
+    EXPECT_FALSE(views().isOpenView(UIType::GETPLAYER_VIEW));
+    ASSERT_EQ(sentCount("CircuitService.getCircuitReward"), 1);
+    EXPECT_EQ(sent.back().params["type"].asInt(), CircuitManager::REWARD_CLEARING);
+    EXPECT_EQ(sent.back().params["circuitId"].asInt(), last);
+    // The server sets the bit before it answers; the domination card follows.
+    stat().circuitRewardStatus = 1;
+    ASSERT_TRUE(answer("CircuitService.getCircuitReward", Value::object({{"result", 0}})));
+    card = waitFor<GetPlayerView>(UIType::GETPLAYER_VIEW);
+    ASSERT_TRUE(card && card->teamPlayer) << "the domination card";
+    EXPECT_EQ(card->teamPlayer->playerId, 42);
+    EXPECT_EQ(card->type, CircuitManager::REWARD_DOMINATION);
+    run(0.5);
+    shot("618-domination");
+    tapOn(*find<DisplayObject>("getPlayer.claim"));
+    ASSERT_EQ(sentCount("CircuitService.getCircuitReward"), 2);
+    EXPECT_EQ(sent.back().params["type"].asInt(), CircuitManager::REWARD_DOMINATION);
+    stat().circuitRewardStatus = 3;
+    ASSERT_TRUE(answer("CircuitService.getCircuitReward", Value::object({{"result", 0}})));
+    run(0.3);
+    EXPECT_FALSE(views().isOpenView(UIType::GETPLAYER_VIEW)) << "nothing more is due";
+    PlayerCofObj::dataHash.erase(41);
+    PlayerCofObj::dataHash.erase(42);
 }
 
 TEST_F(CareerScreens, TheStageListCentresTheFrontierAndSendsAnOpenStageToTheChallenge) {

@@ -8,15 +8,16 @@
 
 namespace dugout {
 
-void GetPlayerView::showGetPlayerById(int playerId, std::function<void()> fn, int kind) {
+bool GetPlayerView::showGetPlayerById(int playerId, std::function<void()> fn, int kind) {
     auto card = DataModules::TeamPlayer::getTeamPlayerByPlayerId(playerId);
     auto& gm = GameManager::getInstance();
-    if (!card || !card->player() || !gm.viewManager) return;
+    if (!card || !card->player() || !gm.viewManager) return false;
     // The pop-up takes its content before it is built, which happens once its atlases are in.
     pendingCard() = card;
     pendingCallBack() = std::move(fn);
     pendingType() = kind;
     gm.viewManager->openView(UIType::GETPLAYER_VIEW, false);
+    return true;
 }
 
 GetPlayerView::GetPlayerView() : BaseView(UIType::GETPLAYER_VIEW) {

@@ -15,8 +15,8 @@ class NewPlayerCardPanel;
 class GetPlayerView : public BaseView {
 public:
     // Opens the pop-up over the open screens with a grade-1 card of that catalogue player; a player the
-    // catalogue does not hold opens nothing.
-    static void showGetPlayerById(int playerId, std::function<void()> callBack = {}, int type = 1);
+    // catalogue does not hold opens nothing. True when the pop-up opens.
+    static bool showGetPlayerById(int playerId, std::function<void()> callBack = {}, int type = 1);
 
     GetPlayerView();
     void close() override;

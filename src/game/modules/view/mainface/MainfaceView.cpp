@@ -647,7 +647,7 @@ void MainfaceView::speActive() {
     if (!LocalStorage::getisActive(serverId, teamId)) return;
     std::string teamText = std::to_string(teamId);
     std::string url =
-        rootHost() + ":" + std::to_string(versionGiftPort) + "/portal/portal/get_version_gift" +
+        rootHost() + ":" + std::to_string(Config::versionGiftPort) + "/portal/portal/get_version_gift" +
         HttpSocket::query({{"teamId", teamText}, {"serverId", serverId}, {"version", Config::gameVersion}});
     // Any reply with text settles it, whatever it says; a failure is asked again at the next build.
     HttpSocket(url, HttpSocket::OnData::unowned([serverId, teamId](const std::string& reply) {

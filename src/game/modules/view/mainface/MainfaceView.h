@@ -83,8 +83,6 @@ public:
     static constexpr double kSlideSeconds = 0.4, kLeaveSeconds = 0.8, kOpenDelay = 0.1, kHintDelay = 10;
 
     static inline MainfaceServices services;
-    // The port of the version-gift endpoint on the root host.
-    static inline int versionGiftPort = 8090;
 
     MainfaceView();
     void close() override;

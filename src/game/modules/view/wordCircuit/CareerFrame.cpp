@@ -35,7 +35,11 @@ void CareerFrame::addBottomButtons(DisplayObjectContainer& parent, int backId, c
 std::shared_ptr<TextField> CareerFrame::addPair(DisplayObjectContainer& parent, double x, double y,
                                                 const std::string& label, double labelWidth, double valueWidth) {
     UiFactory::creatTextField(&parent, x, y + 2, labelWidth, 28, label, 20, 0xCFE0FF);
-    return UiFactory::creatTextField(&parent, x + labelWidth, y, valueWidth, 30, "", 24, 0xFFE27A, true);
+    auto value = UiFactory::creatTextField(&parent, x + labelWidth, y, valueWidth, 30, "", 24, 0xFFE27A, true);
+    // A long figure shrinks into its box rather than losing its last digits.
+    value->setAutoScale(true);
+    value->setWordWrap(false);
+    return value;
 }
 
 std::string CareerFrame::crestUrl(int logoId) {

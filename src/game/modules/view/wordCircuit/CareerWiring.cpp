@@ -1,5 +1,7 @@
 #include "game/modules/view/wordCircuit/CareerWiring.h"
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "game/core/GameManager.h"
@@ -10,6 +12,7 @@
 #include "game/modules/DataModules/pk/HalfPassConfig.h"
 #include "game/modules/view/clew/UpClew.h"
 #include "game/modules/view/gamestar/GameStarManager.h"
+#include "game/modules/view/getPlayer/GetPlayerView.h"
 #include "game/modules/view/legend/LegendManager.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/pkover/fanpai/FanpaiView.h"
@@ -36,6 +39,10 @@ void CareerWiring::wire(GameManager& gm) {
             gifts.clear();
             for (const auto& e : halfPass.elements()) gifts.push_back(HalfPassConfig::getData(e));
             FanpaiView::showFanPai(&gifts, circuitId);
+        };
+        // The first league's reward players come as the player-received pop-up, its banner by reward kind.
+        ports.showRewardPlayer = [](int playerId, int kind, std::function<void()> onClaim) {
+            return GetPlayerView::showGetPlayerById(playerId, std::move(onClaim), kind);
         };
     }
     if (gm.legendManager) gm.legendManager->ports.teamStat = teamStat;

@@ -124,15 +124,51 @@ TEST_F(PlayerDetails, TheDetailsButtonFlipsOnlyItsOwnPage) {
     // Only shot gets the equipment's bonus.
     auto& sheet = *first->left().sheet();
     int shown = 0;
-    for (auto& b : sheet.attributeBonuses()) shown += b->visible() ? 1 : 0;
+    for (int i = 0; i < newPlayerInfos::PlayerPropertysInfo::kRows; ++i)
+        shown += sheet.attributes().row(i).bonus().visible() ? 1 : 0;
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(sheet.attributeBonuses()[2]->text(), "+12");
+    EXPECT_EQ(sheet.attributes().row(2).bonus().text(), "+12");
 
     first->setTeamPlayer(card(*footballer(6), 1));  // a new card comes back as the card, at once
     EXPECT_EQ(first->left().type(), LeftRegion::TYPE_CARD_LEFT_REGION);
     EXPECT_EQ(first->left().shown(), static_cast<DisplayObject*>(&first->left().card()));
     first->dispose();
     second->dispose();
+}
+
+// A drag of 20 or more carries the sheet to the other rest and a shorter one returns it; a gesture that
+// starts sideways belongs to the pager.
+TEST_F(PlayerDetails, TheDetailsSheetSnapsToARestOrLeavesASidewaysDragToThePager) {
+    auto sheet = PlayerPropertysPanel::create();
+    game->addChild(sheet);
+    sheet->setTeamPlayer(card(*footballer(5), 1));
+    struct Case {
+        double from, dx, dy, rest;
+    };
+    const Case cases[] = {
+        {0, 0, -25, -230}, {0, 0, -10, 0}, {-230, 0, 25, 0}, {-230, 0, 10, -230}, {0, -40, -25, 0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.from << " by " << k.dx << "," << k.dy);
+        sheet->content().setY(k.from);
+        app->injectTouch(TouchPhase::Began, 150, 300);
+        app->step(1.0 / 30);
+        for (int i = 1; i <= 5; ++i) {
+            app->injectTouch(TouchPhase::Moved, 150 + k.dx * i / 5, 300 + k.dy * i / 5);
+            app->step(1.0 / 30);
+        }
+        app->injectTouch(TouchPhase::Ended, 150 + k.dx, 300 + k.dy);
+        run(0.3);
+        EXPECT_DOUBLE_EQ(sheet->content().y(), k.rest);
+    }
+    // At the bottom rest the last attribute row lies wholly inside the window.
+    sheet->content().setY(-PlayerPropertysPanel::REST_RANGE);
+    auto& last = sheet->attributes().row(newPlayerInfos::PlayerPropertysInfo::kRows - 1).label();
+    EXPECT_LE(sheet->window().globalToLocal(last.localToGlobal({0, last.boxHeight()})).y, 471);
+    // Put away and shown again, it starts at the top.
+    game->removeChild(sheet.get());
+    EXPECT_DOUBLE_EQ(sheet->content().y(), 0);
+    sheet->dispose();
 }
 
 }  // namespace

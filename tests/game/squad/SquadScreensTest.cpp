@@ -6,9 +6,11 @@
 #include <filesystem>
 
 #include "game/gameConfigData/ConfigCofObj.h"
+#include "game/modules/view/newPlayerInfos/LeftRegion.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfoManager.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfosPanel.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfosView.h"
+#include "game/modules/view/newPlayerInfos/PlayerPropertysPanel.h"
 #include "game/modules/view/newPlayerInfos/PlayerSkillView.h"
 #include "game/modules/view/newPlayerInfos/SinglePlayerInfosView.h"
 #include "game/modules/view/teaminfo/ChangTeamLogoView.h"
@@ -187,12 +189,16 @@ TEST_F(SquadScreens, ThePlayerDetailPages) {
     auto& g = GameManager::getInstance();
     g.newPlayerInfoManager = std::make_shared<NewPlayerInfoManager>();
     auto& pm = *g.playerManager;
-    g.equipManager->receiveLogin(json::parse(R"([{"id":1,"playerId":402,"type":4,"quality":5,"state":1,"shoot":30},
-        {"id":2,"playerId":402,"type":1,"quality":3,"state":1,"pass":12}])")
-                                     .value);
+    g.equipManager->receiveLogin(
+        json::parse(R"([{"id":1,"playerId":402,"type":4,"quality":5,"grade":6,"state":1,"shoot":30},
+        {"id":2,"playerId":402,"type":1,"quality":3,"grade":4,"state":1,"pass":12}])")
+            .value);
     pm.teamPlayerList.push_back(card(*footballer(5, 3), 401, R"("currPosition":9)"));
     auto shown = card(*footballer(7, 3), 402,
-                      R"("currPosition":10,"exp":640,"maxExp":1000,"maxLevel":40,"breakCount":1,"number":9)");
+                      R"("currPosition":10,"exp":640,"maxExp":1000,"maxLevel":40,"breakCount":1,"number":9,)"
+                      R"("height":183,"weight":76,"age":24,"salary":48,"shootSkill":3,"maxShootSkill":10,)"
+                      R"("attack":612,"breakThrough":640,"shoot":655,"organize":480,"velocity":530,"pass":450,)"
+                      R"("defense":300,"interception":310,"slideTackle":290,"goalkeep":120,"hitOut":110,"save":130)");
     pm.teamPlayerList.push_back(shown);
     pm.teamPlayerList.push_back(card(*footballer(6, 2), 403));
     g.newPlayerInfoManager->showNewPlayerDetailsView(shown);
@@ -210,6 +216,9 @@ TEST_F(SquadScreens, ThePlayerDetailPages) {
     loadPictures();
     run(0.4);
     screen("1023-details");
+    page->left().sheet()->content().setY(-PlayerPropertysPanel::REST_RANGE);
+    app->step(1.0 / 30);
+    screen("1023-details-bottom");
     view->close();
 
     g.newPlayerInfoManager->showSinglePlayerDetailsView(card(*footballer(8, 1), 404));

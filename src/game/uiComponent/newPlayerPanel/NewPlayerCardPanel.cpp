@@ -95,7 +95,7 @@ void NewPlayerCardPanel::build() {
     logo_->setScale(0.5);
     addChild(logo_);
 
-    name_ = UiFactory::creatTextField(c, 80, 380, 230, 80, LanguageBag::getWords(kNamePlaceholder), 40);
+    name_ = UiFactory::creatTextField(c, 80, 380, CARD_W - 80 - 12, 80, LanguageBag::getWords(kNamePlaceholder), 40);
     name_->setVAlign(VAlign::Top);
     // A long name shrinks to one line rather than running into the level below.
     name_->setWordWrap(false);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "game/gameConfigData/ConfigCofObj.h"
 #include "game/modules/view/newPlayerInfos/LeftRegion.h"
@@ -18,6 +19,7 @@
 #include "game/modules/view/teaminfo/TeamInfoView.h"
 #include "game/modules/view/teamplayer/PlayerListSprint.h"
 #include "game/modules/view/teamplayer/TeamplayerListView.h"
+#include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/uiComponent/TabBarL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/list/NBList.h"
@@ -36,6 +38,23 @@ protected:
         auto bg = UiFactory::creatQuad(game->viewContainer.get(), 0, 0, 1136, 640, 1, 0x14284a);
         bg->setVertexColor(2, 0x0b1730);
         bg->setVertexColor(3, 0x0b1730);
+        auto& t = *GameManager::getInstance().playerManager->team;
+        t.teamId = 77;
+        t.teamName = "夜灯竞技";
+        t.logoId = 9001;
+        t.grade = 60;
+        t.fp = 128400;
+        t.fk = 860;
+        // The bar across the top shows the club as the game's wiring would.
+        TeamInfoFace::services.team = [] {
+            const auto& c = *GameManager::getInstance().playerManager->team;
+            return std::optional<TeamRecord>(
+                TeamRecord{c.teamId, c.teamName, c.logoId, c.grade, c.fp, c.fk, 300, 1000});
+        };
+    }
+    void TearDown() override {
+        TeamInfoFace::services = {};
+        SquadKit::TearDown();
     }
     // Writes the stage as <name>.png when pictures are asked for.
     void screen(const std::string& name) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "game/gameConfigData/ConfigCofObj.h"
+#include "game/manager/ItemManager.h"
 #include "game/modules/view/newPlayerInfos/LeftRegion.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfoManager.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfosPanel.h"
@@ -254,6 +255,12 @@ TEST_F(SquadScreens, ThePlayerDetailPages) {
                                       R"({\"3\":\"3,90\"}}"}])")
                               .value);
     pm.team->fp = 12000;
+    UserProp::Catalogue props;
+    auto book = std::make_shared<Prop>();
+    book->equipmentId = PlayerSkillView::SKILL_BOOK;
+    props[book->equipmentId] = book;
+    g.itemManager = std::make_shared<ItemManager>();
+    g.itemManager->propList = &props;
     g.newPlayerInfoManager->skillCard = card(*footballer(6, 3), 405, R"("shootSkill":3,"maxShootSkill":9)");
     auto skill = std::make_shared<PlayerSkillView>();
     skill->open();
@@ -261,7 +268,9 @@ TEST_F(SquadScreens, ThePlayerDetailPages) {
     ASSERT_TRUE(skill->isInit);
     run(0.2);
     screen("1024");
+    EXPECT_EQ(skill->bookIcon().itemData()->equipmentId, PlayerSkillView::SKILL_BOOK);
     skill->close();
+    g.itemManager.reset();
     ConfigCofObj::dataHash.clear();
     single->close();
     g.newPlayerInfoManager.reset();

@@ -241,7 +241,9 @@ TEST_F(SquadScreens, ThePlayerDetailPages) {
     screen("1023-details-bottom");
     view->close();
 
-    g.newPlayerInfoManager->showSinglePlayerDetailsView(card(*footballer(8, 1), 404));
+    g.newPlayerInfoManager->showSinglePlayerDetailsView(
+        card(*footballer(8, 1), 404,
+             R"("maxLevel":60,"exp":300,"maxExp":800,"salary":90,"shootSkill":5,"maxShootSkill":10)"));
     auto single = std::make_shared<SinglePlayerInfosView>();
     single->open();
     for (int i = 0; i < 200 && !single->isInit; ++i) app->step(1.0 / 30);

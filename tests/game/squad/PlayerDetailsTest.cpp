@@ -8,9 +8,11 @@
 #include "game/modules/view/newPlayerInfos/NewPlayerInfoManager.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfosPanel.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfosView.h"
+#include "game/modules/view/newPlayerInfos/PlayerPersonalInfos.h"
 #include "game/modules/view/newPlayerInfos/PlayerPropertysPanel.h"
 #include "game/modules/view/newPlayerInfos/TitleRegion.h"
 #include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
 #include "squad/SquadFixture.h"
@@ -134,6 +136,36 @@ TEST_F(PlayerDetails, TheDetailsButtonFlipsOnlyItsOwnPage) {
     EXPECT_EQ(first->left().shown(), static_cast<DisplayObject*>(&first->left().card()));
     first->dispose();
     second->dispose();
+}
+
+// The personal rows end inside the sheet, the country's name after its flag; a country without a flag
+// of its own shows the plain one without any picture being reported missing.
+TEST_F(PlayerDetails, ThePersonalRowsStayInsideTheSheetAndAFlaglessCountryShowsThePlainFlag) {
+    const Player *flagged = nullptr, *flagless = nullptr;
+    for (const auto& [id, p] : PlayerCofObj::dataHash) {
+        if (!flagged && p->nationId == "234") flagged = p.get();
+        if (!flagless && p->nationId.empty()) flagless = p.get();
+    }
+    ASSERT_TRUE(flagged && flagless);
+    auto block = newPlayerInfos::PlayerPersonalInfos::create();
+    game->addChild(block);
+    auto tp = card(*flagged, 1, R"("height":183,"weight":76,"age":24)");
+    tp->position = 3;
+    block->setTeamPlayer(tp);
+    EXPECT_EQ(block->flag().texture(), UiFactory::texture("nationality_234"));
+    EXPECT_EQ(block->row(0).value().text(), flagged->nationality);
+    EXPECT_EQ(block->row(2).value().text(), LanguageBag::getWords(TextId{105956}));
+    EXPECT_EQ(block->row(3).value().text(), "183cm");
+    EXPECT_EQ(block->row(4).value().text(), "76kg");
+    EXPECT_GE(block->row(0).value().x(), block->flag().x() + block->flag().width());
+    for (int i = 0; i < newPlayerInfos::PlayerPersonalInfos::kRows; ++i) {
+        auto& v = block->row(i).value();
+        EXPECT_LE(v.x() + v.boxWidth(), newPlayerInfos::PlayerPersonalInfos::InfoBar::VALUE_END + 0.01) << i;
+        EXPECT_LE(v.textWidth(), v.boxWidth() + 0.01) << i;
+    }
+    block->setTeamPlayer(card(*flagless, 2));
+    EXPECT_EQ(block->flag().texture(), UiFactory::texture("nationality_0"));
+    block->dispose();
 }
 
 // A drag of 20 or more carries the sheet to the other rest and a shorter one returns it; a gesture that

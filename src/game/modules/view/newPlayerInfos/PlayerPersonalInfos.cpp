@@ -4,6 +4,7 @@
 
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/uiComponent/UiFactory.h"
+#include "platform/assets/AssetManager.h"
 
 namespace dugout::newPlayerInfos {
 namespace {
@@ -72,7 +73,8 @@ void PlayerPersonalInfos::setTeamPlayer(std::shared_ptr<DataModules::TeamPlayer>
         c ? std::to_string(c->age) : "",
     };
     for (int i = 0; i < kRows; ++i) row(i).setValue(values[i]);
-    auto flag = p ? UiFactory::texture("nationality_" + p->nationId) : nullptr;
+    // A country without a flag of its own is no fault: it shows the plain one.
+    auto flag = p ? AssetManager::main().findTexture("nationality_" + p->nationId) : nullptr;
     if (!flag) flag = UiFactory::texture("nationality_0");
     if (flag) flag_->setTexture(flag);
 }

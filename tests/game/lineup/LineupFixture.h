@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "game/modules/DataModules/Player.h"
 #include "game/modules/DataModules/Team.h"
 #include "game/modules/DataModules/TeamPlayer.h"
+#include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "platform/text/TextField.h"
 #include "uiComponent/UiKitFixture.h"
 
@@ -58,6 +60,14 @@ protected:
         t.tacticalIntegral = 3000;
         t.fp = 50000;
         t.fk = 300;
+        t.teamName = "夜灯竞技";
+        t.logoId = 9001;
+        // The bar across the top shows the club as the game's wiring would.
+        TeamInfoFace::services.team = [] {
+            const auto& c = *GameManager::getInstance().playerManager->team;
+            return std::optional<TeamRecord>(
+                TeamRecord{c.teamId, c.teamName, c.logoId, c.grade, c.fp, c.fk, 300, 1000});
+        };
     }
     void TearDown() override {
         if (view) view->close();
@@ -65,6 +75,7 @@ protected:
         run(0.5);
         gm.lineupManager.reset();
         gm.playerManager.reset();
+        TeamInfoFace::services = {};
         UiKit::TearDown();
     }
 

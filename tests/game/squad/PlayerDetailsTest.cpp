@@ -8,9 +8,11 @@
 #include "game/modules/view/newPlayerInfos/NewPlayerInfoManager.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfosPanel.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfosView.h"
+#include "game/modules/view/newPlayerInfos/PlayerPersonalInfos.h"
 #include "game/modules/view/newPlayerInfos/PlayerPropertysPanel.h"
 #include "game/modules/view/newPlayerInfos/TitleRegion.h"
 #include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
 #include "squad/SquadFixture.h"
@@ -124,15 +126,81 @@ TEST_F(PlayerDetails, TheDetailsButtonFlipsOnlyItsOwnPage) {
     // Only shot gets the equipment's bonus.
     auto& sheet = *first->left().sheet();
     int shown = 0;
-    for (auto& b : sheet.attributeBonuses()) shown += b->visible() ? 1 : 0;
+    for (int i = 0; i < newPlayerInfos::PlayerPropertysInfo::kRows; ++i)
+        shown += sheet.attributes().row(i).bonus().visible() ? 1 : 0;
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(sheet.attributeBonuses()[2]->text(), "+12");
+    EXPECT_EQ(sheet.attributes().row(2).bonus().text(), "+12");
 
     first->setTeamPlayer(card(*footballer(6), 1));  // a new card comes back as the card, at once
     EXPECT_EQ(first->left().type(), LeftRegion::TYPE_CARD_LEFT_REGION);
     EXPECT_EQ(first->left().shown(), static_cast<DisplayObject*>(&first->left().card()));
     first->dispose();
     second->dispose();
+}
+
+// The personal rows end inside the sheet, the country's name after its flag; a country without a flag
+// of its own shows the plain one without any picture being reported missing.
+TEST_F(PlayerDetails, ThePersonalRowsStayInsideTheSheetAndAFlaglessCountryShowsThePlainFlag) {
+    const Player *flagged = nullptr, *flagless = nullptr;
+    for (const auto& [id, p] : PlayerCofObj::dataHash) {
+        if (!flagged && p->nationId == "234") flagged = p.get();
+        if (!flagless && p->nationId.empty()) flagless = p.get();
+    }
+    ASSERT_TRUE(flagged && flagless);
+    auto block = newPlayerInfos::PlayerPersonalInfos::create();
+    game->addChild(block);
+    auto tp = card(*flagged, 1, R"("height":183,"weight":76,"age":24)");
+    tp->position = 3;
+    block->setTeamPlayer(tp);
+    EXPECT_EQ(block->flag().texture(), UiFactory::texture("nationality_234"));
+    EXPECT_EQ(block->row(0).value().text(), flagged->nationality);
+    EXPECT_EQ(block->row(2).value().text(), LanguageBag::getWords(TextId{105956}));
+    EXPECT_EQ(block->row(3).value().text(), "183cm");
+    EXPECT_EQ(block->row(4).value().text(), "76kg");
+    EXPECT_GE(block->row(0).value().x(), block->flag().x() + block->flag().width());
+    for (int i = 0; i < newPlayerInfos::PlayerPersonalInfos::kRows; ++i) {
+        auto& v = block->row(i).value();
+        EXPECT_LE(v.x() + v.boxWidth(), newPlayerInfos::PlayerPersonalInfos::InfoBar::VALUE_END + 0.01) << i;
+        EXPECT_LE(v.textWidth(), v.boxWidth() + 0.01) << i;
+    }
+    block->setTeamPlayer(card(*flagless, 2));
+    EXPECT_EQ(block->flag().texture(), UiFactory::texture("nationality_0"));
+    block->dispose();
+}
+
+// A drag of 20 or more carries the sheet to the other rest and a shorter one returns it; a gesture that
+// starts sideways belongs to the pager.
+TEST_F(PlayerDetails, TheDetailsSheetSnapsToARestOrLeavesASidewaysDragToThePager) {
+    auto sheet = PlayerPropertysPanel::create();
+    game->addChild(sheet);
+    sheet->setTeamPlayer(card(*footballer(5), 1));
+    struct Case {
+        double from, dx, dy, rest;
+    };
+    const Case cases[] = {
+        {0, 0, -25, -230}, {0, 0, -10, 0}, {-230, 0, 25, 0}, {-230, 0, 10, -230}, {0, -40, -25, 0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.from << " by " << k.dx << "," << k.dy);
+        sheet->content().setY(k.from);
+        app->injectTouch(TouchPhase::Began, 150, 300);
+        app->step(1.0 / 30);
+        for (int i = 1; i <= 5; ++i) {
+            app->injectTouch(TouchPhase::Moved, 150 + k.dx * i / 5, 300 + k.dy * i / 5);
+            app->step(1.0 / 30);
+        }
+        app->injectTouch(TouchPhase::Ended, 150 + k.dx, 300 + k.dy);
+        run(0.3);
+        EXPECT_DOUBLE_EQ(sheet->content().y(), k.rest);
+    }
+    // At the bottom rest the last attribute row lies wholly inside the window.
+    sheet->content().setY(-PlayerPropertysPanel::REST_RANGE);
+    auto& last = sheet->attributes().row(newPlayerInfos::PlayerPropertysInfo::kRows - 1).label();
+    EXPECT_LE(sheet->window().globalToLocal(last.localToGlobal({0, last.boxHeight()})).y, 471);
+    // Put away and shown again, it starts at the top.
+    game->removeChild(sheet.get());
+    EXPECT_DOUBLE_EQ(sheet->content().y(), 0);
+    sheet->dispose();
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ TEST_F(PlayerEquipPanelTest, DragsWearTakeOffAndMerge) {
     EXPECT_TRUE(sent.empty());
 }
 
-TEST_F(PlayerEquipPanelTest, TheBodySlotsStandOverTheSlotsOfThePageShowingTheirCard) {
+TEST_F(PlayerEquipPanelTest, ScreensOfBothPanelsWithTheBodySlotsOverTheSlotsOfThePageShowingTheirCard) {
     equip(18);
     // A page of the same card, and one of another whose answer must move nothing.
     auto page = std::make_shared<NewPlayerInfosPanel>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 
 #include "game/modules/view/teamplayer/PageShowSp.h"
 #include "game/modules/view/teamplayer/PlayerListSprint.h"
@@ -59,8 +60,10 @@ TEST_F(CardList, PagingAThousandCardsMakesOnePageOfCards) {
         l->dispose();
         return ms;
     };
+    timePaging(20);  // the first pages load the card art
     double small = timePaging(20);
     double large = timePaging(300);
+    std::printf("paging: three turns of 20 cards %.1f ms, of 300 cards %.1f ms\n", small, large);
     EXPECT_LT(large, small * 3 + 200);
 
     auto l = make();

@@ -4,11 +4,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "game/gameConfigData/ConfigCofObj.h"
+#include "game/manager/ItemManager.h"
+#include "game/modules/view/newPlayerInfos/LeftRegion.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfoManager.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfosPanel.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfosView.h"
+#include "game/modules/view/newPlayerInfos/PlayerPropertysPanel.h"
 #include "game/modules/view/newPlayerInfos/PlayerSkillView.h"
 #include "game/modules/view/newPlayerInfos/SinglePlayerInfosView.h"
 #include "game/modules/view/teaminfo/ChangTeamLogoView.h"
@@ -16,6 +20,7 @@
 #include "game/modules/view/teaminfo/TeamInfoView.h"
 #include "game/modules/view/teamplayer/PlayerListSprint.h"
 #include "game/modules/view/teamplayer/TeamplayerListView.h"
+#include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/uiComponent/TabBarL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/list/NBList.h"
@@ -34,6 +39,23 @@ protected:
         auto bg = UiFactory::creatQuad(game->viewContainer.get(), 0, 0, 1136, 640, 1, 0x14284a);
         bg->setVertexColor(2, 0x0b1730);
         bg->setVertexColor(3, 0x0b1730);
+        auto& t = *GameManager::getInstance().playerManager->team;
+        t.teamId = 77;
+        t.teamName = "夜灯竞技";
+        t.logoId = 9001;
+        t.grade = 60;
+        t.fp = 128400;
+        t.fk = 860;
+        // The bar across the top shows the club as the game's wiring would.
+        TeamInfoFace::services.team = [] {
+            const auto& c = *GameManager::getInstance().playerManager->team;
+            return std::optional<TeamRecord>(
+                TeamRecord{c.teamId, c.teamName, c.logoId, c.grade, c.fp, c.fk, 300, 1000});
+        };
+    }
+    void TearDown() override {
+        TeamInfoFace::services = {};
+        SquadKit::TearDown();
     }
     // Writes the stage as <name>.png when pictures are asked for.
     void screen(const std::string& name) {
@@ -187,12 +209,16 @@ TEST_F(SquadScreens, ThePlayerDetailPages) {
     auto& g = GameManager::getInstance();
     g.newPlayerInfoManager = std::make_shared<NewPlayerInfoManager>();
     auto& pm = *g.playerManager;
-    g.equipManager->receiveLogin(json::parse(R"([{"id":1,"playerId":402,"type":4,"quality":5,"state":1,"shoot":30},
-        {"id":2,"playerId":402,"type":1,"quality":3,"state":1,"pass":12}])")
-                                     .value);
+    g.equipManager->receiveLogin(
+        json::parse(R"([{"id":1,"playerId":402,"type":4,"quality":5,"grade":6,"state":1,"shoot":30},
+        {"id":2,"playerId":402,"type":1,"quality":3,"grade":4,"state":1,"pass":12}])")
+            .value);
     pm.teamPlayerList.push_back(card(*footballer(5, 3), 401, R"("currPosition":9)"));
     auto shown = card(*footballer(7, 3), 402,
-                      R"("currPosition":10,"exp":640,"maxExp":1000,"maxLevel":40,"breakCount":1,"number":9)");
+                      R"("currPosition":10,"exp":640,"maxExp":1000,"maxLevel":40,"breakCount":1,"number":9,)"
+                      R"("height":183,"weight":76,"age":24,"salary":48,"shootSkill":3,"maxShootSkill":10,)"
+                      R"("attack":612,"breakThrough":640,"shoot":655,"organize":480,"velocity":530,"pass":450,)"
+                      R"("defense":300,"interception":310,"slideTackle":290,"goalkeep":120,"hitOut":110,"save":130)");
     pm.teamPlayerList.push_back(shown);
     pm.teamPlayerList.push_back(card(*footballer(6, 2), 403));
     g.newPlayerInfoManager->showNewPlayerDetailsView(shown);
@@ -210,9 +236,14 @@ TEST_F(SquadScreens, ThePlayerDetailPages) {
     loadPictures();
     run(0.4);
     screen("1023-details");
+    page->left().sheet()->content().setY(-PlayerPropertysPanel::REST_RANGE);
+    app->step(1.0 / 30);
+    screen("1023-details-bottom");
     view->close();
 
-    g.newPlayerInfoManager->showSinglePlayerDetailsView(card(*footballer(8, 1), 404));
+    g.newPlayerInfoManager->showSinglePlayerDetailsView(
+        card(*footballer(8, 1), 404,
+             R"("maxLevel":60,"exp":300,"maxExp":800,"salary":90,"shootSkill":5,"maxShootSkill":10)"));
     auto single = std::make_shared<SinglePlayerInfosView>();
     single->open();
     for (int i = 0; i < 200 && !single->isInit; ++i) app->step(1.0 / 30);
@@ -226,6 +257,12 @@ TEST_F(SquadScreens, ThePlayerDetailPages) {
                                       R"({\"3\":\"3,90\"}}"}])")
                               .value);
     pm.team->fp = 12000;
+    UserProp::Catalogue props;
+    auto book = std::make_shared<Prop>();
+    book->equipmentId = PlayerSkillView::SKILL_BOOK;
+    props[book->equipmentId] = book;
+    g.itemManager = std::make_shared<ItemManager>();
+    g.itemManager->propList = &props;
     g.newPlayerInfoManager->skillCard = card(*footballer(6, 3), 405, R"("shootSkill":3,"maxShootSkill":9)");
     auto skill = std::make_shared<PlayerSkillView>();
     skill->open();
@@ -233,7 +270,9 @@ TEST_F(SquadScreens, ThePlayerDetailPages) {
     ASSERT_TRUE(skill->isInit);
     run(0.2);
     screen("1024");
+    EXPECT_EQ(skill->bookIcon().itemData()->equipmentId, PlayerSkillView::SKILL_BOOK);
     skill->close();
+    g.itemManager.reset();
     ConfigCofObj::dataHash.clear();
     single->close();
     g.newPlayerInfoManager.reset();

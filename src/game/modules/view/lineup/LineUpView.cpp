@@ -174,7 +174,7 @@ void LineUpView::initView() {
         current_->setPosition(806, 84);
         addChild(current_);
         cap_ = LineUpCap::create();
-        cap_->setPosition(70, 66);
+        cap_->setPosition(70, 74);  // below the top bar's experience bar
         addChild(cap_);
         auto back = UiFactory::creatButton(this, 1046, 550, LineupArt::texture("funBtn_back"),
                                            ButtonL::Click(this, &LineUpView::onBack), {}, Value(UIType::MAIN_FACE));

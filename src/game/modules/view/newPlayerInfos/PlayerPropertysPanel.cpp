@@ -1,6 +1,7 @@
 #include "game/modules/view/newPlayerInfos/PlayerPropertysPanel.h"
 
 #include <cmath>
+#include <string>
 
 #include "game/core/Config.h"
 #include "game/gameConfigData/LanguageBag.h"
@@ -13,28 +14,19 @@
 namespace dugout {
 namespace {
 
-// Label, field and the equipment attribute that adds to it (empty: none), in the sheet's order.
-struct AttributeRow {
-    int label;
-    int DataModules::TeamPlayerFields::*field;
-    const char* bonus;
-};
-using F = DataModules::TeamPlayerFields;
-constexpr AttributeRow kAttributes[] = {
-    {103100, &F::attack, ""},
-    {103101, &F::breakThrough, "breakThrough"},
-    {103102, &F::shoot, "shoot"},
-    {103103, &F::organize, ""},
-    {103104, &F::velocity, "velocity"},
-    {103105, &F::pass, "pass"},
-    {103106, &F::defense, ""},
-    {103108, &F::interception, "interception"},
-    {103107, &F::slideTackle, "slideTackle"},
-    {103109, &F::goalkeep, ""},
-    {103111, &F::hitOut, "hitOut"},
-    {103110, &F::save, "save"},
-};
+// The window onto the content; the content is as tall as the window and the drag range together, so that
+// at the bottom rest the last attribute row shows whole.
 constexpr double kWindowW = 298, kWindowH = 471;
+constexpr double kBarH = 36, kPersonalH = 194, kAttributesH = 450;
+constexpr double kAttributesTop = kBarH + kPersonalH + kBarH;
+// The attribute rows start so that at the top rest the frame's lower edge falls between two groups.
+constexpr double kRowsTop = kAttributesTop + 8, kFrameEdge = 7;
+static_assert(kRowsTop + 2 * 3 * newPlayerInfos::PlayerPropertysInfo::kRowGap +
+                      newPlayerInfos::PlayerPropertysInfo::kGroupGap <=
+                  kWindowH - kFrameEdge,
+              "the first two groups fit the window at the top rest");
+static_assert(kRowsTop + newPlayerInfos::PlayerPropertysInfo::HEIGHT <= kWindowH + PlayerPropertysPanel::REST_RANGE,
+              "every row fits the window at the bottom rest");
 
 }  // namespace
 
@@ -52,46 +44,42 @@ void PlayerPropertysPanel::build() {
     addChild(window_);
     window_->addChild(content_);
     auto* c = content_.get();
-    UiFactory::creatQuad(c, 0, 0, kWindowW, 470 + REST_RANGE + 240, 1, 0x13233f, true);
-    UiFactory::creatImage(c, 0, 0, UiFactory::texture("playerPropertyBar"), false, kWindowW, 40);
-    UiFactory::creatTextField(c, 14, 0, 270, 40, LanguageBag::getWords(103200), 24, 0xFFE27A, true);
-    UiFactory::creatImage(c, 0, 40, UiFactory::texture("playerPropertySectionBg"), false, kWindowW, 230);
+    UiFactory::creatQuad(c, 0, 0, kWindowW, kWindowH + REST_RANGE, 1, 0x13233f, true);
+    auto picture = [this](ParentPtr parent, const std::string& name, double x, double y, double w, double h) {
+        art_.emplace_back(UiFactory::creatImage(parent, x, y, UiFactory::texture(name), false, w, h), name);
+    };
+    picture(c, "playerPropertyBar", 0, 0, kWindowW, kBarH);
+    UiFactory::creatTextField(c, 14, 0, 270, kBarH, LanguageBag::getWords(103200), 24, 0xFFE27A, true);
+    picture(c, "playerPropertySectionBg", 0, kBarH, kWindowW, kPersonalH);
     portrait_ = ImageL::getInstance();
-    portrait_->setPosition(6, 50);
+    portrait_->setPosition(6, kBarH + 8);
     portrait_->setScale(0.5);
     c->addChild(portrait_);
     number_ = NumberFontUtil::getFontSprite("0", "playerNum");
-    number_->setPosition(14, 200);
+    number_->setPosition(14, kBarH + 130);
     c->addChild(number_);
-    static constexpr int kPersonal[] = {50000037, 50000038, 103014, 103015, 103016, 50000039};
-    for (int i = 0; i < 6; ++i) {
-        std::string label = LanguageBag::getWords(kPersonal[i]);
-        // The flag stands between the country's label and its name.
-        if (i == 0) label += ":";
-        if (i == 1 || i == 5) label += ": ";
-        double y = 56 + 27.0 * i;
-        auto l = UiFactory::creatTextField(c, 100, y, 90, 27, label, 20, 0xC9D8EE);
-        l->setAutoScale(true);
-        personalLabels_.push_back(l);
-        auto v = UiFactory::creatTextField(c, 190, y, 104, 27, "", 20, 0xFFFFFF, true);
-        v->setAutoScale(true);
-        personal_.push_back(v);
-    }
-    flag_ = UiFactory::creatImage(c, 150, 57, UiFactory::texture("nationality_0"), false, 34, 24);
-    UiFactory::creatImage(c, 0, 270, UiFactory::texture("playerPropertyBar"), false, kWindowW, 40);
-    UiFactory::creatTextField(c, 14, 270, 270, 40, LanguageBag::getWords(103201), 24, 0xFFE27A, true);
-    UiFactory::creatImage(c, 0, 310, UiFactory::texture("playerPropertySectionBg"), false, kWindowW, 450);
-    for (std::size_t i = 0; i < std::size(kAttributes); ++i) {
-        double y = 322 + 30.0 * static_cast<double>(i) + 10.0 * static_cast<double>(i / 3);
-        labels_.push_back(
-            UiFactory::creatTextField(c, 20, y, 120, 30, LanguageBag::getWords(kAttributes[i].label), 22, 0xC9D8EE));
-        values_.push_back(UiFactory::creatTextField(c, 140, y, 70, 30, "", 22, 0xFFFFFF, true));
-        auto b = UiFactory::creatTextField(c, 210, y, 80, 30, "", 22, 0x5FE07F, true);
-        b->setVisible(false);
-        bonuses_.push_back(b);
-    }
-    UiFactory::creatImage(this, 0, 0, UiFactory::texture("playerPropertyFrame"));
+    personal_ = newPlayerInfos::PlayerPersonalInfos::create();
+    personal_->setPosition(100, kBarH + 14);
+    c->addChild(personal_);
+    picture(c, "playerPropertyBar", 0, kBarH + kPersonalH, kWindowW, kBarH);
+    UiFactory::creatTextField(c, 14, kBarH + kPersonalH, 270, kBarH, LanguageBag::getWords(103201), 24, 0xFFE27A, true);
+    picture(c, "playerPropertySectionBg", 0, kAttributesTop, kWindowW, kAttributesH);
+    attributes_ = newPlayerInfos::PlayerPropertysInfo::create();
+    attributes_->setPosition(20, kRowsTop);
+    c->addChild(attributes_);
+    picture(this, "playerPropertyFrame", 0, 0, -1, -1);
     addEventListener(Event::kTouch, EventListener(this, &PlayerPropertysPanel::onTouch));
+    addEventListener(Event::kRemovedFromStage, EventListener(this, &PlayerPropertysPanel::onRemoved));
+}
+
+// Put away (back to the card, or the page gone): the next showing starts at the top, and the portrait's
+// picture is let go meanwhile.
+void PlayerPropertysPanel::onRemoved(Event&) {
+    Juggler::main().removeTweens(content_.get());
+    content_->setY(0);
+    snapping_ = false;
+    moved_ = 0;
+    if (portrait_) portrait_->clear();
 }
 
 void PlayerPropertysPanel::setTeamPlayer(std::shared_ptr<DataModules::TeamPlayer> card) {
@@ -99,37 +87,14 @@ void PlayerPropertysPanel::setTeamPlayer(std::shared_ptr<DataModules::TeamPlayer
     Juggler::main().removeTweens(content_.get());
     content_->setY(0);
     snapping_ = false;
+    // The atlas can have been loaded again since the sheet was built.
+    for (auto& [image, name] : art_)
+        if (auto t = UiFactory::texture(name)) image->setTexture(t);
     if (!card_) return;
     portrait_->updateTextureByUrl(Config::getPortraitResourceUrl("portrait" + std::to_string(card_->logoId)));
     NumberFontUtil::getFontSprite(std::to_string(card_->number), "playerNum", 0, number_);
-    auto p = card_->player();
-    const std::string values[] = {p ? p->nationality : "",
-                                  p ? p->teamName : "",
-                                  LanguageBag::getPostionStr(card_->position, false),
-                                  std::to_string(card_->height) + "cm",
-                                  std::to_string(card_->weight) + "kg",
-                                  std::to_string(card_->age)};
-    for (std::size_t i = 0; i < personal_.size(); ++i) {
-        personal_[i]->setText(values[i]);
-        // The value starts just after the end of its label's text.
-        personal_[i]->setX(personalLabels_[i]->x() + personalLabels_[i]->textWidth() + 5);
-        personal_[i]->setWidth(std::max(20.0, 294 - personal_[i]->x()));
-    }
-    flag_->setX(personalLabels_[0]->x() + personalLabels_[0]->textWidth() + 4);
-    personal_[0]->setX(flag_->x() + flag_->width() + 4);
-    personal_[0]->setWidth(std::max(20.0, 294 - personal_[0]->x()));
-    auto flag = p ? UiFactory::texture("nationality_" + p->nationId) : nullptr;
-    if (!flag) flag = UiFactory::texture("nationality_0");
-    if (flag) flag_->setTexture(flag);
-    for (std::size_t i = 0; i < std::size(kAttributes); ++i) {
-        const auto& row = kAttributes[i];
-        values_[i]->setText(std::to_string((*card_).*(row.field)));
-        values_[i]->setX(labels_[i]->x() + labels_[i]->textWidth() + 10);
-        int bonus = row.bonus[0] ? card_->getEquipPropertyByName(row.bonus) : 0;
-        bonuses_[i]->setVisible(bonus != 0);
-        bonuses_[i]->setText((bonus > 0 ? "+" : "-") + std::to_string(std::abs(bonus)));
-        bonuses_[i]->setX(values_[i]->x() + values_[i]->textWidth() + 10);
-    }
+    personal_->setTeamPlayer(card_);
+    attributes_->setTeamPlayer(card_);
 }
 
 void PlayerPropertysPanel::onTouch(Event& event) {

@@ -3,13 +3,15 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/BaseView.h"
 #include "game/modules/DataModules/TeamPlayer.h"
+#include "game/modules/view/newPlayerInfos/PlayerPersonalInfos.h"
+#include "game/modules/view/newPlayerInfos/PlayerPropertysInfo.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
-#include "platform/display/Image.h"
-#include "platform/text/TextField.h"
 
 namespace dugout {
 
@@ -21,11 +23,9 @@ public:
     void setTeamPlayer(std::shared_ptr<DataModules::TeamPlayer> card);
 
     Sprite& content() { return *content_; }
-    // The personal rows' values and the attribute rows' values and bonuses, top to bottom.
-    const std::vector<std::shared_ptr<TextField>>& personalValues() const { return personal_; }
-    const std::vector<std::shared_ptr<TextField>>& attributeValues() const { return values_; }
-    const std::vector<std::shared_ptr<TextField>>& attributeBonuses() const { return bonuses_; }
-    Image& flag() { return *flag_; }
+    Sprite& window() { return *window_; }
+    newPlayerInfos::PlayerPersonalInfos& personal() { return *personal_; }
+    newPlayerInfos::PlayerPropertysInfo& attributes() { return *attributes_; }
 
 protected:
     void onDispose() override;
@@ -33,13 +33,16 @@ protected:
 private:
     void build();
     void onTouch(Event& event);
+    void onRemoved(Event& event);
     void autoBack();
 
     std::shared_ptr<DataModules::TeamPlayer> card_;
     std::shared_ptr<Sprite> window_, content_, number_;
     std::shared_ptr<ImageL> portrait_;
-    std::shared_ptr<Image> flag_;
-    std::vector<std::shared_ptr<TextField>> personalLabels_, personal_, labels_, values_, bonuses_;
+    std::shared_ptr<newPlayerInfos::PlayerPersonalInfos> personal_;
+    std::shared_ptr<newPlayerInfos::PlayerPropertysInfo> attributes_;
+    // The sheet's pictures, named so that they can take their textures again on every fill.
+    std::vector<std::pair<std::shared_ptr<Image>, std::string>> art_;
     bool undecided_ = true, horizontal_ = false, snapping_ = false;
     double moved_ = 0;
 };

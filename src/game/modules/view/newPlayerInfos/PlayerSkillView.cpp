@@ -1,5 +1,6 @@
 #include "game/modules/view/newPlayerInfos/PlayerSkillView.h"
 
+#include "game/core/Config.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -52,6 +53,28 @@ void PlayerSkillView::initView() {
         (*field)->setHtml(true);
         y += 64;
     }
+    // The cost follows a coin and the books the book's own icon.
+    // Item pictures are 100 pixels square.
+    constexpr double kIcon = 44, kIconScale = kIcon / 100;
+    coin_ = ImageL::getInstance();
+    coin_->setScale(kIconScale);
+    coin_->setPosition(520, cost_->y() + 3);
+    coin_->updateTextureByUrl(Config::getLoadResourceUrl("item_fp"));
+    panel->addChild(coin_);
+    cost_->setX(520 + kIcon + 8);
+    bookIcon_ = BaseItem::create();
+    bookIcon_->setScale(kIconScale);
+    bookIcon_->setPosition(520, books_->y() + 3);
+    panel->addChild(bookIcon_);
+    if (gm.itemManager && gm.itemManager->propList) {
+        auto it = gm.itemManager->propList->find(SKILL_BOOK);
+        if (it != gm.itemManager->propList->end() && it->second) {
+            ItemData book = *it->second;
+            book.count = 0;
+            bookIcon_->setItemData(book);
+        }
+    }
+    books_->setX(520 + kIcon + 8);
     UiFactory::creatTextField(panel.get(), 120, 392, 800, 40, LanguageBag::getWords(kWarning), 22, 0xE0302A, false,
                               "center");
     auto press = Callback<int>(this, &PlayerSkillView::onButton);

@@ -7,6 +7,8 @@
 #include "game/core/BaseView.h"
 #include "game/events/EventDrive.h"
 #include "game/modules/DataModules/TeamPlayer.h"
+#include "game/modules/view/com/BaseItem.h"
+#include "game/uiComponent/imgTobren/ImageL.h"
 #include "platform/data/Value.h"
 
 namespace dugout {
@@ -33,6 +35,8 @@ public:
     TextField& bookLine() { return *books_; }
     TextField& chanceLine() { return *chance_; }
     Scale3ButtonL& upgradeButton() { return *upgrade_; }
+    // The skill book's icon on the book line; a tap on it shows the book's tips.
+    BaseItem& bookIcon() { return *bookIcon_; }
 
 protected:
     void initView() override;
@@ -46,6 +50,8 @@ private:
     std::shared_ptr<DataModules::TeamPlayer> card_;
     std::shared_ptr<TextField> level_, cost_, books_, chance_;
     std::shared_ptr<Scale3ButtonL> upgrade_;
+    std::shared_ptr<BaseItem> bookIcon_;
+    std::shared_ptr<ImageL> coin_;
 };
 
 }  // namespace dugout

@@ -107,7 +107,7 @@ void TeamInfoView::initView() {
     addChild(coachHead_);
     coachName_ = UiFactory::creatTextField(this, 700, 176, 270, 40, "", 26, 0xFFFFFF, true, "right");
     coachLevel_ = UiFactory::creatTextField(this, 700, 216, 270, 36, "", 24, 0xFFD34D, false, "right");
-    vip_ = UiFactory::creatTextField(this, 700, 262, 370, 40, "", 26, 0xFFE27A, true, "right");
+    vip_ = UiFactory::creatTextField(this, 700, 268, 370, 40, "", 26, 0xFFE27A, true, "right");
     UiFactory::creatTextField(this, 700, 312, 300, 40, LanguageBag::getWords(kPlayerCount), 24, 0xC9D8EE, false,
                               "right");
     count_ = UiFactory::creatTextField(this, 1000, 300, 370, 60, "", 48, 0xFFFFFF, true, "right", "Smiley Sans");

@@ -74,10 +74,17 @@ TEST_F(MessageBox, LabelsDecideTheButtonsAndIsCloseKeepsTheBoxUp) {
     Alert::show("提示", ok, "OK", "");
     EXPECT_EQ(box().okButton().text(), "OK");
     EXPECT_FALSE(box().cancelButton().visible());
-    EXPECT_DOUBLE_EQ(box().okButton().x(), (710 - 330) / 2);
+    EXPECT_DOUBLE_EQ(box().okButton().x() + box().okButton().width() / 2, 710 / 2) << "a lone button is centred";
     EXPECT_FALSE(box().tickBox().visible());
     Alert::close();
     Alert::show("提示", ok, "ok", "cancel", 0, false);
+    // Both buttons stand on the band at the foot of the panel, apart, none of them over its edge.
+    Rectangle band{38, 340, 634, 105};
+    auto left = box().cancelButton().bounds(&box().panel()), right = box().okButton().bounds(&box().panel());
+    for (const auto& b : {left, right})
+        EXPECT_TRUE(b.x >= band.x && b.right() <= band.right() && b.y >= band.y && b.bottom() <= band.bottom())
+            << b.x << " " << b.y << " " << b.width << " x " << b.height;
+    EXPECT_LT(left.right(), right.x);
     press(box().okButton());
     EXPECT_EQ(oks, 1);
     EXPECT_TRUE(box().openStaus());

@@ -196,6 +196,16 @@ TEST_F(GalleryScreens, TheLevelUpOverlayWithItsRows) {
     fx->playMC();
     run(2.5);
     EXPECT_EQ(fx->rowCount(), 3);
+    // Grown to twice their size, the title's words stand clear of each other and of the reward banner.
+    for (int i = 0; i < 3; ++i) {
+        auto a = fx->word(i).bounds(fx.get());
+        EXPECT_EQ(fx->word(i).scaleX(), 1) << "the lettering is drawn at the size it grows to";
+        for (int j = i + 1; j < 3; ++j) {
+            auto b = fx->word(j).bounds(fx.get());
+            bool apart = a.right() <= b.x + 1 || b.right() <= a.x + 1 || a.bottom() <= b.y + 1 || b.bottom() <= a.y + 1;
+            EXPECT_TRUE(apart) << "words " << i << " and " << j << " overlap";
+        }
+    }
     picture("levelUpRows");
 }
 

@@ -50,7 +50,12 @@ TEST_F(MessageBox, ATickedReminderAnswersTheSameQuestionWithoutABox) {
     EXPECT_EQ(Alert::noClewHash[5], 0);
     Alert::show("再次购买？", ok, "ok", "cancel", 5);
     EXPECT_TRUE(box().openStaus());
-    box().tickBox().setStatus(true);
+    // The player ticks the box by a tap on it, then answers.
+    app->step(0.3);
+    Point tick = box().tickBox().localToGlobal({10, 10});
+    touch(TouchPhase::Began, tick.x, tick.y);
+    touch(TouchPhase::Ended, tick.x, tick.y);
+    EXPECT_TRUE(box().tickBox().status());
     press(box().okButton());
     EXPECT_EQ(Alert::noClewHash[5], 1);
     EXPECT_EQ(oks, 2);
@@ -152,7 +157,14 @@ TEST_F(MessageBox, AToastRisesTakesNoTouchesAndLiesBelowTheBox) {
     auto above = UpClew::clew("战力 +120", 0, 280, 300, 0x00FF00);
     EXPECT_GT(game->childIndex(above.get()), game->childIndex(Alert::instance()));
     Alert::close();
-    app->step(0.5);
+    // A button beneath the rising toast still takes the tap.
+    int pressed = 0;
+    UiFactory::creatButton(game->viewContainer.get(), 468, 280, UiFactory::texture("buttonImg2"),
+                           ButtonL::Click::bind(owner, [&] { ++pressed; }));
+    touch(TouchPhase::Began, 500, 310);
+    touch(TouchPhase::Ended, 500, 310);
+    EXPECT_EQ(pressed, 1);
+    app->step(0.5 - 2.0 / 30);
     EXPECT_NEAR(toast->y(), 250, 2);
     app->step(0.51);
     EXPECT_TRUE(toast->isDisposed());

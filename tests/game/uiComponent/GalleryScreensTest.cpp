@@ -74,9 +74,9 @@ TEST_F(GalleryScreens, ControlsShowTheValuesGiven) {
     tabs->setPosition(40, 30);
     s->addChild(tabs);
     for (const char* name : {"全部", "前锋", "中场", "后卫"}) tabs->addBtn(name, name, 0xFFFFFF, 28, true, -2);
-    tabs->selectBtnByIndex(1);
+    tabs->selectBtnByIndex(0);
 
-    auto group = CheckBoxes::create(nullptr, nullptr, {"游客账号", "绑定手机"}, 0);
+    auto group = CheckBoxes::create(nullptr, nullptr, {"游客账号", "绑定手机"}, -1);
     group->setPosition(40, 130);
     s->addChild(group);
     UiFactory::creatQuad(s, 30, 120, 330, 120, 0.9, 0xEEF3F8)->setTouchable(false);
@@ -85,11 +85,10 @@ TEST_F(GalleryScreens, ControlsShowTheValuesGiven) {
     auto input = UiFactory::creatTextInput(s, 400, 130, 320, 50, 28, 0x000000);
     UiFactory::creatQuad(s, 396, 126, 328, 58, 1, 0xFFFFFF);
     s->setChildIndex(input.get(), s->numChildren() - 1);
-    input->setText("海港之星");
 
     auto stepper = NumberBarL::create(1, 99, {});
     stepper->setPosition(40, 270);
-    stepper->setNum(12);
+    stepper->setNum(11);
     s->addChild(stepper);
 
     auto bar = UiFactory::creatScale3Bar(s, 640, 280, "progressBg", "progressGreen", 420, 2, 2, 10, 10, true);
@@ -129,8 +128,34 @@ TEST_F(GalleryScreens, ControlsShowTheValuesGiven) {
     UiFactory::creatButton(s, 640, 460, UiFactory::texture("buttonImg2"), {}, "确定");
     UiFactory::creatScale3Button(s, 800, 460, "buttonImg4", {}, 260, "前往商城", -1, 0xFFFFFF, -4);
     run(0.2);
+
+    // The player's part: a tab and a box are tapped, a name is typed, the plus button held.
+    auto tap = [&](const DisplayObject& o, Point local) {
+        Point p = o.localToGlobal(local);
+        touch(TouchPhase::Began, p.x, p.y);
+        touch(TouchPhase::Ended, p.x, p.y);
+    };
+    tap(*tabs->getBtnByIndex(1), {40, 20});
+    tap(*group->items()[1], {10, 10});
+    tap(*input, {20, 20});
+    ASSERT_TRUE(input->focused());
+    app->onTextInput.emit("海港");
+    app->onTextInput.emit("之星");
+    Point plus = stepper->plusButton().localToGlobal({30, 30});
+    app->injectTouch(TouchPhase::Began, plus.x, plus.y);
+    for (int i = 0; i < 12; ++i) app->step(1.0 / 30);  // a first step at 0.3 s, then one every 50 ms
+    touch(TouchPhase::Ended, plus.x, plus.y);
+    tap(*s, {1000, 600});  // lets go of the input
+    run(0.2);
+
+    EXPECT_EQ(tabs->selectId(), Value("前锋"));
+    EXPECT_EQ(group->select(), 1);
+    EXPECT_EQ(input->text(), "海港之星");
+    EXPECT_GE(stepper->num(), 13);
+    EXPECT_EQ(stepper->numberText().text(), std::to_string(stepper->num()));
     EXPECT_EQ(bar->valueText()->text(), "87/120");
-    EXPECT_EQ(stepper->numberText().text(), "12");
+    EXPECT_EQ(coins->text(), "128400");
+    EXPECT_EQ(digits->numChildren(), 2u);
     picture("controls");
 }
 

@@ -2,10 +2,14 @@
 // sheet of the controls showing the values given to them.
 #include <gtest/gtest.h>
 
+#include "game/core/Config.h"
 #include "game/effect/TeamUpEffect.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/alert/ConnectWaitView.h"
 #include "game/modules/view/clew/UpClew.h"
+#include "game/modules/view/com/BaseItem.h"
+#include "game/modules/view/tips/BaseTips.h"
+#include "game/modules/view/tips/TipsManager.h"
 #include "game/uiComponent/BarL.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/CheckBoxes.h"
@@ -36,10 +40,21 @@ class GalleryScreens : public test::UiKit {
 protected:
     void SetUp() override {
         UiKit::SetUp();
+        savedResourceUrl_ = Config::resourceUrl;
+        Config::resourceUrl = std::string(DUGOUT_PACK_DIR) + "/assets";
         auto bg = UiFactory::creatQuad(game->viewContainer.get(), 0, 0, 1136, 640, 1, 0x14284a);
         bg->setVertexColor(2, 0x0b1730);
         bg->setVertexColor(3, 0x0b1730);
     }
+    void TearDown() override {
+        TipsManager::destroyAll();
+        ImageLAssets::destroy();
+        Config::resourceUrl = savedResourceUrl_;
+        UiKit::TearDown();
+    }
+
+private:
+    std::string savedResourceUrl_;
 };
 
 TEST_F(GalleryScreens, MessageBoxOverAScreenWithAToast) {
@@ -174,20 +189,54 @@ private:
     std::shared_ptr<TextField> label_;
 };
 
+// Props of the shop, with the icons the pack draws for them.
+ItemData shopProp(int n) {
+    struct Row {
+        int id;
+        const char* name;
+        const char* summary;
+    };
+    static const Row rows[] = {{27, "初级经验卡", "为球员增加500点经验"},
+                               {28, "中级经验卡", "为球员增加2000点经验"},
+                               {100, "签名足球", "可出售换取球币"},
+                               {101, "纪念奖杯", "可出售换取球币"},
+                               {116, "喇叭", "在喇叭频道发言，全服玩家都能看到"},
+                               {134, "10点券礼包", "使用后获得10点券"},
+                               {190, "射门技能书", "提升射门技能所需的技能书"},
+                               {192, "球币宝箱", "购买后立即开启，获得球币"}};
+    const Row& r = rows[static_cast<std::size_t>(n) % std::size(rows)];
+    ItemData d;
+    d.equipmentId = r.id;
+    d.name = r.name;
+    d.summary = r.summary;
+    d.count = n % 3 + 1;
+    return d;
+}
+
 class ShopCell : public PageListBaseItem {
 public:
     ShopCell() {
         auto bg = UiFactory::creatScale9Image(UiFactory::texture("itemBg1"), 15, 15, 70, 70);
         bg->setSize(200, 200);
         addChild(bg);
-        price_ = UiFactory::creatTextField(this, 0, 140, 200, 50, "", 36, 0xFFD34D, true, "center");
+        // A light slot under the icon, on which its black count reads.
+        UiFactory::creatQuad(this, 40, 8, 120, 138, 0.9, 0xE8EEF5);
+        item_ = BaseItem::create();
+        item_->setPosition(48, 10);
+        item_->setScale(1.3);
+        addChild(item_);
+        price_ = UiFactory::creatTextField(this, 0, 148, 200, 50, "", 34, 0xFFD34D, true, "center");
     }
     void setData(const std::any& v) override {
         PageListBaseItem::setData(v);
-        price_->setText(std::to_string(std::any_cast<int>(v) * 100) + " 球币");
+        int n = std::any_cast<int>(v);
+        item_->setItemData(shopProp(n));
+        price_->setText(std::to_string(n * 100) + " 球币");
     }
+    BaseItem& item() { return *item_; }
 
 private:
+    std::shared_ptr<BaseItem> item_;
     std::shared_ptr<TextField> price_;
 };
 
@@ -211,7 +260,23 @@ TEST_F(GalleryScreens, AListAGridAndTheirPageDots) {
     grid->updateDatas(cells, 2);
     dots->reflesh(grid->currentPage(), grid->maxPage());
     run(0.2);
+    // The icons have replaced their placeholders; a tap on the last one opens its tip, kept on the stage.
+    const auto& shown = grid->getItemList();
+    ASSERT_EQ(shown.size(), 8u);
+    for (const auto& cell : shown) {
+        auto& icon = dynamic_cast<ShopCell&>(*cell).item().icon();
+        EXPECT_GE(ImageLAssets::useCount(icon.url()), 1) << icon.url();
+    }
+    auto& last = dynamic_cast<ShopCell&>(*shown.back()).item();
+    Point p = last.localToGlobal({40, 40});
+    touch(TouchPhase::Began, p.x, p.y);
+    touch(TouchPhase::Ended, p.x, p.y);
+    ASSERT_EQ(TipsManager::openTips().size(), 1u);
+    Rectangle tip = TipsManager::openTips().front()->container->bounds(nullptr);
+    EXPECT_LE(tip.right(), 1136);
+    EXPECT_LE(tip.bottom(), 640);
     picture("listAndGrid");
+    TipsManager::destroyAll();
 }
 
 TEST_F(GalleryScreens, TheLevelUpOverlayWithItsRows) {

@@ -12,6 +12,12 @@ endif()
 
 # Reals must behave the same in every build: no contraction, no fast-math.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-unused-parameter)
+# GCC 12's optimiser reports overlaps, bounds and unset values inside the standard library's inlined
+# string and vector copies that cannot happen (its known false reports); the sanitizer build, where
+# warnings are errors, keeps them all.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT DUGOUT_SANITIZE)
+    add_compile_options(-Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -Wno-maybe-uninitialized)
+endif()
 if(DUGOUT_WERROR)
     add_compile_options(-Werror)
 endif()

@@ -24,6 +24,7 @@
 #include "game/modules/DataModules/TeamPlayer.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/guide/FunManager.h"
+#include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/mainface/BestPlayerSP.h"
 #include "game/modules/view/mainface/LineupSp.h"
 #include "game/modules/view/mainface/MainFaceBtnSp.h"
@@ -103,7 +104,7 @@ protected:
         auto& t = *pm->team;
         t.teamId = 20931;
         t.teamName = "海港之星";
-        t.logoId = 3;
+        t.logoId = 9012;
         t.grade = grade;
         t.fp = 128400;
         t.fk = 860;
@@ -216,6 +217,38 @@ TEST_F(MainfaceScreens, AGradeOneClubSeesEveryLockAndALockedTapOnlyToasts) {
     run(1);
     EXPECT_TRUE(f.panelsAtRest());
     EXPECT_EQ(toasts.size(), 1u);
+}
+
+TEST_F(MainfaceScreens, ANewClubGetsTheBlinkingHintTenSecondsInUnlessALessonIsShowing) {
+    auto& gm = GameManager::getInstance();
+    gm.guideManager = std::make_shared<GuideManager>();
+    gm.guideManager->install();
+    buildClub(3);
+    auto& f = openFace();
+    run(5);
+    EXPECT_EQ(f.hintArrow(), nullptr);
+    run(6);
+    ASSERT_NE(f.hintArrow(), nullptr);
+    EXPECT_EQ(f.hintArrow()->name(), "guideHint");
+    EXPECT_FALSE(f.hintArrow()->touchable());
+    EXPECT_EQ(f.hintArrow()->x(), 135);
+    EXPECT_EQ(f.hintArrow()->y(), 50);
+    writePicture("100-hint");
+    gm.viewManager->closeView(UIType::MAIN_FACE);
+    run(0.1);
+
+    // A lesson on screen keeps the hint away; so does a grade of 10.
+    gm.guideManager->curGuideData = std::make_shared<GuideCofData>();
+    auto& lesson = openFace();
+    run(11);
+    EXPECT_EQ(lesson.hintArrow(), nullptr);
+    gm.viewManager->closeView(UIType::MAIN_FACE);
+    run(0.1);
+    gm.guideManager->curGuideData = nullptr;
+    buildClub(10);
+    auto& grown = openFace();
+    run(11);
+    EXPECT_EQ(grown.hintArrow(), nullptr);
 }
 
 TEST_F(MainfaceScreens, AnOpenFeatureSlidesThePanelsOutBeforeItsScreenOpens) {

@@ -124,9 +124,9 @@ inline bool pollUntil(const std::function<bool()>& done, int timeoutMs = 3000) {
 inline std::vector<std::uint8_t> frame(const Value& object) {
     auto packed = zlib::compress(amf3::encode(object));
     auto n = static_cast<std::uint32_t>(packed.size());
-    std::vector<std::uint8_t> out = {static_cast<std::uint8_t>(n >> 24), static_cast<std::uint8_t>(n >> 16),
-                                     static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)};
-    out.insert(out.end(), packed.begin(), packed.end());
+    std::vector<std::uint8_t> out(4 + packed.size());
+    for (int i = 0; i < 4; ++i) out[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(n >> (24 - 8 * i));
+    std::copy(packed.begin(), packed.end(), out.begin() + 4);
     return out;
 }
 

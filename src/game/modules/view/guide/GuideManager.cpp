@@ -10,7 +10,9 @@
 #include "game/manager/PlayerManager.h"
 #include "game/modules/view/guide/GuideCofObj.h"
 #include "game/modules/view/guide/OpenFunView.h"
+#include "game/modules/view/guide/layer/GuideArrow2.h"
 #include "game/modules/view/guide/layer/GuideLayer.h"
+#include "game/modules/view/mainface/MainfaceView.h"
 #include "game/modules/view/pk/PKCenter.h"
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
@@ -55,6 +57,16 @@ void GuideManager::install() {
     links.overPkGuide = [this] { overPkGuide(); };
     links.setCurrentStep = [this](int group) { setCurrentStep(group); };
     links.nextGuide = [this](int group) { nextGuide(group); };
+    // The main face's hint for new clubs, and the competition hub's lesson marked done from the face.
+    auto& face = MainfaceView::services;
+    face.guideStepCurrent = [this] { return curGuideData != nullptr; };
+    face.completeGuideGroup = [this](int group) { setCurrentStep(group); };
+    face.hintArrow = [](int hint, int direction) -> std::shared_ptr<DisplayObject> {
+        loadPictures();
+        auto arrow = std::make_shared<GuideArrow2>();
+        arrow->init(hint, direction);
+        return arrow;
+    };
 }
 
 GuideManager::~GuideManager() {
@@ -67,6 +79,9 @@ GuideManager::~GuideManager() {
     ScreenHooks::guideAnnounced = nullptr;
     ScreenHooks::screenExists = nullptr;
     ScreenHooks::teamGrade = nullptr;
+    MainfaceView::services.guideStepCurrent = nullptr;
+    MainfaceView::services.completeGuideGroup = nullptr;
+    MainfaceView::services.hintArrow = nullptr;
     auto& links = PKLinks::get();
     links.guideComplete = [](int) { return true; };
     links.startDefendGuide = [] { return false; };

@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Timeline : public test::UiKit {
+class TimelineScreens : public test::UiKit {
 protected:
     fs::path dir;
     void SetUp() override {
@@ -48,7 +48,7 @@ std::vector<std::weak_ptr<Texture>> portraitsShown(const Sprite& layer) {
     return found;
 }
 
-TEST_F(Timeline, TheShotDuelPlaysItsFramesFreesItsPartsAndCallsBackOnce) {
+TEST_F(TimelineScreens, TheShotDuelPlaysItsFramesFreesItsPartsAndCallsBackOnce) {
     auto parent = stageLayer();
     int calls = 0;
     std::vector<SWFeffect::TextEntry> texts;
@@ -78,7 +78,7 @@ TEST_F(Timeline, TheShotDuelPlaysItsFramesFreesItsPartsAndCallsBackOnce) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(Timeline, TheGoalRaisesTheCardsItIsHandedAndDisposesThemAtItsEnd) {
+TEST_F(TimelineScreens, TheGoalRaisesTheCardsItIsHandedAndDisposesThemAtItsEnd) {
     loadAtlas("newCard");
     auto parent = stageLayer();
     int calls = 0;
@@ -98,7 +98,7 @@ TEST_F(Timeline, TheGoalRaisesTheCardsItIsHandedAndDisposesThemAtItsEnd) {
     EXPECT_EQ(parent->numChildren(), 0);
 }
 
-TEST_F(Timeline, AMissingOrDamagedFileEndsTheEffectWithOneCallback) {
+TEST_F(TimelineScreens, AMissingOrDamagedFileEndsTheEffectWithOneCallback) {
     auto parent = stageLayer();
     struct Case {
         std::string data;
@@ -118,7 +118,7 @@ TEST_F(Timeline, AMissingOrDamagedFileEndsTheEffectWithOneCallback) {
     }
 }
 
-TEST_F(Timeline, NamesComeFromTheFileNameAndAFrameClipRemovesItself) {
+TEST_F(TimelineScreens, NamesComeFromTheFileNameAndAFrameClipRemovesItself) {
     EXPECT_EQ(EffectMange::getName("a.b/c%20d/p_1204.png"), "p_1204");
     EXPECT_EQ(EffectMange::getName("C:\\res\\t_12.atf"), "t_12");
     EXPECT_THROW(EffectMange::getName("view/scoreeff.binary"), std::invalid_argument);  // six letters

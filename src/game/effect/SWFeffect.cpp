@@ -113,7 +113,8 @@ void SWFeffect::requestFile(const std::string& url, bool atlas) {
     ResourceFileLoader::load(
         url, Callback<const Bytes&>::bind(this, [this, url, atlas](const Bytes& b) { onFile(url, atlas, b); }),
         Callback<>::bind(this, [this, url] {
-            log::warn("ui", "effect file missing: {}", url);
+            // Reported as every missing resource is; the effect still ends and calls back.
+            log::missing("effect file", url);
             destroy();
         }));
 }

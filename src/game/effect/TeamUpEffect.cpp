@@ -15,18 +15,17 @@ namespace dugout {
 namespace {
 constexpr std::uint32_t kRowCaption = 0x97A5D6;
 
-// The lettering and the arrow end at twice their size, so their pictures are drawn at that size and the
-// images start at half of it: they stay sharp when fully grown.
-std::shared_ptr<Image> centred(DisplayObjectContainer* parent, std::string_view name, double x, double y,
-                               bool drawnGrown = false) {
-    auto tex = UiFactory::texture(name);
-    auto img = drawnGrown && tex ? UiFactory::creatImage(parent, x, y, tex, false, tex->width() / 2, tex->height() / 2)
-                                 : UiFactory::creatImage(parent, x, y, tex);
-    // Each part scales about its own centre.
+// Each part scales about its own centre, and is hidden until its time comes.
+std::shared_ptr<Image> centred(DisplayObjectContainer* parent, std::string_view name, double x, double y) {
+    auto img = UiFactory::creatImage(parent, x, y, UiFactory::texture(name));
     img->setPivot(img->quadWidth() / 2, img->quadHeight() / 2);
     img->setVisible(false);
     return img;
 }
+
+// The lettering and the arrow end at twice their size, so their pictures are drawn at that size and their
+// scales are halved: they stay sharp when fully grown. The title background is drawn at its own size.
+constexpr double kDrawnGrown = 0.5;
 }  // namespace
 
 std::shared_ptr<TeamUpEffect> TeamUpEffect::create(const TeamLevelUp& info, const Callback<>& finshFun) {
@@ -40,10 +39,10 @@ std::shared_ptr<TeamUpEffect> TeamUpEffect::create(const TeamLevelUp& info, cons
     fx->light_->setPivot(199 * fx->light_->quadWidth() / 500, 200 * fx->light_->quadHeight() / 500);
     fx->light_->setVisible(false);
     fx->bg_ = centred(fx.get(), "teamUpBg", 0, 0);
-    fx->arrow_ = centred(fx.get(), "teamUpIcon", 74, -85, true);
-    fx->words_[0] = centred(fx.get(), "fontTeamUpFont", -46, -56, true);
-    fx->words_[1] = centred(fx.get(), "fontUp", 146, -30, true);
-    fx->words_[2] = centred(fx.get(), "fontLevel", 20, -16, true);
+    fx->arrow_ = centred(fx.get(), "teamUpIcon", 74, -85);
+    fx->words_[0] = centred(fx.get(), "fontTeamUpFont", -46, -56);
+    fx->words_[1] = centred(fx.get(), "fontUp", 146, -30);
+    fx->words_[2] = centred(fx.get(), "fontLevel", 20, -16);
     struct StarPlace {
         double x, y, scale;
     } places[] = {{-194, -156, 1}, {-79, -153, 0.8}, {-309, -72, 0.7}, {-24, -40, 0.4}, {40, -160, 1}};
@@ -63,11 +62,11 @@ std::shared_ptr<TeamUpEffect> TeamUpEffect::create(const TeamLevelUp& info, cons
 }
 
 void TeamUpEffect::grow(const std::shared_ptr<Image>& part, double delay, double from, double seconds, Transition curve,
-                        int star) {
-    part->setScale(from);
+                        int star, double unit) {
+    part->setScale(from * unit);
     auto t = Juggler::main().tween(part, seconds, curve);
     t->setDelay(delay);
-    t->scaleTo(2);
+    t->scaleTo(2 * unit);
     t->onStart(Callback<>::bind(this, [part] { part->setVisible(true); }));
     if (star >= 0) t->onComplete(Callback<>::bind(this, [this, star] { playStar(star); }));
 }
@@ -82,11 +81,11 @@ void TeamUpEffect::playStar(int index) {
 }
 
 void TeamUpEffect::playMC() {
-    grow(bg_, 0, 0.1, 0.5, Transition::EaseOutElastic, -1);
-    grow(words_[0], 0.45, 0.1, 0.3, Transition::EaseOutBack, 0);
-    grow(words_[1], 0.47, 0.1, 0.3, Transition::EaseOutBack, 1);
-    grow(words_[2], 0.49, 0.1, 0.3, Transition::EaseOutBack, 2);
-    grow(arrow_, 0.6, 0.3, 0.3, Transition::EaseOutBack, -1);
+    grow(bg_, 0, 0.1, 0.5, Transition::EaseOutElastic, -1, 1);
+    grow(words_[0], 0.45, 0.1, 0.3, Transition::EaseOutBack, 0, kDrawnGrown);
+    grow(words_[1], 0.47, 0.1, 0.3, Transition::EaseOutBack, 1, kDrawnGrown);
+    grow(words_[2], 0.49, 0.1, 0.3, Transition::EaseOutBack, 2, kDrawnGrown);
+    grow(arrow_, 0.6, 0.3, 0.3, Transition::EaseOutBack, -1, kDrawnGrown);
     Juggler::main().delayCall(Callback<>::bind(this, [this] { playStar(3); }), 0.6);
     Juggler::main().delayCall(Callback<>::bind(this, [this] { playStar(4); }), 0.65);
     Juggler::main().delayCall(Callback<>(this, &TeamUpEffect::showRows), 1.55);

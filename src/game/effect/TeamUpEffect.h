@@ -33,10 +33,15 @@ public:
     bool rowsShown() const { return rowsShown_; }
     int rowCount() const { return static_cast<int>(rows_.size()); }
     const std::vector<std::shared_ptr<Sprite>>& rows() const { return rows_; }
+    // The title's lettering: the team-up words, "UP" and "LEVEL".
+    const Image& word(int i) const { return *words_[i]; }
+    const Image& arrow() const { return *arrow_; }
 
 private:
-    void grow(const std::shared_ptr<Image>& part, double delay, double from, double seconds, Transition curve,
-              int star);
+    // Grows a part from `from` to twice its size; `unit` is the scale at which its picture shows its
+    // nominal size.
+    void grow(const std::shared_ptr<Image>& part, double delay, double from, double seconds, Transition curve, int star,
+              double unit);
     void playStar(int index);
     void showRows();
     std::shared_ptr<Sprite> addRow(double y, double delay);

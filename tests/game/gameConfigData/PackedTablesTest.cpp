@@ -76,6 +76,25 @@ TEST_F(PackedTables, HoldFootballersOfEveryQualityAndPositionAndTheSpecialCards)
     for (int q = 0; q < Player::MAX_QUALITY; ++q) EXPECT_GT(PlayerConfigCofobj::getNeedChipCount(q), 0) << q;
 }
 
+TEST_F(PackedTables, GiveEveryFootballerHisPortraitsAndHisClubsCrest) {
+    // Cards show the bust, slots, lists and the match's duel the head, and cards the crest of his club.
+    std::vector<std::string> lacking;
+    auto need = [&](const std::string& file) {
+        for (const char* ext : {".png", ".atf"}) {
+            std::error_code ec;
+            std::string path = std::string(DUGOUT_PACK_DIR) + "/assets/dynamicAssets/" + file + ext;
+            if (!std::filesystem::exists(path, ec)) lacking.push_back(file + ext);
+        }
+    };
+    for (const auto& [id, p] : PlayerCofObj::dataHash) {
+        need("portrait/portrait" + std::to_string(p->logoId));
+        need("img/p_" + std::to_string(p->logoId));
+        if (p->teamid != 0) need("img/t_" + std::to_string(p->teamid));
+    }
+    EXPECT_GE(PlayerCofObj::dataHash.size(), 300u);
+    EXPECT_TRUE(lacking.empty()) << lacking.size() << " missing, the first " << lacking.front();
+}
+
 TEST_F(PackedTables, NameOnlyRowsThatExist) {
     for (const auto& g : PlayerGropCofObj::dataList()) {
         for (int p : g->players) EXPECT_TRUE(PlayerCofObj::get(p)) << "combination " << g->id << " player " << p;

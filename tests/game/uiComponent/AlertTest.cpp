@@ -50,7 +50,12 @@ TEST_F(MessageBox, ATickedReminderAnswersTheSameQuestionWithoutABox) {
     EXPECT_EQ(Alert::noClewHash[5], 0);
     Alert::show("再次购买？", ok, "ok", "cancel", 5);
     EXPECT_TRUE(box().openStaus());
-    box().tickBox().setStatus(true);
+    // The player ticks the box by a tap on it, then answers.
+    app->step(0.3);
+    Point tick = box().tickBox().localToGlobal({10, 10});
+    touch(TouchPhase::Began, tick.x, tick.y);
+    touch(TouchPhase::Ended, tick.x, tick.y);
+    EXPECT_TRUE(box().tickBox().status());
     press(box().okButton());
     EXPECT_EQ(Alert::noClewHash[5], 1);
     EXPECT_EQ(oks, 2);
@@ -74,10 +79,17 @@ TEST_F(MessageBox, LabelsDecideTheButtonsAndIsCloseKeepsTheBoxUp) {
     Alert::show("提示", ok, "OK", "");
     EXPECT_EQ(box().okButton().text(), "OK");
     EXPECT_FALSE(box().cancelButton().visible());
-    EXPECT_DOUBLE_EQ(box().okButton().x(), (710 - 330) / 2);
+    EXPECT_DOUBLE_EQ(box().okButton().x() + box().okButton().width() / 2, 710 / 2) << "a lone button is centred";
     EXPECT_FALSE(box().tickBox().visible());
     Alert::close();
     Alert::show("提示", ok, "ok", "cancel", 0, false);
+    // Both buttons stand on the band at the foot of the panel, apart, none of them over its edge.
+    Rectangle band{38, 340, 634, 105};
+    auto left = box().cancelButton().bounds(&box().panel()), right = box().okButton().bounds(&box().panel());
+    for (const auto& b : {left, right})
+        EXPECT_TRUE(b.x >= band.x && b.right() <= band.right() && b.y >= band.y && b.bottom() <= band.bottom())
+            << b.x << " " << b.y << " " << b.width << " x " << b.height;
+    EXPECT_LT(left.right(), right.x);
     press(box().okButton());
     EXPECT_EQ(oks, 1);
     EXPECT_TRUE(box().openStaus());
@@ -145,7 +157,14 @@ TEST_F(MessageBox, AToastRisesTakesNoTouchesAndLiesBelowTheBox) {
     auto above = UpClew::clew("战力 +120", 0, 280, 300, 0x00FF00);
     EXPECT_GT(game->childIndex(above.get()), game->childIndex(Alert::instance()));
     Alert::close();
-    app->step(0.5);
+    // A button beneath the rising toast still takes the tap.
+    int pressed = 0;
+    UiFactory::creatButton(game->viewContainer.get(), 468, 280, UiFactory::texture("buttonImg2"),
+                           ButtonL::Click::bind(owner, [&] { ++pressed; }));
+    touch(TouchPhase::Began, 500, 310);
+    touch(TouchPhase::Ended, 500, 310);
+    EXPECT_EQ(pressed, 1);
+    app->step(0.5 - 2.0 / 30);
     EXPECT_NEAR(toast->y(), 250, 2);
     app->step(0.51);
     EXPECT_TRUE(toast->isDisposed());

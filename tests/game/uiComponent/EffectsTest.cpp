@@ -9,7 +9,7 @@
 namespace dugout {
 namespace {
 
-class Effects : public test::UiKit {
+class EffectScreens : public test::UiKit {
 protected:
     void SetUp() override {
         UiKit::SetUp();
@@ -17,7 +17,7 @@ protected:
     }
 };
 
-TEST_F(Effects, AShakeVisitsFourCornersAndEndsAtTheOrigin) {
+TEST_F(EffectScreens, AShakeVisitsFourCornersAndEndsAtTheOrigin) {
     std::vector<Point> seen;
     VibrationScreen::start(game);
     EXPECT_FALSE(VibrationScreen::start(game));  // one shake at a time
@@ -39,7 +39,7 @@ TEST_F(Effects, AShakeVisitsFourCornersAndEndsAtTheOrigin) {
     EXPECT_FALSE(VibrationScreen::isShaking(*game));
 }
 
-TEST_F(Effects, AParticleBurstDisposesItselfAndAMissingFileShowsNothing) {
+TEST_F(EffectScreens, AParticleBurstDisposesItselfAndAMissingFileShowsNothing) {
     auto layer = std::make_shared<Sprite>();
     game->addChild(layer);
     auto burst = ParticleEffect::create(layer, "openNewFun", "particleTexture1", 300, 300, 0.15);
@@ -69,7 +69,7 @@ TEST_F(Effects, AParticleBurstDisposesItselfAndAMissingFileShowsNothing) {
     EXPECT_EQ(layer->numChildren(), 0);
 }
 
-TEST_F(Effects, TheLevelUpOverlayClosesOnlyOnceItsRowsShow) {
+TEST_F(EffectScreens, TheLevelUpOverlayClosesOnlyOnceItsRowsShow) {
     int finished = 0;
     auto fx = TeamUpEffect::create({12, 400, 450, false}, Callback<>::bind(game, [&] { ++finished; }));
     fx->setPosition(568, 320);

@@ -2,10 +2,14 @@
 // sheet of the controls showing the values given to them.
 #include <gtest/gtest.h>
 
+#include "game/core/Config.h"
 #include "game/effect/TeamUpEffect.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/alert/ConnectWaitView.h"
 #include "game/modules/view/clew/UpClew.h"
+#include "game/modules/view/com/BaseItem.h"
+#include "game/modules/view/tips/BaseTips.h"
+#include "game/modules/view/tips/TipsManager.h"
 #include "game/uiComponent/BarL.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/CheckBoxes.h"
@@ -36,10 +40,21 @@ class GalleryScreens : public test::UiKit {
 protected:
     void SetUp() override {
         UiKit::SetUp();
+        savedResourceUrl_ = Config::resourceUrl;
+        Config::resourceUrl = std::string(DUGOUT_PACK_DIR) + "/assets";
         auto bg = UiFactory::creatQuad(game->viewContainer.get(), 0, 0, 1136, 640, 1, 0x14284a);
         bg->setVertexColor(2, 0x0b1730);
         bg->setVertexColor(3, 0x0b1730);
     }
+    void TearDown() override {
+        TipsManager::destroyAll();
+        ImageLAssets::destroy();
+        Config::resourceUrl = savedResourceUrl_;
+        UiKit::TearDown();
+    }
+
+private:
+    std::string savedResourceUrl_;
 };
 
 TEST_F(GalleryScreens, MessageBoxOverAScreenWithAToast) {
@@ -74,9 +89,9 @@ TEST_F(GalleryScreens, ControlsShowTheValuesGiven) {
     tabs->setPosition(40, 30);
     s->addChild(tabs);
     for (const char* name : {"全部", "前锋", "中场", "后卫"}) tabs->addBtn(name, name, 0xFFFFFF, 28, true, -2);
-    tabs->selectBtnByIndex(1);
+    tabs->selectBtnByIndex(0);
 
-    auto group = CheckBoxes::create(nullptr, nullptr, {"游客账号", "绑定手机"}, 0);
+    auto group = CheckBoxes::create(nullptr, nullptr, {"游客账号", "绑定手机"}, -1);
     group->setPosition(40, 130);
     s->addChild(group);
     UiFactory::creatQuad(s, 30, 120, 330, 120, 0.9, 0xEEF3F8)->setTouchable(false);
@@ -85,11 +100,10 @@ TEST_F(GalleryScreens, ControlsShowTheValuesGiven) {
     auto input = UiFactory::creatTextInput(s, 400, 130, 320, 50, 28, 0x000000);
     UiFactory::creatQuad(s, 396, 126, 328, 58, 1, 0xFFFFFF);
     s->setChildIndex(input.get(), s->numChildren() - 1);
-    input->setText("海港之星");
 
     auto stepper = NumberBarL::create(1, 99, {});
     stepper->setPosition(40, 270);
-    stepper->setNum(12);
+    stepper->setNum(11);
     s->addChild(stepper);
 
     auto bar = UiFactory::creatScale3Bar(s, 640, 280, "progressBg", "progressGreen", 420, 2, 2, 10, 10, true);
@@ -129,8 +143,34 @@ TEST_F(GalleryScreens, ControlsShowTheValuesGiven) {
     UiFactory::creatButton(s, 640, 460, UiFactory::texture("buttonImg2"), {}, "确定");
     UiFactory::creatScale3Button(s, 800, 460, "buttonImg4", {}, 260, "前往商城", -1, 0xFFFFFF, -4);
     run(0.2);
+
+    // The player's part: a tab and a box are tapped, a name is typed, the plus button held.
+    auto tap = [&](const DisplayObject& o, Point local) {
+        Point p = o.localToGlobal(local);
+        touch(TouchPhase::Began, p.x, p.y);
+        touch(TouchPhase::Ended, p.x, p.y);
+    };
+    tap(*tabs->getBtnByIndex(1), {40, 20});
+    tap(*group->items()[1], {10, 10});
+    tap(*input, {20, 20});
+    ASSERT_TRUE(input->focused());
+    app->onTextInput.emit("海港");
+    app->onTextInput.emit("之星");
+    Point plus = stepper->plusButton().localToGlobal({30, 30});
+    app->injectTouch(TouchPhase::Began, plus.x, plus.y);
+    for (int i = 0; i < 12; ++i) app->step(1.0 / 30);  // a first step at 0.3 s, then one every 50 ms
+    touch(TouchPhase::Ended, plus.x, plus.y);
+    tap(*s, {1000, 600});  // lets go of the input
+    run(0.2);
+
+    EXPECT_EQ(tabs->selectId(), Value("前锋"));
+    EXPECT_EQ(group->select(), 1);
+    EXPECT_EQ(input->text(), "海港之星");
+    EXPECT_GE(stepper->num(), 13);
+    EXPECT_EQ(stepper->numberText().text(), std::to_string(stepper->num()));
     EXPECT_EQ(bar->valueText()->text(), "87/120");
-    EXPECT_EQ(stepper->numberText().text(), "12");
+    EXPECT_EQ(coins->text(), "128400");
+    EXPECT_EQ(digits->numChildren(), 2u);
     picture("controls");
 }
 
@@ -149,20 +189,54 @@ private:
     std::shared_ptr<TextField> label_;
 };
 
+// Props of the shop, with the icons the pack draws for them.
+ItemData shopProp(int n) {
+    struct Row {
+        int id;
+        const char* name;
+        const char* summary;
+    };
+    static const Row rows[] = {{27, "初级经验卡", "为球员增加500点经验"},
+                               {28, "中级经验卡", "为球员增加2000点经验"},
+                               {100, "签名足球", "可出售换取球币"},
+                               {101, "纪念奖杯", "可出售换取球币"},
+                               {116, "喇叭", "在喇叭频道发言，全服玩家都能看到"},
+                               {134, "10点券礼包", "使用后获得10点券"},
+                               {190, "射门技能书", "提升射门技能所需的技能书"},
+                               {192, "球币宝箱", "购买后立即开启，获得球币"}};
+    const Row& r = rows[static_cast<std::size_t>(n) % std::size(rows)];
+    ItemData d;
+    d.equipmentId = r.id;
+    d.name = r.name;
+    d.summary = r.summary;
+    d.count = n % 3 + 1;
+    return d;
+}
+
 class ShopCell : public PageListBaseItem {
 public:
     ShopCell() {
         auto bg = UiFactory::creatScale9Image(UiFactory::texture("itemBg1"), 15, 15, 70, 70);
         bg->setSize(200, 200);
         addChild(bg);
-        price_ = UiFactory::creatTextField(this, 0, 140, 200, 50, "", 36, 0xFFD34D, true, "center");
+        // A light slot under the icon, on which its black count reads.
+        UiFactory::creatQuad(this, 40, 8, 120, 138, 0.9, 0xE8EEF5);
+        item_ = BaseItem::create();
+        item_->setPosition(48, 10);
+        item_->setScale(1.3);
+        addChild(item_);
+        price_ = UiFactory::creatTextField(this, 0, 148, 200, 50, "", 34, 0xFFD34D, true, "center");
     }
     void setData(const std::any& v) override {
         PageListBaseItem::setData(v);
-        price_->setText(std::to_string(std::any_cast<int>(v) * 100) + " 球币");
+        int n = std::any_cast<int>(v);
+        item_->setItemData(shopProp(n));
+        price_->setText(std::to_string(n * 100) + " 球币");
     }
+    BaseItem& item() { return *item_; }
 
 private:
+    std::shared_ptr<BaseItem> item_;
     std::shared_ptr<TextField> price_;
 };
 
@@ -186,7 +260,23 @@ TEST_F(GalleryScreens, AListAGridAndTheirPageDots) {
     grid->updateDatas(cells, 2);
     dots->reflesh(grid->currentPage(), grid->maxPage());
     run(0.2);
+    // The icons have replaced their placeholders; a tap on the last one opens its tip, kept on the stage.
+    const auto& shown = grid->getItemList();
+    ASSERT_EQ(shown.size(), 8u);
+    for (const auto& cell : shown) {
+        auto& icon = dynamic_cast<ShopCell&>(*cell).item().icon();
+        EXPECT_GE(ImageLAssets::useCount(icon.url()), 1) << icon.url();
+    }
+    auto& last = dynamic_cast<ShopCell&>(*shown.back()).item();
+    Point p = last.localToGlobal({40, 40});
+    touch(TouchPhase::Began, p.x, p.y);
+    touch(TouchPhase::Ended, p.x, p.y);
+    ASSERT_EQ(TipsManager::openTips().size(), 1u);
+    Rectangle tip = TipsManager::openTips().front()->container->bounds(nullptr);
+    EXPECT_LE(tip.right(), 1136);
+    EXPECT_LE(tip.bottom(), 640);
     picture("listAndGrid");
+    TipsManager::destroyAll();
 }
 
 TEST_F(GalleryScreens, TheLevelUpOverlayWithItsRows) {
@@ -196,6 +286,16 @@ TEST_F(GalleryScreens, TheLevelUpOverlayWithItsRows) {
     fx->playMC();
     run(2.5);
     EXPECT_EQ(fx->rowCount(), 3);
+    // Grown to twice their size, the title's words stand clear of each other and of the reward banner.
+    for (int i = 0; i < 3; ++i) {
+        auto a = fx->word(i).bounds(fx.get());
+        EXPECT_EQ(fx->word(i).scaleX(), 1) << "the lettering is drawn at the size it grows to";
+        for (int j = i + 1; j < 3; ++j) {
+            auto b = fx->word(j).bounds(fx.get());
+            bool apart = a.right() <= b.x + 1 || b.right() <= a.x + 1 || a.bottom() <= b.y + 1 || b.bottom() <= a.y + 1;
+            EXPECT_TRUE(apart) << "words " << i << " and " << j << " overlap";
+        }
+    }
     picture("levelUpRows");
 }
 

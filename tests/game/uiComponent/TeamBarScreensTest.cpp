@@ -2,6 +2,7 @@
 // held, and a level-up found when the experience lands plays the overlay.
 #include <gtest/gtest.h>
 
+#include "game/core/Config.h"
 #include "game/effect/TeamUpEffect.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/modules/view/tips/TipsManager.h"
@@ -17,12 +18,15 @@ namespace {
 
 class TeamBarScreens : public test::UiKit {
 protected:
-    TeamRecord team{20931, "海港之星", 3, 17, 128000, 860, 300, 1000};
+    TeamRecord team{20931, "海港之星", 9012, 17, 128000, 860, 300, 1000};
     bool levelUp = false;
     int finished = 0;
     std::shared_ptr<TeamUpEffect> overlay;
+    std::string savedResourceUrl;
     void SetUp() override {
         UiKit::SetUp();
+        savedResourceUrl = Config::resourceUrl;
+        Config::resourceUrl = std::string(DUGOUT_PACK_DIR) + "/assets";
         auto bg = UiFactory::creatQuad(game->viewContainer.get(), 0, 0, 1136, 640, 1, 0x14284a);
         TeamInfoFace::services.team = [this] { return std::optional<TeamRecord>(team); };
         TeamInfoFace::services.takeLevelUp = [this] { return std::exchange(levelUp, false); };
@@ -38,6 +42,7 @@ protected:
         TipsManager::destroyAll();
         TeamInfoFace::services = {};
         ImageLAssets::destroy();
+        Config::resourceUrl = savedResourceUrl;
         UiKit::TearDown();
     }
 };
@@ -56,13 +61,20 @@ TEST_F(TeamBarScreens, TheBarCountsUpCoinsShowsItsTipAndPlaysTheLevelUp) {
     EXPECT_TRUE(bar->fpText().counting());
     EXPECT_EQ(UiSound::playedCount("getmoney"), 1);
     run(0.5);
+    EXPECT_EQ(ImageLAssets::useCount(bar->teamIconImgL()->url()), 1) << "the club's crest has come";
     EXPECT_GT(bar->fpText().shownValue(), 128000);
     EXPECT_LT(bar->fpText().shownValue(), 130000);
-    run(1.6);  // 2,000 coins count in 61 frames
+    // The overlay starts once the experience has landed; a touch before its rows show does nothing.
+    for (int i = 0; i < 90 && !overlay; ++i) app->step(1.0 / 30);
+    ASSERT_TRUE(overlay);
+    touch(TouchPhase::Began, 100, 300);
+    touch(TouchPhase::Ended, 100, 300);
+    EXPECT_EQ(finished, 0);
+    EXPECT_FALSE(overlay->isDisposed());
+    run(1.8);  // 2,000 coins count in 61 frames; the rows show at 1.55 s
     EXPECT_FALSE(game->isLocked());
     EXPECT_EQ(bar->fpText().text(), "130000");
-    ASSERT_TRUE(overlay);
-    run(1.8);
+    EXPECT_TRUE(overlay->rowsShown());
     picture("teamBarLevelUp");
     touch(TouchPhase::Began, 100, 300);
     touch(TouchPhase::Ended, 100, 300);

@@ -5,6 +5,7 @@
 
 #include "game/effect/EffectMange.h"
 #include "game/uiComponent/UiFactory.h"
+#include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
 #include "uiComponent/UiKitFixture.h"
 
 namespace dugout {
@@ -12,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Timeline : public test::UiKit {
+class TimelineScreens : public test::UiKit {
 protected:
     fs::path dir;
     void SetUp() override {
@@ -36,31 +37,68 @@ protected:
     }
 };
 
-TEST_F(Timeline, TheShotDuelPlaysItsFramesFreesItsPartsAndCallsBackOnce) {
+// The pictures of the effect's layer that are the footballers' small portraits (120 x 120).
+std::vector<std::weak_ptr<Texture>> portraitsShown(const Sprite& layer) {
+    std::vector<std::weak_ptr<Texture>> found;
+    for (const auto& child : layer.children())
+        if (auto img = std::dynamic_pointer_cast<Image>(child); img && img->visible() && img->texture() &&
+                                                                img->texture()->width() == 120 &&
+                                                                img->texture()->height() == 120)
+            found.push_back(img->texture());
+    return found;
+}
+
+TEST_F(TimelineScreens, TheShotDuelPlaysItsFramesFreesItsPartsAndCallsBackOnce) {
     auto parent = stageLayer();
     int calls = 0;
     std::vector<SWFeffect::TextEntry> texts;
     for (int i = 0; i < 12; ++i) texts.push_back(Value::object({{"text", "射门 " + std::to_string(i)}}));
-    auto portrait = std::make_shared<Quad>(120, 160, 0x2f7fe0);
-    auto fx = EffectMange::playEffect(parent, (dir / "startshoot.binary").string(), {}, 2.3, true, {}, texts,
-                                      Callback<>::bind(parent, [&] { ++calls; }), {portrait});
+    // The shooter's and the keeper's small portraits, as the match asks for them.
+    std::vector<std::string> faces;
+    for (const char* id : {"1001", "1297"})
+        faces.push_back(std::string(DUGOUT_PACK_DIR) + "/assets/dynamicAssets/img/p_" + id + ".png");
+    auto fx = EffectMange::playEffect(parent, (dir / "startshoot.binary").string(), {}, 2.3, true, faces, texts,
+                                      Callback<>::bind(parent, [&] { ++calls; }));
+    app->step(1.0 / 30);
     app->step(1.0 / 30);
     ASSERT_TRUE(fx->playing());
     int n = fx->frameCount();
     EXPECT_GT(n, 1);
     run(1.15);
     EXPECT_GT(fx->layer()->numChildren(), 0);
+    auto shown = portraitsShown(*fx->layer());
+    EXPECT_EQ(shown.size(), 2u) << "both portraits are on show";
     test::UiKit::picture("startshoot");
     run(1.3 + 2.3 / n);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(fx->destroyed());
     EXPECT_EQ(parent->numChildren(), 0);
-    EXPECT_TRUE(portrait->isDisposed());
+    for (const auto& t : shown) EXPECT_TRUE(t.expired()) << "a portrait the effect loaded is freed";
     fx->destroy();
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(Timeline, AMissingOrDamagedFileEndsTheEffectWithOneCallback) {
+TEST_F(TimelineScreens, TheGoalRaisesTheCardsItIsHandedAndDisposesThemAtItsEnd) {
+    loadAtlas("newCard");
+    auto parent = stageLayer();
+    int calls = 0;
+    auto scorer = NewPlayerCardPanel::borrow(), assist = NewPlayerCardPanel::borrow();
+    auto fx = EffectMange::playEffect(parent, (dir / "scoreeff.binary").string(), {}, 2, true, {}, {},
+                                      Callback<>::bind(parent, [&] { ++calls; }), {scorer, assist});
+    run(1);
+    ASSERT_TRUE(fx->playing());
+    EXPECT_EQ(scorer->rawParent(), fx->layer());
+    EXPECT_EQ(assist->rawParent(), fx->layer());
+    EXPECT_TRUE(scorer->visible());
+    test::UiKit::picture("scoreeff");
+    run(1.2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(scorer->isDisposed());
+    EXPECT_TRUE(assist->isDisposed());
+    EXPECT_EQ(parent->numChildren(), 0);
+}
+
+TEST_F(TimelineScreens, AMissingOrDamagedFileEndsTheEffectWithOneCallback) {
     auto parent = stageLayer();
     struct Case {
         std::string data;
@@ -80,7 +118,7 @@ TEST_F(Timeline, AMissingOrDamagedFileEndsTheEffectWithOneCallback) {
     }
 }
 
-TEST_F(Timeline, NamesComeFromTheFileNameAndAFrameClipRemovesItself) {
+TEST_F(TimelineScreens, NamesComeFromTheFileNameAndAFrameClipRemovesItself) {
     EXPECT_EQ(EffectMange::getName("a.b/c%20d/p_1204.png"), "p_1204");
     EXPECT_EQ(EffectMange::getName("C:\\res\\t_12.atf"), "t_12");
     EXPECT_THROW(EffectMange::getName("view/scoreeff.binary"), std::invalid_argument);  // six letters

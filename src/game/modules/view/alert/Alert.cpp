@@ -17,10 +17,14 @@ namespace {
 constexpr int kNoticeWebView = 1061;
 constexpr double kPanelW = 710;
 constexpr double kPanelH = 485;
+// The band behind the buttons, and the two buttons side by side on it with even margins.
+constexpr double kBandX = 38, kBandY = 340, kBandW = 634, kBandH = 105;
+constexpr double kButtonW = 290;
+constexpr double kButtonGap = (kBandW - 2 * kButtonW) / 3;
 constexpr double kButtonY = 356;
-constexpr double kLeftX = 17;
-constexpr double kRightX = 363;
-constexpr double kCentreX = (kPanelW - 330) / 2;
+constexpr double kLeftX = kBandX + kButtonGap;
+constexpr double kRightX = kLeftX + kButtonW + kButtonGap;
+constexpr double kCentreX = (kPanelW - kButtonW) / 2;
 
 std::shared_ptr<Alert>& holder() {
     static std::shared_ptr<Alert> box;
@@ -61,7 +65,7 @@ Alert& Alert::ensure() {
 void Alert::build() {
     mask_ = UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000, true);
     panel_ = UiFactory::creatNewViewBg1(*this, kPanelW, kPanelH);
-    UiFactory::creatQuad(panel_.get(), 38, 340, 634, 105, 0.5, 0xB9D4E0);
+    UiFactory::creatQuad(panel_.get(), kBandX, kBandY, kBandW, kBandH, 0.5, 0xB9D4E0);
     title_ =
         UiFactory::creatTextField(panel_.get(), 56, 34, 400, 60, LanguageBag::getWords(101472), 32, 0x000000, true);
     message_ = UiFactory::creatTextField(panel_.get(), 65, 102, 580, 190, "", 28, 0x000000, false, "center");
@@ -76,10 +80,10 @@ void Alert::build() {
     tickLabel_->setTouchable(true);
     tickLabel_->addEventListener(Event::kTouch, EventListener(this, &Alert::onTickLabel));
     Callback<int> answer(this, &Alert::onButton);
-    cancel_ =
-        UiFactory::creatScale3Button(panel_.get(), kLeftX, kButtonY, "buttonImg1", answer, 330, " ", 0, 0x000000, -4);
-    ok_ =
-        UiFactory::creatScale3Button(panel_.get(), kRightX, kButtonY, "buttonImg2", answer, 330, " ", 1, 0xFFFFFF, -4);
+    cancel_ = UiFactory::creatScale3Button(panel_.get(), kLeftX, kButtonY, "buttonImg1", answer, kButtonW, " ", 0,
+                                           0x000000, -4);
+    ok_ = UiFactory::creatScale3Button(panel_.get(), kRightX, kButtonY, "buttonImg2", answer, kButtonW, " ", 1,
+                                       0xFFFFFF, -4);
     cancel_->setFontBold(false);
 }
 

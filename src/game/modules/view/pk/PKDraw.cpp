@@ -4,6 +4,7 @@
 
 #include "game/core/Config.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/core/Log.h"
 
 namespace dugout::pkdraw {
 
@@ -55,7 +56,11 @@ void loadImages(const std::vector<std::string>& names, const Callback<double>& d
         if (assets.findTexture(name)) continue;
         std::string path = Config::localPath(Config::getLoadResourceUrl(name));
         std::error_code ec;
-        if (!std::filesystem::exists(path, ec)) continue;
+        if (!std::filesystem::exists(path, ec)) {
+            // The match goes on without it, but a picture the pack lacks is reported like any missing one.
+            log::missing("picture", path);
+            continue;
+        }
         assets.enqueue(path);
         ++queued;
     }

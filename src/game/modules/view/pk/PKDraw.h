@@ -27,7 +27,8 @@ std::shared_ptr<TextField> text(DisplayObjectContainer* parent, double x, double
                                 bool bold = false, HAlign align = HAlign::Left);
 
 // Queues the dynamic images (portraits "p_", crests "t_", coaches "c_head_") not loaded yet and loads them;
-// `done` runs once they are in, at once when none was missing. A picture without a file counts as done.
+// `done` runs once they are in, at once when none was missing. A picture without a file is reported
+// missing and counts as done.
 void loadImages(const std::vector<std::string>& names, const Callback<double>& done);
 
 }  // namespace dugout::pkdraw

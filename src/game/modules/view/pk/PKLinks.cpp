@@ -131,7 +131,7 @@ void PKLinks::connect() {
     };
     l.toast = [](const std::string& text) { Dialogs::showToast(text); };
     // Effects play on the live match screen when it is open, else on the layer above every screen;
-    // each image slot takes a portrait by its texture name.
+    // each image slot takes a footballer's small portrait ("p_" + portrait id) by its picture name.
     l.playEffect = [](const std::string& file, double seconds, const std::vector<std::string>& images,
                       const std::vector<EffectText>& texts, std::function<void()> onEnd) {
         std::shared_ptr<DisplayObjectContainer> parent = get().viewContainer(108);
@@ -142,7 +142,7 @@ void PKLinks::connect() {
             return;
         }
         std::vector<std::string> urls;
-        for (const auto& name : images) urls.push_back(Config::localPath(Config::getPortraitResourceUrl(name)));
+        for (const auto& name : images) urls.push_back(Config::localPath(Config::getLoadResourceUrl(name)));
         std::vector<SWFeffect::TextEntry> entries;
         for (const auto& t : texts) {
             entries.push_back(Value::object({{"text", Value(t.text)}, {"color", Value(std::int64_t{t.color})}}));

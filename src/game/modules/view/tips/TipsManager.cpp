@@ -83,6 +83,7 @@ std::string clock() {
     return std::to_string(t.tm_hour) + "：" + std::to_string(t.tm_min) + "：" + std::to_string(t.tm_sec);
 }
 
+// What the club's and the union's tips share: the server time, refreshed every second, over the level rows.
 class LevelTips : public BaseTips {
 public:
     void fill(double width, const std::optional<LevelExp>& info, bool union_) {
@@ -114,17 +115,34 @@ private:
     std::shared_ptr<TextField> time_;
 };
 
+// The club's level, experience and the experience still to gain.
+class TeamExpTips : public LevelTips {
+public:
+    static std::shared_ptr<TeamExpTips> create(const std::optional<LevelExp>& team) {
+        auto tip = std::make_shared<TeamExpTips>();
+        tip->fill(370, team, false);
+        return tip;
+    }
+};
+
+// The union's level, reputation and the reputation its next level needs.
+class UnionExpTips : public LevelTips {
+public:
+    static std::shared_ptr<UnionExpTips> create(const std::optional<LevelExp>& myUnion) {
+        auto tip = std::make_shared<UnionExpTips>();
+        tip->fill(390, myUnion, true);
+        return tip;
+    }
+};
+
 std::shared_ptr<BaseTips> present(const std::shared_ptr<BaseTips>& tip) {
     open().push_back(tip);
     if (Game* root = Game::instance()) root->uiContainer->addChild(tip);
     return tip;
 }
 
-std::shared_ptr<BaseTips> levelTip(double width, const std::optional<LevelExp>& info, bool union_, double mx,
-                                   double my) {
+std::shared_ptr<BaseTips> levelTip(const std::shared_ptr<LevelTips>& tip, double mx, double my) {
     if (mx - 300 >= std::abs(Core::viewOffx)) mx -= 300;
-    auto tip = std::make_shared<LevelTips>();
-    tip->fill(width, info, union_);
     tip->container->setPivot(165, 115);
     tip->container->setPosition(mx + 160, my + 80);
     tip->container->setScale(0);
@@ -153,11 +171,11 @@ std::shared_ptr<BaseTips> TipsManager::showEquipmentTips(const OwnedEquipment& v
 }
 
 std::shared_ptr<BaseTips> TipsManager::showTeamExpTips(const std::optional<LevelExp>& team, double mx, double my) {
-    return levelTip(370, team, false, mx, my);
+    return levelTip(TeamExpTips::create(team), mx, my);
 }
 
 std::shared_ptr<BaseTips> TipsManager::showUnionExpTips(const std::optional<LevelExp>& myUnion, double mx, double my) {
-    return levelTip(390, myUnion, true, mx, my);
+    return levelTip(UnionExpTips::create(myUnion), mx, my);
 }
 
 void TipsManager::destroyAll() {

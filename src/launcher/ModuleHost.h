@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace dugout {
 
@@ -18,6 +19,7 @@ struct ModuleHost {
     int edition = -1;                // a platform edition that replaces the descriptor's, or -1
     int systemType = 0;              // 0 desktop, 1 iOS, 2 Android
     bool verbose = false;
+    std::vector<std::string> invokeArguments;  // what the application was opened with: a link, when one opened it
 };
 
 // The main module exports this; it returns once the game runs on the host's loop.

@@ -30,6 +30,7 @@
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/net/NetManager.h"
+#include "game/sdk/SDKManger.h"
 #include "game/uiComponent/UiSound.h"
 #include "game/utils/GoViewUtil.h"
 #include "net/ServiceManager.h"
@@ -60,6 +61,11 @@ void openView(int viewId) {
     if (auto& views = GameManager::getInstance().viewManager) views->openView(viewId);
 }
 
+// Every coupon "+" and recharge button buys coupons the way of the running edition.
+void recharge() {
+    if (auto& sdk = GameManager::getInstance().sdkManger) sdk->recharge();
+}
+
 // Whether the level just reached has a level gift waiting in the gift table.
 bool hasLevelGift(int grade) {
     return std::any_of(PackageCenterCofObj::dataHash.begin(), PackageCenterCofObj::dataHash.end(), [&](const auto& p) {
@@ -85,6 +91,7 @@ void installPlayerPorts(GameManager& gm) {
     ports.alert = offer;
     ports.isMuted = isMuted;
     ports.openShop = [](int) { openView(kShopView); };
+    ports.recharge = recharge;
     ports.openView = openView;
     ports.lastOpenViewId = [] {
         auto& views = GameManager::getInstance().viewManager;
@@ -164,6 +171,7 @@ void CoreSeams::installTeamBar() {
         const auto& t = *players->team;
         return TeamRecord{t.teamId, t.teamName, t.logoId, t.grade, t.fp, t.fk, t.exp, std::max(t.maxExp, 1)};
     };
+    bar.recharge = recharge;
     bar.lookTeamInfo = [](int teamId) {
         if (auto& players = GameManager::getInstance().playerManager) players->lookTeamInfo(teamId);
     };

@@ -2,7 +2,7 @@
 // a pack places a pay order with the sandbox, the stand-in extension pays it, its provider confirms the
 // purchase to the sandbox, and the coupons the sandbox credits arrive on the top bar. The failures: a
 // payment the platform refuses, and a pay order the pay server turns away. On the way, the publisher's SDK
-// hears of the application's launch and of its reopening by a link.
+// hears of the application's launch and of its reopening by a link, and a share hands it a screenshot.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,6 +19,7 @@
 #include "game/events/EventDrive.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/alertWithTallo/ShareNbCard.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/net/NetManager.h"
 #include "game/sdk/HVSDKHandler.h"
@@ -28,6 +29,7 @@
 #include "game/uiComponent/TextfieldWithAnimation.h"
 #include "platform/core/Object.h"
 #include "platform/data/Json.h"
+#include "platform/io/Files.h"
 
 namespace dugout {
 namespace {
@@ -130,6 +132,7 @@ TEST_F(PaymentJourney, ScreensOfARegionalPurchasePayAPackAndTheCreditedCouponsRe
 }
 
 TEST_F(PaymentJourney, ScreensOfThePublishersAndroidPurchasePayTheFirstChargeAndARefusedOrderEndsTheSession) {
+    systemType = Core::SYSTEMTYPE_ANDROID;
     enterAs(1, "brio-1");
     // The launch was told to the SDK, and so is a reopening by a link, with the link.
     auto& publisher = *client().publisherExtension();
@@ -168,6 +171,37 @@ TEST_F(PaymentJourney, ScreensOfThePublishersAndroidPurchasePayTheFirstChargeAnd
     EXPECT_TRUE(order(0).has("paid"));
     EXPECT_TRUE(settle()) << "touches come back after the order";
     EXPECT_TRUE(over.empty()) << "an Android purchase reports nothing more";
+
+    // The offer of a new top card, as the pop-ups after login bring it: its share button opens the target
+    // picker, and the target picked gets a framed screenshot of the offer.
+    tap("firstCharge.main");
+    ASSERT_TRUE(opened(UIType::MAIN_FACE));
+    ShareNbCard::show(gm().playerManager->teamPlayerList.front());
+    ASSERT_TRUE(opened(UIType::SHARE_NB_CARD));
+    advance(0.5);
+    tapName("shareNbCard.share");
+    ASSERT_TRUE(opened(UIType::BRIO_SHARE_SELECT)) << "the share button opens the picker";
+    advance(0.3);
+    for (const char* target :
+         {"shareSelect.target2", "shareSelect.target1", "shareSelect.target3", "shareSelect.target4"})
+        EXPECT_NE(find(target), nullptr) << target << " is offered on Android";
+    picture("1047");
+    tap("shareSelect.target1");
+    ASSERT_TRUE(advanceUntil([&] { return !publisher.shares.empty(); }, 10)) << whatHappened();
+    const Value& shared = publisher.shares.front();
+    EXPECT_EQ(shared[std::size_t{0}].asString(), "sendToBrioWithPhoto");
+    EXPECT_EQ(shared[1][std::size_t{0}].asInt(), 1) << "the social space";
+    auto photo = files::read(shared[1][1].asString());
+    ASSERT_TRUE(photo && photo->size() > 2) << "the screenshot is where the SDK was told";
+    EXPECT_EQ((*photo)[0], 0xFF);
+    EXPECT_EQ((*photo)[1], 0xD8) << "a JPEG";
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::BRIO_SHARE_SELECT));
+    EXPECT_TRUE(gm().viewManager->isOpenView(UIType::SHARE_NB_CARD)) << "the offer stays";
+    tapName("shareNbCard.close");
+    ASSERT_TRUE(opened(UIType::MAIN_FACE));
+    tap("addCoupons");
+    ASSERT_TRUE(opened(UIType::FIRSTCHARGE_VIEW));
+    advance(0.5);
 
     // A refused order: the ticket is no longer good, and its box leads back to the login.
     sandbox().editState(R"({"payRefused": true})");

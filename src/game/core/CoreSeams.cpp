@@ -21,6 +21,7 @@
 #include "game/manager/TaskManager.h"
 #include "game/modules/DataModules/PackageCenter.h"
 #include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/alertWithTallo/ShareNbCard.h"
 #include "game/modules/view/clew/UpClew.h"
 #include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/legend/LegendManager.h"
@@ -158,6 +159,24 @@ void installRoutes(GameManager& gm) {
     };
 }
 
+// The match result's share button and the new-card offer's share through the platform bridge's target
+// picker, and show only where the player may share (not as the iOS edition's guest).
+void installSharing(GameManager& gm) {
+    auto mayShare = [] {
+        auto& sdk = GameManager::getInstance().sdkManger;
+        return !sdk || sdk->notGuestState(false);
+    };
+    ShareNbCard::canShare = mayShare;
+    ShareNbCard::share = [] {
+        if (auto& sdk = GameManager::getInstance().sdkManger) sdk->share(true);
+    };
+    if (!gm.pkManager) return;
+    gm.pkManager->routes.notGuest = mayShare;
+    gm.pkManager->routes.share = [] {
+        if (auto& sdk = GameManager::getInstance().sdkManger) sdk->share(true, 1, true);
+    };
+}
+
 }  // namespace
 
 // The shared top bar reads the club record of the player manager, flies gains in unless the fly-in layer
@@ -202,6 +221,7 @@ void CoreSeams::install(GameManager& gm) {
     installPlayerPorts(gm);
     installManagerPorts(gm);
     installRoutes(gm);
+    installSharing(gm);
     UiSound::setPlayer([](const std::string& name) {
         if (auto& sound = GameManager::getInstance().soundManager) sound->playSound(name);
     });

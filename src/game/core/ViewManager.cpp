@@ -52,6 +52,7 @@
 #include "game/modules/view/playerTraining/PlayersTrainingView.h"
 #include "game/modules/view/recharge/RechargeView.h"
 #include "game/modules/view/set/SetView.h"
+#include "game/modules/view/share/ShareSelectView.h"
 #include "game/modules/view/superfight/SuperFightView.h"
 #include "game/modules/view/task/TaskDetailUI.h"
 #include "game/modules/view/task/TaskView.h"
@@ -143,6 +144,7 @@ void ViewManager::init() {
         {UIType::SET_VIEW, [] { return std::make_shared<SetView>(); }},
         {UIType::RECHARGE_VIEW, [] { return std::make_shared<RechargeView>(); }},
         {UIType::FIRSTCHARGE_VIEW, [] { return std::make_shared<FirstChargeView>(); }},
+        {UIType::BRIO_SHARE_SELECT, [] { return std::make_shared<ShareSelectView>(); }},
         {UIType::UPDATE_APP_VIEW, [] { return std::make_shared<UpdateAppView>(); }},
         {UIType::WEB_NOTICE_VIEW, [] { return std::make_shared<NoticeWebView>(); }},
         {UIType::NOTICE_VIEW, [] { return std::make_shared<NoticeView>(); }},

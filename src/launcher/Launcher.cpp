@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     std::string webRoot;
     bool verbose = false;
     int giftPort = 0;
+    std::vector<std::string> opened;
     cli.add_option("--size", size, "window size, WxH");
     cli.add_option("--edition", edition, "platform edition id (default: the descriptor's)");
     cli.add_option("--system", system, "system type: 0 desktop, 1 iOS, 2 Android")->check(CLI::Range(0, 2));
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     cli.add_option("--gift-port", giftPort, "port of the version-gift portal on the web root's host")
         ->check(CLI::Range(0, 65535));
     cli.add_flag("--verbose", verbose, "debug logging");
+    cli.add_option("--open", opened, "a link the application is opened with, as a platform's app link opens it");
     CLI11_PARSE(cli, argc, argv);
 
     int width = 1136, height = 640;
@@ -81,6 +83,7 @@ int main(int argc, char** argv) {
     host.edition = edition;
     host.systemType = system;
     host.verbose = verbose;
+    host.invokeArguments = opened;
     Main launcher(dirs.storage, install, descriptor ? descriptor.value["publicKey"].asString() : "");
     auto module = launcher.launch(app, host);
     app.run();

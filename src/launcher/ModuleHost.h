@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace dugout {
 
@@ -19,6 +20,7 @@ struct ModuleHost {
     int systemType = 0;              // 0 desktop, 1 iOS, 2 Android
     bool verbose = false;
     int versionGiftPort = 0;  // the version-gift portal's port on the web root's host, or 0 for the usual
+    std::vector<std::string> invokeArguments;  // what the application was opened with: a link, when one opened it
 };
 
 // The main module exports this; it returns once the game runs on the host's loop.

@@ -19,6 +19,7 @@
 #include "game/manager/FlyManager.h"
 #include "game/modules/view/login/LoginManager.h"
 #include "game/net/NetManager.h"
+#include "game/sdk/SdkSettings.h"
 #include "launcher/Logo.h"
 #include "launcher/ModuleHost.h"
 #include "net/HttpSocket.h"
@@ -179,6 +180,7 @@ void Journey::TearDown() {
         EXPECT_EQ(sandbox_->unknownServices(), std::vector<std::string>{}) << "the game asked for these";
     }
     sandbox_.reset();
+    SdkSettings::providerKey.clear();
     log::setMissingHandler(nullptr);
     files::removeTree(dataDir);
     for (const auto& m : missing_) ADD_FAILURE() << "the game asked for a missing " << m;
@@ -327,6 +329,8 @@ test::Sandbox& Journey::sandbox() {
         sandbox_ = std::make_unique<test::Sandbox>(sandboxOptions);
         Config::rootUrl = sandbox_->webRoot();
         Config::versionGiftPort = sandbox_->giftPort();
+        // The stand-in payment provider confirms purchases to this sandbox.
+        SdkSettings::providerKey = sandbox_->providerKey();
     }
     return *sandbox_;
 }

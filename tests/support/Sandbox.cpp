@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <stdexcept>
 #include <thread>
 
@@ -65,6 +66,13 @@ void Sandbox::start(const Options& options) {
                                      std::to_string(options.seed),
                                      "--gift-port",
                                      "0"};
+    // A key of its own, shared with the stand-in payment provider of the client under test.
+    std::random_device entropy;
+    static constexpr char kHex[] = "0123456789abcdef";
+    providerKey_.clear();
+    for (int i = 0; i < 64; ++i) providerKey_ += kHex[entropy() % 16];
+    args.push_back("--provider-key");
+    args.push_back(providerKey_);
     pid_ = fork();
     if (pid_ == 0) {
         // A test that dies leaves no server behind (which would also hold the test's output open).

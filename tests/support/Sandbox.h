@@ -31,6 +31,8 @@ public:
     int gamePort() const { return gamePort_; }
     int giftPort() const { return giftPort_; }
     std::string webRoot() const { return "http://127.0.0.1:" + std::to_string(webPort_); }
+    // The hex key it shares with the payment provider: notices of paid purchases are signed with it.
+    const std::string& providerKey() const { return providerKey_; }
     const std::string& statePath() const { return statePath_; }
 
     void seed(std::uint64_t seed);
@@ -81,6 +83,7 @@ public:
     std::string post(const std::string& path, const std::string& body);
 
 private:
+    std::string providerKey_;
     void start(const Options& options);
     std::string request(const char* method, const std::string& path, const std::string& body);
 

@@ -2,6 +2,7 @@
 
 #include "GameServer.h"
 #include "Loop.h"
+#include "Payments.h"
 #include "World.h"
 
 #include <httplib.h>
@@ -200,35 +201,22 @@ void WebServer::routeGame() {
     http_->Post("/game/data/get_msgs", loginNotices);
     http_->Get("/game/data/get_msgs", loginNotices);
 
-    // Pay orders: an order id for a known club, which the platform then pays; the order is kept so
-    // that the confirmation can be matched with it.
+    // Pay orders, and the provider's notice that one was paid.
     auto payOrder = [this](const char* idKey) {
         return [this, idKey](const httplib::Request& req, httplib::Response& res) {
-            auto body = loop_.call([&] {
-                auto teamId = std::strtoll(req.get_param_value("teamId").c_str(), nullptr, 10);
-                if (!world_.club(teamId)) {
-                    return json{{"ret", 1}, {"msg", "no such team"}};
-                }
-                auto& orders = world_.state()["payOrders"];
-                if (!orders.is_array()) {
-                    orders = json::array();
-                }
-                std::string orderId = "P";
-                orderId += std::to_string(world_.now()) + "-" + std::to_string(orders.size() + 1);
-                orders.push_back({{"orderId", orderId},
-                                  {"teamId", teamId},
-                                  {"path", req.path},
-                                  {"query", queryOf(req)},
-                                  {"time", world_.now()}});
-                world_.changed();
-                world_.saveIfChanged();
-                return json{{"ret", 0}, {idKey, orderId}};
-            });
+            auto body = loop_.call([&] { return Payments::placeOrder(world_, req.path, queryOf(req), idKey); });
             sendJson(res, body);
         };
     };
     http_->Get("/pay/partner/halvane_buy_goods", payOrder("url_params"));
     http_->Get("/pay/partner/vn_get_order", payOrder("payId"));
+    http_->Post("/pay/notify", [this](const httplib::Request& req, httplib::Response& res) {
+        auto answer = loop_.call([&] {
+            return Payments::confirm(world_, game_, req.body, req.get_header_value("X-Provider-Signature"),
+                                     providerKey_);
+        });
+        sendJson(res, answer.body, answer.status);
+    });
 
     http_->Get(R"(/notice/(\w+)\.html)", [this](const httplib::Request& req, httplib::Response& res) {
         auto page = loop_.call([&] {

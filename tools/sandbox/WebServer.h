@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <thread>
 
 namespace httplib {
@@ -29,6 +30,10 @@ public:
     void stop();
     void join();
 
+    // The key shared with the payment provider, as hex: its notices of paid purchases are signed with it.
+    // Without one no notice is believed.
+    void trustProvider(std::string keyHex) { providerKey_ = std::move(keyHex); }
+
     std::uint16_t httpPort() const { return httpPort_; }
     std::uint16_t giftPort() const { return giftPort_; }
 
@@ -46,6 +51,7 @@ private:
     std::unique_ptr<httplib::Server> gift_;
     std::uint16_t httpPort_ = 0;
     std::uint16_t giftPort_ = 0;
+    std::string providerKey_;
     std::thread httpThread_;
     std::thread giftThread_;
 };

@@ -94,6 +94,7 @@ nlohmann::json activityConfigs(std::int64_t now) {
         const char* settings;
     };
     const Row rows[] = {{103, "赛事竞猜", R"({"maxBet": 1000})"},
+                        {107, "充值", nullptr},  // payments
                         {110, "世界杯答题", nullptr},
                         {111, "跨服天梯", nullptr},
                         {128, "竞技场狂欢", R"({"doubleIntegral": 2})"},

@@ -14,7 +14,7 @@
 
 int main(int argc, char** argv) {
     CLI::App app{"Local stand-in for the game, web and resource servers"};
-    std::string statePath, resources, tables, portFile;
+    std::string statePath, resources, tables, portFile, providerKey;
     std::uint64_t seed = 1;
     std::uint16_t gamePort = 0, httpPort = 0, giftPort = 8090;
     app.add_option("--state", statePath, "the state file (JSON, replaced atomically); none keeps state in memory");
@@ -26,6 +26,9 @@ int main(int argc, char** argv) {
     app.add_option("--game-port", gamePort, "game port (0 picks a free one)");
     app.add_option("--http-port", httpPort, "web port (0 picks a free one)");
     app.add_option("--gift-port", giftPort, "version-gift port (0 picks a free one)")->capture_default_str();
+    app.add_option("--provider-key", providerKey,
+                   "hex key shared with the payment provider; its notices of paid purchases must be signed with it")
+        ->envname("DUGOUT_PROVIDER_KEY");
     CLI11_PARSE(app, argc, argv);
     std::signal(SIGPIPE, SIG_IGN);  // a client that goes away is a write error, not the end of the sandbox
 
@@ -47,6 +50,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     sandbox::WebServer web(loop, world, *game, resources);
+    web.trustProvider(providerKey);
     if (!web.bind(httpPort, giftPort)) {
         std::cerr << "sandbox: cannot listen on the web ports " << httpPort << " and " << giftPort << "\n";
         return 1;

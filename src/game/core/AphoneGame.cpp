@@ -1,6 +1,7 @@
 #include "game/core/AphoneGame.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "game/core/Config.h"
 #include "game/core/Core.h"
@@ -14,6 +15,7 @@
 #include "game/manager/SystemUtil.h"
 #include "game/sdk/HVSDK.h"
 #include "game/sdk/OstrelSDK.h"
+#include "game/sdk/ProviderNotice.h"
 #include "game/sdk/SdkSettings.h"
 #include "game/sdk/SimulatedPublisherExtension.h"
 #include "game/sdk/SimulatedRegionalExtension.h"
@@ -110,10 +112,14 @@ void AphoneGame::init() {
     game_ = Game::create(app_);
     app_.root().addChild(game_);
     game_->start();
+    // The launch is the first of the application's invoke events; the platform's SDK listens by now.
+    app_.invoke(host_.invokeArguments);
 }
 
 void AphoneGame::installExtensions() {
     if (auto parsed = json::parse(host_.descriptorText)) SdkSettings::apply(parsed.value["sdk"]);
+    // ./play hands the key it gave its sandbox through the environment, so that no key is kept on disk.
+    if (const char* key = std::getenv("DUGOUT_PROVIDER_KEY"); key && *key) SdkSettings::providerKey = key;
     // This build carries no publisher's SDK: the editions that log in, pay or download through one get a
     // stand-in that answers the same way. Every Android package downloads its updates through the
     // publisher's extension, whatever its edition.
@@ -121,11 +127,14 @@ void AphoneGame::installExtensions() {
     bool publisherEdition = edition == Config::PLATFORM_HV_AND || edition == Config::PLATFORM_HV_IOS;
     if (publisherEdition || Core::systemType == Core::SYSTEMTYPE_ANDROID) {
         publisher_ = std::make_shared<SimulatedPublisherExtension>();
+        // Its provider tells the pay server that handed out the order.
+        publisher_->confirmPurchase = [](const Value& order) { ProviderNotice::send(Config::payBaseUrl, order); };
         extensions_.add(publisher_);
     }
     if (edition == Config::PLATFORM_OSTREL_VN_AND || edition == Config::PLATFORM_OSTREL_VN_IOS ||
         edition == Config::PLATFORM_OSTREL_TH_AND || edition == Config::PLATFORM_OSTREL_TH_IOS) {
         regional_ = std::make_shared<SimulatedRegionalExtension>();
+        regional_->confirmPurchase = [](const Value& order) { ProviderNotice::send(Config::rootUrl, order); };
         extensions_.add(regional_);
     }
     if (edition == Config::PLATFORM_HV_IOS) {

@@ -22,6 +22,7 @@
 #include "game/manager/TaskManager.h"
 #include "game/modules/DataModules/PackageCenter.h"
 #include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/alertWithTallo/ShareNbCard.h"
 #include "game/modules/view/clew/UpClew.h"
 #include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/legend/LegendManager.h"
@@ -31,6 +32,7 @@
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/net/NetManager.h"
+#include "game/sdk/SDKManger.h"
 #include "game/uiComponent/UiSound.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
 #include "game/utils/GoViewUtil.h"
@@ -62,6 +64,11 @@ void openView(int viewId) {
     if (auto& views = GameManager::getInstance().viewManager) views->openView(viewId);
 }
 
+// Every coupon "+" and recharge button buys coupons the way of the running edition.
+void recharge() {
+    if (auto& sdk = GameManager::getInstance().sdkManger) sdk->recharge();
+}
+
 // Whether the level just reached has a level gift waiting in the gift table.
 bool hasLevelGift(int grade) {
     return std::any_of(PackageCenterCofObj::dataHash.begin(), PackageCenterCofObj::dataHash.end(), [&](const auto& p) {
@@ -87,6 +94,7 @@ void installPlayerPorts(GameManager& gm) {
     ports.alert = offer;
     ports.isMuted = isMuted;
     ports.openShop = [](int) { openView(kShopView); };
+    ports.recharge = recharge;
     ports.openView = openView;
     ports.lastOpenViewId = [] {
         auto& views = GameManager::getInstance().viewManager;
@@ -153,6 +161,24 @@ void installRoutes(GameManager& gm) {
     };
 }
 
+// The match result's share button and the new-card offer's share through the platform bridge's target
+// picker, and show only where the player may share (not as the iOS edition's guest).
+void installSharing(GameManager& gm) {
+    auto mayShare = [] {
+        auto& sdk = GameManager::getInstance().sdkManger;
+        return !sdk || sdk->notGuestState(false);
+    };
+    ShareNbCard::canShare = mayShare;
+    ShareNbCard::share = [] {
+        if (auto& sdk = GameManager::getInstance().sdkManger) sdk->share(true);
+    };
+    if (!gm.pkManager) return;
+    gm.pkManager->routes.notGuest = mayShare;
+    gm.pkManager->routes.share = [] {
+        if (auto& sdk = GameManager::getInstance().sdkManger) sdk->share(true, 1, true);
+    };
+}
+
 }  // namespace
 
 // The shared top bar reads the club record of the player manager, flies gains in unless the fly-in layer
@@ -166,6 +192,7 @@ void CoreSeams::installTeamBar() {
         const auto& t = *players->team;
         return TeamRecord{t.teamId, t.teamName, t.logoId, t.grade, t.fp, t.fk, t.exp, std::max(t.maxExp, 1)};
     };
+    bar.recharge = recharge;
     bar.lookTeamInfo = [](int teamId) {
         if (auto& players = GameManager::getInstance().playerManager) players->lookTeamInfo(teamId);
     };
@@ -196,6 +223,7 @@ void CoreSeams::install(GameManager& gm) {
     installPlayerPorts(gm);
     installManagerPorts(gm);
     installRoutes(gm);
+    installSharing(gm);
     UiSound::setPlayer([](const std::string& name) {
         if (auto& sound = GameManager::getInstance().soundManager) sound->playSound(name);
     });

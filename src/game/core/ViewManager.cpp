@@ -11,6 +11,7 @@
 #include "game/modules/view/activationcode/ActivationCodeView.h"
 #include "game/modules/view/alertWithTallo/ShareNbCard.h"
 #include "game/modules/view/appointmentAward/AppointmentAward.h"
+#include "game/modules/view/charge/FirstChargeView.h"
 #include "game/modules/view/daysign/DaySignView.h"
 #include "game/modules/view/debug/Ceshi.h"
 #include "game/modules/view/debug/TestView.h"
@@ -49,7 +50,9 @@
 #include "game/modules/view/pkwipeout/PKWipeOutView.h"
 #include "game/modules/view/pkwipeout/PkFailHandlerView.h"
 #include "game/modules/view/playerTraining/PlayersTrainingView.h"
+#include "game/modules/view/recharge/RechargeView.h"
 #include "game/modules/view/set/SetView.h"
+#include "game/modules/view/share/ShareSelectView.h"
 #include "game/modules/view/superfight/SuperFightView.h"
 #include "game/modules/view/task/TaskDetailUI.h"
 #include "game/modules/view/task/TaskView.h"
@@ -132,6 +135,9 @@ void ViewManager::init() {
         {UIType::SINGLE_NEW_PLAYER_INFOS_VIEW, [] { return std::make_shared<SinglePlayerInfosView>(); }},
         {UIType::FRIENDLY_MATCH, [] { return std::make_shared<FriendlyMatchView>(); }},
         {UIType::SET_VIEW, [] { return std::make_shared<SetView>(); }},
+        {UIType::RECHARGE_VIEW, [] { return std::make_shared<RechargeView>(); }},
+        {UIType::FIRSTCHARGE_VIEW, [] { return std::make_shared<FirstChargeView>(); }},
+        {UIType::BRIO_SHARE_SELECT, [] { return std::make_shared<ShareSelectView>(); }},
         {UIType::UPDATE_APP_VIEW, [] { return std::make_shared<UpdateAppView>(); }},
         {UIType::WEB_NOTICE_VIEW, [] { return std::make_shared<NoticeWebView>(); }},
         {UIType::NOTICE_VIEW, [] { return std::make_shared<NoticeView>(); }},

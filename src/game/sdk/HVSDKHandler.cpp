@@ -1,5 +1,7 @@
 #include "game/sdk/HVSDKHandler.h"
 
+#include <vector>
+
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/Dialogs.h"
@@ -21,6 +23,7 @@
 #include "game/sdk/SdkSettings.h"
 #include "net/HttpSocket.h"
 #include "net/JSONUtil.h"
+#include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/display/Texture.h"
 #include "platform/native/Device.h"
@@ -57,6 +60,12 @@ void hideOverlay() {
     if (Game::waitContainer) Game::waitContainer->hide();
 }
 
+// The display layer is told that a GPU context was created: the platform's screens that the Android
+// edition hands over to may have taken the game's context.
+void noticeContextCreated() {
+    if (Game* game = Game::instance()) game->app().contextCreated();
+}
+
 // A login prompt: the OK button opens `store` and ends the game when a store is given, else it only closes.
 void loginPrompt(const std::string& text, const char* store) {
     AlertRequest prompt;
@@ -87,8 +96,17 @@ HVSDKHandler::HVSDKHandler(GameManager& gm, int edition)
         sdk.addEventListener(HVSDK::CODE_BRIO_LOGIN_SUCCESS, onBrio_);
         sdk.addEventListener(HVSDK::CODE_LOGIN_FAIL, Callback<>::bind(life_, [this] { onLoginFail(); }));
         sdk.addEventListener(HVSDK::CODE_WAKEUP_OPEN_ID_ERROR, Callback<>::bind(life_, [this] { onWakeupMismatch(); }));
-        // The application has been launched: the SDK reads how it was opened.
-        sdk.invokeHandler();
+        // Each launch or reopening of the application, by a link among other ways, is told to the SDK, with
+        // the link it was opened by.
+        if (Game* game = Game::instance()) {
+            game->app().onInvoke.add(
+                Callback<const std::vector<std::string>&>::bind(life_, [](const std::vector<std::string>& args) {
+                    withSdk([&](HVSDK& invoked) {
+                        invoked.invokeHandler();
+                        if (!args.empty()) invoked.handleOpenURL(args.front());
+                    });
+                }));
+        }
         if (edition_ != Config::PLATFORM_HV_IOS) return;
         sdk.addEventListener(HVSDK::CODE_IAP_PAY_FINISH, Callback<>::bind(life_, [this] { onIapPaid(); }));
         sdk.addEventListener(HVSDK::CODE_IAP_DISTRIBUTE_GOODS_FINISH,
@@ -121,8 +139,7 @@ void HVSDKHandler::startLogin(int record, const char* code, const Callback<>& li
                               void (HVSDK::*login)()) {
     withSdk([&](HVSDK& sdk) {
         if (sdk.getLoginRecord() == record && sdk.getEflag() == HVSDK::eFlag_Succ) return;  // already in
-        if (notifyDisplay && edition_ == Config::PLATFORM_HV_AND)
-            log::debug(kTag, "the display comes back after the platform's own screens");
+        if (notifyDisplay && edition_ == Config::PLATFORM_HV_AND) noticeContextCreated();
         if (!sdk.hasEventListener(code)) sdk.addEventListener(code, listener);
         (sdk.*login)();
     });
@@ -458,6 +475,7 @@ void HVSDKHandler::sharePath(int type, const std::string& path) {
                 toast(kShareFailed);
                 return;
             }
+            if (edition_ == Config::PLATFORM_HV_AND) noticeContextCreated();
             sdk.sendToBrioWithPhoto(type, path);
             return;
         }
@@ -476,6 +494,7 @@ void HVSDKHandler::sharePath(int type, const std::string& path) {
             toast(kShareFailed);
             return;
         }
+        if (edition_ == Config::PLATFORM_HV_AND) noticeContextCreated();
         if (type == 3)
             sdk.sendToTallo(kShareTitle, kShareTitle, kShareTitle, path);
         else

@@ -19,6 +19,7 @@ void SdkSettings::apply(const Value& sdk) {
     text("regionalAppIdVN", regionalAppIdVN);
     text("regionalAppIdTH", regionalAppIdTH);
     text("regionalAppKey", regionalAppKey);
+    text("providerKey", providerKey);
     if (sdk.has("pushAppId")) PQ_IOS_APP_ID = sdk["pushAppId"].asNumber();
 }
 

@@ -28,6 +28,10 @@ struct SdkSettings {
     static inline std::string regionalAppIdTH = "30002";
     static inline std::string regionalAppKey;
 
+    // The key that the desktop's stand-in payment provider signs its notices of paid purchases with, as
+    // hex; shared with the pay server that it notifies, never with a player. Empty: no notice is sent.
+    static inline std::string providerKey;
+
     // The game centre's invitation link, for when the server list names no game page.
     static std::string inviteUrl() { return inviteHost + "/invite?pf=invite&appid=" + brioAppId + "&plat=brio"; }
 

@@ -122,7 +122,12 @@ Value SimulatedPublisherExtension::call(std::string_view name, const Value& args
                            {"zoneId", args[12]},
                            {"channel", "iap"}}));
     } else if (n == "saveGoods") {
-        pay(Value::object({{"openId", args[0]}, {"zoneId", args[4]}, {"tokenUrl", args[7]}, {"channel", "android"}}));
+        // The pay server's order comes back as the goods' token; the provider confirms that order.
+        pay(Value::object({{"orderId", args[7]},
+                           {"openId", args[0]},
+                           {"zoneId", args[4]},
+                           {"tokenUrl", args[7]},
+                           {"channel", "android"}}));
     } else if (n == "pqRegisterDevice") {
         pushRegistration = args;
     } else if (n == "pqunRegisterDevice") {

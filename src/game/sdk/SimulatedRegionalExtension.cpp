@@ -33,8 +33,11 @@ Value SimulatedRegionalExtension::call(std::string_view name, const Value& args)
             post(OstrelSDK::CODE_PAY_FAILURE);
         } else {
             if (confirmPurchase)
-                confirmPurchase(Value::object(
-                    {{"goodId", args[0]}, {"billNo", args[1]}, {"zoneId", args[2]}, {"channel", "ostrel"}}));
+                confirmPurchase(Value::object({{"orderId", args[1]},
+                                               {"goodId", args[0]},
+                                               {"billNo", args[1]},
+                                               {"zoneId", args[2]},
+                                               {"channel", "ostrel"}}));
             post(OstrelSDK::CODE_PAY_SUCCESS);
         }
     }

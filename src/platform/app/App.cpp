@@ -404,15 +404,29 @@ void App::setClipboardText(const std::string& text) {
     if (sdl_->videoUp) SDL_SetClipboardText(text.c_str());
 }
 
-void App::simulateContextLoss() {
+void App::contextCreated() {
     if (!sdl_->window || !sdl_->context) return;
-    SDL_GL_DeleteContext(sdl_->context);
-    sdl_->context = SDL_GL_CreateContext(sdl_->window);
-    if (!sdl_->context) {
+    SDL_GLContext current = SDL_GL_GetCurrentContext();
+    if (!current || current == sdl_->context) return;
+    // Another context was made current behind the game's back: the old one's objects are gone with it.
+    sdl_->context = current;
+    renderer_->contextLost();
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(sdl_->window, &w, &h);
+    renderer_->setViewport(w, h);
+}
+
+void App::simulateContextLoss(bool noticed) {
+    if (!sdl_->window || !sdl_->context) return;
+    SDL_GLContext fresh = SDL_GL_CreateContext(sdl_->window);
+    if (!fresh) {
         log::error("app", "no new GL context: {}", SDL_GetError());
         return;
     }
-    SDL_GL_MakeCurrent(sdl_->window, sdl_->context);
+    SDL_GL_DeleteContext(sdl_->context);
+    SDL_GL_MakeCurrent(sdl_->window, fresh);
+    if (!noticed) return;  // as another application's screen leaves it, for contextCreated() to find
+    sdl_->context = fresh;
     renderer_->contextLost();
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(sdl_->window, &w, &h);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/core/Signal.h"
@@ -105,13 +106,24 @@ public:
     Signal<double, double> onWheel;          // the mouse wheel: steps right and down, a desktop's way to scroll
     Signal<const std::string&> onTextInput;  // committed text
     Signal<const std::string&, int, int> onTextEditing;  // pre-edit text, caret start, selection length
+    // The application was launched or opened again (by a link among other ways), with the arguments it was
+    // opened with; the host raises it through invoke().
+    Signal<const std::vector<std::string>&> onInvoke;
 
     Renderer& renderer() { return *renderer_; }
     const Renderer::Stats& lastFrame() const { return renderer_->lastFrame(); }
     // CPU time of the last frame's own work (events, animation, batching) in milliseconds.
     double lastFrameCpuMs() const { return lastCpuMs_; }
-    // Replaces the GL context with a new one and lets the renderer restore everything.
-    void simulateContextLoss();
+    // Replaces the GL context with a new one and lets the renderer restore everything; not `noticed`, the
+    // renderer is not told, as when another application's screen has replaced it.
+    void simulateContextLoss(bool noticed = true);
+    // Raises onInvoke.
+    void invoke(const std::vector<std::string>& arguments) { onInvoke.emit(arguments); }
+    // The display layer's notice that a GPU context was created: the platform's own screens (a login or a
+    // share of another application) may have replaced the context while the game waited. On a context that
+    // is no longer current the renderer starts again on the current one, uploading every texture anew; on
+    // its own context it changes nothing.
+    void contextCreated();
 
 private:
     void handleEvents();

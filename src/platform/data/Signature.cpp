@@ -66,6 +66,24 @@ std::string toHex(std::span<const std::uint8_t> bytes) {
     return hex;
 }
 
+std::optional<std::string> macHex(std::string_view keyHex, std::string_view message) {
+    if (!ready() || keyHex.size() < 32 || keyHex.size() % 2 != 0) return std::nullopt;
+    Bytes key(keyHex.size() / 2);
+    std::size_t len = 0;
+    const char* end = nullptr;
+    if (sodium_hex2bin(key.data(), key.size(), keyHex.data(), keyHex.size(), nullptr, &len, &end) != 0 ||
+        len != key.size() || end != keyHex.data() + keyHex.size()) {
+        return std::nullopt;
+    }
+    crypto_auth_hmacsha256_state state;
+    Bytes mac(crypto_auth_hmacsha256_BYTES);
+    crypto_auth_hmacsha256_init(&state, key.data(), key.size());
+    crypto_auth_hmacsha256_update(&state, reinterpret_cast<const unsigned char*>(message.data()), message.size());
+    crypto_auth_hmacsha256_final(&state, mac.data());
+    sodium_memzero(key.data(), key.size());
+    return toHex(mac);
+}
+
 KeyPair generateKeyPair() {
     KeyPair k{Bytes(kPublicKeySize), Bytes(kSecretKeySize)};
     if (ready()) crypto_sign_keypair(k.publicKey.data(), k.secretKey.data());

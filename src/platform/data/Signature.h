@@ -36,6 +36,10 @@ std::optional<Bytes> readVerified(const std::filesystem::path& file, std::span<c
 std::optional<Bytes> publicKeyFromText(std::string_view text);
 std::string toHex(std::span<const std::uint8_t> bytes);
 
+// A keyed digest of a message (HMAC-SHA-256), as a party that shares the key with the reader signs what it
+// sends. nullopt for a key that is not hex of at least 16 bytes.
+std::optional<std::string> macHex(std::string_view keyHex, std::string_view message);
+
 // For the publishing tools and tests: a fresh key pair, and a signature made with its secret key.
 struct KeyPair {
     Bytes publicKey;

@@ -205,6 +205,19 @@ TEST_F(Render, TexturesAreCountedAndComeBackAfterTheContextIsLost) {
     EXPECT_EQ(shot.pixel(8, 8), 0xFFFF0000u);
     app->step(1.0 / 30);
     EXPECT_EQ(app->lastFrame().textureUploads, 0);
+
+    // Told of a new context while its own is intact, the renderer keeps what it has.
+    app->contextCreated();
+    app->step(1.0 / 30);
+    EXPECT_EQ(app->lastFrame().textureUploads, 0);
+    // Another application's screen replaced the context: told of it, everything comes back.
+    app->simulateContextLoss(false);
+    app->contextCreated();
+    app->step(1.0 / 30);
+    EXPECT_GE(app->lastFrame().textureUploads, 1);
+    shot = app->screenshot();
+    EXPECT_EQ(shot.pixel(3, 3), 0xFF00FF00u);
+    EXPECT_EQ(shot.pixel(8, 8), 0xFFFF0000u);
 }
 
 TEST_F(Render, FiltersGreyBlurAndGlow) {

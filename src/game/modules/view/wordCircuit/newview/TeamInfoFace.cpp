@@ -77,6 +77,7 @@ void TeamInfoFace::build() {
     addChild(fkNum_);
     for (auto [x, id] : {std::pair{820.0, kCoinButton}, std::pair{1030.0, kCouponButton}}) {
         auto plus = UiFactory::creatButton(this, x, 12, UiFactory::texture("mainaddBtn"), click, {}, id);
+        plus->setName(id == kCoinButton ? "addCoins" : "addCoupons");
         // The touch area reaches over the number to the button's left.
         auto area = UiFactory::creatQuad(nullptr, -150, -5, 225, 55, 0.0001, 0x000000, true);
         plus->contents().addChildAt(area, 0);

@@ -1,0 +1,99 @@
+#include "game/modules/view/charge/FirstChargeView.h"
+
+#include "game/core/GameManager.h"
+#include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
+#include "game/gameConfigData/VipCofData.h"
+#include "game/manager/PlayerManager.h"
+#include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
+#include "game/sdk/SDKManger.h"
+#include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/UiFactory.h"
+#include "game/utils/StringUtil.h"
+#include "platform/display/Image.h"
+#include "platform/text/TextField.h"
+
+namespace dugout {
+
+namespace {
+
+constexpr int kVipView = 1004;
+constexpr const char* kTopVip = "你已达到贵族5级";
+// The run of blanks after the first word keeps the place of the coupon icon.
+constexpr const char* kLead = "在充值";
+constexpr const char* kNextVip = "在充值             {0} 可获得 贵族{1} 特权";
+constexpr double kLineY = 478, kLineSize = 24;
+
+}  // namespace
+
+FirstChargeView::FirstChargeView() : BaseView(UIType::FIRSTCHARGE_VIEW) {
+    setName("firstCharge");
+    addAtlas("FirstChargeResource");
+    isDestroyAts = true;
+}
+
+std::string FirstChargeView::nextVipLine(int vip, int chargeTotal) {
+    if (vip >= VipCofData::MAX_LEVEL) return kTopVip;
+    return StringUtil::format(kNextVip, {Value(VipCofData::getNextLevelMoney(vip, chargeTotal)), Value(vip + 1)});
+}
+
+void FirstChargeView::initView() {
+    UiFactory::creatImage(this, 0, 0, UiFactory::texture("firstBg"));
+    UiFactory::creatImage(this, (1136 - 560) / 2, 70, UiFactory::texture("firstchargeImg3"));
+    UiFactory::creatImage(this, 40, 160, UiFactory::texture("firstchargeImg5"));
+    auto mirrored = UiFactory::creatImage(this, 1136 - 40, 160, UiFactory::texture("firstchargeImg5"));
+    mirrored->setScaleX(-1);
+    const double offerX = (1136 - 640) / 2, offerY = 170;
+    UiFactory::creatImage(this, offerX, offerY, UiFactory::texture("firstchargeImg1"));
+    UiFactory::creatImage(this, offerX + 40, offerY + 90, UiFactory::texture("mainmoneyicon"), false, 120, 120);
+    UiFactory::creatTextField(this, offerX + 180, offerY + 70, 420, 60, "首次充值任意金额", 40, 0xFFF4B0, true);
+    UiFactory::creatTextField(this, offerX + 180, offerY + 140, 420, 60, "即享双倍点券返还", 40, 0xFFD34D, true);
+    UiFactory::creatTextField(this, offerX + 180, offerY + 210, 420, 40, "更有贵族特权等你来拿", 26, 0xE8DDFF);
+
+    addNextVipLine();
+
+    UiFactory::creatButton(this, 20, 540, UiFactory::texture("funBtn_main"),
+                           ButtonL::Click::bind(this,
+                                                [this](const Value&) {
+                                                    if (gm.viewManager) gm.viewManager->openView(UIType::MAIN_FACE);
+                                                }))
+        ->setName("main");
+    UiFactory::creatButton(this, 1136 / 2 - 300, 540, UiFactory::texture("firstchargeImg6"),
+                           ButtonL::Click::bind(this,
+                                                [this](const Value&) {
+                                                    if (gm.sdkManger) gm.sdkManger->recharge(Value(true));
+                                                }))
+        ->setName("pay");
+    UiFactory::creatButton(this, 1136 / 2 + 20, 540, UiFactory::texture("firstchargeImg2"),
+                           ButtonL::Click::bind(this,
+                                                [this](const Value&) {
+                                                    if (gm.viewManager) gm.viewManager->openView(kVipView);
+                                                }))
+        ->setName("vip");
+
+    auto bar = TeamInfoFace::getInstance();
+    bar->setPosition(0, 0);
+    addChild(bar);
+    bar->update();
+}
+
+void FirstChargeView::addNextVipLine() {
+    int vip = 0, chargeTotal = 0;
+    if (gm.playerManager && gm.playerManager->team) {
+        vip = gm.playerManager->team->vip;
+        chargeTotal = gm.playerManager->team->chargeTotal;
+    }
+    auto line = UiFactory::creatTextField(this, 0, kLineY, 1136, 40, nextVipLine(vip, chargeTotal), kLineSize, 0xFFFFFF,
+                                          true, "center");
+    line->setName("nextVip");
+    if (vip >= VipCofData::MAX_LEVEL) return;
+    // The icon stands in the blanks after the first word, wherever the centred line begins.
+    auto lead = UiFactory::creatTextField(this, 0, 0, 200, 40, kLead, kLineSize, 0xFFFFFF, true);
+    double leadWidth = lead->textWidth();
+    lead->removeFromParent();
+    double lineLeft = (1136 - line->textWidth()) / 2;
+    UiFactory::creatImage(this, lineLeft + leadWidth + 8, kLineY + 4, UiFactory::texture("mainmoneyicon"), false, 32,
+                          32);
+}
+
+}  // namespace dugout

@@ -1,0 +1,92 @@
+#include "game/modules/view/share/ShareSelectView.h"
+
+#include <algorithm>
+
+#include "game/core/Core.h"
+#include "game/core/GameManager.h"
+#include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
+#include "game/manager/PlayerManager.h"
+#include "game/sdk/SDKManger.h"
+#include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/UiFactory.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Touch.h"
+#include "platform/text/TextField.h"
+
+namespace dugout {
+
+namespace {
+
+constexpr double kPanelY = 380;
+constexpr double kSlots[] = {261, 403, 545, 687};
+constexpr double kButtonY = 470;
+
+const char* pictureOf(int type) {
+    switch (type) {
+        case ShareSelectView::kBrioFriend: return "gamebrioicom";
+        case ShareSelectView::kBrioSpace: return "gamefenwoldicom";
+        case ShareSelectView::kTalloFriend: return "gametallofriend";
+        default: return "gametallofeed";
+    }
+}
+
+}  // namespace
+
+ShareSelectView::ShareSelectView() : BaseView(UIType::BRIO_SHARE_SELECT) {
+    setName("shareSelect");
+}
+
+std::vector<int> ShareSelectView::targets(bool notGuest, bool talloLogin, bool android) {
+    std::vector<int> shown;
+    if (!notGuest) return shown;
+    if (!talloLogin) {
+        shown.push_back(kBrioFriend);
+        shown.push_back(kBrioSpace);
+    }
+    if (android) shown.push_back(kTalloFriend);
+    shown.push_back(kTalloFeed);
+    return shown;
+}
+
+void ShareSelectView::initView() {
+    if (gm.sdkManger) isShowModle = gm.sdkManger->shareSelectShowModle;
+    // Above the panel a touch that ends there closes the picker; the panel itself keeps its touches.
+    auto outside = UiFactory::creatQuad(this, 0, 0, 1136, kPanelY, 0.0001, 0x000000, true);
+    outside->setName("outside");
+    auto* layer = outside.get();
+    outside->addEventListener(Event::kTouch, EventListener::bind(this, [this, layer](Event& e) {
+                                  auto* touch = e.as<TouchEvent>();
+                                  if (!touch || !touch->getTouch(*layer, TouchPhase::Ended)) return;
+                                  if (gm.viewManager) gm.viewManager->closeView(viewId);
+                              }));
+    UiFactory::creatQuad(this, 0, kPanelY, 1136, 640 - kPanelY, 0.7, 0x000000, true);
+    UiFactory::creatImage(this, 30, kPanelY + 20, UiFactory::texture("gameicon"));
+    UiFactory::creatTextField(this, 130, kPanelY + 30, 160, 40, "Verdalo", 28, 0xFFFFFF, true);
+    UiFactory::creatTextField(this, 130, kPanelY + 70, 160, 40, "分享到:", 26, 0xCFE0FF);
+    std::string nick;
+    if (gm.playerManager && gm.playerManager->team) nick = gm.playerManager->team->nickName;
+    auto name = UiFactory::creatTextField(this, 846, kPanelY + 30, 260, 40, nick, 26, 0xFFD34D, true, "right");
+    name->setAutoScale(true);
+
+    bool notGuest = !gm.sdkManger || gm.sdkManger->notGuestState(false);
+    bool talloLogin = gm.sdkManger && gm.sdkManger->isTalloLogin();
+    auto shown = targets(notGuest, talloLogin, Core::systemType == Core::SYSTEMTYPE_ANDROID);
+    for (std::size_t i = 0; i < shown.size() && i < std::size(kSlots); ++i) {
+        int type = shown[i];
+        UiFactory::creatButton(this, kSlots[i], kButtonY, UiFactory::texture(pictureOf(type)),
+                               ButtonL::Click::bind(this, [this, type](const Value&) { pick(type); }))
+            ->setName("target" + std::to_string(type));
+    }
+}
+
+void ShareSelectView::pick(int type) {
+    // The picker leaves before the screenshot, so that it is not in the picture.
+    auto keep = sharedFrom(this);
+    setVisible(false);
+    bool frame = isShowModle;
+    if (gm.viewManager) gm.viewManager->closeView(viewId);
+    if (gm.sdkManger) gm.sdkManger->share(false, type, frame);
+}
+
+}  // namespace dugout

@@ -1,0 +1,219 @@
+// Buying coupons in the running client: the top bar's coupon button opens the edition's recharge screen,
+// a pack places a pay order with the sandbox, the stand-in extension pays it, its provider confirms the
+// purchase to the sandbox, and the coupons the sandbox credits arrive on the top bar. The failures: a
+// payment the platform refuses, and a pay order the pay server turns away. On the way, the publisher's SDK
+// hears of the application's launch and of its reopening by a link, and a share hands it a screenshot.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Journey.h"
+#include "game/core/AphoneGame.h"
+#include "game/core/BaseView.h"
+#include "game/core/Core.h"
+#include "game/core/GameManager.h"
+#include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
+#include "game/events/EventDrive.h"
+#include "game/manager/PlayerManager.h"
+#include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/alertWithTallo/ShareNbCard.h"
+#include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
+#include "game/net/NetManager.h"
+#include "game/sdk/HVSDKHandler.h"
+#include "game/sdk/SimulatedPublisherExtension.h"
+#include "game/sdk/SimulatedRegionalExtension.h"
+#include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/TextfieldWithAnimation.h"
+#include "platform/core/Object.h"
+#include "platform/data/Json.h"
+#include "platform/io/Files.h"
+
+namespace dugout {
+namespace {
+
+class PaymentJourney : public Journey {
+protected:
+    // The platform's account `account` owns the veteran's club; the player logs in with the edition's
+    // platform button and enters the club's main face.
+    void enterAs(int platform, const std::string& account) {
+        Value state = json::parse(sandbox().state()).value;
+        club_ = std::to_string(state["accounts"]["veteran"]["teams"][std::size_t{0}].asInt64());
+        sandbox().editState(R"({"accounts": {"veteran": {"teams": []}, ")" + account + R"(": {"teams": [)" + club_ +
+                            R"(]}}, "clubs": {")" + club_ + R"(": {"account": ")" + account + R"("}}})");
+        edition = platform;
+        restart();
+        ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.brio"); }, 30));
+        ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10));
+        tap("login.brio");
+        ASSERT_TRUE(advanceUntil([&] { return find("select.enter") != nullptr; }, 20)) << "no server screen";
+        EXPECT_EQ(Core::userName, account);
+        advance(0.5);
+        // An account new to the servers picks one first.
+        if (gm().viewManager->isOpenView(UIType::BRIO_SELECT_VIEW)) {
+            ASSERT_TRUE(advanceUntil([&] { return find("servers.slot0") != nullptr; }, 5));
+            tap("servers.slot0");
+            advance(0.5);
+        }
+        tap("select.enter");
+        ASSERT_TRUE(advanceUntil([&] { return Core::status == 103 && NetManager::heartbeatScheduled(); }, 90))
+            << whatHappened();
+        answerStartPopups();
+        ASSERT_TRUE(opened(UIType::MAIN_FACE, 20));
+        advance(1);
+    }
+    bool opened(int id, double seconds = 10) {
+        return advanceUntil(
+            [&] {
+                auto v = gm().viewManager->getView(id);
+                return v && v->openState && v->isInit;
+            },
+            seconds);
+    }
+    int coupons() { return gm().playerManager->team->fk; }
+    // The box with this text, once it has come in and takes touches.
+    bool alertShows(const std::string& text) {
+        bool shown =
+            advanceUntil([&] { return Alert::instance() && Alert::instance()->openStaus() && shows(text); }, 10);
+        advance(0.5);
+        return shown && settle();
+    }
+    Value order(std::size_t index) {
+        Value orders = json::parse(sandbox().state()).value["payOrders"];
+        return orders.isArray() && index < orders.size() ? orders[index] : Value();
+    }
+    std::string club_;
+};
+
+TEST_F(PaymentJourney, ScreensOfARegionalPurchasePayAPackAndTheCreditedCouponsReachTheTopBar) {
+    enterAs(10, "ostrel-1");
+    const int before = coupons();
+    tap("addCoupons");
+    ASSERT_TRUE(opened(UIType::RECHARGE_VIEW)) << "the coupon button opens the regional recharge screen";
+    advance(0.5);
+    picture("1039");
+
+    tap("recharge.pack2");
+    ASSERT_TRUE(alertShows("支付成功，点券稍后到账")) << whatHappened();
+    auto orders = sandbox().received("/pay/partner/vn_get_order");
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].rps["amt"], "10");
+    EXPECT_EQ(orders[0].rps["teamId"], club_);
+    auto& regional = *client().regionalExtension();
+    ASSERT_EQ(regional.payments.size(), 1u);
+    EXPECT_EQ(regional.payments[0][std::size_t{0}].asString(), "product_verdalo_2") << "the pack's product is paid";
+    ASSERT_TRUE(advanceUntil([&] { return coupons() == before + 100; }, 10)) << "the provider's credit never came";
+    EXPECT_TRUE(order(0).has("paid"));
+    EXPECT_EQ(TeamInfoFace::getInstance()->fkText().value(), before + 100) << "the top bar shows the new coupons";
+    tapOn(Alert::instance()->okButton());
+    advance(0.5);
+
+    // The platform refuses the payment: the failure box, and nothing credited.
+    regional.failPayment = true;
+    tap("recharge.pack1");
+    ASSERT_TRUE(alertShows("支付失败，请稍后再试"));
+    advance(1);
+    EXPECT_EQ(coupons(), before + 100);
+    EXPECT_FALSE(order(1).has("paid"));
+    picture("1039-failed");
+    tapOn(Alert::instance()->okButton());
+
+    // The pay server turns the order away: touches come back and nothing is said.
+    sandbox().editState(R"({"payRefused": true})");
+    tap("recharge.pack3");
+    EXPECT_TRUE(settle());
+    advance(0.5);
+    EXPECT_FALSE(Alert::instance()->openStaus());
+    EXPECT_EQ(regional.payments.size(), 2u) << "no payment without an order";
+    tap("recharge.main");
+    EXPECT_TRUE(opened(UIType::MAIN_FACE));
+}
+
+TEST_F(PaymentJourney, ScreensOfThePublishersAndroidPurchasePayTheFirstChargeAndARefusedOrderEndsTheSession) {
+    systemType = Core::SYSTEMTYPE_ANDROID;
+    enterAs(1, "brio-1");
+    // The launch was told to the SDK, and so is a reopening by a link, with the link.
+    auto& publisher = *client().publisherExtension();
+    auto called = [&](const std::string& name) {
+        std::vector<Value> args;
+        for (const auto& call : publisher.calls)
+            if (call[std::size_t{0}].asString() == name) args.push_back(call[1]);
+        return args;
+    };
+    EXPECT_EQ(called("invokeHandler").size(), 1u);
+    EXPECT_TRUE(called("handleOpenURL").empty()) << "the launch carried no link";
+    app().invoke({"verdalo://wakeup?openid=brio-1"});
+    EXPECT_EQ(called("invokeHandler").size(), 2u);
+    ASSERT_EQ(called("handleOpenURL").size(), 1u);
+    EXPECT_EQ(called("handleOpenURL")[0][std::size_t{0}].asString(), "verdalo://wakeup?openid=brio-1");
+    // What the purchases end with, heard as the iOS recharge screen hears it.
+    auto life = std::make_shared<Object>();
+    std::vector<int> over;
+    EventDrive::registerEvent(HVSDKHandler::rechargeOver, EventHandler::bind(life, [&](const EventPayload& p) {
+                                  over.push_back(payloadAs<int>(p, -1));
+                              }));
+    const int before = coupons();
+    tap("addCoupons");
+    ASSERT_TRUE(opened(UIType::FIRSTCHARGE_VIEW)) << "the coupon button opens the first-charge offer";
+    advance(0.5);
+    EXPECT_TRUE(shows("你已达到贵族5级")) << "the veteran is past the last VIP level";
+    picture("149");
+
+    tap("firstCharge.pay");
+    ASSERT_TRUE(advanceUntil([&] { return coupons() == before + 60; }, 15)) << whatHappened();
+    auto orders = sandbox().received("/pay/partner/halvane_buy_goods");
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].rps["openid"], "brio-1");
+    EXPECT_EQ(orders[0].rps["goodsnum"], "6");
+    EXPECT_FALSE(orders[0].rps["pay_token"].empty());
+    EXPECT_TRUE(order(0).has("paid"));
+    EXPECT_TRUE(settle()) << "touches come back after the order";
+    EXPECT_TRUE(over.empty()) << "an Android purchase reports nothing more";
+
+    // The offer of a new top card, as the pop-ups after login bring it: its share button opens the target
+    // picker, and the target picked gets a framed screenshot of the offer.
+    tap("firstCharge.main");
+    ASSERT_TRUE(opened(UIType::MAIN_FACE));
+    ShareNbCard::show(gm().playerManager->teamPlayerList.front());
+    ASSERT_TRUE(opened(UIType::SHARE_NB_CARD));
+    advance(0.5);
+    tapName("shareNbCard.share");
+    ASSERT_TRUE(opened(UIType::BRIO_SHARE_SELECT)) << "the share button opens the picker";
+    advance(0.3);
+    for (const char* target :
+         {"shareSelect.target2", "shareSelect.target1", "shareSelect.target3", "shareSelect.target4"})
+        EXPECT_NE(find(target), nullptr) << target << " is offered on Android";
+    picture("1047");
+    tap("shareSelect.target1");
+    ASSERT_TRUE(advanceUntil([&] { return !publisher.shares.empty(); }, 10)) << whatHappened();
+    const Value& shared = publisher.shares.front();
+    EXPECT_EQ(shared[std::size_t{0}].asString(), "sendToBrioWithPhoto");
+    EXPECT_EQ(shared[1][std::size_t{0}].asInt(), 1) << "the social space";
+    auto photo = files::read(shared[1][1].asString());
+    ASSERT_TRUE(photo && photo->size() > 2) << "the screenshot is where the SDK was told";
+    EXPECT_EQ((*photo)[0], 0xFF);
+    EXPECT_EQ((*photo)[1], 0xD8) << "a JPEG";
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::BRIO_SHARE_SELECT));
+    EXPECT_TRUE(gm().viewManager->isOpenView(UIType::SHARE_NB_CARD)) << "the offer stays";
+    tapName("shareNbCard.close");
+    ASSERT_TRUE(opened(UIType::MAIN_FACE));
+    tap("addCoupons");
+    ASSERT_TRUE(opened(UIType::FIRSTCHARGE_VIEW));
+    advance(0.5);
+
+    // A refused order: the ticket is no longer good, and its box leads back to the login.
+    sandbox().editState(R"({"payRefused": true})");
+    tap("firstCharge.pay");
+    ASSERT_TRUE(alertShows(HVSDKHandler::kTicketInvalid));
+    EXPECT_EQ(over, std::vector<int>{0});
+    EXPECT_EQ(coupons(), before + 60);
+    picture("149-refused");
+    tapOn(Alert::instance()->okButton());
+    EXPECT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::LOGIN); }, 10)) << whatHappened();
+    life->dispose();
+}
+
+}  // namespace
+}  // namespace dugout

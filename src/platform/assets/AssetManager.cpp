@@ -1,5 +1,7 @@
 #include "platform/assets/AssetManager.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -57,6 +59,9 @@ public:
 private:
     // Starts decoding the first pictures of the queue, as many at once as there are workers.
     void decodeAhead() {
+        // The decoders' libraries are readied here, once, rather than by the first of several workers.
+        static const bool decodersReady = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
+        (void)decodersReady;
         static const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 4);
         std::size_t running = 0;
         for (Item& item : owner_.queue_) {

@@ -50,6 +50,17 @@ void main() {
 }
 )";
 
+// Plain colour: no texture to sample. On a software rasteriser a fetch, even of one white pixel, costs
+// several times the rest of the pixel's work.
+const char* kColorFragment = R"(
+precision mediump float;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {
+    gl_FragColor = vColor;
+}
+)";
+
 // Colours arrive premultiplied; the matrix works on straight colours in 0..1, offsets in 0..1.
 const char* kColorMatrixFragment = R"(
 precision mediump float;
@@ -181,7 +192,7 @@ void releaseGpuTexture(unsigned name, std::uint64_t context) {
 struct Renderer::Gl {
     bool ready = false;
     std::uint64_t context = 0;
-    Program quad, colorMatrix, blur;
+    Program quad, color, colorMatrix, blur;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
     GLuint white = 0;
@@ -316,8 +327,8 @@ struct Renderer::Gl {
     }
 
     bool build(std::string& error) {
-        if (!quad.build(kQuadFragment, error) || !colorMatrix.build(kColorMatrixFragment, error) ||
-            !blur.build(kBlurFragment, error))
+        if (!quad.build(kQuadFragment, error) || !color.build(kColorFragment, error) ||
+            !colorMatrix.build(kColorMatrixFragment, error) || !blur.build(kBlurFragment, error))
             return false;
         glGenBuffers(1, &vertexBuffer);
         glGenBuffers(1, &indexBuffer);
@@ -610,6 +621,7 @@ Renderer::~Renderer() {
         glDeleteBuffers(1, &gl_->indexBuffer);
         glDeleteTextures(1, &gl_->white);
         glDeleteProgram(gl_->quad.id);
+        glDeleteProgram(gl_->color.id);
         glDeleteProgram(gl_->colorMatrix.id);
         glDeleteProgram(gl_->blur.id);
         g_liveContext = 0;
@@ -696,13 +708,13 @@ void Renderer::draw(const Painter& painter, std::uint32_t clearColor) {
         switch (b.kind) {
             case Batch::Kind::Quads: {
                 if (b.quadCount == 0) break;
-                g.useProgram(g.quad);
                 g.setClip(b.clip);
                 for (std::size_t r = g.firstRun[bi]; r < g.firstRun[bi + 1]; ++r) {
                     const Gl::Run& run = g.runs[r];
+                    TextureBase* texture = run.slot < b.textureCount ? b.textures[run.slot].get() : nullptr;
+                    g.useProgram(texture ? g.quad : g.color);
                     setBlend(run.mode & Gl::kOpaque ? BlendMode::None : b.blend);
-                    g.bindTexture(run.slot < b.textureCount ? b.textures[run.slot].get() : nullptr,
-                                  run.mode & Gl::kNearest);
+                    g.bindTexture(texture, run.mode & Gl::kNearest);
                     g.drawQuads(run.firstQuad, run.quadCount);
                 }
                 break;

@@ -37,6 +37,7 @@
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
 #include "game/modules/DataModules/Circuit.h"
+#include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/pk/PKCenter.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/net/NetManager.h"
@@ -155,9 +156,19 @@ protected:
         auto view = gm().viewManager->openView(id);
         if (!view) return -1;
         atlases_[id] = view->resUrl();
+        std::string frames;
         for (double t = 0; t < 20; t += kFrame) {
-            frame();
-            if (view->isInit) return msSince(start);
+            double ms = frame();
+            if (verbose()) {
+                frames.append(" ");
+                frames.append(std::to_string(static_cast<int>(ms)));
+                frames.append("/");
+                frames.append(std::to_string(static_cast<int>(app().lastFrameCpuMs())));
+            }
+            if (view->isInit) {
+                if (verbose()) std::fprintf(stderr, "bench: screen %d frames (ms):%s\n", id, frames.c_str());
+                return msSince(start);
+            }
             if (!view->openState) return -1;
         }
         return -1;
@@ -186,6 +197,13 @@ protected:
             if (verbose()) std::fprintf(stderr, "bench: screen %d opens in %.1f ms\n", id, ms);
             if (ms > slowest.second) slowest = {id, ms};
             advance(0.5);
+            // A screen opened out of its place may say why it cannot serve: the update screen without its
+            // downloader asks the player to quit, which would leave the box over every later login. The
+            // box is put away unanswered.
+            if (Alert::instance() && Alert::instance()->openStaus()) {
+                Alert::close();
+                advance(0.5);
+            }
         }
         backToMainFace();
         return slowest;

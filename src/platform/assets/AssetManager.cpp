@@ -1,8 +1,11 @@
 #include "platform/assets/AssetManager.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "platform/anim/Juggler.h"
 #include "platform/core/Log.h"
@@ -19,7 +22,8 @@ bool isPicture(const std::string& ext) {
 }
 }  // namespace
 
-// Loads queued files in the loop's frames, spending a few milliseconds a frame.
+// Loads queued files in the loop's frames, spending a few milliseconds a frame. The pictures at the head
+// of the queue are decoded on worker threads meanwhile; the files are taken in their order.
 class AssetManager::Loader : public Object, public Animatable {
 public:
     Loader(AssetManager& owner, Callback<double> progress, std::size_t total)
@@ -28,7 +32,12 @@ public:
     void advanceTime(double) override {
         auto keep = sharedFrom(this);
         auto start = std::chrono::steady_clock::now();
+        const auto budget = std::chrono::milliseconds(8);
         while (!owner_.queue_.empty()) {
+            decodeAhead();
+            Item& front = owner_.queue_.front();
+            // A picture still decoding is waited for within the frame's budget only.
+            if (front.decoded.valid() && front.decoded.wait_until(start + budget) != std::future_status::ready) return;
             Item item = std::move(owner_.queue_.front());
             owner_.queue_.erase(owner_.queue_.begin());
             owner_.loadQueued(item);
@@ -36,7 +45,10 @@ public:
             if (owner_.queue_.empty()) break;
             progress_(std::min(0.999, static_cast<double>(done_) / static_cast<double>(total_)));
             if (isDisposed()) return;
-            if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(8)) return;
+            if (std::chrono::steady_clock::now() - start > budget) {
+                decodeAhead();
+                return;
+            }
         }
         owner_.loader_.reset();
         if (juggler()) juggler()->remove(this);
@@ -45,6 +57,23 @@ public:
     }
 
 private:
+    // Starts decoding the first pictures of the queue, as many at once as there are workers.
+    void decodeAhead() {
+        // The decoders' libraries are readied here, once, rather than by the first of several workers.
+        static const bool decodersReady = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
+        (void)decodersReady;
+        static const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 4);
+        std::size_t running = 0;
+        for (Item& item : owner_.queue_) {
+            if (running == workers) break;
+            if (!isPicture(item.extension)) continue;
+            ++running;
+            if (item.decoded.valid()) continue;
+            item.decoded =
+                std::async(std::launch::async, &AssetManager::decodePicture, item.path, std::move(item.bytes));
+        }
+    }
+
     AssetManager& owner_;
     Callback<double> progress_;
     std::size_t total_;
@@ -94,12 +123,12 @@ void AssetManager::enqueue(const std::filesystem::path& path) {
         for (const auto& f : files) enqueue(f);
         return;
     }
-    queue_.push_back({nameOf(path.string()), lower(path.extension().string()), path, {}});
+    queue_.push_back({nameOf(path.string()), lower(path.extension().string()), path, {}, {}});
 }
 
 void AssetManager::enqueueBytes(std::string name, std::string extension, std::vector<std::uint8_t> bytes) {
     if (!extension.empty() && extension[0] != '.') extension.insert(extension.begin(), '.');
-    queue_.push_back({std::move(name), lower(std::move(extension)), {}, std::move(bytes)});
+    queue_.push_back({std::move(name), lower(std::move(extension)), {}, std::move(bytes), {}});
 }
 
 void AssetManager::loadQueue(const Callback<double>& progress) {
@@ -122,7 +151,55 @@ void AssetManager::loadQueueNow() {
     }
 }
 
+AssetManager::Decoded AssetManager::decodePicture(const std::filesystem::path& path, std::vector<std::uint8_t> bytes) {
+    Decoded out;
+    if (!path.empty()) {
+        auto read = readFile(path, &out.error);
+        if (!read) return out;
+        bytes = std::move(*read);
+    }
+    out.texture = Texture::fromBytes(bytes, &out.error);
+    if (!out.texture) return out;
+    out.texture->base()->mapOpaqueRuns();
+    if (!path.empty()) {
+        // The file gives the pixels again; the decoded copy need not outlive the upload.
+        out.texture->base()->setSource([path]() -> std::optional<Bitmap> {
+            std::string error;
+            auto again = readFile(path, &error);
+            auto bitmap = again ? Bitmap::decode(*again, &error) : std::nullopt;
+            if (!bitmap) log::error("assets", "cannot read a picture again: {}", error);
+            return bitmap;
+        });
+    }
+    return out;
+}
+
+bool AssetManager::addPicture(const std::string& name, const std::string& extension, Decoded decoded) {
+    auto texture = std::move(decoded.texture);
+    if (!texture) {
+        log::error("assets", "{}{}: {}", name, extension, decoded.error);
+        return false;
+    }
+    addTexture(name, texture);
+    // A description that came before its picture.
+    if (auto it = pendingAtlases_.find(name); it != pendingAtlases_.end()) {
+        auto [atlasName, xml] = std::move(it->second);
+        pendingAtlases_.erase(it);
+        std::string error;
+        auto atlas = TextureAtlas::parse(texture, xml, &error);
+        if (!atlas) {
+            log::error("assets", "{}: {}", atlasName, error);
+            return false;
+        }
+        addTextureAtlas(atlasName, atlas);
+    }
+    return true;
+}
+
 bool AssetManager::loadQueued(Item& item) {
+    if (item.decoded.valid()) return addPicture(item.name, item.extension, item.decoded.get());
+    if (isPicture(item.extension))
+        return addPicture(item.name, item.extension, decodePicture(item.path, std::move(item.bytes)));
     if (!item.path.empty()) {
         std::string error;
         auto bytes = readFile(item.path, &error);
@@ -138,27 +215,7 @@ bool AssetManager::loadQueued(Item& item) {
 bool AssetManager::loadItem(const std::string& name, const std::string& extension, std::vector<std::uint8_t> bytes,
                             const std::filesystem::path& folder) {
     std::string ext = lower(extension);
-    if (isPicture(ext)) {
-        std::string error;
-        auto texture = Texture::fromBytes(bytes, &error);
-        if (!texture) {
-            log::error("assets", "{}{}: {}", name, ext, error);
-            return false;
-        }
-        addTexture(name, texture);
-        // A description that came before its picture.
-        if (auto it = pendingAtlases_.find(name); it != pendingAtlases_.end()) {
-            auto [atlasName, xml] = std::move(it->second);
-            pendingAtlases_.erase(it);
-            auto atlas = TextureAtlas::parse(texture, xml, &error);
-            if (!atlas) {
-                log::error("assets", "{}: {}", atlasName, error);
-                return false;
-            }
-            addTextureAtlas(atlasName, atlas);
-        }
-        return true;
-    }
+    if (isPicture(ext)) return addPicture(name, ext, decodePicture({}, std::move(bytes)));
     if (ext == ".xml" || ext == ".pex" || ext == ".fnt") {
         std::string xml(bytes.begin(), bytes.end());
         std::string imagePath = ext == ".xml" ? TextureAtlas::imagePath(xml) : std::string();
@@ -172,8 +229,8 @@ bool AssetManager::loadItem(const std::string& name, const std::string& extensio
             // The picture lies beside its description and was not queued.
             std::string error;
             // Only its file name counts: a description never reaches outside its own folder.
-            auto pictureBytes = readFile(folder / std::filesystem::path(imagePath).filename(), &error);
-            if (pictureBytes) picture = Texture::fromBytes(*pictureBytes, &error);
+            Decoded decoded = decodePicture(folder / std::filesystem::path(imagePath).filename(), {});
+            picture = decoded.texture;
             if (picture) addTexture(pictureName, picture);
         }
         if (!picture) {

@@ -1,6 +1,11 @@
 // Holds the game's loaded pictures, atlases, XML documents and raw bytes by name, and loads queues of
 // files a few at a time per frame with progress.
 //
+// A queue loading over frames reads and decodes its pictures ahead on worker threads, a few at once, so
+// a screen's atlases cost the loop's thread next to nothing and come in together rather than one a
+// frame. A picture read from a file gives its pixels back once they are on the GPU, and reads the file
+// again should they be needed (a lost GL context).
+//
 // Names are file names without folder and extension. A picture file (.png, .jpg, .atf, recognised by its
 // content) becomes a texture; an XML file whose root is <TextureAtlas> becomes an atlas together with the
 // picture it names; other XML is kept as text; anything else as bytes. Removing an atlas only lets go of
@@ -9,6 +14,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -76,14 +82,22 @@ protected:
     void onDispose() override;
 
 private:
+    // A picture read and decoded off the loop's thread: the texture, or why there is none.
+    struct Decoded {
+        std::shared_ptr<Texture> texture;
+        std::string error;
+    };
     struct Item {
         std::string name;
         std::string extension;       // lower case, with the dot
         std::filesystem::path path;  // empty for queued bytes
         std::vector<std::uint8_t> bytes;
+        std::future<Decoded> decoded;  // a picture being decoded ahead
     };
     class Loader;
     bool loadQueued(Item& item);
+    static Decoded decodePicture(const std::filesystem::path& path, std::vector<std::uint8_t> bytes);
+    bool addPicture(const std::string& name, const std::string& extension, Decoded decoded);
 
     std::vector<Item> queue_;
     std::shared_ptr<Loader> loader_;

@@ -50,6 +50,17 @@ void main() {
 }
 )";
 
+// Plain colour: no texture to sample. On a software rasteriser a fetch, even of one white pixel, costs
+// several times the rest of the pixel's work.
+const char* kColorFragment = R"(
+precision mediump float;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {
+    gl_FragColor = vColor;
+}
+)";
+
 // Colours arrive premultiplied; the matrix works on straight colours in 0..1, offsets in 0..1.
 const char* kColorMatrixFragment = R"(
 precision mediump float;
@@ -181,7 +192,7 @@ void releaseGpuTexture(unsigned name, std::uint64_t context) {
 struct Renderer::Gl {
     bool ready = false;
     std::uint64_t context = 0;
-    Program quad, colorMatrix, blur;
+    Program quad, color, colorMatrix, blur;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
     GLuint white = 0;
@@ -205,7 +216,8 @@ struct Renderer::Gl {
     // A batch's quads of one texture, drawn with one call.
     struct Run {
         std::uint8_t slot = 0;
-        Rectangle box;  // stage pixels that its quads cover
+        std::uint8_t mode = 0;  // kOpaque, kNearest
+        Rectangle box;          // stage pixels that its quads cover
         std::size_t firstQuad = 0;
         std::size_t quadCount = 0;
     };
@@ -214,16 +226,65 @@ struct Renderer::Gl {
     std::vector<std::size_t> firstRun;  // a batch's first run; one more entry ends the last batch
     std::vector<std::uint32_t> runOf;   // per quad of the frame, its run
 
-    // Gathers each batch's quads into runs of one texture. A quad joins the latest run of its texture
-    // when it overlaps none of the quads drawn after that run, so moving it changes no pixel; else a new
-    // run starts. Labels among icons of one atlas thus cost two calls, not one a label.
-    void order(const Painter& painter) {
+    // How a run is drawn beyond its batch's blend mode.
+    static constexpr std::uint8_t kOpaque = 1;   // every pixel it shows is opaque: no blending
+    static constexpr std::uint8_t kNearest = 2;  // texels fall one to one on whole pixels: no filtering
+    // A quad smaller than this keeps the batch's way of drawing: a call of its own, with the state it
+    // changes, would cost about what its pixels save.
+    static constexpr double kMinModeArea = 128 * 128;
+
+    // The cheaper way a quad can be drawn with the very same pixels. On a software rasteriser blending
+    // triples the cost of a pixel and bilinear filtering adds a third, so the full-screen backgrounds and
+    // large panels that make up most of a frame are worth sorting out.
+    static std::uint8_t modeOf(const Batch& b, const Vertex* v, const Rectangle& box, bool pixelExact) {
+        if (box.width * box.height < kMinModeArea) return 0;
+        TextureBase* texture = v[0].slot < b.textureCount ? b.textures[v[0].slot].get() : nullptr;
+        std::uint8_t mode = 0;
+        auto whole = [](double x) { return std::abs(x - std::round(x)) < 1e-3; };
+        auto same = [](double a, double b) { return std::abs(a - b) < 1e-3; };
+        if (texture && texture->smoothing() && pixelExact) {
+            // Upright (mirrored is fine), the corners on whole pixels and whole texels, one texel a pixel.
+            double w = texture->width(), h = texture->height();
+            bool upright = same(v[0].y, v[1].y) && same(v[2].y, v[3].y) && same(v[0].x, v[2].x) &&
+                           same(v[1].x, v[3].x) && same(v[0].v, v[1].v) && same(v[2].v, v[3].v) &&
+                           same(v[0].u, v[2].u) && same(v[1].u, v[3].u);
+            if (upright && whole(v[0].x) && whole(v[0].y) && whole(v[0].u * w) && whole(v[0].v * h) &&
+                same(std::abs(v[1].x - v[0].x), std::abs((v[1].u - v[0].u) * w)) &&
+                same(std::abs(v[2].y - v[0].y), std::abs((v[2].v - v[0].v) * h)))
+                mode |= kNearest;
+        }
+        if (b.blend != BlendMode::Normal) return mode;
+        for (int i = 0; i < 4; ++i)
+            if (v[i].a != 255) return mode;
+        if (texture) {
+            // The texels that the pixels sample: a filtered sample reaches half a texel beyond.
+            double pad = texture->smoothing() && !(mode & kNearest) ? 1 : 0;
+            double u0 = std::min({v[0].u, v[1].u, v[2].u, v[3].u}) * texture->width();
+            double u1 = std::max({v[0].u, v[1].u, v[2].u, v[3].u}) * texture->width();
+            double v0 = std::min({v[0].v, v[1].v, v[2].v, v[3].v}) * texture->height();
+            double v1 = std::max({v[0].v, v[1].v, v[2].v, v[3].v}) * texture->height();
+            if (!texture->opaqueIn(
+                    static_cast<int>(std::floor(u0 + 1e-3 - pad)), static_cast<int>(std::floor(v0 + 1e-3 - pad)),
+                    static_cast<int>(std::ceil(u1 - 1e-3 + pad)), static_cast<int>(std::ceil(v1 - 1e-3 + pad))))
+                return mode;
+        }
+        return mode | kOpaque;
+    }
+
+    // Gathers each batch's quads into runs of one texture and one way of drawing. A quad joins the
+    // latest run of its kind when it overlaps none of the quads drawn after that run, so moving it
+    // changes no pixel; else a new run starts. Labels among icons of one atlas thus cost two calls, not
+    // one a label. `pixelExact` says that stage pixels fall on the drawable's pixels one to one.
+    void order(const Painter& painter, bool pixelExact) {
         const auto& in = painter.vertices();
         const auto& batches = painter.batches();
         runs.clear();
         firstRun.assign(1, 0);
         runOf.resize(in.size() / 4);
+        int depth = 0;  // layers open: their targets need not sit on whole pixels of the screen
         for (const Batch& b : batches) {
+            if (b.kind == Batch::Kind::BeginLayer) ++depth;
+            if (b.kind == Batch::Kind::EndLayer) depth = std::max(0, depth - 1);
             std::size_t first = runs.size();
             for (std::size_t q = b.firstQuad; b.kind == Batch::Kind::Quads && q < b.firstQuad + b.quadCount; ++q) {
                 const Vertex* v = &in[q * 4];
@@ -231,16 +292,17 @@ struct Renderer::Gl {
                 float top = std::min({v[0].y, v[1].y, v[2].y, v[3].y});
                 Rectangle box{left, top, std::max({v[0].x, v[1].x, v[2].x, v[3].x}) - left,
                               std::max({v[0].y, v[1].y, v[2].y, v[3].y}) - top};
+                std::uint8_t mode = modeOf(b, v, box, pixelExact && depth == 0);
                 std::size_t target = runs.size();
                 for (std::size_t r = runs.size(); r-- > first;) {
-                    if (runs[r].slot == v[0].slot) {
+                    if (runs[r].slot == v[0].slot && runs[r].mode == mode) {
                         target = r;
                         break;
                     }
                     if (!runs[r].box.intersection(box).empty()) break;
                 }
                 if (target == runs.size()) {
-                    runs.push_back({v[0].slot, box, 0, 0});
+                    runs.push_back({v[0].slot, mode, box, 0, 0});
                 } else {
                     runs[target].box = runs[target].box.united(box);
                 }
@@ -265,8 +327,8 @@ struct Renderer::Gl {
     }
 
     bool build(std::string& error) {
-        if (!quad.build(kQuadFragment, error) || !colorMatrix.build(kColorMatrixFragment, error) ||
-            !blur.build(kBlurFragment, error))
+        if (!quad.build(kQuadFragment, error) || !color.build(kColorFragment, error) ||
+            !colorMatrix.build(kColorMatrixFragment, error) || !blur.build(kBlurFragment, error))
             return false;
         glGenBuffers(1, &vertexBuffer);
         glGenBuffers(1, &indexBuffer);
@@ -294,29 +356,33 @@ struct Renderer::Gl {
         return true;
     }
 
-    // Premultiplies and sends a box of the picture: into the existing storage, or as new storage.
+    // Premultiplies and sends a box of the picture: into the existing storage, or as new storage. It
+    // goes in strips of rows, so that a large atlas is not held a third time while it is sent.
     void upload(const Bitmap& src, int x, int y, int w, int h, bool intoExisting) {
-        std::vector<std::uint8_t> pre(static_cast<std::size_t>(w) * h * 4);
-        for (int row = 0; row < h; ++row) {
-            const std::uint8_t* from = src.data() + (static_cast<std::size_t>(y + row) * src.width() + x) * 4;
-            std::uint8_t* to = pre.data() + static_cast<std::size_t>(row) * w * 4;
-            for (int i = 0; i < w * 4; i += 4) {
-                unsigned a = from[i + 3];
-                for (int k = 0; k < 3; ++k) to[i + k] = static_cast<std::uint8_t>((from[i + k] * a + 127) / 255);
-                to[i + 3] = static_cast<std::uint8_t>(a);
-            }
-        }
+        constexpr int kStripRows = 64;
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        if (intoExisting)
-            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE,
-                            pre.empty() ? nullptr : pre.data());
-        else
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         pre.empty() ? nullptr : pre.data());
+        if (!intoExisting) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        std::vector<std::uint8_t> pre(static_cast<std::size_t>(w) * std::min(h, kStripRows) * 4);
+        for (int strip = 0; strip < h; strip += kStripRows) {
+            int rows = std::min(kStripRows, h - strip);
+            for (int row = 0; row < rows; ++row) {
+                const std::uint8_t* from =
+                    src.data() + (static_cast<std::size_t>(y + strip + row) * src.width() + x) * 4;
+                std::uint8_t* to = pre.data() + static_cast<std::size_t>(row) * w * 4;
+                // c * a / 255 rounded, as (t + t / 256) / 256 with t = c * a + 128: exact for bytes, and
+                // free of division so that the loop vectorises.
+                for (int i = 0; i < w * 4; ++i) {
+                    unsigned a = from[(i & ~3) + 3];
+                    unsigned t = (i & 3) == 3 ? from[i] * 255u + 128 : from[i] * a + 128;
+                    to[i] = static_cast<std::uint8_t>((t + (t >> 8)) >> 8);
+                }
+            }
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + strip, w, rows, GL_RGBA, GL_UNSIGNED_BYTE, pre.data());
+        }
         ++stats->textureUploads;
     }
 
-    void bindTexture(TextureBase* base) {
+    void bindTexture(TextureBase* base, bool nearest = false) {
         if (!base) {
             glBindTexture(GL_TEXTURE_2D, white);
             return;
@@ -334,20 +400,22 @@ struct Renderer::Gl {
             g.uploadedWidth = g.uploadedHeight = 0;
         }
         glBindTexture(GL_TEXTURE_2D, g.name);
-        const Bitmap& src = base->pixels();
-        bool sameSize = g.uploadedWidth == src.width() && g.uploadedHeight == src.height();
+        bool sameSize = g.uploadedWidth == base->width() && g.uploadedHeight == base->height();
         bool partChanged = g.changedRight > g.changedLeft && g.changedBottom > g.changedTop;
         if (g.dirty || !sameSize) {
+            const Bitmap& src = base->pixels();
             upload(src, 0, 0, src.width(), src.height(), sameSize);
             g.uploadedWidth = src.width();
             g.uploadedHeight = src.height();
+            base->dropPixels();
         } else if (partChanged) {
-            upload(src, g.changedLeft, g.changedTop, g.changedRight - g.changedLeft, g.changedBottom - g.changedTop,
-                   true);
+            upload(base->pixels(), g.changedLeft, g.changedTop, g.changedRight - g.changedLeft,
+                   g.changedBottom - g.changedTop, true);
+            base->dropPixels();
         }
         g.dirty = false;
         g.changedLeft = g.changedTop = g.changedRight = g.changedBottom = 0;
-        GLint filter = base->smoothing() ? GL_LINEAR : GL_NEAREST;
+        GLint filter = base->smoothing() && !nearest ? GL_LINEAR : GL_NEAREST;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -553,6 +621,7 @@ Renderer::~Renderer() {
         glDeleteBuffers(1, &gl_->indexBuffer);
         glDeleteTextures(1, &gl_->white);
         glDeleteProgram(gl_->quad.id);
+        glDeleteProgram(gl_->color.id);
         glDeleteProgram(gl_->colorMatrix.id);
         glDeleteProgram(gl_->blur.id);
         g_liveContext = 0;
@@ -624,7 +693,7 @@ void Renderer::draw(const Painter& painter, std::uint32_t clearColor) {
     glBindBuffer(GL_ARRAY_BUFFER, g.vertexBuffer);
     for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
 
-    g.order(painter);
+    g.order(painter, w == painter.stageWidth() && h == painter.stageHeight());
     const auto& vertices = g.ordered;
     auto uploadVertices = [&] {
         glBindBuffer(GL_ARRAY_BUFFER, g.vertexBuffer);
@@ -639,12 +708,13 @@ void Renderer::draw(const Painter& painter, std::uint32_t clearColor) {
         switch (b.kind) {
             case Batch::Kind::Quads: {
                 if (b.quadCount == 0) break;
-                g.useProgram(g.quad);
                 g.setClip(b.clip);
-                setBlend(b.blend);
                 for (std::size_t r = g.firstRun[bi]; r < g.firstRun[bi + 1]; ++r) {
                     const Gl::Run& run = g.runs[r];
-                    g.bindTexture(run.slot < b.textureCount ? b.textures[run.slot].get() : nullptr);
+                    TextureBase* texture = run.slot < b.textureCount ? b.textures[run.slot].get() : nullptr;
+                    g.useProgram(texture ? g.quad : g.color);
+                    setBlend(run.mode & Gl::kOpaque ? BlendMode::None : b.blend);
+                    g.bindTexture(texture, run.mode & Gl::kNearest);
                     g.drawQuads(run.firstQuad, run.quadCount);
                 }
                 break;

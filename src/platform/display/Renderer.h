@@ -1,7 +1,9 @@
 // The GPU back of the display tree: plays a Painter's batches through OpenGL ES 2.
 //
-// One program draws every quad (untextured ones use a white pixel), one texture a draw call: each batch
-// is drawn as runs of one texture, a quad moved into an earlier run only past quads it does not overlap.
+// One program draws every textured quad and another the plain-colour ones, one texture a draw call: each
+// batch is drawn as runs of one texture, a quad moved into an earlier run only past quads it does not
+// overlap. Large quads that can be drawn without blending or filtering, with the same pixels, get runs of
+// their own.
 // Filtered layers are drawn into off-screen targets and composed back through their filter. When the GL
 // context is lost, contextLost() forgets every GL object, and each texture uploads its kept pixels again
 // the next time it is drawn.

@@ -7,14 +7,83 @@
 
 namespace dugout {
 
-TextureBase::TextureBase(Bitmap pixels) : pixels_(std::move(pixels)) {}
+TextureBase::TextureBase(Bitmap pixels)
+    : pixels_(std::move(pixels)), width_(pixels_.width()), height_(pixels_.height()) {}
+
+const Bitmap& TextureBase::pixels() const {
+    if (pixels_.empty() && width_ > 0 && height_ > 0) {
+        auto again = source_ ? source_() : std::nullopt;
+        if (again && again->width() == width_ && again->height() == height_)
+            pixels_ = std::move(*again);
+        else
+            pixels_ = Bitmap(width_, height_);
+    }
+    return pixels_;
+}
+
+void TextureBase::dropPixels() {
+    if (!source_ || pixels_.empty()) return;
+    if (!runsMapped_) mapOpaqueRuns();
+    pixels_ = Bitmap();
+}
 
 TextureBase::~TextureBase() {
     detail::releaseGpuTexture(gpu_.name, gpu_.context);
 }
 
+namespace {
+// Beyond this many opaque runs (a picture of many small shapes) the map is not kept.
+constexpr std::size_t kMaxOpaqueRuns = 1u << 16;
+}  // namespace
+
+void TextureBase::mapOpaqueRuns() const {
+    runsMapped_ = true;
+    rowStart_.clear();
+    runs_.clear();
+    const int w = width(), h = height();
+    if (w <= 0 || h <= 0 || w > 0xFFFF) return;
+    rowStart_.reserve(static_cast<std::size_t>(h) + 1);
+    for (int y = 0; y < h; ++y) {
+        rowStart_.push_back(static_cast<std::uint32_t>(runs_.size()));
+        const std::uint8_t* row = pixels().data() + static_cast<std::size_t>(y) * w * 4;
+        for (int x = 0; x < w;) {
+            while (x < w && row[x * 4 + 3] != 255) ++x;
+            int start = x;
+            while (x < w && row[x * 4 + 3] == 255) ++x;
+            if (x > start) runs_.emplace_back(static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(x));
+        }
+        if (runs_.size() > kMaxOpaqueRuns) {
+            rowStart_.clear();
+            runs_.clear();
+            runs_.shrink_to_fit();
+            return;
+        }
+    }
+    rowStart_.push_back(static_cast<std::uint32_t>(runs_.size()));
+}
+
+bool TextureBase::opaqueIn(int left, int top, int right, int bottom) const {
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, width());
+    bottom = std::min(bottom, height());
+    if (right <= left || bottom <= top) return false;
+    if (!runsMapped_) mapOpaqueRuns();
+    if (rowStart_.empty()) return false;
+    for (int y = top; y < bottom; ++y) {
+        auto first = runs_.begin() + rowStart_[static_cast<std::size_t>(y)];
+        auto last = runs_.begin() + rowStart_[static_cast<std::size_t>(y) + 1];
+        // The run that starts at or before `left` must reach `right`.
+        auto after = std::upper_bound(first, last, left, [](int x, const auto& run) { return x < run.first; });
+        if (after == first || std::prev(after)->second < right) return false;
+    }
+    return true;
+}
+
 void TextureBase::update(const Bitmap& part, int x, int y) {
+    pixels();
     pixels_.blit(part, x, y);
+    runsMapped_ = false;
     // Only the changed box goes up again: a glyph atlas grows a few glyphs at a time.
     int l = std::max(0, x), t = std::max(0, y);
     int r = std::min(width(), x + part.width()), b = std::min(height(), y + part.height());
@@ -32,7 +101,11 @@ void TextureBase::update(const Bitmap& part, int x, int y) {
 
 void TextureBase::replace(Bitmap pixels) {
     pixels_ = std::move(pixels);
+    width_ = pixels_.width();
+    height_ = pixels_.height();
+    source_ = nullptr;  // the picture is no longer the source's
     gpu_.dirty = true;
+    runsMapped_ = false;
 }
 
 std::shared_ptr<Texture> Texture::fromBitmap(Bitmap pixels) {

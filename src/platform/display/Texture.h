@@ -2,14 +2,18 @@
 //
 // Both are counted: an image holds its Texture and a Texture holds its base, so freeing an atlas never
 // pulls the pixels from under an image still shown. A base keeps its pixels in memory so the renderer can
-// upload them again after the GL context was lost; the upload happens when the base is first drawn.
+// upload them again after the GL context was lost; the upload happens when the base is first drawn. A
+// base given a source (the file it was read from) lets go of its pixels once they are uploaded, so that
+// a picture is not held twice, and takes them from the source again when they are asked for.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Geometry.h"
@@ -23,14 +27,28 @@ public:
     TextureBase& operator=(const TextureBase&) = delete;
     ~TextureBase();
 
-    int width() const { return pixels_.width(); }
-    int height() const { return pixels_.height(); }
-    const Bitmap& pixels() const { return pixels_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // The picture; one that was let go of is taken from the source again (and kept until uploaded).
+    const Bitmap& pixels() const;
+
+    // Where the pixels can be had again. A picture that does not come again the same size is replaced
+    // by a transparent one of its size, so that the frames cut from it stay where they were.
+    void setSource(std::function<std::optional<Bitmap>()> source) { source_ = std::move(source); }
+    // Lets go of the pixels when a source can give them again; the renderer calls it after uploading.
+    void dropPixels();
+    bool holdsPixels() const { return !pixels_.empty() || width_ == 0 || height_ == 0; }
 
     // Replaces a part of the picture (a glyph in a glyph atlas, say); uploaded before the next draw.
     void update(const Bitmap& part, int x, int y);
     // Replaces the whole picture, which may change its size.
     void replace(Bitmap pixels);
+
+    // Whether every pixel of the box [left, right) x [top, bottom) of the picture, cut to it, is fully
+    // opaque. Such a part can be drawn without blending, which on a software rasteriser costs a third of
+    // a blended one. Answered from a map of the opaque runs of each row, built when first asked after
+    // the pixels changed.
+    bool opaqueIn(int left, int top, int right, int bottom) const;
 
     // Bilinear filtering (true) or nearest pixel.
     bool smoothing() const { return smoothing_; }
@@ -48,10 +66,21 @@ public:
     };
     GpuState& gpu() { return gpu_; }
 
+    // Builds now the map that opaqueIn builds when first asked: off the loop's thread, say.
+    void mapOpaqueRuns() const;
+
 private:
-    Bitmap pixels_;
+    mutable Bitmap pixels_;
+    int width_ = 0;
+    int height_ = 0;
+    std::function<std::optional<Bitmap>()> source_;
     bool smoothing_ = true;
     GpuState gpu_;
+    // The opaque runs [first, second) of row y are runs_[rowStart_[y]] up to runs_[rowStart_[y + 1]].
+    // A picture of too many runs to be worth the map keeps an empty one, which answers "not opaque".
+    mutable bool runsMapped_ = false;
+    mutable std::vector<std::uint32_t> rowStart_;
+    mutable std::vector<std::pair<std::uint16_t, std::uint16_t>> runs_;
 };
 
 class Texture {

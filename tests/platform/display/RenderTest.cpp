@@ -220,6 +220,81 @@ TEST_F(Render, TexturesAreCountedAndComeBackAfterTheContextIsLost) {
     EXPECT_EQ(shot.pixel(8, 8), 0xFFFF0000u);
 }
 
+// Large pictures are drawn the cheaper way where that changes no pixel: opaque parts without blending,
+// one-to-one parts without filtering. What is not opaque must still let the background through.
+TEST_F(Render, LargeOpaquePartsSkipBlendingYetHolesAndFadesStillShowWhatIsBeneath) {
+    app->stage().setColor(0x0000FF);
+    // Large enough to be sorted out; the right half has a hole near its top-left corner.
+    Bitmap b(512, 256, 0xFFFF0000);
+    for (int y = 20; y < 24; ++y)
+        for (int x = 296; x < 300; ++x) b.setPixel(x, y, 0x00000000);
+    auto base = Texture::fromBitmap(std::move(b));
+    struct Case {
+        const char* what;
+        Rectangle region;
+        double scale;
+        int probeX, probeY;
+        std::uint32_t expected;
+    };
+    const Case cases[] = {
+        {"opaque, one to one", {0, 0, 256, 256}, 1, 10, 10, 0xFFFF0000},
+        {"opaque, scaled", {0, 0, 256, 256}, 1.5, 50, 50, 0xFFFF0000},
+        {"holed, one to one", {256, 0, 256, 256}, 1, 41, 21, 0xFF0000FF},
+        {"holed, scaled", {256, 0, 256, 256}, 1.5, 62, 32, 0xFF0000FF},
+    };
+    for (const Case& c : cases) {
+        app->root().removeChildren();
+        auto img = std::make_shared<Image>(Texture::fromTexture(base, c.region));
+        img->setScale(c.scale);
+        app->root().addChild(img);
+        EXPECT_EQ(app->screenshot().pixel(c.probeX, c.probeY), c.expected) << c.what;
+    }
+    // Half faded: blended, so half of the background shows.
+    app->root().removeChildren();
+    auto half = std::make_shared<Image>(Texture::fromTexture(base, {0, 0, 256, 256}));
+    half->setAlpha(0.5);
+    app->root().addChild(half);
+    std::uint32_t mixed = app->screenshot().pixel(10, 10);
+    EXPECT_NEAR(channel(mixed, 16), 128, 2);
+    EXPECT_NEAR(channel(mixed, 0), 128, 2);
+
+    EXPECT_TRUE(base->base()->opaqueIn(0, 0, 256, 256));
+    EXPECT_FALSE(base->base()->opaqueIn(256, 0, 512, 256));
+    EXPECT_FALSE(base->base()->opaqueIn(299, 23, 300, 24)) << "the hole's last pixel";
+    EXPECT_TRUE(base->base()->opaqueIn(300, 0, 512, 256));
+    EXPECT_TRUE(base->base()->opaqueIn(-10, -10, 20, 20)) << "cut to the picture";
+    EXPECT_FALSE(base->base()->opaqueIn(10, 10, 10, 20)) << "an empty box";
+    base->base()->update(Bitmap(1, 1, 0x80FFFFFF), 5, 5);
+    EXPECT_FALSE(base->base()->opaqueIn(0, 0, 256, 256)) << "a change is seen";
+}
+
+// A picture that can be read again is kept only on the GPU, and read again when the context is lost.
+TEST_F(Render, APictureWithASourceIsHeldOnceAndReadAgainAfterTheContextIsLost) {
+    int reads = 0;
+    auto texture = Texture::fromBitmap(Bitmap(16, 16, 0xFF00FF00));
+    texture->base()->setSource([&]() -> std::optional<Bitmap> {
+        ++reads;
+        return Bitmap(16, 16, 0xFF00FF00);
+    });
+    auto img = std::make_shared<Image>(texture);
+    app->root().addChild(img);
+    EXPECT_EQ(app->screenshot().pixel(8, 8), 0xFF00FF00u);
+    EXPECT_FALSE(texture->base()->holdsPixels());
+    EXPECT_EQ(texture->base()->width(), 16);
+    EXPECT_EQ(reads, 0);
+
+    app->simulateContextLoss();
+    EXPECT_EQ(app->screenshot().pixel(8, 8), 0xFF00FF00u);
+    EXPECT_EQ(reads, 1);
+    EXPECT_FALSE(texture->base()->holdsPixels());
+
+    // A source that no longer gives the picture leaves it transparent, at its size.
+    texture->base()->setSource([]() -> std::optional<Bitmap> { return std::nullopt; });
+    app->simulateContextLoss();
+    EXPECT_EQ(app->screenshot().pixel(8, 8), 0xFF000000u);
+    EXPECT_EQ(texture->base()->pixels().width(), 16);
+}
+
 TEST_F(Render, FiltersGreyBlurAndGlow) {
     auto grey = std::make_shared<Quad>(30, 30, 0xFF0000);
     auto cm = std::make_shared<ColorMatrixFilter>();

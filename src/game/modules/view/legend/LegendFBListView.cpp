@@ -36,7 +36,8 @@ const TeamStat* teamStat() {
 }  // namespace
 
 LegendFBListView::LegendFBListView() : BaseView(UIType::ECTYPE) {
-    copy_ = copyShown();
+    // Opened before a copy was chosen (by a link, say), the list shows the first copy.
+    copy_ = std::max(1, copyShown());
     addAtlas("legend_" + std::to_string(copy_));
     addAtlas("legendbase");
     isDestroyAts = true;

@@ -47,7 +47,11 @@ std::shared_ptr<DisplayObject> wildcardItem(int count) {
 }
 }  // namespace
 
-TranferEffect::TranferEffect() : BaseView(UIType::TRANFER_EFFECT) {}
+TranferEffect::TranferEffect() : BaseView(UIType::TRANFER_EFFECT) {
+    // The market has these loaded already; opened on its own the effect brings them itself.
+    addAtlas("drawCardEffect");
+    addAtlas("newCard");
+}
 
 void TranferEffect::initView() {
     setFrameRate(60);

@@ -151,6 +151,8 @@ TEST_F(MarketScreens, TheNormalPackCountsDownAndTheBonusCardIsClaimed) {
     ASSERT_TRUE(market);
     auto* draw = dynamic_cast<DrawCard*>(market->panel(PlayerMarketView::DRAW_PANEL));
     auto* normal = draw->bag(BagItem::BAG1);
+    // The screen's pictures may take a while to arrive: count from when it shows.
+    stat.normalCardTime = static_cast<double>(Core::getServerTime() + 90 * 1000 + 500);
     run(0.1);
     EXPECT_TRUE(normal->coolingDown());
     EXPECT_EQ(normal->countdownText(), "01:30");

@@ -54,7 +54,11 @@ public:
         if (juggler()) juggler()->remove(this);
         dispose();
         progress_(1.0);
+        for (auto& follower : followers_) follower(1.0);
     }
+
+    // A caller whose files joined this load hears once, when it ends.
+    void follow(Callback<double> done) { followers_.push_back(std::move(done)); }
 
 private:
     // Starts decoding the first pictures of the queue, as many at once as there are workers.
@@ -76,6 +80,7 @@ private:
 
     AssetManager& owner_;
     Callback<double> progress_;
+    std::vector<Callback<double>> followers_;
     std::size_t total_;
     std::size_t done_ = 0;
 };
@@ -133,7 +138,8 @@ void AssetManager::enqueueBytes(std::string name, std::string extension, std::ve
 
 void AssetManager::loadQueue(const Callback<double>& progress) {
     if (loader_) {
-        log::warn("assets", "a queue is already loading; the new files join it");
+        // The new files join the load under way, and their caller hears when it ends.
+        loader_->follow(progress);
         return;
     }
     // Pictures first, so that atlas descriptions find theirs.

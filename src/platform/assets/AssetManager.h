@@ -49,7 +49,8 @@ public:
     std::size_t queued() const { return queue_.size(); }
 
     // Loads the queue over the next frames (in the loop's juggler), calling `progress` with 0..1 after
-    // each file and with exactly 1 at the end. A file that fails is logged and skipped.
+    // each file and with exactly 1 at the end. A file that fails is logged and skipped. Asked while a load
+    // runs, the new files join it and `progress` is called with 1 once when it ends.
     void loadQueue(const Callback<double>& progress);
     // Loads the whole queue now.
     void loadQueueNow();

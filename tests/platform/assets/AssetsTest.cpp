@@ -136,5 +136,31 @@ TEST(AssetManager, LoadsAQueueOverFramesWithProgress) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(AssetManager, FilesAskedForDuringALoadJoinItAndTheirCallerHearsOnceItEnds) {
+    auto dir = std::filesystem::temp_directory_path() / ("dugout-join-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    for (int i = 0; i < 6; ++i) {
+        auto bytes = png(64, 64);
+        std::ofstream(dir / ("p" + std::to_string(i) + ".png"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+    Juggler::main().purge();
+    AssetManager assets;
+    auto owner = std::make_shared<Sprite>();
+    std::vector<double> first, second;
+    for (int i = 0; i < 5; ++i) assets.enqueue(dir / ("p" + std::to_string(i) + ".png"));
+    assets.loadQueue(Callback<double>::bind(owner, [&](double p) { first.push_back(p); }));
+    ASSERT_TRUE(assets.loading());
+    assets.enqueue(dir / "p5.png");
+    assets.loadQueue(Callback<double>::bind(owner, [&](double p) { second.push_back(p); }));
+    for (int i = 0; i < 100 && assets.loading(); ++i) Juggler::main().advanceTime(1.0 / 30);
+    EXPECT_FALSE(assets.loading());
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.back(), 1.0);
+    EXPECT_EQ(second, std::vector<double>{1.0});
+    EXPECT_TRUE(assets.findTexture("p5"));
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace dugout

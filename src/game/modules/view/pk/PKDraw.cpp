@@ -64,7 +64,7 @@ void loadImages(const std::vector<std::string>& names, const Callback<double>& d
         assets.enqueue(path);
         ++queued;
     }
-    if (queued == 0 || assets.loading()) {
+    if (queued == 0) {
         done(1);
         return;
     }

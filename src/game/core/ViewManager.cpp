@@ -159,12 +159,13 @@ std::vector<int> ViewManager::registeredIds() const {
 }
 
 std::shared_ptr<BaseView> ViewManager::openView(int id, bool closeOther) {
+    // A feature the club has not opened yet explains itself with a toast and changes nothing, whether or
+    // not its screen is here.
+    if (auto& fun = GameManager::getInstance().funManager; fun && !fun->isCanOpenView(id)) return nullptr;
     if (!isRegistered(id)) {
         log::debug("ViewManager", "！！！找不到要打开的视图ID:{}", id);
         id = UIType::MAIN_FACE;
     }
-    // A feature the club has not opened yet explains itself with a toast and changes nothing.
-    if (auto& fun = GameManager::getInstance().funManager; fun && !fun->isCanOpenView(id)) return nullptr;
     if (ScreenHooks::isCanOpenView && !ScreenHooks::isCanOpenView(id)) return nullptr;
     std::shared_ptr<BaseView> view = getView(id);
     if (ScreenHooks::guideDestroy) ScreenHooks::guideDestroy();

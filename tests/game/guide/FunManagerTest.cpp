@@ -4,8 +4,11 @@
 
 #include <vector>
 
+#include "game/core/BaseView.h"
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
+#include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/LanguageCofObj.h"
 #include "game/manager/PlayerManager.h"
@@ -88,6 +91,24 @@ TEST_F(FunManagerTest, ARefusalToastsTheReasonAndTheFeatureName) {
     gm.playerManager->team->grade = 14;
     EXPECT_TRUE(gm.funManager->isCanOpenView(129));
     EXPECT_EQ(toasts, (std::vector<std::string>{"球队14级开放竞技场", "6级可以领取礼包！"}));
+}
+
+// A locked feature toasts its grade even when its screen is not here; an open one without a screen leads
+// to the main face.
+TEST_F(FunManagerTest, ALockedFeatureWithoutItsScreenToastsRatherThanOpeningTheMainFace) {
+    auto views = std::make_shared<ViewManager>();
+    views->registerView(UIType::MAIN_FACE, [] { return std::make_shared<BaseView>(UIType::MAIN_FACE); });
+    gm.viewManager = views;
+    gm.playerManager->team->grade = 5;
+    EXPECT_EQ(views->openView(129), nullptr);
+    EXPECT_EQ(toasts, (std::vector<std::string>{"球队14级开放竞技场"}));
+    EXPECT_FALSE(views->isOpenView(UIType::MAIN_FACE));
+    gm.playerManager->team->grade = 14;
+    auto opened = views->openView(129);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->viewId, UIType::MAIN_FACE);
+    views->destroy();
+    gm.viewManager.reset();
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/anim/Clock.h"
 #include "platform/anim/Juggler.h"
@@ -84,6 +87,13 @@ App::App(AppOptions options)
       overlay_(std::make_shared<Sprite>()),
       renderer_(std::make_unique<Renderer>()),
       frameRate_(std::clamp(options_.frameRate, 1, 240)) {
+#if defined(__GLIBC__)
+    // Pictures are megabytes each and come and go with the screens. The allocator would raise its
+    // threshold for giving such blocks to the system after the first is freed, and then keep the freed
+    // pages of every thread that decoded one: fixed, each goes back to the system when it is freed.
+    static const bool fixedThreshold = mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
+    (void)fixedThreshold;
+#endif
     root_->setName("root");
     overlay_->setName("overlay");
     stage_->addChild(root_);

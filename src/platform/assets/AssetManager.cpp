@@ -33,11 +33,16 @@ public:
         auto keep = sharedFrom(this);
         auto start = std::chrono::steady_clock::now();
         const auto budget = std::chrono::milliseconds(8);
+        bool first = true;
         while (!owner_.queue_.empty()) {
             decodeAhead();
             Item& front = owner_.queue_.front();
-            // A picture still decoding is waited for within the frame's budget only.
-            if (front.decoded.valid() && front.decoded.wait_until(start + budget) != std::future_status::ready) return;
+            // Every frame takes at least one file, as it would decoding it itself; a later picture still
+            // decoding is waited for within the frame's budget only.
+            if (!first && front.decoded.valid() &&
+                front.decoded.wait_until(start + budget) != std::future_status::ready)
+                return;
+            first = false;
             Item item = std::move(owner_.queue_.front());
             owner_.queue_.erase(owner_.queue_.begin());
             owner_.loadQueued(item);
@@ -61,12 +66,13 @@ public:
     void follow(Callback<double> done) { followers_.push_back(std::move(done)); }
 
 private:
-    // Starts decoding the first pictures of the queue, as many at once as there are workers.
+    // Starts decoding the first pictures of the queue, as many at once as there are workers: two, since
+    // each holds a decoded picture two or three times over while it works.
     void decodeAhead() {
         // The decoders' libraries are readied here, once, rather than by the first of several workers.
         static const bool decodersReady = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
         (void)decodersReady;
-        static const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 4);
+        static const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 2);
         std::size_t running = 0;
         for (Item& item : owner_.queue_) {
             if (running == workers) break;

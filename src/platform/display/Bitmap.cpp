@@ -102,9 +102,13 @@ std::optional<Bitmap> Bitmap::decode(std::span<const std::uint8_t> bytes, std::s
     if (!rw) return fail(SDL_GetError());
     SDL_Surface* loaded = IMG_Load_RW(rw, 1);
     if (!loaded) return fail(std::string("damaged image: ") + IMG_GetError());
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return fail(SDL_GetError());
+    // Most pictures decode as RGBA already and need no converted copy.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!rgba) return fail(SDL_GetError());
+    }
     Bitmap out(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int row = 0; row < rgba->h; ++row)

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <pugixml.hpp>
 
+#include "../platform/io/TempDir.h"
 #include "ArtBuilder.h"
 #include "BitmapFont.h"
 
@@ -13,8 +14,8 @@ namespace dugout::pack {
 namespace {
 
 TEST(BitmapFont, HoldsEveryCharacterOfItsTextsOnOnePage) {
-    fs::path dir = fs::temp_directory_path() / "dugout-font-test";
-    fs::create_directories(dir);
+    test::TempDir temp;
+    const fs::path& dir = temp.path();
     std::ofstream(dir / "words.tsv") << "100\t球队升级，实力 1,284！\n101\t\xff broken bytes\n";
     FontOptions o;
     o.fontPath = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
@@ -40,7 +41,6 @@ TEST(BitmapFont, HoldsEveryCharacterOfItsTextsOnOnePage) {
     EXPECT_EQ(static_cast<int>(ids.size()), r.characters);
     for (char32_t c : codePoints("球队升级，实力！AZaz09")) EXPECT_TRUE(ids.count(c)) << static_cast<uint32_t>(c);
     EXPECT_TRUE(fs::is_symlink(dir / "out/font.atf"));
-    fs::remove_all(dir);
 }
 
 TEST(BitmapFont, RefusesAFontItCannotRead) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../platform/io/TempDir.h"
 #include "Manifest.h"
 #include "SourceError.h"
 
@@ -58,8 +59,8 @@ TEST(Manifest, RepeatsALineForEveryCombination) {
 }
 
 TEST(Manifest, FollowsTheRowsOfATable) {
-    auto dir = std::filesystem::temp_directory_path() / "dugout-manifest-test";
-    std::filesystem::create_directories(dir);
+    test::TempDir temp;
+    const auto& dir = temp.path();
     std::ofstream(dir / "t_prop.tsv") << "equipmentId\tname\n# a note\n27\t经验卡\n28\t金币袋\n27\t又一张\n";
     std::vector<std::string> read;
     auto tables = tableColumns(dir.string(), &read);
@@ -80,7 +81,6 @@ TEST(Manifest, FollowsTheRowsOfATable) {
     } catch (const SourceError& e) {
         EXPECT_NE(std::string(e.what()).find("t_prop.tsv:1: no column 'nothing'"), std::string::npos);
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

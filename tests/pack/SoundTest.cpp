@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "../platform/io/TempDir.h"
 #include "ArtBuilder.h"
 #include "SoundSynth.h"
 #include "SourceError.h"
@@ -50,13 +51,13 @@ TEST(Sound, ReportsMistakesAtTheirLine) {
 }
 
 TEST(Sound, WritesAnMp3) {
-    auto path = (std::filesystem::temp_directory_path() / "dugout-sound-test/click.mp3").string();
+    test::TempDir temp;
+    auto path = (temp / "click.mp3").string();
     writeMp3(synthesise(parseSounds("s", "a click\n")[0], "s", 22050), 22050, 48, path);
     std::string bytes = readFile(path);
     ASSERT_GT(bytes.size(), 100u);
     EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xffu);  // an MPEG frame sync
     EXPECT_EQ(static_cast<unsigned char>(bytes[1]) & 0xe0u, 0xe0u);
-    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }
 
 }  // namespace

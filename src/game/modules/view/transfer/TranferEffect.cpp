@@ -47,7 +47,11 @@ std::shared_ptr<DisplayObject> wildcardItem(int count) {
 }
 }  // namespace
 
-TranferEffect::TranferEffect() : BaseView(UIType::TRANFER_EFFECT) {}
+// The market that opens the reveal has its atlas in; listed here it stays in while the reveal is up, even if
+// the market closes first.
+TranferEffect::TranferEffect() : BaseView(UIType::TRANFER_EFFECT) {
+    addAtlas("drawCardEffect");
+}
 
 void TranferEffect::initView() {
     setFrameRate(60);

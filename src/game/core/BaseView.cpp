@@ -55,9 +55,12 @@ void BaseView::loadView() {
     for (const auto& url : resUrl_) {
         if (files::extension(url) == ".xml") continue;  // only marks its picture as an atlas
         std::string name = entryName(url);
-        if (assets.getTextureAtlas(name) || assets.findTexture(name)) continue;
+        // An atlas is in once its description is: its picture alone may be the first half of another
+        // screen's load still under way.
+        const bool atlas = joined.find(name + ".xml") != std::string::npos;
+        if (atlas ? assets.getTextureAtlas(name) != nullptr : assets.findTexture(name) != nullptr) continue;
         toLoad.push_back(url);
-        if (joined.find(name + ".xml") != std::string::npos) toLoad.push_back(Config::getViewResourceUrlXML(name));
+        if (atlas) toLoad.push_back(Config::getViewResourceUrlXML(name));
     }
     if (toLoad.empty()) {
         loadResourceOver();

@@ -329,6 +329,11 @@ void TranferEffect::onSpeedTouch(Event& event) {
 }
 
 void TranferEffect::onSpeed() {
+    // Nothing was drawn (the reveal was opened without a draw's result): a tap offers the way out.
+    if (result_.empty() && items_.empty() && !pending_) {
+        showBtn();
+        return;
+    }
     speed_ = kFastSpeed;
     setClipSpeed(kFastSpeed);
 }

@@ -245,6 +245,9 @@ bool ServiceManager::close() {
 
 void ServiceManager::onClosed() {
     log::info(kTag, "[ServiceManager]::connection closed.");
+    // Nothing sent on the closed connection will be answered, wherever the player was (the server list's
+    // login as much as a screen of the game): its calls, and the overlay they hold up, go now.
+    destroy();
     serviceEvent.emit(ServiceEvent{ServiceEvent::EVENT_CLOSE});
 }
 

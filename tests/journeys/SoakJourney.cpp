@@ -3,7 +3,8 @@
 // it does, the client neither crashes nor strands the player: once the network is quiet no wait overlay or
 // touch lock remains and some control leads on.
 //
-// DUGOUT_SOAK=full plays 100,000 actions and DUGOUT_SOAK=short 250; DUGOUT_SOAK_ACTIONS=n plays n.
+// A plain run plays a short soak of 300 actions (about a minute and a half under the sanitizers);
+// DUGOUT_SOAK=full plays 100,000 (./check soak); DUGOUT_SOAK_ACTIONS=n plays n.
 // DUGOUT_SEED=n repeats a run; the seed is printed before the first action, so that a crash shows it too.
 #include <gtest/gtest.h>
 
@@ -18,12 +19,14 @@
 
 #include "Journey.h"
 #include "game/core/BaseView.h"
+#include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
 #include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/login/LoginManager.h"
 #include "game/net/NetManager.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "net/ServiceManager.h"
@@ -31,18 +34,17 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Event.h"
 #include "platform/display/Stage.h"
+#include "platform/text/TextInput.h"
 
 namespace dugout {
 namespace {
 
 using Fault = test::Sandbox::Fault;
 
-// 0 when no soak is asked for.
 int soakActions() {
+    if (const char* n = std::getenv("DUGOUT_SOAK_ACTIONS"); n && *n) return std::max(2, std::atoi(n));
     const char* mode = std::getenv("DUGOUT_SOAK");
-    if (!mode || !*mode) return 0;
-    if (const char* n = std::getenv("DUGOUT_SOAK_ACTIONS")) return std::max(2, std::atoi(n));
-    return std::string_view(mode) == "full" ? 100000 : 250;
+    return mode && std::string_view(mode) == "full" ? 100000 : 300;
 }
 
 // What the player can press: a visible object that listens to touches and that a touch at its middle
@@ -140,7 +142,16 @@ protected:
         if (why.empty()) return why;
         why += " open:";
         if (auto& views = gm().viewManager) {
-            for (const auto& v : views->openScreens()) why += " " + std::to_string(v->viewId);
+            for (const auto& v : views->openScreens()) {
+                why += " " + std::to_string(v->viewId);
+                // Whatever keeps its controls from the player: a hidden, faded or untouchable ancestor.
+                for (DisplayObject* o = v.get(); o; o = o->rawParent()) {
+                    if (!o->visible() || o->alpha() <= 0 || !o->touchable())
+                        why += " [" + o->name() + (o->visible() ? "" : " hidden") +
+                               (o->alpha() > 0 ? "" : " transparent") + (o->touchable() ? "" : " untouchable") + "]";
+                }
+                if (!v->rawParent()) why += " [off the stage]";
+            }
         }
         why += "; on show:";
         for (const auto& t : visibleTexts()) why += " | " + t;
@@ -161,6 +172,35 @@ protected:
         Rectangle r = enter->bounds(&app().stage());
         return reaches(app().stage().hitTest({r.x + r.width / 2, r.y + r.height / 2}), enter);
     }
+
+    // The login as logIn plays it, where a dropped connection or a refused reply may take any screen of it
+    // away: the player plays on from what he is shown, and nothing here fails.
+    void tryLogIn() {
+        Config::rootUrl = sandbox().webRoot();
+        const std::string club = "随机球队";
+        gm().loginManager->openCreateTeam = [this, club] {
+            auto& login = *gm().loginManager;
+            login.creatRole(club, 0, Callback<>::bind(gm().loginManager, [&login] { login.getRoleList(); }));
+        };
+        auto* name = dynamic_cast<TextInput*>(find("login.name"));
+        if (!name) return;
+        name->setText(account);
+        tapAt(find("login.enter"));
+        if (!advanceUntil([&] { return find("select.enter") != nullptr; }, 20)) return;
+        advance(0.5);
+        if (gm().viewManager->isOpenView(UIType::BRIO_SELECT_VIEW)) {
+            if (!advanceUntil([&] { return find("servers.slot0") != nullptr; }, 5)) return;
+            tapAt(find("servers.slot0"));
+            advanceUntil([&] { return !gm().viewManager->isOpenView(UIType::BRIO_SELECT_VIEW); }, 5);
+        }
+        settle();
+        tapAt(find("select.enter"));
+    }
+
+    void tapAt(DisplayObject* target) {
+        if (target) tapOn(*target);
+    }
+    using Journey::tapAt;
 
     void tapControl(Chance& chance) {
         auto list = controls();
@@ -195,21 +235,32 @@ protected:
         advance(kFrame);
     }
 
-    // The next registered screen not yet reached, opened as a link in a text or a notice would open it.
+    // The next registered screen not yet reached, opened over what is on show: a full screen covers it and
+    // leads on with its own buttons, a dialog stands over it as in the game. (Opened in place of every other
+    // screen, a dialog or an overlay that the game only ever puts over its screen would strand the player
+    // where no player can go.)
     void openScreen(Chance& chance) {
         auto& views = gm().viewManager;
         if (!views || Core::status != GameStatus::NORMAL) return tapControl(chance);
-        auto ids = views->registeredIds();
-        std::vector<int> left;
-        for (int id : ids) {
-            if (!reached.count(id)) left.push_back(id);
+        // The registry is walked in turn, passing over what has been reached, so that a screen refused once
+        // (a feature not open yet, a screen busy) comes round again; once all are reached, any.
+        const auto ids = views->registeredIds();
+        int id = ids[static_cast<std::size_t>(chance.between(0, static_cast<std::int64_t>(ids.size()) - 1))];
+        for (std::size_t k = 0; k < ids.size(); ++k) {
+            const int next = ids[(tried + k) % ids.size()];
+            if (reached.count(next)) continue;
+            id = next;
+            tried += k + 1;
+            break;
         }
-        const auto& from = left.empty() ? ids : left;
-        int id = left.empty()
-                     ? from[static_cast<std::size_t>(chance.between(0, static_cast<std::int64_t>(from.size()) - 1))]
-                     : from[static_cast<std::size_t>(tried++) % from.size()];
-        // Given time to load and build, as the player looks at what he opened.
-        if (auto view = views->openView(id)) advanceUntil([&] { return view->isInit || !view->openState; }, 10);
+        // Given time to load and build, as the player looks at what he opened. A screen built and closed at
+        // once, having nothing to show, has answered too; one that stays unbuilt waits for what the screen
+        // that leads to it hands over (a stage, a card, a match), and is reached only through that screen.
+        if (auto view = views->openView(id, false)) {
+            advanceUntil([&] { return view->isInit || !view->openState; }, 10);
+            if (view->isInit) reached.insert(id);
+            if (!view->isInit && view->openState) waiting.insert(id);
+        }
         noteReached();
     }
 
@@ -227,7 +278,7 @@ protected:
         if (atLogin() && r < 0.8) {
             // Under the armed faults the login may not reach the game, and a second club made on the creation
             // screen puts the club chooser in its way: the player plays on from what he is shown.
-            logIn(account, "随机球队");
+            tryLogIn();
             return;
         }
         r = chance.uniform();
@@ -279,6 +330,11 @@ protected:
                 quieten();
                 // A match plays on without a control to press until its end.
                 advanceUntil([&] { return !controls().empty(); }, 300);
+                // An announcement over the whole screen goes on with a tap anywhere: the player taps.
+                for (int tap = 0; tap < 5 && controls().empty(); ++tap) {
+                    tapAt(app().stage().stageWidth() / 2, app().stage().stageHeight() / 2);
+                    advance(1);
+                }
                 noteReached();
                 if (std::string why = stuck(); !why.empty()) ADD_FAILURE() << "the player is stuck:" << why;
             }
@@ -299,6 +355,7 @@ protected:
 
     std::string account;
     std::set<int> reached;
+    std::set<int> waiting;
     std::size_t tried = 0;
     int done = 0;
     int failures = 0;
@@ -306,9 +363,6 @@ protected:
 
 TEST_F(SoakJourney, ARandomPlayerOnANewClubAndTheVeteranNeverCrashesOrGetsStuck) {
     const int total = soakActions();
-    // Until the faults that it still finds are mended it plays only when asked for: ./check soak, or
-    // DUGOUT_SOAK=short.
-    if (total == 0) GTEST_SKIP() << "DUGOUT_SOAK=short or full plays the random player";
     std::printf("soak: seed %llu, %d actions (DUGOUT_SEED=%llu repeats it)\n", static_cast<unsigned long long>(seed),
                 total, static_cast<unsigned long long>(seed));
     std::fflush(stdout);
@@ -331,14 +385,20 @@ TEST_F(SoakJourney, ARandomPlayerOnANewClubAndTheVeteranNeverCrashesOrGetsStuck)
     enterGame(account, "随机球队");
     play(chance, total - total / 2, jumpShare);
 
-    std::string unreached;
+    std::string unreached, throughOthers;
     if (gm().viewManager) {
         for (int id : gm().viewManager->registeredIds()) {
-            if (!reached.count(id)) unreached += " " + std::to_string(id);
+            if (reached.count(id)) continue;
+            if (waiting.count(id)) {
+                throughOthers += " " + std::to_string(id);
+            } else {
+                unreached += " " + std::to_string(id);
+            }
         }
     }
     EXPECT_EQ(unreached, "") << "registered screens the player never reached";
-    std::printf("soak: %zu screens reached (%zu on the new club)\n", reached.size(), newClub.size());
+    std::printf("soak: %zu screens reached (%zu on the new club); not yet reached through what leads to them:%s\n",
+                reached.size(), newClub.size(), throughOthers.empty() ? " none" : throughOthers.c_str());
     std::printf("soak: %d actions, %d failures\n", done, failures);
     std::fflush(stdout);
     EXPECT_EQ(failures, 0);

@@ -65,7 +65,12 @@ DisplayObject* findBelow(DisplayObject* root, std::string_view name) {
 
 void Journey::SetUp() {
     log::setMissingHandler([this](std::string_view kind, std::string_view name) {
-        missing_.push_back(std::string(kind) + " " + std::string(name));
+        // With the screens then open, which tell whose picture it was.
+        std::string open;
+        if (auto& views = gm().viewManager) {
+            for (const auto& v : views->openScreens()) open += " " + std::to_string(v->viewId);
+        }
+        missing_.push_back(std::string(kind) + " " + std::string(name) + " (open:" + open + ")");
     });
     dataDir =
         std::filesystem::temp_directory_path() / ("dugout-journey-" + std::to_string(::getpid()) + "-" +

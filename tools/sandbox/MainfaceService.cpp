@@ -1,5 +1,6 @@
-// What the main face asks of the server beyond the login snapshot: the unread mail count and the online-time
-// gift's claim, which pays the gift's coins and offers the next gift of the day until the last is taken.
+// What the main face asks of the server beyond the login snapshot: the unread mail count, the online-time
+// gift's claim, which pays the gift's coins and offers the next gift of the day until the last is taken, and
+// the purchase of salary cap.
 #include "Services.h"
 #include "World.h"
 
@@ -23,6 +24,35 @@ const Services::Answer noReadCount("MailService.getNoReadCount", [](Call& call) 
         if (!mail.value("read", false)) ++unread;
     }
     return json{{"noRead", unread}};
+});
+
+// Salary cap bought by the club: setting 24 gives the cap a purchase adds and the price of each purchase in
+// turn; the first is paid in coins, the later ones in coupons.
+const Services::Answer addSelfSalary("TeamService.addSelfSalary", [](Call& call) {
+    json rule = json::object();
+    for (const auto& row : call.world.state()["settings"]) {
+        if (row.value("id", 0) != 24) continue;
+        const auto& v = row["value"];
+        rule = v.is_string() ? json::parse(v.get<std::string>(), nullptr, false) : v;
+    }
+    if (rule.is_discarded() || !rule.is_object()) rule = json::object();
+    auto& team = call.club()["team"];
+    const auto costs = rule.value("salaryCost", json::array());
+    const auto bought = team.value("selfSalaryCapCount", 0LL);
+    if (bought < 0 || bought >= static_cast<long long>(costs.size())) {
+        throw ServiceError{ErrorCode::kBadParameter, "no salary cap left to buy"};
+    }
+    const auto price = costs[static_cast<std::size_t>(bought)].get<long long>();
+    const char* currency = bought == 0 ? "fp" : "fk";
+    if (team.value(currency, 0LL) < price) throw ServiceError{ErrorCode::kBadParameter, "not enough to pay"};
+    const auto added = rule.value("addSalary", 0LL);
+    team[currency] = team.value(currency, 0LL) - price;
+    team["selfSalaryCapCount"] = bought + 1;
+    team["selfSalaryCap"] = team.value("selfSalaryCap", 0LL) + added;
+    team["totalSalaryCap"] = team.value("totalSalaryCap", 0LL) + added;
+    call.world.changed();
+    call.push("TeamService.userTeamUpdated", team);
+    return json{{"result", 0}};
 });
 
 const Services::Answer countDownReward("TeamService.getCountDownReward", [](Call& call) {

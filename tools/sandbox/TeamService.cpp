@@ -1,4 +1,4 @@
-// The account's clubs: listing, creating, logging into one, and the heartbeat.
+// The account's clubs: listing, creating, renaming, logging into one, and the heartbeat.
 #include "Clubs.h"
 #include "Gifts.h"
 #include "Services.h"
@@ -62,6 +62,24 @@ const Services::Answer createTeam("TeamService.createTeam", [](Call& call) {
     }
     auto teamId = call.world.createClub(call.session.account, name, static_cast<int>(lineupId));
     return json{{"result", teamId}};
+});
+
+// The rename that the server asks for: the same width and uniqueness rules as a new club's name.
+const Services::Answer changeTeamName("TeamService.changeTeamName", [](Call& call) {
+    auto name = call.required("name");
+    auto width = gbkWidth(name);
+    if (width < 4 || width > 12) {
+        throw ServiceError{ErrorCode::kBadParameter, "a team name is 4 to 12 bytes wide"};
+    }
+    auto& club = call.club();
+    if (club["team"].value("teamName", "") != name && nameTaken(call.world, name)) {
+        throw ServiceError{kNameTaken, "the team name is taken"};
+    }
+    club["team"]["teamName"] = name;
+    club["team"]["changeNameStatus"] = 0;
+    call.world.changed();
+    call.push("TeamService.userTeamUpdated", club["team"]);
+    return json{{"result", 0}};
 });
 
 const Services::Answer teamLogin("TeamService.teamLogin", [](Call& call) {

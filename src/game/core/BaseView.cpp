@@ -55,9 +55,12 @@ void BaseView::loadView() {
     for (const auto& url : resUrl_) {
         if (files::extension(url) == ".xml") continue;  // only marks its picture as an atlas
         std::string name = entryName(url);
-        if (assets.getTextureAtlas(name) || assets.findTexture(name)) continue;
+        // An atlas is in once its description is: its picture alone may be the first half of another
+        // screen's load still under way.
+        const bool atlas = joined.find(name + ".xml") != std::string::npos;
+        if (atlas ? assets.getTextureAtlas(name) != nullptr : assets.findTexture(name) != nullptr) continue;
         toLoad.push_back(url);
-        if (joined.find(name + ".xml") != std::string::npos) toLoad.push_back(Config::getViewResourceUrlXML(name));
+        if (atlas) toLoad.push_back(Config::getViewResourceUrlXML(name));
     }
     if (toLoad.empty()) {
         loadResourceOver();
@@ -79,17 +82,29 @@ void BaseView::loadView() {
 
 void BaseView::onLoadProgress(double ratio) {
     if (ratio < 1) return;
+    // The overlay goes with the load that raised it, whether or not the screen is then built: one that
+    // still waits for what it shows (a stage, a card) waits without it.
+    releaseOverlay();
     loadResourceOver();
-    if (!isDestroyAts) resUrl_.clear();
+}
+
+void BaseView::releaseOverlay() {
+    if (holdsOverlay_ && Game::waitContainer) Game::waitContainer->hide();
+    holdsOverlay_ = false;
 }
 
 void BaseView::loadResourceOver() {
     if (!openState) return;
-    if (holdsOverlay_ && Game::waitContainer) Game::waitContainer->hide();
-    holdsOverlay_ = false;
+    releaseOverlay();
     if (Game* game = Game::instance()) game->viewContainer->addChild(sharedFrom(this));
     initView();
-    if (gm.viewManager) gm.viewManager->closeLast();
+    if (!openState) {
+        // It closed itself, having nothing to show: what it was to replace stays on show.
+        if (gm.viewManager) gm.viewManager->keepReplaced(*this);
+        isInit = true;
+        return;
+    }
+    if (gm.viewManager) gm.viewManager->closeLast(*this);
     isInit = true;
     tutorialHook();
 }
@@ -113,8 +128,7 @@ void BaseView::close() {
         retry_.reset();
     }
     // A screen closed while it loads lets go of the overlay it put up.
-    if (holdsOverlay_ && Game::waitContainer) Game::waitContainer->hide();
-    holdsOverlay_ = false;
+    releaseOverlay();
     auto keep = sharedFrom(this);
     removeChildren(0, -1, true);
     dispose();

@@ -54,6 +54,7 @@ protected:
 
 private:
     void onLoadProgress(double ratio);
+    void releaseOverlay();
     void tutorialHook();
     std::vector<std::string> resUrl_;
     std::shared_ptr<DelayedCall> retry_;

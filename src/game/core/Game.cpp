@@ -176,6 +176,9 @@ void Game::destroy() {
     EventDrive::removeEvent(kNewLeagueMessage, EventHandler(this, &Game::onLeagueMessage));
     viewContainer->removeChildren();
     uiContainer->removeChildren();
+    // A lock held by an effect of the session (gains flying into the top bar, a card flying into its slot)
+    // goes with it: the message that follows a lost connection must take its answer.
+    lockWord(false);
 }
 
 void Game::onDispose() {

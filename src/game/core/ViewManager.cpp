@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/BaseView.h"
+#include "game/core/Core.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenHooks.h"
@@ -71,6 +72,7 @@
 #include "game/modules/view/wordCircuit/SubPostionTipsView.h"
 #include "game/modules/view/wordCircuit/WordCircuitView.h"
 #include "game/modules/view/wordCircuit/newview/AssistView.h"
+#include "platform/anim/Juggler.h"
 #include "platform/core/Log.h"
 
 namespace dugout {
@@ -200,6 +202,7 @@ std::shared_ptr<BaseView> ViewManager::openView(int id, bool closeOther) {
         if (it == viewClass.end()) return nullptr;  // not even the main face is registered yet
         view = it->second();
         curShowView.push_back(view);
+        if (closeOther) replacing_ = view;
         view->open();
     }
     if (closeOther) EventDrive::doEvent("CHANGE_BG_SOUND", id);
@@ -213,12 +216,22 @@ void ViewManager::closeView(int id) {
             curShowView.erase(it);
             view->close();
             if (ScreenHooks::guideCloseView) ScreenHooks::guideCloseView(id);
+            if (curShowView.empty()) Juggler::main().delayCall(Callback<>(this, &ViewManager::neverEmpty), 0);
             return;
         }
     }
 }
 
-void ViewManager::closeLast() {
+void ViewManager::neverEmpty() {
+    // The last screen closed and none opened in its place within the frame: in the game the player would be
+    // left before an empty layer, so the main face comes back.
+    if (curShowView.empty() && Core::status == GameStatus::NORMAL && Game::instance()) openView(UIType::MAIN_FACE);
+}
+
+void ViewManager::closeLast(const BaseView& ready) {
+    if (auto pending = replacing_.lock(); pending && pending.get() != &ready && pending->openState && !pending->isInit)
+        return;
+    replacing_.reset();
     if (needCloseView.empty()) return;
     auto queue = std::move(needCloseView);
     needCloseView.clear();
@@ -229,6 +242,12 @@ void ViewManager::closeLast() {
         if (it != curShowView.end()) curShowView.erase(it);
         view->close();
     }
+}
+
+void ViewManager::keepReplaced(const BaseView& view) {
+    if (replacing_.lock().get() != &view) return;
+    needCloseView.clear();
+    replacing_.reset();
 }
 
 std::shared_ptr<BaseView> ViewManager::getView(int viewId) const {

@@ -29,8 +29,12 @@ public:
     std::shared_ptr<BaseView> openView(int id, bool closeOther = true);
     // Closes the first open screen with that id.
     void closeView(int id);
-    // Closes the screens that the screen now ready replaces.
-    void closeLast();
+    // Closes the screens that the screen now ready replaces. A dialog ready while a full screen opened
+    // before it still loads, or waits for what it shows, leaves them to that screen.
+    void closeLast(const BaseView& ready);
+    // A screen that closed itself while it was being built, having nothing to show, replaces nothing: the
+    // screens it was to replace stay.
+    void keepReplaced(const BaseView& view);
     std::shared_ptr<BaseView> getView(int viewId) const;
     bool isOpenView(int viewId) const;
     bool addChildToView(int viewId, const std::shared_ptr<DisplayObject>& child);
@@ -50,7 +54,10 @@ public:
 private:
     std::map<int, Factory> viewClass;
     std::vector<std::shared_ptr<BaseView>> curShowView;
+    void neverEmpty();
     std::vector<std::weak_ptr<BaseView>> needCloseView;
+    // The screen that queued them.
+    std::weak_ptr<BaseView> replacing_;
 };
 
 }  // namespace dugout

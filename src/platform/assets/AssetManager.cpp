@@ -216,7 +216,13 @@ bool AssetManager::loadQueued(Item& item) {
         std::string error;
         auto bytes = readFile(item.path, &error);
         if (!bytes) {
-            log::error("assets", "{}", error);
+            // A file that is not there at all is a resource the pack lacks; one that cannot be read is an error.
+            std::error_code ec;
+            if (!std::filesystem::exists(item.path, ec)) {
+                log::missing("file", item.path.string());
+            } else {
+                log::error("assets", "{}", error);
+            }
             return false;
         }
         item.bytes = std::move(*bytes);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "game/core/BaseView.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenHooks.h"
 #include "game/events/EventDrive.h"
@@ -107,6 +108,105 @@ TEST_F(ViewManagerTest, AScreenOpenedDuringAnotherLoadOpensAsSoonAsThatEnds) {
     assets.removeTexture("waitingPanel");
     assets.removeXml("someoneElses");
     std::filesystem::remove_all(dir);
+}
+
+// A screen that keeps its atlases, one that frees them on close, and one that waits after its load for what
+// it shows, over pictures written for the test; the wait overlay counts what is held up.
+class ScreenAtlasTest : public ViewManagerTest {
+protected:
+    struct CountingOverlay : WaitOverlay {
+        void show(const std::string&) override { ++shown; }
+        void hide() override { shown = 0; }
+        bool isShowing() const override { return shown > 0; }
+        int shown = 0;
+    };
+    struct Waiting : BaseView {
+        using BaseView::BaseView;
+        void loadResourceOver() override {}  // built only once its stage is handed over, which never comes
+    };
+    struct Freeing : BaseView {
+        explicit Freeing(int id) : BaseView(id) { isDestroyAts = true; }
+    };
+    struct SelfClosing : BaseView {
+        using BaseView::BaseView;
+        void initView() override { GameManager::getInstance().viewManager->closeView(viewId); }
+    };
+    void SetUp() override {
+        ViewManagerTest::SetUp();
+        dir = std::filesystem::temp_directory_path() / ("dugout-atlases-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        picture = (dir / "sharedPanel.png").string();
+        ASSERT_TRUE(Bitmap(4, 4, 0xFFFFFFFF).writePng(picture));
+        Game::waitContainer = overlay;
+        views->registerView(602, [this] {
+            auto view = std::make_shared<BaseView>(602);
+            view->setResUrl({picture});
+            return view;
+        });
+        views->registerView(603, [this] {
+            auto view = std::make_shared<Freeing>(603);
+            view->setResUrl({picture});
+            return view;
+        });
+        views->registerView(604, [this] {
+            auto view = std::make_shared<Waiting>(604);
+            view->setResUrl({picture});
+            return view;
+        });
+        views->registerView(605, [] { return std::make_shared<SelfClosing>(605); });
+    }
+    void TearDown() override {
+        Game::waitContainer.reset();
+        AssetManager::main().removeTexture("sharedPanel");
+        std::filesystem::remove_all(dir);
+        ViewManagerTest::TearDown();
+    }
+    void load() {
+        for (int i = 0; i < 10 && AssetManager::main().loading(); ++i) Juggler::main().advanceTime(1.0 / 30);
+    }
+    std::filesystem::path dir;
+    std::string picture;
+    std::shared_ptr<CountingOverlay> overlay = std::make_shared<CountingOverlay>();
+};
+
+TEST_F(ScreenAtlasTest, AnAtlasStaysWhileAScreenThatLoadedItIsOpen) {
+    views->openView(602);
+    load();
+    ASSERT_TRUE(views->getView(602)->isInit);
+    views->openView(603, false);
+    views->closeView(603);
+    EXPECT_NE(AssetManager::main().findTexture("sharedPanel"), nullptr) << "freed under the screen that shows it";
+    views->openView(603);  // replaces 602, then frees the atlas on its own close
+    views->closeView(603);
+    EXPECT_EQ(AssetManager::main().findTexture("sharedPanel"), nullptr);
+}
+
+TEST_F(ScreenAtlasTest, TheWaitOverlayGoesWithTheLoadEvenWhenTheScreenWaitsOn) {
+    auto view = views->openView(604, false);
+    EXPECT_TRUE(overlay->isShowing());
+    load();
+    EXPECT_FALSE(view->isInit);
+    EXPECT_FALSE(overlay->isShowing());
+}
+
+TEST_F(ScreenAtlasTest, AScreenThatClosesItselfWhileBuildingLeavesWhatItWasToReplace) {
+    views->openView(101);
+    views->openView(605);
+    EXPECT_FALSE(views->isOpenView(605));
+    EXPECT_TRUE(views->isOpenView(101));
+    views->openView(601, false);  // a dialog's readiness closes nothing either
+    EXPECT_TRUE(views->isOpenView(101));
+}
+
+TEST_F(ScreenAtlasTest, ADialogReadyBeforeTheFullScreenOpenedUnderItClosesNothing) {
+    views->openView(101);
+    auto waiting = views->openView(604);  // loads, then waits for its stage
+    load();
+    views->openView(601, false);
+    EXPECT_TRUE(views->isOpenView(101)) << "the screen shown until 604 is ready went with the dialog";
+    views->openView(100);  // another full screen, ready at once, replaces both
+    EXPECT_FALSE(views->isOpenView(101));
+    EXPECT_FALSE(waiting->openState);
 }
 
 }  // namespace

@@ -19,7 +19,11 @@ std::shared_ptr<Button> makeButton(const char* texture, const char* name) {
 
 }  // namespace
 
-TestView::TestView() : BaseView(2000) {}
+// Its close button is the training screen's.
+TestView::TestView() : BaseView(2000) {
+    addAtlas("playerTraining");
+    isDestroyAts = true;
+}
 
 void TestView::initView() {
     if (auto close = makeButton("closebtn2", "closeBtn")) {

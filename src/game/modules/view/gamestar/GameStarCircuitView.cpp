@@ -21,9 +21,16 @@ namespace {
 constexpr int kPlays = 50000651, kCost = 50000650, kCap = 50000652;
 constexpr double kStarX[3] = {60, 110, 160};
 
+// The all-star groups, whose atlases are allstarview_4 to allstarview_6.
+constexpr int kFirstGroup = 4, kLastGroup = 6;
+
+// The group chosen on the hub; opened by its id alone, before any choice, the first group.
 int groupShown() {
     auto& stars = GameManager::getInstance().gameStarManager;
-    return stars ? stars->showCircuitType : 0;
+    const int chosen = stars ? stars->showCircuitType : 0;
+    if (chosen >= kFirstGroup && chosen <= kLastGroup) return chosen;
+    if (stars) stars->showCircuitType = kFirstGroup;
+    return kFirstGroup;
 }
 }  // namespace
 

@@ -25,9 +25,12 @@ namespace {
 constexpr int kReward = 80000049, kFights = 80000048, kStart = 50000210;
 constexpr double kStripY = 170, kStripH = 290;
 
+// The copy chosen on the legend map; opened by its id alone, before any choice, the first copy.
 int copyShown() {
     auto& legend = GameManager::getInstance().legendManager;
-    return legend ? legend->curEcytpeType : 0;
+    if (!legend) return 1;
+    if (legend->curEcytpeType < 1) legend->chooseCopy(1);
+    return legend->curEcytpeType;
 }
 const TeamStat* teamStat() {
     auto& p = GameManager::getInstance().playerManager;

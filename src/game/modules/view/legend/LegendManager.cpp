@@ -47,12 +47,17 @@ void LegendManager::inEctype(int copy) {
         });
         return;
     }
+    chooseCopy(copy);
+    if (ports.openView) ports.openView(VIEW_LEGEND_STAGES, true);
+}
+
+void LegendManager::chooseCopy(int copy) {
     curEcytpeType = copy;
     curEctypeCircuitData.clear();
+    if (!fbTongguanData) return;
     if (auto it = fbTongguanData->find(copy); it != fbTongguanData->end()) {
         for (const TeamCircuit& record : it->second) curEctypeCircuitData[record.circuitId] = record;
     }
-    if (ports.openView) ports.openView(VIEW_LEGEND_STAGES, true);
 }
 
 void LegendManager::getFBData(std::function<void()> callback) {

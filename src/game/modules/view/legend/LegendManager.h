@@ -53,6 +53,8 @@ public:
 
     void dareEctype(const std::shared_ptr<Circuit>& stage);
     void inEctype(int copy);
+    // Makes `copy` the one shown, with the club's records in it as far as they have arrived.
+    void chooseCopy(int copy);
     void getFBData(std::function<void()> callback);
     void updateFBData(const Value& record);
     bool isCanopenFb(int circuitId) const;

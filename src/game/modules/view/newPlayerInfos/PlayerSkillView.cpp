@@ -38,7 +38,11 @@ void PlayerSkillView::show(std::shared_ptr<DataModules::TeamPlayer> card) {
         v->setTeamPlayer(card);
 }
 
-PlayerSkillView::PlayerSkillView() : BaseView(UIType::PLAYER_SKILL_VIEW) {}
+// The detail screens that open the dialog have its atlas in already; listing it keeps it in while the dialog
+// is up, and loads it when the dialog is opened on its own.
+PlayerSkillView::PlayerSkillView() : BaseView(UIType::PLAYER_SKILL_VIEW) {
+    addAtlas("newPlayerInfos");
+}
 
 void PlayerSkillView::initView() {
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000);

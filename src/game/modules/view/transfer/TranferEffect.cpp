@@ -47,8 +47,9 @@ std::shared_ptr<DisplayObject> wildcardItem(int count) {
 }
 }  // namespace
 
+// The market that opens the reveal has these loaded already; listed here they stay in while the reveal is
+// up, even if the market closes first, and the reveal opened on its own brings them itself.
 TranferEffect::TranferEffect() : BaseView(UIType::TRANFER_EFFECT) {
-    // The market has these loaded already; opened on its own the effect brings them itself.
     addAtlas("drawCardEffect");
     addAtlas("newCard");
 }
@@ -329,6 +330,11 @@ void TranferEffect::onSpeedTouch(Event& event) {
 }
 
 void TranferEffect::onSpeed() {
+    // Nothing was drawn (the reveal was opened without a draw's result): a tap offers the way out.
+    if (result_.empty() && items_.empty() && !pending_) {
+        showBtn();
+        return;
+    }
     speed_ = kFastSpeed;
     setClipSpeed(kFastSpeed);
 }

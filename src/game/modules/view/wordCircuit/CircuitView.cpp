@@ -50,6 +50,13 @@ CircuitView::CircuitView() : BaseView(UIType::CIRCUIT) {
 }
 
 void CircuitView::initView() {
+    // Opened by its id alone (a link, the back button of a screen it never led to), no league has been
+    // chosen yet: the list shows the league of the club's current stage, as the career button does.
+    if (auto& career = gm.circuitManager; career && career->curCircuitType < 1) {
+        const TeamStat* s = teamStat();
+        auto current = s ? career->getCurrentCircuit(s->circuitSchedule) : nullptr;
+        career->curCircuitType = current ? current->circuitType : 1;
+    }
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("viewBg10"));
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.35, 0x081326);
     UiFactory::creatQuad(this, 0, 576, 1136, 64, 0.5, 0x081326);

@@ -206,6 +206,11 @@ void FanpaiView::initView() {
         }
         cards_.push_back(card);
     }
+    // Without cards to flip (the reward list did not come) the ways on are shown at once.
+    if (n == 0) {
+        for (auto* b : {main_.get(), task_.get(), continue_.get()}) b->setVisible(true);
+        return;
+    }
     double cx = gatherX(n);
     Juggler::main().delayCall(
         Callback<>::bind(this,

@@ -152,10 +152,14 @@ void TeamInfoFace::flyExp(const TeamRecord& team) {
     shownExp_ = team.exp;
     if (attached() && root && !first) {
         root->lockWord(true);
+        // The lock is let go even when the bar has gone meanwhile; only the level-up needs the bar.
+        std::weak_ptr<TeamInfoFace> self = std::static_pointer_cast<TeamInfoFace>(sharedFrom(this));
         EffectUtile::ghost("teamexpvalue", root->uiContainer, kFlyFromX, kFlyFromY, 154, 35,
-                           Callback<>::bind(this, [this] {
-                               if (attached() && services.takeLevelUp && services.takeLevelUp() && services.playLevelUp)
-                                   services.playLevelUp(services.openFun);
+                           Callback<>::unowned([self] {
+                               auto bar = self.lock();
+                               if (bar && !bar->isDisposed() && bar->attached() && bar->services.takeLevelUp &&
+                                   bar->services.takeLevelUp() && bar->services.playLevelUp)
+                                   bar->services.playLevelUp(bar->services.openFun);
                                if (Game* g = Game::instance()) g->lockWord(false);
                            }));
     }

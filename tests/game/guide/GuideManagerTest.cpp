@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/BaseView.h"
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenHooks.h"
+#include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/LanguageCofObj.h"
@@ -102,6 +104,16 @@ TEST_F(GuideManagerTest, EachScreenShowsItsFirstFittingStepAsGroupsComplete) {
         start(c.grade);
         EXPECT_EQ(stepOn(c.viewId), c.step) << "grade " << c.grade << " view " << c.viewId;
     }
+}
+
+TEST_F(GuideManagerTest, TheMainFacesLessonWaitsUntilTheStartUpPopUpsAreGone) {
+    gm.viewManager->registerView(UIType::APPOINTMENT_AWARD_VIEW,
+                                 [] { return std::make_shared<BaseView>(UIType::APPOINTMENT_AWARD_VIEW); });
+    start(3);
+    gm.viewManager->openView(UIType::APPOINTMENT_AWARD_VIEW, false);
+    EXPECT_EQ(stepOn(100), 0);
+    gm.viewManager->closeView(UIType::APPOINTMENT_AWARD_VIEW);
+    EXPECT_EQ(stepOn(100), 13);
 }
 
 TEST_F(GuideManagerTest, ProgressIsKeptPerTeamNameAndTheFriendlyLessonComesBack) {

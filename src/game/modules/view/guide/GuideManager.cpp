@@ -6,6 +6,7 @@
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenHooks.h"
+#include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/view/guide/GuideCofObj.h"
@@ -154,6 +155,14 @@ bool GuideManager::leadsNowhere(const GuideCofData& step) const {
 
 void GuideManager::updateGuide(int viewId) {
     if (!isStartGuide || isOpenFun || announcing() || viewId == kLiveMatch) return;
+    // A lesson on the main face waits while a start-up pop-up stands over it, or its mask would hold the
+    // pop-up's buttons; the pop-ups' chain asks again when it ends.
+    if (viewId == kMainFace && gm.viewManager) {
+        for (int popup :
+             {UIType::APPOINTMENT_AWARD_VIEW, UIType::WEEK_PACK_CENTER, UIType::ASSIST_VIEW, UIType::SHARE_NB_CARD}) {
+            if (gm.viewManager->isOpenView(popup)) return;
+        }
+    }
     curGuideData.reset();
     for (const auto& [id, step] : GuideCofObj::dataHash) {
         if (id >= kFirstMatchStep) break;

@@ -20,9 +20,9 @@ std::shared_ptr<PlayerPortraitItem> PlayerPortraitItem::create(bool isTouch) {
     p->badge_->setVisible(false);
     p->pos_ =
         UiFactory::creatTextField(p, 74, 15, 29, 24, LanguageBag::getPostionStr(0), 24, 0xFFFFFF, false, "center");
-    p->name_ = UiFactory::creatTextField(p, 8, 99, 100, 30, "", 22, 0xFFFFFF, true, "center");
+    p->name_ = UiFactory::creatTextField(p, 8, 99, 100, 30, "", 18, 0xFFFFFF, true, "center");
     p->name_->setAutoScale(true);
-    p->cap_ = UiFactory::creatTextField(p, 8, 83, 100, 30, "", 22, 0xC33408, true, "center");
+    p->cap_ = UiFactory::creatTextField(p, 8, 80, 100, 30, "", 22, 0xC33408, true, "center");
     item->setTouchable(isTouch);
     return item;
 }

@@ -111,7 +111,7 @@ std::shared_ptr<LineUpCap> LineUpCap::create() {
     c->cap_ = UiFactory::creatTextField(p, 204, 7, 130, 36, "", 28, 0xFFFFFF, true);
     c->cap_->setName("cap.cap");
     UiFactory::creatTextField(p, 352, 9, 140, 34, LanguageBag::getWords(kStrengthLabel) + "：", 26, 0xCFE0FF, true);
-    c->strength_ = std::make_shared<TextfieldWithAnimation>(150, 36, "0", "SimHei", 30, 0x8EF58E, true);
+    c->strength_ = std::make_shared<TextfieldWithAnimation>(134, 36, "0", "SimHei", 30, 0x8EF58E, true);
     c->strength_->setPosition(488, 7);
     c->strength_->setCommonColor(0x8EF58E);
     c->strength_->setName("cap.strength");

@@ -20,6 +20,7 @@
 #include "game/modules/view/friendly/FriendlyMatchList.h"
 #include "game/modules/view/friendly/FriendlyMatchView.h"
 #include "game/modules/view/friendly/MyMatchInfoItem.h"
+#include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/pk/fighting/PKBtnFace.h"
@@ -184,7 +185,6 @@ TEST_F(MatchJourney, ACareerStageIsPlayedOutReportedAndLedOnByItsResult) {
 // Journey 4: the hub badges what the club's level has not opened; for a club that has, its friendly-match
 // tile leads to the challenges, the log and the protection.
 TEST_F(MatchJourney, TheHubBadgesTheModesAYoungClubHasNotOpened) {
-    GTEST_SKIP() << "a young veteran meets a tutorial step over the main face that this journey does not follow";
     const auto club = std::to_string(veteranClub());
     sandbox().editState(R"({"clubs": {")" + club + R"(": {"team": {"grade": 6}}}})");
     enterGame("veteran");
@@ -200,7 +200,10 @@ TEST_F(MatchJourney, TheHubBadgesTheModesAYoungClubHasNotOpened) {
     ASSERT_NE(hub->lockOf(SuperFightView::FRIENDLY), nullptr);
     ASSERT_NE(hub->lockOf(SuperFightView::ARENA), nullptr);
     EXPECT_EQ(hub->lockOf(SuperFightView::EUROPEAN_CLUB), nullptr);
+    const auto reason = gm().funManager->getNotOpenReason(UIType::FRIENDLY_MATCH);
+    ASSERT_TRUE(reason);
     tap("mode610");
+    EXPECT_TRUE(advanceUntil([&] { return shows(*reason); }, 2)) << "the reason, as a toast";
     advance(1.0);
     EXPECT_TRUE(gm().viewManager->isOpenView(UIType::SUPER_FIGHT_VIEW)) << "a locked mode only explains itself";
     EXPECT_FALSE(gm().viewManager->isOpenView(UIType::FRIENDLY_MATCH));

@@ -124,6 +124,14 @@ std::vector<int> Journey::answerStartPopups() {
                                                           {UIType::ASSIST_VIEW, "assist_ok"},
                                                           {UIType::SHARE_NB_CARD, "shareNbCard.close"}};
     std::vector<int> seen;
+    // The gains of a pop-up fly in over whatever comes next, the next pop-up or the main face; a tap
+    // sends each on its way.
+    auto sendGainsOn = [&] {
+        for (int i = 0; i < 10 && gm().flyManager && gm().flyManager->isUp(); ++i) {
+            tapAt(568, 320);
+            advance(1);
+        }
+    };
     for (int round = 0; round < 6; ++round) {
         const std::pair<int, const char*>* shown = nullptr;
         advanceUntil(
@@ -135,14 +143,13 @@ std::vector<int> Journey::answerStartPopups() {
                 return shown != nullptr;
             },
             4);
-        if (!shown) break;
+        if (!shown) {
+            sendGainsOn();
+            break;
+        }
         seen.push_back(shown->first);
         advance(0.5);
-        // The gains of the pop-up before fly in over this one first; a tap sends each on its way.
-        for (int i = 0; i < 10 && gm().flyManager && gm().flyManager->isUp(); ++i) {
-            tapAt(568, 320);
-            advance(1);
-        }
+        sendGainsOn();
         picture("journey-" + std::to_string(shown->first));
         tap(shown->second);
         EXPECT_TRUE(advanceUntil([&] { return !gm().viewManager->isOpenView(shown->first); }, 10))

@@ -54,14 +54,6 @@ protected:
             seconds);
         return view;
     }
-    void tapOn(DisplayObject& target) {
-        Rectangle r = target.bounds(&app().stage());
-        tapAt(r.x + r.width / 2, r.y + r.height / 2);
-    }
-    std::int64_t veteranClub() {
-        Value state = json::parse(sandbox().state()).value;
-        return state["accounts"]["veteran"]["teams"][std::size_t{0}].asInt64();
-    }
     // From the prologue to the result: the live match opens, is sped up, and once the skip button shows it
     // is skipped and the skip confirmed. Returns when the befriend offer or the result screen is open.
     void playThroughBySkipping() {
@@ -182,10 +174,89 @@ TEST_F(MatchJourney, ACareerStageIsPlayedOutReportedAndLedOnByItsResult) {
     }
 }
 
+// Journey 3: a stage won with three stars is swept: its clip, then its result, and back to the stages; a
+// league whose every star is held gives its card flip from the map: one draw free, one for coupons after a
+// question, and no third.
+TEST_F(MatchJourney, ASweepShowsItsResultAndAFullStarRewardAllowsItsFlipsAndRefusesOneMore) {
+    // Leagues 1 and 2 hold all their stars (three for each of their 20 and 18 stages).
+    sandbox().editState(
+        R"({"clubs": {")" + veteranClub() +
+        R"(": {"circuitInfos": [{"type": 1, "star": 60}, {"type": 2, "star": 54}, {"type": 3, "star": 24}]}}})");
+    enterGame("veteran");
+    answerStartPopups();
+    ASSERT_TRUE(opened(UIType::MAIN_FACE));
+    advance(1.5);
+    tap("competitions");
+    ASSERT_TRUE(opened(UIType::SUPER_FIGHT_VIEW));
+    advance(1.0);
+    tap("mode702");
+    ASSERT_TRUE(opened(UIType::NEW_WORD_CIRCUIT));
+    advance(0.8);
+    tap("map_circuit4");
+    ASSERT_TRUE(opened(UIType::CIRCUIT));
+    // Stage 59 is behind the frontier and won with three stars.
+    ASSERT_TRUE(advanceUntil([&] { return find("circuit_stage59") != nullptr; }, 10));
+    // It is the league's first: the row is swiped back to it.
+    swipeAcross(300, false);
+    tap("circuit_stage59");
+    ASSERT_TRUE(opened(UIType::DAREVIEW));
+    advance(0.5);
+    tap("dare_sweep");
+    ASSERT_TRUE(opened(UIType::PK_WIPE_OUT)) << "the sweep's clip";
+    EXPECT_TRUE(sandbox().sent("PKService.sdCircuit"));
+    EXPECT_FALSE(sandbox().sent("PKService.pkMain")) << "nothing is played";
+    advance(0.3);
+    picture("match-119");
+    auto result = opened<PKoverview>(UIType::PK_RESULT);
+    ASSERT_TRUE(result) << "the swept stage's result";
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::PK_WIPE_OUT));
+    advance(4.5);
+    picture("match-110-sweep");
+    EXPECT_TRUE(result->won());
+    EXPECT_TRUE(shows("3 - 0"));
+    EXPECT_EQ(result->starsLanded(), 3);
+    ASSERT_TRUE(result->finshBtn()->enabled());
+    tapOn(*result->finshBtn());
+    ASSERT_TRUE(opened(UIType::CIRCUIT)) << "back to the league's stages";
+    advance(0.8);
+
+    // The full-star reward of league 1, from its chest on the map.
+    tap("career_back");
+    ASSERT_TRUE(opened(UIType::NEW_WORD_CIRCUIT));
+    advance(0.8);
+    tap("map_circuit1");
+    auto flip = opened<FanpaiView>(UIType::PK_FANPAI);
+    ASSERT_TRUE(flip) << "the full stars' card flip";
+    EXPECT_EQ(FanpaiView::type, 20) << "the league's last stage";
+    advance(3);
+    ASSERT_EQ(flip->cards().size(), 5u);
+    tapOn(*flip->cards()[0]);
+    ASSERT_TRUE(advanceUntil([&] { return flip->cards()[0]->state == 3; }, 10)) << "the free draw";
+    EXPECT_FALSE(Alert::instance() && Alert::instance()->openStaus()) << "the first draw asks nothing";
+    advance(1);
+    tapOn(*flip->cards()[1]);
+    ASSERT_TRUE(Alert::instance() && Alert::instance()->openStaus()) << "the second draw asks first";
+    EXPECT_TRUE(shows(LanguageBag::getWords(50000022)));
+    advance(0.4);
+    tapOn(Alert::instance()->okButton());
+    ASSERT_TRUE(advanceUntil([&] { return flip->cards()[1]->state == 3; }, 10)) << "the paid draw";
+    EXPECT_EQ(sandbox().received("CircuitService.getFullStarAward").size(), 2u);
+    advance(1);
+    tapOn(*flip->cards()[2]);
+    EXPECT_TRUE(advanceUntil([&] { return shows(LanguageBag::getWords(104820)); }, 2)) << "no third draw";
+    advance(1);
+    EXPECT_EQ(sandbox().received("CircuitService.getFullStarAward").size(), 2u);
+    EXPECT_EQ(flip->cards()[2]->state, 1);
+    picture("match-111-fullstar");
+    ASSERT_TRUE(flip->buttonsShown());
+    tapOn(*flip->continueButton());
+    ASSERT_TRUE(opened(UIType::MAIN_FACE));
+}
+
 // Journey 4: the hub badges what the club's level has not opened; for a club that has, its friendly-match
 // tile leads to the challenges, the log and the protection.
 TEST_F(MatchJourney, TheHubBadgesTheModesAYoungClubHasNotOpened) {
-    const auto club = std::to_string(veteranClub());
+    const auto club = veteranClub();
     sandbox().editState(R"({"clubs": {")" + club + R"(": {"team": {"grade": 6}}}})");
     enterGame("veteran");
     answerStartPopups();

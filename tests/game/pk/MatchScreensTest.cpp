@@ -432,7 +432,7 @@ TEST_F(MatchScreens, TheCardFlipGivesOneFreeFlipAPaidOneAndNoThird) {
     EXPECT_EQ(FanpaiView::cardXs(6).front(), 78);
     std::vector<std::string> asked;
     manager->routes.alert = [&](const std::string& text, const std::string&, const std::string&,
-                                std::function<void()> ok) {
+                                std::function<void()> ok, std::function<void()>) {
         asked.push_back(text);
         ok();
     };

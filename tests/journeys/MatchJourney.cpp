@@ -5,6 +5,8 @@
 // up and skipped through the skip dialog, as a player in a hurry does.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Journey.h"
 #include "game/core/BaseView.h"
 #include "game/core/GameManager.h"
@@ -22,9 +24,12 @@
 #include "game/modules/view/friendly/MyMatchInfoItem.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/guide/GuideManager.h"
+#include "game/modules/view/pk/PKCenter.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/pk/fighting/PKBtnFace.h"
+#include "game/modules/view/pk/fighting/PKBtnShootCD.h"
 #include "game/modules/view/pk/fighting/PKView.h"
+#include "game/modules/view/pk/fighting/PkInfoFace.h"
 #include "game/modules/view/pkfriend/PKAddFriendView.h"
 #include "game/modules/view/pkfriend/PKFriendView.h"
 #include "game/modules/view/pkover/PKoverview.h"
@@ -53,6 +58,38 @@ protected:
             },
             seconds);
         return view;
+    }
+    // The challenge dialog of a career stage of the veteran's fourth league, reached through the map.
+    void openStage(int stageId) {
+        gm().viewManager->openView(UIType::NEW_WORD_CIRCUIT);
+        ASSERT_TRUE(opened(UIType::NEW_WORD_CIRCUIT));
+        advance(0.8);
+        tap("map_circuit4");
+        ASSERT_TRUE(opened(UIType::CIRCUIT));
+        const std::string card = "circuit_stage" + std::to_string(stageId);
+        ASSERT_TRUE(advanceUntil([&] { return find(card) != nullptr; }, 10));
+        advance(0.5);
+        tap(card);
+        ASSERT_TRUE(opened(UIType::DAREVIEW));
+        advance(0.5);
+    }
+    // The connection drops: the message, and its button back to the login screen, which opens clean.
+    void dropAndBackToLogin() {
+        sandbox().dropConnections();
+        ASSERT_TRUE(advanceUntil([&] { return Alert::instance() && Alert::instance()->openStaus(); }, 10))
+            << "the message of the lost connection";
+        EXPECT_FALSE(gm().pkManager->pkCenter->startPK) << "the match stopped with the session";
+        advance(0.4);
+        tapOn(Alert::instance()->okButton());
+        ASSERT_TRUE(advanceUntil([&] { return find("login.enter") != nullptr; }, 10)) << "the login screen";
+        // Nothing of the match comes back over it: no banner, no flash, no result, no wait overlay.
+        advance(6);
+        for (int id : {UIType::PK, UIType::PK_RESULT, UIType::ASSIST_ADDFRIEND_VIEW, UIType::PK_FANPAI}) {
+            EXPECT_FALSE(gm().viewManager->isOpenView(id)) << id;
+        }
+        EXPECT_FALSE(gm().pkManager->pkCenter->overClew());
+        EXPECT_FALSE(gm().pkManager->pkMain);
+        EXPECT_TRUE(find("login.enter")) << whatHappened();
     }
     // From the prologue to the result: the live match opens, is sped up, and once the skip button shows it
     // is skipped and the skip confirmed. Returns when the befriend offer or the result screen is open.
@@ -96,16 +133,7 @@ protected:
 TEST_F(MatchJourney, ACareerStageIsPlayedOutReportedAndLedOnByItsResult) {
     enterGame("veteran");
     answerStartPopups();
-    gm().viewManager->openView(UIType::NEW_WORD_CIRCUIT);
-    ASSERT_TRUE(opened(UIType::NEW_WORD_CIRCUIT));
-    advance(0.8);
-    tap("map_circuit4");
-    ASSERT_TRUE(opened(UIType::CIRCUIT));
-    ASSERT_TRUE(advanceUntil([&] { return find("circuit_stage60") != nullptr; }, 10));
-    advance(0.5);
-    tap("circuit_stage60");
-    ASSERT_TRUE(opened(UIType::DAREVIEW));
-    advance(0.5);
+    openStage(60);
     tap("dare_start");
     ASSERT_TRUE(opened(UIType::PK_INFO)) << "the prologue";
     EXPECT_TRUE(sandbox().sent("PKService.startCircuit"));
@@ -253,6 +281,61 @@ TEST_F(MatchJourney, ASweepShowsItsResultAndAFullStarRewardAllowsItsFlipsAndRefu
     ASSERT_TRUE(opened(UIType::MAIN_FACE));
 }
 
+// Journey 7: the connection drops while a timed shot plays out, and again under the full-time banner; each
+// time the login screen opens clean, and the match after logging in again starts at 0:0.
+TEST_F(MatchJourney, AConnectionLostDuringAShotOrAtFullTimeLeadsCleanlyToTheLoginAndANewMatch) {
+    enterGame("veteran");
+    answerStartPopups();
+    openStage(60);
+    tap("dare_start");
+    auto live = opened<PKView>(UIType::PK, 30);
+    ASSERT_TRUE(live);
+    // A shot timed at the middle of the bar: the duel plays over the paused match.
+    auto& face = *live->pkBtnFace;
+    auto& center = *gm().pkManager->pkCenter;
+    ASSERT_TRUE(advanceUntil([&] { return face.shotTouchable(); }, 120)) << "a shot is offered";
+    ASSERT_TRUE(advanceUntil([&] { return std::abs(face.pkShootCD->ballX() - PKBtnShootCD::centerX) < 40; }, 4));
+    tap("pk_shoot");
+    advance(3.0);
+    picture("match-shot-duel");
+    EXPECT_TRUE(center.paused()) << "the shot's duel holds the match";
+    dropAndBackToLogin();
+
+    // Again, at the full-time banner of a skipped match.
+    enterGame("veteran");
+    answerStartPopups();
+    openStage(60);
+    tap("dare_start");
+    ASSERT_TRUE(opened<PKView>(UIType::PK, 30));
+    ASSERT_TRUE(advanceUntil([&] { return find("pk_skip") != nullptr; }, 120));
+    tap("pk_skip");
+    ASSERT_TRUE(opened(UIType::JUMP_PK_VIEW));
+    tap("jump_confirm");
+    ASSERT_TRUE(advanceUntil([&] { return center.overClew() != nullptr; }, 30)) << "the full-time banner";
+    advance(2.2);
+    picture("match-fulltime");
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::PK_RESULT));
+    dropAndBackToLogin();
+
+    // The next match starts from nothing.
+    enterGame("veteran");
+    answerStartPopups();
+    openStage(60);
+    const auto goalsBefore = sandbox().received("PKService.goal").size();
+    tap("dare_start");
+    auto next = opened<PKView>(UIType::PK, 30);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->infoFace->scoreText(), "0:0");
+    EXPECT_EQ(center.reportedHome() + center.reportedAway(), 0);
+    EXPECT_EQ(center.sprites().size(), 23u) << "22 players and the ball, once";
+    tap("pk_speed");
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().received("PKService.goal").size() > goalsBefore; }, 120))
+        << "a goal in the new match";
+    const auto first = sandbox().received("PKService.goal")[goalsBefore];
+    EXPECT_EQ(std::stoi(first.rps.at("homeScore")) + std::stoi(first.rps.at("awayScore")), 1)
+        << "the first goal of the new match is its first";
+}
+
 // Journey 4: the hub badges what the club's level has not opened; for a club that has, its friendly-match
 // tile leads to the challenges, the log and the protection.
 TEST_F(MatchJourney, TheHubBadgesTheModesAYoungClubHasNotOpened) {
@@ -353,16 +436,7 @@ TEST_F(MatchJourney, TheHubOpensFriendlyMatchesWithTheirChallengeLogAndProtectio
 TEST_F(MatchJourney, AFriendAssistLendsAPlayerAndTheMatchThenOffersTheFriendship) {
     enterGame("veteran");
     answerStartPopups();
-    gm().viewManager->openView(UIType::NEW_WORD_CIRCUIT);
-    ASSERT_TRUE(opened(UIType::NEW_WORD_CIRCUIT));
-    advance(0.8);
-    tap("map_circuit4");
-    ASSERT_TRUE(opened(UIType::CIRCUIT));
-    ASSERT_TRUE(advanceUntil([&] { return find("circuit_stage60") != nullptr; }, 10));
-    advance(0.5);
-    tap("circuit_stage60");
-    ASSERT_TRUE(opened(UIType::DAREVIEW));
-    advance(0.5);
+    openStage(60);
     tap("dare_friend");
     auto assist = opened<PKFriendView>(UIType::PK_FRIEND_VIEW);
     ASSERT_TRUE(assist);

@@ -491,17 +491,15 @@ void PKCenter::pkOverEffect(std::function<void()> callBack, bool half) {
         return names;
     };
     auto random = PKLinks::get().random;
-    PKOverClew::Side home{
-        homeG, m.homeClub.clubName, m.homeClub.clubLogo,
-        PKOverClew::scorerLines(homeG, soccePitch->getHomeTeam()->goalInfoList, fillNames(m.homeClub), random)};
-    PKOverClew::Side away{
-        awayG, m.awayClub.clubName, m.awayClub.clubLogo,
-        PKOverClew::scorerLines(awayG, soccePitch->getAwayTeam()->goalInfoList, fillNames(m.awayClub), random)};
     if (pkOverClew) {
         pkOverClew->callBack.reset();
         pkOverClew->dispose();
     }
-    pkOverClew = std::make_shared<PKOverClew>(std::move(home), std::move(away), half);
+    pkOverClew = std::make_shared<PKOverClew>(homeG, awayG, m.homeClub.clubName, m.awayClub.clubName,
+                                              m.homeClub.clubLogo, m.awayClub.clubLogo, half);
+    pkOverClew->setScorers(
+        PKOverClew::scorerLines(homeG, soccePitch->getHomeTeam()->goalInfoList, fillNames(m.homeClub), random),
+        PKOverClew::scorerLines(awayG, soccePitch->getAwayTeam()->goalInfoList, fillNames(m.awayClub), random));
     pkOverClew->callBack = Callback<>::bind(sharedFrom(this), std::move(callBack));
     if (auto view = matchView()) view->addChild(pkOverClew);
     pkOverClew->play();

@@ -28,6 +28,7 @@
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/pk/fighting/PKBtnFace.h"
 #include "game/modules/view/pk/fighting/PKBtnShootCD.h"
+#include "game/modules/view/pk/fighting/PKScene.h"
 #include "game/modules/view/pk/fighting/PKView.h"
 #include "game/modules/view/pk/fighting/PkInfoFace.h"
 #include "game/modules/view/pkfriend/PKAddFriendView.h"
@@ -99,7 +100,21 @@ protected:
         ASSERT_TRUE(live) << "the live match";
         advance(0.5);
         picture("match-live");
-        if (auto* speed = find("pk_speed")) tapOn(*speed);
+        // Speed and zoom chosen in one match hold for the next; a player in a hurry sets them once.
+        auto& center = *gm().pkManager->pkCenter;
+        if (playedFast_) {
+            EXPECT_EQ(center.pk_step_time, 10) << "the speed of the last match";
+            EXPECT_EQ(center.sceneScale, 1) << "the zoom of the last match";
+        }
+        if (center.pk_step_time == 40 && find("pk_speed")) tap("pk_speed");
+        if (center.sceneScale != 1 && find("pk_zoom")) {
+            tap("pk_zoom");
+            advance(0.5);
+            EXPECT_EQ(center.sceneScale, 1);
+            EXPECT_NEAR(live->scene->scaleX(), 1, 1e-6) << "the pitch close up";
+            picture("match-zoomed");
+        }
+        playedFast_ = center.pk_step_time == 10 && center.sceneScale == 1;
         // An in-match hint holds the match until the player does what it points at.
         auto& guide = *gm().guideManager;
         const bool skippable = advanceUntil(
@@ -125,6 +140,7 @@ protected:
         ASSERT_TRUE(ended) << "the result after the flash and the full-time banner";
         EXPECT_TRUE(sandbox().sent("PKService.quickFinished"));
     }
+    bool playedFast_ = false;
 };
 
 // Journey 1: a career stage played out at speed: the prologue, the live match with a timed shot and a
@@ -299,6 +315,7 @@ TEST_F(MatchJourney, AConnectionLostDuringAShotOrAtFullTimeLeadsCleanlyToTheLogi
     advance(3.0);
     picture("match-shot-duel");
     EXPECT_TRUE(center.paused()) << "the shot's duel holds the match";
+    EXPECT_TRUE(live->infoFace->visible()) << "a shot, not a goal";
     dropAndBackToLogin();
 
     // Again, at the full-time banner of a skipped match.

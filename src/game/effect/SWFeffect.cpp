@@ -112,8 +112,10 @@ void SWFeffect::start() {
 void SWFeffect::requestFile(const std::string& url, bool atlas) {
     ResourceFileLoader::load(
         url, Callback<const Bytes&>::bind(this, [this, url, atlas](const Bytes& b) { onFile(url, atlas, b); }),
-        Callback<>::bind(this, [this, url] {
+        Callback<>::bind(this, [this, url, atlas] {
             log::warn("ui", "effect file missing: {}", url);
+            // A picture of a slot (a portrait) that cannot be had leaves its slot empty; the effect plays.
+            if (!atlas && url != dataUrl_ && !destroyed_) return done(false);
             destroy();
         }));
 }

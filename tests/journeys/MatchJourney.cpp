@@ -438,6 +438,13 @@ TEST_F(MatchJourney, TheHubOpensFriendlyMatchesWithTheirChallengeLogAndProtectio
     if (result->won()) {
         ASSERT_TRUE(result->finshBtn()->enabled());
         tapOn(*result->finshBtn());
+        // A won friendly match says what it earned before the friendly matches come back.
+        ASSERT_TRUE(advanceUntil([&] { return Alert::instance() && Alert::instance()->openStaus(); }, 5));
+        const auto& reward = gm().pkManager->pkResult->homeTeam.reward;
+        EXPECT_TRUE(shows(reward && reward->fp > 0 ? LanguageBag::getWords(104500, {Value(reward->fp)})
+                                                   : LanguageBag::getWords(104501)));
+        advance(0.4);
+        tapOn(Alert::instance()->okButton());
     } else {
         // The loss panel's way on is the advice; its back button leads to the friendly matches.
         tapOn(*result->loseBtn());

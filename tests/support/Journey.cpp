@@ -15,10 +15,13 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/gameConfigData/LanguageBag.h"
 #include "game/load/LoadManager.h"
 #include "game/manager/FlyManager.h"
+#include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/login/LoginManager.h"
 #include "game/net/NetManager.h"
+#include "game/uiComponent/Scale3ButtonL.h"
 #include "launcher/Logo.h"
 #include "launcher/ModuleHost.h"
 #include "net/HttpSocket.h"
@@ -366,8 +369,16 @@ void Journey::logIn(const std::string& account, const std::string& clubName) {
     ASSERT_NE(name, nullptr);
     name->setText(account);
     tap("login.enter");
-    ASSERT_TRUE(advanceUntil([&] { return find("select.enter") != nullptr; }, 20))
-        << "no server screen; " << whatHappened();
+    // A server list that did not come (the web server dropped an idle connection just as it was asked)
+    // brings the retry box; the player asks again.
+    const std::string listFailed = LanguageBag::getWords(50000309);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        advanceUntil([&] { return find("select.enter") != nullptr || shows(listFailed); }, 20);
+        if (find("select.enter") || !shows(listFailed) || !Alert::instance()) break;
+        advance(0.3);
+        tapOn(Alert::instance()->okButton());
+    }
+    ASSERT_TRUE(find("select.enter") != nullptr) << "no server screen; " << whatHappened();
     advance(0.5);
     // An account without a last server is shown the list first: the first recommended server is taken.
     if (gm().viewManager->isOpenView(UIType::BRIO_SELECT_VIEW)) {

@@ -600,12 +600,30 @@ TEST(Sandbox, TheCareerAnswersLegendProgressFullStarFlipsAndSweeps) {
 
     auto cards = peer.call("CircuitService.queryFullStarAward", {{"circuitId", "20"}})["rsp"]["halfPass"];
     EXPECT_EQ(cards.size(), 5u);
+    EXPECT_EQ(cards[0]["giftType"], 2) << "gifts in the form the card flip reads";
     auto flip = peer.call("CircuitService.getFullStarAward", {{"circuitId", "20"}});
     EXPECT_EQ(flip["si"], "TeamService.userTeamStatUpdated") << "the domination bit goes out first";
     EXPECT_EQ(flip["payload"]["circuitDominate"].get<int>() & 2, 2);
-    auto flipped = peer.next();
-    ASSERT_TRUE(flipped);
-    EXPECT_TRUE((*flipped)["rsp"]["halfPass"].is_object()) << "the flip names one card";
+    // The flip names one card and pays it; the second costs 10 coupons, and there is no third.
+    long long coupons = 0;
+    auto flipOnce = [&] {
+        auto m = flip;
+        while (m["t"] == "push") {
+            if (m["si"] == "TeamService.userTeamUpdated") coupons = m["payload"]["fk"];
+            m = *peer.next();
+        }
+        return m;
+    };
+    auto flipped = flipOnce();
+    ASSERT_TRUE(isSuccess(flipped));
+    ASSERT_TRUE(flipped["rsp"]["hf"].is_object());
+    const long long before = coupons;
+    flip = peer.call("CircuitService.getFullStarAward", {{"circuitId", "20"}});
+    flipped = flipOnce();
+    ASSERT_TRUE(isSuccess(flipped));
+    const auto& gift = flipped["rsp"]["hf"];
+    EXPECT_EQ(coupons, before - 10 + (gift["giftType"] == 6 ? gift["giftValue"].get<long long>() : 0));
+    EXPECT_FALSE(isSuccess(peer.call("CircuitService.getFullStarAward", {{"circuitId", "20"}})));
 
     // A stage won with fewer than three stars cannot be swept; one with three can, for stamina.
     int three = 0, fewer = 0;

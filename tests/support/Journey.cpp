@@ -15,11 +15,14 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/gameConfigData/LanguageBag.h"
 #include "game/load/LoadManager.h"
 #include "game/manager/FlyManager.h"
+#include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/login/LoginManager.h"
 #include "game/net/NetManager.h"
 #include "game/sdk/SdkSettings.h"
+#include "game/uiComponent/Scale3ButtonL.h"
 #include "launcher/Logo.h"
 #include "launcher/ModuleHost.h"
 #include "net/HttpSocket.h"
@@ -133,6 +136,14 @@ std::vector<int> Journey::answerStartPopups() {
                                                           {UIType::ASSIST_VIEW, "assist_ok"},
                                                           {UIType::SHARE_NB_CARD, "shareNbCard.close"}};
     std::vector<int> seen;
+    // The gains of a pop-up fly in over whatever comes next, the next pop-up or the main face; a tap
+    // sends each on its way.
+    auto sendGainsOn = [&] {
+        for (int i = 0; i < 10 && gm().flyManager && gm().flyManager->isUp(); ++i) {
+            tapAt(568, 320);
+            advance(1);
+        }
+    };
     for (int round = 0; round < 6; ++round) {
         const std::pair<int, const char*>* shown = nullptr;
         advanceUntil(
@@ -144,14 +155,13 @@ std::vector<int> Journey::answerStartPopups() {
                 return shown != nullptr;
             },
             4);
-        if (!shown) break;
+        if (!shown) {
+            sendGainsOn();
+            break;
+        }
         seen.push_back(shown->first);
         advance(0.5);
-        // The gains of the pop-up before fly in over this one first; a tap sends each on its way.
-        for (int i = 0; i < 10 && gm().flyManager && gm().flyManager->isUp(); ++i) {
-            tapAt(568, 320);
-            advance(1);
-        }
+        sendGainsOn();
         picture("journey-" + std::to_string(shown->first));
         tap(shown->second);
         EXPECT_TRUE(advanceUntil([&] { return !gm().viewManager->isOpenView(shown->first); }, 10))
@@ -373,8 +383,16 @@ void Journey::logIn(const std::string& account, const std::string& clubName) {
     ASSERT_NE(name, nullptr);
     name->setText(account);
     tap("login.enter");
-    ASSERT_TRUE(advanceUntil([&] { return find("select.enter") != nullptr; }, 20))
-        << "no server screen; " << whatHappened();
+    // A server list that did not come (the web server dropped an idle connection just as it was asked)
+    // brings the retry box; the player asks again.
+    const std::string listFailed = LanguageBag::getWords(50000309);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        advanceUntil([&] { return find("select.enter") != nullptr || shows(listFailed); }, 20);
+        if (find("select.enter") || !shows(listFailed) || !Alert::instance()) break;
+        advance(0.3);
+        tapOn(Alert::instance()->okButton());
+    }
+    ASSERT_TRUE(find("select.enter") != nullptr) << "no server screen; " << whatHappened();
     advance(0.5);
     // An account without a last server is shown the list first: the first recommended server is taken.
     if (gm().viewManager->isOpenView(UIType::BRIO_SELECT_VIEW)) {

@@ -189,15 +189,18 @@ const Services::Answer queryAllStarData("CircuitService.queryAllStarData", [](Ca
     return json{{"list", list}};
 });
 
-// The card-flip gifts of a circuit's full stars: five cards, of which the flip names one.
+// The card-flip gifts of a circuit's full stars: five cards of coins and coupons, of which a flip names one.
+constexpr int kGiftCoins = 2, kGiftCoupons = 6;
+constexpr int kSecondFlipCoupons = 10, kFlipsPerReward = 2;
 json fullStarGifts(int circuitId) {
     json cards = json::array();
-    const std::array<std::pair<int, int>, 5> gifts = {{{1, 20000}, {2, 50}, {1, 50000}, {2, 100}, {1, 100000}}};
+    const std::array<std::pair<int, int>, 5> gifts = {
+        {{kGiftCoins, 20000}, {kGiftCoupons, 50}, {kGiftCoins, 50000}, {kGiftCoupons, 100}, {kGiftCoins, 100000}}};
     for (std::size_t i = 0; i < gifts.size(); ++i) {
         cards.push_back({{"id", circuitId * 10 + static_cast<int>(i)},
-                         {"type", gifts[i].first},
-                         {"num", gifts[i].second},
-                         {"itemId", 0}});
+                         {"giftType", gifts[i].first},
+                         {"giftValue", gifts[i].second},
+                         {"acquireRate", 20}});
     }
     return cards;
 }
@@ -207,10 +210,13 @@ const Services::Answer queryFullStarAward("CircuitService.queryFullStarAward", [
 });
 
 // A flip takes the reward: the circuit's bit of the domination field is set (the legend copies' field for
-// a legend stage) and the statistics go out before the answer, so the mark does not come back.
+// a legend stage) and the statistics go out before the answer, so the mark does not come back. The first
+// flip is free, the second costs coupons, and there is no third; the gift drawn is paid into the club.
 const Services::Answer getFullStarAward("CircuitService.getFullStarAward", [](Call& call) {
     const auto circuitId = static_cast<int>(call.number("circuitId"));
-    auto& stat = call.club()["stat"];
+    auto& club = call.club();
+    auto& stat = club["stat"];
+    auto& team = club["team"];
     const bool legend = circuitId >= 1000;
     int bit = legend ? circuitId / 1000 : 0;
     if (!legend) {
@@ -218,13 +224,24 @@ const Services::Answer getFullStarAward("CircuitService.getFullStarAward", [](Ca
             if (stage["circuitId"] == circuitId) bit = stage["circuitType"];
     }
     if (bit == 0) throw ServiceError{1200004, "no such circuit"};
+    auto& flips = club["fullStarFlips"][std::to_string(circuitId)];
+    const int done = flips.is_number() ? flips.get<int>() : 0;
+    if (done >= kFlipsPerReward) throw ServiceError{1200005, "no flips left"};
+    if (done == 1) {
+        if (team.value("fk", 0LL) < kSecondFlipCoupons) throw ServiceError{1200006, "not enough coupons"};
+        team["fk"] = team.value("fk", 0LL) - kSecondFlipCoupons;
+    }
+    flips = done + 1;
     const char* field = legend ? "circuitFBDominate" : "circuitDominate";
     stat[field] = stat.value(field, 0) | (1 << bit);
+    const auto cards = fullStarGifts(circuitId);
+    const auto& gift = cards[static_cast<std::size_t>(call.world.random(0, static_cast<long long>(cards.size()) - 1))];
+    const char* purse = gift["giftType"] == kGiftCoins ? "fp" : "fk";
+    team[purse] = team.value(purse, 0LL) + gift["giftValue"].get<long long>();
     call.world.changed();
     call.push("TeamService.userTeamStatUpdated", stat);
-    const auto cards = fullStarGifts(circuitId);
-    return json{
-        {"halfPass", cards[static_cast<std::size_t>(call.world.random(0, static_cast<long long>(cards.size()) - 1))]}};
+    call.push("TeamService.userTeamUpdated", team);
+    return json{{"hf", gift}};
 });
 
 // A claim of league 1's reward players: kind 1 once the league is cleared, kind 2 once it is dominated.

@@ -400,6 +400,8 @@ const Services::Answer halfPass("PKService.halfPass", [](Call& call) {
 // winner's share at once.
 const Services::Answer sdCircuit("PKService.sdCircuit", [](Call& call) {
     const auto circuitId = call.number("circuitId");
+    const json stage = Career::stage(call.world, static_cast<int>(circuitId));
+    if (stage.is_null()) throw ServiceError{ErrorCode::kBadParameter, "no such stage"};
     auto& club = call.club();
     int star = 0;
     for (const auto& record : club.value("circuits", json::array()))
@@ -419,13 +421,18 @@ const Services::Answer sdCircuit("PKService.sdCircuit", [](Call& call) {
     call.push("TeamService.userTeamUpdated", team);
     json home = {{"teamId", team.value("teamId", 0)},
                  {"teamName", team.value("teamName", "")},
-                 {"teamCap", team.value("cap", 0)},
+                 {"teamCap", homeStrength(club)},
                  {"teamLogo", team.value("logoId", 0)},
                  {"score", 3},
                  {"experience", 30},
                  {"winBonus", coins},
+                 {"dropReward", {{"fp", coins}, {"fk", 0}, {"exp", 30}, {"prestige", 0}}},
                  {"halfPass", json::array()}};
-    json away = {{"teamId", 900000 + circuitId}, {"teamName", "对手"}, {"score", 0}};
+    json away = {{"teamId", stage.value("teamId", 900000 + circuitId)},
+                 {"teamName", stage.value("teamName", "")},
+                 {"teamCap", Career::rivalStrength(call.world, static_cast<int>(circuitId))},
+                 {"teamLogo", stage.value("teamLogoId", 0)},
+                 {"score", 0}};
     return json{{"result", {{"homeTeam", home}, {"awayTeam", away}, {"gameType", 1}, {"gameId", 0}}}};
 });
 

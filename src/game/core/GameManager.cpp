@@ -52,6 +52,7 @@
 #include "game/modules/view/newPlayerInfos/NewPlayerInfoManager.h"
 #include "game/modules/view/notice/NoticeManager.h"
 #include "game/modules/view/notice/NoticeMoveFace.h"
+#include "game/modules/view/pk/MatchWiring.h"
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/pkfriend/PKAddFriendView.h"
@@ -163,6 +164,7 @@ void GameManager::initGameManager(Game* game) {
     operatingActivitiesManger = std::make_shared<OperatingActivitiesManger>();
     playerMarketManager = std::make_shared<PlayerMarketManager>(*playerManager);
     CareerWiring::wire(*this);
+    MatchWiring::wire(*this);
     PlayerMarketView::connect(*this);
     RewardSeams::install();
     wireMerges();

@@ -112,9 +112,11 @@ void SWFeffect::start() {
 void SWFeffect::requestFile(const std::string& url, bool atlas) {
     ResourceFileLoader::load(
         url, Callback<const Bytes&>::bind(this, [this, url, atlas](const Bytes& b) { onFile(url, atlas, b); }),
-        Callback<>::bind(this, [this, url] {
-            // Reported as every missing resource is; the effect still ends and calls back.
+        Callback<>::bind(this, [this, url, atlas] {
+            // Reported as every missing resource is. A picture of a slot (a portrait) that cannot be had
+            // leaves its slot empty and the effect plays; anything else ends the effect, which calls back.
             log::missing("effect file", url);
+            if (!atlas && url != dataUrl_ && !destroyed_) return done(false);
             destroy();
         }));
 }

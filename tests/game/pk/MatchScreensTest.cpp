@@ -432,7 +432,7 @@ TEST_F(MatchScreens, TheCardFlipGivesOneFreeFlipAPaidOneAndNoThird) {
     EXPECT_EQ(FanpaiView::cardXs(6).front(), 78);
     std::vector<std::string> asked;
     manager->routes.alert = [&](const std::string& text, const std::string&, const std::string&,
-                                std::function<void()> ok) {
+                                std::function<void()> ok, std::function<void()>) {
         asked.push_back(text);
         ok();
     };
@@ -477,6 +477,20 @@ TEST_F(MatchScreens, TheCardFlipGivesOneFreeFlipAPaidOneAndNoThird) {
     shoot("", "111");
     view->close();
     EXPECT_FALSE(manager->hasFanPai());  // the match's gifts are spent with the screen
+
+    // A full-star reward flips afresh whatever was flipped before, and leaving it keeps the match state.
+    manager->fanpaiNum = 2;
+    manager->pkMain = PKMain::getData(test::matchJson(1));
+    std::vector<HalfPassConfig> stars{HalfPassConfig::getData(json::parse(R"({"giftType": 2, "giftValue": 9})").value)};
+    FanpaiView::showFanPai(&stars, 20);
+    EXPECT_EQ(manager->fanpaiNum, 0);
+    auto full = std::make_shared<FanpaiView>();
+    full->open();
+    for (int i = 0; i < 200 && !full->isInit; ++i) app->step(0.02);
+    ASSERT_TRUE(full->isInit);
+    full->close();
+    EXPECT_TRUE(manager->pkMain);
+    EXPECT_EQ(FanpaiView::type, 0);
 }
 
 TEST_F(MatchScreens, ASweepPlaysItsClipThenShowsTheResultOrRunsItsStep) {

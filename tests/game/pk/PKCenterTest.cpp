@@ -134,6 +134,47 @@ TEST_F(MatchTest, TheShotPhaseOpensThenTimesOutWithoutATap) {
     EXPECT_FALSE(manager->pkCenter->paused());
 }
 
+// A shot holds the match while it is taken: the level reaches the engine 2300 ms after the tap; a level-2 or
+// level-3 shot then plays its duel, and play goes on when the duel ends; once the duel has been seen it is
+// skipped and play goes on at once.
+TEST_F(MatchTest, AStrongShotDuelsAfterItsPauseAndASeenDuelIsSkipped) {
+    auto screen = std::make_shared<Sprite>();
+    PKLinks::get().viewContainer = [screen](int) { return screen; };
+    std::vector<std::function<void()>> duels;
+    PKLinks::get().playEffect = [&](const std::string& file, double, const std::vector<std::string>&,
+                                    const std::vector<PKLinks::EffectText>& texts, std::function<void()> onEnd) {
+        EXPECT_EQ(file, "startshoot");
+        EXPECT_EQ(texts.size(), 12u);
+        duels.push_back(std::move(onEnd));
+    };
+    auto& center = *manager->pkCenter;
+    auto seconds = [](double s) {
+        for (double t = 0; t < s - 1e-9; t += 0.02) Juggler::main().advanceTime(0.02);
+    };
+    load();
+    for (bool seen : {false, true}) {
+        runUntil([&] { return center.shotPhase() != 0; });
+        ASSERT_NE(center.shotPhase(), 0);
+        seconds(1.0);  // the timing bar is open
+        sounds.clear();
+        center.operate(2, seen ? 2 : 3, seen);
+        seconds(2.2);
+        EXPECT_TRUE(duels.empty() || seen);
+        EXPECT_TRUE(center.paused()) << "the match waits for the shot";
+        seconds(0.2);
+        EXPECT_NE(std::find(sounds.begin(), sounds.end(), "shootSkill_sound"), sounds.end());
+        if (seen) {
+            EXPECT_EQ(duels.size(), 1u) << "no second duel";
+            EXPECT_FALSE(center.paused());
+        } else {
+            ASSERT_EQ(duels.size(), 1u);
+            EXPECT_TRUE(center.paused()) << "the duel holds the match";
+            duels.front()();
+            EXPECT_FALSE(center.paused());
+        }
+    }
+}
+
 TEST_F(MatchTest, ATeardownSilencesTheFullTimeBannerAndLateReplies) {
     load();
     playToEnd();

@@ -100,7 +100,7 @@ TEST_F(MatchTest, EveryKindOfMatchLeadsBackToItsOwnScreen) {
 TEST_F(MatchTest, AWonFriendMatchSaysWhatItEarned) {
     std::vector<std::string> alerts;
     manager->routes.alert = [&](const std::string& text, const std::string&, const std::string&,
-                                std::function<void()> next) {
+                                std::function<void()> next, std::function<void()>) {
         alerts.push_back(text);
         next();
     };

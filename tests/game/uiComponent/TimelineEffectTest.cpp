@@ -100,22 +100,28 @@ TEST_F(TimelineScreens, TheGoalRaisesTheCardsItIsHandedAndDisposesThemAtItsEnd) 
 
 TEST_F(TimelineScreens, AMissingOrDamagedFileEndsTheEffectWithOneCallback) {
     auto parent = stageLayer();
-    struct Case {
-        std::string data;
-        std::vector<std::string> images;
-    } cases[] = {{(dir / "gone.binary").string(), {}},
-                 {(dir / "damaged.binary").string(), {}},
-                 {(dir / "scoreeff.binary").string(), {(dir / "p_missing.png").string()}}};
-    for (const auto& c : cases) {
+    for (const auto& data : {(dir / "gone.binary").string(), (dir / "damaged.binary").string()}) {
         int calls = 0;
-        auto fx = EffectMange::playEffect(parent, c.data, {}, 2, true, c.images, {},
-                                          Callback<>::bind(parent, [&] { ++calls; }));
+        auto fx =
+            EffectMange::playEffect(parent, data, {}, 2, true, {}, {}, Callback<>::bind(parent, [&] { ++calls; }));
         run(0.5);
-        EXPECT_EQ(calls, 1) << c.data;
+        EXPECT_EQ(calls, 1) << data;
         EXPECT_TRUE(fx->destroyed());
         EXPECT_EQ(fx->shownFrames(), 0);
         EXPECT_EQ(parent->numChildren(), 0);
     }
+    // A portrait that cannot be had leaves its slot empty: the effect still plays, and calls back once.
+    int calls = 0;
+    auto fx =
+        EffectMange::playEffect(parent, (dir / "startshoot.binary").string(), {}, 2, true,
+                                {(dir / "p_missing.png").string()}, {}, Callback<>::bind(parent, [&] { ++calls; }));
+    run(0.5);
+    EXPECT_TRUE(fx->playing());
+    EXPECT_GT(fx->shownFrames(), 0);
+    EXPECT_EQ(calls, 0);
+    run(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(fx->destroyed());
 }
 
 TEST_F(TimelineScreens, NamesComeFromTheFileNameAndAFrameClipRemovesItself) {

@@ -15,6 +15,7 @@
 #include "game/modules/view/pk/fighting/eventClew/EventClewTxt.h"
 #include "game/modules/view/pk/fighting/eventClew/InGoalEffect.h"
 #include "game/modules/view/pk/fighting/eventClew/PKOverClew.h"
+#include "game/utils/MathUtil.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Timer.h"
 #include "platform/anim/Tween.h"
@@ -362,55 +363,45 @@ void PKCenter::operate(int type, int probability, bool isPlayShoot) {
         }
         int level = probability;
         if (manager_.curCircuit && manager_.curCircuit->circuitId == 1) level = 3;
-        auto shooter = homeHolder();
         overShootEffect();
-        bool duel = false;
-        shotLevelGiven_ = false;
-        shotEffectRunning_ = false;
-        if (level == 2 || level == 3) {
-            auto keeper = charHash.count("away1") ? charHash.at("away1") : nullptr;
-            if (shooter && keeper && matchView()) {
-                links.playSound("shootSkill_sound");
-                if (!isPlayShoot && shooter->player && keeper->player) {
-                    duel = true;
-                    shotEffectRunning_ = true;
-                    const PKPlayer& s = *shooter->player;
-                    const PKPlayer& k = *keeper->player;
-                    auto quality = [](const PKPlayer& p) {
-                        return PKLinks::EffectText{LanguageBag::getQualityStr(p.quality) + " " + p.name(), 0xFFFFFF};
-                    };
-                    std::vector<PKLinks::EffectText> texts = {
-                        quality(s),
-                        {LanguageBag::getWords(100606)},
-                        {std::to_string(s.shoot)},
-                        {LanguageBag::getWords(104202)},
-                        {std::to_string(s.breakThrough)},
-                        {std::to_string(s.cap)},
-                        quality(k),
-                        {LanguageBag::getWords(100627)},
-                        {std::to_string(k.save)},
-                        {LanguageBag::getWords(100628)},
-                        {std::to_string(k.hitOut)},
-                        {std::to_string(k.cap)},
-                    };
-                    std::weak_ptr<PKCenter> weak = sharedFrom(this);
-                    int serial = serial_;
-                    links.playEffect("startshoot", 2.3,
-                                     {"p_" + std::to_string(s.logoId), "p_" + std::to_string(k.logoId)}, texts,
-                                     [weak, serial] {
-                                         auto self = weak.lock();
-                                         if (!self || !self->startPK || self->serial_ != serial) return;
-                                         self->shotEffectRunning_ = false;
-                                         // Play resumes only once the engine has the level.
-                                         if (self->shotLevelGiven_) self->overShootEffect(true);
-                                     });
-                }
-            }
-        }
-        later(2300, [this, level, duel, user] {
+        // The match stays paused while the shot is taken: the level reaches the engine 2300 ms after the
+        // tap, and a shot of level 2 or 3 then plays the duel of shooter and goalkeeper before play goes on.
+        later(2300, [this, level, isPlayShoot, user] {
             if (soccePitch) soccePitch->operate(user, 1, level);
-            shotLevelGiven_ = true;
-            if (!duel || !shotEffectRunning_) overShootEffect(true);
+            auto shooter = homeHolder();
+            auto keeper = charHash.count("away1") ? charHash.at("away1") : nullptr;
+            if ((level != 2 && level != 3) || !shooter || !keeper || !matchView()) return overShootEffect(true);
+            auto& links = PKLinks::get();
+            links.playSound("shootSkill_sound");
+            if (isPlayShoot || !shooter->player || !keeper->player) return overShootEffect(true);
+            const PKPlayer& s = *shooter->player;
+            const PKPlayer& k = *keeper->player;
+            auto quality = [](const PKPlayer& p) {
+                return PKLinks::EffectText{LanguageBag::getQualityStr(p.quality) + " " + p.name(),
+                                           ColorUtile::getQuality(p.quality)};
+            };
+            std::vector<PKLinks::EffectText> texts = {
+                quality(s),
+                {LanguageBag::getWords(100606)},
+                {std::to_string(s.shoot)},
+                {LanguageBag::getWords(104202)},
+                {std::to_string(s.breakThrough)},
+                {std::to_string(s.cap)},
+                quality(k),
+                {LanguageBag::getWords(100627)},
+                {std::to_string(k.save)},
+                {LanguageBag::getWords(100628)},
+                {std::to_string(k.hitOut)},
+                {std::to_string(k.cap)},
+            };
+            std::weak_ptr<PKCenter> weak = sharedFrom(this);
+            int serial = serial_;
+            links.playEffect("startshoot", 2.3, {"p_" + std::to_string(s.logoId), "p_" + std::to_string(k.logoId)},
+                             texts, [weak, serial] {
+                                 auto self = weak.lock();
+                                 if (!self || !self->startPK || self->serial_ != serial) return;
+                                 self->overShootEffect(true);
+                             });
         });
     } else if (type == 1) {
         if (!pkSoccerData || pkSoccerData->awayControlPlayerOrder == 0) return;
@@ -491,17 +482,15 @@ void PKCenter::pkOverEffect(std::function<void()> callBack, bool half) {
         return names;
     };
     auto random = PKLinks::get().random;
-    PKOverClew::Side home{
-        homeG, m.homeClub.clubName, m.homeClub.clubLogo,
-        PKOverClew::scorerLines(homeG, soccePitch->getHomeTeam()->goalInfoList, fillNames(m.homeClub), random)};
-    PKOverClew::Side away{
-        awayG, m.awayClub.clubName, m.awayClub.clubLogo,
-        PKOverClew::scorerLines(awayG, soccePitch->getAwayTeam()->goalInfoList, fillNames(m.awayClub), random)};
     if (pkOverClew) {
         pkOverClew->callBack.reset();
         pkOverClew->dispose();
     }
-    pkOverClew = std::make_shared<PKOverClew>(std::move(home), std::move(away), half);
+    pkOverClew = std::make_shared<PKOverClew>(homeG, awayG, m.homeClub.clubName, m.awayClub.clubName,
+                                              m.homeClub.clubLogo, m.awayClub.clubLogo, half);
+    pkOverClew->setScorers(
+        PKOverClew::scorerLines(homeG, soccePitch->getHomeTeam()->goalInfoList, fillNames(m.homeClub), random),
+        PKOverClew::scorerLines(awayG, soccePitch->getAwayTeam()->goalInfoList, fillNames(m.awayClub), random));
     pkOverClew->callBack = Callback<>::bind(sharedFrom(this), std::move(callBack));
     if (auto view = matchView()) view->addChild(pkOverClew);
     pkOverClew->play();

@@ -145,8 +145,6 @@ private:
     // Which match a delayed action belongs to.
     int serial_ = 0;
     int nextTimerHandle_ = 0;
-    bool shotEffectRunning_ = false;
-    bool shotLevelGiven_ = false;
 };
 
 }  // namespace dugout

@@ -7,6 +7,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/ViewManager.h"
 #include "game/effect/EffectMange.h"
+#include "game/manager/FlyManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/Team.h"
 #include "game/modules/DataModules/TeamPlayer.h"
@@ -34,6 +35,7 @@ PKLinks defaults() {
     l.userTeamId = [] { return 0; };
     l.userGrade = [] { return 99; };
     l.userCoupons = [] { return 0; };
+    l.judgeFK = [](int need) { return PKLinks::get().userCoupons() >= need; };
     l.ownCardShootSkill = [](int) { return 0; };
     l.teamShootSkill = [] { return 1; };
     l.isLowEnd = [] { return Config::isLowEndMachine(); };
@@ -71,6 +73,9 @@ PKLinks defaults() {
     };
     l.setFrameRate = [](int fps) {
         if (App* app = App::current()) app->setFrameRate(fps);
+    };
+    l.setFlyType = [](int type) {
+        if (auto& fly = GameManager::getInstance().flyManager) fly->flyType = type;
     };
     return l;
 }
@@ -119,6 +124,10 @@ void PKLinks::connect() {
     l.userCoupons = [player] {
         auto* p = player();
         return p ? p->team->fk : 0;
+    };
+    l.judgeFK = [player](int need) {
+        auto* p = player();
+        return p && p->judgeFK(need);
     };
     l.ownCardShootSkill = [player](int cardId) {
         auto* p = player();

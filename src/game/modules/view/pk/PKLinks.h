@@ -45,6 +45,8 @@ struct PKLinks {
     std::function<int()> userTeamId;
     std::function<int()> userGrade;
     std::function<int()> userCoupons;
+    // Whether the user holds `need` coupons; if not, the shortage message with its way to buy them.
+    std::function<bool(int need)> judgeFK;
     // The shot skill of the user's own card with that card id; 0 when the user has no such card.
     std::function<int(int cardId)> ownCardShootSkill;
     // The average shot skill of the user's eleven.
@@ -79,6 +81,8 @@ struct PKLinks {
         playEffect;
     // The display stage's frame rate.
     std::function<void(int)> setFrameRate;
+    // The reward fly-in layer's mode: 1 holds back gained props and equipment while a result shows.
+    std::function<void(int)> setFlyType;
 
     // The links in use; every one is set to a harmless default until the client replaces it.
     static PKLinks& get();

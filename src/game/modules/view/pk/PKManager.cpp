@@ -151,6 +151,8 @@ void PKManager::getPkData() {
 }
 
 void PKManager::showResult(bool quickFinished) {
+    // Gained props and equipment wait while the result shows.
+    PKLinks::get().setFlyType(1);
     if (pkResult) {
         flash();
         return;
@@ -296,8 +298,9 @@ void PKManager::route() {
                         },
                         [] { open(kFriendly); });
                 } else if (routes.alert) {
-                    routes.alert(text, LanguageBag::getWords(50000195), LanguageBag::getWords(50000196),
-                                 [] { open(kFriendly); });
+                    routes.alert(
+                        text, LanguageBag::getWords(50000195), LanguageBag::getWords(50000196), [] { open(kFriendly); },
+                        [] { open(kFriendly); });
                 } else {
                     open(kFriendly);
                 }

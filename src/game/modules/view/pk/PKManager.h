@@ -59,8 +59,10 @@ public:
         std::function<void()> share;
         // The share box: text, then its share and other button.
         std::function<void(const std::string&, std::function<void()>, std::function<void()>)> shareAlert;
-        // A message box: text, ok label, cancel label, and what both buttons do after closing it.
-        std::function<void(const std::string&, const std::string&, const std::string&, std::function<void()>)> alert;
+        // A message box: text, ok label, cancel label, and what each button does after closing it.
+        std::function<void(const std::string&, const std::string&, const std::string&, std::function<void()> onOk,
+                           std::function<void()> onCancel)>
+            alert;
         // The club's state for the advice after a loss.
         std::function<int()> grade;
         std::function<int()> coupons;

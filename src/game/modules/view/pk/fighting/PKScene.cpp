@@ -88,7 +88,12 @@ void PKScene::setScale(double value) {
     h_ = toInt(bgH * scale_);
     Juggler::main().removeTweens(this);
     if (!ballPostion) {
+        // Before the ball has moved (a kick-off) the camera keeps what stands in the middle of the screen.
+        const double old = scaleX() > 0 ? scaleX() : 0.5;
+        const Point mid{(kScreenW / 2.0 - x()) / old, (kScreenH / 2.0 - y()) / old};
         DisplayObject::setScale(scale_);
+        const Point at = cameraFor(mid);
+        setPosition(at.x, at.y);
         return;
     }
     Point at = cameraFor(*ballPostion);

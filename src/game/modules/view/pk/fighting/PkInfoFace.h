@@ -21,6 +21,8 @@ public:
     const std::shared_ptr<Button>& skipButton() const { return jumpBtn_; }
     const std::shared_ptr<Button>& zoomButton() const { return zoomBtn_; }
     std::string clockText() const { return time_->text(); }
+    // The goals shown, home first: "2:1".
+    std::string scoreText() const { return homeGoals_->text() + ":" + awayGoals_->text(); }
 
     void onSpeed();
     void onZoom();

@@ -8,6 +8,7 @@
 #include "game/modules/view/pk/PKDraw.h"
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
+#include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/display/Quad.h"
@@ -174,7 +175,7 @@ void FanpaiView::initView() {
         band->setTouchable(false);
         addChild(band);
     }
-    pkdraw::text(this, 0, 18, 1136, 50, LanguageBag::getWords(50000023), 34, 0xFFD34D, true, HAlign::Center);
+    pkdraw::text(this, 0, 102, 1136, 50, LanguageBag::getWords(50000023), 34, 0xFFD34D, true, HAlign::Center);
     pkdraw::text(this, 0, 500, 1136, 40, LanguageBag::getWords(50000024), 22, 0xCFE0FF, false, HAlign::Center);
     auto button = [&](const char* texture, const std::string& label, double x, std::uint32_t color,
                       void (FanpaiView::*fn)()) {
@@ -191,6 +192,12 @@ void FanpaiView::initView() {
     task_ = button("fanpaiImg3", "任务", 458, 0xFFFFFF, &FanpaiView::onTask);
     continue_ = button("fanpaiImg4", "继续", 728, 0xFFFFFF, &FanpaiView::onContinue);
     continue_->setEnabled(PKLinks::get().userGrade() > 3);
+    auto bar = TeamInfoFace::getInstance();
+    bar->setPosition(0, 0);
+    addChild(bar);
+    bar->update();
+    // Gained props and equipment wait until the cards are left.
+    PKLinks::get().setFlyType(1);
     int n = gifts ? static_cast<int>(gifts->size()) : 0;
     auto xs = cardXs(n);
     for (int i = 0; i < kMaxCards; ++i) {
@@ -239,14 +246,17 @@ void FanpaiView::onCardTapped(PaiItem& card) {
         std::weak_ptr<PaiItem> weak = sharedFrom(&card);
         std::weak_ptr<FanpaiView> self = sharedFrom(this);
         if (!m->routes.alert) return;
-        m->routes.alert(LanguageBag::getWords(50000022), LanguageBag::getWords(100451), LanguageBag::getWords(100355),
-                        [weak, self] {
-                            auto c = weak.lock();
-                            auto v = self.lock();
-                            if (!c || !v || !v->openState) return;
-                            if (PKLinks::get().userCoupons() < kSecondFlipPrice) return;
-                            v->draw(*c);
-                        });
+        m->routes.alert(
+            LanguageBag::getWords(50000022), LanguageBag::getWords(100451), LanguageBag::getWords(100355),
+            [weak, self] {
+                auto c = weak.lock();
+                auto v = self.lock();
+                if (!c || !v || !v->openState || c->state != 1) return;
+                // Too few coupons: the shortage message with its way to buy them.
+                if (!PKLinks::get().judgeFK(kSecondFlipPrice)) return;
+                v->draw(*c);
+            },
+            nullptr);
         return;
     }
     draw(card);
@@ -299,6 +309,7 @@ void FanpaiView::close() {
     if (type == 0) {
         if (auto* m = manager()) m->destroy();
     }
+    PKLinks::get().setFlyType(0);
     if (gifts) gifts->clear();
     gifts = nullptr;
     type = 0;

@@ -45,8 +45,21 @@ std::vector<std::string> PKOverClew::scorerLines(int goalsShown,
     return lines;
 }
 
-PKOverClew::PKOverClew(Side home, Side away, bool half) : home_(std::move(home)), away_(std::move(away)), half_(half) {
+PKOverClew::PKOverClew(int homeG, int awayG, std::string leftTeam, std::string rightTeam, int leftTeamLogo,
+                       int rightTeamLogo, bool half)
+    : homeGl_(homeG),
+      awayGl_(awayG),
+      leftTeam(std::move(leftTeam)),
+      rightTeam(std::move(rightTeam)),
+      leftTeamLogo(leftTeamLogo),
+      rightTeamLogo(rightTeamLogo),
+      half_(half) {
     setTouchable(false);
+}
+
+void PKOverClew::setScorers(std::vector<std::string> home, std::vector<std::string> away) {
+    homeScorers_ = std::move(home);
+    awayScorers_ = std::move(away);
 }
 
 void PKOverClew::play() {
@@ -57,7 +70,7 @@ void PKOverClew::play() {
     addChild(band);
     auto& j = Juggler::main();
     j.tween(band, 0.2)->animate(TweenProperty::ScaleY, 1);
-    auto whistle = pkdraw::image(this, "pkImg14", 120, 10);
+    auto whistle = pkdraw::image(this, "pkImg14", 120, 20);
     whistle->setScale(2);
     whistle->setAlpha(0);
     j.tween(whistle, 0.3)->scaleTo(1).fadeTo(1);
@@ -67,43 +80,92 @@ void PKOverClew::play() {
         half_ ? std::vector<std::string>{"pkoverImg_1", "pkoverImg_2", "pkoverImg_3", "pkoverImg_4"}
               : std::vector<std::string>{"pkoverImg_11", "pkoverImg_12", "pkoverImg_3", "pkoverImg_4"};
     for (std::size_t i = 0; i < titles.size(); ++i) {
-        auto t = pkdraw::image(this, titles[i], 1136 + 300.0 * static_cast<double>(i), 30);
+        auto t = pkdraw::image(this, titles[i], 1136 + 300.0 * static_cast<double>(i), 17);
         t->setScale(2);
-        j.tween(t, 0.2)->setDelay(0.2 + 0.1 * static_cast<double>(i)).moveTo(450 + 110.0 * static_cast<double>(i), 30);
+        j.tween(t, 0.2)->setDelay(0.2 + 0.1 * static_cast<double>(i)).moveTo(450 + 110.0 * static_cast<double>(i), 17);
     }
     timers_.push_back(j.delayCall(Callback<>(sharedFrom(this), &PKOverClew::showBoard), 1.0));
     timers_.push_back(j.delayCall(Callback<>(sharedFrom(this), &PKOverClew::fadeAway), 4.0));
 }
 
+// The score board builds in a chain of 0.2 s steps: its plate grows from nothing, its band opens, its face
+// settles; then the clubs and the goals show, and the scorer panel rises.
 void PKOverClew::showBoard() {
-    board_ = std::make_shared<Sprite>();
-    addChild(board_);
     auto& j = Juggler::main();
-    pkdraw::image(board_.get(), "pkoverImg_6", 300, 120);
-    pkdraw::image(board_.get(), "pkoverImg_8", 300, 120);
-    pkdraw::text(board_.get(), 250, 150, 250, 40, home_.name, 24, 0xFFFFFF, true, HAlign::Right);
-    pkdraw::text(board_.get(), 636, 150, 250, 40, away_.name, 24, 0xFFFFFF, true, HAlign::Left);
-    pkdraw::text(board_.get(), 508, 140, 120, 60, "VS", 30, 0xFFD34D, true, HAlign::Center);
-    pkdraw::text(board_.get(), 440, 140, 70, 60, std::to_string(home_.goals), 40, 0xFFFFFF, true, HAlign::Center);
-    pkdraw::text(board_.get(), 626, 140, 70, 60, std::to_string(away_.goals), 40, 0xFFFFFF, true, HAlign::Center);
-    int rows = std::max(home_.goals, away_.goals);
-    auto panel = pkdraw::image(board_.get(), "pkoverImg_10", 230, 315 - 30.0 * rows - 20);
-    panel->setHeight(30.0 * rows + 20);
-    auto lines = std::make_shared<Sprite>();
-    lines->setPosition(260, 280);
-    board_->addChild(lines);
-    bool homeWins = home_.goals > away_.goals;
-    auto column = [&](const Side& side, double x, double w, HAlign align, bool winner) {
-        for (std::size_t i = 0; i < side.scorers.size(); ++i) {
+    // The scorers lie under the board: a long list rises behind it, not over the score.
+    panel_ = pkdraw::image(this, "pkoverImg_10", 230, 315);
+    panel_->setHeight(0);
+    lines_ = std::make_shared<Sprite>();
+    lines_->setPosition(260, 280);
+    lines_->setVisible(false);
+    addChild(lines_);
+    const bool homeWins = homeGl_ > awayGl_;
+    auto column = [&](const std::vector<std::string>& scorers, double x, double w, HAlign align, bool winner) {
+        for (std::size_t i = 0; i < scorers.size(); ++i) {
             double y = -30.0 * static_cast<double>(i);
-            if (winner && i % 2 == 1) pkdraw::image(lines.get(), "pkoverImg_13", -10, y);
-            pkdraw::text(lines.get(), x, y, w, 30, side.scorers[i], 18, 0xFFFFFF, false, align);
+            if (winner && i % 2 == 1) pkdraw::image(lines_.get(), "pkoverImg_13", -10, y);
+            pkdraw::text(lines_.get(), x, y, w, 30, scorers[i], 18, 0xFFFFFF, false, align);
         }
     };
-    column(home_, 0, 250, HAlign::Left, homeWins);
-    column(away_, 410, 200, HAlign::Right, !homeWins);
-    board_->setScale(0.01);
-    j.tween(board_, 0.2)->scaleTo(1);
+    column(homeScorers_, 0, 250, HAlign::Left, homeWins);
+    column(awayScorers_, 410, 200, HAlign::Right, !homeWins);
+
+    board_ = std::make_shared<Sprite>();
+    addChild(board_);
+    auto plate = pkdraw::image(board_.get(), "pkoverImg_6", 296, 124);
+    auto strip = pkdraw::image(board_.get(), "pkoverImg_7", 300, 180);
+    auto face = pkdraw::image(board_.get(), "pkoverImg_8", 302, 129);
+    // Each part grows and settles about its own middle.
+    for (const auto& img : {plate, strip, face}) {
+        const double w = img->width() / 2, h = img->height() / 2;
+        img->setPivot(w, h);
+        img->setPosition(img->x() + w, img->y() + h);
+    }
+    plate->setScale(0);
+    strip->setScaleY(0);
+    face->setVisible(false);
+
+    names_ = std::make_shared<Sprite>();
+    names_->setVisible(false);
+    board_->addChild(names_);
+    for (auto [logo, x] : {std::pair{leftTeamLogo, 312.0}, std::pair{rightTeamLogo, 780.0}}) {
+        auto crest = pkdraw::image(names_.get(), "t_" + std::to_string(logo), x, 128);
+        crest->setScale(0.5);
+        if (crest->texture()) crest->setScale(48 / std::max(1.0, crest->texture()->height()));
+    }
+    auto home = pkdraw::text(names_.get(), 362, 134, 136, 40, leftTeam, 24, 0xFFFFFF, true, HAlign::Right);
+    auto away = pkdraw::text(names_.get(), 638, 134, 136, 40, rightTeam, 24, 0xFFFFFF, true, HAlign::Left);
+    for (const auto& t : {home, away}) t->setAutoScale(true);
+    pkdraw::text(names_.get(), 543, 130, 50, 48, "VS", 26, 0xFFD34D, true, HAlign::Center);
+    pkdraw::text(names_.get(), 498, 128, 50, 50, std::to_string(homeGl_), 36, 0xFFFFFF, true, HAlign::Center);
+    pkdraw::text(names_.get(), 588, 128, 50, 50, std::to_string(awayGl_), 36, 0xFFFFFF, true, HAlign::Center);
+
+    std::weak_ptr<PKOverClew> weak = sharedFrom(this);
+    auto settle = std::make_shared<Tween>(face, 0.2);
+    settle->scaleTo(1).onComplete(Callback<>::bind(sharedFrom(this), [weak] {
+        if (auto o = weak.lock()) o->openScorers();
+    }));
+    auto open = std::make_shared<Tween>(strip, 0.2);
+    open->animate(TweenProperty::ScaleY, 1).onComplete(Callback<>::bind(sharedFrom(this), [face, settle] {
+        face->setScale(1.1);
+        face->setVisible(true);
+        Juggler::main().add(settle);
+    }));
+    j.tween(plate, 0.2)->scaleTo(1).setNextTween(open);
+}
+
+void PKOverClew::openScorers() {
+    names_->setVisible(true);
+    const int rows = std::max(homeGl_, awayGl_);
+    const double h = 30.0 * rows + 20;
+    std::weak_ptr<Sprite> lines = lines_;
+    Juggler::main()
+        .tween(panel_, 0.2)
+        ->animate(TweenProperty::Height, h)
+        .moveTo(panel_->x(), 315 - h)
+        .onComplete(Callback<>::bind(sharedFrom(this), [lines] {
+            if (auto l = lines.lock()) l->setVisible(true);
+        }));
 }
 
 void PKOverClew::fadeAway() {

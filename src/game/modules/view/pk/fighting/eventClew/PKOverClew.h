@@ -9,6 +9,7 @@
 
 #include "platform/core/Callback.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Image.h"
 #include "soccerengine/domain/GoalInfo.h"
 
 namespace dugout {
@@ -24,20 +25,18 @@ public:
                                                 const std::vector<std::string>& fillNames,
                                                 const std::function<double()>& random);
 
-    struct Side {
-        int goals = 0;
-        std::string name;
-        int logo = 0;
-        std::vector<std::string> scorers;
-    };
-    PKOverClew(Side home, Side away, bool half);
+    // Home goals, away goals, the two clubs' names and logo numbers, and whether it is half time.
+    PKOverClew(int homeG, int awayG, std::string leftTeam, std::string rightTeam, int leftTeamLogo, int rightTeamLogo,
+               bool half);
+    // The scorer lines of both clubs, shown once the score board has opened.
+    void setScorers(std::vector<std::string> home, std::vector<std::string> away);
     // Starts the timeline; the banner then ends by itself.
     void play();
 
     // Runs once, when the banner goes.
     Callback<> callBack;
-    int homeGl() const { return home_.goals; }
-    int awayGl() const { return away_.goals; }
+    int homeGl() const { return homeGl_; }
+    int awayGl() const { return awayGl_; }
     bool half() const { return half_; }
 
 protected:
@@ -45,11 +44,17 @@ protected:
 
 private:
     void showBoard();
+    void openScorers();
     void fadeAway();
-    Side home_;
-    Side away_;
+    int homeGl_ = 0, awayGl_ = 0;
+    std::string leftTeam, rightTeam;
+    int leftTeamLogo = 0, rightTeamLogo = 0;
     bool half_;
+    std::vector<std::string> homeScorers_, awayScorers_;
     std::shared_ptr<Sprite> board_;
+    std::shared_ptr<Sprite> names_;
+    std::shared_ptr<Image> panel_;
+    std::shared_ptr<Sprite> lines_;
     std::vector<std::shared_ptr<DelayedCall>> timers_;
 };
 

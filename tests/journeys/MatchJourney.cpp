@@ -350,351 +350,353 @@ TEST_F(MatchJourney, WinningALeaguesLastStageOffersItsRewardPlayerAndOpensTheNex
     EXPECT_FALSE(gm().viewManager->isOpenView(UIType::GETPLAYER_VIEW));
     EXPECT_EQ(sandbox().received("CircuitService.getCircuitReward").size(), 1u);
     picture("career-702-newLeague");
-    // Journey 3: a stage won with three stars is swept: its clip, then its result, and back to the stages; a
-    // league whose every star is held gives its card flip from the map: one draw free, one for coupons after a
-    // question, and no third.
-    TEST_F(MatchJourney, ASweepShowsItsResultAndAFullStarRewardAllowsItsFlipsAndRefusesOneMore) {
-        // Leagues 1 and 2 hold all their stars (three for each of their 20 and 18 stages).
-        sandbox().editState(
-            R"({"clubs": {")" + veteranClub() +
-            R"(": {"circuitInfos": [{"type": 1, "star": 60}, {"type": 2, "star": 54}, {"type": 3, "star": 24}]}}})");
-        enterGame("veteran");
-        answerStartPopups();
-        ASSERT_TRUE(opened(UIType::MAIN_FACE));
-        advance(1.5);
-        tap("competitions");
-        ASSERT_TRUE(opened(UIType::SUPER_FIGHT_VIEW));
-        advance(1.0);
-        tap("mode702");
-        ASSERT_TRUE(opened(UIType::NEW_WORD_CIRCUIT));
-        advance(0.8);
-        tap("map_circuit4");
-        ASSERT_TRUE(opened(UIType::CIRCUIT));
-        // Stage 59 is behind the frontier and won with three stars.
-        ASSERT_TRUE(advanceUntil([&] { return find("circuit_stage59") != nullptr; }, 10));
-        // It is the league's first: the row is swiped back to it.
-        swipeAcross(300, false);
-        tap("circuit_stage59");
-        ASSERT_TRUE(opened(UIType::DAREVIEW));
-        advance(0.5);
-        tap("dare_sweep");
-        ASSERT_TRUE(opened(UIType::PK_WIPE_OUT)) << "the sweep's clip";
-        EXPECT_TRUE(sandbox().sent("PKService.sdCircuit"));
-        EXPECT_FALSE(sandbox().sent("PKService.pkMain")) << "nothing is played";
-        advance(0.3);
-        picture("match-119");
-        auto result = opened<PKoverview>(UIType::PK_RESULT);
-        ASSERT_TRUE(result) << "the swept stage's result";
-        EXPECT_FALSE(gm().viewManager->isOpenView(UIType::PK_WIPE_OUT));
-        advance(4.5);
-        picture("match-110-sweep");
-        EXPECT_TRUE(result->won());
-        EXPECT_TRUE(shows("3 - 0"));
-        EXPECT_EQ(result->starsLanded(), 3);
+}
+
+// Journey 3: a stage won with three stars is swept: its clip, then its result, and back to the stages; a
+// league whose every star is held gives its card flip from the map: one draw free, one for coupons after a
+// question, and no third.
+TEST_F(MatchJourney, ASweepShowsItsResultAndAFullStarRewardAllowsItsFlipsAndRefusesOneMore) {
+    // Leagues 1 and 2 hold all their stars (three for each of their 20 and 18 stages).
+    sandbox().editState(
+        R"({"clubs": {")" + veteranClub() +
+        R"(": {"circuitInfos": [{"type": 1, "star": 60}, {"type": 2, "star": 54}, {"type": 3, "star": 24}]}}})");
+    enterGame("veteran");
+    answerStartPopups();
+    ASSERT_TRUE(opened(UIType::MAIN_FACE));
+    advance(1.5);
+    tap("competitions");
+    ASSERT_TRUE(opened(UIType::SUPER_FIGHT_VIEW));
+    advance(1.0);
+    tap("mode702");
+    ASSERT_TRUE(opened(UIType::NEW_WORD_CIRCUIT));
+    advance(0.8);
+    tap("map_circuit4");
+    ASSERT_TRUE(opened(UIType::CIRCUIT));
+    // Stage 59 is behind the frontier and won with three stars.
+    ASSERT_TRUE(advanceUntil([&] { return find("circuit_stage59") != nullptr; }, 10));
+    // It is the league's first: the row is swiped back to it.
+    swipeAcross(300, false);
+    tap("circuit_stage59");
+    ASSERT_TRUE(opened(UIType::DAREVIEW));
+    advance(0.5);
+    tap("dare_sweep");
+    ASSERT_TRUE(opened(UIType::PK_WIPE_OUT)) << "the sweep's clip";
+    EXPECT_TRUE(sandbox().sent("PKService.sdCircuit"));
+    EXPECT_FALSE(sandbox().sent("PKService.pkMain")) << "nothing is played";
+    advance(0.3);
+    picture("match-119");
+    auto result = opened<PKoverview>(UIType::PK_RESULT);
+    ASSERT_TRUE(result) << "the swept stage's result";
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::PK_WIPE_OUT));
+    advance(4.5);
+    picture("match-110-sweep");
+    EXPECT_TRUE(result->won());
+    EXPECT_TRUE(shows("3 - 0"));
+    EXPECT_EQ(result->starsLanded(), 3);
+    ASSERT_TRUE(result->finshBtn()->enabled());
+    tapOn(*result->finshBtn());
+    ASSERT_TRUE(opened(UIType::CIRCUIT)) << "back to the league's stages";
+    advance(0.8);
+
+    // The full-star reward of league 1, from its chest on the map.
+    tap("career_back");
+    ASSERT_TRUE(opened(UIType::NEW_WORD_CIRCUIT));
+    advance(0.8);
+    tap("map_circuit1");
+    auto flip = opened<FanpaiView>(UIType::PK_FANPAI);
+    ASSERT_TRUE(flip) << "the full stars' card flip";
+    EXPECT_EQ(FanpaiView::type, 20) << "the league's last stage";
+    advance(3);
+    ASSERT_EQ(flip->cards().size(), 5u);
+    tapOn(*flip->cards()[0]);
+    ASSERT_TRUE(advanceUntil([&] { return flip->cards()[0]->state == 3; }, 10)) << "the free draw";
+    EXPECT_FALSE(Alert::instance() && Alert::instance()->openStaus()) << "the first draw asks nothing";
+    advance(1);
+    tapOn(*flip->cards()[1]);
+    ASSERT_TRUE(Alert::instance() && Alert::instance()->openStaus()) << "the second draw asks first";
+    EXPECT_TRUE(shows(LanguageBag::getWords(50000022)));
+    advance(0.4);
+    tapOn(Alert::instance()->okButton());
+    ASSERT_TRUE(advanceUntil([&] { return flip->cards()[1]->state == 3; }, 10)) << "the paid draw";
+    EXPECT_EQ(sandbox().received("CircuitService.getFullStarAward").size(), 2u);
+    advance(1);
+    tapOn(*flip->cards()[2]);
+    EXPECT_TRUE(advanceUntil([&] { return shows(LanguageBag::getWords(104820)); }, 2)) << "no third draw";
+    advance(1);
+    EXPECT_EQ(sandbox().received("CircuitService.getFullStarAward").size(), 2u);
+    EXPECT_EQ(flip->cards()[2]->state, 1);
+    picture("match-111-fullstar");
+    ASSERT_TRUE(flip->buttonsShown());
+    tapOn(*flip->continueButton());
+    ASSERT_TRUE(opened(UIType::MAIN_FACE));
+}
+
+// Journey 7: the connection drops while a timed shot plays out, and again under the full-time banner; each
+// time the login screen opens clean, and the match after logging in again starts at 0:0.
+TEST_F(MatchJourney, AConnectionLostDuringAShotOrAtFullTimeLeadsCleanlyToTheLoginAndANewMatch) {
+    enterGame("veteran");
+    answerStartPopups();
+    openStage(60);
+    tap("dare_start");
+    auto live = opened<PKView>(UIType::PK, 30);
+    ASSERT_TRUE(live);
+    // A shot timed at the middle of the bar: the duel plays over the paused match.
+    auto& face = *live->pkBtnFace;
+    auto& center = *gm().pkManager->pkCenter;
+    ASSERT_TRUE(advanceUntil([&] { return face.shotTouchable(); }, 120)) << "a shot is offered";
+    ASSERT_TRUE(advanceUntil([&] { return std::abs(face.pkShootCD->ballX() - PKBtnShootCD::centerX) < 40; }, 4));
+    tap("pk_shoot");
+    advance(3.0);
+    picture("match-shot-duel");
+    EXPECT_TRUE(center.paused()) << "the shot's duel holds the match";
+    EXPECT_TRUE(live->infoFace->visible()) << "a shot, not a goal";
+    dropAndBackToLogin();
+
+    // Again, at the full-time banner of a skipped match.
+    enterGame("veteran");
+    answerStartPopups();
+    openStage(60);
+    tap("dare_start");
+    ASSERT_TRUE(opened<PKView>(UIType::PK, 30));
+    ASSERT_TRUE(advanceUntil([&] { return find("pk_skip") != nullptr; }, 120));
+    tap("pk_skip");
+    ASSERT_TRUE(opened(UIType::JUMP_PK_VIEW));
+    tap("jump_confirm");
+    ASSERT_TRUE(advanceUntil([&] { return center.overClew() != nullptr; }, 30)) << "the full-time banner";
+    advance(2.2);
+    picture("match-fulltime");
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::PK_RESULT));
+    dropAndBackToLogin();
+
+    // The next match starts from nothing.
+    enterGame("veteran");
+    answerStartPopups();
+    openStage(60);
+    const auto goalsBefore = sandbox().received("PKService.goal").size();
+    tap("dare_start");
+    auto next = opened<PKView>(UIType::PK, 30);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->infoFace->scoreText(), "0:0");
+    EXPECT_EQ(center.reportedHome() + center.reportedAway(), 0);
+    EXPECT_EQ(center.sprites().size(), 23u) << "22 players and the ball, once";
+    tap("pk_speed");
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().received("PKService.goal").size() > goalsBefore; }, 120))
+        << "a goal in the new match";
+    const auto first = sandbox().received("PKService.goal")[goalsBefore];
+    EXPECT_EQ(std::stoi(first.rps.at("homeScore")) + std::stoi(first.rps.at("awayScore")), 1)
+        << "the first goal of the new match is its first";
+}
+
+// Journey 4: the hub badges what the club's level has not opened; for a club that has, its friendly-match
+// tile leads to the challenges, the log and the protection.
+TEST_F(MatchJourney, TheHubBadgesTheModesAYoungClubHasNotOpened) {
+    const auto club = veteranClub();
+    sandbox().editState(R"({"clubs": {")" + club + R"(": {"team": {"grade": 6}}}})");
+    enterGame("veteran");
+    answerStartPopups();
+    ASSERT_TRUE(opened(UIType::MAIN_FACE));
+    advance(1.5);
+    tap("competitions");
+    auto hub = opened<SuperFightView>(UIType::SUPER_FIGHT_VIEW);
+    ASSERT_TRUE(hub) << whatHappened();
+    advance(1.0);
+    picture("match-161-locked");
+    // Friendly matches open at level 7, the arena at 14; the tower's tile is never badged.
+    ASSERT_NE(hub->lockOf(SuperFightView::FRIENDLY), nullptr);
+    ASSERT_NE(hub->lockOf(SuperFightView::ARENA), nullptr);
+    EXPECT_EQ(hub->lockOf(SuperFightView::EUROPEAN_CLUB), nullptr);
+    const auto reason = gm().funManager->getNotOpenReason(UIType::FRIENDLY_MATCH);
+    ASSERT_TRUE(reason);
+    tap("mode610");
+    EXPECT_TRUE(advanceUntil([&] { return shows(*reason); }, 2)) << "the reason, as a toast";
+    advance(1.0);
+    EXPECT_TRUE(gm().viewManager->isOpenView(UIType::SUPER_FIGHT_VIEW)) << "a locked mode only explains itself";
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::FRIENDLY_MATCH));
+}
+
+TEST_F(MatchJourney, TheHubOpensFriendlyMatchesWithTheirChallengeLogAndProtection) {
+    enterGame("veteran");
+    answerStartPopups();
+    ASSERT_TRUE(opened(UIType::MAIN_FACE));
+    advance(1.5);
+    tap("competitions");
+    auto hub = opened<SuperFightView>(UIType::SUPER_FIGHT_VIEW);
+    ASSERT_TRUE(hub);
+    advance(1.0);
+    EXPECT_EQ(hub->lockOf(SuperFightView::FRIENDLY), nullptr);
+    tap("mode610");
+    auto friendly = opened<FriendlyMatchView>(UIType::FRIENDLY_MATCH);
+    ASSERT_TRUE(friendly);
+    ASSERT_TRUE(advanceUntil([&] { return !friendly->matchList->list->shownRows().empty(); }, 10));
+    advance(0.6);
+    picture("match-610");
+
+    // The log of challenges against the club.
+    tapOn(*friendly->tabButton(2));
+    ASSERT_TRUE(advanceUntil([&] { return !friendly->challengeList->list->shownRows().empty(); }, 10));
+    EXPECT_TRUE(sandbox().sent("FriendService.queryFriendGameLogList"));
+    EXPECT_EQ(friendly->logText(),
+              LanguageBag::getWords(102603, {static_cast<int>(friendly->challengeList->list->shownRows().size())}));
+    advance(0.6);
+    picture("match-610-log");
+    tapOn(*friendly->tabButton(1));
+    ASSERT_TRUE(advanceUntil([&] { return !friendly->matchList->list->shownRows().empty(); }, 10));
+    advance(0.6);
+
+    // Protection: the question, then the server's end time on the switch.
+    auto& protect = *friendly->matchList->myInfo->switchBtn;
+    ASSERT_FALSE(protect.isProtected());
+    tapOn(*protect.body());
+    ASSERT_TRUE(Alert::instance() && Alert::instance()->openStaus());
+    advance(0.4);
+    tapOn(Alert::instance()->okButton());
+    ASSERT_TRUE(advanceUntil([&] { return protect.isProtected(); }, 10));
+    EXPECT_TRUE(sandbox().sent("FriendService.startAvoidWar"));
+
+    // A challenge of an offline friend plays a friendly match and comes back here.
+    std::shared_ptr<FriendlyMatchItem> target;
+    for (const auto& r : friendly->matchList->list->shownRows()) {
+        auto row = std::dynamic_pointer_cast<FriendlyMatchItem>(r);
+        if (row && row->slot() == FriendlyRow::Slot::Button) target = row;
+    }
+    ASSERT_TRUE(target) << "a friend to challenge";
+    tapOn(*target->button());
+    playThroughBySkipping();
+    EXPECT_TRUE(sandbox().sent("PKService.startFriendPK"));
+    ASSERT_TRUE(gm().pkManager->pkResult);
+    EXPECT_EQ(gm().pkManager->pkResult->gameType, PKMain::GAME_TYPE_HYTZS);
+    auto result = opened<PKoverview>(UIType::PK_RESULT);
+    ASSERT_TRUE(result);
+    advance(4);
+    picture("match-610-result");
+    if (result->won()) {
         ASSERT_TRUE(result->finshBtn()->enabled());
         tapOn(*result->finshBtn());
-        ASSERT_TRUE(opened(UIType::CIRCUIT)) << "back to the league's stages";
-        advance(0.8);
-
-        // The full-star reward of league 1, from its chest on the map.
-        tap("career_back");
-        ASSERT_TRUE(opened(UIType::NEW_WORD_CIRCUIT));
-        advance(0.8);
-        tap("map_circuit1");
-        auto flip = opened<FanpaiView>(UIType::PK_FANPAI);
-        ASSERT_TRUE(flip) << "the full stars' card flip";
-        EXPECT_EQ(FanpaiView::type, 20) << "the league's last stage";
-        advance(3);
-        ASSERT_EQ(flip->cards().size(), 5u);
-        tapOn(*flip->cards()[0]);
-        ASSERT_TRUE(advanceUntil([&] { return flip->cards()[0]->state == 3; }, 10)) << "the free draw";
-        EXPECT_FALSE(Alert::instance() && Alert::instance()->openStaus()) << "the first draw asks nothing";
-        advance(1);
-        tapOn(*flip->cards()[1]);
-        ASSERT_TRUE(Alert::instance() && Alert::instance()->openStaus()) << "the second draw asks first";
-        EXPECT_TRUE(shows(LanguageBag::getWords(50000022)));
+        // A won friendly match says what it earned before the friendly matches come back.
+        ASSERT_TRUE(advanceUntil([&] { return Alert::instance() && Alert::instance()->openStaus(); }, 5));
+        const auto& reward = gm().pkManager->pkResult->homeTeam.reward;
+        EXPECT_TRUE(shows(reward && reward->fp > 0 ? LanguageBag::getWords(104500, {Value(reward->fp)})
+                                                   : LanguageBag::getWords(104501)));
         advance(0.4);
         tapOn(Alert::instance()->okButton());
-        ASSERT_TRUE(advanceUntil([&] { return flip->cards()[1]->state == 3; }, 10)) << "the paid draw";
-        EXPECT_EQ(sandbox().received("CircuitService.getFullStarAward").size(), 2u);
-        advance(1);
-        tapOn(*flip->cards()[2]);
-        EXPECT_TRUE(advanceUntil([&] { return shows(LanguageBag::getWords(104820)); }, 2)) << "no third draw";
-        advance(1);
-        EXPECT_EQ(sandbox().received("CircuitService.getFullStarAward").size(), 2u);
-        EXPECT_EQ(flip->cards()[2]->state, 1);
-        picture("match-111-fullstar");
-        ASSERT_TRUE(flip->buttonsShown());
-        tapOn(*flip->continueButton());
-        ASSERT_TRUE(opened(UIType::MAIN_FACE));
+    } else {
+        // The loss panel's way on is the advice; its back button leads to the friendly matches.
+        tapOn(*result->loseBtn());
+        auto advice = opened<PkFailHandlerView>(UIType::PK_FAIL_HANDLER_VIEW);
+        ASSERT_TRUE(advice);
+        advice->onButton(-1);
+    }
+    ASSERT_TRUE(opened(UIType::FRIENDLY_MATCH)) << "back to the friendly matches";
+}
+
+// Journey 5: a career stage with a player lent by a club that is not a friend; after the match the offer
+// to befriend that club, then the result.
+TEST_F(MatchJourney, AFriendAssistLendsAPlayerAndTheMatchThenOffersTheFriendship) {
+    enterGame("veteran");
+    answerStartPopups();
+    openStage(60);
+    tap("dare_friend");
+    auto assist = opened<PKFriendView>(UIType::PK_FRIEND_VIEW);
+    ASSERT_TRUE(assist);
+    ASSERT_TRUE(advanceUntil([&] { return !assist->rows().empty(); }, 10)) << "the offers";
+    EXPECT_TRUE(sandbox().sent("FriendService.queryPlayerAssist"));
+    ASSERT_TRUE(assist->need().stage);
+    EXPECT_EQ(assist->need().stage->circuitId, 60);
+
+    // The club from outside the friend list lends the last offer.
+    auto lenderRow = assist->rows().back();
+    ASSERT_FALSE(lenderRow->isFriend);
+    const PKFriendVo lender = lenderRow->currentData();
+    tapOn(*lenderRow);
+    advance(1.0);
+    picture("match-156");
+    ASSERT_TRUE(assist->chosen());
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("LineupService.updateLineupPosition"); }, 5));
+    const auto lineup = sandbox().received("LineupService.updateLineupPosition").back();
+    EXPECT_EQ(lineup.rps.at("frmTmId"), std::to_string(lender.frId));
+    EXPECT_EQ(lineup.rps.at("id"), std::to_string(lender.id));
+    // The borrowed player plays when one of the eleven of his role is no stronger than he is; else he
+    // waits beside the pitch.
+    const int place = assist->assistCard()->currPosition;
+    tap("pkfriend_start");
+    playThroughBySkipping();
+    // The borrowed player played for the club.
+    bool borrowed = false;
+    ASSERT_TRUE(gm().pkManager->pkMain || gm().pkManager->pkResult);
+    if (gm().pkManager->pkMain) {
+        for (const auto& p : gm().pkManager->pkMain->homeClub.playerList) borrowed = borrowed || p.id == lender.id;
+        EXPECT_EQ(borrowed, place >= 1 && place <= 11) << "the lent card plays on place " << place;
     }
 
-    // Journey 7: the connection drops while a timed shot plays out, and again under the full-time banner; each
-    // time the login screen opens clean, and the match after logging in again starts at 0:0.
-    TEST_F(MatchJourney, AConnectionLostDuringAShotOrAtFullTimeLeadsCleanlyToTheLoginAndANewMatch) {
-        enterGame("veteran");
-        answerStartPopups();
-        openStage(60);
-        tap("dare_start");
-        auto live = opened<PKView>(UIType::PK, 30);
-        ASSERT_TRUE(live);
-        // A shot timed at the middle of the bar: the duel plays over the paused match.
-        auto& face = *live->pkBtnFace;
-        auto& center = *gm().pkManager->pkCenter;
-        ASSERT_TRUE(advanceUntil([&] { return face.shotTouchable(); }, 120)) << "a shot is offered";
-        ASSERT_TRUE(advanceUntil([&] { return std::abs(face.pkShootCD->ballX() - PKBtnShootCD::centerX) < 40; }, 4));
-        tap("pk_shoot");
-        advance(3.0);
-        picture("match-shot-duel");
-        EXPECT_TRUE(center.paused()) << "the shot's duel holds the match";
-        EXPECT_TRUE(live->infoFace->visible()) << "a shot, not a goal";
-        dropAndBackToLogin();
+    auto offer = opened<PKAddFriendView>(UIType::ASSIST_ADDFRIEND_VIEW);
+    ASSERT_TRUE(offer) << "the befriend offer comes before the result";
+    EXPECT_EQ(offer->question(), LanguageBag::getWords(104603, {lender.frNm}));
+    advance(0.4);
+    picture("match-166");
+    tap("addfriend_ok");
+    auto result = opened<PKoverview>(UIType::PK_RESULT);
+    ASSERT_TRUE(result) << "then the result";
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("FriendService.addFriend"); }, 5));
+    EXPECT_FALSE(gm().circuitManager->assistFriend.has_value()) << "offered once";
+    EXPECT_EQ(sandbox().received("FriendService.addFriend").back().rps.at("friendId"), std::to_string(lender.frId));
+}
 
-        // Again, at the full-time banner of a skipped match.
-        enterGame("veteran");
-        answerStartPopups();
-        openStage(60);
-        tap("dare_start");
-        ASSERT_TRUE(opened<PKView>(UIType::PK, 30));
-        ASSERT_TRUE(advanceUntil([&] { return find("pk_skip") != nullptr; }, 120));
-        tap("pk_skip");
-        ASSERT_TRUE(opened(UIType::JUMP_PK_VIEW));
-        tap("jump_confirm");
-        ASSERT_TRUE(advanceUntil([&] { return center.overClew() != nullptr; }, 30)) << "the full-time banner";
-        advance(2.2);
-        picture("match-fulltime");
-        EXPECT_FALSE(gm().viewManager->isOpenView(UIType::PK_RESULT));
-        dropAndBackToLogin();
-
-        // The next match starts from nothing.
-        enterGame("veteran");
-        answerStartPopups();
-        openStage(60);
-        const auto goalsBefore = sandbox().received("PKService.goal").size();
-        tap("dare_start");
-        auto next = opened<PKView>(UIType::PK, 30);
-        ASSERT_TRUE(next);
-        EXPECT_EQ(next->infoFace->scoreText(), "0:0");
-        EXPECT_EQ(center.reportedHome() + center.reportedAway(), 0);
-        EXPECT_EQ(center.sprites().size(), 23u) << "22 players and the ball, once";
-        tap("pk_speed");
-        ASSERT_TRUE(advanceUntil([&] { return sandbox().received("PKService.goal").size() > goalsBefore; }, 120))
-            << "a goal in the new match";
-        const auto first = sandbox().received("PKService.goal")[goalsBefore];
-        EXPECT_EQ(std::stoi(first.rps.at("homeScore")) + std::stoi(first.rps.at("awayScore")), 1)
-            << "the first goal of the new match is its first";
+// Journey 6: a union match and a tower floor end in their own forms of the result.
+TEST_F(MatchJourney, AUnionMatchAndATowerFloorShowTheirOwnResults) {
+    enterGame("veteran");
+    answerStartPopups();
+    ASSERT_TRUE(opened(UIType::MAIN_FACE));
+    // The union's match screen is not in the client yet: its start request goes as that screen sends it.
+    gm().pkManager->startBattleUnionMatch();
+    playThroughBySkipping();
+    auto result = opened<PKoverview>(UIType::PK_RESULT);
+    ASSERT_TRUE(result);
+    advance(2);
+    picture("match-110-union");
+    ASSERT_EQ(gm().pkManager->pkResult->gameType, PKMain::GAME_TYPE_UNION_MATCH);
+    ASSERT_TRUE(result->unionBlock());
+    EXPECT_EQ(result->reward1->label(), "个人荣誉");
+    EXPECT_EQ(result->reward2->label(), "公会荣誉");
+    ASSERT_TRUE(result->unionButton(1)) << "the next opponent";
+    EXPECT_EQ(static_cast<bool>(result->unionButton(0)), result->won()) << "the training field after a win";
+    if (result->won()) {
+        EXPECT_EQ(result->reward1->shown(), "+30");
+        ASSERT_TRUE(result->finshBtn()->enabled()) << "a union win may end at once";
+    } else {
+        EXPECT_EQ(result->reward1->shown(), "+10");
     }
+    // The next opponent: the counter runs and the next match's prologue opens.
+    tapOn(*result->unionButton(1));
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("PKService.startBattleUnionMatch"); }, 6));
+    ASSERT_TRUE(opened(UIType::PK_INFO, 10)) << "the next union match";
+    gm().pkManager->quitPK();
+    advance(1);
 
-    // Journey 4: the hub badges what the club's level has not opened; for a club that has, its friendly-match
-    // tile leads to the challenges, the log and the protection.
-    TEST_F(MatchJourney, TheHubBadgesTheModesAYoungClubHasNotOpened) {
-        const auto club = veteranClub();
-        sandbox().editState(R"({"clubs": {")" + club + R"(": {"team": {"grade": 6}}}})");
-        enterGame("veteran");
-        answerStartPopups();
-        ASSERT_TRUE(opened(UIType::MAIN_FACE));
-        advance(1.5);
-        tap("competitions");
-        auto hub = opened<SuperFightView>(UIType::SUPER_FIGHT_VIEW);
-        ASSERT_TRUE(hub) << whatHappened();
-        advance(1.0);
-        picture("match-161-locked");
-        // Friendly matches open at level 7, the arena at 14; the tower's tile is never badged.
-        ASSERT_NE(hub->lockOf(SuperFightView::FRIENDLY), nullptr);
-        ASSERT_NE(hub->lockOf(SuperFightView::ARENA), nullptr);
-        EXPECT_EQ(hub->lockOf(SuperFightView::EUROPEAN_CLUB), nullptr);
-        const auto reason = gm().funManager->getNotOpenReason(UIType::FRIENDLY_MATCH);
-        ASSERT_TRUE(reason);
-        tap("mode610");
-        EXPECT_TRUE(advanceUntil([&] { return shows(*reason); }, 2)) << "the reason, as a toast";
-        advance(1.0);
-        EXPECT_TRUE(gm().viewManager->isOpenView(UIType::SUPER_FIGHT_VIEW)) << "a locked mode only explains itself";
-        EXPECT_FALSE(gm().viewManager->isOpenView(UIType::FRIENDLY_MATCH));
-    }
-
-    TEST_F(MatchJourney, TheHubOpensFriendlyMatchesWithTheirChallengeLogAndProtection) {
-        enterGame("veteran");
-        answerStartPopups();
-        ASSERT_TRUE(opened(UIType::MAIN_FACE));
-        advance(1.5);
-        tap("competitions");
-        auto hub = opened<SuperFightView>(UIType::SUPER_FIGHT_VIEW);
-        ASSERT_TRUE(hub);
-        advance(1.0);
-        EXPECT_EQ(hub->lockOf(SuperFightView::FRIENDLY), nullptr);
-        tap("mode610");
-        auto friendly = opened<FriendlyMatchView>(UIType::FRIENDLY_MATCH);
-        ASSERT_TRUE(friendly);
-        ASSERT_TRUE(advanceUntil([&] { return !friendly->matchList->list->shownRows().empty(); }, 10));
-        advance(0.6);
-        picture("match-610");
-
-        // The log of challenges against the club.
-        tapOn(*friendly->tabButton(2));
-        ASSERT_TRUE(advanceUntil([&] { return !friendly->challengeList->list->shownRows().empty(); }, 10));
-        EXPECT_TRUE(sandbox().sent("FriendService.queryFriendGameLogList"));
-        EXPECT_EQ(friendly->logText(),
-                  LanguageBag::getWords(102603, {static_cast<int>(friendly->challengeList->list->shownRows().size())}));
-        advance(0.6);
-        picture("match-610-log");
-        tapOn(*friendly->tabButton(1));
-        ASSERT_TRUE(advanceUntil([&] { return !friendly->matchList->list->shownRows().empty(); }, 10));
-        advance(0.6);
-
-        // Protection: the question, then the server's end time on the switch.
-        auto& protect = *friendly->matchList->myInfo->switchBtn;
-        ASSERT_FALSE(protect.isProtected());
-        tapOn(*protect.body());
-        ASSERT_TRUE(Alert::instance() && Alert::instance()->openStaus());
-        advance(0.4);
-        tapOn(Alert::instance()->okButton());
-        ASSERT_TRUE(advanceUntil([&] { return protect.isProtected(); }, 10));
-        EXPECT_TRUE(sandbox().sent("FriendService.startAvoidWar"));
-
-        // A challenge of an offline friend plays a friendly match and comes back here.
-        std::shared_ptr<FriendlyMatchItem> target;
-        for (const auto& r : friendly->matchList->list->shownRows()) {
-            auto row = std::dynamic_pointer_cast<FriendlyMatchItem>(r);
-            if (row && row->slot() == FriendlyRow::Slot::Button) target = row;
-        }
-        ASSERT_TRUE(target) << "a friend to challenge";
-        tapOn(*target->button());
-        playThroughBySkipping();
-        EXPECT_TRUE(sandbox().sent("PKService.startFriendPK"));
-        ASSERT_TRUE(gm().pkManager->pkResult);
-        EXPECT_EQ(gm().pkManager->pkResult->gameType, PKMain::GAME_TYPE_HYTZS);
-        auto result = opened<PKoverview>(UIType::PK_RESULT);
-        ASSERT_TRUE(result);
-        advance(4);
-        picture("match-610-result");
-        if (result->won()) {
-            ASSERT_TRUE(result->finshBtn()->enabled());
-            tapOn(*result->finshBtn());
-            // A won friendly match says what it earned before the friendly matches come back.
-            ASSERT_TRUE(advanceUntil([&] { return Alert::instance() && Alert::instance()->openStaus(); }, 5));
-            const auto& reward = gm().pkManager->pkResult->homeTeam.reward;
-            EXPECT_TRUE(shows(reward && reward->fp > 0 ? LanguageBag::getWords(104500, {Value(reward->fp)})
-                                                       : LanguageBag::getWords(104501)));
-            advance(0.4);
-            tapOn(Alert::instance()->okButton());
-        } else {
-            // The loss panel's way on is the advice; its back button leads to the friendly matches.
-            tapOn(*result->loseBtn());
-            auto advice = opened<PkFailHandlerView>(UIType::PK_FAIL_HANDLER_VIEW);
-            ASSERT_TRUE(advice);
-            advice->onButton(-1);
-        }
-        ASSERT_TRUE(opened(UIType::FRIENDLY_MATCH)) << "back to the friendly matches";
-    }
-
-    // Journey 5: a career stage with a player lent by a club that is not a friend; after the match the offer
-    // to befriend that club, then the result.
-    TEST_F(MatchJourney, AFriendAssistLendsAPlayerAndTheMatchThenOffersTheFriendship) {
-        enterGame("veteran");
-        answerStartPopups();
-        openStage(60);
-        tap("dare_friend");
-        auto assist = opened<PKFriendView>(UIType::PK_FRIEND_VIEW);
-        ASSERT_TRUE(assist);
-        ASSERT_TRUE(advanceUntil([&] { return !assist->rows().empty(); }, 10)) << "the offers";
-        EXPECT_TRUE(sandbox().sent("FriendService.queryPlayerAssist"));
-        ASSERT_TRUE(assist->need().stage);
-        EXPECT_EQ(assist->need().stage->circuitId, 60);
-
-        // The club from outside the friend list lends the last offer.
-        auto lenderRow = assist->rows().back();
-        ASSERT_FALSE(lenderRow->isFriend);
-        const PKFriendVo lender = lenderRow->currentData();
-        tapOn(*lenderRow);
-        advance(1.0);
-        picture("match-156");
-        ASSERT_TRUE(assist->chosen());
-        ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("LineupService.updateLineupPosition"); }, 5));
-        const auto lineup = sandbox().received("LineupService.updateLineupPosition").back();
-        EXPECT_EQ(lineup.rps.at("frmTmId"), std::to_string(lender.frId));
-        EXPECT_EQ(lineup.rps.at("id"), std::to_string(lender.id));
-        // The borrowed player plays when one of the eleven of his role is no stronger than he is; else he
-        // waits beside the pitch.
-        const int place = assist->assistCard()->currPosition;
-        tap("pkfriend_start");
-        playThroughBySkipping();
-        // The borrowed player played for the club.
-        bool borrowed = false;
-        ASSERT_TRUE(gm().pkManager->pkMain || gm().pkManager->pkResult);
-        if (gm().pkManager->pkMain) {
-            for (const auto& p : gm().pkManager->pkMain->homeClub.playerList) borrowed = borrowed || p.id == lender.id;
-            EXPECT_EQ(borrowed, place >= 1 && place <= 11) << "the lent card plays on place " << place;
-        }
-
-        auto offer = opened<PKAddFriendView>(UIType::ASSIST_ADDFRIEND_VIEW);
-        ASSERT_TRUE(offer) << "the befriend offer comes before the result";
-        EXPECT_EQ(offer->question(), LanguageBag::getWords(104603, {lender.frNm}));
-        advance(0.4);
-        picture("match-166");
-        tap("addfriend_ok");
-        auto result = opened<PKoverview>(UIType::PK_RESULT);
-        ASSERT_TRUE(result) << "then the result";
-        ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("FriendService.addFriend"); }, 5));
-        EXPECT_FALSE(gm().circuitManager->assistFriend.has_value()) << "offered once";
-        EXPECT_EQ(sandbox().received("FriendService.addFriend").back().rps.at("friendId"), std::to_string(lender.frId));
-    }
-
-    // Journey 6: a union match and a tower floor end in their own forms of the result.
-    TEST_F(MatchJourney, AUnionMatchAndATowerFloorShowTheirOwnResults) {
-        enterGame("veteran");
-        answerStartPopups();
-        ASSERT_TRUE(opened(UIType::MAIN_FACE));
-        // The union's match screen is not in the client yet: its start request goes as that screen sends it.
-        gm().pkManager->startBattleUnionMatch();
-        playThroughBySkipping();
-        auto result = opened<PKoverview>(UIType::PK_RESULT);
-        ASSERT_TRUE(result);
-        advance(2);
-        picture("match-110-union");
-        ASSERT_EQ(gm().pkManager->pkResult->gameType, PKMain::GAME_TYPE_UNION_MATCH);
-        ASSERT_TRUE(result->unionBlock());
-        EXPECT_EQ(result->reward1->label(), "个人荣誉");
-        EXPECT_EQ(result->reward2->label(), "公会荣誉");
-        ASSERT_TRUE(result->unionButton(1)) << "the next opponent";
-        EXPECT_EQ(static_cast<bool>(result->unionButton(0)), result->won()) << "the training field after a win";
-        if (result->won()) {
-            EXPECT_EQ(result->reward1->shown(), "+30");
-            ASSERT_TRUE(result->finshBtn()->enabled()) << "a union win may end at once";
-        } else {
-            EXPECT_EQ(result->reward1->shown(), "+10");
-        }
-        // The next opponent: the counter runs and the next match's prologue opens.
-        tapOn(*result->unionButton(1));
-        ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("PKService.startBattleUnionMatch"); }, 6));
-        ASSERT_TRUE(opened(UIType::PK_INFO, 10)) << "the next union match";
+    // A tower floor in automatic play: a lost floor switches it off; a won one keeps the way on.
+    DareView::towerAuto = true;
+    Circuit floor;
+    floor.circuitId = 3;
+    floor.circuitMode = 3;
+    gm().pkManager->pkCircuit(floor);
+    playThroughBySkipping();
+    auto tower = opened<PKoverview>(UIType::PK_RESULT);
+    ASSERT_TRUE(tower);
+    advance(4);
+    picture("match-110-tower");
+    ASSERT_EQ(gm().pkManager->pkResult->gameType, PKMain::GAME_TYPE_EUROPEAN_CHANGLLEN);
+    if (tower->won()) {
+        EXPECT_TRUE(DareView::towerAuto);
+        ASSERT_TRUE(tower->finshBtn()->enabled());
+        tapOn(*tower->finshBtn());
+    } else {
+        EXPECT_FALSE(DareView::towerAuto) << "a lost floor ends the automatic play";
+        EXPECT_FALSE(tower->cancelBtn());
         gm().pkManager->quitPK();
-        advance(1);
-
-        // A tower floor in automatic play: a lost floor switches it off; a won one keeps the way on.
-        DareView::towerAuto = true;
-        Circuit floor;
-        floor.circuitId = 3;
-        floor.circuitMode = 3;
-        gm().pkManager->pkCircuit(floor);
-        playThroughBySkipping();
-        auto tower = opened<PKoverview>(UIType::PK_RESULT);
-        ASSERT_TRUE(tower);
-        advance(4);
-        picture("match-110-tower");
-        ASSERT_EQ(gm().pkManager->pkResult->gameType, PKMain::GAME_TYPE_EUROPEAN_CHANGLLEN);
-        if (tower->won()) {
-            EXPECT_TRUE(DareView::towerAuto);
-            ASSERT_TRUE(tower->finshBtn()->enabled());
-            tapOn(*tower->finshBtn());
-        } else {
-            EXPECT_FALSE(DareView::towerAuto) << "a lost floor ends the automatic play";
-            EXPECT_FALSE(tower->cancelBtn());
-            gm().pkManager->quitPK();
-        }
-        // Back to the hub the tower is reached from, while the tower has no screen of its own.
-        ASSERT_TRUE(opened(UIType::SUPER_FIGHT_VIEW)) << "the way back from a tower floor";
-        DareView::towerAuto = false;
     }
+    // Back to the hub the tower is reached from, while the tower has no screen of its own.
+    ASSERT_TRUE(opened(UIType::SUPER_FIGHT_VIEW)) << "the way back from a tower floor";
+    DareView::towerAuto = false;
+}
 
 }  // namespace
 }  // namespace dugout

@@ -279,8 +279,9 @@ void MatchJourney::flipAndGoOn(PKoverview& result) {
     advance(3);
     ASSERT_FALSE(flip->cards().empty());
     tapOn(*flip->cards().front());
-    ASSERT_TRUE(advanceUntil([&] { return flip->buttonsShown(); }, 10));
-    advance(0.5);
+    ASSERT_TRUE(advanceUntil([&] { return flip->cards().front()->state == 3; }, 10)) << "the drawn gift";
+    advance(1);
+    ASSERT_TRUE(flip->buttonsShown());
     tapOn(*flip->continueButton());
 }
 
@@ -291,7 +292,7 @@ TEST_F(MatchJourney, AStageWonFromTheFaceLeadsBackToTheListOnTheNextStage) {
     EXPECT_EQ(gm().playerManager->teamStat->circuitSchedule, 61);
     flipAndGoOn(*result);
     auto list = opened<CircuitView>(UIType::CIRCUIT);
-    ASSERT_TRUE(list) << "back to the stages";
+    ASSERT_TRUE(list) << "back to the stages; " << whatHappened();
     ASSERT_TRUE(advanceUntil([&] { return list->centredItem() != nullptr; }, 10));
     advance(0.5);
     picture("career-103-next");
@@ -359,7 +360,8 @@ TEST_F(MatchJourney, ASweepShowsItsResultAndAFullStarRewardAllowsItsFlipsAndRefu
     // Leagues 1 and 2 hold all their stars (three for each of their 20 and 18 stages).
     sandbox().editState(
         R"({"clubs": {")" + veteranClub() +
-        R"(": {"circuitInfos": [{"type": 1, "star": 60}, {"type": 2, "star": 54}, {"type": 3, "star": 24}]}}})");
+        R"(": {"stat": {"circuitRewardStatus": 3},
+               "circuitInfos": [{"type": 1, "star": 60}, {"type": 2, "star": 54}, {"type": 3, "star": 24}]}}})");
     enterGame("veteran");
     answerStartPopups();
     ASSERT_TRUE(opened(UIType::MAIN_FACE));

@@ -3,8 +3,11 @@
 #include <array>
 #include <map>
 
+#include "game/modules/DataModules/TeamPlayer.h"
+#include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/fighting/eventClew/PKOverClew.h"
 #include "pk/MatchFixture.h"
+#include "platform/anim/Juggler.h"
 
 namespace dugout {
 namespace {
@@ -27,6 +30,14 @@ TEST_F(MatchTest, APlayedMatchReportsEachScoreOnceAndAsksForTheResult) {
         bool second = f.round > 1000;
         goals.emplace_back(payloadAs<bool>(p), home ? second : !second);
     });
+    // Each goal shows its scorer's card.
+    std::vector<std::string> scorerCards;
+    PKLinks::get().playCardEffect = [&](const std::string& file, double, std::shared_ptr<DataModules::TeamPlayer> card,
+                                        std::function<void()> onEnd) {
+        EXPECT_EQ(file, "scoreeff");
+        scorerCards.push_back(card ? card->storedName : "");
+        Juggler::main().delayCall(Callback<>::unowned(std::move(onEnd)), 0);
+    };
     load();
     ASSERT_TRUE(manager->pkCenter->startPK);
     EXPECT_EQ(manager->pkCenter->sprites().size(), 23u);
@@ -60,6 +71,8 @@ TEST_F(MatchTest, APlayedMatchReportsEachScoreOnceAndAsksForTheResult) {
     ASSERT_FALSE(statuses.empty());
     EXPECT_EQ(statuses.back(), PKCenter::PKVIEW_STATUS_OVER);
     for (auto [left, expected] : goals) EXPECT_EQ(left, expected);
+    EXPECT_EQ(scorerCards.size(), static_cast<std::size_t>(home + away));
+    for (const auto& name : scorerCards) EXPECT_FALSE(name.empty()) << "a goal without its scorer's card";
 }
 
 TEST_F(MatchTest, ASkipAsksForTheRoundsStillToPlay) {

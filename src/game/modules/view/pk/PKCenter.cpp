@@ -6,6 +6,7 @@
 #include "game/core/UIType.h"
 #include "game/events/EventDrive.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/modules/DataModules/TeamPlayer.h"
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/pk/SoundConfig.h"
@@ -530,15 +531,24 @@ void PKCenter::scorerCard(int senderTeamId, int order) {
     goalTimer_.reset();
     bool home = manager_.pkMain && senderTeamId == manager_.pkMain->homeClub.clubId;
     const PKPlayer* scorer = getPkCharDataByOrder(order, home);
-    std::vector<std::string> images;
-    std::vector<PKLinks::EffectText> texts;
-    if (scorer) {
-        images.push_back("p_" + std::to_string(scorer->logoId));
-        texts.push_back({scorer->name()});
+    // A low-end device's match screen leaves the card art out, and its goal shows the lettering alone.
+    std::shared_ptr<DataModules::TeamPlayer> card;
+    if (scorer && !PKLinks::get().isLowEnd()) {
+        card = std::make_shared<DataModules::TeamPlayer>();
+        card->storedName = scorer->storedName();
+        card->replaceStatus = scorer->replaceStatus;
+        card->logoId = scorer->logoId;
+        card->id = scorer->id;
+        card->position = scorer->position;
+        card->cap = scorer->cap;
+        card->grade = scorer->grade;
+        card->salary = scorer->salary;
+        card->playerId = scorer->playerId;
+        card->breakCount = scorer->breakCount;
     }
     std::weak_ptr<PKCenter> weak = sharedFrom(this);
     int serial = serial_;
-    PKLinks::get().playEffect("scoreeff", 2, images, texts, [weak, serial] {
+    PKLinks::get().playCardEffect("scoreeff", 2, std::move(card), [weak, serial] {
         auto self = weak.lock();
         if (!self || !self->startPK || self->serial_ != serial) return;
         EventDrive::doEvent(UPDATE_PKVIEW_STATUS, PKVIEW_STATUS_NO);

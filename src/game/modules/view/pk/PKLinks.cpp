@@ -12,6 +12,7 @@
 #include "game/modules/DataModules/Team.h"
 #include "game/modules/DataModules/TeamPlayer.h"
 #include "game/net/NetManager.h"
+#include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
 #include "net/ServiceManager.h"
 #include "platform/anim/Juggler.h"
 #include "platform/app/App.h"
@@ -69,6 +70,10 @@ PKLinks defaults() {
     l.startJumpGuide = [] {};
     l.playEffect = [](const std::string&, double seconds, const std::vector<std::string>&,
                       const std::vector<PKLinks::EffectText>&, std::function<void()> onEnd) {
+        Juggler::main().delayCall(Callback<>::unowned(std::move(onEnd)), seconds);
+    };
+    l.playCardEffect = [](const std::string&, double seconds, std::shared_ptr<DataModules::TeamPlayer>,
+                          std::function<void()> onEnd) {
         Juggler::main().delayCall(Callback<>::unowned(std::move(onEnd)), seconds);
     };
     l.setFrameRate = [](int fps) {
@@ -158,6 +163,28 @@ void PKLinks::connect() {
         }
         EffectMange::playEffect(parent, Config::localPath(Config::getEffectResourceUrl(file)), {}, seconds, true,
                                 std::move(urls), std::move(entries), done);
+    };
+    // The goal shows the scorer's card twice, on two cards made for it and dropped when it ends.
+    l.playCardEffect = [](const std::string& file, double seconds, std::shared_ptr<DataModules::TeamPlayer> card,
+                          std::function<void()> onEnd) {
+        std::shared_ptr<DisplayObjectContainer> parent = get().viewContainer(108);
+        if (!parent) parent = get().topLayer();
+        auto done = Callback<>::unowned(std::move(onEnd));
+        if (!parent) {
+            Juggler::main().delayCall(done, seconds);
+            return;
+        }
+        std::vector<std::shared_ptr<DisplayObject>> cards;
+        if (card) {
+            for (int i = 0; i < 2; ++i) {
+                auto panel = NewPlayerCardPanel::borrow();
+                panel->setTeamPlayer(card);
+                panel->setTouchable(false);
+                cards.push_back(panel);
+            }
+        }
+        EffectMange::playEffect(parent, Config::localPath(Config::getEffectResourceUrl(file)), {}, seconds, true, {},
+                                {}, done, std::move(cards));
     };
 }
 

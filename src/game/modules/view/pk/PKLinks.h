@@ -16,6 +16,9 @@
 namespace dugout {
 
 class DisplayObjectContainer;
+namespace DataModules {
+class TeamPlayer;
+}
 
 // Request parameters from name and value pairs: pkParams("circuitId", 3).
 void setPkParam(Value& params, std::string_view key, std::int64_t value);
@@ -79,6 +82,11 @@ struct PKLinks {
     std::function<void(const std::string& file, double seconds, const std::vector<std::string>& images,
                        const std::vector<EffectText>& texts, std::function<void()> onEnd)>
         playEffect;
+    // Plays a frame-data effect whose two card slots show `card` (none: the slots stay empty), `onEnd` when
+    // it has played.
+    std::function<void(const std::string& file, double seconds, std::shared_ptr<DataModules::TeamPlayer> card,
+                       std::function<void()> onEnd)>
+        playCardEffect;
     // The display stage's frame rate.
     std::function<void(int)> setFrameRate;
     // The reward fly-in layer's mode: 1 holds back gained props and equipment while a result shows.

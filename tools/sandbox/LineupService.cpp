@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "Missions.h"
 #include "Services.h"
 #include "World.h"
 
@@ -63,6 +64,7 @@ const Services::Answer saveLineupAllPlayerPosition("LineupService.saveLineupAllP
     followCurrentLineup(club);
     call.world.changed();
     call.push("TeamService.userTeamUpdated", club["team"]);
+    Missions::advance(call, kLineupProperty);
     return json{{"lineups", club["lineups"]}};
 });
 

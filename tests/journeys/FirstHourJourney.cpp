@@ -38,8 +38,8 @@ namespace {
 
 constexpr const char* kClub = "绿茵雄狮";
 constexpr const char* kAccount = "新教练";
-// The level the tutorial is followed to.
-constexpr int kTargetGrade = 6;
+// The level the tutorial is followed to: the second match, with a friend's player, takes the club there.
+constexpr int kTargetGrade = 3;
 
 class FirstHourJourney : public Journey {
 protected:
@@ -254,8 +254,10 @@ TEST_F(FirstHourJourney, ANewPlayerPlaysTheFirstMatchFollowsTheTutorialAndFindsT
     }
     ASSERT_GE(grade(), kTargetGrade) << trail();
     picture("firstHour-level");
-    // On the way: every hint of the first match, and the task list's pointer to the claim.
-    for (int id : {2001, 2002, 2003, 2004, 2005, 2006, 2}) EXPECT_TRUE(seen_.count(id)) << "step " << id << trail();
+    // On the way: every hint of the first match, the task list's pointer to the claim, and the road to a
+    // career match with a friend's player.
+    for (int id : {2001, 2002, 2003, 2004, 2005, 2006, 2, 3, 4, 5, 6, 7, 8, 9, 12})
+        EXPECT_TRUE(seen_.count(id)) << "step " << id << trail();
 
     // Closed and opened again: the same club, at the same level.
     const int teamId = gm().playerManager->team->teamId;

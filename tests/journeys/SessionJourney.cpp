@@ -138,7 +138,7 @@ TEST_F(Journey, AfterLoggingInAsAnotherClubNothingOfTheFirstRemains) {
     ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::LOGIN); }, 10));
     enterGame("rival-1");
     EXPECT_EQ(players.team->teamName, "蓝湾猎鹰");
-    EXPECT_EQ(players.teamPlayerList.size(), 14u);
+    EXPECT_EQ(players.teamPlayerList.size(), 11u);
     for (const auto& card : players.teamPlayerList) EXPECT_EQ(card->teamId, players.team->teamId);
     EXPECT_TRUE(players.playerChipList.empty());
     EXPECT_TRUE(players.teamTimeServices.empty());

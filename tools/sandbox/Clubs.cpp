@@ -348,9 +348,20 @@ json Clubs::newClub(World& world, const std::string& account, std::int64_t teamI
                    {"fp", 1000}}},
                  {"props", json::array()},
                  {"equipments", json::array()}};
+    // A starting eleven of the plainest cards.
+    for (const auto& p : pickPlayers(world, cataloguePlayers(world), 11, false)) {
+        club["players"].push_back(card(world, teamId, p, 1));
+    }
+    fillLineups(club);
+    return club;
+}
+
+void Clubs::giveFirstSquad(World& world, json& club) {
     // The plainest cards: an eleven for the 4-3-3 the club starts with (a keeper, four backs, three
     // midfielders, three forwards) and a back, a midfielder and a forward on the bench.
     const auto catalogue = cataloguePlayers(world);
+    const auto teamId = club["team"]["teamId"].get<std::int64_t>();
+    club["players"] = json::array();
     for (long long role : {0, 1, 2, 3}) {
         static constexpr std::size_t kPerRole[] = {1, 5, 4, 4};
         json ofRole = json::array();
@@ -362,7 +373,6 @@ json Clubs::newClub(World& world, const std::string& account, std::int64_t teamI
         }
     }
     fillLineups(club);
-    return club;
 }
 
 void Clubs::makeVeteran(World& world) {

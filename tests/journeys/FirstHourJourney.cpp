@@ -17,6 +17,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/effect/TeamUpEffect.h"
 #include "game/manager/FlyManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/Team.h"
@@ -25,6 +26,7 @@
 #include "game/modules/view/guide/layer/GuideLayer.h"
 #include "game/modules/view/guide/layer/InfoLayer.h"
 #include "game/modules/view/login/CreatRole.h"
+#include "game/uiComponent/PressButton.h"
 #include "platform/display/Button.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
@@ -36,8 +38,8 @@ namespace {
 
 constexpr const char* kClub = "绿茵雄狮";
 constexpr const char* kAccount = "新教练";
-// The level the tutorial is followed to.
-constexpr int kTargetGrade = 2;
+// The level the tutorial is followed to: the second match, with a friend's player, takes the club there.
+constexpr int kTargetGrade = 3;
 
 class FirstHourJourney : public Journey {
 protected:
@@ -86,29 +88,59 @@ protected:
         return true;
     }
 
-    // What a player does when the tutorial shows nothing: the announcements, the level-up, the gains
-    // flying in and the movie are tapped away; the rest is waiting. False when there was nothing to do.
-    bool takeWhatIsShown() {
+    // What covers the screen and the tutorial alike is tapped away first: the movie, an announcement, the
+    // gains flying in and the level-up. False when nothing covers it.
+    bool tapAwayWhatCovers() {
         if (Game::instance()->playingMovie()) return tapAt(568, 320), true;
         if (gm().guideManager && guide().openFunView && guide().openFunView->listening()) {
             note("announcement " + std::to_string(guide().openFunView->feature()->id));
             return tapAt(568, 500), true;
         }
-        if (gm().flyManager && gm().flyManager->isUp()) return tapAt(568, 320), true;
-        // Where a screen has no lesson, the one way on that it offers.
+        if (gm().flyManager && gm().flyManager->isUp()) return note("gains"), tapAt(568, 320), true;
+        if (levelUpShown()) return note("level up"), tapAt(568, 320), true;
+        return false;
+    }
+    bool levelUpShown() {
+        if (!gm().word) return false;
+        for (const auto& child : gm().word->children())
+            if (dynamic_cast<TeamUpEffect*>(child.get())) return true;
+        return false;
+    }
+
+    // What a player does when the tutorial shows nothing: the one way on that a screen without a lesson
+    // offers, and the tasks: a main face that has stayed without a lesson for a while (`waited`) leads to the
+    // task list. False when there was nothing to do.
+    bool takeTheWayOn(bool waited) {
         static const struct {
             int view;
             const char* control;
         } kWaysOn[] = {
-            {UIType::JUMP_PK_VIEW, "jumpConfirm"},
-            {UIType::PK_RESULT, "result_finish"},
+            {UIType::JUMP_PK_VIEW, "jump_confirm"},  {UIType::ASSIST_ADDFRIEND_VIEW, "addfriend_ok"},
+            {UIType::TRANFER_EFFECT, "reveal.take"}, {UIType::PK_RESULT, "result_finish"},
             {UIType::PK_RESULT, "result_advice"},
         };
+        // A match is watched at the speed the first one taught.
+        if (isOpen(UIType::PK)) {
+            const void* match = gm().viewManager->getView(UIType::PK).get();
+            if (auto* speed = find("pk_speed"); speed && spedUp_ != match) {
+                spedUp_ = match;
+                note("speed");
+                tapOn(*speed);
+                return true;
+            }
+        }
         for (const auto& way : kWaysOn) {
-            auto* button = dynamic_cast<Button*>(find(way.control));
-            if (!isOpen(way.view) || !button || !button->enabled()) continue;
+            DisplayObject* control = isOpen(way.view) ? named(way.control) : nullptr;
+            if (!control) continue;
+            if (auto* b = dynamic_cast<Button*>(control); b && !b->enabled()) continue;
+            if (auto* b = dynamic_cast<PressButton*>(control); b && !b->enabled()) continue;
             note(way.control);
-            tap(way.control);
+            tapOn(*control);
+            return true;
+        }
+        if (waited && screen() == UIType::MAIN_FACE && find("dayTask") && !isOpen(UIType::TASK_DETAIL)) {
+            note("the task list");
+            tap("dayTask");
             return true;
         }
         return false;
@@ -153,7 +185,8 @@ protected:
     }
 
     std::vector<std::string> trail_;
-    std::set<int> seen_;  // the steps followed
+    std::set<int> seen_;            // the steps followed
+    const void* spedUp_ = nullptr;  // the match last sped up
 };
 
 TEST_F(FirstHourJourney, ANewPlayerPlaysTheFirstMatchFollowsTheTutorialAndFindsTheClubAfterARestart) {
@@ -195,27 +228,36 @@ TEST_F(FirstHourJourney, ANewPlayerPlaysTheFirstMatchFollowsTheTutorialAndFindsT
 
     // Then the tutorial leads, one touch at a time.
     int idle = 0, sameStep = 0, lastStep = 0;
-    for (int touches = 0; grade() < kTargetGrade && touches < 600; ++touches) {
+    for (int touches = 0; grade() < kTargetGrade && touches < 4000; ++touches) {
+        if (tapAwayWhatCovers()) {
+            idle = 0;
+            advance(0.3);
+            continue;
+        }
         const GuideCofData* step = stepShown();
         const int id = step ? step->id : 0;
         sameStep = id != 0 && id == lastStep ? sameStep + 1 : 0;
         lastStep = id;
         if (sameStep > 6) picture("firstHour-stuck");
         ASSERT_LE(sameStep, 6) << "step " << id << " does not move on when followed" << stuckAt(*step) << trail();
-        if (followTutorial() || takeWhatIsShown()) {
+        if (followTutorial() || takeTheWayOn(idle >= 8)) {
             idle = 0;
             advance(0.3);
             continue;
         }
         note("nothing shown");
         advance(0.5);
-        if (idle + 1 >= 120) picture("firstHour-idle");
-        ASSERT_LT(++idle, 120) << "the tutorial left the player with nothing to do" << trail();
+        // A match is watched to its end; anywhere else a minute with nothing to do is a dead end.
+        const int patience = isOpen(UIType::PK) ? 600 : 120;
+        if (idle + 1 >= patience) picture("firstHour-idle");
+        ASSERT_LT(++idle, patience) << "the tutorial left the player with nothing to do" << trail();
     }
     ASSERT_GE(grade(), kTargetGrade) << trail();
     picture("firstHour-level");
-    // On the way: every hint of the first match, and the task list's pointer to the claim.
-    for (int id : {2001, 2002, 2003, 2004, 2005, 2006, 2}) EXPECT_TRUE(seen_.count(id)) << "step " << id << trail();
+    // On the way: every hint of the first match, the task list's pointer to the claim, and the road to a
+    // career match with a friend's player.
+    for (int id : {2001, 2002, 2003, 2004, 2005, 2006, 2, 3, 4, 5, 6, 7, 8, 9, 12})
+        EXPECT_TRUE(seen_.count(id)) << "step " << id << trail();
 
     // Closed and opened again: the same club, at the same level.
     const int teamId = gm().playerManager->team->teamId;

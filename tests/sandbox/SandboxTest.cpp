@@ -244,6 +244,7 @@ TEST_P(EachMessageType, ANewClubIsCreatedAndEnteredWithACompleteSnapshot) {
     EXPECT_EQ(info["team"]["teamId"], teamId);
     EXPECT_EQ(info["team"]["teamName"], "晨星联队");
     EXPECT_EQ(info["first"], true);
+    // The small catalogue has an eleven of the roles a new club asks for, and no substitutes to spare.
     EXPECT_EQ(info["playerList"].size(), 11u) << "a starting eleven from the tables";
     for (const auto& card : info["playerList"]) {
         EXPECT_EQ(card["teamId"], teamId);
@@ -255,7 +256,8 @@ TEST_P(EachMessageType, ANewClubIsCreatedAndEnteredWithACompleteSnapshot) {
         EXPECT_FALSE(json::parse(row["value"].get<std::string>(), nullptr, false).is_discarded());
     }
 
-    // Three lineups, 4-3-3 in use, the keeper in goal, and each card's currPosition its slot there.
+    // Three lineups, 4-3-3 in use, each slot taken by a card of its role (a keeper in goal, no keeper up
+    // front), and each card's currPosition its slot there.
     auto lineups = peer.call("LineupService.getLineups")["rsp"]["lineups"];
     ASSERT_EQ(lineups.size(), 3u);
     std::map<std::string, int> slotOf;
@@ -266,8 +268,9 @@ TEST_P(EachMessageType, ANewClubIsCreatedAndEnteredWithACompleteSnapshot) {
     for (const auto& card : info["playerList"]) {
         auto id = card["id"].dump();
         EXPECT_EQ(card["currPosition"], slotOf[id]) << id;
-        if (slotOf[id] == 1) {
-            EXPECT_EQ(card["position"], 0) << "the keeper's slot";
+        static constexpr int kRoles433[] = {0, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3};
+        if (slotOf[id] > 0) {
+            EXPECT_EQ(card["position"], kRoles433[slotOf[id] - 1]) << "slot " << slotOf[id];
         }
     }
 

@@ -399,6 +399,25 @@ json Clubs::newClub(World& world, const std::string& account, std::int64_t teamI
     return club;
 }
 
+void Clubs::giveFirstSquad(World& world, json& club) {
+    // The plainest cards: an eleven for the 4-3-3 the club starts with (a keeper, four backs, three
+    // midfielders, three forwards) and a back, a midfielder and a forward on the bench.
+    const auto catalogue = cataloguePlayers(world);
+    const auto teamId = club["team"]["teamId"].get<std::int64_t>();
+    club["players"] = json::array();
+    for (long long role : {0, 1, 2, 3}) {
+        static constexpr std::size_t kPerRole[] = {1, 5, 4, 4};
+        json ofRole = json::array();
+        for (const auto& p : catalogue) {
+            if (p["position"].get<long long>() == role) ofRole.push_back(p);
+        }
+        for (const auto& p : pickPlayers(world, ofRole, kPerRole[role], false)) {
+            club["players"].push_back(card(world, teamId, p, 1));
+        }
+    }
+    fillLineups(club);
+}
+
 void Clubs::makeVeteran(World& world) {
     // Two rival clubs of computer accounts, to be the veteran's friends.
     std::vector<std::int64_t> rivals;

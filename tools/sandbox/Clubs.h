@@ -17,6 +17,8 @@ public:
     static nlohmann::json newClub(World& world, const std::string& account, std::int64_t teamId,
                                   const std::string& teamName, int lineupId);
     static void makeVeteran(World& world);
+    // The squad a player's own new club starts with: an eleven of the roles of its formation and a bench.
+    static void giveFirstSquad(World& world, nlohmann::json& club);
 
     // A squad card for a catalogue player, as the server sends cards.
     static nlohmann::json card(World& world, std::int64_t teamId, const nlohmann::json& catalogueRow, int grade);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Clubs.h"
+#include "Missions.h"
 #include "Services.h"
 #include "World.h"
 
@@ -60,6 +61,7 @@ const Services::Answer saveLineupAllPlayerPosition("LineupService.saveLineupAllP
     followCurrentLineup(club);
     call.world.changed();
     call.push("TeamService.userTeamUpdated", club["team"]);
+    Missions::advance(call, kLineupProperty);
     return json{{"lineups", club["lineups"]}};
 });
 

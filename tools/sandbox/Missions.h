@@ -12,6 +12,9 @@ class Call;
 constexpr long long kLeagueMatchesProperty = 32;
 // The daily mission that counts card draws.
 constexpr long long kRecruitProperty = 35;
+// The main missions that ask for the eleven to be changed once, and for one card to be trained.
+constexpr long long kLineupProperty = 60;
+constexpr long long kTrainProperty = 61;
 
 class Missions {
 public:

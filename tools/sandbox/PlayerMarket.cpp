@@ -389,6 +389,7 @@ const Services::Answer upgradePlayer("TeamPlayerService.upgradePlayer", [](Call&
                       players.end());
     }
     main = std::find_if(players.begin(), players.end(), [&](const json& c) { return c["id"] == mainId; });
+    Missions::advance(call, kTrainProperty);
     call.world.changed();
     call.push("PushService.updateInfo",
               {{"teamUpdateInfo", {{"fp", club["team"]["fp"]}, {"fk", club["team"]["fk"]}}}, {"teamPlayers", pushed}});

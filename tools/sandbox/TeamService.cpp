@@ -61,6 +61,8 @@ const Services::Answer createTeam("TeamService.createTeam", [](Call& call) {
         throw ServiceError{kNameTaken, "the team name is taken"};
     }
     auto teamId = call.world.createClub(call.session.account, name, static_cast<int>(lineupId));
+    Clubs::giveFirstSquad(call.world, *call.world.club(teamId));
+    call.world.changed();
     return json{{"result", teamId}};
 });
 

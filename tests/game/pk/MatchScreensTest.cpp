@@ -275,6 +275,26 @@ TEST_F(MatchScreens, TheSkipCostsCouponsAndEndsTheMatchOnlyWhenPaid) {
     dialog->close();
 }
 
+// A press of the speed button ends the speed hint, but not a defend hint that paused the match in the same
+// moment: ended by the press, it would leave the match paused with nothing shown.
+TEST_F(MatchScreens, TheSpeedButtonEndsOnlyItsOwnHint) {
+    openScreen();
+    auto& links = PKLinks::get();
+    int showing = 0, ended = 0;
+    links.userGrade = [] { return 5; };  // the speed button shows
+    links.isPkGuideing = [&](int type) { return type == showing; };
+    links.overPkGuide = [&] { ++ended; };
+    ASSERT_TRUE(view->infoFace);
+    auto& speed = view->infoFace->speedButton();
+    ASSERT_TRUE(speed);
+    for (int hint : {1, 2, 3, 0}) {  // defend, shot, speed, none
+        showing = hint;
+        ended = 0;
+        speed->onTriggered.emit();
+        EXPECT_EQ(ended, hint == 1 || hint == 2 ? 0 : 1) << "hint kind " << hint;
+    }
+}
+
 Value resultJson(int home, int away, bool drop) {
     std::string dropText = drop ? R"(, "dropReward": {"exp": 30, "fp": 1200})" : "";
     std::string text = fmt::format(

@@ -95,6 +95,26 @@ TEST_F(TeamBarScreens, TheBarCountsUpCoinsShowsItsTipAndPlaysTheLevelUp) {
     EXPECT_EQ(UiSound::playedCount("getmoney"), 1);
 }
 
+// A claim that brings exactly a level's experience leaves the experience where it was (0 of the next level):
+// the level-up is still celebrated and the tutorial still hears of it.
+TEST_F(TeamBarScreens, ALevelRisenToTheSameExperienceStillPlaysTheLevelUp) {
+    team = {20931, "海港之星", 3, 1, 2000, 0, 0, 100};
+    auto bar = TeamInfoFace::getInstance();
+    game->viewContainer->addChild(bar);
+    team.grade = 2;
+    team.maxExp = 200;
+    levelUp = true;
+    EventDrive::doEvent("playerManager_update_team");
+    EXPECT_TRUE(game->isLocked());
+    run(2.2);
+    ASSERT_TRUE(overlay) << "no level-up for a level reached with no experience over";
+    EXPECT_EQ(bar->levelText().text(), LanguageBag::getWords(102355) + "2");
+    run(1.8);
+    touch(TouchPhase::Began, 100, 300);
+    touch(TouchPhase::Ended, 100, 300);
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(TeamBarScreens, AViewThatDisposesTheBarLeavesAFreshOneForTheNext) {
     auto first = std::make_shared<Sprite>();
     game->viewContainer->addChild(first);

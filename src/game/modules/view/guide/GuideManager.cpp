@@ -17,6 +17,8 @@
 #include "game/modules/view/pk/PKCenter.h"
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
+#include "game/modules/view/playerTraining/AdvancedEffectFrame.h"
+#include "game/modules/view/transfer/TranferEffect.h"
 #include "game/utils/LocalStorage.h"
 #include "platform/assets/AssetManager.h"
 
@@ -48,6 +50,9 @@ void GuideManager::install() {
     ScreenHooks::screenExists = [this](int viewId) { return gm.viewManager && gm.viewManager->isRegistered(viewId); };
     // The main face's announcements go by the club's grade.
     if (!ScreenHooks::teamGrade) ScreenHooks::teamGrade = [this] { return grade(); };
+    // The draw and the upgrade effects send a player in the middle of their lesson back to the main face.
+    TranferEffect::currentGuideId = [this] { return isStartGuide ? curGuideId : 0; };
+    AdvancedEffectFrame::currentGuideId = [this] { return isStartGuide ? curGuideId : 0; };
     auto& links = PKLinks::get();
     links.guideComplete = [](int group) { return isComplete(group); };
     links.startDefendGuide = [this] { return startDefendGuide(); };
@@ -83,6 +88,8 @@ GuideManager::~GuideManager() {
     MainfaceView::services.guideStepCurrent = nullptr;
     MainfaceView::services.completeGuideGroup = nullptr;
     MainfaceView::services.hintArrow = nullptr;
+    TranferEffect::currentGuideId = nullptr;
+    AdvancedEffectFrame::currentGuideId = nullptr;
     auto& links = PKLinks::get();
     links.guideComplete = [](int) { return true; };
     links.startDefendGuide = [] { return false; };

@@ -47,7 +47,7 @@ constexpr int kRefreshPrice = 5;
 constexpr int kLegendCopies = 123;
 constexpr int kStageList = 103;
 constexpr double kGlide = 0.7;
-constexpr double kListX = 730, kListY = 150, kListW = 390, kListH = 440;
+constexpr double kListX = 730, kListY = 150, kListW = 390, kListH = 340;
 
 constexpr int kRoles[3][11] = {
     {0, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3},
@@ -285,7 +285,8 @@ void PKFriendView::initView() {
     refresh_->onTriggered.add(Callback<>(this, &PKFriendView::refresh));
     buildRows();
 
-    auto startBtn = labelled(*this, "buttonImg3", LanguageBag::getWords(kStart), 330, 580, 200, 56, 0xFFFFFF);
+    // Under the offers, where the tutorial points a new player to start.
+    auto startBtn = labelled(*this, "buttonImg3", LanguageBag::getWords(kStart), 680, 516, 240, 64, 0xFFFFFF);
     startBtn->setName("pkfriend_start");
     startBtn->onTriggered.add(Callback<>(this, &PKFriendView::start));
     auto backBtn = Button::create(pkdraw::texture("pkfriendbackbtn"));

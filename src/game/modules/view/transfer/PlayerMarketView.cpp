@@ -8,6 +8,7 @@
 #include "game/manager/PlayerMarketManager.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/clew/UpClew.h"
+#include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfoManager.h"
 #include "game/modules/view/transfer/ChipBuy.h"
 #include "game/modules/view/transfer/DrawCard.h"
@@ -119,6 +120,17 @@ void PlayerMarketView::connect(GameManager& gm) {
         auto& g = GameManager::getInstance();
         auto view = std::dynamic_pointer_cast<TranferEffect>(g.viewManager->openView(UIType::TRANFER_EFFECT, false));
         if (view) view->showType = showType;
+    };
+    // The card-draw lesson: its group decides the kind of draw, and the draw marks it and moves it on.
+    market.tutorial.currentGuideId = [] {
+        auto& guide = GameManager::getInstance().guideManager;
+        return guide && guide->isStartGuide && guide->curGuideData ? guide->curGuideData->guideId : 0;
+    };
+    market.tutorial.setCurrentStep = [](int group) {
+        if (auto& guide = GameManager::getInstance().guideManager) guide->setCurrentStep(group);
+    };
+    market.tutorial.nextGuide = [](int group) {
+        if (auto& guide = GameManager::getInstance().guideManager) guide->nextGuide(group);
     };
     // A drawn card's details open over the reveal.
     TranferEffect::showSinglePlayerDetailsView = [](std::shared_ptr<DataModules::TeamPlayer> card) {

@@ -14,6 +14,7 @@ namespace dugout {
 
 namespace {
 constexpr int kAddSpeedStep = 2004;
+constexpr int kDefendHint = 1, kShotHint = 2;  // the kinds of in-match hint
 constexpr int kJumpStep = 2005;
 
 PKManager* manager() {
@@ -98,7 +99,11 @@ void PkInfoFace::update(const PKSoccerVideoFrame& f) {
 }
 
 void PkInfoFace::onSpeed() {
-    PKLinks::get().overPkGuide();
+    // The press ends the speed hint it answers. A defend or shot hint that paused the match in the same
+    // moment stays: ended by this press, it would leave the match waiting for it for good.
+    auto& links = PKLinks::get();
+    const bool otherHint = links.isPkGuideing && (links.isPkGuideing(kDefendHint) || links.isPkGuideing(kShotHint));
+    if (!otherHint) links.overPkGuide();
     if (auto* m = manager()) m->pkCenter->changSpeed();
     refreshSpeed();
 }

@@ -47,7 +47,6 @@ void JumpAlertView::initView() {
     pkdraw::text(panel.get(), 326, 298, 260, 44, line, 24, 0xFFD34D, true);
     auto button = [&](const char* texture, int id, const std::string& label, std::uint32_t color, double x) {
         auto b = Button::create(pkdraw::texture(texture));
-        b->setName(id == kConfirm ? "jumpConfirm" : "jumpCancel");
         b->skin()->setSize(330, 72);
         b->setPosition(x, 380);
         b->setScaleWhenDown(0.95);

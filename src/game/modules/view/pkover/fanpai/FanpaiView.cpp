@@ -177,20 +177,24 @@ void FanpaiView::initView() {
     }
     pkdraw::text(this, 0, 102, 1136, 50, LanguageBag::getWords(50000023), 34, 0xFFD34D, true, HAlign::Center);
     pkdraw::text(this, 0, 500, 1136, 40, LanguageBag::getWords(50000024), 22, 0xCFE0FF, false, HAlign::Center);
-    auto button = [&](const char* texture, const std::string& label, double x, std::uint32_t color,
+    auto button = [&](const char* texture, const std::string& label, double x, double y, std::uint32_t color,
                       void (FanpaiView::*fn)()) {
         auto b = Button::create(pkdraw::texture(texture));
-        b->setPosition(x, 568);
+        b->setPosition(x, y);
         b->setScaleWhenDown(0.95);
-        b->setLabel(pkdraw::text(nullptr, 0, 0, 220, 72, label, 26, color, true, HAlign::Center));
+        if (!label.empty()) b->setLabel(pkdraw::text(nullptr, 0, 0, 220, 72, label, 26, color, true, HAlign::Center));
         b->onTriggered.add(Callback<>(this, fn));
         b->setVisible(false);
         addChild(b);
         return b;
     };
-    main_ = button("fanpaiMain", "主界面", 188, 0x1b2f52, &FanpaiView::onMain);
-    task_ = button("fanpaiImg3", "任务", 458, 0xFFFFFF, &FanpaiView::onTask);
-    continue_ = button("fanpaiImg4", "继续", 728, 0xFFFFFF, &FanpaiView::onContinue);
+    // The way home at the left; the task and continue buttons where the tutorial frames them.
+    main_ = button("funBtn_main", "", 107, 549, 0, &FanpaiView::onMain);
+    main_->setName("fanpai_main");
+    task_ = button("fanpaiImg3", "任务", 560, 568, 0xFFFFFF, &FanpaiView::onTask);
+    task_->setName("fanpai_task");
+    continue_ = button("fanpaiImg4", "继续", 820, 568, 0xFFFFFF, &FanpaiView::onContinue);
+    continue_->setName("fanpai_continue");
     continue_->setEnabled(PKLinks::get().userGrade() > 3);
     auto bar = TeamInfoFace::getInstance();
     bar->setPosition(0, 0);

@@ -127,7 +127,8 @@ void TeamInfoFace::update() {
     else
         fpNum_->setValue(team->fp);
     fkNum_->setValue(team->fk);
-    if (team->exp != shownExp_) flyExp(*team);
+    // A level risen to the same experience (a level's exact amount) still flies in and celebrates.
+    if (team->exp != shownExp_ || team->grade != shownGrade_) flyExp(*team);
 }
 
 void TeamInfoFace::onTeamChanged(const EventPayload&) {
@@ -150,6 +151,7 @@ void TeamInfoFace::flyExp(const TeamRecord& team) {
     Game* root = Game::instance();
     bool first = shownExp_ < 0;
     shownExp_ = team.exp;
+    shownGrade_ = team.grade;
     if (attached() && root && !first) {
         root->lockWord(true);
         // The lock is let go even when the bar has gone meanwhile; only the level-up needs the bar.

@@ -83,6 +83,7 @@ private:
     std::shared_ptr<BarL> expBar_;
     std::shared_ptr<Quad> expArea_;
     int shownExp_ = -1;
+    int shownGrade_ = -1;
 };
 
 }  // namespace dugout

@@ -358,9 +358,8 @@ TEST_F(MatchJourney, WinningALeaguesLastStageOffersItsRewardPlayerAndOpensTheNex
 // question, and no third.
 TEST_F(MatchJourney, ASweepShowsItsResultAndAFullStarRewardAllowsItsFlipsAndRefusesOneMore) {
     // Leagues 1 and 2 hold all their stars (three for each of their 20 and 18 stages).
-    sandbox().editState(
-        R"({"clubs": {")" + veteranClub() +
-        R"(": {"stat": {"circuitRewardStatus": 3},
+    sandbox().editState(R"({"clubs": {")" + veteranClub() +
+                        R"(": {"stat": {"circuitRewardStatus": 3},
                "circuitInfos": [{"type": 1, "star": 60}, {"type": 2, "star": 54}, {"type": 3, "star": 24}]}}})");
     enterGame("veteran");
     answerStartPopups();

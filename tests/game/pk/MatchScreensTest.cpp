@@ -16,6 +16,7 @@
 #include "game/manager/PlayerManager.h"
 #include "game/manager/TaskManager.h"
 #include "game/modules/DataModules/Team.h"
+#include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKSoccerVideoFrame.h"
 #include "game/modules/view/pk/fighting/PKBtnFace.h"
 #include "game/modules/view/pk/fighting/PKScene.h"
@@ -28,6 +29,7 @@
 #include "game/modules/view/pkover/fanpai/FanpaiView.h"
 #include "game/modules/view/pkwipeout/PKWipeOutView.h"
 #include "game/modules/view/pkwipeout/PkFailHandlerView.h"
+#include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
 #include "pk/MatchFixture.h"
 #include "platform/app/App.h"
 #include "platform/assets/AssetManager.h"
@@ -133,6 +135,12 @@ protected:
 };
 
 TEST_F(MatchScreens, KickOffOpenPlayShotCornerAndGoal) {
+    // The goal plays its real effect with the scorer's cards; every other link stays the fixture's.
+    auto fixture = PKLinks::get();
+    PKLinks::connect();
+    auto goalEffect = PKLinks::get().playCardEffect;
+    PKLinks::get() = fixture;
+    PKLinks::get().playCardEffect = goalEffect;
     openScreen();
     ASSERT_EQ(manager->pkCenter->sprites().size(), 23u);
     // Every figure has his kit's frames.
@@ -181,6 +189,20 @@ TEST_F(MatchScreens, KickOffOpenPlayShotCornerAndGoal) {
     wait(1.5);
     EXPECT_FALSE(view->infoFace->visible());  // the goal clears the screen for the celebration
     shoot("goal");
+    // The scorer's card twice, over the pitch, once the celebration has played.
+    int cards = 0;
+    std::function<void(DisplayObject&)> count = [&](DisplayObject& o) {
+        if (dynamic_cast<NewPlayerCardPanel*>(&o) && o.visible() && o.alpha() > 0.9) ++cards;
+        if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o))
+            for (const auto& child : c->children()) count(*child);
+    };
+    for (int i = 0; i < 200 && cards < 2; ++i) {
+        wait(0.02);
+        cards = 0;
+        count(*view);
+    }
+    EXPECT_EQ(cards, 2);
+    shoot("scorer");
 }
 
 TEST_F(MatchScreens, PrologueShowsBothLineupsThenOpensTheMatch) {

@@ -203,6 +203,11 @@ TEST_F(MatchScreens, KickOffOpenPlayShotCornerAndGoal) {
     }
     EXPECT_EQ(cards, 2);
     shoot("scorer");
+    // The celebration ends, lets its cards go and gives the match back.
+    wait(2.5);
+    cards = 0;
+    count(*view);
+    EXPECT_EQ(cards, 0);
 }
 
 TEST_F(MatchScreens, PrologueShowsBothLineupsThenOpensTheMatch) {

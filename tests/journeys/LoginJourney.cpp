@@ -12,6 +12,7 @@
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
 #include "game/events/EventDrive.h"
+#include "game/gameConfigData/LanguageBag.h"
 #include "game/load/AssetsUpdateManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/view/login/Loading.h"
@@ -51,6 +52,19 @@ TEST_F(Journey, ScreensOfStartUpLoadTheTablesBehindTheLoadingScreenThenOfferTheL
     EXPECT_TRUE(shows("ver:"));
     ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10)) << "the splash stays";
     picture("101");
+}
+
+TEST_F(Journey, TheLoadingScreenOpenedOverTheGameClosesAndLeavesTheGameOnShow) {
+    enterGame("veteran");
+    answerStartPopups();
+    auto loading = gm().viewManager->openView(UIType::LOADING, false);
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(advanceUntil([&] { return !loading->openState; }, 10)) << "a bar that never fills hides the game";
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::LOADING));
+    EXPECT_TRUE(gm().viewManager->isOpenView(UIType::MAIN_FACE));
+    EXPECT_FALSE(shows(LanguageBag::getWords(21600024)));
+    tap("lineup");
+    EXPECT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::LINEUP); }, 10));
 }
 
 TEST_F(Journey, TheDevelopmentLoginTakesAShortNameAndAsksForTheServers) {

@@ -59,8 +59,10 @@ protected:
     int stepOn(int viewId) {
         gm.viewManager->curOpenViewId = viewId;
         guide().updateGuide(viewId);
-        return guide().guideLayer && guide().guideLayer->step() ? guide().guideLayer->step()->id : 0;
+        return shown();
     }
+    // The step the overlay shows, or 0 for none.
+    int shown() { return guide().guideLayer && guide().guideLayer->step() ? guide().guideLayer->step()->id : 0; }
 
     GameManager& gm = GameManager::getInstance();
     std::set<int> missing;
@@ -114,6 +116,21 @@ TEST_F(GuideManagerTest, TheMainFacesLessonWaitsUntilTheStartUpPopUpsAreGone) {
     EXPECT_EQ(stepOn(100), 0);
     gm.viewManager->closeView(UIType::APPOINTMENT_AWARD_VIEW);
     EXPECT_EQ(stepOn(100), 13);
+}
+
+TEST_F(GuideManagerTest, ALessonWaitsUnderAScreenOpenedOverItsOwnAndComesBackWhenThatCloses) {
+    for (int id : {UIType::MAIN_FACE, UIType::RENAME_VIEW})
+        gm.viewManager->registerView(id, [id] { return std::make_shared<BaseView>(id); });
+    // A grade whose face announces nothing.
+    start(2);
+    gm.viewManager->openView(UIType::MAIN_FACE, false);
+    EXPECT_EQ(stepOn(100), 3);
+    // The rename screen, ready over the face, has no lesson of its own: the overlay goes.
+    gm.viewManager->openView(UIType::RENAME_VIEW, false);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(stepOn(100), 0) << "the face's lesson, asked for again, would hold the rename screen's buttons";
+    gm.viewManager->closeView(UIType::RENAME_VIEW);
+    EXPECT_EQ(shown(), 3) << "back once nothing stands over the face";
 }
 
 TEST_F(GuideManagerTest, ProgressIsKeptPerTeamNameAndTheFriendlyLessonComesBack) {

@@ -356,6 +356,12 @@ protected:
                 sandbox().clearFaults();
                 reopen();
             }
+            // A long run tells how far it has come.
+            if ((done + 1) % 1000 == 0) {
+                const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+                std::printf("soak: %d of %d actions, %d failures, %.0f s\n", done + 1, total, failures, seconds);
+                std::fflush(stdout);
+            }
         }
     }
 
@@ -364,6 +370,7 @@ protected:
     }
 
     int total = 0;
+    std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
     std::string account;
     std::set<int> reached;
     std::set<int> waiting;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -31,9 +30,9 @@ Loading::Loading() : BaseView(UIType::LOADING) {
 }
 
 void Loading::initView() {
-    // Only the loads before the game report here: over the game there is nothing to wait for, and the
-    // screen would hide it behind a bar that never fills.
-    if (Core::status == GameStatus::NORMAL) {
+    // The start-up's loads are set to report here before the screen is built. Opened with nothing to wait
+    // for (over the game, say), it closes rather than hide what is on show behind a bar that never fills.
+    if (!initOverFun) {
         if (gm.viewManager) gm.viewManager->closeView(viewId);
         return;
     }

@@ -698,6 +698,37 @@ TEST(Sandbox, AStageMatchIsPlayedFromTheReportedGoalsAndPaysIntoTheClub) {
     EXPECT_FALSE(isSuccess(peer.call("PKService.finishPK"))) << "a match is finished once";
 }
 
+TEST(Sandbox, StaminaIsFilledForTheCouponsOfTheDaysNextRefillUntilNoneIsLeft) {
+    Sandbox sandbox{fixtureOptions()};
+    Peer peer(sandbox.gamePort(), 1);
+    peer.auth("runner");
+    peer.call("TeamService.createTeam", {{"teamName", "晨星联队"}, {"gameVersion", "1.0.0"}, {"lineupId", "1"}});
+    auto teamId = peer.call("TeamService.getTeams")["rsp"]["list"][0]["teamId"];
+    auto login = peer.call("TeamService.teamLogin",
+                           {{"teamId", teamId.dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
+    const long long coupons = login["rsp"]["info"]["team"]["fk"].get<long long>();
+    ASSERT_GE(coupons, 20);
+    sandbox.editState(json{{"clubs", {{teamId.dump(), {{"stat", {{"power", 3}}}}}}}}.dump());
+    std::map<std::string, json> pushes;
+    peer.send(peer.request("TeamService.fillFullPower"));
+    json reply;
+    for (auto m = peer.next(); m; m = peer.next()) {
+        if (m->value("t", "") != "push") {
+            reply = *m;
+            break;
+        }
+        pushes[(*m)["si"].get<std::string>()] = (*m)["payload"];
+    }
+    ASSERT_TRUE(isSuccess(reply)) << reply.dump();
+    const auto& stat = pushes["TeamService.userTeamStatUpdated"];
+    EXPECT_EQ(stat["power"], stat["maxPower"]);
+    EXPECT_EQ(stat["dailyFillPowerCount"], 1);
+    EXPECT_EQ(pushes["TeamService.userTeamUpdated"]["fk"].get<long long>(), coupons - 20) << "the first costs 20";
+    // The setting prices four refills a day.
+    sandbox.editState(json{{"clubs", {{teamId.dump(), {{"stat", {{"dailyFillPowerCount", 4}}}}}}}}.dump());
+    EXPECT_FALSE(isSuccess(peer.call("TeamService.fillFullPower"))) << "no fifth";
+}
+
 TEST(Sandbox, LineupsAreSavedSwitchedAndRaisedWithTheClubPushedBeforeTheReply) {
     Sandbox sandbox{fixtureOptions()};
     Peer peer(sandbox.gamePort(), 1);

@@ -1,8 +1,10 @@
 // What the main face asks of the server beyond the login snapshot: the unread mail count, the online-time
 // gift's claim, which pays the gift's coins and offers the next gift of the day until the last is taken, and
-// the purchase of salary cap.
+// the purchases of salary cap and of a full stamina bar.
 #include "Services.h"
 #include "World.h"
+
+#include <algorithm>
 
 namespace sandbox {
 namespace {
@@ -26,16 +28,21 @@ const Services::Answer noReadCount("MailService.getNoReadCount", [](Call& call) 
     return json{{"noRead", unread}};
 });
 
-// Salary cap bought by the club: setting 24 gives the cap a purchase adds and the price of each purchase in
-// turn; the first is paid in coins, the later ones in coupons.
-const Services::Answer addSelfSalary("TeamService.addSelfSalary", [](Call& call) {
+// A settings row's value as an object; the state may keep it as JSON text, as the login snapshot sends it.
+json setting(Call& call, int id) {
     json rule = json::object();
     for (const auto& row : call.world.state()["settings"]) {
-        if (row.value("id", 0) != 24) continue;
+        if (row.value("id", 0) != id) continue;
         const auto& v = row["value"];
         rule = v.is_string() ? json::parse(v.get<std::string>(), nullptr, false) : v;
     }
-    if (rule.is_discarded() || !rule.is_object()) rule = json::object();
+    return rule.is_discarded() || !rule.is_object() ? json::object() : rule;
+}
+
+// Salary cap bought by the club: setting 24 gives the cap a purchase adds and the price of each purchase in
+// turn; the first is paid in coins, the later ones in coupons.
+const Services::Answer addSelfSalary("TeamService.addSelfSalary", [](Call& call) {
+    const json rule = setting(call, 24);
     auto& team = call.club()["team"];
     const auto costs = rule.value("salaryCost", json::array());
     const auto bought = team.value("selfSalaryCapCount", 0LL);
@@ -51,6 +58,29 @@ const Services::Answer addSelfSalary("TeamService.addSelfSalary", [](Call& call)
     team["selfSalaryCap"] = team.value("selfSalaryCap", 0LL) + added;
     team["totalSalaryCap"] = team.value("totalSalaryCap", 0LL) + added;
     call.world.changed();
+    call.push("TeamService.userTeamUpdated", team);
+    return json{{"result", 0}};
+});
+
+// The stamina bar filled for coupons: setting 1 prices each of the day's refills in turn ("fkForFill", by
+// purchase number from 1); a day has as many as it prices.
+const Services::Answer fillFullPower("TeamService.fillFullPower", [](Call& call) {
+    const json prices = setting(call, 1).value("fkForFill", json::object());
+    auto& club = call.club();
+    auto& stat = club["stat"];
+    auto& team = club["team"];
+    const auto bought = stat.value("dailyFillPowerCount", 0LL);
+    const auto key = std::to_string(bought + 1);
+    if (!prices.is_object() || !prices.contains(key) || !prices[key].is_number()) {
+        throw ServiceError{ErrorCode::kBadParameter, "no refill left today"};
+    }
+    const auto price = prices[key].get<long long>();
+    if (team.value("fk", 0LL) < price) throw ServiceError{ErrorCode::kBadParameter, "not enough coupons"};
+    team["fk"] = team.value("fk", 0LL) - price;
+    stat["dailyFillPowerCount"] = bought + 1;
+    stat["power"] = std::max(stat.value("power", 0LL), stat.value("maxPower", 0LL));
+    call.world.changed();
+    call.push("TeamService.userTeamStatUpdated", stat);
     call.push("TeamService.userTeamUpdated", team);
     return json{{"result", 0}};
 });

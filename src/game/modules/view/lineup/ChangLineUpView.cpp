@@ -34,6 +34,7 @@ constexpr double kCardX[3] = {70, 403, 736};
 }  // namespace
 
 void ChangLineUpItem::build() {
+    // The card ends where the bottom bar begins, clear of the back and home buttons.
     UiFactory::creatImage(this, 0, 0, LineupArt::texture("changLineupCard"));
     name_ =
         UiFactory::creatTextField(this, 0, 18, 330, 40, LanguageBag::getLineUpStr(type), 32, 0xFFE27A, true, "center");
@@ -45,15 +46,15 @@ void ChangLineUpItem::build() {
     UiFactory::creatImage(this, 240, 110, LineupArt::texture("changLineupLv"));
     level_ = UiFactory::creatTextField(this, 240, 150, 80, 50, "1", 40, 0xFFD34D, true, "center");
     level_->setName("chang." + std::to_string(type) + ".level");
-    UiFactory::creatTextField(this, 24, 344, 200, 30, LanguageBag::getWords(kNeedLabel), 22, 0xCFE0FF);
-    need_ = UiFactory::creatTextField(this, 200, 342, 110, 32, "", 24, 0xFFD34D, true, "right");
-    UiFactory::creatTextField(this, 24, 378, 200, 30, LanguageBag::getWords(kHaveLabel), 22, 0xCFE0FF);
-    cur_ = UiFactory::creatTextField(this, 200, 376, 110, 32, "", 24, 0xFFFFFF, true, "right");
+    UiFactory::creatTextField(this, 24, 340, 200, 30, LanguageBag::getWords(kNeedLabel), 22, 0xCFE0FF);
+    need_ = UiFactory::creatTextField(this, 200, 338, 110, 32, "", 24, 0xFFD34D, true, "right");
+    UiFactory::creatTextField(this, 24, 370, 200, 30, LanguageBag::getWords(kHaveLabel), 22, 0xCFE0FF);
+    cur_ = UiFactory::creatTextField(this, 200, 368, 110, 32, "", 24, 0xFFFFFF, true, "right");
     upgrade_ =
-        UiFactory::creatScale3Button(this, 20, 420, "buttonImg3", Callback<int>(this, &ChangLineUpItem::onButton), 140,
+        UiFactory::creatScale3Button(this, 20, 404, "buttonImg3", Callback<int>(this, &ChangLineUpItem::onButton), 140,
                                      LanguageBag::getWords(kUpgradeLabel), kUpgrade, 0xFFFFFF, -10, 28);
     upgrade_->setName("chang." + std::to_string(type) + ".upgrade");
-    use_ = UiFactory::creatScale3Button(this, 170, 420, "buttonImg2", Callback<int>(this, &ChangLineUpItem::onButton),
+    use_ = UiFactory::creatScale3Button(this, 170, 404, "buttonImg2", Callback<int>(this, &ChangLineUpItem::onButton),
                                         140, LanguageBag::getWords(kUseLabel), kUse, 0xFFFFFF, -10, 28);
     use_->setName("chang." + std::to_string(type) + ".use");
 }

@@ -1,5 +1,6 @@
 #include "game/modules/view/lineup/ChangLineUpView.h"
 
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -98,10 +99,10 @@ void ChangLineUpView::initView() {
     UiFactory::creatQuad(this, 0, 0, 1136, 64, 0.55, 0x081326);
     UiFactory::creatQuad(this, 0, 560, 1136, 80, 0.55, 0x081326);
     addChild(TeamInfoFace::getInstance());
-    auto back = UiFactory::creatButton(this, 24, 556, LineupArt::texture("funBtn_back"),
+    auto back = UiFactory::creatButton(this, Core::leftEdge(24), 556, LineupArt::texture("funBtn_back"),
                                        ButtonL::Click(this, &ChangLineUpView::onButton), {}, Value(kNoId));
     back->setName("chang.back");
-    auto home = UiFactory::creatButton(this, 1032, 556, LineupArt::texture("funBtn_main_1"),
+    auto home = UiFactory::creatButton(this, Core::rightEdge(1032), 556, LineupArt::texture("funBtn_main_1"),
                                        ButtonL::Click(this, &ChangLineUpView::onButton), {}, Value(UIType::MAIN_FACE));
     home->setName("chang.home");
     for (int i = 0; i < 3; ++i) {

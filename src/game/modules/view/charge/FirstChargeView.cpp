@@ -1,5 +1,6 @@
 #include "game/modules/view/charge/FirstChargeView.h"
 
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -52,7 +53,7 @@ void FirstChargeView::initView() {
 
     addNextVipLine();
 
-    UiFactory::creatButton(this, 20, 540, UiFactory::texture("funBtn_main"),
+    UiFactory::creatButton(this, Core::leftEdge(20), 540, UiFactory::texture("funBtn_main"),
                            ButtonL::Click::bind(this,
                                                 [this](const Value&) {
                                                     if (gm.viewManager) gm.viewManager->openView(UIType::MAIN_FACE);

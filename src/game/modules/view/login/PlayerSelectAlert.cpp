@@ -116,9 +116,8 @@ void PlayerSelectAlert::build() {
     band->setPosition(20, kPanelHeight - 120);
     panel_->addChild(band);
 
-    auto titleFormat = blackText(32, true);
-    titleFormat.style.color = 0xFFF4B0;  // on the frame's navy head
-    title_ = std::make_shared<TextField>(400, 50, "", titleFormat);
+    // Black on the frame's light head, as the message box writes its title.
+    title_ = std::make_shared<TextField>(400, 50, "", blackText(32, true));
     title_->setPosition(30, 12);
     panel_->addChild(title_);
     auto prompt =

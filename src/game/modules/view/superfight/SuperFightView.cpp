@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenHooks.h"
 #include "game/core/UIType.h"
@@ -76,7 +77,7 @@ void SuperFightView::initView() {
     auto right = UiFactory::creatImage(this, 1064, kRowY + kRowH / 2 - 20, UiFactory::texture("mainscrolltri"));
     right->setRotation(1.5707963267948966);
 
-    UiFactory::creatButton(this, 20, 540, UiFactory::texture("funBtn_main"),
+    UiFactory::creatButton(this, Core::leftEdge(20), 540, UiFactory::texture("funBtn_main"),
                            ButtonL::Click::bind(this, [this](const Value&) { press(UIType::MAIN_FACE); }), {},
                            Value(UIType::MAIN_FACE))
         ->setName("superfight_main");

@@ -361,7 +361,8 @@ int PKManager::getUpCapBest() {
 void PKManager::destroy() {
     ++session_;
     if (routes.clearAssistFriend) routes.clearAssistFriend();
-    Core::status = GameStatus::NORMAL;
+    // Leaving a match returns the game to normal play; a session torn down stays logged out.
+    if (Core::status == GameStatus::GAME) Core::status = GameStatus::NORMAL;
     pkMain.reset();
     fanpaiNum = 0;
     curCircuit.reset();

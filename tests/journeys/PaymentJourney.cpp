@@ -164,6 +164,12 @@ TEST_F(PaymentJourney, ScreensOfThePublishersAndroidPurchasePayTheFirstChargeAnd
     advance(0.5);
     EXPECT_TRUE(shows("你已达到贵族5级")) << "the veteran is past the last VIP level";
     picture("149");
+    // No VIP screen yet: its button says so and the offer stays.
+    tap("firstCharge.vip");
+    advance(0.3);
+    EXPECT_TRUE(shows("此功能暂未开放"));
+    EXPECT_TRUE(gm().viewManager->isOpenView(UIType::FIRSTCHARGE_VIEW));
+    advance(2);
 
     tap("firstCharge.pay");
     ASSERT_TRUE(advanceUntil([&] { return coupons() == before + 60; }, 15)) << whatHappened();

@@ -17,7 +17,7 @@ std::shared_ptr<TextField> slanted(Sprite& parent, double y, double height, cons
                                    std::uint32_t color, bool bold) {
     auto field = UiFactory::creatTextField(&parent, kTextLeft, y, kTextWidth, height, text, size, color, bold, "right");
     field->setAutoScale(true);
-    field->setSkewX(-kSlant);
+    field->setSkewX(kSlant);  // leaning forward: the top of each line stands further right
     return field;
 }
 

@@ -154,9 +154,7 @@ void PlayerSelectAlert::show(const std::string& title, const Value& dataObj, std
     data.isClose = isClose;
     data.dataObj = dataObj;
     data.cancelHandler = std::move(cancelBack);
-    data.okHandler = okCallBack ? std::move(okCallBack) : [this] {
-        if (enterGame) enterGame(selectId);
-    };
+    data.okHandler = okCallBack ? std::move(okCallBack) : [this] { defOkHandler(); };
 
     title_->setText(data.title);
     okLabel_->setText(data.okBtnLable);
@@ -206,6 +204,10 @@ void PlayerSelectAlert::close() {
     _itemList.clear();
     openStaus = false;
     removeFromParent();
+}
+
+void PlayerSelectAlert::defOkHandler() {
+    if (enterGame) enterGame(selectId);
 }
 
 void PlayerSelectAlert::onOk() {

@@ -180,7 +180,12 @@ void TeamInfoFace::onButton(const Value& id) {
             if (services.recharge) services.recharge();
             break;
         case kRechargeButton:
-            if (vm) vm->openView(kVip);
+            // The recharge button leads through the VIP screen, whose own button recharges; while the game
+            // has no VIP screen it recharges at once.
+            if (vm && vm->isRegistered(kVip))
+                vm->openView(kVip);
+            else if (services.recharge)
+                services.recharge();
             break;
         default: break;
     }

@@ -802,12 +802,14 @@ TEST_F(MatchJourney, TheTowerClimbsByItselfUntilStoppedAndARefusedEntryBringsThe
         EXPECT_FALSE(tower.isAuto);
         sandbox().clearReceived();
     }
+    // Refused on the way back, the tower leaves the player at the hub rather than on a finished match.
+    sandbox().fail(test::Sandbox::Fault::Refuse, "EuropeClubService.getTeamEuropeClubStat", 1, 1000001);
     leaveResult(*second);
     ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("EuropeClubService.getTeamEuropeClubStat"); }, 5))
         << "back through the tower";
-    ASSERT_TRUE(opened(UIType::MAIN_FACE)) << whatHappened();
-    EXPECT_EQ(tower.curLayer, EuropeanClubChallengeView::teamEuropeClubStat["currentLayer"].asInt());
-    EXPECT_GE(tower.curLayer, 2) << "the server moved the club up";
+    ASSERT_TRUE(opened(UIType::SUPER_FIGHT_VIEW)) << whatHappened();
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::PK_RESULT));
+    EXPECT_FALSE(gm().pkManager->pkMain) << "the match has ended";
 }
 
 }  // namespace

@@ -511,6 +511,11 @@ TEST_F(FriendlyScreens, TheConqueredLeaguesPromptAndTheShareOfferShowTheirParts)
     result->close();
     ShareFiveCircuitChengba::show(6);
     EXPECT_FALSE(views->isOpenView(UIType::SHARE_FIVE_CIRCUIT_CHENG_BA)) << "only the five leagues";
+    views->openView(UIType::SHARE_FIVE_CIRCUIT_CHENG_BA, false);
+    auto byId = std::dynamic_pointer_cast<ShareFiveCircuitChengba>(shown(UIType::SHARE_FIVE_CIRCUIT_CHENG_BA));
+    ASSERT_TRUE(byId);
+    EXPECT_EQ(byId->circuitId(), 1) << "opened by its id alone, the first league";
+    views->closeView(UIType::SHARE_FIVE_CIRCUIT_CHENG_BA);
 
     int shares = 0, others = 0;
     AlertWithTallo::show(
@@ -529,6 +534,9 @@ TEST_F(FriendlyScreens, TheConqueredLeaguesPromptAndTheShareOfferShowTheirParts)
     EXPECT_EQ(shares, 1);
     EXPECT_EQ(others, 1);
     EXPECT_TRUE(views->isOpenView(UIType::ALERT_WITH_TALLO)) << "the box stays until a screen replaces it";
+    AlertWithTallo::show("没有回调", nullptr, nullptr);
+    offer->otherButton()->clickFun(0);
+    EXPECT_FALSE(views->isOpenView(UIType::ALERT_WITH_TALLO)) << "a button without its answer closes the box";
 
     views->destroy();
     gm.viewManager.reset();

@@ -88,7 +88,12 @@ void AlertWithTallo::onButton(int id) {
     // A callback may open the screen that closes this box; it runs on its own copy.
     auto keep = sharedFrom(this);
     auto call = id == kShareId ? ok_ : cancel_;
-    if (call) call();
+    if (call) {
+        call();
+    } else if (gm.viewManager) {
+        // A box shown without that answer would hold the player: the button closes it.
+        gm.viewManager->closeView(viewId);
+    }
 }
 
 void AlertWithTallo::close() {

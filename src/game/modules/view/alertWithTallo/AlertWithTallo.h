@@ -1,7 +1,7 @@
 // The share offer after a won friend match against a friend on the publisher's messaging service: a
 // message box with the match's message, a share button that has the server tell that friend, a second
-// button, and the mark of the service the player logged in through. Its buttons only call back: the box
-// stays until a full-screen change closes it.
+// button, and the mark of the service the player logged in through. Its buttons call back and leave the
+// box up: the screen their answer opens replaces it.
 #pragma once
 
 #include <functional>
@@ -20,7 +20,7 @@ class TextField;
 class AlertWithTallo : public BaseView {
 public:
     // Opens the box over the current screen (the open one when there is one) with that message; the share
-    // button calls `okCallback`, the other `cancelCallBack`. Either may be empty.
+    // button calls `okCallback`, the other `cancelCallBack`. A button without its callback closes the box.
     static void show(const std::string& tips, std::function<void()> okCallback, std::function<void()> cancelCallBack);
 
     AlertWithTallo();

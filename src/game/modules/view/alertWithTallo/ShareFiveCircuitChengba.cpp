@@ -48,7 +48,9 @@ ShareFiveCircuitChengba::ShareFiveCircuitChengba() : BaseView(UIType::SHARE_FIVE
 }
 
 void ShareFiveCircuitChengba::initView() {
-    circuitId_ = nextId_;
+    // Opened by its id alone, without a league handed over, it shows the first.
+    circuitId_ = nextId_ >= 1 && nextId_ <= 5 ? nextId_ : 1;
+    nextId_ = 0;
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000, true);
     UiFactory::creatImage(this, kBgX, kBgY, UiFactory::texture("shareBgPicture"));
     // The league's button as the map shows a league held in full, 210 high and centred at the top.

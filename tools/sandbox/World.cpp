@@ -66,6 +66,12 @@ const char* const kSettings = R"([
   {"id": 39, "value": {"quality": {"1": 50, "2": 100, "3": 200, "4": 400, "5": 800, "6": 1200, "7": 1600, "8": 2000}, "player": {}}},
   {"id": 40, "value": {"quality": {"1": 5, "2": 10, "3": 20, "4": 40, "5": 80, "6": 120, "7": 160, "8": 200}, "player": {}}},
   {"id": 44, "value": {"rate": 1200}},
+  {"id": 47, "value": {"layerConfigs": [{"layer": 1, "circuitId": 501}, {"layer": 2, "circuitId": 502}, {"layer": 3, "circuitId": 503},
+                                        {"layer": 4, "circuitId": 504}, {"layer": 5, "circuitId": 505}, {"layer": 6, "circuitId": 506},
+                                        {"layer": 7, "circuitId": 507}, {"layer": 8, "circuitId": 508}, {"layer": 9, "circuitId": 509},
+                                        {"layer": 10, "circuitId": 510}],
+                       "times": 3, "buyTimesCostFp": 50000, "skipCostFp": 20000, "skipCostFk": 20,
+                       "skipCostFpLayer": 5, "skipCostFkLayer": 10}},
   {"id": 1008, "value": {"good": [1500, 1700, 1900, 2100, 2400], "great": [4000, 5000, 6000, 7000, 8000], "perfect": [9000, 11000, 13000, 15000, 16000]}},
   {"id": 2000, "value": [
     {"id": 1, "type": 1, "openlv": 1, "icon": "guide_task", "title": "任务指引", "desc": "完成任务领取丰厚奖励，一步步熟悉玩法", "viewid": 117},

@@ -11,6 +11,8 @@
 #include "game/core/UIType.h"
 #include "game/events/EventDrive.h"
 #include "game/modules/view/activationcode/ActivationCodeView.h"
+#include "game/modules/view/alertWithTallo/AlertWithTallo.h"
+#include "game/modules/view/alertWithTallo/ShareFiveCircuitChengba.h"
 #include "game/modules/view/alertWithTallo/ShareNbCard.h"
 #include "game/modules/view/appointmentAward/AppointmentAward.h"
 #include "game/modules/view/charge/FirstChargeView.h"
@@ -120,6 +122,8 @@ void ViewManager::init() {
         {UIType::SUBPOSTIONTIPSVIEW, [] { return std::make_shared<SubPostionTipsView>(); }},
         {UIType::ASSIST_VIEW, [] { return std::make_shared<AssistView>(); }},
         {UIType::SHARE_NB_CARD, [] { return std::make_shared<ShareNbCard>(); }},
+        {UIType::SHARE_FIVE_CIRCUIT_CHENG_BA, [] { return std::make_shared<ShareFiveCircuitChengba>(); }},
+        {UIType::ALERT_WITH_TALLO, [] { return std::make_shared<AlertWithTallo>(); }},
         {UIType::LEGEND_VIEW, [] { return std::make_shared<LegendView>(); }},
         {UIType::ECTYPE, [] { return std::make_shared<LegendFBListView>(); }},
         {UIType::GAME_STAR_MAIN, [] { return std::make_shared<GameStarMainView>(); }},

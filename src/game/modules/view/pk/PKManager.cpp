@@ -291,10 +291,8 @@ void PKManager::route() {
                     // The message box outlives the session, so its buttons hold nothing of it.
                     routes.shareAlert(
                         text,
-                        [opponent] {
-                            PKLinks::get().invoke(
-                                "FriendService.shareBrio", pkParams("type", 2, "friendId", opponent),
-                                [](const Value&) { open(kFriendly); }, nullptr, true);
+                        [this, opponent] {
+                            if (routes.shareBrio) routes.shareBrio(opponent, [] { open(kFriendly); });
                         },
                         [] { open(kFriendly); });
                 } else if (routes.alert) {

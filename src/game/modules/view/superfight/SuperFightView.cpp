@@ -10,6 +10,7 @@
 #include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/Team.h"
 #include "game/modules/view/clew/UpClew.h"
+#include "game/modules/view/europeanClubView/EuropeanClubChallengeView.h"
 #include "game/modules/view/gamestar/GameStarManager.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
@@ -194,9 +195,13 @@ void SuperFightView::leaveFor(int viewId) {
                                  [this, viewId] {
                                      touchOpen_ = true;
                                      setTouchable(true);
-                                     // The tower opens itself once its state has arrived; it is one of the
-                                     // modes whose screen lives elsewhere, so it goes through the registry.
-                                     if (gm.viewManager) gm.viewManager->openView(viewId);
+                                     // The tower opens itself once its state has arrived; refused, it
+                                     // opens nothing, and the tiles come back for another choice.
+                                     if (viewId == EUROPEAN_CLUB) {
+                                         EuropeanClubChallengeView::open(Callback<>(this, &SuperFightView::slideIn));
+                                     } else if (gm.viewManager) {
+                                         gm.viewManager->openView(viewId);
+                                     }
                                  }),
                 kLeaveDelay);
 }

@@ -17,6 +17,7 @@
 #include "game/modules/DataModules/Team.h"
 #include "game/modules/DataModules/pk/PKResult.h"
 #include "game/modules/view/clew/UpClew.h"
+#include "game/modules/view/europeanClubView/EuropeanClubChallengeManager.h"
 #include "game/modules/view/legend/LegendManager.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/wordCircuit/CareerFrame.h"
@@ -300,7 +301,7 @@ void DareView::onAction(int id) {
     } else if (id == SWEEP) {
         sweep();
     } else if (id == AUTO) {
-        towerAuto = true;
+        if (auto& tower = gm.europeanClubChallengeManager) tower->isAuto = true;
         if (pk) pk->pkCircuit(*stage_);
     }
 }

@@ -5,6 +5,7 @@
 // comes back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -20,13 +21,16 @@
 #include "game/effect/TeamUpEffect.h"
 #include "game/manager/FlyManager.h"
 #include "game/manager/PlayerManager.h"
+#include "game/manager/PlayersTrainingManager.h"
 #include "game/modules/DataModules/Team.h"
+#include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/guide/OpenFunView.h"
 #include "game/modules/view/guide/layer/GuideLayer.h"
 #include "game/modules/view/guide/layer/InfoLayer.h"
 #include "game/modules/view/login/CreatRole.h"
 #include "game/uiComponent/PressButton.h"
+#include "game/uiComponent/Scale3ButtonL.h"
 #include "platform/display/Button.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
@@ -38,8 +42,10 @@ namespace {
 
 constexpr const char* kClub = "绿茵雄狮";
 constexpr const char* kAccount = "新教练";
-// The level the tutorial is followed to: the second match, with a friend's player, takes the club there.
-constexpr int kTargetGrade = 3;
+// The level the tutorial is followed to, and the feature that it opens: the journey ends once that has
+// been announced and the main face is free again.
+constexpr int kTargetGrade = 6;
+constexpr int kTargetFeature = UIType::GIFT_CENTER_DATA;
 
 class FirstHourJourney : public Journey {
 protected:
@@ -51,7 +57,7 @@ protected:
     const GuideCofData* stepShown() {
         if (!gm().guideManager) return nullptr;
         auto& layer = guide().guideLayer;
-        return layer && layer->parent() && layer->step() ? layer->step().get() : nullptr;
+        return layer && layer->parent() && layer->visible() && layer->step() ? layer->step().get() : nullptr;
     }
 
     void drag(double x, double y, double x2, double y2) {
@@ -100,6 +106,10 @@ protected:
         if (levelUpShown()) return note("level up"), tapAt(568, 320), true;
         return false;
     }
+    bool announced(int feature) {
+        const auto& done = GuideManager::COMPLETE_OPENFUN;
+        return std::find(done.begin(), done.end(), feature) != done.end();
+    }
     bool levelUpShown() {
         if (!gm().word) return false;
         for (const auto& child : gm().word->children())
@@ -129,6 +139,7 @@ protected:
                 return true;
             }
         }
+        if (trainOn()) return true;
         for (const auto& way : kWaysOn) {
             DisplayObject* control = isOpen(way.view) ? named(way.control) : nullptr;
             if (!control) continue;
@@ -144,6 +155,47 @@ protected:
             return true;
         }
         return false;
+    }
+
+    // The training screen's way on, as its intro overlay and its panel show it: a card of the list becomes
+    // the main card, the next one a card to train it with, then the round upgrade button; the result is
+    // skipped and closed with a touch each. False when training is not on show.
+    bool trainOn() {
+        if (auto* result = named("training.result")) {
+            auto* close = named("training.resultClose");
+            note(close ? "training done" : "training result");
+            tapOn(close ? *close : *result);
+            return true;
+        }
+        if (!isOpen(UIType::PLAYERS_TRAINING_VIEW) || app().stage().touchLocked()) return false;
+        if (Alert::instance() && shows("升级球员")) {
+            note("pay the coupons");
+            tapOn(Alert::instance()->okButton());
+            return true;
+        }
+        auto& training = *gm().playersTrainingManager;
+        if (training.teamPlayer() && !training.viceCardArr().empty()) {
+            if (training.isPlayingAnimation) return false;
+            note("training.upgrade");
+            tapName("training.upgrade");
+            return true;
+        }
+        auto* list = dynamic_cast<DisplayObjectContainer*>(named("training.list"));
+        if (!list) return false;
+        DisplayObject* first = nullptr;
+        std::function<void(DisplayObject*)> look = [&](DisplayObject* o) {
+            if (first || !o->visible()) return;
+            if (o->name().rfind("card", 0) == 0) first = o;
+            if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
+                for (const auto& child : c->children()) look(child.get());
+        };
+        look(list);
+        if (!first) return false;
+        note(training.teamPlayer() ? "a card to train with" : "the card to train");
+        tapOn(*first);
+        // The card flies to its slot and counts when it lands: a second touch on its way would take it back.
+        advance(0.6);
+        return true;
     }
 
     // What a touch at (x, y) lands on, from the object up to the stage: for a message when a step is stuck.
@@ -174,7 +226,9 @@ protected:
     }
 
     void note(const std::string& what) {
-        std::string line = "g" + std::to_string(grade()) + " v" + std::to_string(screen()) + " " + what;
+        const int exp = grade() ? gm().playerManager->team->exp : 0;
+        std::string line =
+            "g" + std::to_string(grade()) + "/" + std::to_string(exp) + " v" + std::to_string(screen()) + " " + what;
         if (trail_.empty() || trail_.back() != line) trail_.push_back(line);
     }
     std::string trail() const {
@@ -228,7 +282,12 @@ TEST_F(FirstHourJourney, ANewPlayerPlaysTheFirstMatchFollowsTheTutorialAndFindsT
 
     // Then the tutorial leads, one touch at a time.
     int idle = 0, sameStep = 0, lastStep = 0;
-    for (int touches = 0; grade() < kTargetGrade && touches < 4000; ++touches) {
+    auto arrived = [&] {
+        return grade() >= kTargetGrade && announced(kTargetFeature) && screen() == UIType::MAIN_FACE &&
+               !(guide().openFunView && guide().openFunView->openState) && !guide().isOpenFun && !levelUpShown() &&
+               !gm().flyManager->isUp();
+    };
+    for (int touches = 0; !arrived() && touches < 1500; ++touches) {
         if (tapAwayWhatCovers()) {
             idle = 0;
             advance(0.3);
@@ -252,12 +311,16 @@ TEST_F(FirstHourJourney, ANewPlayerPlaysTheFirstMatchFollowsTheTutorialAndFindsT
         if (idle + 1 >= patience) picture("firstHour-idle");
         ASSERT_LT(++idle, patience) << "the tutorial left the player with nothing to do" << trail();
     }
-    ASSERT_GE(grade(), kTargetGrade) << trail();
+    ASSERT_TRUE(arrived()) << trail();
     picture("firstHour-level");
-    // On the way: every hint of the first match, the task list's pointer to the claim, and the road to a
-    // career match with a friend's player.
-    for (int id : {2001, 2002, 2003, 2004, 2005, 2006, 2, 3, 4, 5, 6, 7, 8, 9, 12})
-        EXPECT_TRUE(seen_.count(id)) << "step " << id << trail();
+    // On the way: every hint of the first match, the task list's pointer to the claim, the road to a career
+    // match with a friend's player; at level 3 the first draw, the lineup drag and the task's detail; at 4
+    // the circuit from the task list and the card flip; at 5 training and the main task's road through a
+    // match and back home.
+    static constexpr int kRoad[] = {2001, 2002, 2003, 2004, 2005, 2006, 2,  3,  4,  5,  6,  7,  8,
+                                    9,    12,   13,   14,   16,   17,   18, 19, 20, 21, 22, 23, 24,
+                                    25,   26,   27,   33,   34,   35,   36, 37, 38, 39, 40};
+    for (int id : kRoad) EXPECT_TRUE(seen_.count(id)) << "step " << id << trail();
 
     // Closed and opened again: the same club, at the same level.
     const int teamId = gm().playerManager->team->teamId;

@@ -29,6 +29,8 @@
 #include "game/modules/view/guide/layer/GuideLayer.h"
 #include "game/modules/view/guide/layer/InfoLayer.h"
 #include "game/modules/view/login/CreatRole.h"
+#include "game/modules/view/pk/PKCenter.h"
+#include "game/modules/view/pk/PKManager.h"
 #include "game/uiComponent/PressButton.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "platform/display/Button.h"
@@ -102,9 +104,24 @@ protected:
             note("announcement " + std::to_string(guide().openFunView->feature()->id));
             return tapAt(568, 500), true;
         }
-        if (gm().flyManager && gm().flyManager->isUp()) return note("gains"), tapAt(568, 320), true;
-        if (levelUpShown()) return note("level up"), tapAt(568, 320), true;
+        if (gm().flyManager && gm().flyManager->isUp())
+            return note("gains"), pictureOnce("firstHour-gains"), tapAt(568, 320), true;
+        if (levelUpShown()) {
+            // Each level raises the salary cap, and the level-up says so.
+            const std::string name = "firstHour-levelUp-" + std::to_string(grade());
+            if (!pictured_.count(name))
+                EXPECT_GT(gm().playerManager->team->totalSalaryCap, gm().playerManager->oldTotalSalaryCap)
+                    << "level " << grade();
+            note("level up");
+            pictureOnce(name);
+            tapAt(568, 320);
+            return true;
+        }
         return false;
+    }
+    // What covers the screen is pictured the first time it shows, for a look at it.
+    void pictureOnce(const std::string& name) {
+        if (pictured_.insert(name).second) picture(name);
     }
     bool announced(int feature) {
         const auto& done = GuideManager::COMPLETE_OPENFUN;
@@ -198,6 +215,13 @@ protected:
         return true;
     }
 
+    // For a message when a match stands still.
+    std::string matchState() {
+        auto& pk = gm().pkManager;
+        if (!isOpen(UIType::PK) || !pk || !pk->pkCenter) return "";
+        return pk->pkCenter->paused() ? "; the match is paused" : "; the match plays";
+    }
+
     // What a touch at (x, y) lands on, from the object up to the stage: for a message when a step is stuck.
     std::string hitAt(double x, double y) {
         std::string chain;
@@ -239,7 +263,8 @@ protected:
     }
 
     std::vector<std::string> trail_;
-    std::set<int> seen_;            // the steps followed
+    std::set<int> seen_;  // the steps followed
+    std::set<std::string> pictured_;
     const void* spedUp_ = nullptr;  // the match last sped up
 };
 
@@ -309,7 +334,7 @@ TEST_F(FirstHourJourney, ANewPlayerPlaysTheFirstMatchFollowsTheTutorialAndFindsT
         // A match is watched to its end; anywhere else a minute with nothing to do is a dead end.
         const int patience = isOpen(UIType::PK) ? 600 : 120;
         if (idle + 1 >= patience) picture("firstHour-idle");
-        ASSERT_LT(++idle, patience) << "the tutorial left the player with nothing to do" << trail();
+        ASSERT_LT(++idle, patience) << "the tutorial left the player with nothing to do" << matchState() << trail();
     }
     ASSERT_TRUE(arrived()) << trail();
     picture("firstHour-level");
@@ -334,9 +359,12 @@ TEST_F(FirstHourJourney, ANewPlayerPlaysTheFirstMatchFollowsTheTutorialAndFindsT
     ASSERT_TRUE(advanceUntil([&] { return find("select.enter") != nullptr; }, 20));
     advance(0.5);
     EXPECT_FALSE(isOpen(UIType::BRIO_SELECT_VIEW)) << "the server is remembered";
+    // As a player does, the button is pressed once it is on show and the screen takes touches.
+    ASSERT_TRUE(advanceUntil([&] { return find("select.enter") && !app().stage().touchLocked(); }, 20))
+        << whatHappened();
     tap("select.enter");
     ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::MAIN_FACE) || isOpen(UIType::DAY_SIGN); }, 90))
-        << "now on " << screen();
+        << "now on " << screen() << "; " << whatHappened();
     EXPECT_EQ(gm().playerManager->team->teamId, teamId);
     EXPECT_EQ(gm().playerManager->team->teamName, kClub);
     EXPECT_GE(grade(), kTargetGrade);

@@ -78,6 +78,7 @@ private:
     bool announcing() const;
     bool leadsNowhere(const GuideCofData& step) const;
     void clearOverlay();
+    void releaseHeldMatch();
     void closeAnnouncement(bool nextPass);
     void show(const std::shared_ptr<GuideCofData>& step);
     void complete(int group);

@@ -109,9 +109,10 @@ protected:
         if (levelUpShown()) {
             // Each level raises the salary cap, and the level-up says so.
             const std::string name = "firstHour-levelUp-" + std::to_string(grade());
-            if (!pictured_.count(name))
+            if (!pictured_.count(name)) {
                 EXPECT_GT(gm().playerManager->team->totalSalaryCap, gm().playerManager->oldTotalSalaryCap)
                     << "level " << grade();
+            }
             note("level up");
             pictureOnce(name);
             tapAt(568, 320);

@@ -1,8 +1,9 @@
 // The first hour of a new player, played as one: a typed name, the server, a club made with a Chinese
 // name, the welcome movie and the film, the first match with its hints, and then the tutorial followed by
-// touching only where its pointer or hole shows (and claiming the tasks it leads to) until the club has
-// reached the level this journey plays to. The game is then closed and opened again, and the same club
-// comes back.
+// touching only where its pointer or hole shows, or the one way on of a screen without a lesson (training's
+// cards and button among them), and claiming the tasks it leads to, until the club has reached the level
+// this journey plays to and its new feature has been announced. The game is then closed and opened again,
+// and the same club comes back.
 #include <gtest/gtest.h>
 
 #include <algorithm>

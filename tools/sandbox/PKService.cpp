@@ -10,6 +10,7 @@
 
 #include "Career.h"
 #include "Missions.h"
+#include "Rewards.h"
 #include "Services.h"
 #include "World.h"
 
@@ -350,17 +351,7 @@ json finish(Call& call) {
 
     // The club's coins, experience and levels.
     team["fp"] = team.value("fp", 0LL) + coins;
-    long long exp = team.value("exp", 0LL) + experience;
-    int level = grade;
-    long long maxExp = team.value("maxExp", 100LL);
-    while (maxExp > 0 && exp >= maxExp) {
-        exp -= maxExp;
-        ++level;
-        maxExp = 100LL * level;
-    }
-    team["exp"] = exp;
-    team["grade"] = level;
-    team["maxExp"] = maxExp;
+    Rewards::gainExperience(team, experience);
     auto& stat = club["stat"];
     stat["winGameTotal"] = stat.value("winGameTotal", 0) + (won ? 1 : 0);
 

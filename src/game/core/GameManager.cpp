@@ -155,6 +155,8 @@ void GameManager::initGameManager(Game* game) {
         return TeamPlayerBreakManager::getBreakNeedCardsByTeamPlayer(&card);
     };
     playersTrainingManager = std::make_shared<PlayersTrainingManager>(*playerManager);
+    // A training that succeeds completes the training lesson.
+    playersTrainingManager->setGuideStep = [this](int group) { guideManager->setCurrentStep(group); };
     systemMessageManger = std::make_shared<SystemMessageManger>();
     rewardCenterManager = std::make_shared<RewardCenterManager>();
     friendManager = std::make_shared<FriendManager>();

@@ -111,6 +111,22 @@ TEST_F(Journey, ScreensOfStartUpOfferARetryForAnUnreadableLanguageFile) {
     EXPECT_EQ(find("startupFailure"), nullptr);
 }
 
+TEST_F(Journey, StartUpOffersARetryForAnUnreadableTableBehindTheLoadingScreen) {
+    auto broken = dataDir / "storage" / "assets" / "dynamicAssets" / "config" / "t_prop.dp";
+    std::filesystem::create_directories(broken.parent_path());
+    files::writeText(broken, "not a table");
+    restart();
+    ASSERT_TRUE(advanceUntil([&] { return find("startupFailure.retry") != nullptr; }, 30)) << whatHappened();
+    ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10)) << "the splash stays";
+    EXPECT_TRUE(shows(StartupFailureBox::kMessage));
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::LOGIN));
+
+    std::filesystem::remove(broken);
+    tap("startupFailure.retry");
+    EXPECT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::LOGIN); }, 30)) << whatHappened();
+    EXPECT_EQ(find("startupFailure"), nullptr);
+}
+
 }  // namespace
 }  // namespace dugout
 

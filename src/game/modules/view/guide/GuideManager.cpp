@@ -254,8 +254,19 @@ void GuideManager::clearOverlay() {
 
 void GuideManager::destroy() {
     if (!isStartGuide) return;
+    releaseHeldMatch();
     clearOverlay();
     if (announcing()) closeAnnouncement(true);
+}
+
+// The speed-up and skip hints hold the match still until they are answered. A screen that opens over the
+// match takes the hint away, and with it the only way the match would go on: the match goes on at once.
+void GuideManager::releaseHeldMatch() {
+    if (!guideLayer || !guideLayer->step()) return;
+    const int id = guideLayer->step()->id;
+    if (id != GuideCofObj::GUIDE_ADDSPEED && id != GuideCofObj::GUIDE_JUMP && id != GuideCofObj::GUIDE_JUMP + 1) return;
+    if (currentGuidePkType == PK_GUIDE_ADDSPEED) currentGuidePkType = PK_GUIDE_NONE;
+    if (gm.pkManager && gm.pkManager->pkCenter) gm.pkManager->pkCenter->cancelAddspeedAndJumpGuide();
 }
 
 void GuideManager::teardown() {

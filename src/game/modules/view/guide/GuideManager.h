@@ -80,6 +80,7 @@ private:
     bool leadsNowhere(const GuideCofData& step) const;
     bool coveredByAnother(int viewId) const;
     void clearOverlay();
+    void releaseHeldMatch();
     void closeAnnouncement(bool nextPass);
     void show(const std::shared_ptr<GuideCofData>& step);
     void complete(int group);

@@ -6,7 +6,8 @@
 //   frame_ms            the whole frame with the rasteriser's work, 99th percentile, the worse screen
 //   draw_calls          the most draw calls a frame of either screen took
 //   screen_open_ms      the slowest registered screen, from openView to its first frame, with the atlases
-//                       it lists unloaded first (screen_open_slowest names it)
+//                       it lists unloaded first, but for those a screen on show lists too
+//                       (screen_open_slowest names it)
 //   startup_ms          from opening the window to the login screen's first frame, without the frames of
 //                       the splash's fixed wait before the game starts
 //   peak_rss_mb         the most memory the process held, through every round below
@@ -175,9 +176,12 @@ protected:
     }
 
     // Forgets the atlases that a screen lists, as if it had never been opened; shown images keep theirs.
+    // An atlas that a screen on show lists stays, as the game keeps it: a screen opened over another that
+    // shares its atlas finds it loaded, and the one beneath still draws from it.
     void unloadAtlases(int id) {
         auto& assets = AssetManager::main();
         for (const auto& url : atlases_[id]) {
+            if (gm().viewManager->isUseResource(url, nullptr)) continue;
             auto name = files::stem(url);
             if (files::extension(url) == ".xml") {
                 assets.removeXml(name);

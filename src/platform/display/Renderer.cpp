@@ -742,6 +742,12 @@ void Renderer::draw(const Painter& painter, std::uint32_t clearColor) {
             }
         }
     }
+    // A layer left open at the end of the frame is dropped, nothing of it drawn back, and its target goes
+    // back to the pool: the next frame starts its levels afresh and would otherwise never see it again.
+    while (g.levels.size() > 1) {
+        g.giveBack(g.levels.back().target);
+        g.levels.pop_back();
+    }
     glDisable(GL_SCISSOR_TEST);
 }
 

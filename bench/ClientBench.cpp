@@ -198,7 +198,9 @@ protected:
         for (int id : gm().viewManager->registeredIds()) {
             if (unloaded) unloadAtlases(id);
             double ms = openScreen(id);
-            if (verbose()) std::fprintf(stderr, "bench: screen %d opens in %.1f ms\n", id, ms);
+            if (verbose())
+                std::fprintf(stderr, "bench: screen %d opens in %.1f ms rss %.0f hwm %.0f\n", id, ms, statusMb("VmRSS"),
+                             statusMb("VmHWM"));
             if (ms > slowest.second) slowest = {id, ms};
             advance(0.5);
             // A screen opened out of its place may say why it cannot serve: the update screen without its

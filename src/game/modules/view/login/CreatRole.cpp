@@ -34,6 +34,7 @@ namespace {
 constexpr TextId kChooseHeading{50000079};
 constexpr TextId kNameHeading{50000078};
 constexpr TextId kWelcome{50001025};
+constexpr const char* kFilmAtlas = "creatRoleResource_rex";
 constexpr int kMinBytes = 4;
 constexpr int kMaxBytes = 12;
 constexpr const char* kWelcomeMovie = "creatNewUserShow";
@@ -100,7 +101,8 @@ CreatRole::CreatRole() : BaseView(UIType::CREAT_ROLE) {
     addAtlas("creatRoleResource_zhenxing");
     // The welcome line is shown on the tutorial's text panel, whose atlas stays for the session.
     GuideManager::loadPictures();
-    if (!Config::isLowEndMachine()) addAtlas("creatRoleResource_rex");
+    // The film's atlas, the largest picture of the screen, is not read before the first frame but once
+    // the club is created (loadFilm).
     isDestroyAts = true;
 }
 
@@ -332,7 +334,32 @@ void CreatRole::creatTeamName() {
 
 void CreatRole::onCreated() {
     confirm_->setEnabled(false);
+    loadFilm();
     showMeizi();
+}
+
+bool CreatRole::filmWanted() {
+    return Config::debug != 1 && !Config::isLowEndMachine();
+}
+
+void CreatRole::loadFilm() {
+    if (!filmWanted() || filmLoading_) return;
+    filmLoading_ = true;
+    addAtlas(kFilmAtlas);  // let go of with the screen's other atlases
+    auto& assets = AssetManager::main();
+    if (assets.getTextureAtlas(kFilmAtlas)) {
+        filmReady_ = true;
+        return;
+    }
+    assets.enqueue(Config::localPath(Config::getViewResourceUrl(kFilmAtlas)));
+    assets.enqueue(Config::localPath(Config::getViewResourceUrlXML(kFilmAtlas)));
+    assets.loadQueue(Callback<double>(this, &CreatRole::onFilmLoaded));
+}
+
+void CreatRole::onFilmLoaded(double progress) {
+    if (progress < 1) return;
+    filmReady_ = true;
+    if (filmDue_) playFilm();
 }
 
 void CreatRole::showMeizi() {
@@ -363,7 +390,13 @@ void CreatRole::startGoldenCudgel() {
 }
 
 void CreatRole::playFilm() {
-    if (Config::debug != 1 && !Config::isLowEndMachine()) {
+    if (filmWanted()) {
+        if (!filmReady_) {
+            filmDue_ = true;
+            loadFilm();
+            return;
+        }
+        filmDue_ = false;
         removeChildren(0, -1, true);
         film_ = RexFilm::create(_selectedType, [this] {
             if (gm.loginManager) gm.loginManager->getRoleList();

@@ -73,6 +73,9 @@ private:
     void hideMeizi();
     void startGoldenCudgel();
     void playFilm();
+    static bool filmWanted();
+    void loadFilm();
+    void onFilmLoaded(double progress);
     void randomName();
     void onNickName(const Value& reply);
     void onNickNameRefused(const Value& reply);
@@ -100,6 +103,8 @@ private:
     std::shared_ptr<Image> formation_;
     std::shared_ptr<InfoLayer> welcome_;
     std::shared_ptr<RexFilm> film_;
+    // The film's pictures are read while the welcome line shows; the film waits for them if need be.
+    bool filmLoading_ = false, filmReady_ = false, filmDue_ = false;
 };
 
 }  // namespace dugout

@@ -73,6 +73,15 @@ std::unique_ptr<CodeModule> Main::load(std::span<const std::uint8_t> bytes, cons
         error = "it has no entry point";
         module.reset();
     }
+    if (module) {
+        auto* version = module->function<ModuleHostVersion>(kModuleHostVersionSymbol);
+        int built = version ? version() : 0;
+        if (built != kModuleHostVersion) {
+            error = "it was built for another launcher (host version " + std::to_string(built) + ", this one " +
+                    std::to_string(kModuleHostVersion) + ")";
+            module.reset();
+        }
+    }
     if (!module) {
         attempts_.push_back(std::string(what) + ": " + error);
         log::warn("Main", "the {} main module does not load: {}", what, error);

@@ -27,4 +27,10 @@ struct ModuleHost {
 using ModuleStart = int(const ModuleHost*);
 inline constexpr const char* kModuleStartSymbol = "dugoutModuleStart";
 
+// The layout of ModuleHost above, raised whenever a field is added, moved or changed. A module exports the
+// version it was built with; a stored module built for another launcher is never handed this struct.
+inline constexpr int kModuleHostVersion = 2;
+using ModuleHostVersion = int();
+inline constexpr const char* kModuleHostVersionSymbol = "dugoutModuleHostVersion";
+
 }  // namespace dugout

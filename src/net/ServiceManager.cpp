@@ -46,7 +46,7 @@ std::shared_ptr<ServiceManager> ServiceManager::create(int messageType, std::sha
 }
 
 ServiceManager::ServiceManager(int type, std::shared_ptr<NetUi> ui, TimeSource clock)
-    : messageType(type), ui_(std::move(ui)), clock_(clock), socket_(clock) {
+    : messageType(type), ui_(std::move(ui)), connectionType_(type), clock_(clock), socket_(clock) {
     log::info(kTag, "[ServiceManager]::MessageType:{}", type == MESSAGE_TYPE_AMF ? "amf" : "json");
 }
 
@@ -64,7 +64,7 @@ bool ServiceManager::connected() const {
 }
 
 bool ServiceManager::connectedTo(std::string_view addr, int port) const {
-    return connected() && serverAddr_ == addr && serverPort_ == port;
+    return connected() && serverAddr_ == addr && serverPort_ == port && connectionType_ == messageType;
 }
 
 std::string ServiceManager::paramText(const Value& v) {
@@ -106,7 +106,7 @@ void ServiceManager::invoke(std::string_view serviceId, Value parameters, Reply 
 }
 
 void ServiceManager::sendMessage(const Value& request) {
-    if (messageType == MESSAGE_TYPE_AMF) {
+    if (connectionType_ == MESSAGE_TYPE_AMF) {
         auto packed = zlib::compress(amf3::encode(request));
         auto n = static_cast<std::uint32_t>(packed.size());
         std::uint8_t head[4] = {static_cast<std::uint8_t>(n >> 24), static_cast<std::uint8_t>(n >> 16),
@@ -184,6 +184,7 @@ void ServiceManager::connect(const std::string& addr, int port) {
 void ServiceManager::attempt() {
     if (ui_) ui_->showWait(std::string(kWaitConnect));
     resetReceive();
+    connectionType_ = messageType;
     socket_.connect(serverAddr_, static_cast<std::uint16_t>(std::clamp(serverPort_, 0, 65535)));
     log::info(kTag, "[ServiceManager]::try to connect to {}:{}", serverAddr_, serverPort_);
 }
@@ -261,7 +262,7 @@ void ServiceManager::onError(std::string why) {
 void ServiceManager::onData() {
     log::debug(kTag, "[ServiceManager]::receiveMessage");
     auto bytes = socket_.read();
-    if (messageType == MESSAGE_TYPE_AMF) {
+    if (connectionType_ == MESSAGE_TYPE_AMF) {
         receiveAmfMessage(std::move(bytes));
     } else {
         receiveJsonMessage(std::move(bytes));

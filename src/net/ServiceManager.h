@@ -64,11 +64,14 @@ public:
                                                   TimeSource clock = loopMillis);
     ~ServiceManager() override;
 
-    // 1 or 2; read at every send and receive, so it may change between connections.
+    // 1 or 2: the type of the next connection. A connection speaks the type it was opened with to its end,
+    // so that picking a server of the other type while connected cannot garble it.
     int messageType = MESSAGE_TYPE_JSON;
+    // The type of the connection open or being opened.
+    int connectionType() const { return connectionType_; }
 
     bool connected() const;
-    // Whether the socket is connected to exactly this address and port.
+    // Whether the socket is connected to exactly this address and port, in the type now asked for.
     bool connectedTo(std::string_view addr, int port) const;
     const std::string& serverAddr() const { return serverAddr_; }
     int serverPort() const { return serverPort_; }
@@ -138,6 +141,7 @@ private:
     void resetReceive();
 
     std::shared_ptr<NetUi> ui_;
+    int connectionType_ = MESSAGE_TYPE_JSON;
     TimeSource clock_;
     TcpSocket socket_;
 

@@ -2,8 +2,8 @@
 
 namespace dugout {
 
-void EuropeClubService::getTeamEuropeClubStat(Reply success) {
-    invoke("EuropeClubService.getTeamEuropeClubStat", Value::object(), std::move(success));
+void EuropeClubService::getTeamEuropeClubStat(Reply success, Reply error) {
+    invoke("EuropeClubService.getTeamEuropeClubStat", Value::object(), std::move(success), std::move(error));
 }
 
 void EuropeClubService::buyTimes(Reply success) {

@@ -9,7 +9,8 @@ class EuropeClubService : public BaseService {
 public:
     using BaseService::BaseService;
 
-    void getTeamEuropeClubStat(Reply success = {});
+    // A refusal goes to `error` when one is given, else to the connection's common handling.
+    void getTeamEuropeClubStat(Reply success = {}, Reply error = {});
     void buyTimes(Reply success = {});
     void refresh(Reply success = {});
     void skipLayer(const Value& skipLayer, Reply success = {});

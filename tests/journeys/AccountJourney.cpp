@@ -21,11 +21,13 @@
 #include "game/modules/view/notice/NoticeManager.h"
 #include "game/modules/view/notice/NoticeView.h"
 #include "game/modules/view/set/SetView.h"
+#include "game/modules/view/teamplayer/TeamplayerListView.h"
 #include "game/modules/view/update/UpdateAppView.h"
 #include "game/net/NetManager.h"
 #include "game/sdk/SDKManger.h"
 #include "game/sdk/SimulatedPublisherExtension.h"
 #include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/imgTobren/ImageL.h"
 #include "platform/data/Json.h"
 #include "platform/data/Signature.h"
 #include "platform/display/Touch.h"
@@ -158,6 +160,31 @@ TEST_F(AccountJourney, TheGameGuideLeadsIntoAnEntry) {
     ASSERT_TRUE(opened(UIType::GAME_GUID_VIEW));
     advance(0.5);
     EXPECT_TRUE(shows("任务指引"));
+    // The player's tab: every entry shows its icon, and the sell entry opens the squad list ready to sell.
+    DisplayObject* tabs = find("gameGuid.tabs");
+    ASSERT_TRUE(tabs);
+    const Point second = tabs->localToGlobal({120, 86 + 35});
+    tapAt(second.x, second.y);
+    ASSERT_TRUE(advanceUntil([&] { return find("gameGuid.list.entry21.go") != nullptr; }, 5));
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            int icons = 0;
+            for (auto& img : ImageL::images())
+                if (img->url().find("guide_") != std::string::npos && img->width() == 72) ++icons;
+            return icons == 3;
+        },
+        5))
+        << "the entries' icons";
+    picture("1045-players");
+    tap("gameGuid.list.entry21.go");
+    ASSERT_TRUE(opened(UIType::NEW_TEAMPLAYER_LIST));
+    advance(0.6);
+    auto* list = dynamic_cast<TeamplayerListView*>(gm().viewManager->getView(UIType::NEW_TEAMPLAYER_LIST).get());
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->sellMode()) << "the list opens to sell";
+    tapName("squad.back");
+    ASSERT_TRUE(opened(UIType::GAME_GUID_VIEW)) << "back to the guide it came from";
+    advance(0.5);
     tap("gameGuid.list.entry1.go");
     EXPECT_TRUE(opened(UIType::TASK)) << "the entry's screen opens";
 }

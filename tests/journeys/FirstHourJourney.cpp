@@ -1,10 +1,12 @@
 // The first hour of a new player, played as one: a typed name, the server, a club made with a Chinese
 // name, the welcome movie and the film, the first match with its hints, and then the tutorial followed by
-// touching only where its pointer or hole shows (and claiming the tasks it leads to) until the club has
-// reached the level this journey plays to. The game is then closed and opened again, and the same club
-// comes back.
+// touching only where its pointer or hole shows, or the one way on of a screen without a lesson (training's
+// cards and button among them), and claiming the tasks it leads to, until the club has reached the level
+// this journey plays to and its new feature has been announced. The game is then closed and opened again,
+// and the same club comes back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -20,13 +22,18 @@
 #include "game/effect/TeamUpEffect.h"
 #include "game/manager/FlyManager.h"
 #include "game/manager/PlayerManager.h"
+#include "game/manager/PlayersTrainingManager.h"
 #include "game/modules/DataModules/Team.h"
+#include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/guide/OpenFunView.h"
 #include "game/modules/view/guide/layer/GuideLayer.h"
 #include "game/modules/view/guide/layer/InfoLayer.h"
 #include "game/modules/view/login/CreatRole.h"
+#include "game/modules/view/pk/PKCenter.h"
+#include "game/modules/view/pk/PKManager.h"
 #include "game/uiComponent/PressButton.h"
+#include "game/uiComponent/Scale3ButtonL.h"
 #include "platform/display/Button.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
@@ -38,8 +45,10 @@ namespace {
 
 constexpr const char* kClub = "绿茵雄狮";
 constexpr const char* kAccount = "新教练";
-// The level the tutorial is followed to: the second match, with a friend's player, takes the club there.
-constexpr int kTargetGrade = 3;
+// The level the tutorial is followed to, and the feature that it opens: the journey ends once that has
+// been announced and the main face is free again.
+constexpr int kTargetGrade = 6;
+constexpr int kTargetFeature = UIType::GIFT_CENTER_DATA;
 
 class FirstHourJourney : public Journey {
 protected:
@@ -51,7 +60,7 @@ protected:
     const GuideCofData* stepShown() {
         if (!gm().guideManager) return nullptr;
         auto& layer = guide().guideLayer;
-        return layer && layer->parent() && layer->step() ? layer->step().get() : nullptr;
+        return layer && layer->parent() && layer->visible() && layer->step() ? layer->step().get() : nullptr;
     }
 
     void drag(double x, double y, double x2, double y2) {
@@ -96,9 +105,29 @@ protected:
             note("announcement " + std::to_string(guide().openFunView->feature()->id));
             return tapAt(568, 500), true;
         }
-        if (gm().flyManager && gm().flyManager->isUp()) return note("gains"), tapAt(568, 320), true;
-        if (levelUpShown()) return note("level up"), tapAt(568, 320), true;
+        if (gm().flyManager && gm().flyManager->isUp())
+            return note("gains"), pictureOnce("firstHour-gains"), tapAt(568, 320), true;
+        if (levelUpShown()) {
+            // Each level raises the salary cap, and the level-up says so.
+            const std::string name = "firstHour-levelUp-" + std::to_string(grade());
+            if (!pictured_.count(name)) {
+                EXPECT_GT(gm().playerManager->team->totalSalaryCap, gm().playerManager->oldTotalSalaryCap)
+                    << "level " << grade();
+            }
+            note("level up");
+            pictureOnce(name);
+            tapAt(568, 320);
+            return true;
+        }
         return false;
+    }
+    // What covers the screen is pictured the first time it shows, for a look at it.
+    void pictureOnce(const std::string& name) {
+        if (pictured_.insert(name).second) picture(name);
+    }
+    bool announced(int feature) {
+        const auto& done = GuideManager::COMPLETE_OPENFUN;
+        return std::find(done.begin(), done.end(), feature) != done.end();
     }
     bool levelUpShown() {
         if (!gm().word) return false;
@@ -129,6 +158,7 @@ protected:
                 return true;
             }
         }
+        if (trainOn()) return true;
         for (const auto& way : kWaysOn) {
             DisplayObject* control = isOpen(way.view) ? named(way.control) : nullptr;
             if (!control) continue;
@@ -144,6 +174,54 @@ protected:
             return true;
         }
         return false;
+    }
+
+    // The training screen's way on, as its intro overlay and its panel show it: a card of the list becomes
+    // the main card, the next one a card to train it with, then the round upgrade button; the result is
+    // skipped and closed with a touch each. False when training is not on show.
+    bool trainOn() {
+        if (auto* result = named("training.result")) {
+            auto* close = named("training.resultClose");
+            note(close ? "training done" : "training result");
+            tapOn(close ? *close : *result);
+            return true;
+        }
+        if (!isOpen(UIType::PLAYERS_TRAINING_VIEW) || app().stage().touchLocked()) return false;
+        if (Alert::instance() && shows("升级球员")) {
+            note("pay the coupons");
+            tapOn(Alert::instance()->okButton());
+            return true;
+        }
+        auto& training = *gm().playersTrainingManager;
+        if (training.teamPlayer() && !training.viceCardArr().empty()) {
+            if (training.isPlayingAnimation) return false;
+            note("training.upgrade");
+            tapName("training.upgrade");
+            return true;
+        }
+        auto* list = dynamic_cast<DisplayObjectContainer*>(named("training.list"));
+        if (!list) return false;
+        DisplayObject* first = nullptr;
+        std::function<void(DisplayObject*)> look = [&](DisplayObject* o) {
+            if (first || !o->visible()) return;
+            if (o->name().rfind("card", 0) == 0) first = o;
+            if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
+                for (const auto& child : c->children()) look(child.get());
+        };
+        look(list);
+        if (!first) return false;
+        note(training.teamPlayer() ? "a card to train with" : "the card to train");
+        tapOn(*first);
+        // The card flies to its slot and counts when it lands: a second touch on its way would take it back.
+        advance(0.6);
+        return true;
+    }
+
+    // For a message when a match stands still.
+    std::string matchState() {
+        auto& pk = gm().pkManager;
+        if (!isOpen(UIType::PK) || !pk || !pk->pkCenter) return "";
+        return pk->pkCenter->paused() ? "; the match is paused" : "; the match plays";
     }
 
     // What a touch at (x, y) lands on, from the object up to the stage: for a message when a step is stuck.
@@ -174,7 +252,9 @@ protected:
     }
 
     void note(const std::string& what) {
-        std::string line = "g" + std::to_string(grade()) + " v" + std::to_string(screen()) + " " + what;
+        const int exp = grade() ? gm().playerManager->team->exp : 0;
+        std::string line =
+            "g" + std::to_string(grade()) + "/" + std::to_string(exp) + " v" + std::to_string(screen()) + " " + what;
         if (trail_.empty() || trail_.back() != line) trail_.push_back(line);
     }
     std::string trail() const {
@@ -185,7 +265,8 @@ protected:
     }
 
     std::vector<std::string> trail_;
-    std::set<int> seen_;            // the steps followed
+    std::set<int> seen_;  // the steps followed
+    std::set<std::string> pictured_;
     const void* spedUp_ = nullptr;  // the match last sped up
 };
 
@@ -228,7 +309,12 @@ TEST_F(FirstHourJourney, ANewPlayerPlaysTheFirstMatchFollowsTheTutorialAndFindsT
 
     // Then the tutorial leads, one touch at a time.
     int idle = 0, sameStep = 0, lastStep = 0;
-    for (int touches = 0; grade() < kTargetGrade && touches < 4000; ++touches) {
+    auto arrived = [&] {
+        return grade() >= kTargetGrade && announced(kTargetFeature) && screen() == UIType::MAIN_FACE &&
+               !(guide().openFunView && guide().openFunView->openState) && !guide().isOpenFun && !levelUpShown() &&
+               !gm().flyManager->isUp();
+    };
+    for (int touches = 0; !arrived() && touches < 1500; ++touches) {
         if (tapAwayWhatCovers()) {
             idle = 0;
             advance(0.3);
@@ -250,14 +336,18 @@ TEST_F(FirstHourJourney, ANewPlayerPlaysTheFirstMatchFollowsTheTutorialAndFindsT
         // A match is watched to its end; anywhere else a minute with nothing to do is a dead end.
         const int patience = isOpen(UIType::PK) ? 600 : 120;
         if (idle + 1 >= patience) picture("firstHour-idle");
-        ASSERT_LT(++idle, patience) << "the tutorial left the player with nothing to do" << trail();
+        ASSERT_LT(++idle, patience) << "the tutorial left the player with nothing to do" << matchState() << trail();
     }
-    ASSERT_GE(grade(), kTargetGrade) << trail();
+    ASSERT_TRUE(arrived()) << trail();
     picture("firstHour-level");
-    // On the way: every hint of the first match, the task list's pointer to the claim, and the road to a
-    // career match with a friend's player.
-    for (int id : {2001, 2002, 2003, 2004, 2005, 2006, 2, 3, 4, 5, 6, 7, 8, 9, 12})
-        EXPECT_TRUE(seen_.count(id)) << "step " << id << trail();
+    // On the way: every hint of the first match, the task list's pointer to the claim, the road to a career
+    // match with a friend's player; at level 3 the first draw, the lineup drag and the task's detail; at 4
+    // the circuit from the task list and the card flip; at 5 training and the main task's road through a
+    // match and back home.
+    static constexpr int kRoad[] = {2001, 2002, 2003, 2004, 2005, 2006, 2,  3,  4,  5,  6,  7,  8,
+                                    9,    12,   13,   14,   16,   17,   18, 19, 20, 21, 22, 23, 24,
+                                    25,   26,   27,   33,   34,   35,   36, 37, 38, 39, 40};
+    for (int id : kRoad) EXPECT_TRUE(seen_.count(id)) << "step " << id << trail();
 
     // Closed and opened again: the same club, at the same level.
     const int teamId = gm().playerManager->team->teamId;
@@ -271,9 +361,12 @@ TEST_F(FirstHourJourney, ANewPlayerPlaysTheFirstMatchFollowsTheTutorialAndFindsT
     ASSERT_TRUE(advanceUntil([&] { return find("select.enter") != nullptr; }, 20));
     advance(0.5);
     EXPECT_FALSE(isOpen(UIType::BRIO_SELECT_VIEW)) << "the server is remembered";
+    // As a player does, the button is pressed once it is on show and the screen takes touches.
+    ASSERT_TRUE(advanceUntil([&] { return find("select.enter") && !app().stage().touchLocked(); }, 20))
+        << whatHappened();
     tap("select.enter");
     ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::MAIN_FACE) || isOpen(UIType::DAY_SIGN); }, 90))
-        << "now on " << screen();
+        << "now on " << screen() << "; " << whatHappened();
     EXPECT_EQ(gm().playerManager->team->teamId, teamId);
     EXPECT_EQ(gm().playerManager->team->teamName, kClub);
     EXPECT_GE(grade(), kTargetGrade);

@@ -1,13 +1,17 @@
 // The tutorial in the running client, on a club at grade 1: a feature's announcement over the main face,
-// the masked step that leads on to the task list, progress kept across a restart, the in-match hints once
-// each, a level-up's announcement, and a locked feature that only explains itself.
+// the masked step that leads on to the task list and the claim there that ends the lesson, whose
+// experience the server turns into a level-up and the next feature's announcement; progress kept across a
+// restart, the in-match hints once each, and a locked feature that only explains itself.
 #include <gtest/gtest.h>
 
 #include "Journey.h"
 #include "game/core/BaseView.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/effect/TeamUpEffect.h"
+#include "game/manager/FlyManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/view/guide/GuideCofData.h"
 #include "game/modules/view/guide/GuideManager.h"
@@ -22,15 +26,29 @@ namespace {
 
 class GuideJourney : public Journey {
 protected:
-    // The veteran's club made a grade-1 club that has played its first match (and signed up after the
-    // launch, with no award waiting), entered as a player does.
+    // The veteran's club made a grade-1 club that has played its first match, so that its one main task,
+    // the first stage, waits to be claimed (and signed up after the launch, with no award waiting), entered
+    // as a player does.
     void enterAtGradeOne() {
         sandbox().editState(R"({"clubs": {")" + veteranClub() +
-                            R"(": {"team": {"grade": 1, "exp": 0, "maxExp": 100, "isOldPlayer": 0}}}})");
+                            R"(": {"team": {"grade": 1, "exp": 0, "maxExp": 100, "isOldPlayer": 0}, "missions": [)" +
+                            R"({"id": 990001, "teamId": )" + veteranClub() +
+                            R"(, "missionDefineId": 1001, "missionCategory": 1, "status": 2, "progress": 1}]}}})");
         enterGame("veteran");
         answerStartPopups();
     }
     GuideManager& guide() { return *gm().guideManager; }
+    int grade() { return gm().playerManager->team->grade; }
+    // The gains flying in and the level-up, which cover the screen until tapped.
+    bool tapAwayWhatCovers() {
+        bool levelUp = false;
+        if (gm().word)
+            for (const auto& child : gm().word->children())
+                levelUp = levelUp || dynamic_cast<TeamUpEffect*>(child.get());
+        if (!levelUp && !(gm().flyManager && gm().flyManager->isUp())) return false;
+        tapAt(568, 320);
+        return true;
+    }
     int stepShown() {
         auto& layer = guide().guideLayer;
         return layer && layer->parent() && layer->step() ? layer->step()->id : 0;
@@ -85,8 +103,31 @@ TEST_F(GuideJourney, ScreensOfTheTutorialAnnounceTheTaskListAndLeadThePlayerTher
     ASSERT_TRUE(opened(UIType::TASK)) << "the step's tap opens the task list";
     ASSERT_TRUE(advanceUntil([&] { return stepShown() == 2; }, 5));
     picture("guide-117");
-    guide().setCurrentStep(1, true);  // the first task claimed ends the lesson
-    EXPECT_EQ(stepShown(), 0);
+    // The step points at the finished first task: its claim ends the lesson, and the server's reward takes
+    // the club up a level, which announces what the new grade opens.
+    const std::string club = gm().playerManager->team->teamName;
+    followStep();
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            tapAwayWhatCovers();
+            return grade() == 2;
+        },
+        20))
+        << whatHappened();
+    EXPECT_FALSE(sandbox().received("MissionService.getMissionReward").empty()) << "the claim reached the server";
+    EXPECT_EQ(LocalStorage::complete_guide(club), std::vector<int>{1});
+    EXPECT_TRUE(advanceUntil(
+        [&] {
+            tapAwayWhatCovers();
+            return guide().openFunView && guide().openFunView->listening() && guide().openFunView->feature() &&
+                   guide().openFunView->feature()->id == UIType::SUPER_FIGHT_VIEW;
+        },
+        30))
+        << whatHappened();
+    picture("openFun-161");
+    tapAt(568, 500);
+    tapAt(568, 500);
+    EXPECT_TRUE(advanceUntil([&] { return !guide().openFunView->openState; }, 3)) << "a tap a text closes it";
 
     // The in-match hints show once each.
     auto& links = PKLinks::get();
@@ -95,23 +136,18 @@ TEST_F(GuideJourney, ScreensOfTheTutorialAnnounceTheTaskListAndLeadThePlayerTher
     EXPECT_FALSE(links.startDefendGuide());
 
     // The game closed and opened again: the same club keeps what was done.
-    const std::string club = gm().playerManager->team->teamName;
     restart();
     enterGame("veteran");
     answerStartPopups();
     ASSERT_TRUE(opened(UIType::MAIN_FACE));
     EXPECT_EQ(LocalStorage::complete_guide(club), (std::vector<int>{1, 2001}));
     EXPECT_FALSE(PKLinks::get().startDefendGuide());
+    EXPECT_EQ(grade(), 2) << "the grade is the server's";
     advance(2);
-    EXPECT_EQ(stepShown(), 0) << "the task lesson is done";
+    EXPECT_NE(stepShown(), 1) << "the task lesson is done";
+    EXPECT_NE(stepShown(), 2);
 
-    // A level-up announces what the new grade opens; a feature still locked only explains itself.
-    gm().playerManager->team->grade = 2;
-    guide().openFun();
-    ASSERT_TRUE(announcing(UIType::SUPER_FIGHT_VIEW));
-    picture("openFun-161");
-    gm().viewManager->openView(UIType::MAIN_FACE);  // any screen switch closes the announcement
-    EXPECT_FALSE(guide().openFunView->openState);
+    // A feature still locked only explains itself.
     EXPECT_EQ(gm().viewManager->openView(UIType::FRIENDLY_MATCH), nullptr);
     advance(0.1);
     EXPECT_TRUE(shows("友谊赛"));

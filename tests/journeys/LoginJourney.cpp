@@ -12,6 +12,7 @@
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
 #include "game/events/EventDrive.h"
+#include "game/gameConfigData/LanguageBag.h"
 #include "game/load/AssetsUpdateManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/view/login/Loading.h"
@@ -51,6 +52,19 @@ TEST_F(Journey, ScreensOfStartUpLoadTheTablesBehindTheLoadingScreenThenOfferTheL
     EXPECT_TRUE(shows("ver:"));
     ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10)) << "the splash stays";
     picture("101");
+}
+
+TEST_F(Journey, TheLoadingScreenOpenedOverTheGameClosesAndLeavesTheGameOnShow) {
+    enterGame("veteran");
+    answerStartPopups();
+    auto loading = gm().viewManager->openView(UIType::LOADING, false);
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(advanceUntil([&] { return !loading->openState; }, 10)) << "a bar that never fills hides the game";
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::LOADING));
+    EXPECT_TRUE(gm().viewManager->isOpenView(UIType::MAIN_FACE));
+    EXPECT_FALSE(shows(LanguageBag::getWords(21600024)));
+    tap("lineup");
+    EXPECT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::LINEUP); }, 10));
 }
 
 TEST_F(Journey, TheDevelopmentLoginTakesAShortNameAndAsksForTheServers) {
@@ -94,6 +108,22 @@ TEST_F(Journey, ScreensOfStartUpOfferARetryForAnUnreadableLanguageFile) {
     std::filesystem::remove(broken);
     tap("startupFailure.retry");
     EXPECT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::LOGIN); }, 30));
+    EXPECT_EQ(find("startupFailure"), nullptr);
+}
+
+TEST_F(Journey, StartUpOffersARetryForAnUnreadableTableBehindTheLoadingScreen) {
+    auto broken = dataDir / "storage" / "assets" / "dynamicAssets" / "config" / "t_prop.dp";
+    std::filesystem::create_directories(broken.parent_path());
+    files::writeText(broken, "not a table");
+    restart();
+    ASSERT_TRUE(advanceUntil([&] { return find("startupFailure.retry") != nullptr; }, 30)) << whatHappened();
+    ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10)) << "the splash stays";
+    EXPECT_TRUE(shows(StartupFailureBox::kMessage));
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::LOGIN));
+
+    std::filesystem::remove(broken);
+    tap("startupFailure.retry");
+    EXPECT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::LOGIN); }, 30)) << whatHappened();
     EXPECT_EQ(find("startupFailure"), nullptr);
 }
 

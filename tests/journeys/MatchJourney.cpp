@@ -2,8 +2,9 @@
 // its advice; a stage won from the main face back to the stage list on the next stage, and a league's last
 // stage to its reward player and the next league; the competition hub with its locked modes and
 // the friendly matches behind it; a career stage played with a borrowed player, then the offer to befriend
-// his club; and the results of a union match and of a tower floor in their own forms. Each match is sped
-// up and skipped through the skip dialog, as a player in a hurry does.
+// his club; the results of a union match and of a ladder match and the way back from the ladder; and the
+// tower's climb by itself. Each match is sped up and skipped through the skip dialog, as a player in a hurry
+// does.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,12 +14,16 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/events/EventDrive.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/manager/CircuitManager.h"
+#include "game/manager/KuaFuRanksManger.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/Team.h"
 #include "game/modules/DataModules/TeamStat.h"
 #include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/europeanClubView/EuropeanClubChallengeManager.h"
+#include "game/modules/view/europeanClubView/EuropeanClubChallengeView.h"
 #include "game/modules/view/friendly/FriendlyChallengeList.h"
 #include "game/modules/view/friendly/FriendlyMatchItem.h"
 #include "game/modules/view/friendly/FriendlyMatchList.h"
@@ -44,7 +49,9 @@
 #include "game/modules/view/wordCircuit/CircuitMapItem.h"
 #include "game/modules/view/wordCircuit/CircuitView.h"
 #include "game/modules/view/wordCircuit/DareView.h"
+#include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/pageList/PageList.h"
 #include "platform/data/Json.h"
 
@@ -147,6 +154,18 @@ protected:
         EXPECT_TRUE(sandbox().sent("PKService.quickFinished"));
     }
     std::shared_ptr<PKoverview> winStageFromTheFace(int league, int stage);
+    // Leaves a result as the player does: a win by its finish button, a loss by the advice's way back.
+    void leaveResult(PKoverview& result) {
+        if (result.won()) {
+            ASSERT_TRUE(advanceUntil([&] { return result.finshBtn() && result.finshBtn()->enabled(); }, 5));
+            tapOn(*result.finshBtn());
+            return;
+        }
+        tapOn(*result.loseBtn());
+        auto advice = opened<PkFailHandlerView>(UIType::PK_FAIL_HANDLER_VIEW);
+        ASSERT_TRUE(advice);
+        advice->onButton(-1);
+    }
     void flipAndGoOn(PKoverview& result);
     bool playedFast_ = false;
 };
@@ -642,8 +661,9 @@ TEST_F(MatchJourney, AFriendAssistLendsAPlayerAndTheMatchThenOffersTheFriendship
     EXPECT_EQ(sandbox().received("FriendService.addFriend").back().rps.at("friendId"), std::to_string(lender.frId));
 }
 
-// Journey 6: a union match and a tower floor end in their own forms of the result.
-TEST_F(MatchJourney, AUnionMatchAndATowerFloorShowTheirOwnResults) {
+// Journey 6: a union match and a ladder match end in their own forms of the result; the ladder's way back
+// asks for the ladder anew.
+TEST_F(MatchJourney, AUnionMatchAndALadderMatchShowTheirOwnResultsAndTheLadderIsAskedForAgain) {
     enterGame("veteran");
     answerStartPopups();
     ASSERT_TRUE(opened(UIType::MAIN_FACE));
@@ -673,30 +693,123 @@ TEST_F(MatchJourney, AUnionMatchAndATowerFloorShowTheirOwnResults) {
     gm().pkManager->quitPK();
     advance(1);
 
-    // A tower floor in automatic play: a lost floor switches it off; a won one keeps the way on.
-    DareView::towerAuto = true;
-    Circuit floor;
-    floor.circuitId = 3;
-    floor.circuitMode = 3;
-    gm().pkManager->pkCircuit(floor);
+    // A ladder match, started as the ladder's rows start one: the way back asks for the ladder anew, and
+    // since its screen is not in the client the main face stands in for it.
+    gm().pkManager->startBattleNetMatch(5207, 0, 705207, "1");
     playThroughBySkipping();
-    auto tower = opened<PKoverview>(UIType::PK_RESULT);
-    ASSERT_TRUE(tower);
+    auto ladder = opened<PKoverview>(UIType::PK_RESULT);
+    ASSERT_TRUE(ladder);
     advance(4);
-    picture("match-110-tower");
+    ASSERT_EQ(gm().pkManager->pkResult->gameType, PKMain::GAME_TYPE_KUAFU_RANK);
+    sandbox().clearReceived();
+    leaveResult(*ladder);
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("PKService.enterBattleNetMatch"); }, 5))
+        << "back through the ladder";
+    ASSERT_TRUE(opened(UIType::MAIN_FACE)) << whatHappened();
+    ASSERT_TRUE(gm().kuaFuRanksManger->myData.team);
+    EXPECT_EQ(gm().kuaFuRanksManger->myData.team->rank, 5210) << "the ladder page is kept";
+    EXPECT_EQ(gm().kuaFuRanksManger->myData.teamList.size(), 5u) << "four rivals and the club";
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::PK_RESULT));
+}
+
+// Journey 6, the tower: entered from the hub, where a refusal brings the tiles back for another choice; a
+// floor challenged with the auto button climbs by itself, the next floor's match starting six seconds after
+// a win, until the player stops it; the way back asks for the tower anew.
+TEST_F(MatchJourney, TheTowerClimbsByItselfUntilStoppedAndARefusedEntryBringsTheTilesBack) {
+    enterGame("veteran");
+    answerStartPopups();
+    ASSERT_TRUE(opened(UIType::MAIN_FACE));
+    advance(1.5);
+    tap("competitions");
+    auto hub = opened<SuperFightView>(UIType::SUPER_FIGHT_VIEW);
+    ASSERT_TRUE(hub);
+    advance(1.0);
+    hub->row()->moveToLast();
+    advance(0.6);
+    sandbox().fail(test::Sandbox::Fault::Refuse, "EuropeClubService.getTeamEuropeClubStat", 1, 1000001);
+    tap("mode" + std::to_string(SuperFightView::EUROPEAN_CLUB));
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("EuropeClubService.getTeamEuropeClubStat"); }, 3));
+    advance(1.5);
+    EXPECT_TRUE(gm().viewManager->isOpenView(UIType::SUPER_FIGHT_VIEW));
+    EXPECT_NEAR(hub->tile(SuperFightView::WORLD_CIRCUIT)->x(), SuperFightView::CIRCUIT_X, 1e-6)
+        << "the tiles came back";
+    EXPECT_NEAR(hub->tile(SuperFightView::LEGEND)->x(), SuperFightView::LEGEND_X, 1e-6);
+    EXPECT_TRUE(hub->acceptsTouches());
+    picture("match-161-towerRefused");
+
+    // Let in, the tower keeps the state it was given; its screen is not in the client, so the main face
+    // stands in for it.
+    auto& tower = *gm().europeanClubChallengeManager;
+    tap("mode" + std::to_string(SuperFightView::EUROPEAN_CLUB));
+    ASSERT_TRUE(opened(UIType::MAIN_FACE)) << whatHappened();
+    EXPECT_EQ(EuropeanClubChallengeView::teamEuropeClubStat["currentLayer"].asInt(), 1);
+    EXPECT_EQ(tower.curLayer, 1);
+
+    // The first floor's challenge, as the tower's screen opens it, and its auto button.
+    auto floor = EuropeanClubChallengeManager::getCircuitByLayer(1);
+    ASSERT_TRUE(floor);
+    ASSERT_EQ(floor->circuitMode, Circuit::GAME_CIRCUIT_EUROPEAN_CLUB);
+    gm().viewManager->openView(UIType::DAREVIEW, false);
+    EventDrive::doEvent(CircuitManager::DARE_CIRCUIT, DareCircuit{floor, std::nullopt, 0});
+    ASSERT_TRUE(opened(UIType::DAREVIEW));
+    advance(0.5);
+    picture("match-107-tower");
+    tap("dare_auto");
+    EXPECT_TRUE(tower.isAuto);
+    playThroughBySkipping();
+    EXPECT_EQ(sandbox().received("PKService.startEuropeMatch").back().rps.at("circuitId"),
+              std::to_string(floor->circuitId));
+    EXPECT_EQ(gm().pkManager->pkCenter->pk_step_time, 10) << "automatic play runs fast";
+    auto first = opened<PKoverview>(UIType::PK_RESULT);
+    ASSERT_TRUE(first);
+    advance(1);
     ASSERT_EQ(gm().pkManager->pkResult->gameType, PKMain::GAME_TYPE_EUROPEAN_CHANGLLEN);
-    if (tower->won()) {
-        EXPECT_TRUE(DareView::towerAuto);
-        ASSERT_TRUE(tower->finshBtn()->enabled());
-        tapOn(*tower->finshBtn());
-    } else {
-        EXPECT_FALSE(DareView::towerAuto) << "a lost floor ends the automatic play";
-        EXPECT_FALSE(tower->cancelBtn());
-        gm().pkManager->quitPK();
+    if (!first->won()) {
+        EXPECT_FALSE(tower.isAuto) << "a lost floor ends the climb";
+        EXPECT_FALSE(first->cancelBtn());
+        leaveResult(*first);
+        ASSERT_TRUE(
+            advanceUntil([&] { return sandbox().received("EuropeClubService.getTeamEuropeClubStat").size() > 2; }, 5));
+        return;
     }
-    // Back to the hub the tower is reached from, while the tower has no screen of its own.
-    ASSERT_TRUE(opened(UIType::SUPER_FIGHT_VIEW)) << "the way back from a tower floor";
-    DareView::towerAuto = false;
+    ASSERT_TRUE(first->cancelBtn());
+    EXPECT_TRUE(first->cancelBtn()->visible());
+    EXPECT_FALSE(first->finshBtn()->visible());
+    EXPECT_EQ(tower.curLayer, 2);
+    sandbox().clearReceived();
+    advance(3);
+    picture("match-110-tower");
+    advance(1.4);
+    EXPECT_FALSE(sandbox().sent("PKService.startEuropeMatch")) << "the next floor waits six seconds";
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("PKService.startEuropeMatch"); }, 3));
+    EXPECT_EQ(sandbox().received("PKService.startEuropeMatch").front().rps.at("circuitId"),
+              std::to_string(EuropeanClubChallengeManager::getCircuitByLayer(2)->circuitId));
+
+    // The second floor; a win is stopped by the player, and no third floor follows.
+    playThroughBySkipping();
+    auto second = opened<PKoverview>(UIType::PK_RESULT);
+    ASSERT_TRUE(second);
+    advance(4);
+    if (second->won()) {
+        ASSERT_TRUE(second->cancelBtn());
+        tapOn(*second->cancelBtn());
+        EXPECT_FALSE(tower.isAuto);
+        EXPECT_TRUE(second->finshBtn()->visible()) << "the way on is back";
+        sandbox().clearReceived();
+        advance(7);
+        EXPECT_FALSE(sandbox().sent("PKService.startEuropeMatch")) << "the climb was stopped";
+    } else {
+        EXPECT_FALSE(tower.isAuto);
+        sandbox().clearReceived();
+    }
+    // Refused on the way back, the tower leaves the player at the hub rather than on a finished match.
+    sandbox().fail(test::Sandbox::Fault::Refuse, "EuropeClubService.getTeamEuropeClubStat", 1, 1000001);
+    leaveResult(*second);
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("EuropeClubService.getTeamEuropeClubStat"); }, 5))
+        << "back through the tower";
+    ASSERT_TRUE(opened(UIType::SUPER_FIGHT_VIEW)) << whatHappened();
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::PK_RESULT));
+    EXPECT_FALSE(gm().pkManager->pkMain) << "the match has ended";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Buying coupons in the running client: the top bar's coupon button opens the edition's recharge screen,
-// a pack places a pay order with the sandbox, the stand-in extension pays it, its provider confirms the
-// purchase to the sandbox, and the coupons the sandbox credits arrive on the top bar. The failures: a
+// a pack places a pay order with the sandbox (on iOS the store's offers come from the server instead),
+// the stand-in extension pays it, its provider confirms the purchase to the sandbox, and the coupons the
+// sandbox credits arrive on the top bar. The failures: a
 // payment the platform refuses, and a pay order the pay server turns away. On the way, the publisher's SDK
 // hears of the application's launch and of its reopening by a link, and a share hands it a screenshot.
 #include <gtest/gtest.h>
@@ -20,8 +21,11 @@
 #include "game/manager/PlayerManager.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/alertWithTallo/ShareNbCard.h"
+#include "game/modules/view/charge/IOSRechargeView.h"
+#include "game/modules/view/charge/IosRechargeItem.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/net/NetManager.h"
+#include "game/sdk/HVSDK.h"
 #include "game/sdk/HVSDKHandler.h"
 #include "game/sdk/SimulatedPublisherExtension.h"
 #include "game/sdk/SimulatedRegionalExtension.h"
@@ -160,6 +164,12 @@ TEST_F(PaymentJourney, ScreensOfThePublishersAndroidPurchasePayTheFirstChargeAnd
     advance(0.5);
     EXPECT_TRUE(shows("你已达到贵族5级")) << "the veteran is past the last VIP level";
     picture("149");
+    // No VIP screen yet: its button says so and the offer stays.
+    tap("firstCharge.vip");
+    advance(0.3);
+    EXPECT_TRUE(shows("此功能暂未开放"));
+    EXPECT_TRUE(gm().viewManager->isOpenView(UIType::FIRSTCHARGE_VIEW));
+    advance(2);
 
     tap("firstCharge.pay");
     ASSERT_TRUE(advanceUntil([&] { return coupons() == before + 60; }, 15)) << whatHappened();
@@ -212,6 +222,105 @@ TEST_F(PaymentJourney, ScreensOfThePublishersAndroidPurchasePayTheFirstChargeAnd
     picture("149-refused");
     tapOn(Alert::instance()->okButton());
     EXPECT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::LOGIN); }, 10)) << whatHappened();
+    life->dispose();
+}
+
+TEST_F(PaymentJourney, ScreensOfTheIosRechargeBuyTheServersOffersInTheStoreAndOfferAFailedOneAgain) {
+    // A club one VIP level up, 380 short of the next, that has bought no once-only offer.
+    sandbox().editState(R"({"clubs": {")" + veteranClub() +
+                        R"(": {"team": {"vip": 1, "chargeTotal": 120, "property": 0}}}})");
+    enterAs(2, "brio-1");
+    auto& publisher = *client().publisherExtension();
+    auto life = std::make_shared<Object>();
+    std::vector<int> over;
+    // Whether the offer on trial was disabled when its purchase ended, before the screen heard of it.
+    IosRechargeItem* trial = nullptr;
+    std::vector<bool> enabledAtEnd;
+    EventDrive::registerEvent(HVSDKHandler::rechargeOver, EventHandler::bind(life, [&](const EventPayload& p) {
+                                  over.push_back(payloadAs<int>(p, -1));
+                                  if (trial) enabledAtEnd.push_back(trial->enabled());
+                              }));
+    const std::size_t listeners = EventDrive::handlerCount(HVSDKHandler::rechargeOver);
+    auto purchases = [&] {
+        std::vector<Value> args;
+        for (const auto& call : publisher.calls)
+            if (call[std::size_t{0}].asString() == "iapPay") args.push_back(call[1]);
+        return args;
+    };
+    const int before = coupons();
+
+    tap("addCoupons");
+    ASSERT_TRUE(opened(UIType::IOS_RECHARGE_VIEW)) << "the coupon button opens the iOS recharge screen";
+    auto* view = dynamic_cast<IOSRechargeView*>(gm().viewManager->getView(UIType::IOS_RECHARGE_VIEW).get());
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(advanceUntil([&] { return view->items().size() == 6; }, 10)) << whatHappened();
+    std::vector<int> prices;
+    for (const auto& item : view->items()) prices.push_back(item->recahergeData.chargeCount);
+    EXPECT_EQ(prices, (std::vector<int>{30, 6, 68, 128, 328, 1288})) << "the once-only offer first, then by price";
+    advance(0.5);
+    EXPECT_TRUE(shows("可获得 贵族2 特权"));
+    EXPECT_TRUE(shows("380"));
+    EXPECT_TRUE(shows("(限购1次)"));
+    EXPECT_TRUE(shows("另赠送0点券")) << "the offer without a bonus says so";
+    picture("1051");
+    IosRechargeItem& once = *view->items()[0];
+    IosRechargeItem& six = *view->items()[1];
+    trial = &once;
+
+    // The store turns the purchase down: its toast, the offer again, nothing credited.
+    publisher.failPurchaseWith = HVSDK::CODE_IAP_PAY_FAIL;
+    tapOn(once);
+    ASSERT_TRUE(advanceUntil([&] { return !over.empty(); }, 10)) << whatHappened();
+    EXPECT_EQ(over, std::vector<int>{0});
+    EXPECT_EQ(enabledAtEnd, std::vector<bool>{false}) << "a once-only offer waits disabled for its purchase";
+    EXPECT_TRUE(once.enabled()) << "a failed purchase offers it again";
+    EXPECT_TRUE(shows(HVSDKHandler::kRechargeFailed));
+    EXPECT_TRUE(settle()) << "the wait overlay went with the failure";
+    advance(2);
+    EXPECT_EQ(coupons(), before);
+
+    // Paid: the provider's notice credits the offer's coupons with the bonus, and the club's record, now
+    // showing it bought, keeps it disabled.
+    publisher.failPurchaseWith.clear();
+    over.clear();
+    tapOn(once);
+    ASSERT_TRUE(advanceUntil([&] { return coupons() == before + 600; }, 15)) << whatHappened();
+    EXPECT_EQ(over, std::vector<int>{1});
+    EXPECT_EQ(enabledAtEnd, (std::vector<bool>{false, false}));
+    ASSERT_EQ(purchases().size(), 2u);
+    const Value paid = purchases().back();
+    EXPECT_EQ(paid[6].asString(), "verdalo.coupons.30.once") << "the offer's product";
+    EXPECT_EQ(paid[5].asString(), "600") << "the coupons in all";
+    EXPECT_EQ(paid[13].asString(), "300点券");
+    EXPECT_EQ(gm().playerManager->team->property & 2, 2) << "the server marks the once-only offer bought";
+    EXPECT_EQ(gm().playerManager->team->chargeTotal, 150);
+    EXPECT_FALSE(once.enabled());
+    EXPECT_EQ(TeamInfoFace::getInstance()->fkText().value(), before + 600) << "the top bar shows the new coupons";
+    EXPECT_TRUE(settle());
+    picture("1051-bought");
+    tapOn(once);
+    advance(1);
+    EXPECT_EQ(purchases().size(), 2u) << "a bought once-only offer takes no tap";
+
+    // An ordinary offer stays on offer after its purchase.
+    tapOn(six);
+    ASSERT_TRUE(advanceUntil([&] { return coupons() == before + 660; }, 15)) << whatHappened();
+    EXPECT_TRUE(six.enabled());
+    Value orders = json::parse(sandbox().state()).value["payOrders"];
+    ASSERT_TRUE(orders.isArray());
+    EXPECT_EQ(orders.size(), 2u) << "one paid order per store transaction";
+
+    // The VIP screen is not in the game yet: the button says so and the screen stays.
+    EXPECT_TRUE(settle());
+    tap("iosRecharge.vip");
+    advance(0.3);
+    EXPECT_TRUE(shows("此功能暂未开放"));
+    EXPECT_TRUE(gm().viewManager->isOpenView(UIType::IOS_RECHARGE_VIEW));
+    advance(2);
+    tap("iosRecharge.back");
+    ASSERT_TRUE(opened(UIType::MAIN_FACE));
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::IOS_RECHARGE_VIEW));
+    EXPECT_EQ(EventDrive::handlerCount(HVSDKHandler::rechargeOver), listeners) << "the screen stopped listening";
     life->dispose();
 }
 

@@ -3,9 +3,11 @@
 // it does, the client neither crashes nor strands the player: once the network is quiet no wait overlay or
 // touch lock remains and some control leads on.
 //
-// A plain run plays a short soak of 300 actions (about a minute and a half under the sanitizers);
-// DUGOUT_SOAK=full plays 100,000 (./check soak); DUGOUT_SOAK_ACTIONS=n plays n.
-// DUGOUT_SEED=n repeats a run; the seed is printed before the first action, so that a crash shows it too.
+// A plain run plays a short soak of 300 actions (about a minute under the sanitizers) in one shard;
+// DUGOUT_SOAK=full plays 100,000 (./check soak) in kShards shards, runs of their own with seeds that follow
+// one another, which ctest plays side by side; DUGOUT_SOAK_ACTIONS=n plays n (split among the shards of a
+// full run). DUGOUT_SEED=n picks the seed. A shard prints its seed and length before its first action, so
+// that a crash shows them too, and a plain run with both repeats it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,10 +43,17 @@ namespace {
 
 using Fault = test::Sandbox::Fault;
 
-int soakActions() {
-    if (const char* n = std::getenv("DUGOUT_SOAK_ACTIONS"); n && *n) return std::max(2, std::atoi(n));
+constexpr int kShards = 12;
+
+// How many actions this shard plays: in a plain run shard 0 plays them all and the others none.
+int soakActions(int shard) {
     const char* mode = std::getenv("DUGOUT_SOAK");
-    return mode && std::string_view(mode) == "full" ? 100000 : 300;
+    const bool full = mode && std::string_view(mode) == "full";
+    int total = full ? 100000 : 300;
+    if (const char* n = std::getenv("DUGOUT_SOAK_ACTIONS"); n && *n) total = std::max(2, std::atoi(n));
+    if (!full) return shard == 0 ? total : 0;
+    // The first shard takes what does not divide evenly.
+    return std::max(2, total / kShards + (shard == 0 ? total % kShards : 0));
 }
 
 // What the player can press: a visible object that listens to touches and that a touch at its middle
@@ -69,7 +78,7 @@ void collectListeners(DisplayObject* object, std::vector<DisplayObject*>& out) {
     }
 }
 
-class SoakJourney : public Journey {
+class SoakJourney : public Journey, public ::testing::WithParamInterface<int> {
 protected:
     // The player closes the game and opens it again, and waits for the login screen.
     void reopen() {
@@ -340,11 +349,18 @@ protected:
             }
             if (failureCount() > before) {
                 ++failures;
-                std::printf("soak: failure at action %d of seed %llu (DUGOUT_SEED=%llu repeats it)\n", done,
-                            static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
+                std::printf(
+                    "soak: failure at action %d of seed %llu (DUGOUT_SEED=%llu DUGOUT_SOAK_ACTIONS=%d repeats it)\n",
+                    done, static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed), total);
                 std::fflush(stdout);
                 sandbox().clearFaults();
                 reopen();
+            }
+            // A long run tells how far it has come.
+            if ((done + 1) % 1000 == 0) {
+                const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+                std::printf("soak: %d of %d actions, %d failures, %.0f s\n", done + 1, total, failures, seconds);
+                std::fflush(stdout);
             }
         }
     }
@@ -353,6 +369,8 @@ protected:
         return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
     }
 
+    int total = 0;
+    std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
     std::string account;
     std::set<int> reached;
     std::set<int> waiting;
@@ -361,13 +379,20 @@ protected:
     int failures = 0;
 };
 
-TEST_F(SoakJourney, ARandomPlayerOnANewClubAndTheVeteranNeverCrashesOrGetsStuck) {
-    const int total = soakActions();
-    std::printf("soak: seed %llu, %d actions (DUGOUT_SEED=%llu repeats it)\n", static_cast<unsigned long long>(seed),
-                total, static_cast<unsigned long long>(seed));
+TEST_P(SoakJourney, ARandomPlayerOnANewClubAndTheVeteranNeverCrashesOrGetsStuck) {
+    total = soakActions(GetParam());
+    if (total == 0) GTEST_SKIP() << "only a full soak plays this shard";
+    seed += static_cast<std::uint64_t>(GetParam());
+    Chance::main().seed(seed);
+    std::printf("soak: seed %llu, %d actions (DUGOUT_SEED=%llu DUGOUT_SOAK_ACTIONS=%d repeats it)\n",
+                static_cast<unsigned long long>(seed), total, static_cast<unsigned long long>(seed), total);
     std::fflush(stdout);
     SCOPED_TRACE("seed " + std::to_string(seed));
-    // A small window: its frames cost little to draw, so that many actions fit in the run.
+    // A small window: its frames cost little to draw, so that many actions fit in the run. The client's
+    // clock may run three times the wall clock's pace while it waits for the sandbox: its shortest network
+    // wait, the five seconds of a connection attempt, still lasts more than a second and a half, some ten
+    // times what a loaded machine takes to answer.
+    pace = 3;
     restartAt(284, 160);
     Chance chance(seed);
     // Enough jumps that every registered screen is opened in each half, and few in a long run.
@@ -403,6 +428,8 @@ TEST_F(SoakJourney, ARandomPlayerOnANewClubAndTheVeteranNeverCrashesOrGetsStuck)
     std::fflush(stdout);
     EXPECT_EQ(failures, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, SoakJourney, ::testing::Range(0, kShards));
 
 }  // namespace
 }  // namespace dugout

@@ -1,12 +1,14 @@
 // The game keeps its 1136 x 640 design in every window: on a squarer tablet and on a long phone the
 // main face and the screens a player goes to first fit whole, the middle part always shows, and taps
 // land where the controls are drawn.
+#include <initializer_list>
 #include <string>
 
 #include "Journey.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "platform/display/Button.h"
 #include "platform/display/DisplayObject.h"
 
 namespace dugout {
@@ -27,21 +29,28 @@ TEST_P(WindowJourney, ScreensOfTheMainFaceAndTheCompetitionsFitTheWindow) {
     answerStartPopups();
     advance(3);
 
-    // Every control of the main face lies inside the window.
-    for (const char* name : {"competitions", "signIn", "settings", "shop", "mainTask", "bestPlayer"}) {
-        DisplayObject* control = find(name);
-        ASSERT_NE(control, nullptr) << name;
-        const Rectangle r = control->bounds(control->stage());
-        EXPECT_GE(r.x, 0) << name << " at " << size;
-        EXPECT_GE(r.y, 0) << name << " at " << size;
-        EXPECT_LE(r.x + r.width, w.width + 0.5) << name << " at " << size;
-        EXPECT_LE(r.y + r.height, w.height + 0.5) << name << " at " << size;
-    }
+    // Every control of the main face and of the top bar lies inside the window.
+    auto inside = [&](std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            DisplayObject* control = find(name);
+            ASSERT_NE(control, nullptr) << name;
+            // A button is measured by what it draws: its touch area may reach further.
+            if (auto* button = dynamic_cast<Button*>(control); button && button->skin()) control = button->skin().get();
+            const Rectangle r = control->bounds(control->stage());
+            EXPECT_GE(r.x, 0) << name << " at " << size;
+            EXPECT_GE(r.y, 0) << name << " at " << size;
+            EXPECT_LE(r.x + r.width, w.width + 0.5) << name << " at " << size;
+            EXPECT_LE(r.y + r.height, w.height + 0.5) << name << " at " << size;
+        }
+    };
+    inside({"competitions", "signIn", "settings", "shop", "mainTask", "bestPlayer", "addCoins", "addCoupons"});
     picture("100-" + size);
 
     tap("competitions");
     ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->curOpenViewId == 161; }, 10)) << whatHappened();
     advance(2);
+    // The way home keeps to the window's edge.
+    inside({"superfight_main", "addCoupons"});
     picture("161-" + size);
 }
 

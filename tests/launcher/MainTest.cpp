@@ -28,8 +28,8 @@ protected:
     }
     void TearDown() override { files::removeTree(root); }
 
-    void storeModule(bool sign) {
-        auto bytes = *files::read(FIXTURE_MODULE_2);
+    void storeModule(bool sign, const char* file = FIXTURE_MODULE_2) {
+        auto bytes = *files::read(file);
         ASSERT_TRUE(files::write(stored, bytes));
         if (sign) {
             ASSERT_TRUE(files::write(signature::signatureFileOf(stored), signature::sign(bytes, keys.secretKey)));
@@ -80,6 +80,15 @@ TEST_F(LauncherTest, ATamperedUnsignedOrUnkeyedStoredModuleFallsBack) {
         EXPECT_EQ(run(main), 1);
         EXPECT_FALSE(main.fromStorage());
     }
+}
+
+TEST_F(LauncherTest, AStoredModuleBuiltForAnotherHostLayoutFallsBack) {
+    storeModule(true, FIXTURE_MODULE_3);
+    Main main(storage, install, publicKey);
+    EXPECT_EQ(run(main), 1);
+    EXPECT_FALSE(main.fromStorage());
+    ASSERT_EQ(main.attempts().size(), 2u);
+    EXPECT_NE(main.attempts()[0].find("another launcher"), std::string::npos) << main.attempts()[0];
 }
 
 TEST_F(LauncherTest, BothFailingMeansTwoAttemptsThenNothing) {

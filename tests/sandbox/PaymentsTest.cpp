@@ -1,5 +1,5 @@
 // The pay server's side of a purchase: orders for known clubs, and the provider's signed notice that
-// credits an order's coupons once.
+// credits an order's coupons once; a store purchase, which has no order, by the account and the product.
 #include "Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +55,15 @@ protected:
     }
     // The status of a notice for the order, signed with `key`.
     int notify(const std::string& orderId, const std::string& key) {
-        std::string body = json{{"orderId", orderId}, {"channel", "ostrel"}}.dump();
+        return post(json{{"orderId", orderId}, {"channel", "ostrel"}}, key);
+    }
+    // The status of the store's notice of a transaction of the veteran's.
+    int storeNotice(const std::string& transaction, const std::string& product) {
+        return post(json{{"orderId", transaction}, {"channel", "iap"}, {"openId", "veteran"}, {"productId", product}},
+                    sandbox.providerKey());
+    }
+    int post(const json& notice, const std::string& key) {
+        std::string body = notice.dump();
         httplib::Client web("127.0.0.1", sandbox.webPort());
         auto res = web.Post("/pay/notify", {{"X-Provider-Signature", macOf(key, body)}}, body, "application/json");
         return res ? res->status : -1;
@@ -93,6 +101,32 @@ TEST_F(Payments, NoticesThatTheProviderDidNotSignOrForNoOrderCreditNothing) {
     sandbox.editState(R"({"payRefused": true})");
     auto refused = json::parse(sandbox.get("/pay/partner/vn_get_order?teamId=" + std::to_string(veteran())));
     EXPECT_EQ(refused["ret"], 2);
+}
+
+TEST_F(Payments, AStorePurchaseCreditsTheOffersCouponsAndAOnceOnlyOfferItsBonusOnce) {
+    sandbox.editState(R"({"clubs": {")" + std::to_string(veteran()) +
+                      R"(": {"team": {"vip": 0, "chargeTotal": 90, "property": 0}}}})");
+    auto offers = json::parse(sandbox.state())["chargeConfigs"];
+    EXPECT_TRUE(offers.is_null()) << "the sandbox's own offers";
+    const int fk = team()["fk"];
+
+    EXPECT_EQ(storeNotice("t-1", "verdalo.coupons.30.once"), 200);
+    EXPECT_EQ(team()["fk"], fk + 600) << "300 bought and 300 besides";
+    EXPECT_EQ(team()["property"], 2) << "the once-only offer's flag";
+    EXPECT_EQ(team()["chargeTotal"], 120);
+    EXPECT_EQ(team()["vip"], 1) << "the charge total reached the first VIP level";
+    EXPECT_EQ(storeNotice("t-1", "verdalo.coupons.30.once"), 200);
+    EXPECT_EQ(team()["fk"], fk + 600) << "one transaction is credited once";
+    EXPECT_EQ(storeNotice("t-2", "verdalo.coupons.30.once"), 200);
+    EXPECT_EQ(team()["fk"], fk + 900) << "bought again, without the bonus";
+    EXPECT_EQ(storeNotice("t-3", "verdalo.coupons.6"), 200);
+    EXPECT_EQ(team()["fk"], fk + 960);
+    EXPECT_EQ(storeNotice("t-4", "no.such.product"), 404);
+    EXPECT_EQ(
+        post(json{{"orderId", "t-5"}, {"channel", "iap"}, {"openId", "nobody"}, {"productId", "verdalo.coupons.6"}},
+             sandbox.providerKey()),
+        404);
+    EXPECT_EQ(team()["fk"], fk + 960);
 }
 
 }  // namespace

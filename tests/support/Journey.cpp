@@ -211,8 +211,8 @@ void Journey::advance(double seconds) {
 // The client's clock is stepped, and a frame without drawing takes a millisecond or less, while the
 // sandbox answers, and serves pictures, in real time on its own threads: unpaced, a wait of thirty
 // seconds on the client's clock could end before a loaded machine has run the sandbox at all. While a
-// reply or a download is awaited the client's clock therefore runs no faster than the wall clock, as it
-// does in the game; the rest of the time it runs as fast as the frames go.
+// reply or a download is awaited the client's clock therefore runs no faster than `pace` times the wall
+// clock (once, as in the game, by default); the rest of the time it runs as fast as the frames go.
 void Journey::paceForTheSandbox() {
     const bool awaiting = (NetManager::serviceManager && NetManager::serviceManager->pendingCount() > 0) ||
                           HttpSocket::client().active() > 0 || LoadManager::getInstance().busy();
@@ -226,7 +226,7 @@ void Journey::paceForTheSandbox() {
         steppedWhileAwaiting_ = 0;
     }
     // The first frame goes at once: most replies are in by the next.
-    const auto due = std::chrono::duration<double>(steppedWhileAwaiting_ / kPace);
+    const auto due = std::chrono::duration<double>(steppedWhileAwaiting_ / pace);
     steppedWhileAwaiting_ += kFrame;
     const auto waited = now - *awaitingSince_;
     if (due > waited) std::this_thread::sleep_for(due - waited);

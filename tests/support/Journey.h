@@ -116,6 +116,9 @@ protected:
     int systemType = 0;
     AphoneGame& client() { return *game_; }
 
+    // How much faster than the wall clock the client's clock may run while a reply or a download is awaited
+    // (see paceForTheSandbox): 1, as in the game, unless a journey can bear its waits shortened.
+    double pace = 1;
     // The window the client opens; set before Journey::SetUp runs.
     int stageWidth = 1136, stageHeight = 640;
     // The sandbox's own settings; set before its first use.
@@ -127,7 +130,6 @@ protected:
     void startGame(const ModuleHost& host);
 
 private:
-    static constexpr double kPace = 1;
     void startClient();
     void stopClient();
     void paceForTheSandbox();

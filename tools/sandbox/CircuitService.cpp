@@ -80,6 +80,12 @@ constexpr std::array<const char*, kLegendCopies> kLegendRivals = {"黄金一代"
 // lie below the legend copies' so they are never taken for one.
 constexpr std::array<std::pair<int, int>, 3> kAllStarGroups = {{{4, 3}, {5, 2}, {6, 3}}};
 constexpr int kAllStarFirstId = 901;
+// The European club tower's floors are the circuits 501 to 510, as the tower's setting lists them; its rivals
+// are the great clubs, each floor a little stronger.
+constexpr int kTowerFirstId = 501, kTowerFloors = 10, kModeTower = 3;
+constexpr std::array<const char*, kTowerFloors> kTowerRivals = {
+    "阿尔卑斯竞技", "多瑙河联",   "莱茵铁卫",   "伊比利亚之星", "亚平宁雄鹰",
+    "塞纳河流浪者", "泰晤士炮手", "巴尔干勇士", "北海维京",     "地中海之王"};
 
 json rival(int id, int mode, int type, int order, int cap, const std::string& name) {
     return {{"circuitId", id},
@@ -107,6 +113,12 @@ void addOtherModes(json& list) {
             stage["circuitInfo"] = "技能书、球员经验";
             list.push_back(std::move(stage));
         }
+    }
+    for (int floor = 1; floor <= kTowerFloors; ++floor) {
+        json stage = rival(kTowerFirstId + floor - 1, kModeTower, 1, floor, 1800 + 400 * floor,
+                           kTowerRivals[static_cast<std::size_t>(floor - 1)]);
+        stage["circuitInfo"] = "金币、道具、经验";
+        list.push_back(std::move(stage));
     }
     for (int copy = 1; copy <= kLegendCopies; ++copy) {
         for (int order = 1; order <= kLegendStages; ++order) {

@@ -1,4 +1,5 @@
-// Shared server data: the notices that the game shows when a session starts.
+// Shared server data: the notices that the game shows when a session starts, and the store's coupon offers.
+#include "Payments.h"
 #include "Services.h"
 #include "World.h"
 
@@ -14,6 +15,10 @@ const Services::Answer getServerMessages("CommonService.getServerMessages", [](C
         msgs.push_back(std::move(notice));
     }
     return json{{"msgs", std::move(msgs)}};
+});
+
+const Services::Answer getChargeConfigs("CommonService.getChargeConfigs", [](Call& call) {
+    return json{{"chargeConfigs", Payments::chargeConfigs(call.world)}};
 });
 
 }  // namespace

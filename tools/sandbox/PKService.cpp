@@ -10,6 +10,7 @@
 
 #include "Career.h"
 #include "Missions.h"
+#include "Rewards.h"
 #include "Services.h"
 #include "World.h"
 
@@ -20,9 +21,10 @@ using json = nlohmann::json;
 
 constexpr int kNoMatch = 1300001;
 constexpr int kNoEleven = 1300002;
-constexpr int kRounds = 2000;    // a match's rounds, as the client counts them for a skip
-constexpr int kGiftCoins = 2;    // a half-pass gift of coins
-constexpr int kGiftCoupons = 6;  // and of coupons
+constexpr int kRounds = 2000;                     // a match's rounds, as the client counts them for a skip
+constexpr int kGiftCoins = 2;                     // a half-pass gift of coins
+constexpr int kGiftCoupons = 6;                   // and of coupons
+constexpr int kModeTower = 3, kTowerFloors = 10;  // the tower's stages and how many floors it has
 constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);  // read by column name only
 
 // Game types as the result screen tells them apart.
@@ -210,14 +212,50 @@ const Services::Answer startCircuitFB("PKService.startCircuitFB",
                                       [](Call& call) { return startStageLike(call, kTypeCircuit); });
 const Services::Answer startAllStarFB("PKService.startAllStarFB",
                                       [](Call& call) { return startStageLike(call, kTypeCircuit); });
-const Services::Answer startEuropeMatch("PKService.startEuropeMatch",
-                                        [](Call& call) { return startStageLike(call, kTypeTower); });
+// A floor of the European club tower: its own rival, whose strength rises with the floor from well below a
+// young club's.
+const Services::Answer startEuropeMatch("PKService.startEuropeMatch", [](Call& call) {
+    const auto id = static_cast<int>(call.number("circuitId"));
+    const json floor = Career::stage(call.world, id);
+    if (floor.is_null() || floor.value("circuitMode", 0) != kModeTower)
+        throw ServiceError{ErrorCode::kBadParameter, "no such floor"};
+    const int layer = floor.value("circuitOrder", 1);
+    return start(
+        call, kTypeTower,
+        rivalClub(call.world, floor.value("teamId", 0LL), floor.value("teamName", ""), floor.value("teamLogoId", 1),
+                  floor.value("teamCurrLineup", 1), Career::rivalStrength(call.world, 2 * layer)),
+        {{"circuitId", id}, {"layer", layer}});
+});
 
 const Services::Answer startAthletics("PKService.startAthletics", [](Call& call) {
     return start(call, kTypeAthletics, clubRival(call, call.number("teamId")));
 });
 const Services::Answer startFriendPK("PKService.startFriendPK", [](Call& call) {
     return start(call, kTypeFriend, clubRival(call, call.number("friendId")));
+});
+// The ladder page: the club's own place, and the four clubs ranked just above it that it may challenge, each
+// by its rank's id as a ladder match takes it.
+const Services::Answer enterBattleNetMatch("PKService.enterBattleNetMatch", [](Call& call) {
+    static const char* kNames[] = {"极光竞技", "沙漠之鹰", "北境狼群", "远东联队"};
+    auto& club = call.club();
+    const auto& team = club["team"];
+    const long long rank = club.value("ladderRank", 5210LL);
+    const long long mine = homeStrength(club);
+    auto entry = [&](long long teamId, const std::string& name, long long at, long long cap, int logo) {
+        return json{{"teamId", teamId}, {"serverId", "1"}, {"serverName", "沙盒一区"},
+                    {"teamName", name}, {"openId", ""},    {"rank", at},
+                    {"state", 0},       {"cap", cap},      {"logoId", logo},
+                    {"currLineup", 1},  {"beforeRank", 0}, {"point", 0}};
+    };
+    json list = json::array();
+    for (int i = 0; i < 4; ++i) {
+        const long long at = rank - 4 + i;
+        list.push_back(entry(700000 + at, kNames[i], at, mine * (105 - i) / 100, 9007 + i));
+    }
+    return json{
+        {"result",
+         {{"team", entry(team.value("teamId", 0LL), team.value("teamName", ""), rank, mine, team.value("logoId", 1))},
+          {"teamList", std::move(list)}}}};
 });
 const Services::Answer startBattleNetMatch("PKService.startBattleNetMatch", [](Call& call) {
     const auto mine = homeStrength(call.club());
@@ -313,17 +351,7 @@ json finish(Call& call) {
 
     // The club's coins, experience and levels.
     team["fp"] = team.value("fp", 0LL) + coins;
-    long long exp = team.value("exp", 0LL) + experience;
-    int level = grade;
-    long long maxExp = team.value("maxExp", 100LL);
-    while (maxExp > 0 && exp >= maxExp) {
-        exp -= maxExp;
-        ++level;
-        maxExp = 100LL * level;
-    }
-    team["exp"] = exp;
-    team["grade"] = level;
-    team["maxExp"] = maxExp;
+    Rewards::gainExperience(team, experience);
     auto& stat = club["stat"];
     stat["winGameTotal"] = stat.value("winGameTotal", 0) + (won ? 1 : 0);
 
@@ -334,6 +362,13 @@ json finish(Call& call) {
         Missions::stagePassed(call, circuitId);
     }
     if (match.value("gameType", 0) == kTypeCircuit) Missions::advance(call, kLeagueMatchesProperty);
+    // A tower floor won: the club stands one floor up, the top floor being as high as it goes.
+    if (match.value("gameType", 0) == kTypeTower && won) {
+        auto& tower = club["tower"];
+        const int layer = match["extra"].value("layer", 1);
+        tower["currentLayer"] = std::min(layer + 1, kTowerFloors);
+        tower["highestLayer"] = std::max(tower.value("highestLayer", 0), layer);
+    }
     // A friendly match: the pair's score, and one of the day's challenges used.
     if (match.value("gameType", 0) == kTypeFriend) {
         club["friendScores"][std::to_string(match["away"].value("teamId", 0LL))] = {{"mine", home}, {"theirs", away}};

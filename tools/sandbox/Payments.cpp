@@ -5,6 +5,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace {
 using nlohmann::json;
 
 constexpr int kCouponsPerUnit = 10;
+constexpr const char* kNoticePath = "/pay/notify";
 
 std::vector<unsigned char> fromHex(const std::string& hex) {
     if (hex.empty() || hex.size() % 2 != 0) {
@@ -52,7 +54,116 @@ int unitsOf(const json& query, const char* key) {
     return units > 0 && units <= 100000 ? static_cast<int>(units) : 0;
 }
 
+json offer(int id, int price, int bonus, int onceOnlyBit) {
+    return {{"id", id},
+            {"chargeCount", price},
+            {"fk", price * kCouponsPerUnit + bonus},
+            {"displayFk", price * kCouponsPerUnit},
+            {"productId", "verdalo.coupons." + std::to_string(price) + (onceOnlyBit ? ".once" : "")},
+            {"varItem", std::to_string(price * kCouponsPerUnit) + "点券"},
+            {"isActivity", onceOnlyBit}};
+}
+
+json* orderById(World& world, const std::string& orderId) {
+    auto& orders = world.state()["payOrders"];
+    if (!orders.is_array()) {
+        return nullptr;
+    }
+    for (auto& o : orders) {
+        if (o.value("orderId", "") == orderId) {
+            return &o;
+        }
+    }
+    return nullptr;
+}
+
+// Credits a club what it paid and pushes the new figures to its connections.
+void credit(World& world, GameServer& game, json& club, int coupons, int paid, int flagBit) {
+    auto& team = club["team"];
+    team["fk"] = team.value("fk", 0) + coupons;
+    team["chargeTotal"] = team.value("chargeTotal", 0) + paid;
+    if (flagBit > 0 && flagBit < 31) {
+        team["property"] = team.value("property", 0) | (1 << flagBit);
+    }
+    team["vip"] = std::max(team.value("vip", 0), vipFor(world, team["chargeTotal"].get<long long>()));
+    world.changed();
+    world.saveIfChanged();
+    game.push(club["account"].get<std::string>(), "PushService.updateInfo",
+              {{"teamUpdateInfo",
+                {{"fk", team["fk"]},
+                 {"chargeTotal", team["chargeTotal"]},
+                 {"property", team.value("property", 0)},
+                 {"vip", team["vip"]}}}});
+}
+
+Answer confirmStorePurchase(World& world, GameServer& game, const json& notice) {
+    const auto orderId = notice["orderId"].get<std::string>();
+    if (json* known = orderById(world, orderId); known && known->contains("paid")) {
+        return {200, {{"ret", 0}, {"duplicate", true}}};
+    }
+    const auto product = notice.value("productId", "");
+    json bought;
+    for (const auto& o : chargeConfigs(world)) {
+        if (o.value("productId", "") == product) {
+            bought = o;
+        }
+    }
+    if (bought.is_null()) {
+        return {404, {{"ret", 1}, {"msg", "no such product"}}};
+    }
+    const auto account = notice.value("openId", "");
+    auto& accounts = world.state()["accounts"];
+    if (account.empty() || !accounts.contains(account)) {
+        return {404, {{"ret", 1}, {"msg", "no such account"}}};
+    }
+    const auto& owned = accounts[account].value("teams", json::array());
+    std::int64_t teamId = accounts[account].value("lastTeam", std::int64_t{0});
+    if (std::find(owned.begin(), owned.end(), teamId) == owned.end()) {
+        teamId = owned.empty() ? 0 : owned.front().get<std::int64_t>();
+    }
+    json* club = world.club(teamId);
+    if (!club) {
+        return {404, {{"ret", 1}, {"msg", "no club for the account"}}};
+    }
+    const int bit = bought.value("isActivity", 0);
+    const int flags = (*club)["team"].value("property", 0);
+    const bool again = bit > 0 && bit < 31 && ((flags >> bit) & 1) != 0;
+    const int coupons = again ? bought.value("displayFk", 0) : bought.value("fk", 0);
+    auto& orders = world.state()["payOrders"];
+    if (!orders.is_array()) {
+        orders = json::array();
+    }
+    orders.push_back({{"orderId", orderId},
+                      {"teamId", teamId},
+                      {"path", kNoticePath},
+                      {"query", notice},
+                      {"time", world.now()},
+                      {"paid", world.now()},
+                      {"channel", "iap"}});
+    credit(world, game, *club, coupons, bought.value("chargeCount", 0), bit);
+    return {200, {{"ret", 0}, {"coupons", coupons}}};
+}
+
 }  // namespace
+
+json chargeConfigs(World& world) {
+    const json& set = world.state().value("chargeConfigs", json());
+    if (set.is_array()) {
+        return set;
+    }
+    return json::array({offer(5, 328, 656, 0), offer(2, 6, 0, 0), offer(6, 1288, 3864, 0), offer(1, 30, 300, 1),
+                        offer(4, 128, 192, 0), offer(3, 68, 68, 0)});
+}
+
+int vipFor(World& world, long long chargeTotal) {
+    int level = 0;
+    for (const auto& row : world.tables().rows("t_vip_config")) {
+        if (row.number("value", 2) <= chargeTotal) {
+            level = std::max(level, static_cast<int>(row.number("level", 1)));
+        }
+    }
+    return level;
+}
 
 json placeOrder(World& world, const std::string& path, const json& query, const char* idKey) {
     if (world.state().value("payRefused", false)) {
@@ -98,16 +209,10 @@ Answer confirm(World& world, GameServer& game, const std::string& body, const st
     if (notice.is_discarded() || !notice.is_object() || !notice.contains("orderId") || !notice["orderId"].is_string()) {
         return {400, {{"ret", 4}, {"msg", "no order in the notice"}}};
     }
-    const auto orderId = notice["orderId"].get<std::string>();
-    auto& orders = world.state()["payOrders"];
-    json* order = nullptr;
-    if (orders.is_array()) {
-        for (auto& o : orders) {
-            if (o.value("orderId", "") == orderId) {
-                order = &o;
-            }
-        }
+    if (notice.value("channel", "") == "iap") {
+        return confirmStorePurchase(world, game, notice);
     }
+    json* order = orderById(world, notice["orderId"].get<std::string>());
     if (!order) {
         return {404, {{"ret", 1}, {"msg", "no such order"}}};
     }
@@ -119,15 +224,9 @@ Answer confirm(World& world, GameServer& game, const std::string& body, const st
         return {404, {{"ret", 1}, {"msg", "no such team"}}};
     }
     int coupons = couponsFor(*order);
-    auto& team = (*club)["team"];
-    team["fk"] = team.value("fk", 0) + coupons;
-    team["chargeTotal"] = team.value("chargeTotal", 0) + coupons / kCouponsPerUnit;
     (*order)["paid"] = world.now();
     (*order)["channel"] = notice.value("channel", "");
-    world.changed();
-    world.saveIfChanged();
-    game.push((*club)["account"].get<std::string>(), "PushService.updateInfo",
-              {{"teamUpdateInfo", {{"fk", team["fk"]}, {"chargeTotal", team["chargeTotal"]}}}});
+    credit(world, game, *club, coupons, coupons / kCouponsPerUnit, 0);
     return {200, {{"ret", 0}, {"coupons", coupons}}};
 }
 

@@ -9,6 +9,9 @@ using json = nlohmann::json;
 
 namespace {
 
+// What each level reached adds to the salary cap.
+constexpr long long kSalaryCapPerLevel = 20;
+
 json parseList(const std::string& text) {
     auto list = json::parse(text.empty() ? "[]" : text, nullptr, false);
     return list.is_array() ? list : json::array();
@@ -27,21 +30,28 @@ json Rewards::fromTable(Call& call, long long rewardId) {
     return json::object();
 }
 
-void Rewards::grant(Call& call, const json& bundle) {
-    auto& team = call.club()["team"];
-    team["fp"] = team.value("fp", 0LL) + bundle.value("fp", 0LL);
-    team["fk"] = team.value("fk", 0LL) + bundle.value("fk", 0LL);
-    long long exp = team.value("exp", 0LL) + bundle.value("teamExp", 0LL);
+void Rewards::gainExperience(json& team, long long experience) {
+    long long exp = team.value("exp", 0LL) + experience;
     long long grade = team.value("grade", 1LL);
     long long maxExp = team.value("maxExp", 100LL);
+    long long cap = team.value("totalSalaryCap", 0LL);
     while (maxExp > 0 && exp >= maxExp) {
         exp -= maxExp;
         ++grade;
         maxExp = 100 * grade;
+        cap += kSalaryCapPerLevel;
     }
     team["exp"] = exp;
     team["grade"] = grade;
     team["maxExp"] = maxExp;
+    team["totalSalaryCap"] = cap;
+}
+
+void Rewards::grant(Call& call, const json& bundle) {
+    auto& team = call.club()["team"];
+    team["fp"] = team.value("fp", 0LL) + bundle.value("fp", 0LL);
+    team["fk"] = team.value("fk", 0LL) + bundle.value("fk", 0LL);
+    gainExperience(team, bundle.value("teamExp", 0LL));
 
     json changedProps = json::array();
     auto& props = call.club()["props"];
@@ -64,7 +74,12 @@ void Rewards::grant(Call& call, const json& bundle) {
     }
     call.world.changed();
     json update = {{"teamUpdateInfo",
-                    {{"fp", team["fp"]}, {"fk", team["fk"]}, {"exp", exp}, {"grade", grade}, {"maxExp", maxExp}}}};
+                    {{"fp", team["fp"]},
+                     {"fk", team["fk"]},
+                     {"exp", team["exp"]},
+                     {"grade", team["grade"]},
+                     {"maxExp", team["maxExp"]},
+                     {"totalSalaryCap", team["totalSalaryCap"]}}}};
     if (!changedProps.empty()) update["userProps"] = changedProps;
     call.push("PushService.updateInfo", update);
 }

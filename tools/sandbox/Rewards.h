@@ -14,6 +14,9 @@ public:
     static void grant(Call& call, const nlohmann::json& bundle);
     // The row of the reward table with that id, as a bundle; empty when there is none.
     static nlohmann::json fromTable(Call& call, long long rewardId);
+    // Adds experience to a club record ({exp, grade, maxExp, totalSalaryCap}): every level reached needs 100
+    // more than the one before and raises the salary cap.
+    static void gainExperience(nlohmann::json& team, long long experience);
 };
 
 }  // namespace sandbox

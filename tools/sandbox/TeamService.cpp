@@ -91,6 +91,8 @@ const Services::Answer teamLogin("TeamService.teamLogin", [](Call& call) {
         throw ServiceError{ErrorCode::kNoSuchTeam, "no such team for this account"};
     }
     call.session.teamId = teamId;
+    // The club the account plays: what a store purchase, which names only the account, is credited to.
+    call.world.account(call.session.account)["lastTeam"] = teamId;
     // The server list offers the last server by id; the entry whose message type this connection
     // speaks is the one the player chose.
     for (const auto& server : call.world.state()["servers"]) {

@@ -66,16 +66,24 @@ const char* const kSettings = R"([
   {"id": 39, "value": {"quality": {"1": 50, "2": 100, "3": 200, "4": 400, "5": 800, "6": 1200, "7": 1600, "8": 2000}, "player": {}}},
   {"id": 40, "value": {"quality": {"1": 5, "2": 10, "3": 20, "4": 40, "5": 80, "6": 120, "7": 160, "8": 200}, "player": {}}},
   {"id": 44, "value": {"rate": 1200}},
+  {"id": 47, "value": {"layerConfigs": [{"layer": 1, "circuitId": 501}, {"layer": 2, "circuitId": 502}, {"layer": 3, "circuitId": 503},
+                                        {"layer": 4, "circuitId": 504}, {"layer": 5, "circuitId": 505}, {"layer": 6, "circuitId": 506},
+                                        {"layer": 7, "circuitId": 507}, {"layer": 8, "circuitId": 508}, {"layer": 9, "circuitId": 509},
+                                        {"layer": 10, "circuitId": 510}],
+                       "times": 3, "buyTimesCostFp": 50000, "skipCostFp": 20000, "skipCostFk": 20,
+                       "skipCostFpLayer": 5, "skipCostFkLayer": 10}},
   {"id": 1008, "value": {"good": [1500, 1700, 1900, 2100, 2400], "great": [4000, 5000, 6000, 7000, 8000], "perfect": [9000, 11000, 13000, 15000, 16000]}},
   {"id": 2000, "value": [
-    {"id": 1, "type": 1, "openlv": 1, "title": "任务指引", "desc": "完成任务领取丰厚奖励，一步步熟悉玩法", "viewid": 117},
-    {"id": 2, "type": 1, "openlv": 1, "title": "调整阵容", "desc": "在阵容中安排首发，提升球队实力", "viewid": 604},
-    {"id": 11, "type": 2, "openlv": 1, "title": "球员训练", "desc": "消耗球员卡为主力球员提升等级", "viewid": 1021},
-    {"id": 21, "type": 2, "openlv": 1, "title": "出售球员", "desc": "把多余的球员卖掉换取金币", "viewid": 160},
-    {"id": 31, "type": 3, "openlv": 1, "title": "世界巡回", "desc": "挑战各地联赛，赢取星星与冠军", "viewid": 702},
-    {"id": 32, "type": 3, "openlv": 8, "title": "友谊赛", "desc": "与好友切磋，赢取声望", "viewid": 610},
-    {"id": 41, "type": 4, "openlv": 1, "title": "好友", "desc": "添加好友，互相助战", "viewid": 610},
-    {"id": 51, "type": 5, "openlv": 1, "title": "转会市场", "desc": "在市场中招募心仪的球员", "viewid": 159}
+    {"id": 1, "type": 1, "openlv": 1, "icon": "guide_task", "title": "任务指引", "desc": "完成任务领取丰厚奖励，一步步熟悉玩法", "viewid": 117},
+    {"id": 2, "type": 1, "openlv": 1, "icon": "guide_lineup", "title": "调整阵容", "desc": "在阵容中安排首发，提升球队实力", "viewid": 604},
+    {"id": 11, "type": 2, "openlv": 1, "icon": "guide_training", "title": "球员训练", "desc": "消耗球员卡为主力球员提升等级", "viewid": 1021},
+    {"id": 21, "type": 2, "openlv": 1, "icon": "guide_sell", "title": "出售球员", "desc": "把多余的球员卖掉换取金币", "viewid": 703},
+    {"id": 27, "type": 2, "openlv": 1, "icon": "guide_decompose", "title": "分解球员", "desc": "把多余的球员分解成碎片，合成心仪的球员", "viewid": 703},
+    {"id": 31, "type": 3, "openlv": 1, "icon": "guide_circuit", "title": "世界巡回", "desc": "挑战各地联赛，赢取星星与冠军", "viewid": 702},
+    {"id": 33, "type": 3, "openlv": 1, "icon": "guide_legend", "title": "传奇副本", "desc": "挑战传奇球队，赢取橙色球员卡", "viewid": 123},
+    {"id": 32, "type": 3, "openlv": 8, "icon": "guide_friendly", "title": "友谊赛", "desc": "与好友切磋，赢取声望", "viewid": 610},
+    {"id": 41, "type": 4, "openlv": 1, "icon": "guide_friends", "title": "好友", "desc": "添加好友，互相助战", "viewid": 610},
+    {"id": 51, "type": 5, "openlv": 1, "icon": "guide_market", "title": "转会市场", "desc": "在市场中招募心仪的球员", "viewid": 159}
   ]},
   {"id": 2001, "value": {"reward_hour": 21, "max_times": 5, "fkPerTime": 10}}
 ])";

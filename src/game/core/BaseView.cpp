@@ -5,6 +5,7 @@
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenHooks.h"
+#include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/manager/SoundManager.h"
@@ -110,6 +111,8 @@ void BaseView::loadResourceOver() {
 }
 
 void BaseView::tutorialHook() {
+    // The card flip asks for its lesson itself, once its cards have been dealt.
+    if (viewId == UIType::PK_FANPAI) return;
     if (viewId != 100) {
         if (ScreenHooks::guideUpdateGuide) ScreenHooks::guideUpdateGuide(viewId);
         return;

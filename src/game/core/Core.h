@@ -57,6 +57,11 @@ public:
     static ScreenMetrics computeMetrics(int width, int height);
     // Computes the metrics and stores them in the fields above.
     static ScreenMetrics applyMetrics(int width, int height);
+    // The x of a control kept to the screen's left or right edge, given as on the full 1136-wide stage: where
+    // the screen cuts the stage at both sides the control moves in by the part cut off; where the screen is
+    // wider, the bars beside the stage stay empty and the control keeps its place.
+    static double leftEdge(double x) { return x + (viewOffx < 0 ? -viewOffx : 0); }
+    static double rightEdge(double x) { return x - (viewOffx < 0 ? -viewOffx : 0); }
 
     // The local millisecond counter (time since the program started) that the server clock runs on.
     // The application points it at the loop's clock; tests point it at a virtual one.

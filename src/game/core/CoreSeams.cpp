@@ -24,12 +24,15 @@
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/alertWithTallo/ShareNbCard.h"
 #include "game/modules/view/clew/UpClew.h"
+#include "game/modules/view/gameguid/GameGuidView.h"
 #include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/legend/LegendManager.h"
 #include "game/modules/view/login/Loading.h"
 #include "game/modules/view/notice/NoticeManager.h"
 #include "game/modules/view/notice/NoticeMoveFace.h"
 #include "game/modules/view/pk/PKManager.h"
+#include "game/modules/view/teamplayer/TeamplayerListView.h"
+#include "game/modules/view/wordCircuit/WordCircuitView.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/net/NetManager.h"
 #include "game/sdk/SDKManger.h"
@@ -159,6 +162,9 @@ void installRoutes(GameManager& gm) {
         auto& players = GameManager::getInstance().playerManager;
         if (players) players->lookTeamInfo(players->team->teamId, UIType::MAIN_FACE);
     };
+    // The game guide's entries that open the world circuit on a tab or the squad list in a mode.
+    GameGuidView::routes.worldCircuitTab = [](int tab) { WordCircuitView::lastOpenTag = tab; };
+    GameGuidView::routes.squadListMode = [](int mode) { TeamplayerListView::nextHandlerId = mode; };
 }
 
 // The match result's share button and the new-card offer's share through the platform bridge's target

@@ -20,6 +20,7 @@
 #include "game/manager/FontManager.h"
 #include "game/manager/FriendManager.h"
 #include "game/manager/ItemManager.h"
+#include "game/manager/KuaFuRanksManger.h"
 #include "game/manager/LineUpManager.h"
 #include "game/manager/PackageCenterManager.h"
 #include "game/manager/PlayerManager.h"
@@ -41,6 +42,7 @@
 #include "game/modules/view/activities/RewardSeams.h"
 #include "game/modules/view/alert/GuideSourceAlert.h"
 #include "game/modules/view/clew/UpClew.h"
+#include "game/modules/view/europeanClubView/EuropeanClubChallengeManager.h"
 #include "game/modules/view/gamestar/GameStarManager.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/guide/GuideManager.h"
@@ -153,6 +155,8 @@ void GameManager::initGameManager(Game* game) {
         return TeamPlayerBreakManager::getBreakNeedCardsByTeamPlayer(&card);
     };
     playersTrainingManager = std::make_shared<PlayersTrainingManager>(*playerManager);
+    // A training that succeeds completes the training lesson.
+    playersTrainingManager->setGuideStep = [this](int group) { guideManager->setCurrentStep(group); };
     systemMessageManger = std::make_shared<SystemMessageManger>();
     rewardCenterManager = std::make_shared<RewardCenterManager>();
     friendManager = std::make_shared<FriendManager>();
@@ -163,6 +167,8 @@ void GameManager::initGameManager(Game* game) {
     gameStarManager = std::make_shared<GameStarManager>();
     operatingActivitiesManger = std::make_shared<OperatingActivitiesManger>();
     playerMarketManager = std::make_shared<PlayerMarketManager>(*playerManager);
+    kuaFuRanksManger = std::make_shared<KuaFuRanksManger>();
+    europeanClubChallengeManager = std::make_shared<EuropeanClubChallengeManager>();
     CareerWiring::wire(*this);
     MatchWiring::wire(*this);
     PlayerMarketView::connect(*this);
@@ -305,6 +311,8 @@ void GameManager::destroy() {
     if (friendManager) friendManager->destroy();
     if (legendManager) legendManager->destroy();
     if (pkManager) pkManager->destroy();
+    // A tower climb waiting for its next floor would start it over the login screen.
+    if (europeanClubChallengeManager) europeanClubChallengeManager->destroy();
     if (tipsManager) tipsManager->destroy();
     if (playersTrainingManager) playersTrainingManager->destroy();
     if (guideManager) guideManager->teardown();
@@ -327,6 +335,8 @@ void GameManager::shutdown() {
     RecordMerge::clear();
     if (timerManager) timerManager->stop();
     timerManager.reset();
+    europeanClubChallengeManager.reset();
+    kuaFuRanksManger.reset();
     playerMarketManager.reset();
     operatingActivitiesManger.reset();
     gameStarManager.reset();

@@ -17,6 +17,7 @@ class ConfigManager;
 class CursorManager;
 class DayRewardManager;
 class EquipManager;
+class EuropeanClubChallengeManager;
 class FlyManager;
 class FontManager;
 class FriendManager;
@@ -26,6 +27,7 @@ class GameStarManager;
 class InitManager;
 class GuideManager;
 class ItemManager;
+class KuaFuRanksManger;
 class LegendManager;
 class LineUpManager;
 class LoginManager;
@@ -114,6 +116,8 @@ public:
     std::shared_ptr<GameStarManager> gameStarManager;
     std::shared_ptr<OperatingActivitiesManger> operatingActivitiesManger;
     std::shared_ptr<PlayerMarketManager> playerMarketManager;
+    std::shared_ptr<KuaFuRanksManger> kuaFuRanksManger;
+    std::shared_ptr<EuropeanClubChallengeManager> europeanClubChallengeManager;
 
     GameEntry entry;
 

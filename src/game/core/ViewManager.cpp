@@ -4,15 +4,19 @@
 
 #include "game/core/BaseView.h"
 #include "game/core/Core.h"
+#include "game/core/Dialogs.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenHooks.h"
 #include "game/core/UIType.h"
 #include "game/events/EventDrive.h"
 #include "game/modules/view/activationcode/ActivationCodeView.h"
+#include "game/modules/view/alertWithTallo/AlertWithTallo.h"
+#include "game/modules/view/alertWithTallo/ShareFiveCircuitChengba.h"
 #include "game/modules/view/alertWithTallo/ShareNbCard.h"
 #include "game/modules/view/appointmentAward/AppointmentAward.h"
 #include "game/modules/view/charge/FirstChargeView.h"
+#include "game/modules/view/charge/IOSRechargeView.h"
 #include "game/modules/view/daysign/DaySignView.h"
 #include "game/modules/view/debug/Ceshi.h"
 #include "game/modules/view/debug/TestView.h"
@@ -76,6 +80,11 @@
 #include "platform/core/Log.h"
 
 namespace dugout {
+
+namespace {
+constexpr const char* kNotOpenYet = "此功能暂未开放";
+}
+
 ViewManager::ViewManager() {
     init();
 }
@@ -113,6 +122,8 @@ void ViewManager::init() {
         {UIType::SUBPOSTIONTIPSVIEW, [] { return std::make_shared<SubPostionTipsView>(); }},
         {UIType::ASSIST_VIEW, [] { return std::make_shared<AssistView>(); }},
         {UIType::SHARE_NB_CARD, [] { return std::make_shared<ShareNbCard>(); }},
+        {UIType::SHARE_FIVE_CIRCUIT_CHENG_BA, [] { return std::make_shared<ShareFiveCircuitChengba>(); }},
+        {UIType::ALERT_WITH_TALLO, [] { return std::make_shared<AlertWithTallo>(); }},
         {UIType::LEGEND_VIEW, [] { return std::make_shared<LegendView>(); }},
         {UIType::ECTYPE, [] { return std::make_shared<LegendFBListView>(); }},
         {UIType::GAME_STAR_MAIN, [] { return std::make_shared<GameStarMainView>(); }},
@@ -139,6 +150,7 @@ void ViewManager::init() {
         {UIType::SET_VIEW, [] { return std::make_shared<SetView>(); }},
         {UIType::RECHARGE_VIEW, [] { return std::make_shared<RechargeView>(); }},
         {UIType::FIRSTCHARGE_VIEW, [] { return std::make_shared<FirstChargeView>(); }},
+        {UIType::IOS_RECHARGE_VIEW, [] { return std::make_shared<IOSRechargeView>(); }},
         {UIType::BRIO_SHARE_SELECT, [] { return std::make_shared<ShareSelectView>(); }},
         {UIType::UPDATE_APP_VIEW, [] { return std::make_shared<UpdateAppView>(); }},
         {UIType::WEB_NOTICE_VIEW, [] { return std::make_shared<NoticeWebView>(); }},
@@ -158,6 +170,14 @@ std::vector<int> ViewManager::registeredIds() const {
     std::vector<int> ids;
     for (const auto& [id, factory] : viewClass) ids.push_back(id);
     return ids;
+}
+
+std::shared_ptr<BaseView> ViewManager::openBuiltView(int id, bool closeOther) {
+    if (!isRegistered(id)) {
+        Dialogs::showToast(kNotOpenYet);
+        return nullptr;
+    }
+    return openView(id, closeOther);
 }
 
 std::shared_ptr<BaseView> ViewManager::openView(int id, bool closeOther) {

@@ -27,6 +27,9 @@ public:
     // Opens the screen of `id` and returns it, or null when the feature gate refuses. With `closeOther`
     // the new screen replaces every other open screen once it is ready; without, it opens over them.
     std::shared_ptr<BaseView> openView(int id, bool closeOther = true);
+    // The same for a button whose screen the game may not have yet: such a screen is said not to be open
+    // yet, and nothing else changes (openView would put the main face in its place).
+    std::shared_ptr<BaseView> openBuiltView(int id, bool closeOther = true);
     // Closes the first open screen with that id.
     void closeView(int id);
     // Closes the screens that the screen now ready replaces. A dialog ready while a full screen opened

@@ -1,6 +1,7 @@
 #include "game/sdk/SimulatedPublisherExtension.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "game/sdk/HVSDK.h"
@@ -116,10 +117,18 @@ Value SimulatedPublisherExtension::call(std::string_view name, const Value& args
     } else if (n == "isSupprotIapPay") {
         return iapSupported;
     } else if (n == "iapPay") {
-        pay(Value::object({{"openId", args[1]},
+        // The store names its own transaction, unique across runs; the provider tells the pay server the
+        // account and the product.
+        const auto micros =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        pay(Value::object({{"orderId", "iap-" + std::to_string(micros) + "-" + std::to_string(++purchases_)},
+                           {"openId", args[1]},
+                           {"payItem", args[5]},
                            {"productId", args[6]},
                            {"quantity", args[11]},
                            {"zoneId", args[12]},
+                           {"varItem", args[13]},
                            {"channel", "iap"}}));
     } else if (n == "saveGoods") {
         // The pay server's order comes back as the goods' token; the provider confirms that order.

@@ -58,6 +58,7 @@ private:
     int progress_ = 0;
     bool downloading_ = false;
     int serial_ = 0;
+    int purchases_ = 0;
 };
 
 }  // namespace dugout

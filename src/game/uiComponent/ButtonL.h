@@ -47,9 +47,10 @@ public:
 
 protected:
     void onDispose() override;
+    // Sets up the listeners and the label; create() calls it, as must the create() of a subclass.
+    void init();
 
 private:
-    void init();
     void onTouch(Event& event);
     void layoutLabel();
     std::string initialText_;

@@ -11,8 +11,9 @@ namespace dugout {
 
 CodeModule::~CodeModule() {
     // The handle stays open: the module's code may still be on the stack of whoever called into it,
-    // and its static objects are torn down at exit.
-    if (fd_ >= 0) ::close(fd_);
+    // and its static objects are torn down at exit. So does its in-memory file: the loader knows the module
+    // by its /proc/self/fd path, and a later module given the same descriptor number would otherwise be
+    // handed this one's handle.
 }
 
 std::unique_ptr<CodeModule> CodeModule::load(std::span<const std::uint8_t> bytes, const std::string& name,

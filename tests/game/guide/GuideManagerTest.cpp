@@ -15,7 +15,9 @@
 #include "game/modules/view/guide/GuideCofObj.h"
 #include "game/modules/view/guide/OpenFunView.h"
 #include "game/modules/view/guide/layer/GuideLayer.h"
+#include "game/modules/view/pk/PKCenter.h"
 #include "game/modules/view/pk/PKLinks.h"
+#include "game/modules/view/pk/PKManager.h"
 #include "game/utils/LocalStorage.h"
 
 namespace dugout {
@@ -59,8 +61,10 @@ protected:
     int stepOn(int viewId) {
         gm.viewManager->curOpenViewId = viewId;
         guide().updateGuide(viewId);
-        return guide().guideLayer && guide().guideLayer->step() ? guide().guideLayer->step()->id : 0;
+        return shown();
     }
+    // The step the overlay shows, or 0 for none.
+    int shown() { return guide().guideLayer && guide().guideLayer->step() ? guide().guideLayer->step()->id : 0; }
 
     GameManager& gm = GameManager::getInstance();
     std::set<int> missing;
@@ -114,6 +118,21 @@ TEST_F(GuideManagerTest, TheMainFacesLessonWaitsUntilTheStartUpPopUpsAreGone) {
     EXPECT_EQ(stepOn(100), 0);
     gm.viewManager->closeView(UIType::APPOINTMENT_AWARD_VIEW);
     EXPECT_EQ(stepOn(100), 13);
+}
+
+TEST_F(GuideManagerTest, ALessonWaitsUnderAScreenOpenedOverItsOwnAndComesBackWhenThatCloses) {
+    for (int id : {UIType::MAIN_FACE, UIType::RENAME_VIEW})
+        gm.viewManager->registerView(id, [id] { return std::make_shared<BaseView>(id); });
+    // A grade whose face announces nothing.
+    start(2);
+    gm.viewManager->openView(UIType::MAIN_FACE, false);
+    EXPECT_EQ(stepOn(100), 3);
+    // The rename screen, ready over the face, has no lesson of its own: the overlay goes.
+    gm.viewManager->openView(UIType::RENAME_VIEW, false);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(stepOn(100), 0) << "the face's lesson, asked for again, would hold the rename screen's buttons";
+    gm.viewManager->closeView(UIType::RENAME_VIEW);
+    EXPECT_EQ(shown(), 3) << "back once nothing stands over the face";
 }
 
 TEST_F(GuideManagerTest, ProgressIsKeptPerTeamNameAndTheFriendlyLessonComesBack) {
@@ -225,6 +244,42 @@ TEST_F(GuideManagerTest, InMatchHintsShowOncePerTeam) {
     EXPECT_FALSE(links.startDefendGuide());
     EXPECT_FALSE(guide().startJumpGuide());
     EXPECT_TRUE(guide().startShootGuide());
+}
+
+TEST_F(GuideManagerTest, AScreenOpeningOverAHintThatHoldsTheMatchLetsTheMatchGoOn) {
+    gm.pkManager = std::make_shared<PKManager>();
+    gm.pkManager->pkCenter = std::make_shared<PKCenter>(*gm.pkManager);
+    auto& match = *gm.pkManager->pkCenter;
+    start(1);
+    auto& links = PKLinks::get();
+    // The skip hint, its text and then its frame round the skip button; the speed-up hint; and, for
+    // contrast, the defend hint, whose match waits for the action button that stays on show.
+    for (int hint : {GuideCofObj::GUIDE_JUMP, GuideCofObj::GUIDE_JUMP + 1, GuideCofObj::GUIDE_ADDSPEED, 2002}) {
+        SCOPED_TRACE(hint);
+        match.stopOrPlay(true, true);
+        if (hint == 2002) {
+            links.startDefendGuide();
+            gm.viewManager->curOpenViewId = 108;
+            guide().nextGuide(GuideCofObj::GUIDE_DEFEND);
+        } else if (hint == GuideCofObj::GUIDE_ADDSPEED) {
+            links.startAddspeedGuide();
+        } else {
+            GuideManager::COMPLETE_GUIDE.clear();
+            links.startJumpGuide();
+            gm.viewManager->curOpenViewId = 108;
+            if (hint != GuideCofObj::GUIDE_JUMP) guide().nextGuide(GuideCofObj::GUIDE_JUMP);
+        }
+        ASSERT_EQ(guide().guideLayer->step()->id, hint);
+        guide().destroy();
+        EXPECT_EQ(guide().guideLayer->step(), nullptr);
+        EXPECT_EQ(match.paused(), hint == 2002);
+        EXPECT_FALSE(links.isPkGuideing(GuideManager::PK_GUIDE_ADDSPEED));
+    }
+    // Once the hint has gone its own way, a later screen leaves a pause of the match's own alone.
+    match.stopOrPlay(true, true);
+    guide().destroy();
+    EXPECT_TRUE(match.paused());
+    gm.pkManager.reset();
 }
 
 TEST_F(GuideManagerTest, AboveTheLastGradeTheTutorialEnds) {

@@ -28,6 +28,7 @@
 #include "game/modules/view/login/RexFilm.h"
 #include "game/modules/view/login/ShadowAnimation.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/imgTobren/ImageL.h"
 #include "game/utils/StringUtil.h"
 #include "platform/anim/Juggler.h"
 #include "platform/app/App.h"
@@ -277,20 +278,20 @@ TEST_F(TutorialScreens, AnAnnouncementShowsTheFeatureAndPagesItsTexts) {
 
 TEST_F(TutorialScreens, TheGameGuideListsTheEntriesOfTheGradeAndOpensThemThroughTheGate) {
     load({"gameguid", "viewBg10Resource"});
-    auto entry = [](int id, int type, int openlv, const char* title, const char* desc, int viewid) {
+    auto entry = [](int id, int type, int openlv, const char* icon, const char* title, const char* desc, int viewid) {
         return Value::object({{"id", id},
                               {"type", type},
                               {"openlv", openlv},
-                              {"icon", "item_p_" + std::to_string(id)},
+                              {"icon", icon},
                               {"title", title},
                               {"desc", desc},
                               {"viewid", viewid}});
     };
     Value entries = Value::array();
-    entries.push(entry(1, 1, 1, "比赛入门", "从第一场联赛开始，一步步赢得冠军", 103));
-    entries.push(entry(23, 1, 2, "世界巡回", "去世界各地挑战强队，赢取声望", 129));
-    entries.push(entry(5, 1, 9, "活动中心", "参加活动领取奖励", 139));
-    entries.push(entry(27, 2, 1, "分解球员", "把多余的球员分解成碎片", 160));
+    entries.push(entry(1, 1, 1, "guide_task", "比赛入门", "从第一场联赛开始，一步步赢得冠军", 103));
+    entries.push(entry(23, 1, 2, "guide_circuit", "世界巡回", "去世界各地挑战强队，赢取声望", 129));
+    entries.push(entry(5, 1, 9, "guide_legend", "活动中心", "参加活动领取奖励", 139));
+    entries.push(entry(27, 2, 1, "guide_decompose", "分解球员", "把多余的球员分解成碎片", 160));
     Value rows = Value::array();
     rows.push(Value::object({{"id", 2000}, {"value", json::write(entries)}}));
     ConfigCofObj::recevie(rows);
@@ -300,6 +301,15 @@ TEST_F(TutorialScreens, TheGameGuideListsTheEntriesOfTheGradeAndOpensThemThrough
     auto view = openScreen<GameGuidView>();
     EXPECT_EQ(view->selectedTab(), 1);
     EXPECT_EQ(view->rowCount(), 2u);
+    // Each listed entry shows the icon its entry names.
+    int icons = 0;
+    for (int i = 0; i < 100 && icons < 2; ++i) {
+        wait(0.02);
+        icons = 0;
+        for (auto& img : ImageL::images())
+            if (img->url().find("guide_") != std::string::npos && img->width() == 72) ++icons;
+    }
+    EXPECT_EQ(icons, 2);
     shoot("1045");
     // Entry 23's screen is still closed at grade 3: the tab is set, the gate explains, nothing opens.
     auto listed = GameGuidView::entriesFor(ConfigCofObj::getGameGuid(), 1, 3);

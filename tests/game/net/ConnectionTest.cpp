@@ -216,6 +216,27 @@ TEST_F(Connection, ANewConnectionLeavesNoCallOfTheOldOneHoldingTheOverlay) {
     EXPECT_FALSE(ui->waitShown) << "the answer on the new connection takes the overlay down";
 }
 
+TEST_F(Connection, AServerOfTheOtherTypePickedWhileConnectedTakesEffectWithTheNextConnection) {
+    start(1);
+    connect();
+    // The server screen sets the type of a binary server while the line connection still stands.
+    sm().messageType = ServiceManager::MESSAGE_TYPE_AMF;
+    EXPECT_FALSE(NetManager::connectedToChosenServer()) << "the login must connect again, in the new type";
+    Value teams;
+    NetManager::teamService->getTeams(Reply::unowned([&](const Value& m) { teams = m; }));
+    deliver(reply(request(), Value::object({{"list", Value::array()}})), [&] { return !teams.isNull(); });
+    EXPECT_TRUE(sm().connected()) << "the live connection reads its own type";
+    EXPECT_TRUE(ui->alerts.empty());
+
+    type = 2;
+    connect();
+    EXPECT_TRUE(NetManager::connectedToChosenServer());
+    Value version;
+    NetManager::teamService->getVersion(Reply::unowned([&](const Value& m) { version = m; }));
+    deliver(reply(request(), Value::object({{"version", "1.2"}})), [&] { return !version.isNull(); });
+    EXPECT_EQ(version["rsp"]["version"].asString(), "1.2");
+}
+
 TEST_F(Connection, ACallWhileDisconnectedSendsNothingAndEndsTheSession) {
     start(1);
     std::int64_t before = sm().nextRequestNumber();

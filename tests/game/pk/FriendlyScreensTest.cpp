@@ -14,6 +14,7 @@
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/LanguageCofObj.h"
 #include "game/manager/CircuitManager.h"
@@ -23,6 +24,8 @@
 #include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/Friend.h"
 #include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/alertWithTallo/AlertWithTallo.h"
+#include "game/modules/view/alertWithTallo/ShareFiveCircuitChengba.h"
 #include "game/modules/view/friendly/CountDownPanel.h"
 #include "game/modules/view/friendly/FriendlyChallengeItem.h"
 #include "game/modules/view/friendly/FriendlyChallengeList.h"
@@ -35,12 +38,17 @@
 #include "game/modules/view/pkfriend/PKFriendView.h"
 #include "game/modules/view/pkover/PKoverview.h"
 #include "game/modules/view/pkover/fanpai/FanpaiView.h"
+#include "game/modules/view/wordCircuit/NewWordCircuitItem.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
+#include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/Scale3ButtonL.h"
 #include "pk/MatchFixture.h"
 #include "platform/app/App.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/data/Json.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Image.h"
+#include "platform/text/TextField.h"
 
 namespace dugout {
 namespace {
@@ -454,6 +462,86 @@ TEST_F(FriendlyScreens, ATowerWinInAutomaticPlayOffersTheCancelButton) {
     EXPECT_FALSE(autoOn);
     EXPECT_FALSE(lost->cancelBtn());
     lost->close();
+}
+
+// A won match that completes a league's third crown offers its conquest once the stars have landed; the
+// prompt shows the league held in full and lets the conquest rest when closed. The offer to tell a beaten
+// friend shows the match's message, reuses an open box, and only calls back.
+TEST_F(FriendlyScreens, TheConqueredLeaguesPromptAndTheShareOfferShowTheirParts) {
+    auto& gm = GameManager::getInstance();
+    auto views = std::make_shared<ViewManager>();
+    views->registerView(UIType::SHARE_FIVE_CIRCUIT_CHENG_BA,
+                        [] { return std::make_shared<ShareFiveCircuitChengba>(); });
+    views->registerView(UIType::ALERT_WITH_TALLO, [] { return std::make_shared<AlertWithTallo>(); });
+    gm.viewManager = views;
+    gm.circuitManager = std::make_shared<CircuitManager>();
+    const auto savedCircuits = Circuit::circuitData;
+    auto current = std::make_shared<Circuit>();
+    current->circuitId = 25;
+    current->circuitType = 2;
+    Circuit::circuitData = {{25, current}};
+    gm.playerManager->teamStat->circuitSchedule = 25;
+    gm.circuitManager->showShareType = 2;
+    auto shown = [&](int id) -> std::shared_ptr<BaseView> {
+        auto v = views->getView(id);
+        for (int i = 0; i < 200 && v && !v->isInit; ++i) app->step(0.02);
+        if (v && !v->parent()) app->root().addChild(v);
+        return v && v->isInit ? v : nullptr;
+    };
+
+    auto result = openResult(*app, R"({"gameType": 1, "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9001,
+        "score": 3, "dropReward": {"exp": 40, "fp": 900}}, "awayTeam": {"teamName": "北港水手", "teamLogo": 9003,
+        "score": 0}})");
+    wait(0.5);
+    EXPECT_FALSE(views->isOpenView(UIType::SHARE_FIVE_CIRCUIT_CHENG_BA)) << "not before the stars";
+    for (int i = 0; i < 100 && !views->isOpenView(UIType::SHARE_FIVE_CIRCUIT_CHENG_BA); ++i) wait(0.1);
+    auto prompt = std::dynamic_pointer_cast<ShareFiveCircuitChengba>(shown(UIType::SHARE_FIVE_CIRCUIT_CHENG_BA));
+    ASSERT_TRUE(prompt) << "the conquest after the stars";
+    EXPECT_EQ(prompt->circuitId(), 2);
+    EXPECT_EQ(ShareFiveCircuitChengba::fullStars(2), 54);
+    EXPECT_EQ(ShareFiveCircuitChengba::fullStars(1), 60);
+    ASSERT_TRUE(prompt->leagueButton());
+    EXPECT_FALSE(prompt->leagueButton()->isLocked());
+    EXPECT_FALSE(prompt->leagueButton()->hasReward()) << "no reward mark on the share picture";
+    EXPECT_EQ(prompt->titleText()->text(), LanguageBag::getWords(50002110, {Value(CircuitMapItem::circuitName(2))}));
+    EXPECT_TRUE(prompt->shareButton()->visible());
+    shoot("615");
+    views->closeView(UIType::SHARE_FIVE_CIRCUIT_CHENG_BA);
+    EXPECT_EQ(gm.circuitManager->showShareType, 0) << "offered once";
+    result->close();
+    ShareFiveCircuitChengba::show(6);
+    EXPECT_FALSE(views->isOpenView(UIType::SHARE_FIVE_CIRCUIT_CHENG_BA)) << "only the five leagues";
+    views->openView(UIType::SHARE_FIVE_CIRCUIT_CHENG_BA, false);
+    auto byId = std::dynamic_pointer_cast<ShareFiveCircuitChengba>(shown(UIType::SHARE_FIVE_CIRCUIT_CHENG_BA));
+    ASSERT_TRUE(byId);
+    EXPECT_EQ(byId->circuitId(), 1) << "opened by its id alone, the first league";
+    views->closeView(UIType::SHARE_FIVE_CIRCUIT_CHENG_BA);
+
+    int shares = 0, others = 0;
+    AlertWithTallo::show(
+        "第一条", [&] { ++shares; }, [&] { ++others; });
+    AlertWithTallo::show(
+        LanguageBag::getWords(104500, {Value(1200)}), [&] { ++shares; }, [&] { ++others; });
+    auto offer = std::dynamic_pointer_cast<AlertWithTallo>(shown(UIType::ALERT_WITH_TALLO));
+    ASSERT_TRUE(offer);
+    wait(0.4);
+    EXPECT_EQ(offer->message()->text(), LanguageBag::getWords(104500, {Value(1200)})) << "the open box, refilled";
+    ASSERT_TRUE(offer->shareButton()->visible());
+    ASSERT_TRUE(offer->serviceIcon()->visible());
+    shoot("611");
+    offer->shareButton()->clickFun(Value());
+    offer->otherButton()->clickFun(0);
+    EXPECT_EQ(shares, 1);
+    EXPECT_EQ(others, 1);
+    EXPECT_TRUE(views->isOpenView(UIType::ALERT_WITH_TALLO)) << "the box stays until a screen replaces it";
+    AlertWithTallo::show("没有回调", nullptr, nullptr);
+    offer->otherButton()->clickFun(0);
+    EXPECT_FALSE(views->isOpenView(UIType::ALERT_WITH_TALLO)) << "a button without its answer closes the box";
+
+    views->destroy();
+    gm.viewManager.reset();
+    gm.circuitManager.reset();
+    Circuit::circuitData = savedCircuits;
 }
 
 // The flip's faces of equipment and player gifts come from the tables; a gift they lack shows no face.

@@ -33,6 +33,7 @@
 #include "pk/MatchFixture.h"
 #include "platform/app/App.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/core/Log.h"
 #include "platform/data/Json.h"
 #include "platform/display/Bitmap.h"
 #include "soccerengine/main/SoccerBall.h"
@@ -208,6 +209,25 @@ TEST_F(MatchScreens, KickOffOpenPlayShotCornerAndGoal) {
     cards = 0;
     count(*view);
     EXPECT_EQ(cards, 0);
+}
+
+TEST_F(MatchScreens, AGoalCelebratedAfterTheMatchScreenClosedMakesNoCards) {
+    auto fixture = PKLinks::get();
+    PKLinks::connect();
+    auto goalEffect = PKLinks::get().playCardEffect;
+    PKLinks::get() = fixture;
+    // No match screen is open, nor its card art loaded: the celebration plays on the layer above.
+    std::vector<std::string> missing;
+    log::setMissingHandler([&](std::string_view, std::string_view name) { missing.emplace_back(name); });
+    auto card = std::make_shared<DataModules::TeamPlayer>();
+    card->storedName = "射手";
+    bool ended = false;
+    goalEffect("scoreeff", 2, card, [&] { ended = true; });
+    wait(2.5);
+    log::setMissingHandler(nullptr);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(missing, std::vector<std::string>{});
+    EXPECT_EQ(top->numChildren(), 0);
 }
 
 TEST_F(MatchScreens, PrologueShowsBothLineupsThenOpensTheMatch) {

@@ -115,6 +115,37 @@ TEST_F(MatchTest, AWonFriendMatchSaysWhatItEarned) {
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0], LanguageBag::getWords(104501));
     EXPECT_EQ(opened.back(), 610);
+
+    // Against a friend on the messaging service the offer to tell him comes instead. Its share has the
+    // server tell that friend, and the friendly matches come back with the reply; its other button at once.
+    manager->routes.isBrioFriend = [](int teamId) { return teamId == 200; };
+    std::string offered;
+    std::function<void()> share, other, replied;
+    manager->routes.shareAlert = [&](const std::string& text, std::function<void()> s, std::function<void()> o) {
+        offered = text;
+        share = std::move(s);
+        other = std::move(o);
+    };
+    std::vector<int> told;
+    manager->routes.shareBrio = [&](int friendId, std::function<void()> done) {
+        told.push_back(friendId);
+        replied = std::move(done);
+    };
+    manager->pkMain = PKMain::getData(test::matchJson(4));
+    manager->updatePKResult(resultReply(2, 1, 300));
+    manager->quitPK();
+    EXPECT_EQ(alerts.size(), 1u) << "no plain message box";
+    EXPECT_EQ(offered, LanguageBag::getWords(104500, {Value(300)}));
+    ASSERT_TRUE(share && other);
+    opened.clear();
+    share();
+    EXPECT_EQ(told, std::vector<int>{200});
+    EXPECT_TRUE(opened.empty()) << "the box waits for the server";
+    ASSERT_TRUE(replied);
+    replied();
+    EXPECT_EQ(opened, std::vector<int>{610});
+    other();
+    EXPECT_EQ(opened, (std::vector<int>{610, 610}));
 }
 
 TEST_F(MatchTest, ARefusedOrEmptyResultToastsAndGoesBack) {

@@ -83,7 +83,7 @@ protected:
         for (const auto& item : view.list().getItemList()) {
             auto* cell = dynamic_cast<TrainingListCell*>(item.get());
             if (cell && cell->teamPlayer() && cell->teamPlayer()->id == cardId) {
-                view.onCardTap(*cell);
+                tapObject(*cell);
                 return;
             }
         }

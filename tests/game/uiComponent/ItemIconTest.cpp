@@ -109,5 +109,33 @@ TEST_F(ItemIcons, PortraitsAndSlotsLeaveOutWhatTheCatalogueLacks) {
     PlayerCofObj::dataHash.erase(990001);
 }
 
+TEST_F(ItemIcons, APieceStandsInTheMiddleOfItsSlotWhateverThePicturesSize) {
+    loadAtlas("newPlayerInfos");
+    loadAtlas("equipBaseSource");
+    // The body slots of a card's page and the bag's cells, each with a picture smaller and larger than usual.
+    const struct {
+        const char* bg;
+        double scale;
+    } slots[] = {{"equip_null_big_bg", 0.9}, {"equip_null_bg", 0.7}};
+    for (const auto& s : slots) {
+        for (const char* picture : {"equipPageArrowL", "equip_big_bg"}) {
+            auto grid = EquipGrid::create(UiFactory::texture(s.bg), s.scale, "gridDeactiveIcon");
+            Equipment boots;
+            boots.category = ItemData::CATEGORY_EQUIP;
+            boots.type = 4;
+            grid->setItemData(boots);
+            ASSERT_TRUE(UiFactory::texture(picture)) << picture;
+            grid->item().icon().updateTexture(UiFactory::texture(picture));
+            const Rectangle slot = grid->childAt(0)->bounds(grid.get());
+            const Rectangle icon = grid->item().icon().bounds(grid.get());
+            SCOPED_TRACE(std::string(s.bg) + " " + picture);
+            EXPECT_NEAR(icon.width, BaseItem::ICON_SIZE * s.scale, 0.01);
+            EXPECT_NEAR(icon.x + icon.width / 2, slot.x + slot.width / 2, slot.width * 0.05);
+            EXPECT_NEAR(icon.y + icon.height / 2, slot.y + slot.height / 2, slot.height * 0.05);
+            grid->dispose();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dugout

@@ -86,7 +86,16 @@ void ImageL::updateTexture(const std::shared_ptr<Texture>& t, bool clearLastText
     }
     if (!t) return;
     Image::setTexture(t);
-    setSize(t->width() * cropW_, t->height() * cropH_);
+    if (shownW_ > 0 && shownH_ > 0)
+        setSize(shownW_, shownH_);
+    else
+        setSize(t->width() * cropW_, t->height() * cropH_);
+}
+
+void ImageL::setShownSize(double width, double height) {
+    shownW_ = width;
+    shownH_ = height;
+    if (auto t = texture()) updateTexture(t);
 }
 
 void ImageL::dropUse() {

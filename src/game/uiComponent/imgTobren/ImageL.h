@@ -26,6 +26,9 @@ public:
     void updateTextureByUrl(const std::string& path);
     void updateTexture(const std::shared_ptr<Texture>& t, bool clearLastTexture = false);
     void clear();
+    // Shows every texture it is given at this size, whatever the texture's own; 0 by 0 returns to the
+    // texture's size (after the crop).
+    void setShownSize(double width, double height);
     // Refused: a URL image takes its textures only through updateTexture.
     void setTexture(std::shared_ptr<Texture> texture);
 
@@ -37,6 +40,7 @@ private:
     void dropUse();
     std::string url_;
     double cropW_ = 1, cropH_ = 1;
+    double shownW_ = 0, shownH_ = 0;
 };
 
 class ImageLAssets {

@@ -10,6 +10,7 @@
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
+#include "platform/display/Texture.h"
 
 namespace dugout {
 
@@ -50,12 +51,15 @@ void ShareNbCard::initView() {
     name_ = UiFactory::creatTextField(this, kBgX + 20, kBgY + 350, kBgW - 40, 64, "", 48, 0xFFFFFF, true, "center");
     for (auto* t : {title_.get(), name_.get()}) t->setWordWrap(false);
 
-    const double closeX = kBgX + 30, rowY = kBgY + kBgH - 110;
+    // The two buttons side by side, centred on the picture.
+    auto shareFace = UiFactory::texture("gamesharebtn_2");
+    const double shareW = shareFace ? shareFace->width() : 0;
+    const double closeX = kBgX + (kBgW - 330 - 10 - shareW) / 2, rowY = kBgY + kBgH - 110;
     auto close =
         UiFactory::creatScale3Button(this, closeX, rowY, "buttonImg1", Callback<int>(this, &ShareNbCard::onButton), 330,
                                      LanguageBag::getWords(kClose), kCloseId, 0x1B2F52);
     close->setName("shareNbCard.close");
-    share_ = UiFactory::creatButton(this, closeX + 330 + 10, rowY, UiFactory::texture("gamesharebtn_2"),
+    share_ = UiFactory::creatButton(this, closeX + 330 + 10, rowY, shareFace,
                                     Callback<const Value&>::bind(this, [this](const Value&) { onButton(kShareId); }));
     share_->setName("shareNbCard.share");
     const bool sharing = share && (!canShare || canShare());

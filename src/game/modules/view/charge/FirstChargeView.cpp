@@ -1,15 +1,14 @@
 #include "game/modules/view/charge/FirstChargeView.h"
 
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
-#include "game/gameConfigData/VipCofData.h"
-#include "game/manager/PlayerManager.h"
+#include "game/modules/view/charge/NextVipLine.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/sdk/SDKManger.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
-#include "game/utils/StringUtil.h"
 #include "platform/display/Image.h"
 #include "platform/text/TextField.h"
 
@@ -17,12 +16,7 @@ namespace dugout {
 
 namespace {
 
-constexpr int kVipView = 1004;
-constexpr const char* kTopVip = "你已达到贵族5级";
-// The run of blanks after the first word keeps the place of the coupon icon.
-constexpr const char* kLead = "在充值";
-constexpr const char* kNextVip = "在充值             {0} 可获得 贵族{1} 特权";
-constexpr double kLineY = 478, kLineSize = 24;
+constexpr double kLineY = 478;
 
 }  // namespace
 
@@ -30,11 +24,6 @@ FirstChargeView::FirstChargeView() : BaseView(UIType::FIRSTCHARGE_VIEW) {
     setName("firstCharge");
     addAtlas("FirstChargeResource");
     isDestroyAts = true;
-}
-
-std::string FirstChargeView::nextVipLine(int vip, int chargeTotal) {
-    if (vip >= VipCofData::MAX_LEVEL) return kTopVip;
-    return StringUtil::format(kNextVip, {Value(VipCofData::getNextLevelMoney(vip, chargeTotal)), Value(vip + 1)});
 }
 
 void FirstChargeView::initView() {
@@ -50,9 +39,9 @@ void FirstChargeView::initView() {
     UiFactory::creatTextField(this, offerX + 180, offerY + 140, 420, 60, "即享双倍点券返还", 40, 0xFFD34D, true);
     UiFactory::creatTextField(this, offerX + 180, offerY + 210, 420, 40, "更有贵族特权等你来拿", 26, 0xE8DDFF);
 
-    addNextVipLine();
+    NextVipLine::add(*this, kLineY);
 
-    UiFactory::creatButton(this, 20, 540, UiFactory::texture("funBtn_main"),
+    UiFactory::creatButton(this, Core::leftEdge(20), 540, UiFactory::texture("funBtn_main"),
                            ButtonL::Click::bind(this,
                                                 [this](const Value&) {
                                                     if (gm.viewManager) gm.viewManager->openView(UIType::MAIN_FACE);
@@ -67,7 +56,7 @@ void FirstChargeView::initView() {
     UiFactory::creatButton(this, 1136 / 2 + 20, 540, UiFactory::texture("firstchargeImg2"),
                            ButtonL::Click::bind(this,
                                                 [this](const Value&) {
-                                                    if (gm.viewManager) gm.viewManager->openView(kVipView);
+                                                    if (gm.viewManager) gm.viewManager->openBuiltView(UIType::VIP_VIEW);
                                                 }))
         ->setName("vip");
 
@@ -75,25 +64,6 @@ void FirstChargeView::initView() {
     bar->setPosition(0, 0);
     addChild(bar);
     bar->update();
-}
-
-void FirstChargeView::addNextVipLine() {
-    int vip = 0, chargeTotal = 0;
-    if (gm.playerManager && gm.playerManager->team) {
-        vip = gm.playerManager->team->vip;
-        chargeTotal = gm.playerManager->team->chargeTotal;
-    }
-    auto line = UiFactory::creatTextField(this, 0, kLineY, 1136, 40, nextVipLine(vip, chargeTotal), kLineSize, 0xFFFFFF,
-                                          true, "center");
-    line->setName("nextVip");
-    if (vip >= VipCofData::MAX_LEVEL) return;
-    // The icon stands in the blanks after the first word, wherever the centred line begins.
-    auto lead = UiFactory::creatTextField(this, 0, 0, 200, 40, kLead, kLineSize, 0xFFFFFF, true);
-    double leadWidth = lead->textWidth();
-    lead->removeFromParent();
-    double lineLeft = (1136 - line->textWidth()) / 2;
-    UiFactory::creatImage(this, lineLeft + leadWidth + 8, kLineY + 4, UiFactory::texture("mainmoneyicon"), false, 32,
-                          32);
 }
 
 }  // namespace dugout

@@ -2,8 +2,6 @@
 // edition's payment, the way to the VIP screen and back to the main face, and how far the next VIP level is.
 #pragma once
 
-#include <string>
-
 #include "game/core/BaseView.h"
 
 namespace dugout {
@@ -12,14 +10,8 @@ class FirstChargeView : public BaseView {
 public:
     FirstChargeView();
 
-    // The line under the offer for a club of this VIP level and total recharge.
-    static std::string nextVipLine(int vip, int chargeTotal);
-
 protected:
     void initView() override;
-
-private:
-    void addNextVipLine();
 };
 
 }  // namespace dugout

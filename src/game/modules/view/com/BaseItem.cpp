@@ -21,6 +21,7 @@ std::shared_ptr<BaseItem> BaseItem::create(bool touch) {
 
 void BaseItem::init() {
     icon_ = ImageL::getInstance("", 0.1, 0.9, 0.9, 0.1, true);
+    icon_->setShownSize(ICON_SIZE, ICON_SIZE);
     addChild(icon_);
     count_ = UiFactory::creatTextField(this, 0, 80, 100, 25, "", 24, 0x000000, true, "right");
     count_->setVisible(false);

@@ -15,6 +15,10 @@ namespace dugout {
 
 class BaseItem : public BaseSprint {
 public:
+    // The icon's side in the item's own pixels, whatever the picture's size: the count at its foot and the
+    // slots that hold an item are laid out for it.
+    static constexpr double ICON_SIZE = 100;
+
     static std::shared_ptr<BaseItem> create(bool touch = true);
 
     // The icon's file name for an item record.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -61,7 +62,7 @@ void DaySignView::initView() {
         auto take = UiFactory::creatButton(this, (1136 - 260) / 2.0, 552, UiFactory::texture("daygetbtn"), leave);
         take->setName("take");
     } else {
-        auto back = UiFactory::creatButton(this, 30, 552, UiFactory::texture("funBtn_back"), leave);
+        auto back = UiFactory::creatButton(this, Core::leftEdge(30), 552, UiFactory::texture("funBtn_back"), leave);
         back->setName("back");
         auto taken = UiFactory::creatButton(this, (1136 - 260) / 2.0, 552, UiFactory::texture("daygetoverbtn"), {});
         taken->setName("taken");

@@ -1,5 +1,6 @@
 #include "game/modules/view/giftcenter/GiftCenterView.h"
 
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -46,7 +47,7 @@ void GiftCenterView::initView() {
     list_->addClickItemHandler(Callback<ListPoolItem&>(this, &GiftCenterView::onRow));
     addChild(list_);
 
-    auto back = UiFactory::creatButton(this, 30, 548, UiFactory::texture("funBtn_back"),
+    auto back = UiFactory::creatButton(this, Core::leftEdge(30), 548, UiFactory::texture("funBtn_back"),
                                        Callback<const Value&>::bind(this, [this](const Value&) {
                                            if (gm.viewManager) gm.viewManager->openView(UIType::MAIN_FACE);
                                        }));

@@ -6,7 +6,6 @@
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenHooks.h"
-#include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/view/guide/GuideCofObj.h"
@@ -162,14 +161,15 @@ bool GuideManager::leadsNowhere(const GuideCofData& step) const {
 
 void GuideManager::updateGuide(int viewId) {
     if (!isStartGuide || isOpenFun || announcing() || viewId == kLiveMatch) return;
-    // A lesson on the main face waits while a start-up pop-up stands over it, or its mask would hold the
-    // pop-up's buttons; the pop-ups' chain asks again when it ends.
-    if (viewId == kMainFace && gm.viewManager) {
-        for (int popup :
-             {UIType::APPOINTMENT_AWARD_VIEW, UIType::WEEK_PACK_CENTER, UIType::ASSIST_VIEW, UIType::SHARE_NB_CARD}) {
-            if (gm.viewManager->isOpenView(popup)) return;
-        }
+    // A lesson waits while another screen stands over its own (a start-up pop-up, a dialog, a screen still
+    // loading): its mask would hold that screen's buttons while its target lies under it. It comes back when
+    // the last of them closes.
+    if (coveredByAnother(viewId)) {
+        heldBack_ = viewId;
+        if (curGuideData && curGuideData->viewId == viewId) clearOverlay();
+        return;
     }
+    heldBack_ = 0;
     curGuideData.reset();
     for (const auto& [id, step] : GuideCofObj::dataHash) {
         if (id >= kFirstMatchStep) break;
@@ -227,8 +227,24 @@ void GuideManager::setCurrentStep(int value, bool destroy) {
     if (destroy) clearOverlay();
 }
 
+// The screens opened after `viewId`'s and still open stand over it, or soon will; all of them do when it is
+// not open itself.
+bool GuideManager::coveredByAnother(int viewId) const {
+    if (!gm.viewManager) return false;
+    const auto& open = gm.viewManager->openScreens();
+    auto it = std::find_if(open.begin(), open.end(), [&](const auto& v) { return v->viewId == viewId; });
+    it = it == open.end() ? open.begin() : std::next(it);
+    return std::any_of(it, open.end(), [&](const auto& v) { return v->openState && v->viewId != viewId; });
+}
+
 void GuideManager::closeView(int viewId) {
-    if (!isStartGuide || !curGuideData || curGuideData->viewId != viewId) return;
+    if (!isStartGuide) return;
+    if (heldBack_ != 0 && heldBack_ != viewId && gm.viewManager && gm.viewManager->isOpenView(heldBack_) &&
+        !coveredByAnother(heldBack_)) {
+        updateGuide(heldBack_);
+        return;
+    }
+    if (!curGuideData || curGuideData->viewId != viewId) return;
     destroy();
 }
 
@@ -238,8 +254,19 @@ void GuideManager::clearOverlay() {
 
 void GuideManager::destroy() {
     if (!isStartGuide) return;
+    releaseHeldMatch();
     clearOverlay();
     if (announcing()) closeAnnouncement(true);
+}
+
+// The speed-up and skip hints hold the match still until they are answered. A screen that opens over the
+// match takes the hint away, and with it the only way the match would go on: the match goes on at once.
+void GuideManager::releaseHeldMatch() {
+    if (!guideLayer || !guideLayer->step()) return;
+    const int id = guideLayer->step()->id;
+    if (id != GuideCofObj::GUIDE_ADDSPEED && id != GuideCofObj::GUIDE_JUMP && id != GuideCofObj::GUIDE_JUMP + 1) return;
+    if (currentGuidePkType == PK_GUIDE_ADDSPEED) currentGuidePkType = PK_GUIDE_NONE;
+    if (gm.pkManager && gm.pkManager->pkCenter) gm.pkManager->pkCenter->cancelAddspeedAndJumpGuide();
 }
 
 void GuideManager::teardown() {

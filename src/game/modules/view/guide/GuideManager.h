@@ -50,7 +50,8 @@ public:
     void nextGuide(int guideId);
     // Marks a group done (and saves), clearing the overlay when asked.
     void setCurrentStep(int value, bool destroy = false);
-    // A screen has closed: the overlay goes with it when its step was that screen's.
+    // A screen has closed: the overlay goes with it when its step was that screen's, and a lesson held back
+    // under it comes back once nothing else stands over its screen.
     void closeView(int viewId);
     // Before any screen opens: clears the overlay and closes an announcement, which looks for the next.
     void destroy() override;
@@ -77,12 +78,16 @@ private:
     std::string teamName() const;
     bool announcing() const;
     bool leadsNowhere(const GuideCofData& step) const;
+    bool coveredByAnother(int viewId) const;
     void clearOverlay();
+    void releaseHeldMatch();
     void closeAnnouncement(bool nextPass);
     void show(const std::shared_ptr<GuideCofData>& step);
     void complete(int group);
     bool startPkGuide(int stepId, int group, int type);
     void onAnnouncementClosed();
+    // The screen whose lesson waits for the screens over it to close; 0 for none.
+    int heldBack_ = 0;
 };
 
 }  // namespace dugout

@@ -1,5 +1,6 @@
 #include "game/modules/view/lineup/ChangLineUpView.h"
 
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -34,6 +35,7 @@ constexpr double kCardX[3] = {70, 403, 736};
 }  // namespace
 
 void ChangLineUpItem::build() {
+    // The card ends where the bottom bar begins, clear of the back and home buttons.
     UiFactory::creatImage(this, 0, 0, LineupArt::texture("changLineupCard"));
     name_ =
         UiFactory::creatTextField(this, 0, 18, 330, 40, LanguageBag::getLineUpStr(type), 32, 0xFFE27A, true, "center");
@@ -45,15 +47,15 @@ void ChangLineUpItem::build() {
     UiFactory::creatImage(this, 240, 110, LineupArt::texture("changLineupLv"));
     level_ = UiFactory::creatTextField(this, 240, 150, 80, 50, "1", 40, 0xFFD34D, true, "center");
     level_->setName("chang." + std::to_string(type) + ".level");
-    UiFactory::creatTextField(this, 24, 344, 200, 30, LanguageBag::getWords(kNeedLabel), 22, 0xCFE0FF);
-    need_ = UiFactory::creatTextField(this, 200, 342, 110, 32, "", 24, 0xFFD34D, true, "right");
-    UiFactory::creatTextField(this, 24, 378, 200, 30, LanguageBag::getWords(kHaveLabel), 22, 0xCFE0FF);
-    cur_ = UiFactory::creatTextField(this, 200, 376, 110, 32, "", 24, 0xFFFFFF, true, "right");
+    UiFactory::creatTextField(this, 24, 340, 200, 30, LanguageBag::getWords(kNeedLabel), 22, 0xCFE0FF);
+    need_ = UiFactory::creatTextField(this, 200, 338, 110, 32, "", 24, 0xFFD34D, true, "right");
+    UiFactory::creatTextField(this, 24, 370, 200, 30, LanguageBag::getWords(kHaveLabel), 22, 0xCFE0FF);
+    cur_ = UiFactory::creatTextField(this, 200, 368, 110, 32, "", 24, 0xFFFFFF, true, "right");
     upgrade_ =
-        UiFactory::creatScale3Button(this, 20, 420, "buttonImg3", Callback<int>(this, &ChangLineUpItem::onButton), 140,
+        UiFactory::creatScale3Button(this, 20, 404, "buttonImg3", Callback<int>(this, &ChangLineUpItem::onButton), 140,
                                      LanguageBag::getWords(kUpgradeLabel), kUpgrade, 0xFFFFFF, -10, 28);
     upgrade_->setName("chang." + std::to_string(type) + ".upgrade");
-    use_ = UiFactory::creatScale3Button(this, 170, 420, "buttonImg2", Callback<int>(this, &ChangLineUpItem::onButton),
+    use_ = UiFactory::creatScale3Button(this, 170, 404, "buttonImg2", Callback<int>(this, &ChangLineUpItem::onButton),
                                         140, LanguageBag::getWords(kUseLabel), kUse, 0xFFFFFF, -10, 28);
     use_->setName("chang." + std::to_string(type) + ".use");
 }
@@ -97,10 +99,10 @@ void ChangLineUpView::initView() {
     UiFactory::creatQuad(this, 0, 0, 1136, 64, 0.55, 0x081326);
     UiFactory::creatQuad(this, 0, 560, 1136, 80, 0.55, 0x081326);
     addChild(TeamInfoFace::getInstance());
-    auto back = UiFactory::creatButton(this, 24, 556, LineupArt::texture("funBtn_back"),
+    auto back = UiFactory::creatButton(this, Core::leftEdge(24), 556, LineupArt::texture("funBtn_back"),
                                        ButtonL::Click(this, &ChangLineUpView::onButton), {}, Value(kNoId));
     back->setName("chang.back");
-    auto home = UiFactory::creatButton(this, 1032, 556, LineupArt::texture("funBtn_main_1"),
+    auto home = UiFactory::creatButton(this, Core::rightEdge(1032), 556, LineupArt::texture("funBtn_main_1"),
                                        ButtonL::Click(this, &ChangLineUpView::onButton), {}, Value(UIType::MAIN_FACE));
     home->setName("chang.home");
     for (int i = 0; i < 3; ++i) {

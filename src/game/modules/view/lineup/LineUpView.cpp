@@ -1,5 +1,6 @@
 #include "game/modules/view/lineup/LineUpView.h"
 
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -176,7 +177,7 @@ void LineUpView::initView() {
         cap_ = LineUpCap::create();
         cap_->setPosition(70, 74);  // below the top bar's experience bar
         addChild(cap_);
-        auto back = UiFactory::creatButton(this, 1046, 550, LineupArt::texture("funBtn_back"),
+        auto back = UiFactory::creatButton(this, Core::rightEdge(1046), 550, LineupArt::texture("funBtn_back"),
                                            ButtonL::Click(this, &LineUpView::onBack), {}, Value(UIType::MAIN_FACE));
         back->setName("lineup.back");
         mask_ = UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.8, 0x000000, true);

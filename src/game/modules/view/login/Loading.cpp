@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/core/Core.h"
+#include "game/core/GameManager.h"
 #include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/load/AssetsUpdateManager.h"
 #include "platform/assets/AssetManager.h"
@@ -28,6 +31,12 @@ Loading::Loading() : BaseView(UIType::LOADING) {
 }
 
 void Loading::initView() {
+    // Only the loads before the game report here: over the game there is nothing to wait for, and the
+    // screen would hide it behind a bar that never fills.
+    if (Core::status == GameStatus::NORMAL) {
+        if (gm.viewManager) gm.viewManager->closeView(viewId);
+        return;
+    }
     auto& assets = AssetManager::main();
     addChild(std::make_shared<Image>(assets.getTexture("loadingImg1")));
 

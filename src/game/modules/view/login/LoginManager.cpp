@@ -81,8 +81,9 @@ void LoginManager::onLanguageLoaded(double ratio) {
 void LoginManager::loadResource() {
     curLoadStep = 1;
     auto& assets = AssetManager::main();
-    assets.enqueue(Config::localPath(Config::getViewResourceUrl(kMainAtlas)));
-    assets.enqueue(Config::localPath(Config::getViewResourceUrlXML(kMainAtlas)));
+    uiResource = {Config::getViewResourceUrl(kMainAtlas), Config::getViewResourceUrlXML(kMainAtlas)};
+    assets.enqueue(Config::localPath(uiResource.texture));
+    assets.enqueue(Config::localPath(uiResource.xml));
     assets.loadQueue(Callback<double>(this, &LoginManager::onMainAtlasProgress));
 }
 

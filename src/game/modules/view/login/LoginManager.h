@@ -38,6 +38,12 @@ public:
     std::vector<std::string> gameConfig;
     int gameConfigNum = 0;
     int allLoadNum = 0;
+    // The main atlas's files, as last asked for: its picture and its description.
+    struct AtlasFiles {
+        std::string texture;
+        std::string xml;
+    };
+    AtlasFiles uiResource;
 
     // The first start-up step: the placeholder picture, then the language table.
     void startLoadInitResource();

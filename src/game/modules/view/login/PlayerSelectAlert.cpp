@@ -116,9 +116,8 @@ void PlayerSelectAlert::build() {
     band->setPosition(20, kPanelHeight - 120);
     panel_->addChild(band);
 
-    auto titleFormat = blackText(32, true);
-    titleFormat.style.color = 0xFFF4B0;  // on the frame's navy head
-    title_ = std::make_shared<TextField>(400, 50, "", titleFormat);
+    // Black on the frame's light head, as the message box writes its title.
+    title_ = std::make_shared<TextField>(400, 50, "", blackText(32, true));
     title_->setPosition(30, 12);
     panel_->addChild(title_);
     auto prompt =
@@ -155,9 +154,7 @@ void PlayerSelectAlert::show(const std::string& title, const Value& dataObj, std
     data.isClose = isClose;
     data.dataObj = dataObj;
     data.cancelHandler = std::move(cancelBack);
-    data.okHandler = okCallBack ? std::move(okCallBack) : [this] {
-        if (enterGame) enterGame(selectId);
-    };
+    data.okHandler = okCallBack ? std::move(okCallBack) : [this] { defOkHandler(); };
 
     title_->setText(data.title);
     okLabel_->setText(data.okBtnLable);
@@ -207,6 +204,10 @@ void PlayerSelectAlert::close() {
     _itemList.clear();
     openStaus = false;
     removeFromParent();
+}
+
+void PlayerSelectAlert::defOkHandler() {
+    if (enterGame) enterGame(selectId);
 }
 
 void PlayerSelectAlert::onOk() {

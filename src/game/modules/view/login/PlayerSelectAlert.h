@@ -65,6 +65,8 @@ public:
 private:
     void build();
     void select(int teamId);
+    // What OK does when the caller gives nothing: loads the selected club.
+    void defOkHandler();
     void onOk();
     void onCancel();
 

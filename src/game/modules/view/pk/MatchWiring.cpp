@@ -5,18 +5,28 @@
 #include "game/core/GameManager.h"
 #include "game/manager/EquipManager.h"
 #include "game/manager/FriendManager.h"
+#include "game/manager/KuaFuRanksManger.h"
 #include "game/manager/LineUpManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/Team.h"
 #include "game/modules/DataModules/TeamPlayer.h"
 #include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/alertWithTallo/AlertWithTallo.h"
 #include "game/modules/view/guide/GuideManager.h"
+#include "game/modules/view/mainface/MainfaceView.h"
 #include "game/modules/view/pk/PKManager.h"
+#include "game/net/NetManager.h"
 #include "game/sdk/SDKManger.h"
+#include "game/utils/GoViewUtil.h"
+#include "net/ServiceManager.h"
+#include "services/FriendService.h"
 
 namespace dugout {
 
 namespace {
+// The share type that tells a friend of a won match.
+constexpr int kShareWonMatch = 2;
+
 GameManager& game() {
     return GameManager::getInstance();
 }
@@ -47,6 +57,25 @@ void MatchWiring::wire(GameManager& gm) {
         Alert::show(text, Callback<>::unowned(onOk ? std::move(onOk) : [] {}), ok, cancel, 0, true, "SimHei",
                     Callback<>::unowned(onCancel ? std::move(onCancel) : [] {}));
     };
+    // A won friend match against a friend on the messaging service offers to tell him.
+    r.shareAlert = [](const std::string& text, std::function<void()> onShare, std::function<void()> onOther) {
+        AlertWithTallo::show(text, std::move(onShare), std::move(onOther));
+    };
+    r.shareBrio = [](int friendId, std::function<void()> done) {
+        if (auto& friends = NetManager::friendService)
+            friends->shareBrio(kShareWonMatch, friendId, ServiceManager::Reply::unowned([done](const Value&) {
+                                   if (done) done();
+                               }));
+    };
+    // Every way into the ladder asks for its page anew: the end of a ladder match, the main face's ladder
+    // button (which plays its opening again when the ladder does not open), and a link in a server text.
+    r.inKuafuRanks = [] {
+        if (auto& ladder = game().kuaFuRanksManger) ladder->inKuafuRanks();
+    };
+    MainfaceView::services.enterLadder = [](std::function<void()> failed) {
+        if (auto& ladder = game().kuaFuRanksManger) ladder->inKuafuRanks(Callback<>::unowned(std::move(failed)));
+    };
+    GoViewUtil::routes.inKuafuRanks = r.inKuafuRanks;
     r.isBrioFriend = [](int teamId) {
         auto& friends = game().friendManager;
         return friends && friends->isBrioFriend(teamId);

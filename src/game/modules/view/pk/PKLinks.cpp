@@ -164,11 +164,16 @@ void PKLinks::connect() {
         EffectMange::playEffect(parent, Config::localPath(Config::getEffectResourceUrl(file)), {}, seconds, true,
                                 std::move(urls), std::move(entries), done);
     };
-    // The goal shows the scorer's card twice, on two cards made for it and dropped when it ends.
+    // The goal shows the scorer's card twice, on two cards made for it and dropped when it ends. The card
+    // art comes with the match screen: a goal whose celebration falls due after that screen has closed
+    // plays without cards.
     l.playCardEffect = [](const std::string& file, double seconds, std::shared_ptr<DataModules::TeamPlayer> card,
                           std::function<void()> onEnd) {
         std::shared_ptr<DisplayObjectContainer> parent = get().viewContainer(108);
-        if (!parent) parent = get().topLayer();
+        if (!parent) {
+            card.reset();
+            parent = get().topLayer();
+        }
         auto done = Callback<>::unowned(std::move(onEnd));
         if (!parent) {
             Juggler::main().delayCall(done, seconds);

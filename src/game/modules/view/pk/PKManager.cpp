@@ -291,10 +291,8 @@ void PKManager::route() {
                     // The message box outlives the session, so its buttons hold nothing of it.
                     routes.shareAlert(
                         text,
-                        [opponent] {
-                            PKLinks::get().invoke(
-                                "FriendService.shareBrio", pkParams("type", 2, "friendId", opponent),
-                                [](const Value&) { open(kFriendly); }, nullptr, true);
+                        [this, opponent] {
+                            if (routes.shareBrio) routes.shareBrio(opponent, [] { open(kFriendly); });
                         },
                         [] { open(kFriendly); });
                 } else if (routes.alert) {
@@ -361,7 +359,8 @@ int PKManager::getUpCapBest() {
 void PKManager::destroy() {
     ++session_;
     if (routes.clearAssistFriend) routes.clearAssistFriend();
-    Core::status = GameStatus::NORMAL;
+    // Leaving a match returns the game to normal play; a session torn down stays logged out.
+    if (Core::status == GameStatus::GAME) Core::status = GameStatus::NORMAL;
     pkMain.reset();
     fanpaiNum = 0;
     curCircuit.reset();

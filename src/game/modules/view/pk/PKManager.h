@@ -59,6 +59,8 @@ public:
         std::function<void()> share;
         // The share box: text, then its share and other button.
         std::function<void(const std::string&, std::function<void()>, std::function<void()>)> shareAlert;
+        // Has the server tell a friend on the messaging service of the won match; `done` runs on the reply.
+        std::function<void(int friendId, std::function<void()> done)> shareBrio;
         // A message box: text, ok label, cancel label, and what each button does after closing it.
         std::function<void(const std::string&, const std::string&, const std::string&, std::function<void()> onOk,
                            std::function<void()> onCancel)>

@@ -227,8 +227,13 @@ void PKFriendView::loadResourceOver() {
     if (!openState) return;
     std::vector<std::string> faces;
     if (auto* pm = players()) {
-        for (const auto& p : pm->teamPlayerList)
-            if (p->currPosition > 0) faces.push_back("p_" + std::to_string(p->playerId));
+        // Portraits go by the catalogue player's logo, not by the player's id.
+        for (const auto& p : pm->teamPlayerList) {
+            if (p->currPosition <= 0) continue;
+            auto base = p->player();
+            const int logo = base ? base->logoId : p->logoId;
+            if (logo > 0) faces.push_back("p_" + std::to_string(logo));
+        }
     }
     pkdraw::loadImages(faces, Callback<double>(this, &PKFriendView::onImages));
 }

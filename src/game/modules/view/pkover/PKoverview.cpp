@@ -5,7 +5,6 @@
 #include "game/core/Core.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
-#include "game/core/ScreenHooks.h"
 #include "game/core/UIType.h"
 #include "game/effect/VibrationScreen.h"
 #include "game/gameConfigData/ActivityConfigCofObj.h"
@@ -15,6 +14,7 @@
 #include "game/manager/PlayerManager.h"
 #include "game/manager/TaskManager.h"
 #include "game/modules/DataModules/Team.h"
+#include "game/modules/view/alertWithTallo/ShareFiveCircuitChengba.h"
 #include "game/modules/view/com/BaseItem.h"
 #include "game/modules/view/pk/PKDraw.h"
 #include "game/modules/view/pk/PKLinks.h"
@@ -31,7 +31,6 @@ namespace dugout {
 namespace {
 constexpr int kAdvice = 1040;
 constexpr int kTasks = 117;
-constexpr int kSharePrompt = UIType::SHARE_FIVE_CIRCUIT_CHENG_BA;
 constexpr double kCountUp = 1.0;
 constexpr int kTrainingField = 605;
 constexpr int kSearchTicks = 60;
@@ -717,8 +716,7 @@ void PKoverview::afterStars() {
     if (winV_->finshBtn) winV_->finshBtn->setEnabled(true);
     if (winV_->shareBtn) winV_->shareBtn->setEnabled(true);
     auto& career = GameManager::getInstance().circuitManager;
-    if (career && career->showShareType > 0 && ScreenHooks::isScreenBuilt(kSharePrompt))
-        PKLinks::get().openView(kSharePrompt, false);
+    if (career && career->showShareType > 0) ShareFiveCircuitChengba::show(career->showShareType);
 }
 
 void PKoverview::buildClubs() {

@@ -27,6 +27,7 @@
 #include "game/utils/LocalStorage.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
+#include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 
 namespace dugout {
@@ -61,6 +62,10 @@ void toast(std::int64_t id) {
 // ---- list cell ----
 
 TrainingListCell::TrainingListCell() {
+    // The card's pictures let touches through: this clear sheet over the card takes them for the cell.
+    auto catcher = std::make_shared<Quad>(NewPlayerCardPanel::CARD_W, NewPlayerCardPanel::CARD_H, 0x000000);
+    catcher->setAlpha(0.0001);
+    addChild(catcher);
     card_ = NewPlayerCardPanel::borrow();
     card_->setTouchable(false);
     addChild(card_);

@@ -1,6 +1,7 @@
 #include "game/modules/view/recharge/RechargeView.h"
 
 #include "game/core/Config.h"
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -42,7 +43,7 @@ void RechargeView::initView() {
                                ButtonL::Click(this, &RechargeView::onPack), {}, Value(pack))
             ->setName("pack" + std::to_string(pack));
     }
-    UiFactory::creatButton(this, 20, 540, UiFactory::texture("funBtn_main"),
+    UiFactory::creatButton(this, Core::leftEdge(20), 540, UiFactory::texture("funBtn_main"),
                            ButtonL::Click::bind(this,
                                                 [this](const Value&) {
                                                     if (gm.viewManager) gm.viewManager->openView(UIType::MAIN_FACE);

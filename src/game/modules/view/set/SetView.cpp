@@ -86,7 +86,7 @@ void SetView::initView() {
                                          ButtonL::Click(this, &SetView::onLogout), {}, Value(kLogout));
     logout->setName("logout");
 
-    auto back = UiFactory::creatButton(this, 30, 552, UiFactory::texture("funBtn_back"),
+    auto back = UiFactory::creatButton(this, Core::leftEdge(30), 552, UiFactory::texture("funBtn_back"),
                                        ButtonL::Click(this, &SetView::onBack));
     back->setName("back");
     auto service = UiFactory::creatButton(this, 1136 - 118 - 240, 556, UiFactory::texture("customer_enter_service"),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenHooks.h"
 #include "game/core/UIType.h"
@@ -9,6 +10,7 @@
 #include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/Team.h"
 #include "game/modules/view/clew/UpClew.h"
+#include "game/modules/view/europeanClubView/EuropeanClubChallengeView.h"
 #include "game/modules/view/gamestar/GameStarManager.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
@@ -76,7 +78,7 @@ void SuperFightView::initView() {
     auto right = UiFactory::creatImage(this, 1064, kRowY + kRowH / 2 - 20, UiFactory::texture("mainscrolltri"));
     right->setRotation(1.5707963267948966);
 
-    UiFactory::creatButton(this, 20, 540, UiFactory::texture("funBtn_main"),
+    UiFactory::creatButton(this, Core::leftEdge(20), 540, UiFactory::texture("funBtn_main"),
                            ButtonL::Click::bind(this, [this](const Value&) { press(UIType::MAIN_FACE); }), {},
                            Value(UIType::MAIN_FACE))
         ->setName("superfight_main");
@@ -193,9 +195,13 @@ void SuperFightView::leaveFor(int viewId) {
                                  [this, viewId] {
                                      touchOpen_ = true;
                                      setTouchable(true);
-                                     // The tower opens itself once its state has arrived; it is one of the
-                                     // modes whose screen lives elsewhere, so it goes through the registry.
-                                     if (gm.viewManager) gm.viewManager->openView(viewId);
+                                     // The tower opens itself once its state has arrived; refused, it
+                                     // opens nothing, and the tiles come back for another choice.
+                                     if (viewId == EUROPEAN_CLUB) {
+                                         EuropeanClubChallengeView::open(Callback<>(this, &SuperFightView::slideIn));
+                                     } else if (gm.viewManager) {
+                                         gm.viewManager->openView(viewId);
+                                     }
                                  }),
                 kLeaveDelay);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenHooks.h"
 #include "game/core/UIType.h"
@@ -123,7 +124,7 @@ void TaskView::initView() {
     list_->addClickItemHandler(Callback<ListPoolItem&>(this, &TaskView::onRow));
     addChild(list_);
 
-    auto back = UiFactory::creatButton(this, 30, 548, UiFactory::texture("funBtn_back"),
+    auto back = UiFactory::creatButton(this, Core::leftEdge(30), 548, UiFactory::texture("funBtn_back"),
                                        Callback<const Value&>::bind(this, [this](const Value&) {
                                            if (gm.viewManager) gm.viewManager->openView(UIType::MAIN_FACE);
                                        }));

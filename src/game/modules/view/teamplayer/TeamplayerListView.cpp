@@ -130,6 +130,8 @@ void TeamplayerListView::initView() {
     EventDrive::registerEvent(PlayerManager::UPDATE_Players, EventHandler(this, &TeamplayerListView::onPlayers));
     EventDrive::registerEvent(PlayerManager::UPDATE_TEAM, EventHandler(this, &TeamplayerListView::onTeam));
     tabs_->selectBtnById(first);
+    if (nextHandlerId > 0) handlerId = nextHandlerId;
+    nextHandlerId = 0;
     if (handlerId > 0) onButton(handlerId);
 }
 

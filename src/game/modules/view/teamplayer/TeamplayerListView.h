@@ -34,6 +34,9 @@ public:
 
     // Set by the bench-full dialog to open on the babies tab; read once as the screen builds.
     static inline bool isBabyTip = false;
+    // Set by a screen that opens the list in a mode (the game guide's sell and decompose entries): the
+    // button pressed once the next list is built, read once as it builds; 0 none.
+    static inline int nextHandlerId = 0;
 
     TeamplayerListView();
 

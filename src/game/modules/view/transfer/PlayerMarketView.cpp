@@ -1,6 +1,7 @@
 #include "game/modules/view/transfer/PlayerMarketView.h"
 
 #include "game/core/Config.h"
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -175,11 +176,11 @@ void PlayerMarketView::initView() {
     UiFactory::creatQuad(this, 0, kPanelTop, 1136, kPanelBottom - kPanelTop, 0.35, 0x050b18);
     UiFactory::creatQuad(this, 0, kPanelBottom + 1, 1136, 640 - kPanelBottom - 1, 0.75, 0x050b18);
     auto home =
-        UiFactory::creatButton(this, 20, 558, UiFactory::texture("funBtn_main"),
+        UiFactory::creatButton(this, Core::leftEdge(20), 558, UiFactory::texture("funBtn_main"),
                                ButtonL::Click(this, &PlayerMarketView::onButton), {}, Value(double{kHomeButton}));
     home->setName("market.home");
     auto back =
-        UiFactory::creatButton(this, 1036, 558, UiFactory::texture("funBtn_back2_up"),
+        UiFactory::creatButton(this, Core::rightEdge(1036), 558, UiFactory::texture("funBtn_back2_up"),
                                ButtonL::Click(this, &PlayerMarketView::onButton), {}, Value(double{kBackButton}));
     back->setName("market.back");
 

@@ -54,7 +54,8 @@ void WeekPackView::initView() {
         UiFactory::creatTextField(this, x + 12, y + 60, 96, 36, today ? "今日可领" : "登录礼包", 22,
                                   today ? 0x7CF29A : 0x9FB8D8);
         if (static_cast<std::size_t>(i) < flags_.size()) {
-            UiFactory::creatImage(this, x + 94, y + 15, UiFactory::texture(flags_[static_cast<std::size_t>(i)]));
+            // At the slot's right end, clear of the two lines of text.
+            UiFactory::creatImage(this, x + 106, y + 21, UiFactory::texture(flags_[static_cast<std::size_t>(i)]));
         }
     }
     auto ok = UiFactory::creatButton(this, kBgX + 250, kBgY + 370, UiFactory::texture("weekpackokbtn"),

@@ -1,6 +1,7 @@
 #include "game/modules/view/wordCircuit/CareerFrame.h"
 
 #include "game/core/Config.h"
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/manager/CircuitManager.h"
 #include "game/uiComponent/ButtonL.h"
@@ -26,9 +27,11 @@ void CareerFrame::releaseStamina(const StaminaTexts& texts) {
 }
 
 void CareerFrame::addBottomButtons(DisplayObjectContainer& parent, int backId, const Callback<const Value&>& onClick) {
-    auto main = UiFactory::creatButton(&parent, 14, 540, UiFactory::texture("funBtn_main"), onClick, {}, 100);
+    auto main =
+        UiFactory::creatButton(&parent, Core::leftEdge(14), 540, UiFactory::texture("funBtn_main"), onClick, {}, 100);
     main->setName("career_main");
-    auto back = UiFactory::creatButton(&parent, 120, 540, UiFactory::texture("funBtn_back2_up"), onClick, {}, backId);
+    auto back = UiFactory::creatButton(&parent, Core::leftEdge(120), 540, UiFactory::texture("funBtn_back2_up"),
+                                       onClick, {}, backId);
     back->setName("career_back");
 }
 

@@ -11,17 +11,17 @@
 #include "game/modules/DataModules/TeamStat.h"
 #include "game/modules/DataModules/pk/HalfPassConfig.h"
 #include "game/modules/view/clew/UpClew.h"
+#include "game/modules/view/europeanClubView/EuropeanClubChallengeManager.h"
+#include "game/modules/view/europeanClubView/EuropeanClubChallengeView.h"
 #include "game/modules/view/gamestar/GameStarManager.h"
 #include "game/modules/view/getPlayer/GetPlayerView.h"
 #include "game/modules/view/legend/LegendManager.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/pkover/fanpai/FanpaiView.h"
-#include "game/modules/view/wordCircuit/DareView.h"
 
 namespace dugout {
 
 namespace {
-constexpr int kEuropeanClub = 4008;
 constexpr int kCompetitionHub = 161;
 
 const TeamStat* teamStat() {
@@ -59,15 +59,26 @@ void CareerWiring::wire(GameManager& gm) {
         back.inEctype = [](int copy) {
             if (auto& l = GameManager::getInstance().legendManager) l->inEctype(copy);
         };
-        // The tower floor's automatic play is the challenge dialog's switch; a lost floor turns it off.
-        back.europeAuto = [] { return DareView::towerAuto; };
-        back.setEuropeAuto = [](bool on) { DareView::towerAuto = on; };
-        back.cancelEuropeAuto = [] { DareView::towerAuto = false; };
-        // Back from a tower floor: the tower's screen, or the hub it is reached from while there is none.
+        // The tower's automatic play, and the way back to the tower after one of its floors.
+        back.europeAuto = [] {
+            auto& tower = GameManager::getInstance().europeanClubChallengeManager;
+            return tower && tower->isAuto;
+        };
+        back.setEuropeAuto = [](bool on) {
+            if (auto& tower = GameManager::getInstance().europeanClubChallengeManager) tower->isAuto = on;
+        };
+        back.startEuropeAutoPk = [](std::function<void()> cannotGoOn) {
+            if (auto& tower = GameManager::getInstance().europeanClubChallengeManager)
+                tower->startAutoPk(std::move(cannotGoOn));
+        };
+        back.cancelEuropeAuto = [] {
+            if (auto& tower = GameManager::getInstance().europeanClubChallengeManager) tower->cancelAuto();
+        };
+        // Refused, the tower leaves the player at the hub it is reached from rather than on a finished match.
         back.openEuropeanClub = [] {
-            auto& views = GameManager::getInstance().viewManager;
-            if (!views) return;
-            views->openView(views->isRegistered(kEuropeanClub) ? kEuropeanClub : kCompetitionHub);
+            EuropeanClubChallengeView::open(Callback<>::unowned([] {
+                if (auto& views = GameManager::getInstance().viewManager) views->openView(kCompetitionHub);
+            }));
         };
     }
     if (gm.gameStarManager) {

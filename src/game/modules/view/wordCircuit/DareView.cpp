@@ -17,6 +17,7 @@
 #include "game/modules/DataModules/Team.h"
 #include "game/modules/DataModules/pk/PKResult.h"
 #include "game/modules/view/clew/UpClew.h"
+#include "game/modules/view/europeanClubView/EuropeanClubChallengeManager.h"
 #include "game/modules/view/legend/LegendManager.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/wordCircuit/CareerFrame.h"
@@ -161,18 +162,19 @@ void DareView::initView() {
         rival_[i]->setEnabled(false);
         rival_[i]->setAlpha(1);
     }
-    reward_ = UiFactory::creatTextField(panel.get(), 40, 404, 860, 34, "", 24, 0xFFFFFF, false, "center");
+    reward_ = UiFactory::creatTextField(panel.get(), 40, 384, 860, 32, "", 24, 0xFFFFFF, false, "center");
     reward_->setName("dare_reward");
-    UiFactory::creatImage(panel.get(), 386, 438, UiFactory::texture("darePower"));
-    cost_ = UiFactory::creatTextField(panel.get(), 428, 444, 200, 30, "", 24, 0xFFE27A, true);
+    UiFactory::creatImage(panel.get(), 386, 412, UiFactory::texture("darePower"));
+    cost_ = UiFactory::creatTextField(panel.get(), 428, 418, 200, 30, "", 24, 0xFFE27A, true);
     const std::pair<const char*, std::string> buttons[4] = {{"buttonImg4", "扫荡"},
                                                             {"buttonImg3", "好友助战"},
                                                             {"buttonImg2", LanguageBag::getWords(kTitle)},
                                                             {"buttonImg4", "挂机"}};
+    // The row stands where the tutorial's pointer shows the friend-help and start buttons.
     const double xs[4] = {110, 370, 630, 110};
     const char* names[4] = {"dare_sweep", "dare_friend", "dare_start", "dare_auto"};
     for (std::size_t i = 0; i < 4; ++i) {
-        actions_[i] = UiFactory::creatScale3Button(panel.get(), xs[i], 478, buttons[i].first,
+        actions_[i] = UiFactory::creatScale3Button(panel.get(), xs[i], 458, buttons[i].first,
                                                    Callback<int>(this, &DareView::onAction), 200, buttons[i].second,
                                                    static_cast<int>(i) + 1, 0xFFFFFF, -10, 28);
         actions_[i]->setName(names[i]);
@@ -300,7 +302,7 @@ void DareView::onAction(int id) {
     } else if (id == SWEEP) {
         sweep();
     } else if (id == AUTO) {
-        towerAuto = true;
+        if (auto& tower = gm.europeanClubChallengeManager) tower->isAuto = true;
         if (pk) pk->pkCircuit(*stage_);
     }
 }

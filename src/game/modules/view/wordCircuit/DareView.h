@@ -34,9 +34,6 @@ public:
     // Listens for the stage from the moment it opens, before its atlas is in.
     void open() override;
 
-    // Set by the auto button of a tower floor; the tower reads it and plays on while it stands.
-    static inline bool towerAuto = false;
-
     // What one side loses to the other's formation: "" without a penalty, else " -N".
     static std::string penalty(int cap, int type, int level, int otherType, int otherLevel);
     // Plays left until the stage's bonus, from the club's total plays there (none: no record).

@@ -43,13 +43,18 @@ void GuideLayer::build() {
     arrowImg_ = UiFactory::creatImage(this, 0, 0, UiFactory::texture("guideImg_51"));
     arrowImg_->setName("arrow");
     arrowImg_->setVisible(false);
+    // The lines' boxes overlap (they stand 35 and 25 apart): the first keeps to the top of its box and the
+    // large last one to the bottom of its own, so that the three read apart.
     const struct {
         double height;
         float size;
         std::uint32_t color;
-    } lines[] = {{40, 32, kGlowColor}, {40, 32, 0xFFFFFF}, {70, 56, kGlowColor}};
+        VAlign align;
+    } lines[] = {
+        {40, 32, kGlowColor, VAlign::Top}, {40, 32, 0xFFFFFF, VAlign::Center}, {70, 56, kGlowColor, VAlign::Bottom}};
     for (std::size_t i = 0; i < captions_.size(); ++i) {
         captions_[i] = UiFactory::creatTextField(this, 0, 0, 250, lines[i].height, "", lines[i].size, lines[i].color);
+        captions_[i]->setVAlign(lines[i].align);
         captions_[i]->setName("caption" + std::to_string(i + 1));
         captions_[i]->setVisible(false);
     }

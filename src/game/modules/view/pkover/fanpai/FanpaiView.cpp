@@ -1,6 +1,7 @@
 #include "game/modules/view/pkover/fanpai/FanpaiView.h"
 
 #include "game/core/GameManager.h"
+#include "game/core/ScreenHooks.h"
 #include "game/core/UIType.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/manager/EquipManager.h"
@@ -226,6 +227,8 @@ void FanpaiView::initView() {
     Juggler::main().delayCall(
         Callback<>::bind(this,
                          [this, cx] {
+                             // The lesson shows as the cards gather, to be followed once they spread.
+                             if (ScreenHooks::guideUpdateGuide) ScreenHooks::guideUpdateGuide(viewId);
                              for (auto& card : cards_) {
                                  if (!card->visible()) continue;
                                  double home = card->x();

@@ -69,13 +69,14 @@ void TeamInfoFace::build() {
     fpNum_->setHAlign(HAlign::Left);
     fpNum_->setPosition(700, 20);
     addChild(fpNum_);
-    UiFactory::creatImage(this, 870, 14, UiFactory::texture("mainmonerybg"), false, 190);
-    UiFactory::creatImage(this, 884, 18, UiFactory::texture("mainmoneyicon"));
+    // The coupons end inside the middle 960 of the stage, which every screen shows whole.
+    UiFactory::creatImage(this, 866, 14, UiFactory::texture("mainmonerybg"), false, 180);
+    UiFactory::creatImage(this, 878, 18, UiFactory::texture("mainmoneyicon"));
     fkNum_ = std::make_shared<TextfieldWithAnimation>(90, 30, "", "SimHei", 28, 0xAEFDBC);
     fkNum_->setHAlign(HAlign::Left);
-    fkNum_->setPosition(926, 20);
+    fkNum_->setPosition(920, 20);
     addChild(fkNum_);
-    for (auto [x, id] : {std::pair{820.0, kCoinButton}, std::pair{1030.0, kCouponButton}}) {
+    for (auto [x, id] : {std::pair{820.0, kCoinButton}, std::pair{1006.0, kCouponButton}}) {
         auto plus = UiFactory::creatButton(this, x, 12, UiFactory::texture("mainaddBtn"), click, {}, id);
         plus->setName(id == kCoinButton ? "addCoins" : "addCoupons");
         // The touch area reaches over the number to the button's left.
@@ -179,7 +180,12 @@ void TeamInfoFace::onButton(const Value& id) {
             if (services.recharge) services.recharge();
             break;
         case kRechargeButton:
-            if (vm) vm->openView(kVip);
+            // The recharge button leads through the VIP screen, whose own button recharges; while the game
+            // has no VIP screen it recharges at once.
+            if (vm && vm->isRegistered(kVip))
+                vm->openView(kVip);
+            else if (services.recharge)
+                services.recharge();
             break;
         default: break;
     }

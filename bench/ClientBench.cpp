@@ -4,7 +4,8 @@
 //   frame_cpu_ms        the client's own work a frame (events, animation, pollers, batching; no GL),
 //                       the mean over a stretch of the main face and of a live match, the worse of the two
 //   frame_ms            the whole frame with the rasteriser's work, 99th percentile, the worse screen
-//   draw_calls          the most draw calls a frame of either screen took
+//   draw_calls          the most draw calls a frame of either screen took, the copy of the finished
+//                       frame onto the window included
 //   screen_open_ms      the slowest registered screen, from openView to its first frame, with the atlases
 //                       it lists unloaded first, but for those a screen on show lists too
 //                       (screen_open_slowest names it)
@@ -88,7 +89,7 @@ void print(const char* name, double value) {
 
 // A stretch of frames of one screen.
 struct FrameStats {
-    std::vector<double> wholeMs, cpuMs;
+    std::vector<double> wholeMs, cpuMs, redrawn;
     int drawCalls = 0;
     int uploads = 0;
 
@@ -96,9 +97,10 @@ struct FrameStats {
         if (!verbose()) return;
         std::fprintf(stderr,
                      "bench: %s frames %zu, whole mean %.2f p50 %.2f p99 %.2f ms, cpu mean %.3f p99 %.3f ms, "
-                     "draw calls %d, uploads %d\n",
+                     "draw calls %d, uploads %d, pixels redrawn mean %.0f p99 %.0f\n",
                      what, wholeMs.size(), mean(wholeMs), percentile(wholeMs, 0.5), percentile(wholeMs, 0.99),
-                     mean(cpuMs), percentile(cpuMs, 0.99), drawCalls, uploads);
+                     mean(cpuMs), percentile(cpuMs, 0.99), drawCalls, uploads, mean(redrawn),
+                     percentile(redrawn, 0.99));
     }
 };
 
@@ -122,7 +124,9 @@ protected:
         for (int i = 0; i < count; ++i) {
             stats.wholeMs.push_back(frame());
             stats.cpuMs.push_back(app().lastFrameCpuMs());
-            stats.drawCalls = std::max(stats.drawCalls, app().lastFrame().drawCalls);
+            const auto& last = app().lastFrame();
+            stats.drawCalls = std::max(stats.drawCalls, last.drawCalls + (last.presented ? 1 : 0));
+            stats.redrawn.push_back(static_cast<double>(last.redrawnPixels));
             stats.uploads += app().lastFrame().textureUploads;
         }
         return stats;

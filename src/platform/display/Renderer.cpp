@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,27 @@ struct Renderer::Gl {
     };
     std::vector<Level> levels;
     Stats* stats = nullptr;
+
+    // The frame is drawn into a kept canvas and shown from it, so that a frame redraws only the parts
+    // where it differs from the one before: on a software rasteriser a screen that stands still but for
+    // a few sparkles then costs the sparkles and one copy, not every blended pixel of every panel.
+    Target canvas;
+    bool canvasValid = false;
+    std::uint32_t canvasClear = 0;
+    Rectangle canvasStage;
+    // What each quad and layer edge of a frame looked like, and the stage pixels it could reach.
+    struct Mark {
+        std::uint64_t look = 0;
+        Rectangle box;
+    };
+    std::vector<Mark> marks, lastMarks;
+    std::vector<Rectangle> damage;       // the parts to redraw this frame, stage pixels
+    std::optional<Rectangle> redrawing;  // the box round them; drawing on the canvas keeps within it
+    std::vector<std::size_t> layerEnd;   // for a batch that begins a layer, the batch that ends it
+    // Several parts are redrawn in one pass over the frame, the canvas's stencil letting through only
+    // their pixels; beyond this many the two that grow least by it are joined.
+    static constexpr std::size_t kMaxDamage = 48;
+    GLuint canvasStencil = 0;  // 0 where the driver gives the canvas no stencil: the parts' box is redrawn
 
     // A batch's quads of one texture, drawn with one call.
     struct Run {
@@ -432,7 +454,10 @@ struct Renderer::Gl {
         glUniform1i(p.texture, 0);
     }
 
-    void setClip(const std::optional<Rectangle>& clip) {
+    // On the canvas, drawing keeps within the part being redrawn as well.
+    void setClip(const std::optional<Rectangle>& wanted) {
+        std::optional<Rectangle> clip = wanted;
+        if (levels.size() == 1 && redrawing) clip = wanted ? wanted->intersection(*redrawing) : *redrawing;
         if (!clip) {
             glDisable(GL_SCISSOR_TEST);
             return;
@@ -508,16 +533,300 @@ struct Renderer::Gl {
         glViewport(0, 0, l.pixelWidth, l.pixelHeight);
     }
 
-    // Draws one textured rectangle of the stage with the program bound; the target texture's rows run
-    // bottom-up, so v runs from 1 at the top to 0.
-    void drawRect(const Rectangle& r, float alpha) {
+    // Sends one rectangle of the stage covering a whole target texture; the texture's rows run bottom-up,
+    // so v runs from 1 at the top to 0.
+    void streamRect(const Rectangle& r, float alpha) {
         std::uint8_t a = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
         Vertex v[4] = {{float(r.x), float(r.y), 0, 1, a, a, a, a, 0, {}},
                        {float(r.right()), float(r.y), 1, 1, a, a, a, a, 0, {}},
                        {float(r.x), float(r.bottom()), 0, 0, a, a, a, a, 0, {}},
                        {float(r.right()), float(r.bottom()), 1, 0, a, a, a, a, 0, {}}};
         glBufferData(GL_ARRAY_BUFFER, sizeof v, v, GL_STREAM_DRAW);
+    }
+
+    // Draws one textured rectangle of the stage with the program bound.
+    void drawRect(const Rectangle& r, float alpha) {
+        streamRect(r, alpha);
         drawQuads(0, 1);
+    }
+
+    // The canvas of the drawable's size; a new one holds nothing yet.
+    void keepCanvas(int w, int h) {
+        if (canvas.texture != 0 && canvas.width == w && canvas.height == h) return;
+        if (canvas.texture != 0) {
+            glDeleteFramebuffers(1, &canvas.framebuffer);
+            glDeleteTextures(1, &canvas.texture);
+            if (canvasStencil != 0) glDeleteRenderbuffers(1, &canvasStencil);
+        }
+        canvas = {};
+        canvasStencil = 0;
+        canvas.width = w;
+        canvas.height = h;
+        glGenTextures(1, &canvas.texture);
+        glBindTexture(GL_TEXTURE_2D, canvas.texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        // Shown one texel a pixel.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glGenFramebuffers(1, &canvas.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, canvas.texture, 0);
+        glGenRenderbuffers(1, &canvasStencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, canvasStencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, w, h);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, canvasStencil);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+            glDeleteRenderbuffers(1, &canvasStencil);
+            canvasStencil = 0;
+        }
+        canvasValid = false;
+    }
+
+    // Marks the parts in the canvas's stencil and fills them with the clear colour; the frame drawn
+    // next changes only their pixels. `box` holds them all and is the scissor meanwhile.
+    void maskParts(const Rectangle& box, std::uint32_t clearColor) {
+        std::vector<Vertex> quads;
+        quads.reserve((damage.size() + 1) * 4);
+        auto put = [&](const Rectangle& r, std::uint32_t rgb) {
+            auto c = [&](int shift) { return static_cast<std::uint8_t>((rgb >> shift) & 0xFF); };
+            for (int corner = 0; corner < 4; ++corner) {
+                float x = static_cast<float>(corner & 1 ? r.right() : r.x);
+                float y = static_cast<float>(corner & 2 ? r.bottom() : r.y);
+                quads.push_back({x, y, 0, 0, c(16), c(8), c(0), 255, 0, {}});
+            }
+        };
+        for (const Rectangle& r : damage) put(r, 0);
+        put(box, clearColor);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(Vertex)), quads.data(),
+                     GL_STREAM_DRAW);
+        useProgram(color);
+        setBlend(BlendMode::None);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        glEnable(GL_STENCIL_TEST);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+        glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+        drawQuads(0, damage.size());
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilFunc(GL_EQUAL, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        // A clear would ignore the stencil.
+        drawQuads(damage.size(), 1);
+    }
+
+    // Copies the canvas onto the drawable: no blending, no filtering, one draw.
+    void present(int w, int h, const Rectangle& stage) {
+        levels.assign(1, {0, stage, w, h, {}, nullptr, BlendMode::Normal});
+        bindLevel();
+        glDisable(GL_SCISSOR_TEST);
+        setBlend(BlendMode::None);
+        useProgram(quad);
+        glBindTexture(GL_TEXTURE_2D, canvas.texture);
+        streamRect(stage, 1);
+        attribs(0);
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+        stats->presented = true;
+    }
+
+    // A quick mix of words, enough to tell two looks apart.
+    struct Look {
+        std::uint64_t h = 0x9E3779B97F4A7C15ull;
+        void add(std::uint64_t v) {
+            h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+            h *= 0xFF51AFD7ED558CCDull;
+            h ^= h >> 33;
+        }
+        void add(float f) {
+            std::uint32_t bits = 0;
+            std::memcpy(&bits, &f, sizeof bits);
+            add(std::uint64_t{bits});
+        }
+        void add(double d) {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, &d, sizeof bits);
+            add(bits);
+        }
+        void add(const std::optional<Rectangle>& r) {
+            add(std::uint64_t{r.has_value()});
+            if (r) {
+                add(r->x);
+                add(r->y);
+                add(r->width);
+                add(r->height);
+            }
+        }
+    };
+
+    // What a filter does to its layer: its kind and settings.
+    static void describe(Look& look, const FragmentFilter* f) {
+        if (auto* cm = dynamic_cast<const ColorMatrixFilter*>(f)) {
+            look.add(std::uint64_t{1});
+            for (float m : cm->matrix()) look.add(m);
+        } else if (auto* bf = dynamic_cast<const BlurFilter*>(f)) {
+            look.add(std::uint64_t{2});
+            look.add(bf->blurX());
+            look.add(bf->blurY());
+        } else if (auto* gf = dynamic_cast<const GlowFilter*>(f)) {
+            look.add(std::uint64_t{3});
+            look.add(std::uint64_t{gf->color()});
+            look.add(gf->alpha());
+            look.add(gf->blur());
+            look.add(gf->strength());
+        } else {
+            look.add(std::uint64_t{f ? 4u : 0u});
+        }
+    }
+
+    // One mark a quad and one a layer's edge, in drawing order. What lies in a layer reaches, through
+    // its filter, anywhere in the outermost layer's bounds.
+    void markFrame(const Painter& painter) {
+        marks.clear();
+        const auto& in = painter.vertices();
+        int depth = 0;
+        Rectangle outer;
+        for (const Batch& b : painter.batches()) {
+            if (b.kind == Batch::Kind::BeginLayer || b.kind == Batch::Kind::EndLayer) {
+                bool begins = b.kind == Batch::Kind::BeginLayer;
+                if (begins && depth++ == 0) outer = b.layerBounds;
+                if (!begins && depth == 0) continue;  // an end without a beginning is not drawn
+                Look look;
+                look.add(std::uint64_t{begins ? 11u : 12u});
+                look.add(b.layerBounds.x);
+                look.add(b.layerBounds.y);
+                look.add(b.layerBounds.width);
+                look.add(b.layerBounds.height);
+                look.add(std::uint64_t{static_cast<unsigned>(b.blend)});
+                look.add(b.clip);
+                describe(look, b.filter.get());
+                marks.push_back({look.h, outer});
+                if (!begins) --depth;
+                continue;
+            }
+            Look state;
+            state.add(std::uint64_t{static_cast<unsigned>(b.blend)});
+            state.add(b.clip);
+            for (std::size_t q = b.firstQuad; q < b.firstQuad + b.quadCount; ++q) {
+                const Vertex* v = &in[q * 4];
+                Look look = state;
+                TextureBase* texture = v[0].slot < b.textureCount ? b.textures[v[0].slot].get() : nullptr;
+                look.add(texture ? texture->stamp() : 0);
+                look.add(std::uint64_t{texture && texture->smoothing()});
+                float left = v[0].x, top = v[0].y, right = v[0].x, bottom = v[0].y;
+                for (int i = 0; i < 4; ++i) {
+                    look.add(v[i].x);
+                    look.add(v[i].y);
+                    look.add(v[i].u);
+                    look.add(v[i].v);
+                    look.add(std::uint64_t{v[i].r} | std::uint64_t{v[i].g} << 8 | std::uint64_t{v[i].b} << 16 |
+                             std::uint64_t{v[i].a} << 24);
+                    left = std::min(left, v[i].x);
+                    top = std::min(top, v[i].y);
+                    right = std::max(right, v[i].x);
+                    bottom = std::max(bottom, v[i].y);
+                }
+                Rectangle box{left, top, right - left, bottom - top};
+                if (depth > 0) {
+                    // Two marks of one look reach the same pixels.
+                    look.add(outer.x);
+                    look.add(outer.y);
+                    look.add(outer.width);
+                    look.add(outer.height);
+                    box = outer;
+                } else if (b.clip) {
+                    box = box.intersection(*b.clip);
+                }
+                marks.push_back({look.h, box});
+            }
+        }
+    }
+
+    // Adds a part to redraw, on whole pixels with one to spare for filtering; a part that meets another
+    // joins it, and beyond kMaxDamage parts the two that grow least by it are joined.
+    void addDamage(const Rectangle& r, const Rectangle& stage) {
+        if (r.empty()) return;
+        double l = std::floor(r.x) - 1, t = std::floor(r.y) - 1;
+        Rectangle part =
+            Rectangle{l, t, std::ceil(r.right()) + 1 - l, std::ceil(r.bottom()) + 1 - t}.intersection(stage);
+        if (part.empty()) return;
+        auto meets = [](const Rectangle& a, const Rectangle& b) {
+            return a.x <= b.right() && b.x <= a.right() && a.y <= b.bottom() && b.y <= a.bottom();
+        };
+        for (std::size_t i = 0; i < damage.size();) {
+            if (meets(damage[i], part)) {
+                part = part.united(damage[i]);
+                damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(i));
+                i = 0;
+            } else {
+                ++i;
+            }
+        }
+        damage.push_back(part);
+        auto area = [](const Rectangle& a) { return a.width * a.height; };
+        while (damage.size() > kMaxDamage) {
+            std::size_t bi = 0, bj = 1;
+            double best = -1;
+            for (std::size_t i = 0; i < damage.size(); ++i)
+                for (std::size_t j = i + 1; j < damage.size(); ++j) {
+                    double growth = area(damage[i].united(damage[j])) - area(damage[i]) - area(damage[j]);
+                    if (best < 0 || growth < best) best = growth, bi = i, bj = j;
+                }
+            damage[bi] = damage[bi].united(damage[bj]);
+            damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(bj));
+        }
+    }
+
+    // The parts where this frame differs from the last. The two frames' marks are walked side by side;
+    // where they part, a few marks ahead on either side are searched for where they meet again (a
+    // sparkle come or gone), and the marks passed over are redrawn; failing that, the two marks are. A
+    // pixel that no redrawn mark reaches is thus covered by the same looks in the same order as before.
+    void findDamage(const Rectangle& stage) {
+        constexpr std::size_t kLookAhead = 16;
+        damage.clear();
+        const std::size_t now = marks.size(), then = lastMarks.size();
+        std::size_t i = 0, j = 0;  // in the last frame's marks, in this frame's
+        while (i < then && j < now) {
+            if (lastMarks[i].look == marks[j].look) {
+                ++i, ++j;
+                continue;
+            }
+            bool met = false;
+            for (std::size_t k = 1; k <= kLookAhead && !met; ++k) {
+                if (j + k < now && marks[j + k].look == lastMarks[i].look) {
+                    for (; k > 0; --k) addDamage(marks[j++].box, stage);
+                    met = true;
+                } else if (i + k < then && lastMarks[i + k].look == marks[j].look) {
+                    for (; k > 0; --k) addDamage(lastMarks[i++].box, stage);
+                    met = true;
+                }
+            }
+            if (!met) {
+                addDamage(lastMarks[i++].box, stage);
+                addDamage(marks[j++].box, stage);
+            }
+        }
+        for (; i < then; ++i) addDamage(lastMarks[i].box, stage);
+        for (; j < now; ++j) addDamage(marks[j].box, stage);
+        // Much of the screen changed: one redraw of it all costs less than masking it.
+        double changed = 0;
+        for (const Rectangle& r : damage) changed += r.width * r.height;
+        if (changed > 0.6 * stage.width * stage.height) damage.assign(1, stage);
+    }
+
+    // For each batch that begins a layer, the batch that ends it (or the end of the frame).
+    void findLayerEnds(const std::vector<Batch>& batches) {
+        layerEnd.assign(batches.size(), batches.size());
+        std::vector<std::size_t> open;
+        for (std::size_t i = 0; i < batches.size(); ++i) {
+            if (batches[i].kind == Batch::Kind::BeginLayer) open.push_back(i);
+            if (batches[i].kind == Batch::Kind::EndLayer && !open.empty()) {
+                layerEnd[open.back()] = i;
+                open.pop_back();
+            }
+        }
     }
 
     void blurPass(const Target& from, const Rectangle& area, float stepX, float stepY, const float tint[4],
@@ -556,6 +865,7 @@ struct Renderer::Gl {
             auto drawInto = [&](const Target& into) {
                 levels.push_back({into.framebuffer, area, layer.pixelWidth, layer.pixelHeight, {}, nullptr, blend});
                 bindLevel();
+                glDisable(GL_SCISSOR_TEST);
                 glClearColor(0, 0, 0, 0);
                 glClear(GL_COLOR_BUFFER_BIT);
                 setBlend(BlendMode::None);
@@ -568,6 +878,7 @@ struct Renderer::Gl {
                 if (current.texture != layer.target.texture) giveBack(current);
                 if (i + 1 == pairs) {
                     bindLevel();
+                    setClip(std::nullopt);
                     setBlend(blend);
                     blurPass(across, area, 0, sy, tint, strength);
                     giveBack(across);
@@ -581,6 +892,7 @@ struct Renderer::Gl {
                 }
             }
             bindLevel();
+            setClip(std::nullopt);
         };
 
         if (auto* cm = dynamic_cast<ColorMatrixFilter*>(f)) {
@@ -616,6 +928,11 @@ Renderer::~Renderer() {
         for (Target& t : gl_->pool) {
             glDeleteFramebuffers(1, &t.framebuffer);
             glDeleteTextures(1, &t.texture);
+        }
+        if (gl_->canvas.texture != 0) {
+            glDeleteFramebuffers(1, &gl_->canvas.framebuffer);
+            glDeleteTextures(1, &gl_->canvas.texture);
+            if (gl_->canvasStencil != 0) glDeleteRenderbuffers(1, &gl_->canvasStencil);
         }
         glDeleteBuffers(1, &gl_->vertexBuffer);
         glDeleteBuffers(1, &gl_->indexBuffer);
@@ -657,10 +974,17 @@ void Renderer::setViewport(int width, int height) {
     gl_->viewportHeight = height;
 }
 
+void Renderer::redrawAll() {
+    gl_->canvasValid = false;
+}
+
 void Renderer::contextLost() {
     gl_->ready = false;
     gl_->pool.clear();
     gl_->levels.clear();
+    gl_->canvas = {};
+    gl_->canvasStencil = 0;
+    gl_->canvasValid = false;
     std::string why;
     if (!init(&why)) log::error("render", "cannot rebuild after the context was lost: {}", why);
 }
@@ -672,83 +996,113 @@ void Renderer::draw(const Painter& painter, std::uint32_t clearColor) {
     g.stats = &stats_;
     int w = g.viewportWidth > 0 ? g.viewportWidth : painter.stageWidth();
     int h = g.viewportHeight > 0 ? g.viewportHeight : painter.stageHeight();
-    g.levels.assign(1, {0,
-                        {0, 0, static_cast<double>(std::max(1, painter.stageWidth())),
-                         static_cast<double>(std::max(1, painter.stageHeight()))},
-                        w,
-                        h,
-                        {},
-                        nullptr,
-                        BlendMode::Normal});
-    g.bindLevel();
-    glDisable(GL_SCISSOR_TEST);
+    const Rectangle stage{0, 0, static_cast<double>(std::max(1, painter.stageWidth())),
+                          static_cast<double>(std::max(1, painter.stageHeight()))};
+    g.keepCanvas(w, h);
+    g.order(painter, w == painter.stageWidth() && h == painter.stageHeight());
+    g.markFrame(painter);
+    if (g.canvasValid && g.canvasClear == clearColor && g.canvasStage == stage) {
+        g.findDamage(stage);
+    } else {
+        g.damage.assign(1, stage);
+    }
+
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glClearColor(((clearColor >> 16) & 0xFF) / 255.0f, ((clearColor >> 8) & 0xFF) / 255.0f,
-                 (clearColor & 0xFF) / 255.0f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, g.vertexBuffer);
     for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
 
-    g.order(painter, w == painter.stageWidth() && h == painter.stageHeight());
     const auto& vertices = g.ordered;
     auto uploadVertices = [&] {
         glBindBuffer(GL_ARRAY_BUFFER, g.vertexBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
                      vertices.empty() ? nullptr : vertices.data(), GL_STREAM_DRAW);
     };
-    uploadVertices();
-
     const auto& batches = painter.batches();
-    for (std::size_t bi = 0; bi < batches.size(); ++bi) {
-        const Batch& b = batches[bi];
-        switch (b.kind) {
-            case Batch::Kind::Quads: {
-                if (b.quadCount == 0) break;
-                g.setClip(b.clip);
-                for (std::size_t r = g.firstRun[bi]; r < g.firstRun[bi + 1]; ++r) {
-                    const Gl::Run& run = g.runs[r];
-                    TextureBase* texture = run.slot < b.textureCount ? b.textures[run.slot].get() : nullptr;
-                    g.useProgram(texture ? g.quad : g.color);
-                    setBlend(run.mode & Gl::kOpaque ? BlendMode::None : b.blend);
-                    g.bindTexture(texture, run.mode & Gl::kNearest);
-                    g.drawQuads(run.firstQuad, run.quadCount);
+    if (!g.damage.empty()) {
+        uploadVertices();
+        g.findLayerEnds(batches);
+    }
+    if (!g.damage.empty()) {
+        Rectangle part = g.damage.front();
+        for (const Rectangle& r : g.damage) part = part.united(r);
+        g.levels.assign(1, {g.canvas.framebuffer, stage, w, h, {}, nullptr, BlendMode::Normal});
+        g.bindLevel();
+        g.redrawing = part;
+        g.setClip(std::nullopt);
+        bool masked = g.damage.size() > 1 && g.canvasStencil != 0;
+        for (const Rectangle& r : masked ? g.damage : std::vector<Rectangle>{part})
+            stats_.redrawnPixels += static_cast<long>(r.width * r.height);
+        if (masked) {
+            g.maskParts(part, clearColor);
+            uploadVertices();
+        } else {
+            glClearColor(((clearColor >> 16) & 0xFF) / 255.0f, ((clearColor >> 8) & 0xFF) / 255.0f,
+                         (clearColor & 0xFF) / 255.0f, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        glEnable(GL_BLEND);
+        for (std::size_t bi = 0; bi < batches.size(); ++bi) {
+            const Batch& b = batches[bi];
+            bool onCanvas = g.levels.size() == 1;
+            switch (b.kind) {
+                case Batch::Kind::Quads: {
+                    if (b.quadCount == 0) break;
+                    g.setClip(b.clip);
+                    for (std::size_t r = g.firstRun[bi]; r < g.firstRun[bi + 1]; ++r) {
+                        const Gl::Run& run = g.runs[r];
+                        if (onCanvas && run.box.intersection(part).empty()) continue;
+                        TextureBase* texture = run.slot < b.textureCount ? b.textures[run.slot].get() : nullptr;
+                        g.useProgram(texture ? g.quad : g.color);
+                        setBlend(run.mode & Gl::kOpaque ? BlendMode::None : b.blend);
+                        g.bindTexture(texture, run.mode & Gl::kNearest);
+                        g.drawQuads(run.firstQuad, run.quadCount);
+                    }
+                    break;
                 }
-                break;
-            }
-            case Batch::Kind::BeginLayer: {
-                const Gl::Level& under = g.levels.back();
-                double sx = under.pixelWidth / under.area.width, sy = under.pixelHeight / under.area.height;
-                int pw = std::clamp(static_cast<int>(std::ceil(b.layerBounds.width * sx)), 1, 4096);
-                int ph = std::clamp(static_cast<int>(std::ceil(b.layerBounds.height * sy)), 1, 4096);
-                Target t = g.takeTarget(pw, ph);
-                g.levels.push_back({t.framebuffer, b.layerBounds, pw, ph, t, b.filter, BlendMode::Normal});
-                g.bindLevel();
-                glDisable(GL_SCISSOR_TEST);
-                glClearColor(0, 0, 0, 0);
-                glClear(GL_COLOR_BUFFER_BIT);
-                break;
-            }
-            case Batch::Kind::EndLayer: {
-                if (g.levels.size() < 2) break;
-                // Composing streams its own rectangles; the frame's vertices go back afterwards.
-                g.compose(vertices, b.blend);
-                g.setClip(b.clip);
-                uploadVertices();
-                break;
+                case Batch::Kind::BeginLayer: {
+                    // A layer drawn back wholly outside the part changes none of its pixels.
+                    if (onCanvas && b.layerBounds.intersection(part).empty()) {
+                        bi = g.layerEnd[bi];
+                        break;
+                    }
+                    const Gl::Level& under = g.levels.back();
+                    double sx = under.pixelWidth / under.area.width, sy = under.pixelHeight / under.area.height;
+                    int pw = std::clamp(static_cast<int>(std::ceil(b.layerBounds.width * sx)), 1, 4096);
+                    int ph = std::clamp(static_cast<int>(std::ceil(b.layerBounds.height * sy)), 1, 4096);
+                    Target t = g.takeTarget(pw, ph);
+                    g.levels.push_back({t.framebuffer, b.layerBounds, pw, ph, t, b.filter, BlendMode::Normal});
+                    g.bindLevel();
+                    glDisable(GL_SCISSOR_TEST);
+                    glClearColor(0, 0, 0, 0);
+                    glClear(GL_COLOR_BUFFER_BIT);
+                    break;
+                }
+                case Batch::Kind::EndLayer: {
+                    if (g.levels.size() < 2) break;
+                    // Composing streams its own rectangles; the frame's vertices go back afterwards.
+                    g.compose(vertices, b.blend);
+                    g.setClip(b.clip);
+                    uploadVertices();
+                    break;
+                }
             }
         }
+        // A layer left open at the end of the frame is dropped, as before: nothing of it is drawn back.
+        while (g.levels.size() > 1) {
+            g.giveBack(g.levels.back().target);
+            g.levels.pop_back();
+        }
+        glDisable(GL_STENCIL_TEST);
     }
-    // A layer left open at the end of the frame is dropped, nothing of it drawn back, and its target goes
-    // back to the pool: the next frame starts its levels afresh and would otherwise never see it again.
-    while (g.levels.size() > 1) {
-        g.giveBack(g.levels.back().target);
-        g.levels.pop_back();
-    }
-    glDisable(GL_SCISSOR_TEST);
+    g.redrawing.reset();
+    g.present(w, h, stage);
+    g.canvasValid = true;
+    g.canvasClear = clearColor;
+    g.canvasStage = stage;
+    g.lastMarks.swap(g.marks);
 }
 
 void Renderer::finish() const {

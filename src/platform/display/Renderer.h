@@ -4,7 +4,11 @@
 // batch is drawn as runs of one texture, a quad moved into an earlier run only past quads it does not
 // overlap. Large quads that can be drawn without blending or filtering, with the same pixels, get runs of
 // their own.
-// Filtered layers are drawn into off-screen targets and composed back through their filter. When the GL
+// Filtered layers are drawn into off-screen targets and composed back through their filter.
+// The frame goes onto a kept canvas, which is then copied onto the drawable. Only the parts where the
+// frame differs from the last one are drawn again: each quad's look (corners, colours, texture and its
+// content, blend, clip) and each layer's is compared with the last frame's in order.
+// When the GL
 // context is lost, contextLost() forgets every GL object, and each texture uploads its kept pixels again
 // the next time it is drawn.
 #pragma once
@@ -38,14 +42,19 @@ public:
     // The pixels of the frame just drawn, top row first, opaque.
     Bitmap readPixels() const;
 
+    // The next frame is drawn whole, as after a new context, rather than only where it changed.
+    void redrawAll();
+
     // The context has gone (or is about to be replaced): drop every GL name without deleting it, then
     // build the renderer's own objects again in the context now current.
     void contextLost();
 
     struct Stats {
-        int drawCalls = 0;
+        int drawCalls = 0;  // of the frame's content; the copy onto the drawable is `presented`
         int quads = 0;
         int textureUploads = 0;
+        long redrawnPixels = 0;  // stage pixels drawn again: none when the frame looks as the last one did
+        bool presented = false;
     };
     const Stats& lastFrame() const { return stats_; }
 

@@ -3,12 +3,21 @@
 #include "platform/display/Renderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace dugout {
 
+namespace {
+// Pictures are made on worker threads too.
+std::uint64_t nextStamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+}  // namespace
+
 TextureBase::TextureBase(Bitmap pixels)
-    : pixels_(std::move(pixels)), width_(pixels_.width()), height_(pixels_.height()) {}
+    : pixels_(std::move(pixels)), width_(pixels_.width()), height_(pixels_.height()), stamp_(nextStamp()) {}
 
 const Bitmap& TextureBase::pixels() const {
     if (pixels_.empty() && width_ > 0 && height_ > 0) {
@@ -84,6 +93,7 @@ void TextureBase::update(const Bitmap& part, int x, int y) {
     pixels();
     pixels_.blit(part, x, y);
     runsMapped_ = false;
+    stamp_ = nextStamp();
     // Only the changed box goes up again: a glyph atlas grows a few glyphs at a time.
     int l = std::max(0, x), t = std::max(0, y);
     int r = std::min(width(), x + part.width()), b = std::min(height(), y + part.height());
@@ -106,6 +116,7 @@ void TextureBase::replace(Bitmap pixels) {
     source_ = nullptr;  // the picture is no longer the source's
     gpu_.dirty = true;
     runsMapped_ = false;
+    stamp_ = nextStamp();
 }
 
 std::shared_ptr<Texture> Texture::fromBitmap(Bitmap pixels) {

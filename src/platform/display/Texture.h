@@ -50,6 +50,10 @@ public:
     // the pixels changed.
     bool opaqueIn(int left, int top, int right, int bottom) const;
 
+    // A number that no other picture, nor this one before its last change, has had: what a quad shows
+    // of it is the same as long as its stamp is.
+    std::uint64_t stamp() const { return stamp_; }
+
     // Bilinear filtering (true) or nearest pixel.
     bool smoothing() const { return smoothing_; }
     void setSmoothing(bool on) { smoothing_ = on; }
@@ -76,6 +80,7 @@ private:
     std::function<std::optional<Bitmap>()> source_;
     bool smoothing_ = true;
     GpuState gpu_;
+    std::uint64_t stamp_;
     // The opaque runs [first, second) of row y are runs_[rowStart_[y]] up to runs_[rowStart_[y + 1]].
     // A picture of too many runs to be worth the map keeps an empty one, which answers "not opaque".
     mutable bool runsMapped_ = false;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "../HeadlessApp.h"
 #include "platform/assets/AssetManager.h"
@@ -109,6 +110,7 @@ TEST_F(Render, TexturesOfABatchShowTheirOwnPixelsAndOverlapsKeepTheirOrder) {
         img->setX(i * 40);
         app->root().addChild(img);
     }
+    app->renderer().redrawAll();
     app->step(1.0 / 30);
     EXPECT_EQ(app->lastFrame().drawCalls, 2);
 
@@ -120,6 +122,7 @@ TEST_F(Render, TexturesOfABatchShowTheirOwnPixelsAndOverlapsKeepTheirOrder) {
         img->setPosition(i * 15, 40);
         app->root().addChild(img);
     }
+    app->renderer().redrawAll();
     shot = app->screenshot();
     EXPECT_EQ(app->lastFrame().drawCalls, 3);
     EXPECT_EQ(shot.pixel(10, 50), 0xFFFF0000u);
@@ -321,6 +324,109 @@ TEST_F(Render, FiltersGreyBlurAndGlow) {
     EXPECT_EQ(shot.pixel(150, 40), 0xFF0000FFu);      // the glowing object itself, on top
     EXPECT_GT(channel(shot.pixel(138, 40), 16), 40);  // red glow round it
     EXPECT_EQ(channel(shot.pixel(138, 40), 0), 0);
+}
+
+// A frame is drawn again only where it differs from the last, and what it shows must be what a whole
+// redraw shows: each change below, on a scene of overlapping pictures, a filtered layer and a clipped
+// panel, is drawn both ways and compared pixel for pixel.
+TEST_F(Render, AFrameRedrawsOnlyWhatChangedAndShowsWhatAWholeRedrawShows) {
+    struct Scene {
+        std::shared_ptr<Image> back, picture;
+        std::shared_ptr<Quad> small, cover;
+        std::shared_ptr<Sprite> panel;
+        std::shared_ptr<GlowFilter> glow;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Scene&, App&)> change;
+    };
+    const Case cases[] = {
+        {"a small quad moves", [](Scene& s, App&) { s.small->setX(s.small->x() + 7); }},
+        {"a quad changes colour", [](Scene& s, App&) { s.small->setColor(0x00FF00); }},
+        {"a quad on top goes", [](Scene& s, App&) { s.cover->removeFromParent(); }},
+        {"a picture comes between two others",
+         [](Scene& s, App& app) {
+             auto between = std::make_shared<Quad>(30, 30, 0xFFFF00);
+             between->setPosition(100, 45);
+             app.root().addChildAt(between, 2);
+             (void)s;
+         }},
+        {"a shown picture's pixels change",
+         [](Scene& s, App&) { s.picture->texture()->base()->update(Bitmap(6, 6, 0xFF00FFFF), 3, 3); }},
+        {"a layer's glow changes colour", [](Scene& s, App&) { s.glow->setColor(0x00FF00); }},
+        {"two changes far apart, redrawn together through a mask",
+         [](Scene& s, App&) {
+             s.small->setColor(0x00FF00);
+             s.glow->setColor(0x00FF00);
+         }},
+        {"a clip narrows",
+         [](Scene& s, App&) {
+             s.panel->setClipRect(Rectangle{0, 0, 10, 30});
+         }},
+        {"a picture fades out", [](Scene& s, App&) { s.picture->setAlpha(0); }},
+        {"the stage's colour changes", [](Scene&, App& app) { app.stage().setColor(0x336699); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app->root().removeChildren();
+        // The strip on the right shows the stage's colour.
+        Bitmap gradient(180, 100);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 180; ++x) gradient.setPixel(x, y, 0xFF000000u | (x * 255 / 180) << 16 | (y * 2) << 8);
+        Scene s;
+        s.back = std::make_shared<Image>(Texture::fromBitmap(std::move(gradient)));
+        app->root().addChild(s.back);
+        s.picture = std::make_shared<Image>(Texture::fromColor(24, 24, 0xC0FF00FF));
+        s.picture->setPosition(20, 20);
+        app->root().addChild(s.picture);
+        s.small = std::make_shared<Quad>(12, 12, 0xFFFFFF);
+        s.small->setPosition(30, 60);
+        app->root().addChild(s.small);
+        auto glowing = std::make_shared<Quad>(20, 20, 0x0000FF);
+        glowing->setPosition(140, 30);
+        s.glow = std::make_shared<GlowFilter>(0xFF0000, 1, 2, 2);
+        glowing->setFilter(s.glow);
+        app->root().addChild(glowing);
+        s.panel = std::make_shared<Sprite>();
+        s.panel->setPosition(60, 10);
+        s.panel->setClipRect(Rectangle{0, 0, 30, 30});
+        s.panel->addChild(std::make_shared<Quad>(60, 60, 0xFF8800));
+        app->root().addChild(s.panel);
+        s.cover = std::make_shared<Quad>(16, 16, 0x000000);
+        s.cover->setPosition(26, 26);
+        s.cover->setAlpha(0.7);
+        app->root().addChild(s.cover);
+
+        app->stage().setColor(0x000000);
+        app->renderer().redrawAll();
+        Bitmap before = app->screenshot();
+        app->step(1.0 / 30);
+        EXPECT_EQ(app->lastFrame().redrawnPixels, 0) << "nothing changed";
+
+        c.change(s, *app);
+        Bitmap partly = app->screenshot();
+        long redrawn = app->lastFrame().redrawnPixels;
+        app->renderer().redrawAll();
+        Bitmap whole = app->screenshot();
+        EXPECT_GT(redrawn, 0);
+        EXPECT_FALSE(std::equal(before.bytes().begin(), before.bytes().end(), whole.bytes().begin()))
+            << "the change shows";
+        int wrong = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x) wrong += partly.pixel(x, y) != whole.pixel(x, y);
+        EXPECT_EQ(wrong, 0);
+    }
+
+    // A small change costs its own pixels, not the screen's.
+    app->stage().setColor(0x000000);
+    app->step(1.0 / 30);
+    app->root().removeChildren();
+    auto dot = std::make_shared<Quad>(10, 10, 0xFFFFFF);
+    app->root().addChild(dot);
+    app->step(1.0 / 30);
+    dot->setPosition(100, 50);
+    app->step(1.0 / 30);
+    EXPECT_LE(app->lastFrame().redrawnPixels, 2 * 12 * 12);
 }
 
 TEST_F(Render, ScreenshotsWriteToPngAndJpeg) {

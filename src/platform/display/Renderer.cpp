@@ -164,6 +164,24 @@ struct Target {
     int height = 0;
 };
 
+// A new off-screen target of w x h pixels, sampled with the given filter; its framebuffer is left bound.
+Target makeTarget(int w, int h, GLint filter) {
+    Target t;
+    t.width = w;
+    t.height = h;
+    glGenTextures(1, &t.texture);
+    glBindTexture(GL_TEXTURE_2D, t.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &t.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0);
+    return t;
+}
+
 // Replacing needs no blending at all, which spares reading back what lies beneath.
 void setBlend(BlendMode mode) {
     if (mode == BlendMode::None) {
@@ -502,20 +520,7 @@ struct Renderer::Gl {
                 return t;
             }
         }
-        Target t;
-        t.width = w;
-        t.height = h;
-        glGenTextures(1, &t.texture);
-        glBindTexture(GL_TEXTURE_2D, t.texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glGenFramebuffers(1, &t.framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0);
-        return t;
+        return makeTarget(w, h, GL_LINEAR);
     }
 
     void giveBack(Target t) {
@@ -558,21 +563,9 @@ struct Renderer::Gl {
             glDeleteTextures(1, &canvas.texture);
             if (canvasStencil != 0) glDeleteRenderbuffers(1, &canvasStencil);
         }
-        canvas = {};
-        canvasStencil = 0;
-        canvas.width = w;
-        canvas.height = h;
-        glGenTextures(1, &canvas.texture);
-        glBindTexture(GL_TEXTURE_2D, canvas.texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         // Shown one texel a pixel.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glGenFramebuffers(1, &canvas.framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, canvas.texture, 0);
+        canvas = makeTarget(w, h, GL_NEAREST);
+        canvasStencil = 0;
         glGenRenderbuffers(1, &canvasStencil);
         glBindRenderbuffer(GL_RENDERBUFFER, canvasStencil);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, w, h);

@@ -100,7 +100,7 @@ void ServiceManager::invoke(std::string_view serviceId, Value parameters, Reply 
     std::string ri = std::to_string(msgCounter++);
     Value request =
         Value::object({{"si", serviceId}, {"d", std::to_string(wallMillis())}, {"ri", ri}, {"rps", std::move(rps)}});
-    callbackList[ri] = Pending{std::move(callback), isShowWait};
+    callbackList[ri] = Pending{std::move(callback), isShowWait, clock_()};
     if (errorCallback.live()) errorCallbackList[ri] = std::move(errorCallback);
     sendMessage(request);
 }
@@ -200,6 +200,19 @@ void ServiceManager::pollTimer() {
     while (retryRunning_ && clock_() >= nextRetryAt_) {
         nextRetryAt_ += kRetryIntervalMs;
         onRetryTick();
+    }
+    checkAnswers();
+}
+
+void ServiceManager::checkAnswers() {
+    // The socket is polled before this timer, so an answer that has arrived is handled before its call
+    // can be taken for lost.
+    if (!connected()) return;
+    const std::int64_t now = clock_();
+    for (const auto& [ri, pending] : callbackList) {
+        if (pending.wait && now - pending.sentAt >= kAnswerTimeoutMs) {
+            return endBrokenConnection(fmt::format("no answer to request {} in {} ms", ri, now - pending.sentAt));
+        }
     }
 }
 

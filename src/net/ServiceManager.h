@@ -51,6 +51,10 @@ public:
     static constexpr std::size_t kMaxLineBytes = 8u << 20;
     static constexpr std::int64_t kMaxFrameBytes = 16 << 20;
     static constexpr std::size_t kMaxInflatedBytes = 64u << 20;
+    // A call that holds the wait overlay and has had no answer for this long was lost with a connection
+    // that is dead although the socket has not noticed: the session ends as on a lost connection, or the
+    // overlay would hold the player forever.
+    static constexpr std::int64_t kAnswerTimeoutMs = 30000;
 
     static constexpr std::string_view kWaitRequest = "正在请求数据...";
     static constexpr std::string_view kWaitConnect = "正在连接服务器...";
@@ -83,7 +87,8 @@ public:
     bool close();
 
     // Sends one request; every parameter value goes out as text. While disconnected nothing is sent,
-    // no callback ever runs and the disconnect handler ends the session.
+    // no callback ever runs and the disconnect handler ends the session. A call with the wait overlay
+    // that stays unanswered for kAnswerTimeoutMs ends the connection and the session the same way.
     void invoke(std::string_view serviceId, Value parameters = Value::object(), Reply callback = {},
                 Reply errorCallback = {}, bool isShowWait = true);
 
@@ -117,6 +122,7 @@ private:
     struct Pending {
         Reply callback;
         bool wait = false;
+        std::int64_t sentAt = 0;
     };
 
     ServiceManager(int type, std::shared_ptr<NetUi> ui, TimeSource clock);
@@ -125,6 +131,7 @@ private:
     void stopRetry();
     void pollTimer();
     void onRetryTick();
+    void checkAnswers();
     void showConnectFailure();
     void openLoginFromAlert();
 

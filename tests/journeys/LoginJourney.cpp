@@ -15,12 +15,15 @@
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/load/AssetsUpdateManager.h"
 #include "game/manager/PlayerManager.h"
+#include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/login/Loading.h"
 #include "game/modules/view/login/LoginManager.h"
 #include "game/modules/view/login/PlayerSelectAlert.h"
 #include "game/modules/view/login/RenameView.h"
 #include "game/modules/view/login/SelectManager.h"
 #include "game/modules/view/login/StartupFailureBox.h"
+#include "game/net/NetManager.h"
+#include "net/ServiceManager.h"
 #include "platform/data/Json.h"
 #include "platform/data/Value.h"
 #include "platform/io/Files.h"
@@ -233,6 +236,21 @@ TEST_F(Journey, ScreensOfTheChooserLoadTheSelectedClub) {
     EXPECT_EQ(loaded, 47);
     EXPECT_FALSE(chooser.openStaus);
     EXPECT_EQ(find("chooser"), nullptr);
+}
+
+TEST_F(Journey, ASecondLoginOnTheSameConnectionEntersTheGameWithoutEndingTheSession) {
+    // The enter button pressed again as the connection stands: two logins go out on one connection and
+    // the game starts twice, the second start moments after the first has sent its heartbeat.
+    pace = 3;
+    logIn("veteran");
+    ASSERT_TRUE(advanceUntil([&] { return NetManager::serviceManager->connected(); }, 20));
+    gm().loginManager->sendUseName();
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::MAIN_FACE); }, 30)) << whatHappened();
+    advance(5);
+    EXPECT_TRUE(NetManager::serviceManager->connected());
+    EXPECT_FALSE(Alert::instance() && Alert::instance()->openStaus()) << whatHappened();
+    EXPECT_TRUE(gm().viewManager->isOpenView(UIType::MAIN_FACE)) << whatHappened();
+    EXPECT_EQ(Core::status, GameStatus::NORMAL);
 }
 
 }  // namespace

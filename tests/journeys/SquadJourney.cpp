@@ -5,8 +5,9 @@
 // opened from the top bar's logo, its logo changed, and another club's card befriending or dropping it.
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "Journey.h"
@@ -48,6 +49,14 @@
 
 namespace dugout {
 namespace {
+
+// Milliseconds of this thread's own work. The client runs on it, drawing included; the sandbox's threads
+// and the other processes of a loaded machine do not move it, as they move the wall clock.
+double threadMillis() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 using Card = std::shared_ptr<DataModules::TeamPlayer>;
 
@@ -347,13 +356,15 @@ TEST_F(SquadJourney, ASquadOfThreeHundredCardsPagesAsFastAsAShortList) {
     enterTheMainFace();
     auto& list = openSquad();
     ASSERT_GE(list.currentList().size(), 280u);
-    // Each turn of the page, timed from the swipe until its cards have settled.
+    // Each turn of the page, timed on the thread's own clock from the swipe until its cards have settled.
+    // The long list turns on page after page; a list of few pages turns back from its last.
     auto turns = [&](int n) {
         std::vector<double> ms;
-        for (int i = 0; i < n && list.cardList()->currentPage() < list.cardList()->maxPage(); ++i) {
-            auto t0 = std::chrono::steady_clock::now();
-            swipeAcross(midY(*list.cardList()));
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        for (int i = 0; i < n && list.cardList()->maxPage() > 1; ++i) {
+            const bool next = list.cardList()->currentPage() < list.cardList()->maxPage();
+            const double t0 = threadMillis();
+            swipeAcross(midY(*list.cardList()), next);
+            ms.push_back(threadMillis() - t0);
         }
         std::sort(ms.begin(), ms.end());
         return ms.empty() ? 0.0 : ms[ms.size() / 2];

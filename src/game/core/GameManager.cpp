@@ -282,6 +282,9 @@ void GameManager::startGame() {
     if (entry.startGuide) entry.startGuide();
     if (flyManager) flyManager->init();
     if (entry.startHeartbeat) entry.startHeartbeat();
+    // The heartbeat found the connection dead and ended the session: no screen of the game may open behind
+    // the message that says so.
+    if (Core::status != GameStatus::NORMAL) return;
 
     if (entry.isFirstLogin && entry.isFirstLogin()) {
         if (entry.startFirstPK) entry.startFirstPK();

@@ -259,14 +259,15 @@ void NetManager::onClose() {
 
 void NetManager::startHeartbeat() {
     heartTime = 0;
-    if (lastHeartTime > 0) {
-        // The last beat is still unanswered: the connection is dead even if the socket has not noticed.
-        // Its wait overlay would block every call that could end the session, so end it here.
+    std::int64_t now = clock_();
+    // A beat a whole period old and still unanswered: the connection is dead even if the socket has not
+    // noticed, and the beat's wait overlay would block every call that could end the session, so it ends
+    // here. A beat sent moments ago (a second start of the game on the same connection) is only waited for.
+    if (lastHeartTime > 0 && now - lastHeartTime >= kHeartbeatIntervalMs) {
         log::info(kTag, "heartbeat unanswered; ending the session");
         closeServer(true);
         return;
     }
-    std::int64_t now = clock_();
     lastHeartTime = std::max<std::int64_t>(now, 1);
     teamService->heartbeat(ServiceManager::Reply::unowned(&NetManager::onHeartBeatData));
     if (connectStatus || serviceManager->connected()) heartTime = now + kHeartbeatIntervalMs;

@@ -250,8 +250,16 @@ TEST_F(Connection, AnUnansweredHeartbeatEndsTheSessionWhenTheNextFallsDue) {
     start(1);
     connect();
     NetManager::startHeartbeat();
+    Value early = request();
+    EXPECT_EQ(early["si"].asString(), "TeamService.heartbeat");
+    // A second start of the game moments later finds that beat unanswered: it beats again and waits.
+    clock.advance(1000);
+    NetManager::startHeartbeat();
     Value beat = request();
     EXPECT_EQ(beat["si"].asString(), "TeamService.heartbeat");
+    EXPECT_TRUE(ui->alerts.empty());
+    EXPECT_TRUE(sm().connected());
+    deliver(reply(early, Value::object()), [&] { return sm().pendingCount() == 1; });
     deliver(reply(beat, Value::object()), [&] { return NetManager::lastHeartTime == 0; });
     EXPECT_NEAR(static_cast<double>(Core::getServerTime()), 1700000000000.0, 5000.0);
 
@@ -269,6 +277,44 @@ TEST_F(Connection, AnUnansweredHeartbeatEndsTheSessionWhenTheNextFallsDue) {
     EXPECT_EQ(ui->alerts, std::vector<std::string>{std::string(kDisconnectedText)});
     EXPECT_FALSE(sm().connected());
     EXPECT_FALSE(NetManager::heartbeatScheduled());
+}
+
+TEST_F(Connection, ACallUnansweredForThirtySecondsEndsTheSessionButNoLaterAnswerOrCallWithoutTheOverlayDoes) {
+    start(1);
+    connect();
+    NetManager::teamService->getTeams(Reply::unowned([] { ADD_FAILURE() << "an answer after the teardown"; }));
+    request();
+    NetManager::pkService->goal(1, 0, 7, 0);  // without the overlay: never waited for
+    request();
+    // A second call, sent later and answered, neither ends the wait for the first nor restarts it.
+    clock.advance(20000);
+    IoReactor::poll();
+    Value version;
+    NetManager::teamService->getVersion(Reply::unowned([&](const Value& m) { version = m; }));
+    deliver(reply(request(), Value::object()), [&] { return !version.isNull(); });
+    EXPECT_TRUE(ui->waitShown) << "the first call still holds the overlay";
+    clock.advance(ServiceManager::kAnswerTimeoutMs - 20000 - 1);
+    IoReactor::poll();
+    EXPECT_TRUE(ui->alerts.empty());
+    EXPECT_TRUE(sm().connected());
+
+    clock.advance(1);
+    IoReactor::poll();
+    EXPECT_EQ(ui->alerts, std::vector<std::string>{std::string(kDisconnectedText)});
+    EXPECT_FALSE(sm().connected());
+    EXPECT_FALSE(ui->waitShown);
+    EXPECT_EQ(sm().pendingCount(), 0u);
+    ui->pressButton();
+    EXPECT_EQ(ui->loginsOpened, 1);
+
+    // On the next connection a call without the overlay may stay unanswered as long as it likes.
+    connect();
+    NetManager::pkService->goal(2, 0, 7, 0);
+    request();
+    clock.advance(10 * ServiceManager::kAnswerTimeoutMs);
+    IoReactor::poll();
+    EXPECT_TRUE(sm().connected());
+    EXPECT_EQ(ui->alerts.size(), 1u);
 }
 
 TEST_F(Connection, ALineThatDoesNotReadIsSkippedAndTheNextStillArrives) {

@@ -75,6 +75,43 @@ TEST_F(MatchTest, APlayedMatchReportsEachScoreOnceAndAsksForTheResult) {
     for (const auto& name : scorerCards) EXPECT_FALSE(name.empty()) << "a goal without its scorer's card";
 }
 
+TEST_F(MatchTest, AGoalCelebrationEndsWithTheMatchScreenAndTheMatchPlaysOnWithoutIt) {
+    for (bool underTheCard : {false, true}) {
+        SCOPED_TRACE(underTheCard ? "closed under the scorer card" : "closed before the scorer card");
+        requests.clear();
+        bool screenOpen = true;
+        PKLinks::get().isOpenView = [&](int id) { return screenOpen && id == 108; };
+        int cards = 0;
+        std::function<void()> cardEnd;
+        PKLinks::get().playCardEffect = [&](const std::string&, double, std::shared_ptr<DataModules::TeamPlayer>,
+                                            std::function<void()> onEnd) {
+            ++cards;
+            cardEnd = std::move(onEnd);  // the card stays up until the test lets it go
+        };
+        load();
+        auto& center = *manager->pkCenter;
+        runUntil([&] { return center.celebrating() && (!underTheCard || cards > 0); });
+        ASSERT_TRUE(center.celebrating());
+        ASSERT_TRUE(center.paused());
+        const int shown = cards;
+
+        // The live match screen closes, as its own close tells the driver.
+        screenOpen = false;
+        center.screenClosed();
+        EXPECT_FALSE(center.celebrating());
+        EXPECT_FALSE(center.paused()) << "play resumes at once";
+        if (cardEnd) cardEnd();  // a card that ends after its screen has gone changes nothing
+        EXPECT_FALSE(center.paused());
+
+        // Later goals celebrate nothing on a screen that is not there, and the match reaches its end.
+        playToEnd();
+        EXPECT_FALSE(center.startPK);
+        EXPECT_EQ(cards, shown);
+        EXPECT_EQ(count("PKService.finishPK"), 1);
+        manager->destroy();
+    }
+}
+
 TEST_F(MatchTest, ASkipAsksForTheRoundsStillToPlay) {
     load();
     runUntil([&] { return manager->pkCenter->pkSoccerData && manager->pkCenter->pkSoccerData->round >= 1200; });

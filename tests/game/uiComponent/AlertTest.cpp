@@ -209,6 +209,27 @@ TEST_F(MessageBox, TheWaitOverlaySpinsSwallowsTouchesAndWaitsForItsPictures) {
     EXPECT_EQ(EventDrive::handlerCount("timer_ms50"), 0u);
 }
 
+TEST_F(MessageBox, AHideAskedForWhilePicturesLoadTakesEffectWhenTheyAreInUnlessShownAgain) {
+    auto wait = ConnectWaitView::install(*game);
+    auto& assets = AssetManager::main();
+    for (bool shownAgain : {false, true}) {
+        SCOPED_TRACE(shownAgain ? "shown again during the load" : "hidden during the load");
+        wait->show("正在请求数据...");
+        assets.enqueueBytes("later" + std::to_string(shownAgain), ".xml", {'<', 'a', '/', '>'});
+        assets.loadQueue(Callback<double>::bind(owner, [](double) {}));
+        ASSERT_TRUE(assets.loading());
+        wait->hide();
+        EXPECT_TRUE(wait->isShowing()) << "not while the load runs";
+        if (shownAgain) wait->show();
+        for (int i = 0; i < 100 && assets.loading(); ++i) app->step(0.05);
+        ASSERT_FALSE(assets.loading());
+        app->step(0.1);
+        EXPECT_EQ(wait->isShowing(), shownAgain);
+        wait->hide();
+        EXPECT_FALSE(wait->isShowing());
+    }
+}
+
 TEST_F(MessageBox, TheWaitOverlayShowsNothingBeforeItsPicturesAreLoaded) {
     AssetManager::main().purge();
     auto wait = ConnectWaitView::install(*game);

@@ -2,6 +2,7 @@
 
 #include "game/manager/TimerManager.h"
 #include "game/uiComponent/UiFactory.h"
+#include "platform/anim/Juggler.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/display/Touch.h"
 
@@ -48,6 +49,7 @@ void ConnectWaitView::build() {
 }
 
 void ConnectWaitView::show(const std::string& info) {
+    hideAfterLoad_ = false;
     if (!built_) {
         if (!AssetManager::main().findTexture("waitImg1")) return;
         build();
@@ -77,12 +79,25 @@ void ConnectWaitView::onTick(const EventPayload&) {
 }
 
 void ConnectWaitView::hide() {
-    if (AssetManager::main().loading()) return;
+    if (AssetManager::main().loading()) {
+        // Nothing would hide it later: whoever hid it has had his answer, and the touches it swallows
+        // would stay swallowed after the load.
+        hideAfterLoad_ = true;
+        if (!loadCheck_)
+            loadCheck_ = Juggler::main().delayCall(Callback<>(this, &ConnectWaitView::hideAfterLoad), 0.05);
+        return;
+    }
+    hideAfterLoad_ = false;
     if (spinning_) {
         EventDrive::removeEvent(TimerManager::MS50, EventHandler(this, &ConnectWaitView::onTick));
         spinning_ = false;
     }
     setVisible(false);
+}
+
+void ConnectWaitView::hideAfterLoad() {
+    loadCheck_.reset();
+    if (hideAfterLoad_) hide();
 }
 
 void ConnectWaitView::onTouch(Event& event) {

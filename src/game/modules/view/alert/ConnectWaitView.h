@@ -12,6 +12,7 @@
 
 namespace dugout {
 
+class DelayedCall;
 class Image;
 class Quad;
 class Scale3Image;
@@ -25,7 +26,8 @@ public:
     // Shows the overlay, with a caption when `info` is not empty. Until its pictures are loaded it shows
     // nothing.
     void show(const std::string& info = "") override;
-    // Hides it, unless pictures are being loaded: then the last hide after the load decides.
+    // Hides it, unless pictures are being loaded: then it goes when the load ends, unless it has been
+    // shown again meanwhile.
     void hide() override;
     bool isShowing() const override { return visible() && built_; }
 
@@ -39,6 +41,7 @@ private:
     void build();
     void onTick(const EventPayload&);
     void onTouch(Event& event);
+    void hideAfterLoad();
     static bool texturesReady();
     std::shared_ptr<Quad> catcher_;
     std::shared_ptr<Image> frame_, spinner_;
@@ -46,6 +49,9 @@ private:
     std::shared_ptr<TextField> caption_;
     bool built_ = false;
     bool spinning_ = false;
+    // A hide asked for while pictures loaded, and the check that applies it once they are in.
+    bool hideAfterLoad_ = false;
+    std::shared_ptr<DelayedCall> loadCheck_;
 };
 
 }  // namespace dugout

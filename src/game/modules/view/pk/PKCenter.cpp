@@ -508,10 +508,12 @@ void PKCenter::inGoalEffect(int senderTeamId, int order) {
     if (links.isLowEnd()) return;
     stopOrPlay(true, false);
     EventDrive::doEvent(UPDATE_PKVIEW_STATUS, PKVIEW_STATUS_INGOAL);
+    celebration_ = ++celebrations_;
     if (senderTeamId == links.userTeamId()) {
         goalTimer_ = later(1000, [this, senderTeamId, order] {
             if (inGoalEff) inGoalEff->dispose();
             inGoalEff.reset();
+            if (!PKLinks::get().isOpenView(UIType::PK)) return endCelebration();
             double wait = 1000;
             if (!isPlayGoalEff) {
                 isPlayGoalEff = true;
@@ -529,6 +531,7 @@ void PKCenter::inGoalEffect(int senderTeamId, int order) {
 
 void PKCenter::scorerCard(int senderTeamId, int order) {
     goalTimer_.reset();
+    if (!PKLinks::get().isOpenView(UIType::PK)) return endCelebration();
     bool home = manager_.pkMain && senderTeamId == manager_.pkMain->homeClub.clubId;
     const PKPlayer* scorer = getPkCharDataByOrder(order, home);
     // A low-end device's match screen leaves the card art out, and its goal shows the lettering alone.
@@ -548,12 +551,32 @@ void PKCenter::scorerCard(int senderTeamId, int order) {
     }
     std::weak_ptr<PKCenter> weak = sharedFrom(this);
     int serial = serial_;
-    PKLinks::get().playCardEffect("scoreeff", 2, std::move(card), [weak, serial] {
+    int celebration = celebration_;
+    PKLinks::get().playCardEffect("scoreeff", 2, std::move(card), [weak, serial, celebration] {
         auto self = weak.lock();
-        if (!self || !self->startPK || self->serial_ != serial) return;
+        // A celebration already ended with its screen has resumed play.
+        if (!self || !self->startPK || self->serial_ != serial || self->celebration_ != celebration) return;
+        self->celebration_ = 0;
         EventDrive::doEvent(UPDATE_PKVIEW_STATUS, PKVIEW_STATUS_NO);
         self->stopOrPlay(false, false);
     });
+}
+
+void PKCenter::endCelebration() {
+    celebration_ = 0;
+    if (goalTimer_) Juggler::main().remove(goalTimer_.get());
+    goalTimer_.reset();
+    if (inGoalEff) inGoalEff->dispose();
+    inGoalEff.reset();
+    EventDrive::doEvent(UPDATE_PKVIEW_STATUS, PKVIEW_STATUS_NO);
+    stopOrPlay(false, false);
+}
+
+void PKCenter::screenClosed() {
+    if (startPK && celebration_ != 0) return endCelebration();
+    // The banner of a celebration that has ended lies on the layer above the screens.
+    if (inGoalEff) inGoalEff->dispose();
+    inGoalEff.reset();
 }
 
 bool PKCenter::changSpeed(int speed) {
@@ -581,6 +604,7 @@ void PKCenter::destroy() {
     pkOverClew.reset();
     if (goalTimer_) Juggler::main().remove(goalTimer_.get());
     goalTimer_.reset();
+    celebration_ = 0;
     if (inGoalEff) inGoalEff->dispose();
     inGoalEff.reset();
     homeGoal = 0;

@@ -90,6 +90,10 @@ public:
     void pkOverEffect(std::function<void()> callBack, bool half);
     void overShootEffect(bool timeOver = false);
     void inGoalEffect(int senderTeamId, int order);
+    // The live match screen has closed. The match plays on without it, but its goal celebration, which
+    // shows on that screen, ends at once: the goal banner goes, the scorer card never comes, play resumes.
+    void screenClosed();
+    bool celebrating() const { return celebration_ != 0; }
     void destroy() override;
 
     // One step of the timer; public so that tests step without waiting.
@@ -118,6 +122,7 @@ private:
     void pressEffect();
     void tutorialChecks();
     void scorerCard(int senderTeamId, int order);
+    void endCelebration();
     void showCaption(int eventId);
     void removeCount();
     void startTimer();
@@ -139,6 +144,9 @@ private:
     std::shared_ptr<DelayedCall> goalTimer_;
     std::shared_ptr<InGoalEffect> inGoalEff;
     bool isPlayGoalEff = false;
+    // The goal celebration under way, from the goal until the scorer card has gone; 0 when none is.
+    int celebration_ = 0;
+    int celebrations_ = 0;
     std::shared_ptr<PkOverCountDown> count;
     int secondRound = 25;
     int startCountRound = 125;

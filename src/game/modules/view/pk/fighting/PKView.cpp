@@ -174,6 +174,7 @@ void PKView::onEnergy(const EventPayload& payload) {
 
 void PKView::close() {
     cancelStatusTimer();
+    if (PKManager* m = manager(); m && m->pkCenter) m->pkCenter->screenClosed();
     EventDrive::removeEvent(PKCenter::ADD_CHAR, EventHandler(this, &PKView::onAddChar));
     EventDrive::removeEvent(PKCenter::UPDATE_PKVIEW_STATUS, EventHandler(this, &PKView::onStatus));
     EventDrive::removeEvent(PKCenter::UPDATE_STEP, EventHandler(this, &PKView::onStep));

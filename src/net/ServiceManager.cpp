@@ -259,6 +259,9 @@ bool ServiceManager::close() {
 
 void ServiceManager::onClosed() {
     log::info(kTag, "[ServiceManager]::connection closed.");
+    // A lost connection is never made again: the retry timer of the attempt that made it, which would
+    // stop at its next tick, must not find it gone at that tick and connect behind the session's end.
+    stopRetry();
     // Nothing sent on the closed connection will be answered, wherever the player was (the server list's
     // login as much as a screen of the game): its calls, and the overlay they hold up, go now.
     destroy();

@@ -203,6 +203,24 @@ TEST_F(Connection, ADroppedSocketEndsTheSessionAndPushesWorkAfterTheNextLogin) {
     EXPECT_EQ(ui->alerts.size(), 1u);
 }
 
+TEST_F(Connection, AConnectionLostBeforeTheRetryTimerTicksIsNotMadeAgainBehindTheMessage) {
+    start(1);
+    connect();  // made at once, before the retry timer's first tick
+    server.dropClient();
+    ASSERT_TRUE(pollUntil([&] { return !ui->alerts.empty(); }));
+    EXPECT_EQ(ui->alerts.back(), kDisconnectedText);
+    const std::size_t captions = ui->captions.size();
+    for (int tick = 0; tick < 4; ++tick) {
+        clock.advance(ServiceManager::kRetryIntervalMs);
+        IoReactor::poll();
+    }
+    EXPECT_FALSE(sm().retrying());
+    EXPECT_EQ(ui->captions.size(), captions) << "an attempt under the message";
+    EXPECT_FALSE(server.accept()) << "the lost connection was made again";
+    EXPECT_FALSE(sm().connected());
+    EXPECT_EQ(ui->alerts.size(), 1u);
+}
+
 TEST_F(Connection, ANewConnectionLeavesNoCallOfTheOldOneHoldingTheOverlay) {
     start(1);
     connect();

@@ -251,6 +251,16 @@ TEST_F(Journey, ASecondLoginOnTheSameConnectionEntersTheGameWithoutEndingTheSess
     EXPECT_FALSE(Alert::instance() && Alert::instance()->openStaus()) << whatHappened();
     EXPECT_TRUE(gm().viewManager->isOpenView(UIType::MAIN_FACE)) << whatHappened();
     EXPECT_EQ(Core::status, GameStatus::NORMAL);
+
+    // The overtaken login's answer comes after the game has started: its team list changes nothing.
+    const auto entered = sandbox().received("TeamService.teamLogin").size();
+    ASSERT_GT(entered, 0u);
+    gm().loginManager->getRoleList();
+    ASSERT_TRUE(advanceUntil([&] { return NetManager::serviceManager->pendingCount() == 0; }, 10));
+    advance(3);
+    EXPECT_EQ(sandbox().received("TeamService.teamLogin").size(), entered) << "the club loaded again";
+    EXPECT_FALSE(PlayerSelectAlert::instance().openStaus);
+    EXPECT_TRUE(gm().viewManager->isOpenView(UIType::MAIN_FACE)) << whatHappened();
 }
 
 }  // namespace

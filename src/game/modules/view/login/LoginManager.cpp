@@ -197,6 +197,9 @@ void LoginManager::getRoleList(const Value& reply) {
 }
 
 void LoginManager::onTeams(const Value& reply) {
+    // A list that comes once the game has started answers a login that another has overtaken (the enter
+    // button pressed twice): the game is already on, and the chooser's pictures went with the server screen.
+    if (Core::status != GameStatus::LOGIN) return;
     const Value& list = reply["rsp"]["list"];
     switch (routeTeams(list.size())) {
         case TeamRoute::CreateTeam:

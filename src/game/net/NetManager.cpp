@@ -83,10 +83,13 @@ void showDisconnected() {
                           Callback<>::unowned(openLogin));
 }
 
-// The session's teardown: the root object clears the bus and every manager; the pending calls go with it.
+// The session's teardown: the root object clears the bus and every manager; the pending calls go with it,
+// and so does the wait overlay, whoever put it up: nothing of the ended session can take it down later, and
+// it would swallow the touches of the login screen that follows.
 void tearDownSession() {
     GameManager::getInstance().destroy();
     if (NetManager::serviceManager) NetManager::serviceManager->destroy();
+    if (NetManager::ui) NetManager::ui->hideWait();
 }
 
 }  // namespace

@@ -205,7 +205,8 @@ TEST_F(Connection, ADroppedSocketEndsTheSessionAndPushesWorkAfterTheNextLogin) {
 
 TEST_F(Connection, AConnectionLostBeforeTheRetryTimerTicksIsNotMadeAgainBehindTheMessage) {
     start(1);
-    connect();  // made at once, before the retry timer's first tick
+    connect();             // made at once, before the retry timer's first tick
+    ui->waitShown = true;  // a screen of the session waits for its pictures
     server.dropClient();
     ASSERT_TRUE(pollUntil([&] { return !ui->alerts.empty(); }));
     EXPECT_EQ(ui->alerts.back(), kDisconnectedText);
@@ -219,6 +220,7 @@ TEST_F(Connection, AConnectionLostBeforeTheRetryTimerTicksIsNotMadeAgainBehindTh
     EXPECT_FALSE(server.accept()) << "the lost connection was made again";
     EXPECT_FALSE(sm().connected());
     EXPECT_EQ(ui->alerts.size(), 1u);
+    EXPECT_FALSE(ui->waitShown) << "the overlay outlived the session";
 }
 
 TEST_F(Connection, ANewConnectionLeavesNoCallOfTheOldOneHoldingTheOverlay) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Journey.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -23,6 +24,7 @@
 #include "platform/data/Json.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Event.h"
+#include "platform/display/Stage.h"
 
 namespace dugout {
 namespace {
@@ -114,6 +116,27 @@ TEST_F(Journey, TheMessageBoxAndTheClubChooserAnswerAfterTheGameIsStartedAgain) 
     EXPECT_EQ(chooser.selectId, 7);
     tap("chooser.team8");
     EXPECT_EQ(chooser.selectId, 8) << "a row of the chooser answers";
+    chooser.close();
+
+    // The wait overlay of the second start is on its stage, and swallows the touches meant for the login.
+    ASSERT_TRUE(Game::waitContainer);
+    Game::waitContainer->show("正在请求数据...");
+    advance(0.3);
+    EXPECT_TRUE(shows("正在请求数据...")) << "the overlay is on show";
+    DisplayObject* enter = find("login.enter");
+    ASSERT_NE(enter, nullptr);
+    const Rectangle e = enter->bounds(&app().stage());
+    auto reachesEnter = [&](const Rectangle& r) {
+        for (DisplayObject* o = app().stage().hitTest({r.x + r.width / 2, r.y + r.height / 2}); o; o = o->rawParent()) {
+            if (o == enter) return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(reachesEnter(e)) << "a touch under the overlay reaches the login";
+    Game::waitContainer->hide();
+    advance(0.3);
+    EXPECT_FALSE(shows("正在请求数据..."));
+    EXPECT_TRUE(reachesEnter(e));
 }
 
 TEST_F(Journey, TheBackKeyLeavesAMessageBoxThatWaitsForItsAnswerInPlace) {

@@ -46,7 +46,12 @@ Game* Game::instance() {
 }
 
 void Game::start() {
-    if (!waitContainer) ConnectWaitView::install(*this);
+    // An overlay left by an earlier start of the game lies on that start's root, off the stage, where it
+    // would neither show nor swallow a touch: this root gets its own.
+    auto* shown = dynamic_cast<DisplayObject*>(waitContainer.get());
+    if (!waitContainer || (shown && (shown->isDisposed() || shown->rawParent() != this))) {
+        ConnectWaitView::install(*this);
+    }
     GameManager::getInstance().initGameManager(this);
 }
 

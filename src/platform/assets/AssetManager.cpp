@@ -33,23 +33,26 @@ public:
     void advanceTime(double) override {
         auto keep = sharedFrom(this);
         const auto budget = std::chrono::milliseconds(8);
+        decodeAhead();
+        // Every frame takes at least one file, as it would decoding it itself, and with it the pictures
+        // that were decoding as the frame began: they decode side by side and mostly end together, and
+        // waiting for them costs less than drawing the screen beneath once more. Other files are taken
+        // within the budget, which runs from then.
+        std::size_t waitFor = std::max<std::size_t>(1, decodingAtHead());
         std::optional<std::chrono::steady_clock::time_point> until;
         while (!owner_.queue_.empty()) {
             decodeAhead();
             Item& front = owner_.queue_.front();
-            // Every frame takes at least one file, as it would decoding it itself. The budget for the
-            // rest runs from then: the pictures decoding beside the first mostly end soon after it, and
-            // taking them in this frame spares the screen a frame's wait.
             if (until && front.decoded.valid() && front.decoded.wait_until(*until) != std::future_status::ready) return;
             Item item = std::move(owner_.queue_.front());
             owner_.queue_.erase(owner_.queue_.begin());
             owner_.loadQueued(item);
             ++done_;
-            if (!until) until = std::chrono::steady_clock::now() + budget;
+            if (waitFor > 0 && --waitFor == 0) until = std::chrono::steady_clock::now() + budget;
             if (owner_.queue_.empty()) break;
             progress_(std::min(0.999, static_cast<double>(done_) / static_cast<double>(total_)));
             if (isDisposed()) return;
-            if (std::chrono::steady_clock::now() > *until) {
+            if (until && std::chrono::steady_clock::now() > *until) {
                 decodeAhead();
                 return;
             }
@@ -65,6 +68,13 @@ public:
     void follow(Callback<double> done) { followers_.push_back(std::move(done)); }
 
 private:
+    // How many files at the head of the queue are pictures being decoded.
+    std::size_t decodingAtHead() const {
+        std::size_t n = 0;
+        while (n < owner_.queue_.size() && owner_.queue_[n].decoded.valid()) ++n;
+        return n;
+    }
+
     // Starts decoding the first pictures of the queue, as many at once as there are workers: up to four,
     // one core being the loop's. A worker holds its picture little more than once while it decodes the
     // pack's pictures, and a screen's pages come in together rather than one after another.

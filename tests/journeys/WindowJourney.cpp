@@ -50,7 +50,7 @@ TEST_P(WindowJourney, ScreensOfTheMainFaceAndTheCompetitionsFitTheWindow) {
     ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->curOpenViewId == 161; }, 10)) << whatHappened();
     advance(2);
     // The way home keeps to the window's edge.
-    inside({"superfight_main", "addCoupons"});
+    inside({"superfight_main", "addCoupons", "rowLeft", "rowRight"});
     picture("161-" + size);
 }
 

@@ -116,3 +116,19 @@ TEST_F(InProcess, AnAnswerThatBreaksIsRefusedAndTheServerGoesOn) {
 }
 
 }  // namespace
+
+TEST(World, ASettingIsReadAsAnObjectFromTextOrObjectAndIsEmptyOtherwise) {
+    sandbox::World world("", sandbox::Tables(), 1);
+    ASSERT_TRUE(world.load());
+    world.state()["settings"] = json::array({
+        {{"id", 1}, {"value", R"({"fkForFill": {"1": 10}})"}},
+        {{"id", 2}, {"value", {{"cap", 5}}}},
+        {{"id", 3}, {"value", "{not json"}},
+        {{"id", 4}, {"value", "[1, 2]"}},
+        {{"id", 5}},
+        {{"id", 1}, {"value", R"({"fkForFill": {}})"}},
+    });
+    EXPECT_EQ(world.setting(1), json::parse(R"({"fkForFill": {"1": 10}})")) << "the first row of an id holds";
+    EXPECT_EQ(world.setting(2), json::parse(R"({"cap": 5})"));
+    for (int id : {3, 4, 5, 99}) EXPECT_EQ(world.setting(id), json::object()) << "setting " << id;
+}

@@ -28,21 +28,10 @@ const Services::Answer noReadCount("MailService.getNoReadCount", [](Call& call) 
     return json{{"noRead", unread}};
 });
 
-// A settings row's value as an object; the state may keep it as JSON text, as the login snapshot sends it.
-json setting(Call& call, int id) {
-    json rule = json::object();
-    for (const auto& row : call.world.state()["settings"]) {
-        if (row.value("id", 0) != id) continue;
-        const auto& v = row["value"];
-        rule = v.is_string() ? json::parse(v.get<std::string>(), nullptr, false) : v;
-    }
-    return rule.is_discarded() || !rule.is_object() ? json::object() : rule;
-}
-
 // Salary cap bought by the club: setting 24 gives the cap a purchase adds and the price of each purchase in
 // turn; the first is paid in coins, the later ones in coupons.
 const Services::Answer addSelfSalary("TeamService.addSelfSalary", [](Call& call) {
-    const json rule = setting(call, 24);
+    const json rule = call.world.setting(24);
     auto& team = call.club()["team"];
     const auto costs = rule.value("salaryCost", json::array());
     const auto bought = team.value("selfSalaryCapCount", 0LL);
@@ -65,7 +54,7 @@ const Services::Answer addSelfSalary("TeamService.addSelfSalary", [](Call& call)
 // The stamina bar filled for coupons: setting 1 prices each of the day's refills in turn ("fkForFill", by
 // purchase number from 1); a day has as many as it prices.
 const Services::Answer fillFullPower("TeamService.fillFullPower", [](Call& call) {
-    const json prices = setting(call, 1).value("fkForFill", json::object());
+    const json prices = call.world.setting(1).value("fkForFill", json::object());
     auto& club = call.club();
     auto& stat = club["stat"];
     auto& team = club["team"];

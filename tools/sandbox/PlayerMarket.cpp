@@ -30,20 +30,8 @@ constexpr int kShortOfCoupons = 1000006;
 constexpr int kNoSuchCard = 1600031;
 constexpr int kBonusNotReady = 1600032;
 
-// A settings row's value; the state keeps each as JSON text, as the login snapshot sends it.
-json setting(World& world, int id) {
-    for (const auto& row : world.state()["settings"]) {
-        if (row.value("id", 0) != id) continue;
-        const auto& v = row["value"];
-        if (!v.is_string()) return v;
-        auto parsed = json::parse(v.get<std::string>(), nullptr, false);
-        return parsed.is_discarded() ? json::object() : parsed;
-    }
-    return json::object();
-}
-
 int price(World& world, const char* key) {
-    return setting(world, 16).value(key, 0);
+    return world.setting(16).value(key, 0);
 }
 
 // A catalogue row as the card maker wants it, with its quality and type.
@@ -233,7 +221,7 @@ const Services::Answer drawChipCard("TeamPlayerService.drawChipCard", [](Call& c
 
 const Services::Answer extremeAward("ActivityService.getExtremeCardAward", [](Call& call) {
     auto& club = call.club();
-    const int target = setting(call.world, 16).value("extremeCardCount", 10);
+    const int target = call.world.setting(16).value("extremeCardCount", 10);
     auto& stat = club["stat"];
     if (stat.value("extremeCardTimes", 0) < target) throw ServiceError{kBonusNotReady, "not yet"};
     Draw d;
@@ -244,7 +232,7 @@ const Services::Answer extremeAward("ActivityService.getExtremeCardAward", [](Ca
 });
 
 int copyPrice(World& world, int row, long long playerId, int quality) {
-    const auto& s = setting(world, row);
+    const json s = world.setting(row);
     const auto id = std::to_string(playerId);
     if (s.contains("player") && s["player"].contains(id)) return s["player"][id].get<int>();
     if (s.contains("quality") && s["quality"].contains(std::to_string(quality)))

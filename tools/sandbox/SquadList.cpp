@@ -234,12 +234,11 @@ const Services::Answer upgradeSkill("TeamPlayerService.upgradeSkill", [](Call& c
     if (it == players.end()) throw ServiceError{kNoSuchCard, "no such card"};
     int level = it->value("shootSkill", 0);
     if (level >= it->value("maxShootSkill", 0)) throw ServiceError{ErrorCode::kBadParameter, "the skill is at its top"};
-    json setting;
-    for (const auto& row : call.world.state()["settings"])
-        if (row.value("id", 0) == 18) setting = json::parse(row.value("value", std::string("{}")), nullptr, false);
-    if (!setting.is_object()) throw ServiceError{ErrorCode::kBadParameter, "no skill setting"};
+    const json setting = call.world.setting(18);
+    if (setting.empty()) throw ServiceError{ErrorCode::kBadParameter, "no skill setting"};
     long long cost = setting.value("fpForUpgrade", 0LL) * level;
-    std::string entry = setting["skillGradeConfig"].value(std::to_string(level), std::string("0,0"));
+    std::string entry =
+        setting.value("skillGradeConfig", json::object()).value(std::to_string(level), std::string("0,0"));
     int books = std::atoi(entry.c_str());
     int percent = std::atoi(entry.substr(entry.find(',') + 1).c_str());
     auto& team = club["team"];

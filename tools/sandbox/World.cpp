@@ -192,6 +192,18 @@ void World::seedDefaults() {
     }
 }
 
+nlohmann::json World::setting(int id) const {
+    const auto rows = state_.find("settings");
+    if (rows == state_.end() || !rows->is_array()) return nlohmann::json::object();
+    for (const auto& row : *rows) {
+        if (!row.is_object() || row.value("id", 0) != id) continue;
+        const auto& v = row.contains("value") ? row["value"] : nlohmann::json();
+        auto value = v.is_string() ? nlohmann::json::parse(v.get<std::string>(), nullptr, false) : v;
+        return value.is_object() ? value : nlohmann::json::object();
+    }
+    return nlohmann::json::object();
+}
+
 void World::saveIfChanged() {
     if (!dirty_ || statePath_.empty()) {
         dirty_ = false;

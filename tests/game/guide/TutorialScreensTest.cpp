@@ -36,6 +36,7 @@
 #include "platform/data/Json.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Touch.h"
+#include "platform/text/TextField.h"
 #include "platform/text/TextInput.h"
 
 namespace dugout {
@@ -219,6 +220,15 @@ TEST_F(TutorialScreens, TheOverlayLetsOnlyTheHoleThroughAndItsPanelHoldsTheScree
     EXPECT_EQ(taps, 1) << "the control in the hole is reached";
     EXPECT_EQ(moved, 0) << "not a tap step";
     shoot("guide-hole");
+    // The pointer's three caption lines read apart: no line's text runs into the one below.
+    double bottom = 0;
+    for (const char* name : {"caption1", "caption2", "caption3"}) {
+        auto* line = dynamic_cast<TextField*>(layer->childByName(name).get());
+        ASSERT_NE(line, nullptr) << name;
+        const Rectangle text = line->textBounds();
+        EXPECT_GE(line->y() + text.y, bottom) << name;
+        bottom = line->y() + text.y + text.height;
+    }
 
     // A tap step with one text and no hole: the dimmed panel takes the tap and the tutorial moves on.
     layer->update(GuideCofObj::dataHash[2001]);

@@ -176,7 +176,9 @@ TEST_F(SquadScreens, TheSquadListInItsModes) {
     pm.team->babyMaxCount = 20;
     int id = 300;
     for (int q : {8, 7, 6, 5, 5, 4, 3, 2}) {
-        pm.teamPlayerList.push_back(card(*footballer(q, id % 4), id));
+        // The price a card fetches, which the sell mode shows in place of the strength.
+        const std::string price = "\"price\":" + std::to_string(q * 1200);
+        pm.teamPlayerList.push_back(card(*footballer(q, id % 4), id, price));
         ++id;
     }
     pm.teamPlayerList.push_back(card(*footballer(2, -1, Player::TYPE_EXP), id++, R"("outExp":2400)"));

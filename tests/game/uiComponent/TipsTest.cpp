@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/events/EventDrive.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/modules/view/tips/BaseTips.h"
@@ -24,6 +26,17 @@ protected:
             if (auto* tf = dynamic_cast<TextField*>(c.get())) out.push_back(tf->text());
         return out;
     }
+    // How far the panel reaches below the lowest of its texts.
+    static double marginBelowText(const BaseTips& tip) {
+        double lowest = 0;
+        for (const auto& c : tip.container->children()) {
+            if (auto* tf = dynamic_cast<TextField*>(c.get())) {
+                const Rectangle r = tf->textBounds();
+                lowest = std::max(lowest, tf->y() + r.y + r.height);
+            }
+        }
+        return tip.container->height() - lowest;
+    }
 };
 
 TEST_F(Tips, ScreensOfAnItemTipStayOnTheStageAndATouchClosesEveryTipAndRemovesThem) {
@@ -35,7 +48,10 @@ TEST_F(Tips, ScreensOfAnItemTipStayOnTheStageAndATouchClosesEveryTipAndRemovesTh
     prop.summary = "恢复20点体力";
     auto tip = TipsManager::showBaseItemTips(prop, {1100, 600});
     EXPECT_DOUBLE_EQ(tip->container->x(), 1136 - 450);
-    EXPECT_DOUBLE_EQ(tip->container->y(), 640 - 275);
+    EXPECT_DOUBLE_EQ(tip->container->y(), 640 - tip->container->height()) << "kept on the stage";
+    const double margin = marginBelowText(*tip);
+    EXPECT_GT(margin, 10);
+    EXPECT_LT(margin, 40) << "the panel is as tall as its text";
     EXPECT_EQ(texts(*tip)[1], "体力药水");
     EXPECT_EQ(texts(*tip).size(), 4u);  // no skill-book button
     auto second = TipsManager::showTeamExpTips(LevelExp{12, 300, 1000});
@@ -65,6 +81,11 @@ TEST_F(Tips, EquipmentListsItsNonZeroAttributesWithTheirSigns) {
     OwnedEquipment plain;
     auto none = TipsManager::showEquipmentTips(plain, {0, 0});
     EXPECT_EQ(texts(*none)[7], LanguageBag::getWords(106704));
+    for (const auto* panel : {tip.get(), none.get()}) {
+        const double margin = marginBelowText(*panel);
+        EXPECT_GT(margin, 10);
+        EXPECT_LT(margin, 40) << "the panel is as tall as its attributes";
+    }
 }
 
 TEST_F(Tips, LevelTipsOpenBesideTheTouchAndShowOnlyTheTimeWithoutARecord) {

@@ -31,7 +31,7 @@ constexpr double kSlotDx = 400;
 constexpr double kSlotDy = 82;
 constexpr double kColumnX = 40;
 constexpr double kRegionsY = 340;
-constexpr double kRegionDy = 64;
+constexpr double kRegionDy = 72;  // the tabs' pitch: the 66-high buttons stand apart
 const std::string kNameIndent(12, ' ');
 
 TextFormat textFormat(float size, std::uint32_t color = 0xFFFFFF, HAlign align = HAlign::Left) {

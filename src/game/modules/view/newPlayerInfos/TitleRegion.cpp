@@ -16,15 +16,20 @@ std::shared_ptr<TitleRegion> TitleRegion::create() {
     return r;
 }
 
+namespace {
+// The level digits are drawn in cells wider than most figures: drawn closer, a level reads as one number.
+constexpr double kLevelSpacing = -5;
+}  // namespace
+
 void TitleRegion::build() {
     title_ = UiFactory::creatTextField(this, 0, 0, 330, 44, "", 32, 0xFFFFFF, true);
     UiFactory::creatImage(this, 0, 52, UiFactory::texture("playerDetailLvIcon"));
-    level_ = NumberFontUtil::getFontSprite("1", "playerLevel");
+    level_ = NumberFontUtil::getFontSprite("1", "playerLevel", kLevelSpacing);
     level_->setPosition(50, 50);
     addChild(level_);
     UiFactory::creatImage(this, 150, 56, UiFactory::texture("playerDetailMaxIcon"));
     UiFactory::creatImage(this, 200, 56, UiFactory::texture("playerDetailLVIcon"));
-    maxLevel_ = NumberFontUtil::getFontSprite("1", "playerDetailNewLv", -2);
+    maxLevel_ = NumberFontUtil::getFontSprite("1", "playerDetailNewLv", kLevelSpacing);
     maxLevel_->setPosition(240, 54);
     addChild(maxLevel_);
     expLabel_ = UiFactory::creatTextField(this, 0, 96, 80, 30, LanguageBag::getWords(103061), 22, 0xC9D8EE);
@@ -48,8 +53,8 @@ void TitleRegion::setTeamPlayer(std::shared_ptr<DataModules::TeamPlayer> card) {
         title_->setText("足球宝贝");
     else
         title_->setText(LanguageBag::getQualityStr(quality) + LanguageBag::getPostionStr(card_->position, false));
-    NumberFontUtil::getFontSprite(std::to_string(card_->grade), "playerLevel", 0, level_);
-    NumberFontUtil::getFontSprite(std::to_string(card_->maxLevel), "playerDetailNewLv", -2, maxLevel_);
+    NumberFontUtil::getFontSprite(std::to_string(card_->grade), "playerLevel", kLevelSpacing, level_);
+    NumberFontUtil::getFontSprite(std::to_string(card_->maxLevel), "playerDetailNewLv", kLevelSpacing, maxLevel_);
     // The current value darker than its label and the maximum.
     exp_->setText("<font color='#8fb0d6'>" + std::to_string(card_->exp) + "</font>/" + std::to_string(card_->maxExp));
     percent_ = card_->maxExp > 0 ? std::min(100, static_cast<int>(card_->exp * 100LL / card_->maxExp)) : 0;

@@ -72,10 +72,16 @@ void SuperFightView::initView() {
     }
     row_->setScrollSize(0);
 
-    // The arrows at both ends of the row hint that it scrolls.
-    auto left = UiFactory::creatImage(this, 72, kRowY + kRowH / 2 + 20, UiFactory::texture("mainscrolltri"));
+    // The arrows at both ends of the row hint that it scrolls; where the screen cuts the stage at the sides they
+    // keep inside it, over the ends of the row.
+    constexpr double kArrowInset = 4;
+    const double leftX = std::max(72.0, Core::leftEdge(0) + kArrowInset);
+    const double rightX = std::min(1064.0, Core::rightEdge(1136) - kArrowInset);
+    auto left = UiFactory::creatImage(this, leftX, kRowY + kRowH / 2 + 20, UiFactory::texture("mainscrolltri"));
+    left->setName("rowLeft");
     left->setRotation(-1.5707963267948966);
-    auto right = UiFactory::creatImage(this, 1064, kRowY + kRowH / 2 - 20, UiFactory::texture("mainscrolltri"));
+    auto right = UiFactory::creatImage(this, rightX, kRowY + kRowH / 2 - 20, UiFactory::texture("mainscrolltri"));
+    right->setName("rowRight");
     right->setRotation(1.5707963267948966);
 
     UiFactory::creatButton(this, Core::leftEdge(20), 540, UiFactory::texture("funBtn_main"),

@@ -47,8 +47,9 @@ std::shared_ptr<ChipPanleItem> ChipPanleItem::create() {
     item->backing_ = UiFactory::creatQuad(s, 4, 192, kSlotW - 8, kSlotH - 196, 0.92, 0x122241);
     item->countTxt_ = UiFactory::creatTextField(s, 6, 196, kSlotW - 12, 30, "", 22, 0xFFFFFF, false, "center");
     item->allMatchTxt_ = UiFactory::creatTextField(s, 6, 222, kSlotW - 12, 30, "", 22, 0xFFD34D, false, "center");
-    item->button_ = UiFactory::creatScale3Button(s, 5, 252, "buttonImg2", Callback<int>(s, &ChipPanleItem::onButton),
-                                                 kSlotW - 10, "合成球员卡", 1, 0x000000, -4, 26, 46);
+    // The button keeps inside the slot's rim, its label clear of the button's ends.
+    item->button_ = UiFactory::creatScale3Button(s, 8, 250, "buttonImg2", Callback<int>(s, &ChipPanleItem::onButton),
+                                                 kSlotW - 16, "合成球员卡", 1, 0x000000, -4, 22, 42);
     item->update(nullptr);
     return item;
 }

@@ -15,8 +15,11 @@ void BaseTips::build(double width, double height) {
     // A clear layer still has to be hit: the least alpha that hit tests take cannot be seen.
     layer_->setAlpha(0.0001);
     addChild(container);
-    auto bg = UiFactory::creatImage(container.get(), 0, 0, UiFactory::texture("uplayerBg"), true, width, height);
-    (void)bg;
+    // Nine slices, so that a panel fitted to a short text keeps its rounded corners.
+    bg_ = UiFactory::creatScale9Image(UiFactory::texture("uplayerBg"), 24, 24, 488, 212);
+    bg_->setSize(width, height);
+    bg_->setTouchable(true);
+    container->addChild(bg_);
     addEventListener(Event::kTouch, EventListener(this, &BaseTips::closeFun));
 }
 
@@ -26,6 +29,11 @@ std::shared_ptr<TextField> BaseTips::addRow(double y, int captionId, const std::
                               "right");
     auto v = UiFactory::creatTextField(container.get(), 170, y, valueWidth, valueHeight, value, 24, valueColor);
     return v;
+}
+
+void BaseTips::fitHeight(double contentBottom) {
+    constexpr double kMargin = 25;
+    if (bg_) bg_->setSize(bg_->width(), contentBottom + kMargin);
 }
 
 void BaseTips::setXY(double valueX, double valueY) {

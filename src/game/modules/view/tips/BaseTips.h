@@ -6,6 +6,7 @@
 
 #include "game/core/BaseView.h"
 #include "platform/display/Quad.h"
+#include "platform/display/SliceImage.h"
 #include "platform/text/TextField.h"
 
 namespace dugout {
@@ -19,6 +20,8 @@ public:
     virtual void setXY(double valueX, double valueY);
     // Builds the layer and the panel background of the given size; kinds then add their rows.
     void build(double width, double height);
+    // Makes the panel as tall as what it holds: `contentBottom` (the lowest row's bottom) and a margin below.
+    void fitHeight(double contentBottom);
 
 protected:
     virtual void closeFun(Event& event);
@@ -30,6 +33,7 @@ protected:
 
 private:
     std::shared_ptr<Quad> layer_;
+    std::shared_ptr<Scale9Image> bg_;
     bool closing_ = false;
 };
 

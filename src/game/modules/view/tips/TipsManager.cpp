@@ -1,5 +1,6 @@
 #include "game/modules/view/tips/TipsManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -35,8 +36,13 @@ public:
         addRow(30, 50000137, vo.name, 0x06BBF4);
         auto summary = addRow(75, 50000138, vo.summary, 0xFFFFFF, 170, 100);
         summary->setVAlign(VAlign::Top);
+        // The summary's box shrinks to its text, and the panel to the box.
+        const Rectangle text = summary->textBounds();
+        summary->setSize(summary->boxWidth(), std::clamp(text.y + text.height, 30.0, 100.0));
+        double bottom = 75 + summary->boxHeight();
         if (vo.equipmentId == TipsManager::PROP_SKILL_BOOK) {
             double y = 75 + summary->textHeight() + 20;
+            bottom = y + 60;
             UiFactory::creatScale3Button(container.get(), 170, y, "buttonImg2",
                                          Callback<int>::bind(this,
                                                              [] {
@@ -46,6 +52,7 @@ public:
                                                              }),
                                          157, LanguageBag::getWords(50001017), -1, 0xFFFFFF, -4, 24, 60);
         }
+        fitHeight(bottom);
     }
 };
 
@@ -72,6 +79,8 @@ public:
         auto attrs = addRow(125, 106703, lines, 0xFFFFFF, 309, 70);
         attrs->setVAlign(VAlign::Top);
         attrs->setAutoScale(true);
+        const Rectangle text = attrs->textBounds();
+        fitHeight(125 + std::max(30.0, text.y + text.height));
     }
 };
 

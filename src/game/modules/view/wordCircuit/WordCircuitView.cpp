@@ -1,5 +1,7 @@
 #include "game/modules/view/wordCircuit/WordCircuitView.h"
 
+#include <algorithm>
+
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -31,6 +33,19 @@ constexpr int kTabY[3] = {170, 252, 334};
 constexpr double kRight = 1136;
 // The buttons stand this much lower than their places, below the header under the team bar.
 constexpr double kMapDown = 36;
+// The map lies between the header band under the team bar and the bottom bar.
+constexpr double kHeaderBottom = 118;
+constexpr double kBottomBarTop = 576;
+
+// Where a circuit stands on the map: its place, moved in where the item would touch the header band or the
+// bottom bar (a locked item's lock and a reward's badge stand out above its tile).
+double mapY(const DisplayObject& item, int type) {
+    constexpr double kGap = 6;
+    const Rectangle r = item.bounds(&item);
+    const double top = kHeaderBottom + kGap - r.y;
+    const double bottom = kBottomBarTop - kGap - (r.y + r.height);
+    return std::clamp(kPlaces[type - 1][1] + kMapDown, top, std::max(top, bottom));
+}
 constexpr double kTabsOut = -320;
 
 const TeamStat* teamStat() {
@@ -91,16 +106,16 @@ void WordCircuitView::initView() {
             item = std::make_shared<SuperCircuitItem>(type);
         }
         item->build();
-        item->setPosition(kPlaces[type - 1][0], kPlaces[type - 1][1] + kMapDown);
+        item->setPosition(kPlaces[type - 1][0], mapY(*item, type));
         item->setVisible(false);
         addChild(item);
         items_[static_cast<std::size_t>(type - 1)] = item;
     }
     // The bottom bar and the header band under the team bar.
-    UiFactory::creatQuad(this, 0, 576, 1136, 64, 0.55, 0x081326);
+    UiFactory::creatQuad(this, 0, kBottomBarTop, 1136, 640 - kBottomBarTop, 0.55, 0x081326);
     CareerFrame::addBottomButtons(*this, UIType::SUPER_FIGHT_VIEW,
                                   Callback<const Value&>(this, &WordCircuitView::onBottom));
-    UiFactory::creatQuad(this, 0, 72, 1136, 46, 0.6, 0x081326);
+    UiFactory::creatQuad(this, 0, 72, 1136, kHeaderBottom - 72, 0.6, 0x081326);
     title_ = UiFactory::creatTextField(this, 14, 77, 170, 38, "", 28, 0xFFFFFF, true);
     title_->setName("map_title");
     const int labels[5] = {107903, 107904, 107905, 107906, 107907};
@@ -209,7 +224,7 @@ void WordCircuitView::reveal(int tab) {
         }
         item->setVisible(type <= reached + 1);
         item->setX(kRight);
-        slideTo(item, kPlaces[type - 1][0], kPlaces[type - 1][1] + kMapDown, tab == 1 ? 0.4 : 0.3, true);
+        slideTo(item, kPlaces[type - 1][0], mapY(*item, type), tab == 1 ? 0.4 : 0.3, true);
     }
 }
 

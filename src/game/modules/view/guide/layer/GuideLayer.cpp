@@ -43,18 +43,15 @@ void GuideLayer::build() {
     arrowImg_ = UiFactory::creatImage(this, 0, 0, UiFactory::texture("guideImg_51"));
     arrowImg_->setName("arrow");
     arrowImg_->setVisible(false);
-    // The lines' boxes overlap (they stand 35 and 25 apart): the first keeps to the top of its box and the
-    // large last one to the bottom of its own, so that the three read apart.
+    // Each line keeps to the top of its box; showCaptions stacks them by what they hold.
     const struct {
         double height;
         float size;
         std::uint32_t color;
-        VAlign align;
-    } lines[] = {
-        {40, 32, kGlowColor, VAlign::Top}, {40, 32, 0xFFFFFF, VAlign::Center}, {70, 56, kGlowColor, VAlign::Bottom}};
+    } lines[] = {{40, 32, kGlowColor}, {40, 32, 0xFFFFFF}, {70, 56, kGlowColor}};
     for (std::size_t i = 0; i < captions_.size(); ++i) {
         captions_[i] = UiFactory::creatTextField(this, 0, 0, 250, lines[i].height, "", lines[i].size, lines[i].color);
-        captions_[i]->setVAlign(lines[i].align);
+        captions_[i]->setVAlign(VAlign::Top);
         captions_[i]->setName("caption" + std::to_string(i + 1));
         captions_[i]->setVisible(false);
     }
@@ -155,13 +152,19 @@ void GuideLayer::showHole(const GuideCofData& obj) {
 }
 
 void GuideLayer::showCaptions(const GuideCofData& obj) {
+    // The lines stand one under the other from 30 below the arrow, each as tall as its text, so that a
+    // large last line never runs into the two above it; an empty line takes no room.
+    constexpr double kTop = 30, kGap = 2;
+    double y = obj.arrow ? obj.arrow->y + kTop : 0;
     for (std::size_t i = 0; i < captions_.size(); ++i) {
         captions_[i]->setVisible(obj.arrow.has_value());
         if (!obj.arrow) continue;
         const auto& a = *obj.arrow;
-        static constexpr double kOffsets[] = {30, 65, 90};
-        captions_[i]->setPosition(a.kind == 2 ? a.x : a.x - 100, a.y + kOffsets[i]);
         captions_[i]->setText(a.captions[i]);
+        captions_[i]->setPosition(a.kind == 2 ? a.x : a.x - 100, y);
+        if (a.captions[i].empty()) continue;
+        const Rectangle text = captions_[i]->textBounds();
+        y += text.y + text.height + kGap;
     }
 }
 

@@ -135,10 +135,12 @@ void LineGrropInfoItem::update(const std::any& value) {
         cards_.push_back(card);
         const Point centre{at.x + card->cardWidth() / 2, at.y + card->cardHeight() / 2};
         if (ownership.owned[i]) {
+            // The ring turns round the portrait, clear of the name band at the card's foot.
+            constexpr double kGlowScale = 1.25, kPortraitCentre = 0.42;
             auto glow = LineupArt::loop("player_grop1_");
-            glow->setScale(1.6);
-            glow->setPivot(glow->width() / 1.6 / 2, glow->height() / 1.6 / 2);
-            glow->setPosition(centre.x, centre.y);
+            glow->setScale(kGlowScale);
+            glow->setPivot(glow->width() / kGlowScale / 2, glow->height() / kGlowScale / 2);
+            glow->setPosition(centre.x, at.y + card->cardHeight() * kPortraitCentre);
             addChild(glow);
             effects_.push_back(glow);
             if (previous) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "platform/anim/Juggler.h"
@@ -31,26 +32,27 @@ public:
 
     void advanceTime(double) override {
         auto keep = sharedFrom(this);
-        auto start = std::chrono::steady_clock::now();
         const auto budget = std::chrono::milliseconds(8);
-        bool first = true;
+        decodeAhead();
+        // Every frame takes at least one file, as it would decoding it itself, and with it the pictures
+        // that were decoding as the frame began: they decode side by side and mostly end together, and
+        // waiting for them costs less than drawing the screen beneath once more. Other files are taken
+        // within the budget, which runs from then.
+        std::size_t waitFor = std::max<std::size_t>(1, decodingAtHead());
+        std::optional<std::chrono::steady_clock::time_point> until;
         while (!owner_.queue_.empty()) {
             decodeAhead();
             Item& front = owner_.queue_.front();
-            // Every frame takes at least one file, as it would decoding it itself; a later picture still
-            // decoding is waited for within the frame's budget only.
-            if (!first && front.decoded.valid() &&
-                front.decoded.wait_until(start + budget) != std::future_status::ready)
-                return;
-            first = false;
+            if (until && front.decoded.valid() && front.decoded.wait_until(*until) != std::future_status::ready) return;
             Item item = std::move(owner_.queue_.front());
             owner_.queue_.erase(owner_.queue_.begin());
             owner_.loadQueued(item);
             ++done_;
+            if (waitFor > 0 && --waitFor == 0) until = std::chrono::steady_clock::now() + budget;
             if (owner_.queue_.empty()) break;
             progress_(std::min(0.999, static_cast<double>(done_) / static_cast<double>(total_)));
             if (isDisposed()) return;
-            if (std::chrono::steady_clock::now() - start > budget) {
+            if (until && std::chrono::steady_clock::now() > *until) {
                 decodeAhead();
                 return;
             }
@@ -66,13 +68,22 @@ public:
     void follow(Callback<double> done) { followers_.push_back(std::move(done)); }
 
 private:
-    // Starts decoding the first pictures of the queue, as many at once as there are workers: two, since
-    // each holds a decoded picture two or three times over while it works.
+    // How many files at the head of the queue are pictures being decoded.
+    std::size_t decodingAtHead() const {
+        std::size_t n = 0;
+        while (n < owner_.queue_.size() && owner_.queue_[n].decoded.valid()) ++n;
+        return n;
+    }
+
+    // Starts decoding the first pictures of the queue, as many at once as there are workers: up to four,
+    // one core being the loop's. A worker holds its picture little more than once while it decodes the
+    // pack's pictures, and a screen's pages come in together rather than one after another.
     void decodeAhead() {
         // The decoders' libraries are readied here, once, rather than by the first of several workers.
         static const bool decodersReady = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
         (void)decodersReady;
-        static const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 2);
+        static const std::size_t workers =
+            std::clamp<std::size_t>(std::max(1u, std::thread::hardware_concurrency()) - 1, 1, 4);
         std::size_t running = 0;
         for (Item& item : owner_.queue_) {
             if (running == workers) break;
@@ -172,16 +183,19 @@ AssetManager::Decoded AssetManager::decodePicture(const std::filesystem::path& p
     }
     out.texture = Texture::fromBytes(bytes, &out.error);
     if (!out.texture) return out;
-    out.texture->base()->mapOpaqueRuns();
+    const auto& base = out.texture->base();
+    base->mapOpaqueRuns();
     if (!path.empty()) {
-        // The file gives the pixels again; the decoded copy need not outlive the upload.
-        out.texture->base()->setSource([path]() -> std::optional<Bitmap> {
+        // The file gives the pixels again; the decoded copy need not outlive the upload, and is made
+        // ready for it here rather than on the loop's thread.
+        base->setSource([path]() -> std::optional<Bitmap> {
             std::string error;
             auto again = readFile(path, &error);
             auto bitmap = again ? Bitmap::decode(*again, &error) : std::nullopt;
             if (!bitmap) log::error("assets", "cannot read a picture again: {}", error);
             return bitmap;
         });
+        base->premultiply();
     }
     return out;
 }

@@ -6,6 +6,12 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "platform/display/PngReader.h"
+
 namespace dugout {
 
 Bitmap::Bitmap(int width, int height, std::uint32_t argb) {
@@ -16,6 +22,17 @@ Bitmap::Bitmap(int width, int height, std::uint32_t argb) {
     const std::uint8_t px[4] = {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
                                 static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)};
     for (std::size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], px, 4);
+}
+
+Bitmap Bitmap::adopt(int width, int height, std::vector<std::uint8_t> rgba) {
+    Bitmap out;
+    if (width <= 0 || height <= 0 ||
+        rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+        return out;
+    out.width_ = width;
+    out.height_ = height;
+    out.pixels_ = std::move(rgba);
+    return out;
 }
 
 std::uint32_t Bitmap::pixel(int x, int y) const {
@@ -41,6 +58,47 @@ void Bitmap::blit(const Bitmap& source, int x, int y) {
         const std::uint8_t* from = &source.pixels_[(static_cast<std::size_t>(row - y) * source.width_ + (x0 - x)) * 4];
         std::uint8_t* to = &pixels_[(static_cast<std::size_t>(row) * width_ + x0) * 4];
         std::memcpy(to, from, static_cast<std::size_t>(x1 - x0) * 4);
+    }
+}
+
+namespace {
+
+// c * a / 255 rounded, as (t + t / 256) / 256 with t = c * a + 128: exact for bytes, without a division.
+std::uint8_t timesAlpha(unsigned c, unsigned a) {
+    unsigned t = c * a + 128;
+    return static_cast<std::uint8_t>((t + (t >> 8)) >> 8);
+}
+
+#if defined(__SSE2__)
+// Two pixels in 16-bit lanes, premultiplied; the alpha lanes are multiplied by 255, which keeps them.
+__m128i premultiplyTwo(__m128i px) {
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, 0xFF), 0xFF);
+    alpha = _mm_or_si128(_mm_andnot_si128(alphaLanes, alpha), _mm_and_si128(alphaLanes, _mm_set1_epi16(255)));
+    // The products reach 65153: unsigned 16-bit lanes, shifted logically.
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(px, alpha), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+#endif
+
+}  // namespace
+
+void Bitmap::premultiply(const std::uint8_t* from, std::uint8_t* to, std::size_t bytes) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= bytes; i += 16) {
+        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        __m128i low = premultiplyTwo(_mm_unpacklo_epi8(x, zero)), high = premultiplyTwo(_mm_unpackhi_epi8(x, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i + 4 <= bytes; i += 4) {
+        unsigned a = from[i + 3];
+        to[i] = timesAlpha(from[i], a);
+        to[i + 1] = timesAlpha(from[i + 1], a);
+        to[i + 2] = timesAlpha(from[i + 2], a);
+        to[i + 3] = static_cast<std::uint8_t>(a);
     }
 }
 
@@ -98,6 +156,13 @@ std::optional<Bitmap> Bitmap::decode(std::span<const std::uint8_t> bytes, std::s
     if (size->first <= 0 || size->second <= 0 || size->first > kMaxSide || size->second > kMaxSide)
         return fail("image of " + std::to_string(size->first) + " x " + std::to_string(size->second) +
                     " pixels is larger than allowed");
+    // The pack's own pictures take the quick way; the general decoder reads the same pixels from them.
+    if (PngReader::handles(bytes)) {
+        std::string why;
+        auto read = PngReader::read(bytes, &why);
+        if (!read) return fail("damaged image: " + why);
+        return read;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(std::min<std::size_t>(bytes.size(), INT32_MAX)));
     if (!rw) return fail(SDL_GetError());
     SDL_Surface* loaded = IMG_Load_RW(rw, 1);

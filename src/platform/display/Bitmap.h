@@ -19,6 +19,9 @@ public:
     Bitmap() = default;
     // A bitmap of the given size filled with one colour (0xAARRGGBB).
     Bitmap(int width, int height, std::uint32_t argb = 0);
+    // A bitmap that takes `rgba`, rows of four bytes a pixel, as its pixels; an empty one when they are
+    // not width * height pixels.
+    static Bitmap adopt(int width, int height, std::vector<std::uint8_t> rgba);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -32,6 +35,10 @@ public:
     void setPixel(int x, int y, std::uint32_t argb);
     // Copies `source` with its top-left corner at (x, y), cut to this bitmap.
     void blit(const Bitmap& source, int x, int y);
+
+    // Premultiplies `bytes` bytes of RGBA pixels: each colour byte becomes colour * alpha / 255, rounded,
+    // the form in which the renderer blends; the alpha stays. `from` and `to` may be the same.
+    static void premultiply(const std::uint8_t* from, std::uint8_t* to, std::size_t bytes);
 
     // PNG or JPEG, recognised by content. On failure returns nothing and says why in `error`.
     static std::optional<Bitmap> decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);

@@ -408,17 +408,22 @@ struct Renderer::Gl {
             for (int row = 0; row < rows; ++row) {
                 const std::uint8_t* from =
                     src.data() + (static_cast<std::size_t>(y + strip + row) * src.width() + x) * 4;
-                std::uint8_t* to = pre.data() + static_cast<std::size_t>(row) * w * 4;
-                // c * a / 255 rounded, as (t + t / 256) / 256 with t = c * a + 128: exact for bytes, and
-                // free of division so that the loop vectorises.
-                for (int i = 0; i < w * 4; ++i) {
-                    unsigned a = from[(i & ~3) + 3];
-                    unsigned t = (i & 3) == 3 ? from[i] * 255u + 128 : from[i] * a + 128;
-                    to[i] = static_cast<std::uint8_t>((t + (t >> 8)) >> 8);
-                }
+                Bitmap::premultiply(from, pre.data() + static_cast<std::size_t>(row) * w * 4,
+                                    static_cast<std::size_t>(w) * 4);
             }
             glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + strip, w, rows, GL_RGBA, GL_UNSIGNED_BYTE, pre.data());
         }
+        ++stats->textureUploads;
+    }
+
+    // Sends a whole picture premultiplied ahead, as it is.
+    void uploadPremultiplied(const Bitmap& src, bool intoExisting) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (intoExisting)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, src.width(), src.height(), GL_RGBA, GL_UNSIGNED_BYTE, src.data());
+        else
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, src.width(), src.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         src.data());
         ++stats->textureUploads;
     }
 
@@ -443,8 +448,12 @@ struct Renderer::Gl {
         bool sameSize = g.uploadedWidth == base->width() && g.uploadedHeight == base->height();
         bool partChanged = g.changedRight > g.changedLeft && g.changedBottom > g.changedTop;
         if (g.dirty || !sameSize) {
-            const Bitmap& src = base->pixels();
-            upload(src, 0, 0, src.width(), src.height(), sameSize);
+            const Bitmap* ready = base->premultipliedPixels();
+            const Bitmap& src = ready ? *ready : base->pixels();
+            if (ready)
+                uploadPremultiplied(src, sameSize);
+            else
+                upload(src, 0, 0, src.width(), src.height(), sameSize);
             g.uploadedWidth = src.width();
             g.uploadedHeight = src.height();
             base->dropPixels();

@@ -20,6 +20,11 @@ TextureBase::TextureBase(Bitmap pixels)
     : pixels_(std::move(pixels)), width_(pixels_.width()), height_(pixels_.height()), stamp_(nextStamp()) {}
 
 const Bitmap& TextureBase::pixels() const {
+    if (premultiplied_) {
+        // Only the source holds the straight picture now.
+        pixels_ = Bitmap();
+        premultiplied_ = false;
+    }
     if (pixels_.empty() && width_ > 0 && height_ > 0) {
         auto again = source_ ? source_() : std::nullopt;
         if (again && again->width() == width_ && again->height() == height_)
@@ -34,6 +39,15 @@ void TextureBase::dropPixels() {
     if (!source_ || pixels_.empty()) return;
     if (!runsMapped_) mapOpaqueRuns();
     pixels_ = Bitmap();
+    premultiplied_ = false;
+}
+
+void TextureBase::premultiply() {
+    if (!source_ || premultiplied_ || pixels_.empty()) return;
+    // Premultiplying keeps every alpha, so the runs mapped from the straight picture still hold.
+    if (!runsMapped_) mapOpaqueRuns();
+    Bitmap::premultiply(pixels_.data(), pixels_.data(), pixels_.bytes().size());
+    premultiplied_ = true;
 }
 
 TextureBase::~TextureBase() {
@@ -52,9 +66,11 @@ void TextureBase::mapOpaqueRuns() const {
     const int w = width(), h = height();
     if (w <= 0 || h <= 0 || w > 0xFFFF) return;
     rowStart_.reserve(static_cast<std::size_t>(h) + 1);
+    // Premultiplied pixels have the straight picture's alphas.
+    const Bitmap& picture = pixels_.empty() ? pixels() : pixels_;
     for (int y = 0; y < h; ++y) {
         rowStart_.push_back(static_cast<std::uint32_t>(runs_.size()));
-        const std::uint8_t* row = pixels().data() + static_cast<std::size_t>(y) * w * 4;
+        const std::uint8_t* row = picture.data() + static_cast<std::size_t>(y) * w * 4;
         for (int x = 0; x < w;) {
             while (x < w && row[x * 4 + 3] != 255) ++x;
             int start = x;
@@ -111,6 +127,7 @@ void TextureBase::update(const Bitmap& part, int x, int y) {
 
 void TextureBase::replace(Bitmap pixels) {
     pixels_ = std::move(pixels);
+    premultiplied_ = false;
     width_ = pixels_.width();
     height_ = pixels_.height();
     source_ = nullptr;  // the picture is no longer the source's

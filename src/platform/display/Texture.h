@@ -4,7 +4,8 @@
 // pulls the pixels from under an image still shown. A base keeps its pixels in memory so the renderer can
 // upload them again after the GL context was lost; the upload happens when the base is first drawn. A
 // base given a source (the file it was read from) lets go of its pixels once they are uploaded, so that
-// a picture is not held twice, and takes them from the source again when they are asked for.
+// a picture is not held twice, and takes them from the source again when they are asked for. Such a
+// base may be premultiplied ahead of its upload, which then sends its pixels as they are.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +39,13 @@ public:
     // Lets go of the pixels when a source can give them again; the renderer calls it after uploading.
     void dropPixels();
     bool holdsPixels() const { return !pixels_.empty() || width_ == 0 || height_ == 0; }
+
+    // Turns the held pixels of a picture with a source into the premultiplied form that the renderer
+    // uploads, so that the work is done ahead, off the loop's thread, say. Asked for its pixels
+    // afterwards, the picture reads them again from the source; the opaque runs are mapped first.
+    void premultiply();
+    // The pixels made ready by premultiply(), until they are let go of; null otherwise.
+    const Bitmap* premultipliedPixels() const { return premultiplied_ && !pixels_.empty() ? &pixels_ : nullptr; }
 
     // Replaces a part of the picture (a glyph in a glyph atlas, say); uploaded before the next draw.
     void update(const Bitmap& part, int x, int y);
@@ -78,6 +86,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::function<std::optional<Bitmap>()> source_;
+    mutable bool premultiplied_ = false;
     bool smoothing_ = true;
     GpuState gpu_;
     std::uint64_t stamp_;

@@ -298,6 +298,55 @@ TEST_F(Render, APictureWithASourceIsHeldOnceAndReadAgainAfterTheContextIsLost) {
     EXPECT_EQ(texture->base()->pixels().width(), 16);
 }
 
+// A picture read from a file is premultiplied on the worker that decoded it; it must look as one
+// premultiplied at its upload, and anyone asking for its pixels still gets the straight ones.
+TEST_F(Render, APicturePremultipliedAheadLooksTheSameAndStillGivesItsStraightPixels) {
+    Bitmap straight(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            straight.setPixel(
+                x, y,
+                (static_cast<std::uint32_t>(x * 17) << 24) | (static_cast<std::uint32_t>(y * 16) << 16) | 0x80C0u);
+    int reads = 0;
+    auto withSource = [&]() {
+        auto t = Texture::fromBitmap(straight);
+        t->base()->setSource([&]() -> std::optional<Bitmap> {
+            ++reads;
+            return straight;
+        });
+        t->base()->premultiply();
+        return t;
+    };
+    auto ahead = withSource();
+    auto askedFirst = withSource();  // asked for its pixels before it is drawn, as the share picture is
+    auto atUpload = Texture::fromBitmap(straight);
+    ASSERT_TRUE(ahead->base()->premultipliedPixels());
+    ASSERT_FALSE(atUpload->base()->premultipliedPixels());
+    EXPECT_TRUE(ahead->base()->opaqueIn(15, 0, 16, 16)) << "the last column is opaque";
+    EXPECT_FALSE(ahead->base()->opaqueIn(14, 0, 16, 16));
+
+    EXPECT_EQ(askedFirst->base()->pixels().pixel(9, 4), straight.pixel(9, 4));
+    EXPECT_EQ(reads, 1);
+    EXPECT_FALSE(askedFirst->base()->premultipliedPixels());
+
+    app->stage().setColor(0x336699);
+    for (int i = 0; i < 3; ++i) {
+        auto img = std::make_shared<Image>(i == 0 ? ahead : i == 1 ? askedFirst : atUpload);
+        img->setPosition(20.0 * i, 0);
+        app->root().addChild(img);
+    }
+    Bitmap shot = app->screenshot();
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            ASSERT_EQ(shot.pixel(x, y), shot.pixel(40 + x, y)) << x << ", " << y;
+            ASSERT_EQ(shot.pixel(20 + x, y), shot.pixel(40 + x, y)) << x << ", " << y;
+        }
+    EXPECT_FALSE(ahead->base()->holdsPixels()) << "let go of once uploaded";
+    EXPECT_EQ(reads, 1) << "the premultiplied pixels went up as they were";
+    EXPECT_EQ(ahead->base()->pixels().pixel(3, 12), straight.pixel(3, 12));
+    EXPECT_EQ(reads, 2);
+}
+
 TEST_F(Render, FiltersGreyBlurAndGlow) {
     auto grey = std::make_shared<Quad>(30, 30, 0xFF0000);
     auto cm = std::make_shared<ColorMatrixFilter>();

@@ -1031,8 +1031,8 @@ void Renderer::draw(const Painter& painter, std::uint32_t clearColor) {
     // Where much of the frame changes, masking the parts costs more than the pixels it spares: the
     // stencil slows every pixel drawn through it by about half. The frame is then redrawn whole.
     // It stays on the canvas all the same: drawn straight onto the drawable, whose format differs, the
-    // driver compiles and keeps a variant of its shaders for every state it meets there, which held
-    // hundreds of megabytes more after a few matches.
+    // driver's own allocations on its drawing path grew with every match, hundreds of megabytes held
+    // until the context went.
     double changed = 0;
     for (const Rectangle& r : g.damage) changed += r.width * r.height;
     if (!g.canvasValid || changed >= Gl::kWholeShare * stage.width * stage.height) g.damage.assign(1, stage);

@@ -1,9 +1,10 @@
 #include "platform/display/Renderer.h"
 
-#include <GLES2/gl2.h>
+#include <GLES3/gl3.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -215,6 +216,7 @@ struct Renderer::Gl {
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
     GLuint white = 0;
+    bool canBlit = false;  // the context copies between framebuffers (version 3 and later)
     int viewportWidth = 0;
     int viewportHeight = 0;
     std::vector<Target> pool;  // free off-screen targets, reused across frames
@@ -237,8 +239,11 @@ struct Renderer::Gl {
     // a few sparkles then costs the sparkles and one copy, not every blended pixel of every panel.
     Target canvas;
     bool canvasValid = false;
-    std::uint32_t canvasClear = 0;
-    Rectangle canvasStage;
+    // The share of the stage that, changed, has the frame redrawn whole.
+    static constexpr double kWholeShare = 0.4;
+    // The last frame's stage colour and size; a frame of others is drawn whole.
+    std::uint32_t lastClear = 0;
+    Rectangle lastStage;
     // What each quad and layer edge of a frame looked like, and the stage pixels it could reach.
     struct Mark {
         std::uint64_t look = 0;
@@ -367,6 +372,9 @@ struct Renderer::Gl {
     }
 
     bool build(std::string& error) {
+        int major = 0;
+        const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        canBlit = version && std::sscanf(version, "OpenGL ES %d", &major) == 1 && major >= 3;
         if (!quad.build(kQuadFragment, error) || !color.build(kColorFragment, error) ||
             !colorMatrix.build(kColorMatrixFragment, error) || !blur.build(kBlurFragment, error))
             return false;
@@ -587,9 +595,25 @@ struct Renderer::Gl {
         canvasValid = false;
     }
 
-    // Marks the parts in the canvas's stencil and fills them with the clear colour; the frame drawn
-    // next changes only their pixels. `box` holds them all and is the scissor meanwhile.
-    void maskParts(const Rectangle& box, std::uint32_t clearColor) {
+    // Whether the frame's first quad is upright, unclipped, covers `part` and replaces each pixel of it:
+    // drawn without blending or opaque throughout.
+    bool coveredByFirst(const Painter& painter, const Rectangle& part) const {
+        const auto& batches = painter.batches();
+        if (batches.empty() || batches[0].kind != Batch::Kind::Quads || batches[0].quadCount == 0) return false;
+        const Batch& b = batches[0];
+        if (b.clip && b.clip->intersection(part) != part) return false;
+        const Run& run = runs[firstRun[0]];
+        if (run.quadCount != 1 || !(run.mode & kOpaque || b.blend == BlendMode::None)) return false;
+        const Vertex* v = &ordered[run.firstQuad * 4];
+        bool upright = (v[0].y == v[1].y && v[2].y == v[3].y && v[0].x == v[2].x && v[1].x == v[3].x) ||
+                       (v[0].x == v[1].x && v[2].x == v[3].x && v[0].y == v[2].y && v[1].y == v[3].y);
+        return upright && run.box.intersection(part) == part;
+    }
+
+    // Marks the parts in the canvas's stencil and, unless the frame covers them, fills them with the
+    // clear colour; the frame drawn next changes only their pixels. `box` holds them all and is the
+    // scissor meanwhile.
+    void maskParts(const Rectangle& box, std::uint32_t clearColor, bool fill) {
         std::vector<Vertex> quads;
         quads.reserve((damage.size() + 1) * 4);
         auto put = [&](const Rectangle& r, std::uint32_t rgb) {
@@ -617,21 +641,30 @@ struct Renderer::Gl {
         glStencilFunc(GL_EQUAL, 1, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
         // A clear would ignore the stencil.
-        drawQuads(damage.size(), 1);
+        if (fill) drawQuads(damage.size(), 1);
     }
 
-    // Copies the canvas onto the drawable: no blending, no filtering, one draw.
+    // Copies the canvas onto the drawable: no blending, no filtering, one draw. A context of version 3
+    // copies the framebuffer as it is, which on a software rasteriser costs about two thirds of drawing
+    // it as a picture.
     void present(int w, int h, const Rectangle& stage) {
         levels.assign(1, {0, stage, w, h, {}, nullptr, BlendMode::Normal});
-        bindLevel();
         glDisable(GL_SCISSOR_TEST);
+        stats->presented = true;
+        if (canBlit) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas.framebuffer);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            bindLevel();
+            return;
+        }
+        bindLevel();
         setBlend(BlendMode::None);
         useProgram(quad);
         glBindTexture(GL_TEXTURE_2D, canvas.texture);
         streamRect(stage, 1);
         attribs(0);
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
-        stats->presented = true;
     }
 
     // A quick mix of words, enough to tell two looks apart.
@@ -812,10 +845,6 @@ struct Renderer::Gl {
         }
         for (; i < then; ++i) addDamage(lastMarks[i].box, stage);
         for (; j < now; ++j) addDamage(marks[j].box, stage);
-        // Much of the screen changed: one redraw of it all costs less than masking it.
-        double changed = 0;
-        for (const Rectangle& r : damage) changed += r.width * r.height;
-        if (changed > 0.6 * stage.width * stage.height) damage.assign(1, stage);
     }
 
     // For each batch that begins a layer, the batch that ends it (or the end of the frame).
@@ -1003,11 +1032,19 @@ void Renderer::draw(const Painter& painter, std::uint32_t clearColor) {
     g.keepCanvas(w, h);
     g.order(painter, w == painter.stageWidth() && h == painter.stageHeight());
     g.markFrame(painter);
-    if (g.canvasValid && g.canvasClear == clearColor && g.canvasStage == stage) {
+    if (g.lastClear == clearColor && g.lastStage == stage) {
         g.findDamage(stage);
     } else {
         g.damage.assign(1, stage);
     }
+    // Where much of the frame changes, masking the parts costs more than the pixels it spares: the
+    // stencil slows every pixel drawn through it by about half. The frame is then redrawn whole.
+    // It stays on the canvas all the same: drawn straight onto the drawable, whose format differs, the
+    // driver's own allocations on its drawing path grew with every match, hundreds of megabytes held
+    // until the context went.
+    double changed = 0;
+    for (const Rectangle& r : g.damage) changed += r.width * r.height;
+    if (!g.canvasValid || changed >= Gl::kWholeShare * stage.width * stage.height) g.damage.assign(1, stage);
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -1037,10 +1074,12 @@ void Renderer::draw(const Painter& painter, std::uint32_t clearColor) {
         bool masked = g.damage.size() > 1 && g.canvasStencil != 0;
         for (const Rectangle& r : masked ? g.damage : std::vector<Rectangle>{part})
             stats_.redrawnPixels += static_cast<long>(r.width * r.height);
+        // A backdrop that replaces every pixel of the part leaves nothing of the stage's colour to show.
+        const bool covered = g.coveredByFirst(painter, part);
         if (masked) {
-            g.maskParts(part, clearColor);
+            g.maskParts(part, clearColor, !covered);
             uploadVertices();
-        } else {
+        } else if (!covered) {
             glClearColor(((clearColor >> 16) & 0xFF) / 255.0f, ((clearColor >> 8) & 0xFF) / 255.0f,
                          (clearColor & 0xFF) / 255.0f, 1);
             glClear(GL_COLOR_BUFFER_BIT);
@@ -1102,8 +1141,8 @@ void Renderer::draw(const Painter& painter, std::uint32_t clearColor) {
     g.redrawing.reset();
     g.present(w, h, stage);
     g.canvasValid = true;
-    g.canvasClear = clearColor;
-    g.canvasStage = stage;
+    g.lastClear = clearColor;
+    g.lastStage = stage;
     g.lastMarks.swap(g.marks);
 }
 

@@ -7,7 +7,8 @@
 // Filtered layers are drawn into off-screen targets and composed back through their filter.
 // The frame goes onto a kept canvas, which is then copied onto the drawable. Only the parts where the
 // frame differs from the last one are drawn again: each quad's look (corners, colours, texture and its
-// content, blend, clip) and each layer's is compared with the last frame's in order.
+// content, blend, clip) and each layer's is compared with the last frame's in order; a frame where much
+// of the stage changed is redrawn whole.
 // When the GL
 // context is lost, contextLost() forgets every GL object, and each texture uploads its kept pixels again
 // the next time it is drawn.

@@ -388,6 +388,7 @@ TEST_F(Render, AFrameRedrawsOnlyWhatChangedAndShowsWhatAWholeRedrawShows) {
     struct Case {
         const char* what;
         std::function<void(Scene&, App&)> change;
+        bool most = false;  // most of the frame changes: it is redrawn whole
     };
     const Case cases[] = {
         {"a small quad moves", [](Scene& s, App&) { s.small->setX(s.small->x() + 7); }},
@@ -413,7 +414,8 @@ TEST_F(Render, AFrameRedrawsOnlyWhatChangedAndShowsWhatAWholeRedrawShows) {
              s.panel->setClipRect(Rectangle{0, 0, 10, 30});
          }},
         {"a picture fades out", [](Scene& s, App&) { s.picture->setAlpha(0); }},
-        {"the stage's colour changes", [](Scene&, App& app) { app.stage().setColor(0x336699); }},
+        {"the stage's colour changes", [](Scene&, App& app) { app.stage().setColor(0x336699); }, true},
+        {"the backdrop moves", [](Scene& s, App&) { s.back->setX(5); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -455,6 +457,7 @@ TEST_F(Render, AFrameRedrawsOnlyWhatChangedAndShowsWhatAWholeRedrawShows) {
         c.change(s, *app);
         Bitmap partly = app->screenshot();
         long redrawn = app->lastFrame().redrawnPixels;
+        EXPECT_EQ(redrawn == 200 * 100, c.most) << "redrawn whole";
         app->renderer().redrawAll();
         Bitmap whole = app->screenshot();
         EXPECT_GT(redrawn, 0);

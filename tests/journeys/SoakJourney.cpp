@@ -327,6 +327,31 @@ protected:
         advance(pause < 0.7 ? kFrame : pause < 0.95 ? 0.2 + chance.uniform() * 0.3 : 1 + chance.uniform() * 2);
     }
 
+    // A short run can end before its walk of the registry is through: under the armed faults much of it goes
+    // on logging in again, and how much depends on the machine's pace. It then opens, on a quiet network and
+    // on the veteran's club, each screen it has not reached, in turn, and the player must still not be stuck.
+    void finishWalk() {
+        sandbox().clearFaults();
+        quieten();
+        if (!gm().viewManager || Core::status != GameStatus::NORMAL) {
+            reopen();
+            enterGame("veteran", "随机球队");
+        }
+        const auto ids = gm().viewManager->registeredIds();
+        for (int id : ids) {
+            if (reached.count(id) || waiting.count(id) || Core::status != GameStatus::NORMAL) continue;
+            if (auto view = gm().viewManager->openView(id, false)) {
+                advanceUntil([&] { return view->isInit || !view->openState; }, 10);
+                if (view->isInit) reached.insert(id);
+                if (!view->isInit && view->openState) waiting.insert(id);
+            }
+            noteReached();
+        }
+        quieten();
+        advanceUntil([&] { return !controls().empty(); }, 300);
+        if (std::string why = stuck(); !why.empty()) ADD_FAILURE() << "the player is stuck:" << why;
+    }
+
     // Plays `count` actions on `account`; a failure is counted, told with its seed and action, and the client
     // is started again so that the run goes on.
     void play(Chance& chance, int count, double jumpShare) {
@@ -409,6 +434,7 @@ TEST_P(SoakJourney, ARandomPlayerOnANewClubAndTheVeteranNeverCrashesOrGetsStuck)
     tried = 0;
     enterGame(account, "随机球队");
     play(chance, total - total / 2, jumpShare);
+    if (total < 1000) finishWalk();
 
     std::string unreached, throughOthers;
     if (gm().viewManager) {

@@ -346,6 +346,10 @@ test::Sandbox& Journey::sandbox() {
         Config::versionGiftPort = sandbox_->giftPort();
         // The stand-in payment provider confirms purchases to this sandbox.
         SdkSettings::providerKey = sandbox_->providerKey();
+        // The world boss opens in the servers' evening hour, and a club past level 30 then finds the
+        // competitions' row turned to the boss: a journey runs the same at any hour, the boss closed unless it
+        // opens it.
+        sandbox_->editState(R"({"worldBossOpen": false})");
     }
     return *sandbox_;
 }

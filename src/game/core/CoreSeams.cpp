@@ -31,6 +31,7 @@
 #include "game/modules/view/notice/NoticeManager.h"
 #include "game/modules/view/notice/NoticeMoveFace.h"
 #include "game/modules/view/pk/PKManager.h"
+#include "game/modules/view/store/StoreManager.h"
 #include "game/modules/view/teamplayer/TeamplayerListView.h"
 #include "game/modules/view/wordCircuit/WordCircuitView.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
@@ -45,7 +46,6 @@ namespace dugout {
 
 namespace {
 
-constexpr int kShopView = 128;
 constexpr const char* kLevelUpSound = "team_level_up";
 
 void toast(const std::string& text) {
@@ -96,7 +96,9 @@ void installPlayerPorts(GameManager& gm) {
     ports.toast = toast;
     ports.alert = offer;
     ports.isMuted = isMuted;
-    ports.openShop = [](int) { openView(kShopView); };
+    ports.openShop = [](int propId) {
+        if (auto& store = GameManager::getInstance().storeManager) store->openStore(propId);
+    };
     ports.recharge = recharge;
     ports.openView = openView;
     ports.lastOpenViewId = [] {
@@ -199,6 +201,9 @@ void CoreSeams::installTeamBar() {
         return TeamRecord{t.teamId, t.teamName, t.logoId, t.grade, t.fp, t.fk, t.exp, std::max(t.maxExp, 1)};
     };
     bar.recharge = recharge;
+    bar.showShopProp = [](int propId) {
+        if (auto& store = GameManager::getInstance().storeManager) store->openStore(propId);
+    };
     bar.lookTeamInfo = [](int teamId) {
         if (auto& players = GameManager::getInstance().playerManager) players->lookTeamInfo(teamId);
     };

@@ -58,6 +58,7 @@
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/pkfriend/PKAddFriendView.h"
+#include "game/modules/view/store/StoreManager.h"
 #include "game/modules/view/tips/TipsManager.h"
 #include "game/modules/view/transfer/PlayerMarketView.h"
 #include "game/modules/view/wordCircuit/CareerWiring.h"
@@ -135,6 +136,7 @@ void GameManager::initGameManager(Game* game) {
     taskManager->listen();
     equipManager = std::make_shared<EquipManager>();
     cursorManager = std::make_shared<CursorManager>();
+    storeManager = std::make_shared<StoreManager>();
     activeCenterManager = std::make_shared<ActiveCenterManager>();
     packageCenterManager = std::make_shared<PackageCenterManager>();
     packageCenterManager->registerMerges();
@@ -370,6 +372,7 @@ void GameManager::shutdown() {
     loginManager.reset();
     initManager.reset();
     flyManager.reset();
+    storeManager.reset();
     cursorManager.reset();
     systemManager.reset();
     legendManager.reset();

@@ -43,6 +43,7 @@ class RewardCenterManager;
 class SDKManger;
 class SelectManager;
 class SoundManager;
+class StoreManager;
 class StartViewManger;
 class SystemManager;
 class SystemMessageManger;
@@ -97,6 +98,7 @@ public:
     std::shared_ptr<TaskManager> taskManager;
     std::shared_ptr<EquipManager> equipManager;
     std::shared_ptr<CursorManager> cursorManager;
+    std::shared_ptr<StoreManager> storeManager;
     std::shared_ptr<ActiveCenterManager> activeCenterManager;
     std::shared_ptr<PackageCenterManager> packageCenterManager;
     std::shared_ptr<DayRewardManager> dayRewardManager;

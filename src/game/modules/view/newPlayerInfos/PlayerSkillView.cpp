@@ -11,6 +11,7 @@
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/clew/UpClew.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfoManager.h"
+#include "game/modules/view/store/StoreManager.h"
 #include "game/net/NetManager.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
@@ -145,8 +146,7 @@ void PlayerSkillView::onButton(int id) {
                     Callback<>::bind(gm.playerManager,
                                      [] {
                                          auto& g = GameManager::getInstance();
-                                         if (g.playerManager && g.playerManager->ports.openShop)
-                                             g.playerManager->ports.openShop(SKILL_BOOK);
+                                         if (g.storeManager) g.storeManager->buyPropById(SKILL_BOOK);
                                      }),
                     LanguageBag::getWords(kBuyBooks), LanguageBag::getWords(kWinBooks), 0, true, "SimHei",
                     Callback<>::bind(gm.playerManager,

@@ -18,7 +18,6 @@
 
 namespace dugout {
 namespace {
-constexpr int kShop = 128;
 constexpr int kVip = 1004;
 constexpr int kShopCoinProp = 192;
 constexpr int kCoinButton = 15;
@@ -174,7 +173,6 @@ void TeamInfoFace::onButton(const Value& id) {
     switch (id.asInt()) {
         case kCoinButton:
             if (services.showShopProp) services.showShopProp(kShopCoinProp);
-            if (vm) vm->openView(kShop);
             break;
         case kCouponButton:
             if (services.recharge) services.recharge();

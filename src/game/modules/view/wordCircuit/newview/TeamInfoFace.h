@@ -41,7 +41,7 @@ struct TeamBarServices {
     std::function<std::optional<TeamRecord>()> team;
     std::function<void(int teamId)> lookTeamInfo;
     std::function<void()> recharge;
-    std::function<void(int propId)> showShopProp;
+    std::function<void(int propId)> showShopProp;  // opens the shop on that prop
     // The reward fly-in layer shows gains first and the bar holds its rises back.
     std::function<bool()> flyDeferred;
     // A level-up waits to be celebrated; taking it clears the flag.

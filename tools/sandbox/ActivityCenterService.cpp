@@ -92,7 +92,8 @@ const Services::Answer getActivitys("ActivityCenterService.getActivitys", [](Cal
 const Services::Answer getDiscountTeamFuPackage("ActivityCenterService.getDiscountTeamFuPackage", [](Call& call) {
     discountPacks(call);
     std::string gifids;
-    for (const auto& [id, count] : call.club().value("discountPacks", json::object()).items()) {
+    const json bought = call.club().value("discountPacks", json::object());
+    for (const auto& [id, count] : bought.items()) {
         if (!gifids.empty()) gifids += ",";
         gifids += id + "-" + std::to_string(count.get<long long>());
     }

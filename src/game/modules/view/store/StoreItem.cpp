@@ -24,7 +24,7 @@ void StoreItem::update(const std::shared_ptr<Prop>& prop) {
     prop_ = prop;
     if (!prop) return;
     setName("storeItem" + std::to_string(prop->equipmentId));
-    UiFactory::creatImage(this, 0, 0, UiFactory::texture("storeItemBg"), false, kWidth, kHeight);
+    UiFactory::creatImage(this, 0, 0, UiFactory::texture("storeItemBg"), true, kWidth, kHeight);
     UiFactory::creatImage(this, (kWidth - 240) / 2, kPictureY,
                           UiFactory::texture("storeItem" + std::to_string(prop->equipmentId)), false, 240, 240);
     name_ = UiFactory::creatTextField(this, 10, kNameY, kWidth - 20, 40, prop->name, 32, 0xFFFFFF, true, "center");

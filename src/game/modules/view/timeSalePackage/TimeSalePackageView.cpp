@@ -38,7 +38,7 @@ bool readInt(std::string_view text, int& out) {
 }  // namespace
 
 TimeSaleItem::TimeSaleItem() {
-    UiFactory::creatImage(this, 0, 0, UiFactory::texture("timeSale_item"), false, kWidth, kHeight);
+    UiFactory::creatImage(this, 0, 0, UiFactory::texture("timeSale_item"), true, kWidth, kHeight);
     title_ = UiFactory::creatTextField(this, 10, 150, kWidth - 20, 36, "", 26, 0xFFFFFF, true, "center");
     title_->setAutoScale(true);
     defaultValue_ = UiFactory::creatTextField(this, 10, 192, kWidth - 20, 30, "", 22, 0xB8C4DA, false, "center");

@@ -262,6 +262,7 @@ TEST_F(ShopJourney, ScreensOfTheActivityCentreLeadToTheMysteryShopAndTheDiscount
     ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("ActivityService.refreshActivityMysteryShops"); }, 5));
     ASSERT_TRUE(advanceUntil([&] { return secret->slots()[0]->buyButton().enabled(); }, 10)) << whatHappened();
     EXPECT_EQ(secret->entries().front()->id, 7) << "a new set of six";
+    advance(0.5);
     picture("4004-refreshed");
 
     // The discount packs: pack 3 may be bought twice, at 150 a piece.

@@ -15,6 +15,7 @@
 #include "platform/text/TextField.h"
 #include "platform/text/Utf8.h"
 
+#include <algorithm>
 #include <string>
 
 namespace dugout {
@@ -114,6 +115,8 @@ void SecretPropItem::setProp(const std::shared_ptr<ActivityMysteryShopTeam>& ent
             kind_ = "wildcard";
         } else if (auto player = PlayerCofObj::get(chip.id)) {
             auto panel = FragmentPanel::create(*player);
+            // The fragment icon is drawn at its own size; the slot shows it in the picture's square.
+            if (panel->width() > 0) panel->setScale(kPicture / std::max(panel->width(), panel->height()));
             picture_->addChild(panel);
             name_->setText(player->name);
             kind_ = "fragment";

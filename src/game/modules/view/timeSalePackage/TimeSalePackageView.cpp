@@ -39,12 +39,13 @@ bool readInt(std::string_view text, int& out) {
 
 TimeSaleItem::TimeSaleItem() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("timeSale_item"), true, kWidth, kHeight);
-    title_ = UiFactory::creatTextField(this, 10, 150, kWidth - 20, 36, "", 26, 0xFFFFFF, true, "center");
+    UiFactory::creatQuad(this, 6, 168, kWidth - 12, 126, 0.35, 0x050B18);
+    title_ = UiFactory::creatTextField(this, 10, 172, kWidth - 20, 36, "", 26, 0xFFFFFF, true, "center");
     title_->setAutoScale(true);
-    defaultValue_ = UiFactory::creatTextField(this, 10, 192, kWidth - 20, 30, "", 22, 0xB8C4DA, false, "center");
-    line_ = UiFactory::creatImage(this, 0, 206, UiFactory::texture("timeSale_sale_line"), false, 80, 4);
-    discountValue_ = UiFactory::creatTextField(this, 10, 224, kWidth - 20, 36, "", 30, 0xFFE27A, true, "center");
-    count_ = UiFactory::creatTextField(this, 10, 262, kWidth - 20, 28, "", 20, 0xFFD0A0, false, "center");
+    defaultValue_ = UiFactory::creatTextField(this, 10, 206, kWidth - 20, 30, "", 22, 0xB8C4DA, false, "center");
+    line_ = UiFactory::creatImage(this, 0, 220, UiFactory::texture("timeSale_sale_line"), false, 80, 4);
+    discountValue_ = UiFactory::creatTextField(this, 10, 232, kWidth - 20, 36, "", 30, 0xFFE27A, true, "center");
+    count_ = UiFactory::creatTextField(this, 10, 266, kWidth - 20, 28, "", 20, 0xFFD0A0, false, "center");
 }
 
 void TimeSaleItem::setData(const std::any& value) {

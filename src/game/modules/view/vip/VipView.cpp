@@ -61,10 +61,8 @@ void VipView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("vip_bg"), false, 1136, 640);
     UiFactory::creatImage(this, Core::leftEdge(96), 84, UiFactory::texture("vip_icon1"), false, 56, 56);
     UiFactory::creatImage(this, Core::leftEdge(160), 88, UiFactory::texture("vip_icon"), false, 220, 48);
-    auto mine = UiFactory::creatTextField(this, 0, 92, 10, 40, LanguageBag::getWords(kMyLevel), 28, 0xFFE8A8, true);
-    const double mineW = mine->textWidth() + 4;
-    mine->setSize(mineW, 40);
-    mine->setX(Core::rightEdge(1048) - mineW - 64);
+    UiFactory::creatTextField(this, Core::rightEdge(1048) - 64 - 320, 92, 320, 40, LanguageBag::getWords(kMyLevel), 28,
+                              0xFFE8A8, true, "right");
     badge_ = VipItemIcon::create();
     badge_->setPosition(Core::rightEdge(1048) - 56, 88);
     addChild(badge_);
@@ -75,7 +73,7 @@ void VipView::initView() {
     addChild(pages_);
 
     // The next-level line, laid out from left to right after every refresh.
-    lead_ = UiFactory::creatTextField(this, 0, kLineY + 10, 300, 40, "", 28, 0xFFFFFF, true);
+    lead_ = UiFactory::creatTextField(this, 0, kLineY + 10, 900, 40, "", 28, 0xFFFFFF, true);
     lead_->setName("vipLead");
     icon_ = UiFactory::creatImage(this, 0, kLineY + 12, UiFactory::texture("mainmoneyicon"), false, 36, 36);
     amount_ = UiFactory::creatTextField(this, 0, kLineY, 200, 60, "", 48, 0xFFE27A, true);

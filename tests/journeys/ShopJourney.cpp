@@ -28,6 +28,7 @@
 #include "game/uiComponent/NumberBarL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/ScrollSprint.h"
+#include "game/uiComponent/pageSprint/PageSprint.h"
 #include "platform/data/Json.h"
 #include "platform/display/Touch.h"
 #include "platform/text/TextField.h"
@@ -217,7 +218,18 @@ TEST_F(ShopJourney, ScreensOfTheActivityCentreLeadToTheMysteryShopAndTheDiscount
     auto* centre = view<ActivityView>(UIType::ACTIVITY_CENTER);
     ASSERT_GE(centre->shownPages().size(), 10u);
     EXPECT_EQ(centre->icons().selected(), 1);
-    EXPECT_NE(find("giftCode"), nullptr) << "the gift-code redemption is in its window";
+    // A swipe turns the pages and the icons follow.
+    swipeAcross(360, true);
+    EXPECT_EQ(centre->pageStrip().currentPage(), 2);
+    EXPECT_EQ(centre->icons().selected(), 2);
+    // The gift-code redemption, in its window, opens over the centre.
+    tap("giftCode");
+    ASSERT_TRUE(opened(UIType::ACTIVATION_CODE_VIEW)) << whatHappened();
+    EXPECT_TRUE(gm().viewManager->isOpenView(UIType::ACTIVITY_CENTER));
+    advance(0.5);
+    tap("activationCode.cancel");
+    ASSERT_TRUE(advanceUntil([&] { return !gm().viewManager->isOpenView(UIType::ACTIVATION_CODE_VIEW); }, 3));
+    advance(0.5);
 
     // A page whose screen is not in the game yet says so and the centre stays.
     auto pageOf = [&](int buttonId) {

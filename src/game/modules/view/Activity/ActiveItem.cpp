@@ -31,6 +31,8 @@ void ActiveItem::update(const std::any& value) {
                                              if (view) view->perform(buttonId);
                                          }));
     button->setName("activityPage" + std::to_string(entry.buttonId));
+    // A swipe across the page turns the pages; only a tap opens the activity.
+    button->stopTouch = false;
     button->setWidth(kWidth);
     button->setHeight(kHeight);
 

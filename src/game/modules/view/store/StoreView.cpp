@@ -55,11 +55,8 @@ void StoreView::initView() {
         strip_->addItem(empty);
     }
     strip_->addClickFunction<StoreItem>(Callback<DisplayObject&>(this, &StoreView::onCard));
-    if (shownAt > 0) {
-        // The card asked for stands at the strip's left edge, as far as the strip reaches.
-        const double length = (static_cast<double>(props.size() + placeholders_)) * kPitch - (kPitch - StoreItem::kWidth);
-        strip_->setContentXY(std::max(-shownAt * kPitch, std::min(0.0, kWindowW - length)));
-    }
+    // The card asked for stands at the strip's left edge.
+    if (shownAt > 0) strip_->setContentXY(-shownAt * kPitch);
 
     auto button = [this](double x, const char* texture, const char* name, auto action) {
         UiFactory::creatButton(this, x, kBarY, UiFactory::texture(texture),

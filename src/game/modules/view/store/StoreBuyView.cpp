@@ -55,6 +55,8 @@ void StoreBuyView::initView() {
     UiFactory::creatTextField(p, 70, 272, 180, 40, LanguageBag::getWords(kCountLabel), 28, kInk, true);
     stepper_ = NumberBarL::create(1, kMaxCount, Callback<>::bind(this, [this] { refreshFigures(); }));
     stepper_->setName("count");
+    // The box between the buttons, close to both: the dialog is narrower than the stepper's own width.
+    stepper_->upSkin("buttonImg9", "buttonImg10", "viewBarImg1", 380);
     stepper_->setPosition(250, 266);
     p->addChild(stepper_);
 

@@ -61,6 +61,8 @@ void TimeSaleBuyView::initView() {
     UiFactory::creatTextField(p, 70, 282, 180, 40, LanguageBag::getWords(kCountLabel), 28, kInk, true);
     stepper_ = NumberBarL::create(1, 1, Callback<>::bind(this, [this] { refreshFigures(); }));
     stepper_->setName("count");
+    // The box between the buttons, close to both: the dialog is narrower than the stepper's own width.
+    stepper_->upSkin("buttonImg9", "buttonImg10", "viewBarImg1", 380);
     stepper_->setPosition(250, 276);
     p->addChild(stepper_);
     UiFactory::creatTextField(p, 70, 342, 180, 40, LanguageBag::getWords(kPriceLabel), 28, kInk, true);

@@ -28,7 +28,8 @@
 namespace dugout {
 
 namespace {
-constexpr double kListX = 118, kListY = 190, kListW = 900, kBarY = 556;
+// Four cards a page at their pitch, centred.
+constexpr double kListW = 4 * 232, kListX = (1136 - kListW) / 2, kListY = 190, kBarY = 556;
 
 bool readInt(std::string_view text, int& out) {
     if (text.empty()) return false;
@@ -142,8 +143,8 @@ void TimeSalePackageView::initView() {
     dots_ = std::make_shared<Sprite>();
     dots_->setPosition(0, kListY + TimeSaleItem::kHeight + 20);
     addChild(dots_);
-    left_ = UiFactory::creatImage(this, kListX - 60, kListY + 120, UiFactory::texture("timeSale_arrow"), false, 44, 64);
-    auto right = UiFactory::creatImage(this, kListX + kListW + 60, kListY + 120, UiFactory::texture("timeSale_arrow"),
+    left_ = UiFactory::creatImage(this, kListX - 56, kListY + 120, UiFactory::texture("timeSale_arrow"), false, 44, 64);
+    auto right = UiFactory::creatImage(this, kListX + kListW + 56, kListY + 120, UiFactory::texture("timeSale_arrow"),
                                        false, 44, 64);
     right->setScaleX(-1);
     right_ = right;

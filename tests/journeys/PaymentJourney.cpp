@@ -343,7 +343,9 @@ TEST_F(PaymentJourney, ScreensOfTheIosRechargeBuyTheServersOffersInTheStoreAndOf
     EXPECT_TRUE(vip->nextLevelShown());
     picture("1004");
     // A payment that the server credits while the screen is open turns it to the level reached.
-    ASSERT_EQ(sandbox().push("PushService.updateInfo", R"({"teamUpdateInfo": {"vip": 3, "chargeTotal": 2156}})", "brio-1"), 1);
+    ASSERT_EQ(
+        sandbox().push("PushService.updateInfo", R"({"teamUpdateInfo": {"vip": 3, "chargeTotal": 2156}})", "brio-1"),
+        1);
     ASSERT_TRUE(advanceUntil([&] { return vip->pages().currentPage() == 3; }, 5)) << whatHappened();
     EXPECT_TRUE(reached(2));
     EXPECT_TRUE(reached(3));

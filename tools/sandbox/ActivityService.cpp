@@ -66,7 +66,8 @@ json mysteryOffers() {
     return json::array({
         {{"moneyType", 2}, {"moneyNum", 30}, {"reward", {{"prop", json::array({{{"id", 116}, {"count", 5}}})}}}},
         {{"moneyType", 1}, {"moneyNum", 20000}, {"reward", {{"fp", 5000}}}},
-        {{"moneyType", 2}, {"moneyNum", 60},
+        {{"moneyType", 2},
+         {"moneyNum", 60},
          {"reward", {{"equipment", json::array({{{"id", 3002}, {"quality", 3}, {"count", 1}}})}}}},
         {{"moneyType", 2}, {"moneyNum", 45}, {"reward", {{"playerChip", json::array({{{"id", 0}, {"count", 10}}})}}}},
         {{"moneyType", 1}, {"moneyNum", 50000}, {"reward", {{"tacticalIntegral", 200}}}},

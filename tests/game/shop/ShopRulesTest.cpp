@@ -28,11 +28,10 @@ TEST(StorePrices, CardDialogAndConfirmationRoundEachInTheirOwnWay) {
         int need;
     };
     const Case cases[] = {
-        {15, 90, 1, 14, "13.5", 13},   // the card rounds halves up, the confirmation drops the fraction
-        {15, 90, 2, 14, "27", 27},     // two pieces make a whole number on both
-        {15, 90, 3, 14, "40.5", 40},
-        {5, 100, 7, 5, "35", 35},      // no discount: one price everywhere
-        {33, 90, 3, 30, "89.1", 89},   // 29.7 a piece on the card rounds to 30
+        {15, 90, 1, 14, "13.5", 13},  // the card rounds halves up, the confirmation drops the fraction
+        {15, 90, 2, 14, "27", 27},    // two pieces make a whole number on both
+        {15, 90, 3, 14, "40.5", 40},        {5, 100, 7, 5, "35", 35},  // no discount: one price everywhere
+        {33, 90, 3, 30, "89.1", 89},                                   // 29.7 a piece on the card rounds to 30
         {180, 75, 99, 135, "13365", 13365},
     };
     for (const Case& c : cases) {
@@ -123,9 +122,9 @@ protected:
         runs[id] = a;
     }
     std::vector<int> pages(int platform) {
-        auto built = ActivityView::buildPages(
-            [this](int code) { return switches.count(code) ? switches[code] : nullptr; },
-            [this](int id) { return runs.count(id) ? runs[id] : nullptr; }, platform);
+        auto built =
+            ActivityView::buildPages([this](int code) { return switches.count(code) ? switches[code] : nullptr; },
+                                     [this](int id) { return runs.count(id) ? runs[id] : nullptr; }, platform);
         std::vector<int> keys;
         for (const auto& p : built) keys.push_back(p.entry->key);
         return keys;

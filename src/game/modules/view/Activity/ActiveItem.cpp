@@ -22,14 +22,13 @@ void ActiveItem::update(const std::any& value) {
     page_ = *page;
     const auto& entry = *page_.entry;
     const int buttonId = entry.buttonId;
-    auto button = UiFactory::creatButton(this, 0, 0, UiFactory::texture(entry.picture),
-                                         ButtonL::Click::bind(this, [buttonId](const Value&) {
-                                             auto& vm = GameManager::getInstance().viewManager;
-                                             if (!vm) return;
-                                             auto* view = dynamic_cast<ActivityView*>(
-                                                 vm->getView(UIType::ACTIVITY_CENTER).get());
-                                             if (view) view->perform(buttonId);
-                                         }));
+    auto button = UiFactory::creatButton(
+        this, 0, 0, UiFactory::texture(entry.picture), ButtonL::Click::bind(this, [buttonId](const Value&) {
+            auto& vm = GameManager::getInstance().viewManager;
+            if (!vm) return;
+            auto* view = dynamic_cast<ActivityView*>(vm->getView(UIType::ACTIVITY_CENTER).get());
+            if (view) view->perform(buttonId);
+        }));
     button->setName("activityPage" + std::to_string(entry.buttonId));
     // A swipe across the page turns the pages; only a tap opens the activity.
     button->stopTouch = false;

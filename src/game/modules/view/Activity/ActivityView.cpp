@@ -30,14 +30,14 @@ constexpr double kIconsY = 92, kPagesY = 170, kBarY = 556;
 
 const std::vector<ActivityView::Entry>& ActivityView::ConfigDic() {
     static const std::vector<Entry> rows = {
-        {S::Switch, ActivityConfig::ACTIVITY_guesspic, "active_2", "active_2_icon", D::Labelled,
-         T::DescriptionAndDrop, 2, UIType::GESS_PIC},
+        {S::Switch, ActivityConfig::ACTIVITY_guesspic, "active_2", "active_2_icon", D::Labelled, T::DescriptionAndDrop,
+         2, UIType::GESS_PIC},
         {S::Switch, ActivityConfig::ACTIVITY_worldcupgame, "active_worldCup", "active_worldCup_bg", D::DatesOnlyLower,
          T::None, 4, UIType::ACTIVITY_WORLDCUP},
         {S::Switch, ActivityConfig::ACTIVITY_matchguess, "active_1", "active_1_icon", D::Labelled,
          T::DescriptionAndDrop, 3, UIType::FOOTBALL_LOTTERY_QUIZ},
-        {S::Switch, ActivityConfig::ACTIVITY_WORLD_CUP_ANSWER, "active_wc_answer", "active_wc_icon",
-         D::DatesOnlyLower, T::DescriptionAndDrop, 7, UIType::WORLDCUP_ANSWER_VIEW},
+        {S::Switch, ActivityConfig::ACTIVITY_WORLD_CUP_ANSWER, "active_wc_answer", "active_wc_icon", D::DatesOnlyLower,
+         T::DescriptionAndDrop, 7, UIType::WORLDCUP_ANSWER_VIEW},
         {S::Switch, ActivityConfig::ACTIVITY_guessgameresult, "active_5", "active_5_icon", D::DatesOnly, T::None, 5,
          UIType::QUIZ_OVERSEAS_EDITION},
         {S::Switch, ActivityConfig::ACTIVITY_geussworldcup, "active_6", "active_6_icon", D::DatesOnly, T::None, 6,
@@ -74,8 +74,7 @@ std::vector<ActivityView::Page> ActivityView::buildPages(const SwitchLookup& swi
         if (entry.source == Source::Switch) {
             auto record = switches ? switches(entry.key) : nullptr;
             if (!record) continue;
-            const bool publisher =
-                platformId == Config::PLATFORM_HV_AND || platformId == Config::PLATFORM_HV_IOS;
+            const bool publisher = platformId == Config::PLATFORM_HV_AND || platformId == Config::PLATFORM_HV_IOS;
             const bool overseasOnly = entry.key == ActivityConfig::ACTIVITY_guessgameresult ||
                                       entry.key == ActivityConfig::ACTIVITY_geussworldcup;
             if (!record->activating || (publisher && overseasOnly)) continue;
@@ -95,9 +94,8 @@ std::vector<ActivityView::Page> ActivityView::buildPages(const SwitchLookup& swi
         candidates.push_back(std::move(page));
     }
     // The order keys compare as text: 10 comes before 9. Equal keys keep the table's order.
-    std::stable_sort(candidates.begin(), candidates.end(), [](const Page& a, const Page& b) {
-        return std::to_string(a.order) < std::to_string(b.order);
-    });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Page& a, const Page& b) { return std::to_string(a.order) < std::to_string(b.order); });
     return candidates;
 }
 
@@ -118,8 +116,9 @@ void ActivityView::initView() {
 
     pages_ = buildPages([](int code) { return ActivityConfigCofObj::getActiveConfig(code); },
                         [this](int id) {
-                            return gm.operatingActivitiesManger ? gm.operatingActivitiesManger->getOperatingActivitiesVOByID(id)
-                                                                : nullptr;
+                            return gm.operatingActivitiesManger
+                                       ? gm.operatingActivitiesManger->getOperatingActivitiesVOByID(id)
+                                       : nullptr;
                         },
                         Config::PLATFORM_ID);
 

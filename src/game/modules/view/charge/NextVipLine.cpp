@@ -22,7 +22,8 @@ constexpr double kSize = 24, kWidth = 1136;
 
 std::string NextVipLine::text(int vip, int chargeTotal) {
     if (vip >= VipCofData::MAX_LEVEL) return LanguageBag::getWords(kTopVip);
-    return StringUtil::format(LanguageBag::getWords(kNextVip), {Value(VipCofData::getNextLevelMoney(vip, chargeTotal)), Value(vip + 1)});
+    return StringUtil::format(LanguageBag::getWords(kNextVip),
+                              {Value(VipCofData::getNextLevelMoney(vip, chargeTotal)), Value(vip + 1)});
 }
 
 void NextVipLine::add(DisplayObjectContainer& screen, double y) {

@@ -19,8 +19,9 @@ std::shared_ptr<PullRod> PullRod::create() {
     rod->setName("lever");
     rod->stick_ = UiFactory::creatImage(rod.get(), kStickX, kStickY, UiFactory::texture("secretShopStick"));
     rod->stickH_ = rod->stick_->height();
-    rod->ball_ = UiFactory::creatButton(rod.get(), kBallX, kBallY, UiFactory::texture("secretShopBall"),
-                                        ButtonL::Click::bind(rod.get(), [r = rod.get()](const Value&) { r->onBall(); }));
+    rod->ball_ =
+        UiFactory::creatButton(rod.get(), kBallX, kBallY, UiFactory::texture("secretShopBall"),
+                               ButtonL::Click::bind(rod.get(), [r = rod.get()](const Value&) { r->onBall(); }));
     rod->ball_->setName("ball");
     // The ball does not shrink under the finger: the pull is its answer.
     rod->ball_->setScaleWhenDown(1);

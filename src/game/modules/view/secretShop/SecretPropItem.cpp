@@ -48,8 +48,9 @@ void SecretPropItem::build() {
     count_ = UiFactory::creatTextField(this, 4, 158, kWidth - 8, 30, "", 22, 0xFFE27A, true, "center");
     money_ = UiFactory::creatImage(this, 18, 196, UiFactory::texture("mainmoneyicon"), false, 30, 30);
     price_ = UiFactory::creatTextField(this, 52, 194, 72, 34, "", 24, 0xFFFFFF, true);
-    buy_ = UiFactory::creatScale3Button(this, 4, 244, "secretShopBuyButton", Callback<int>(this, &SecretPropItem::onBuy),
-                                        kWidth - 8, "购买", -1, 0xFFFFFF, -8, 26, 56);
+    buy_ =
+        UiFactory::creatScale3Button(this, 4, 244, "secretShopBuyButton", Callback<int>(this, &SecretPropItem::onBuy),
+                                     kWidth - 8, "购买", -1, 0xFFFFFF, -8, 26, 56);
     buy_->setName("buy");
     setBuyState(true);
 }

@@ -16,8 +16,8 @@
 #include "game/net/NetManager.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
-#include "platform/text/TextField.h"
 #include "net/ServiceManager.h"
+#include "platform/text/TextField.h"
 #include "services/ActivityService.h"
 
 namespace dugout {

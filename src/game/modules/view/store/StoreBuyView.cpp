@@ -47,8 +47,8 @@ void StoreBuyView::initView() {
     p->addChild(icon_);
     name_ = UiFactory::creatTextField(p, 196, 118, kW - 260, 40, LanguageBag::getWords(kNamePending), 30, kInk, true);
     name_->setAutoScale(true);
-    summary_ = UiFactory::creatTextField(p, 196, 162, kW - 260, 70, LanguageBag::getWords(kSummaryPending), 24,
-                                         0x4A5F86);
+    summary_ =
+        UiFactory::creatTextField(p, 196, 162, kW - 260, 70, LanguageBag::getWords(kSummaryPending), 24, 0x4A5F86);
     summary_->setWordWrap(true);
     summary_->setAutoScale(true);
 
@@ -67,8 +67,8 @@ void StoreBuyView::initView() {
     coupons_ = UiFactory::creatTextField(p, 294, 332, 200, 40, "", 28, kInk, true);
     coupons_->setName("coupons");
 
-    UiFactory::creatScale3Button(p, (kW - 260) / 2, 392, "buttonImg2", Callback<int>::bind(this, [this](int) { buy(); }),
-                                 260, LanguageBag::getWords(kBuy))
+    UiFactory::creatScale3Button(p, (kW - 260) / 2, 392, "buttonImg2",
+                                 Callback<int>::bind(this, [this](int) { buy(); }), 260, LanguageBag::getWords(kBuy))
         ->setName("buy");
 
     EventDrive::registerEvent(PlayerManager::UPDATE_TEAM, EventHandler(this, &StoreBuyView::refreshFigures));

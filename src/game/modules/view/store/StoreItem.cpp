@@ -28,8 +28,8 @@ void StoreItem::update(const std::shared_ptr<Prop>& prop) {
     UiFactory::creatImage(this, (kWidth - 240) / 2, kPictureY,
                           UiFactory::texture("storeItem" + std::to_string(prop->equipmentId)), false, 240, 240);
     name_ = UiFactory::creatTextField(this, 10, kNameY, kWidth - 20, 40, prop->name, 32, 0xFFFFFF, true, "center");
-    summary_ = UiFactory::creatTextField(this, 22, kSummaryY, kWidth - 44, 76, prop->summary, 26, 0xB8CCEE, false,
-                                         "center");
+    summary_ =
+        UiFactory::creatTextField(this, 22, kSummaryY, kWidth - 44, 76, prop->summary, 26, 0xB8CCEE, false, "center");
     summary_->setWordWrap(true);
 
     // The coupon icon at 60 %, then the price: one figure, or the list price struck through and the

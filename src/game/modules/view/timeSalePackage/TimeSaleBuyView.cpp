@@ -70,8 +70,8 @@ void TimeSaleBuyView::initView() {
     total_ = UiFactory::creatTextField(p, 294, 342, 160, 40, "", 28, 0xC33408, true);
     total_->setName("total");
     coupons_ = UiFactory::creatTextField(p, 294, 342, 200, 40, "", 28, kInk, true);
-    UiFactory::creatScale3Button(p, (kW - 260) / 2, 410, "buttonImg2", Callback<int>::bind(this, [this](int) { buy(); }),
-                                 260, LanguageBag::getWords(kBuy))
+    UiFactory::creatScale3Button(p, (kW - 260) / 2, 410, "buttonImg2",
+                                 Callback<int>::bind(this, [this](int) { buy(); }), 260, LanguageBag::getWords(kBuy))
         ->setName("buy");
 
     EventDrive::registerEvent(PlayerManager::UPDATE_TEAM, EventHandler(this, &TimeSaleBuyView::refreshFigures));

@@ -118,10 +118,10 @@ void TimeSalePackageView::initView() {
     UiFactory::creatImage(this, Core::leftEdge(96), 84, UiFactory::texture("timeSale_logo"), false, 80, 80);
     UiFactory::creatTextField(this, Core::leftEdge(186), 100, 360, 52, "限时折扣礼包", 40, 0xFFE27A, true);
 
-    auto activity = gm.operatingActivitiesManger
-                        ? gm.operatingActivitiesManger->getOperatingActivitiesVOByID(
-                              OperatingActivitiesVO::ACTIVITY_DISCOUNT_PACKS)
-                        : nullptr;
+    auto activity =
+        gm.operatingActivitiesManger
+            ? gm.operatingActivitiesManger->getOperatingActivitiesVOByID(OperatingActivitiesVO::ACTIVITY_DISCOUNT_PACKS)
+            : nullptr;
     std::string dates;
     if (activity) {
         config_ = activity->activityConfig;
@@ -152,7 +152,8 @@ void TimeSalePackageView::initView() {
     UiFactory::creatButton(this, Core::leftEdge(20), kBarY, UiFactory::texture("funBtn_back"),
                            ButtonL::Click::bind(this,
                                                 [this](const Value&) {
-                                                    if (gm.viewManager) gm.viewManager->openView(UIType::ACTIVITY_CENTER);
+                                                    if (gm.viewManager)
+                                                        gm.viewManager->openView(UIType::ACTIVITY_CENTER);
                                                 }))
         ->setName("back");
     UiFactory::creatButton(this, Core::rightEdge(1136 - 20 - 280), kBarY, UiFactory::texture("vip_charge_btn"),
@@ -193,8 +194,9 @@ void TimeSalePackageView::onPageChanged() {
     const bool shown = pages > 1;
     dots_->removeChildren(0, -1, true);
     for (int i = 1; i <= pages && shown; ++i) {
-        UiFactory::creatImage(dots_.get(), 0, 0,
-                              UiFactory::texture(i == list_->currentPage() ? "pageSelecterSelect" : "pageSelecterUnselect"))
+        UiFactory::creatImage(
+            dots_.get(), 0, 0,
+            UiFactory::texture(i == list_->currentPage() ? "pageSelecterSelect" : "pageSelecterUnselect"))
             ->setX((i - 1) * 30.0);
     }
     dots_->setX((1136 - (pages * 30.0 - 10)) / 2);

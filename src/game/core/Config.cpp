@@ -77,11 +77,29 @@ const std::filesystem::path& Config::installDirectory() {
     return gInstall;
 }
 
+namespace {
+// Whether `p` lies inside the folder `root`, links followed, so that neither ".." nor a link leads out.
+bool inside(const std::filesystem::path& root, const std::filesystem::path& p) {
+    if (root.empty()) return false;
+    std::error_code ec;
+    auto r = std::filesystem::weakly_canonical(root, ec);
+    if (ec) return false;
+    auto q = std::filesystem::weakly_canonical(p, ec);
+    if (ec) return false;
+    auto rel = q.lexically_relative(r);
+    return !rel.empty() && rel != "." && *rel.begin() != "..";
+}
+}  // namespace
+
 std::string Config::localPath(const std::string& url) {
-    if (url.find("://") != std::string::npos || gInstall.empty()) return url;
-    std::filesystem::path p(url);
-    if (p.is_absolute()) return url;
-    return (gInstall / p).string();
+    if (url.starts_with("http://") || url.starts_with("https://")) return url;
+    std::string rest = url.starts_with("file://") ? url.substr(7) : url;
+    if (rest.empty() || rest.find("://") != std::string::npos) return {};
+    std::filesystem::path p(rest);
+    if (p.is_absolute()) return inside(gStorage, p) || inside(gInstall, p) ? rest : std::string{};
+    if (gInstall.empty()) return files::below(".", rest) ? rest : std::string{};
+    auto installed = files::below(gInstall, rest);
+    return installed && inside(gInstall, *installed) ? installed->string() : std::string{};
 }
 
 std::string Config::resolve(std::string relative) {

@@ -78,15 +78,12 @@ const std::filesystem::path& Config::installDirectory() {
 }
 
 namespace {
-// Whether `p` lies inside the folder `root`, links followed, so that neither ".." nor a link leads out.
+// Whether `p` lies inside the folder `root` once "." and ".." are resolved. Links are the installer's
+// and the client's own (an installed folder may link to the shared copy of the resources), so they
+// are followed as they are.
 bool inside(const std::filesystem::path& root, const std::filesystem::path& p) {
     if (root.empty()) return false;
-    std::error_code ec;
-    auto r = std::filesystem::weakly_canonical(root, ec);
-    if (ec) return false;
-    auto q = std::filesystem::weakly_canonical(p, ec);
-    if (ec) return false;
-    auto rel = q.lexically_relative(r);
+    auto rel = p.lexically_normal().lexically_relative(root.lexically_normal());
     return !rel.empty() && rel != "." && *rel.begin() != "..";
 }
 }  // namespace
@@ -99,7 +96,7 @@ std::string Config::localPath(const std::string& url) {
     if (p.is_absolute()) return inside(gStorage, p) || inside(gInstall, p) ? rest : std::string{};
     if (gInstall.empty()) return files::below(".", rest) ? rest : std::string{};
     auto installed = files::below(gInstall, rest);
-    return installed && inside(gInstall, *installed) ? installed->string() : std::string{};
+    return installed ? installed->string() : std::string{};
 }
 
 std::string Config::resolve(std::string relative) {

@@ -75,8 +75,8 @@ public:
     static const std::filesystem::path& installDirectory();
     // The file a URL from the builders names: a stored copy as it is, an installed one below the install
     // directory. Web ("http://", "https://") addresses are left alone. Any other address that would
-    // read outside the storage and install directories (another folder's path, "../", a link leading
-    // out, another scheme) gives the empty text, which names no file.
+    // read outside the storage and install directories (another folder's path, "../", another scheme)
+    // gives the empty text, which names no file.
     static std::string localPath(const std::string& url);
 
     static const std::string& curResourceUrl() { return resourceUrl; }

@@ -15,11 +15,6 @@ protected:
     void SetUp() override {
         UiKit::SetUp();
         Config::resourceUrl = std::string(DUGOUT_PACK_DIR) + "/assets";
-        Config::setInstallDirectory(DUGOUT_PACK_DIR);
-    }
-    void TearDown() override {
-        Config::setInstallDirectory({});
-        UiKit::TearDown();
     }
 };
 

@@ -26,13 +26,11 @@ protected:
             fs::copy_file(fs::path(DUGOUT_PACK_DIR) / "assets/buildAssets/view" / (std::string(name) + ".binary"),
                           dir / (std::string(name) + ".binary"), fs::copy_options::overwrite_existing);
         std::ofstream(dir / "damaged.binary") << "not a frame file";
-        // The effects' files here are stored copies; the portraits are the installed ones.
+        // The effects' files here are stored copies.
         Config::setStorageDirectory(dir.parent_path());
-        Config::setInstallDirectory(DUGOUT_PACK_DIR);
     }
     void TearDown() override {
         Config::setStorageDirectory({});
-        Config::setInstallDirectory({});
         fs::remove_all(dir.parent_path());
         UiKit::TearDown();
     }

@@ -26,10 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::size_t split = (control >> 2) % (stream.size() + 1);
     auto connection = ServiceManager::create(ServiceManager::MESSAGE_TYPE_AMF, nullptr, [] { return std::int64_t{0}; });
-    connection->receiveBytes(ServiceManager::MESSAGE_TYPE_AMF,
-                             std::vector<std::uint8_t>(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(split)));
-    connection->receiveBytes(ServiceManager::MESSAGE_TYPE_AMF,
-                             std::vector<std::uint8_t>(stream.begin() + static_cast<std::ptrdiff_t>(split), stream.end()));
+    connection->receiveBytes(
+        ServiceManager::MESSAGE_TYPE_AMF,
+        std::vector<std::uint8_t>(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(split)));
+    connection->receiveBytes(
+        ServiceManager::MESSAGE_TYPE_AMF,
+        std::vector<std::uint8_t>(stream.begin() + static_cast<std::ptrdiff_t>(split), stream.end()));
 
     if (auto read = dugout::amf3::decode(body)) {
         auto written = dugout::amf3::encode(read.value);

@@ -92,13 +92,15 @@ Bytes mutate(const Bytes& seed, const std::vector<Bytes>& corpus, std::mt19937_6
             case 4:
                 if (!b.empty()) {
                     std::size_t at = pick(b.size()), n = 1 + pick(std::min<std::size_t>(b.size() - at, 64));
-                    b.erase(b.begin() + static_cast<std::ptrdiff_t>(at), b.begin() + static_cast<std::ptrdiff_t>(at + n));
+                    b.erase(b.begin() + static_cast<std::ptrdiff_t>(at),
+                            b.begin() + static_cast<std::ptrdiff_t>(at + n));
                 }
                 break;
             case 5:
                 if (!b.empty()) {
                     std::size_t at = pick(b.size()), n = 1 + pick(std::min<std::size_t>(b.size() - at, 64));
-                    Bytes piece(b.begin() + static_cast<std::ptrdiff_t>(at), b.begin() + static_cast<std::ptrdiff_t>(at + n));
+                    Bytes piece(b.begin() + static_cast<std::ptrdiff_t>(at),
+                                b.begin() + static_cast<std::ptrdiff_t>(at + n));
                     std::size_t to = pick(b.size() + 1);
                     b.insert(b.begin() + static_cast<std::ptrdiff_t>(to), piece.begin(), piece.end());
                 }
@@ -117,7 +119,8 @@ Bytes mutate(const Bytes& seed, const std::vector<Bytes>& corpus, std::mt19937_6
             default:
                 // A 32-bit boundary value, either byte order: lengths and counts.
                 if (b.size() >= 4) {
-                    static const std::uint32_t kWords[] = {0, 1, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF, 0x1FFFFFFF, 0x10000};
+                    static const std::uint32_t kWords[] = {0,          1,          0x7FFFFFFF, 0x80000000,
+                                                           0xFFFFFFFF, 0x1FFFFFFF, 0x10000};
                     std::uint32_t w = kWords[pick(std::size(kWords))];
                     std::size_t at = pick(b.size() - 3);
                     bool big = rng() & 1;

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (length > png.size() - at - 12) break;
         std::size_t end = at + 8 + length;
         uLong crc = crc32(0, png.data() + at + 4, static_cast<uInt>(length + 4));
-        for (int k = 0; k < 4; ++k) png[end + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(crc >> (24 - 8 * k));
+        for (int k = 0; k < 4; ++k)
+            png[end + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(crc >> (24 - 8 * k));
         at = end + 4;
     }
     (void)dugout::Bitmap::decode(std::span<const std::uint8_t>(png.data(), png.size()));

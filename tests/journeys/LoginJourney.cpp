@@ -184,6 +184,7 @@ TEST_F(Journey, ScreensOfTheServerChoiceLetThePlayerPickAServerOfARegion) {
     auto skin = std::dynamic_pointer_cast<Image>(chosen->childAt(0));
     ASSERT_TRUE(skin);
     EXPECT_EQ(skin->texture(), AssetManager::main().getTexture("btn_bg_1"));
+    picture("1052-empty-region");
 
     // The oldest regions lie below the stage until the column is dragged up.
     auto stageBottom = [&](std::string_view path) { return find(path)->bounds(&app().stage()).bottom(); };

@@ -55,6 +55,7 @@
 #include "game/modules/view/notice/NoticeManager.h"
 #include "game/modules/view/notice/NoticeMoveFace.h"
 #include "game/modules/view/pk/MatchWiring.h"
+#include "game/modules/view/friend/SocialWiring.h"
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/pkfriend/PKAddFriendView.h"
@@ -173,6 +174,7 @@ void GameManager::initGameManager(Game* game) {
     europeanClubChallengeManager = std::make_shared<EuropeanClubChallengeManager>();
     CareerWiring::wire(*this);
     MatchWiring::wire(*this);
+    SocialWiring::wire(*this);
     PlayerMarketView::connect(*this);
     RewardSeams::install();
     wireMerges();

@@ -76,6 +76,17 @@
 #include "game/modules/view/wordCircuit/SubPostionTipsView.h"
 #include "game/modules/view/wordCircuit/WordCircuitView.h"
 #include "game/modules/view/wordCircuit/newview/AssistView.h"
+#include "game/modules/view/alertWithTallo/AlertWithBrioIcon.h"
+#include "game/modules/view/alertWithTallo/ShareLegendChengba.h"
+#include "game/modules/view/briovip/BrioVIPView.h"
+#include "game/modules/view/capRankChange/CapRankChangeView.h"
+#include "game/modules/view/friend/FriendView.h"
+#include "game/modules/view/share/ShareCircuitView.h"
+#include "game/modules/view/chat/ChatView.h"
+#include "game/modules/view/chat/SelectTeamNameView.h"
+#include "game/modules/view/customerservice/CustomerServiceMainView.h"
+#include "game/modules/view/customerservice/CustomerServiceQuizView.h"
+#include "game/modules/view/systemMessage/SystemMessageView.h"
 #include "platform/anim/Juggler.h"
 #include "platform/core/Log.h"
 
@@ -157,6 +168,17 @@ void ViewManager::init() {
         {UIType::NOTICE_VIEW, [] { return std::make_shared<NoticeView>(); }},
         {UIType::ASSIST_ADDFRIEND_VIEW, [] { return std::make_shared<PKAddFriendView>(); }},
         {UIType::PK_FRIEND_VIEW, [] { return std::make_shared<PKFriendView>(); }},
+        {UIType::SPEAKER_VIEW, [] { return std::make_shared<ChatView>(); }},
+        {UIType::SELECTTEAM_VIEW, [] { return std::make_shared<SelectTeamNameView>(); }},
+        {UIType::SYSTEM_MESSAGE_VIEW, [] { return std::make_shared<SystemMessageView>(); }},
+        {UIType::CUSTOMERSERVICEMAIN_VIEW, [] { return std::make_shared<CustomerServiceMainView>(); }},
+        {UIType::CUSTOMERSERVICEQUIZ_VIEW, [] { return std::make_shared<CustomerServiceQuizView>(); }},
+        {UIType::FUN_FRIEND, [] { return std::make_shared<FriendView>(); }},
+        {UIType::CAP_RANK_CHANGE_VIEW, [] { return std::make_shared<CapRankChangeView>(); }},
+        {UIType::ALERT_WITH_BRIO_ICON, [] { return std::make_shared<AlertWithBrioIcon>(); }},
+        {UIType::SHARE_LEGEND_CHENG_BA, [] { return std::make_shared<ShareLegendChengba>(); }},
+        {UIType::BRIO_SHARE_CIRCUIT, [] { return std::make_shared<ShareCircuitView>(); }},
+        {UIType::BRIO_VIP_VIEW, [] { return std::make_shared<BrioVIPView>(); }},
         {2000, [] { return std::make_shared<TestView>(); }},
         {10000, [] { return std::make_shared<Ceshi>(); }},
     };

@@ -23,7 +23,19 @@
 #include "game/modules/view/customerservice/CustomerServiceMainView.h"
 #include "game/modules/view/customerservice/CustomerServiceQuizView.h"
 #include "game/modules/view/customerservice/ViewReplyDialog.h"
+#include "game/modules/view/alertWithTallo/AlertWithBrioIcon.h"
+#include "game/modules/view/alertWithTallo/ShareLegendChengba.h"
+#include "game/modules/view/briovip/BrioVIPView.h"
+#include "game/modules/view/capRankChange/CapRankChangeItem.h"
+#include "game/modules/view/capRankChange/CapRankChangeView.h"
+#include "game/modules/view/friend/FriendItem.h"
+#include "game/modules/view/friend/FriendList.h"
+#include "game/modules/view/friend/FriendSearch.h"
+#include "game/modules/view/friend/FriendView.h"
+#include "game/modules/view/legend/LegendManager.h"
 #include "game/modules/view/mainface/MainfaceView.h"
+#include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/pageList/PageList.h"
 #include "game/modules/view/notice/NoticeManager.h"
 #include "game/modules/view/notice/NoticeMoveFace.h"
 #include "game/modules/view/store/StoreManager.h"
@@ -68,6 +80,15 @@ protected:
         advance(kFrame);
     }
 };
+
+// The veteran's friends as the state holds them, each marked as a friend on the messaging service.
+std::string brioFriends(const Value& state, const std::string& club) {
+    std::string list = json::write(state["clubs"][club]["friends"]);
+    for (std::size_t at = list.find("\"BrioFriend\":false"); at != std::string::npos;
+         at = list.find("\"BrioFriend\":false", at))
+        list.replace(at, 18, "\"BrioFriend\":true");
+    return list;
+}
 
 std::string chat(int channel, int teamId, const std::string& name, const std::string& content) {
     return R"({"channel": )" + std::to_string(channel) + R"(, "userTeamId": )" + std::to_string(teamId) +
@@ -262,6 +283,203 @@ TEST_F(SocialJourney, AQuestionIsAskedReadsUnansweredAndAnAnsweredOneShowsItsRep
     tapOn(Alert::instance()->okButton());
     ASSERT_TRUE(advanceUntil([&] { return list->orders().size() == 2; }, 5));
     EXPECT_EQ(sandbox().received("WorkOrderService.deleteOrder").back().rps.at("id"), "1");
+}
+
+
+class FriendJourney : public SocialJourney {
+protected:
+    FriendView* friends() { return view<FriendView>(UIType::FUN_FRIEND); }
+    std::vector<FriendItem*> rows() {
+        std::vector<FriendItem*> out;
+        for (const auto& r : friends()->list()->list()->shownRows())
+            if (auto* item = dynamic_cast<FriendItem*>(r.get())) out.push_back(item);
+        return out;
+    }
+    bool rowsOf(const std::string& kind, std::size_t count) {
+        auto shown = rows();
+        return friends()->list()->kind() == kind && shown.size() == count && shown[0]->type() == kind;
+    }
+};
+
+TEST_F(FriendJourney, FriendsAreRankedStaminaIsSentAndClaimedRequestsAreAnsweredAndAClubIsFoundAndAsked) {
+    // The first friend is a friend on the messaging service too.
+    const Value before = state();
+    const std::string id = veteranClub();
+    std::string list = json::write(before["clubs"][id]["friends"]);
+    list.replace(list.find("\"BrioFriend\":false"), 18, "\"BrioFriend\":true");
+    enterFace(R"({"friends": )" + list + "}");
+    tap("friends");
+    ASSERT_TRUE(advanceUntil([&] { return friends() && rowsOf("TYPE_MY_FRIEND", 3); }, 10));
+    // The club stands among its friends by strength, with no gift button of its own.
+    int own = 0;
+    for (auto* row : rows()) {
+        if (row->teamId() == clubId()) {
+            ++own;
+            EXPECT_FALSE(row->giftButton()->visible());
+            EXPECT_EQ((*row->data())["capRank"].asInt(), gm().playerManager->team->capRank);
+        } else {
+            EXPECT_TRUE(row->giftButton()->visible());
+        }
+    }
+    EXPECT_EQ(own, 1);
+    EXPECT_TRUE(friends()->giftBadge()->visible()) << "two gifts wait";
+    advance(0.5);
+    picture("journey-603");
+
+    // Stamina to a messaging-service friend offers to tell him; to the other, a toast.
+    for (auto* row : rows()) {
+        if (row->teamId() == clubId()) continue;
+        const bool brio = (*row->data())["BrioFriend"].asBool();
+        advance(0.5);
+        picture("journey-603-gift");
+        tapOn(*row->giftButton()->button());
+        ASSERT_TRUE(advanceUntil([&] { return row->giftButton()->state() == 1; }, 5));
+        EXPECT_EQ((*row->data())["powerStatus"].asInt(), 1);
+        if (brio) {
+            ASSERT_TRUE(advanceUntil([&] { return view<AlertWithBrioIcon>(UIType::ALERT_WITH_BRIO_ICON); }, 5));
+            advance(0.6);  // the box grows into place
+            picture("journey-612");
+            tapName("alertWithBrioIcon.share");
+            ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("FriendService.shareBrio"); }, 5));
+            EXPECT_EQ(sandbox().received("FriendService.shareBrio").back().rps.at("type"), "1");
+            EXPECT_FALSE(isOpen(UIType::ALERT_WITH_BRIO_ICON));
+        } else {
+            EXPECT_TRUE(advanceUntil([&] { return shows("体力赠送成功"); }, 5));
+        }
+    }
+    EXPECT_EQ(sandbox().received("FriendService.sendGiftRequest").size(), 2u);
+
+    // Requests: one agreed, four rejected; the fifth answer fetches the list again.
+    tapName("friend.tab3");
+    ASSERT_TRUE(advanceUntil([&] { return rowsOf("TYPE_APPLY_FRIEND", 6); }, 10));
+    advance(0.6);  // the page slides in
+    const int newFriend = rows()[0]->teamId();
+    tapOn(*rows()[0]->agreeButton());
+    ASSERT_TRUE(advanceUntil([&] { return gm().friendManager->isFriend(newFriend); }, 5));
+    EXPECT_FALSE(rows()[0]->agreeButton()->touchable() && rows()[0]->agreeButton()->alpha() == 1);
+    picture("journey-603-requests");
+    for (int i = 1; i <= 3; ++i) {
+        tapOn(*rows()[static_cast<std::size_t>(i)]->rejectButton());
+        ASSERT_TRUE(advanceUntil([&] { return friends()->list()->answered() == i + 1; }, 5));
+    }
+    EXPECT_EQ(sandbox().received("FriendService.queryFriendApplyList").size(), 1u);
+    const int rejected = rows()[1]->teamId();
+    tapOn(*rows()[4]->rejectButton());
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().received("FriendService.queryFriendApplyList").size() == 2; }, 5));
+    ASSERT_TRUE(advanceUntil([&] { return rowsOf("TYPE_APPLY_FRIEND", 1); }, 5));
+    EXPECT_EQ(friends()->tab(), 3);
+
+    // Stamina received is claimed.
+    tapName("friend.tab4");
+    ASSERT_TRUE(advanceUntil([&] { return rowsOf("TYPE_RECEIVE_TILI", 2); }, 10));
+    advance(0.6);  // the page slides in
+    auto* gift = rows()[0];
+    EXPECT_EQ(gift->daysLine()->text(), "6天后过期");
+    tapOn(*gift->claimButton()->button());
+    ASSERT_TRUE(advanceUntil([&] { return gift->claimButton()->state() == 1; }, 5));
+    EXPECT_TRUE(shows("已领取"));
+    picture("journey-603-gifts");
+
+    // A club found by its id is asked to be a friend; one's own id and a friend's are refused at once.
+    tapName("friend.tab2");
+    advance(0.3);
+    auto& search = *friends()->search();
+    type(*search.input(), std::to_string(clubId()));
+    tapName("friendSearch.search");
+    EXPECT_TRUE(shows("不能添加自己为好友"));
+    type(*search.input(), std::to_string(rivalId(1)));
+    tapName("friendSearch.search");
+    EXPECT_TRUE(shows("你们已经是好友了"));
+    type(*search.input(), "10000001");
+    tapName("friendSearch.search");
+    EXPECT_TRUE(shows("没有找到这支球队"));
+    EXPECT_FALSE(sandbox().sent("TeamService.getTeamById"));
+    type(*search.input(), std::to_string(rejected));
+    tapName("friendSearch.search");
+    ASSERT_TRUE(advanceUntil([&] { return search.resultShown(); }, 5));
+    EXPECT_EQ(search.result()->teamId(), rejected);
+    picture("journey-603-search");
+    tapOn(*search.result()->requestButton());
+    ASSERT_TRUE(advanceUntil([&] { return shows("好友申请已发送"); }, 5));
+    advance(0.5);
+    EXPECT_FALSE(search.resultShown());
+    EXPECT_EQ(search.input()->text(), "");
+    tapName("friend.back");
+    ASSERT_TRUE(advanceUntil([&] { return face() != nullptr; }, 10));
+}
+
+TEST_F(SocialJourney, FriendsJustOvertakenAreShownWeakerFirstAndTellingSharesIt) {
+    const std::string id = veteranClub();
+    enterFace(R"({"friends": )" + brioFriends(state(), id) + "}");
+    // The first look at the face recorded the club's strength; now it grows past both friends.
+    const int mine = gm().playerManager->team->maxCap;
+    ASSERT_GT(mine, 0);
+    EXPECT_EQ(gm().friendManager->lastMaxCap, mine);
+    sandbox().editState(R"({"clubs": {")" + std::to_string(rivalId(1)) + R"(": {"team": {"maxCap": )" +
+                        std::to_string(mine + 500) + R"(}}, ")" + std::to_string(rivalId(2)) +
+                        R"(": {"team": {"maxCap": )" + std::to_string(mine + 100) + "}}}}");
+    push("TeamService.userTeamUpdated", R"({"maxCap": )" + std::to_string(mine + 1000) + "}");
+    ASSERT_TRUE(advanceUntil([&] { return gm().playerManager->team->maxCap == mine + 1000; }, 5));
+    advance(31);  // the friend list is older than half a minute: the check fetches it again
+    tap("messages");
+    ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::SYSTEM_MESSAGE_VIEW); }, 10));
+    advance(0.5);
+    tapName("systemMessage.back");
+    ASSERT_TRUE(advanceUntil([&] { return view<CapRankChangeView>(UIType::CAP_RANK_CHANGE_VIEW) != nullptr; }, 15));
+    auto* popUp = view<CapRankChangeView>(UIType::CAP_RANK_CHANGE_VIEW);
+    ASSERT_EQ(CapRankChangeView::pending().size(), 2u);
+    EXPECT_EQ(popUp->friendRow()->teamId(), rivalId(2)) << "the weaker friend comes first";
+    EXPECT_EQ(popUp->upNumber()->text(), std::to_string(gm().playerManager->team->capRank));
+    // The buttons wait for the rows to swap.
+    tapName("capRankChange.confirm");
+    EXPECT_EQ(popUp->current(), 0);
+    advance(1.2);
+    picture("journey-617");
+    tapName("capRankChange.tell");
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("FriendService.shareBrio"); }, 5));
+    EXPECT_EQ(sandbox().received("FriendService.shareBrio").back().rps.at("type"), "3");
+    EXPECT_EQ(sandbox().received("FriendService.shareBrio").back().rps.at("friendId"), std::to_string(rivalId(2)));
+    EXPECT_EQ(popUp->current(), 1);
+    EXPECT_EQ(popUp->friendRow()->teamId(), rivalId(1));
+    advance(1.2);
+    tapName("capRankChange.confirm");
+    EXPECT_TRUE(advanceUntil([&] { return !isOpen(UIType::CAP_RANK_CHANGE_VIEW); }, 5));
+    EXPECT_EQ(sandbox().received("FriendService.shareBrio").size(), 1u);
+}
+
+TEST_F(SocialJourney, ALegendCopyIsOfferedForSharingAndAMemberClaimsHisGift) {
+    enterFace(R"({"team": {"BrioVip": true}})");
+    // A cleared legend copy's share prompt, opened from the copy's stage list.
+    gm().legendManager->shareType = 1;
+    gm().viewManager->openView(UIType::ECTYPE);
+    ASSERT_TRUE(advanceUntil([&] { return view<ShareLegendChengba>(UIType::SHARE_LEGEND_CHENG_BA) != nullptr; }, 15));
+    auto* prompt = view<ShareLegendChengba>(UIType::SHARE_LEGEND_CHENG_BA);
+    ASSERT_TRUE(advanceUntil([&] { return prompt->card() != nullptr; }, 10));
+    advance(0.5);
+    EXPECT_TRUE(shows(ShareLegendChengba::TITLE_TEXT));
+    picture("journey-616");
+    tapName("shareLegend.share");
+    ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::BRIO_SHARE_SELECT); }, 5));
+    EXPECT_TRUE(isOpen(UIType::SHARE_LEGEND_CHENG_BA)) << "the prompt stays to be the picture";
+    tapName("outside");
+    ASSERT_TRUE(advanceUntil([&] { return !isOpen(UIType::BRIO_SHARE_SELECT); }, 5));
+    tapName("shareLegend.close");
+    ASSERT_TRUE(advanceUntil([&] { return !isOpen(UIType::SHARE_LEGEND_CHENG_BA); }, 5));
+    EXPECT_EQ(gm().legendManager->shareType, 0);
+
+    // The member's gift: claimed, and the screen closes before the answer.
+    gm().viewManager->openView(UIType::MAIN_FACE);
+    ASSERT_TRUE(advanceUntil([&] { return face() && face()->panelsAtRest(); }, 15));
+    answerStartPopups();
+    tap("membership");
+    ASSERT_TRUE(advanceUntil([&] { return view<BrioVIPView>(UIType::BRIO_VIP_VIEW) != nullptr; }, 10));
+    auto* gift = view<BrioVIPView>(UIType::BRIO_VIP_VIEW);
+    EXPECT_EQ(gift->leftName(), "briovipgetbtn");
+    picture("journey-1049");
+    tapName("brioVip.left");
+    EXPECT_FALSE(isOpen(UIType::BRIO_VIP_VIEW));
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("TeamService.receivePackageCenterAward"); }, 5));
+    EXPECT_EQ(sandbox().received("TeamService.receivePackageCenterAward").back().rps.at("id"), "29");
 }
 
 }  // namespace

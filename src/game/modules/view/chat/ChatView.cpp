@@ -93,6 +93,8 @@ void ChatRow::setMessage(int teamId, const std::string& teamName, const std::str
     // The message goes on beside the name and wraps under it within the row's width.
     content_->setX(nameW + 4);
     content_->setWidth(kWidth - nameW - 4);
+    // Measured in a tall box: a box holds only the lines that fit it.
+    content_->setHeight(1000);
     content_->setText(content);
     content_->setHeight(std::max(34.0, content_->textHeight() + 6));
     height_ = std::max(34.0, content_->height());

@@ -31,7 +31,7 @@ void CustomerMsgItem::build() {
     question_ = UiFactory::creatTextField(this, 20, 12, 340, 34, "", 22, 0xFFFFFF);
     state_ = UiFactory::creatTextField(this, 380, 12, 150, 34, "", 22, 0xFFFFFF, true, "center");
     date_ = UiFactory::creatTextField(this, 540, 12, 140, 34, "", 22, 0xCFE0FF, false, "center");
-    delete_ = UiFactory::creatButton(this, 696, 4, UiFactory::texture("cs_deleteBtn"),
+    delete_ = UiFactory::creatButton(this, 700, 4, UiFactory::texture("cs_deleteBtn"),
                                      Callback<const Value&>::bind(this, [this](const Value&) { onDelete_(info_); }));
     delete_->setName("customerMsg.delete");
     addEventListener(Event::kTouch, EventListener(this, &CustomerMsgItem::onTouch));

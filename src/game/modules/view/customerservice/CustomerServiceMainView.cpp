@@ -37,6 +37,7 @@ void invoke(std::string_view id, Value params, ServiceManager::Reply reply) {
 void addCustomerServiceHeader(BaseView& view) {
     UiFactory::creatImage(&view, 0, 0, UiFactory::texture("circuitBg"), false, 1136, 640);
     UiFactory::creatImage(&view, Core::leftEdge(40), 120, UiFactory::texture("cs_agent"));
+    UiFactory::creatImage(&view, Core::leftEdge(60), 200, UiFactory::texture("cs_agentIcon"));
     UiFactory::creatImage(&view, 280, 96, UiFactory::texture("cs_panel"));
     UiFactory::creatTextField(&view, 300, 104, 260, 40, LanguageBag::getWords(kTitle), 30, 0xFFD34D, true);
     auto line = UiFactory::creatTextField(&view, 560, 110, 440, 32, LanguageBag::getWords(kLine), 20, 0xCFE0FF);

@@ -47,6 +47,7 @@ void ViewReplyDialog::build() {
     question_->setAutoScale(false);
     question_->setWordWrap(true);
     question_->setHeight(90);
+    question_->setVAlign(VAlign::Top);
     date_ = label(kY + 400, kDate);
     player_ = label(kY + 444, kPlayer);
 }
@@ -56,6 +57,7 @@ void ViewReplyDialog::info(const Value& order) {
     agent_->setText(admin.isNull() || admin.asString().empty() ? "" : LanguageBag::getWords(kAgent, {admin}));
     replyTime_->setText(order["replayTime"].isNull() ? "" : order["replayTime"].asString());
     const bool answered = order["status"].asInt() == WorkOrder::STATUS_ANSWERED;
+    answer_->setHeight(2000);  // measured in a tall box, which holds every line
     answer_->setText(answered ? order["reply"].asString() : LanguageBag::getWords(kNoAnswer));
     answer_->setColor(answered ? 0x4F4F4F : 0x9A9A9A);
     const double height = answer_->textHeight() + 10;

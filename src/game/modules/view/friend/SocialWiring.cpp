@@ -8,6 +8,7 @@
 #include "game/modules/view/chat/ChatView.h"
 #include "game/modules/view/legend/LegendFBListView.h"
 #include "game/sdk/HVSDKHandler.h"
+#include "platform/anim/Clock.h"
 
 namespace dugout {
 
@@ -16,6 +17,8 @@ void SocialWiring::wire(GameManager& gm) {
     gm.friendManager->ports.showBeyond = [](const Friend* first, const Friend* second) {
         CapRankChangeView::show(first, second);
     };
+    // The friend list's age is measured on the loop's clock, as every other time of the game.
+    gm.friendManager->clock = [] { return Clock::main().millis(); };
     if (!gm.friendManager->ports.isGuest) gm.friendManager->ports.isGuest = [] { return HVSDKHandler::isGustUser(); };
     LegendFBListView::showShare = [](int copy) { ShareLegendChengba::show(copy); };
 }

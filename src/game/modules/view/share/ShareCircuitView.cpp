@@ -30,7 +30,7 @@ void ShareCircuitView::initView() {
                                if (gm.viewManager) gm.viewManager->closeView(viewId);
                            }))
         ->setName("shareCircuit.close");
-    UiFactory::creatButton(p, 90, 356, UiFactory::texture("gamesharebtn_2"), {});
+    UiFactory::creatButton(p, 90, 356, UiFactory::texture("gamesharebtn_1"), {});
     UiFactory::creatButton(p, 370, 356, UiFactory::texture("gamesharebtn_3"), {});
 }
 

@@ -32,7 +32,7 @@ void MessageBar::build() {
     label_ = UiFactory::creatTextField(this, 20, 8, 120, 30, LanguageBag::getWords(kLabel), 22, 0x2F5EA8, true);
     time_ = UiFactory::creatTextField(this, 20, 38, 130, 26, "", 16, 0x6C7789);
     time_->setAutoScale(true);
-    mark_ = UiFactory::creatImage(this, kWidth - 58, -6, UiFactory::texture("systemMessage_new"));
+    mark_ = UiFactory::creatImage(this, kWidth - 80, 4, UiFactory::texture("systemMessage_new"));
     text_ = UiFactory::creatTextField(this, kTextX, kTextY, kTextW, 40, "", 22, 0x1B2F52);
     text_->setWordWrap(true);
     setTouchable(false);
@@ -53,6 +53,8 @@ void MessageBar::update(const ServerAdminMessage& message) {
 }
 
 void MessageBar::setText(const std::string& text) {
+    // Measured in a tall box: a box holds only the lines that fit it.
+    text_->setHeight(2000);
     text_->setText(StringUtil::trim(text));
     text_->setHeight(text_->textHeight() + 10);
     boxH_ = std::max(kMinBox, text_->height() + 20);

@@ -139,7 +139,7 @@ void ChatView::initView() {
     UiFactory::creatImage(body_.get(), 0, 0, UiFactory::texture("chat_bg"), true);
 
     tabs_ = TabBarL::create(UiFactory::texture("chat_tab"), UiFactory::texture("chat_tab_sel"),
-                            Callback<const Value&>(this, &ChatView::onTab), 8);
+                            Callback<const Value&>(this, &ChatView::onTab), 190);
     tabs_->setPosition(24, 18);
     body_->addChild(tabs_);
     tabs_->addBtn(Value(TAB_SPEAKER), LanguageBag::getWords(kSpeakerTab), 0xFFFFFF, 26)->setName("chat.tab1");

@@ -15,6 +15,11 @@
 #include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/Team.h"
 #include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/alertWithTallo/AlertWithBrioIcon.h"
+#include "game/modules/view/alertWithTallo/ShareLegendChengba.h"
+#include "game/modules/view/briovip/BrioVIPView.h"
+#include "game/modules/view/capRankChange/CapRankChangeItem.h"
+#include "game/modules/view/capRankChange/CapRankChangeView.h"
 #include "game/modules/view/chat/ChatView.h"
 #include "game/modules/view/chat/CountShow.h"
 #include "game/modules/view/chat/SelectTeamNameView.h"
@@ -23,28 +28,23 @@
 #include "game/modules/view/customerservice/CustomerServiceMainView.h"
 #include "game/modules/view/customerservice/CustomerServiceQuizView.h"
 #include "game/modules/view/customerservice/ViewReplyDialog.h"
-#include "game/modules/view/alertWithTallo/AlertWithBrioIcon.h"
-#include "game/modules/view/alertWithTallo/ShareLegendChengba.h"
-#include "game/modules/view/briovip/BrioVIPView.h"
-#include "game/modules/view/capRankChange/CapRankChangeItem.h"
-#include "game/modules/view/capRankChange/CapRankChangeView.h"
 #include "game/modules/view/friend/FriendItem.h"
 #include "game/modules/view/friend/FriendList.h"
 #include "game/modules/view/friend/FriendSearch.h"
 #include "game/modules/view/friend/FriendView.h"
 #include "game/modules/view/legend/LegendManager.h"
 #include "game/modules/view/mainface/MainfaceView.h"
-#include "game/uiComponent/ButtonL.h"
-#include "game/uiComponent/pageList/PageList.h"
 #include "game/modules/view/notice/NoticeManager.h"
 #include "game/modules/view/notice/NoticeMoveFace.h"
 #include "game/modules/view/store/StoreManager.h"
 #include "game/modules/view/systemMessage/MailLanguage.h"
 #include "game/modules/view/systemMessage/MessageBar.h"
 #include "game/modules/view/systemMessage/SystemMessageView.h"
+#include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
-#include "platform/display/Button.h"
+#include "game/uiComponent/pageList/PageList.h"
 #include "platform/data/Json.h"
+#include "platform/display/Button.h"
 #include "platform/text/TextField.h"
 #include "platform/text/TextInput.h"
 
@@ -284,7 +284,6 @@ TEST_F(SocialJourney, AQuestionIsAskedReadsUnansweredAndAnAnsweredOneShowsItsRep
     ASSERT_TRUE(advanceUntil([&] { return list->orders().size() == 2; }, 5));
     EXPECT_EQ(sandbox().received("WorkOrderService.deleteOrder").back().rps.at("id"), "1");
 }
-
 
 class FriendJourney : public SocialJourney {
 protected:

@@ -33,11 +33,10 @@ const Services::Answer loundSpeak("ChatService.loundSpeak", [](Call& call) {
     if (it == props.end()) throw ServiceError{kNoLoudspeaker, "no loudspeaker"};
     (*it)["count"] = it->value("count", 0LL) - 1;
     call.world.changed();
-    call.push("PushService.updateInfo",
-              {{"userProps", nlohmann::json::array({{{"propId", kLoudspeaker},
-                                                     {"teamId", club["team"]["teamId"]},
-                                                     {"count", (*it)["count"]},
-                                                     {"updateType", 3}}})}});
+    call.push("PushService.updateInfo", {{"userProps", nlohmann::json::array({{{"propId", kLoudspeaker},
+                                                                               {"teamId", club["team"]["teamId"]},
+                                                                               {"count", (*it)["count"]},
+                                                                               {"updateType", 3}}})}});
     call.broadcast("ChatService.chat", line(call, kLoudspeakerChannel, call.text("content")));
     return nlohmann::json::object();
 });

@@ -126,9 +126,8 @@ const Services::Answer queryFriendList("FriendService.queryFriendList", [](Call&
         }
         f["powerStatus"] = f.value("giftDay", -1LL) == today(call) ? 1 : 0;
     }
-    std::stable_sort(friends.begin(), friends.end(), [](const json& a, const json& b) {
-        return a.value("maxCap", 0LL) > b.value("maxCap", 0LL);
-    });
+    std::stable_sort(friends.begin(), friends.end(),
+                     [](const json& a, const json& b) { return a.value("maxCap", 0LL) > b.value("maxCap", 0LL); });
     int rank = 0;
     for (auto& f : friends) f["capRank"] = ++rank;
     int waiting = 0;
@@ -144,8 +143,8 @@ const Services::Answer queryFriendApplyList("FriendService.queryFriendApplyList"
 // Takes the request of `friendId` off the list; false when there was none.
 bool takeApply(Call& call, long long friendId) {
     auto& list = applies(call);
-    auto it = std::find_if(list.begin(), list.end(),
-                           [&](const json& a) { return a.value("applyTeamId", 0LL) == friendId; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const json& a) { return a.value("applyTeamId", 0LL) == friendId; });
     if (it == list.end()) return false;
     list.erase(it);
     call.world.changed();
@@ -180,8 +179,8 @@ const Services::Answer sendGiftRequest("FriendService.sendGiftRequest", [](Call&
     const auto id = call.number("friendId");
     auto& club = call.club();
     auto& friends = listOf(club, "friends");
-    auto it = std::find_if(friends.begin(), friends.end(),
-                           [&](const json& f) { return f.value("friendId", 0LL) == id; });
+    auto it =
+        std::find_if(friends.begin(), friends.end(), [&](const json& f) { return f.value("friendId", 0LL) == id; });
     if (it == friends.end()) throw ServiceError{1800002, "not a friend"};
     if (it->value("giftDay", -1LL) == today(call)) throw ServiceError{1800003, "already sent today"};
     (*it)["giftDay"] = today(call);

@@ -33,9 +33,9 @@ TEST(ChatSend, TextsAreWeighedInGbkBytesAndTheUnlockTextMatchesOnlyWhenSet) {
     const Case cases[] = {
         {"", "", Check::Ignore},
         {"\xF0\x9F\x98\x80", "", Check::Ignore},  // an emoji alone filters to nothing
-        {"   ", "", Check::Send},                  // blanks are sent as they are
-        {twenty, "", Check::Send},                 // 40 bytes
-        {twenty + "一", "", Check::TooLong},       // 42 bytes
+        {"   ", "", Check::Send},                 // blanks are sent as they are
+        {twenty, "", Check::Send},                // 40 bytes
+        {twenty + "一", "", Check::TooLong},      // 42 bytes
         {std::string(40, 'a'), "", Check::Send},
         {std::string(41, 'a'), "", Check::TooLong},
         {"abc-1-2-3-4", "abc-1-2-3-4", Check::Unlock},
@@ -45,8 +45,8 @@ TEST(ChatSend, TextsAreWeighedInGbkBytesAndTheUnlockTextMatchesOnlyWhenSet) {
 }
 
 TEST(ChatBadges, CountsShowThousandsAsKAndHighUnionsShareTheTopPicture) {
-    const std::pair<int, const char*> counts[] = {{0, "0"}, {7, "7"}, {999, "999"}, {1000, "1K"}, {1999, "1K"},
-                                                  {25000, "25K"}};
+    const std::pair<int, const char*> counts[] = {{0, "0"},     {7, "7"},     {999, "999"},
+                                                  {1000, "1K"}, {1999, "1K"}, {25000, "25K"}};
     for (const auto& [value, label] : counts) EXPECT_EQ(CountShow::label(value), label) << value;
     const std::pair<int, const char*> grades[] = {{1, "union_1"}, {7, "union_7"}, {9, "union_7"}, {0, "union_1"}};
     for (const auto& [grade, picture] : grades) EXPECT_EQ(UnionLevelIcon::pictureOf(grade), picture) << grade;
@@ -93,10 +93,16 @@ bool befriended(int id) {
 TEST(FriendSearchCheck, IdsAreRefusedLocallyInOrder) {
     using C = FriendSearch::Check;
     const std::pair<const char*, C> cases[] = {
-        {"", C::Empty},          {"777", C::Own},          {"4242", C::AlreadyFriend}, {"10000001", C::NoSuchTeam},
-        {"99999999", C::NoSuchTeam}, {"10000000", C::Ask}, {"12", C::Ask},
+        {"", C::Empty},
+        {"777", C::Own},
+        {"4242", C::AlreadyFriend},
+        {"10000001", C::NoSuchTeam},
+        {"99999999", C::NoSuchTeam},
+        {"10000000", C::Ask},
+        {"12", C::Ask},
     };
-    for (const auto& [typed, expected] : cases) EXPECT_EQ(FriendSearch::check(typed, 777, &befriended), expected) << typed;
+    for (const auto& [typed, expected] : cases)
+        EXPECT_EQ(FriendSearch::check(typed, 777, &befriended), expected) << typed;
 }
 
 TEST(FriendLabels, RanksInviteAndMembershipButtons) {

@@ -53,7 +53,8 @@ void AlertWithBrioIcon::initView() {
     auto& sdk = gm.sdkManger;
     const bool mayShare = !sdk || sdk->notGuestState(false);
     auto icon = UiFactory::creatImage(p, 150, 270, UiFactory::texture("brio_icon"));
-    auto line = UiFactory::creatTextField(p, 216, 274, 420, 48, LanguageBag::getWords(kServiceLine), 24, 0x2F5EA8, true);
+    auto line =
+        UiFactory::creatTextField(p, 216, 274, 420, 48, LanguageBag::getWords(kServiceLine), 24, 0x2F5EA8, true);
     line->setAutoScale(true);
     UiFactory::creatQuad(p, 38, 340, 634, 105, 0.5, 0xB9D4E0);
     auto other = UiFactory::creatScale3Button(p, kLeftX, kButtonY, "buttonImg1",

@@ -64,16 +64,16 @@ void BrioVIPView::onButton(const Value& id) {
     if (g.flyManager) g.flyManager->flyType = kRewardFly;
     auto& teams = NetManager::teamService;
     if (!teams) return;
-    teams->receivePackageCenterAward(Value(package->id), Value(""), ServiceManager::Reply::unowned([package](const Value&) {
-                                         auto& centre = GameManager::getInstance().packageCenterManager;
-                                         if (!centre) return;
-                                         auto& list = centre->packList;
-                                         auto it = std::find(list.begin(), list.end(), package);
-                                         if (it == list.end())
-                                             it = std::find_if(list.begin(), list.end(),
-                                                               [&](const auto& p) { return p && p->id == package->id; });
-                                         if (it != list.end()) list.erase(it);
-                                     }));
+    teams->receivePackageCenterAward(
+        Value(package->id), Value(""), ServiceManager::Reply::unowned([package](const Value&) {
+            auto& centre = GameManager::getInstance().packageCenterManager;
+            if (!centre) return;
+            auto& list = centre->packList;
+            auto it = std::find(list.begin(), list.end(), package);
+            if (it == list.end())
+                it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p && p->id == package->id; });
+            if (it != list.end()) list.erase(it);
+        }));
 }
 
 }  // namespace dugout

@@ -71,8 +71,8 @@ void CapRankChangeView::play() {
     own_->setPosition(kLowerX, kLowerY);
     friend_->setPosition(kUpperX, kUpperY);
     setButtons(false);
-    DisplayObject* faded[] = {upArrow_.get(), downArrow_.get(), upNumber_.get(), downNumber_.get(), confirm_.get(),
-                              tell_.get()};
+    DisplayObject* faded[] = {upArrow_.get(),    downArrow_.get(), upNumber_.get(),
+                              downNumber_.get(), confirm_.get(),   tell_.get()};
     for (auto* o : faded) o->setAlpha(0);
     const auto& players = gm.playerManager;
     upNumber_->setText(std::to_string(players && players->team ? players->team->capRank : 0));
@@ -82,12 +82,13 @@ void CapRankChangeView::play() {
 
     auto& j = Juggler::main();
     j.tween(own_, kSwapSeconds)->moveTo(kUpperX, kUpperY);
-    j.tween(friend_, kSwapSeconds)->moveTo(kLowerX, kLowerY).onComplete(
-        Callback<>(this, &CapRankChangeView::onArrived));
-    for (const auto& o : {std::static_pointer_cast<DisplayObject>(upArrow_), std::static_pointer_cast<DisplayObject>(downArrow_),
-                          std::static_pointer_cast<DisplayObject>(upNumber_),
-                          std::static_pointer_cast<DisplayObject>(downNumber_),
-                          std::static_pointer_cast<DisplayObject>(confirm_), std::static_pointer_cast<DisplayObject>(tell_)})
+    j.tween(friend_, kSwapSeconds)
+        ->moveTo(kLowerX, kLowerY)
+        .onComplete(Callback<>(this, &CapRankChangeView::onArrived));
+    for (const auto& o :
+         {std::static_pointer_cast<DisplayObject>(upArrow_), std::static_pointer_cast<DisplayObject>(downArrow_),
+          std::static_pointer_cast<DisplayObject>(upNumber_), std::static_pointer_cast<DisplayObject>(downNumber_),
+          std::static_pointer_cast<DisplayObject>(confirm_), std::static_pointer_cast<DisplayObject>(tell_)})
         j.tween(o, kSwapSeconds)->fadeTo(1);
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/uiComponent/UiFactory.h"
-#include "platform/display/Texture.h"
 #include "platform/display/SliceImage.h"
+#include "platform/display/Texture.h"
 #include "platform/text/TextField.h"
 
 namespace dugout {

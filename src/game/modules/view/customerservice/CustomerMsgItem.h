@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "platform/data/Value.h"
 #include "platform/core/Callback.h"
+#include "platform/data/Value.h"
 #include "platform/display/DisplayObjectContainer.h"
 
 namespace dugout {

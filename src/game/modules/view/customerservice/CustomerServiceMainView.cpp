@@ -22,8 +22,8 @@
 namespace dugout {
 
 namespace {
-constexpr TextId kTitle{50001030}, kLine{50001031}, kQuestionHead{50001032}, kStateHead{50002113},
-    kDateHead{50002114}, kDeleteAsk{50002128}, kOk{50000195};
+constexpr TextId kTitle{50001030}, kLine{50001031}, kQuestionHead{50001032}, kStateHead{50002113}, kDateHead{50002114},
+    kDeleteAsk{50002128}, kOk{50000195};
 // The delete question is cancelled with the plain "cancel": the shop's "not now" reads wrongly here.
 constexpr TextId kCancel{100355};
 constexpr double kListX = 300, kListY = 214, kListH = 330, kRowGap = 8;
@@ -104,17 +104,19 @@ void CustomerServiceMainView::onOpen(const Value& order) {
 
 void CustomerServiceMainView::onDelete(const Value& order) {
     const Value id = order["id"];
-    Alert::show(LanguageBag::getWords(kDeleteAsk), Callback<>::bind(this, [this, id] {
-                    Value params = Value::object();
-                    params.set("id", id);
-                    invoke("WorkOrderService.deleteOrder", std::move(params),
-                           ServiceManager::Reply::bind(this, [this, id](const Value&) {
-                               auto it = std::find_if(orders_.begin(), orders_.end(),
-                                                      [&](const Value& o) { return o["id"] == id; });
-                               if (it != orders_.end()) orders_.erase(it);
-                               redraw();
-                           }));
-                }),
+    Alert::show(LanguageBag::getWords(kDeleteAsk),
+                Callback<>::bind(this,
+                                 [this, id] {
+                                     Value params = Value::object();
+                                     params.set("id", id);
+                                     invoke("WorkOrderService.deleteOrder", std::move(params),
+                                            ServiceManager::Reply::bind(this, [this, id](const Value&) {
+                                                auto it = std::find_if(orders_.begin(), orders_.end(),
+                                                                       [&](const Value& o) { return o["id"] == id; });
+                                                if (it != orders_.end()) orders_.erase(it);
+                                                redraw();
+                                            }));
+                                 }),
                 LanguageBag::getWords(kOk), LanguageBag::getWords(kCancel));
 }
 

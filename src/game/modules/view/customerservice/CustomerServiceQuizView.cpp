@@ -52,11 +52,11 @@ void CustomerServiceQuizView::initView() {
     txtNumber_->setName("customerQuiz.number");
     txtDes_->setName("customerQuiz.question");
     txtDes_->addEventListener(Event::kChange, EventListener(this, &CustomerServiceQuizView::onChange));
-    auto hint = UiFactory::creatTextField(this, kFormX + 24, kFormY + 244, 520, 60, LanguageBag::getWords(kHint), 20,
-                                          0x4F6A8F);
+    auto hint =
+        UiFactory::creatTextField(this, kFormX + 24, kFormY + 244, 520, 60, LanguageBag::getWords(kHint), 20, 0x4F6A8F);
     hint->setWordWrap(true);
-    counter_ = UiFactory::creatTextField(this, kFormX + 560, kFormY + 244, 120, 30, "0/200", 20, 0x4F6A8F, false,
-                                         "right");
+    counter_ =
+        UiFactory::creatTextField(this, kFormX + 560, kFormY + 244, 120, 30, "0/200", 20, 0x4F6A8F, false, "right");
     UiFactory::creatScale3Button(this, kFormX + 140, kFormY + 310, "buttonImg1",
                                  Callback<int>(this, &CustomerServiceQuizView::onReset), 200,
                                  LanguageBag::getWords(kReset), 1, 0x000000, -4, 28)
@@ -65,10 +65,12 @@ void CustomerServiceQuizView::initView() {
                                  Callback<int>(this, &CustomerServiceQuizView::onSubmit), 200,
                                  LanguageBag::getWords(kSubmit), 2, 0xFFFFFF, -4, 28)
         ->setName("customerQuiz.submit");
-    UiFactory::creatButton(this, Core::leftEdge(30), 548, UiFactory::texture("funBtn_back"),
-                           Callback<const Value&>::bind(this, [this](const Value&) {
-                               if (gm.viewManager) gm.viewManager->openView(UIType::CUSTOMERSERVICEMAIN_VIEW);
-                           }))
+    UiFactory::creatButton(
+        this, Core::leftEdge(30), 548, UiFactory::texture("funBtn_back"),
+        Callback<const Value&>::bind(this,
+                                     [this](const Value&) {
+                                         if (gm.viewManager) gm.viewManager->openView(UIType::CUSTOMERSERVICEMAIN_VIEW);
+                                     }))
         ->setName("customerQuiz.back");
     addChild(TeamInfoFace::getInstance());
 }

@@ -29,8 +29,7 @@ namespace dugout {
 
 namespace {
 constexpr TextId kLevel{102355}, kRequestLabel{102513}, kAgree{102512}, kReject{100355}, kDaysLeft{102523},
-    kStamina{102514}, kSendGift{102515}, kGiftSent{102517}, kClaim{102516}, kListFull{50000229},
-    kGiftShared{50001028};
+    kStamina{102514}, kSendGift{102515}, kGiftSent{102517}, kClaim{102516}, kListFull{50000229}, kGiftShared{50001028};
 constexpr TextId kGiftLines[] = {TextId{102519}, TextId{102521}, TextId{102522}};
 constexpr const char* kClaimed = "已领取";
 constexpr int kShareGift = 1;
@@ -91,8 +90,8 @@ std::shared_ptr<blagEnergyBtn> blagEnergyBtn::create(Callback<> onTap) {
                                         "center");
     b->bottom_ = UiFactory::creatTextField(b.get(), 0, 32, 140, 28, LanguageBag::getWords(kSendGift), 22, 0xFFFFFF,
                                            true, "center");
-    b->done_ = UiFactory::creatTextField(b.get(), 0, 18, 140, 30, LanguageBag::getWords(kGiftSent), 22, 0xFFFFFF,
-                                         true, "center");
+    b->done_ = UiFactory::creatTextField(b.get(), 0, 18, 140, 30, LanguageBag::getWords(kGiftSent), 22, 0xFFFFFF, true,
+                                         "center");
     for (auto* t : {b->top_.get(), b->bottom_.get(), b->done_.get()}) t->setTouchable(false);
     b->status(0);
     return b;
@@ -234,8 +233,8 @@ void FriendItem::setData(const std::string& kind, const std::shared_ptr<Value>& 
         badge_->setVisible(false);
         level_->setVisible(false);
         cap_->setVisible(false);
-        const double left = std::ceil((d["createTime"].asNumber() + 604800000.0 -
-                                       static_cast<double>(Core::getServerTime())) / kDayMs);
+        const double left =
+            std::ceil((d["createTime"].asNumber() + 604800000.0 - static_cast<double>(Core::getServerTime())) / kDayMs);
         days_->setText(LanguageBag::getWords(kDaysLeft, {Value(static_cast<int>(left))}));
         team = LanguageBag::getWords(kGiftLines[Chance::main().between(0, 2)]);
         claim_->setVisible(true);
@@ -276,19 +275,21 @@ void FriendItem::sendGift() {
     std::weak_ptr<FriendItem> weak = std::static_pointer_cast<FriendItem>(sharedFrom(this));
     const int friendId = teamId_;
     service->sendGiftRequest(Value(friendId), ServiceManager::Reply::unowned([data, weak, friendId](const Value&) {
-        data->set("powerStatus", Value(1));
-        if (auto row = weak.lock(); row && !row->isDisposed() && row->data_ == data) row->gift_->status(1);
-        if ((*data)["BrioFriend"].asBool()) {
-            AlertWithBrioIcon::show(
-                LanguageBag::getWords(kGiftShared),
-                [friendId] {
-                    if (auto& f = NetManager::friendService) f->shareBrio(Value(kShareGift), Value(friendId));
-                },
-                nullptr);
-        } else {
-            UpClew::addClew(LanguageBag::getWords(kGiftShared));
-        }
-    }));
+                                 data->set("powerStatus", Value(1));
+                                 if (auto row = weak.lock(); row && !row->isDisposed() && row->data_ == data)
+                                     row->gift_->status(1);
+                                 if ((*data)["BrioFriend"].asBool()) {
+                                     AlertWithBrioIcon::show(
+                                         LanguageBag::getWords(kGiftShared),
+                                         [friendId] {
+                                             if (auto& f = NetManager::friendService)
+                                                 f->shareBrio(Value(kShareGift), Value(friendId));
+                                         },
+                                         nullptr);
+                                 } else {
+                                     UpClew::addClew(LanguageBag::getWords(kGiftShared));
+                                 }
+                             }));
 }
 
 void FriendItem::claimGift() {
@@ -297,9 +298,10 @@ void FriendItem::claimGift() {
     auto data = data_;
     std::weak_ptr<FriendItem> weak = std::static_pointer_cast<FriendItem>(sharedFrom(this));
     service->receiveGiftRequest((*data)["id"], ServiceManager::Reply::unowned([data, weak](const Value&) {
-        data->set("status", Value(false));
-        if (auto row = weak.lock(); row && !row->isDisposed() && row->data_ == data) row->claim_->status(1);
-    }));
+                                    data->set("status", Value(false));
+                                    if (auto row = weak.lock(); row && !row->isDisposed() && row->data_ == data)
+                                        row->claim_->status(1);
+                                }));
 }
 
 void FriendItem::answerRequest(bool agree) {
@@ -329,8 +331,9 @@ void FriendItem::requestFriend() {
         return;
     }
     if (auto* service = friends())
-        service->addFriend(Value(teamId_), ServiceManager::Reply::unowned(
-                                               [](const Value&) { EventDrive::doEvent(FriendManager::TYPE_ADD_FRIEND); }));
+        service->addFriend(Value(teamId_), ServiceManager::Reply::unowned([](const Value&) {
+                               EventDrive::doEvent(FriendManager::TYPE_ADD_FRIEND);
+                           }));
 }
 
 void FriendItem::releaseImages() {

@@ -21,8 +21,8 @@
 namespace dugout {
 
 namespace {
-constexpr TextId kPrompt{102530}, kOwnId{102532}, kAlreadyFriend{50000225}, kNoSuchTeam{102533},
-    kRequestSent{102534}, kResultHead{102531}, kMyId{102535};
+constexpr TextId kPrompt{102530}, kOwnId{102532}, kAlreadyFriend{50000225}, kNoSuchTeam{102533}, kRequestSent{102534},
+    kResultHead{102531}, kMyId{102535};
 constexpr double kBoxY = 120, kTween = 0.3;
 
 int ownTeamId() {

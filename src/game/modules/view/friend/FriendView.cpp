@@ -66,8 +66,8 @@ void FriendView::initView() {
     if (!sdk || sdk->notGuestState(false)) {
         const bool brio = sdk && sdk->isBrioLogin(), tallo = sdk && sdk->isTalloLogin();
         UiFactory::creatButton(this, Core::leftEdge(40), 470, UiFactory::texture("friend_inviteBtn"),
-                               Callback<const Value&>(this, &FriendView::onInvite), inviteLabel(brio, tallo),
-                               Value(), 0xFFFFFF, 24)
+                               Callback<const Value&>(this, &FriendView::onInvite), inviteLabel(brio, tallo), Value(),
+                               0xFFFFFF, 24)
             ->setName("friend.invite");
     }
     UiFactory::creatButton(this, Core::leftEdge(30), 548, UiFactory::texture("funBtn_back"),

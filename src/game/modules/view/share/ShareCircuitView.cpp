@@ -26,9 +26,10 @@ void ShareCircuitView::initView() {
     UiFactory::creatTextField(p, 56, 34, 400, 60, LanguageBag::getWords(kTitle), 32, 0x000000, true);
     UiFactory::creatTextField(p, 65, 110, 580, 150, "", 28, 0x000000, false, "center");
     UiFactory::creatButton(p, kW - 86, 12, UiFactory::texture("containerclosebtn"),
-                           Callback<const Value&>::bind(this, [this](const Value&) {
-                               if (gm.viewManager) gm.viewManager->closeView(viewId);
-                           }))
+                           Callback<const Value&>::bind(this,
+                                                        [this](const Value&) {
+                                                            if (gm.viewManager) gm.viewManager->closeView(viewId);
+                                                        }))
         ->setName("shareCircuit.close");
     UiFactory::creatButton(p, 90, 356, UiFactory::texture("gamesharebtn_1"), {});
     UiFactory::creatButton(p, 370, 356, UiFactory::texture("gamesharebtn_3"), {});

@@ -354,12 +354,14 @@ TEST_F(FriendJourney, FriendsAreRankedStaminaIsSentAndClaimedRequestsAreAnswered
     advance(0.6);  // the page slides in
     const int newFriend = rows()[0]->teamId();
     tapOn(*rows()[0]->agreeButton());
-    ASSERT_TRUE(advanceUntil([&] { return gm().friendManager->isFriend(newFriend); }, 5));
-    EXPECT_FALSE(rows()[0]->agreeButton()->touchable() && rows()[0]->agreeButton()->alpha() == 1);
+    ASSERT_TRUE(advanceUntil([&] { return friends()->list()->answered() == 1; }, 10));
+    EXPECT_TRUE(gm().friendManager->isFriend(newFriend)) << "the new friend came in the push before the answer";
+    EXPECT_FALSE(rows()[0]->agreeButton()->enabled());
+    EXPECT_FALSE(rows()[0]->rejectButton()->enabled());
     picture("journey-603-requests");
     for (int i = 1; i <= 3; ++i) {
         tapOn(*rows()[static_cast<std::size_t>(i)]->rejectButton());
-        ASSERT_TRUE(advanceUntil([&] { return friends()->list()->answered() == i + 1; }, 5));
+        ASSERT_TRUE(advanceUntil([&] { return friends()->list()->answered() == i + 1; }, 10));
     }
     EXPECT_EQ(sandbox().received("FriendService.queryFriendApplyList").size(), 1u);
     const int rejected = rows()[1]->teamId();

@@ -42,6 +42,10 @@ BrioVIPView::BrioVIPView() : BaseView(UIType::BRIO_VIP_VIEW) {
 void BrioVIPView::initView() {
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.7, 0x000000, true);
     UiFactory::creatImage(this, kBgX, kBgY, UiFactory::texture("briovipbg"), true);
+    // The membership's crown, its title and the gift over the picture.
+    UiFactory::creatImage(this, kBgX + 265, kBgY + 40, UiFactory::texture("briovip_crown"));
+    UiFactory::creatImage(this, kBgX + 115, kBgY + 200, UiFactory::texture("briovip_title"));
+    UiFactory::creatImage(this, kBgX + 295, kBgY + 285, UiFactory::texture("briovip_gift"));
     auto& players = gm.playerManager;
     const bool member = players && players->team && players->team->BrioVip;
     const bool waiting = member && waitingPackage() != nullptr;

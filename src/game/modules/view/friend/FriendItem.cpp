@@ -153,12 +153,12 @@ void FriendItem::build() {
     portrait_->setPosition(83, 5);
     portrait_->setScale(0.6);
     head_->addChild(portrait_);
-    nick_ = UiFactory::creatTextField(this, 330, 10, 290, 32, "", 24, 0xFFFFFF, true);
+    nick_ = UiFactory::creatTextField(this, 330, 10, 170, 32, "", 24, 0xFFFFFF, true);
     nick_->setAutoScale(true);
-    teamName_ = UiFactory::creatTextField(this, 330, 44, 200, 30, "", 20, 0xCFE0FF);
+    teamName_ = UiFactory::creatTextField(this, 330, 44, 180, 30, "", 20, 0xCFE0FF);
     teamName_->setAutoScale(true);
-    cap_ = UiFactory::creatTextField(this, 520, 44, 110, 30, "", 20, 0xFFD34D, true, "right");
-    days_ = UiFactory::creatTextField(this, 520, 14, 110, 30, "", 20, 0x9FE6FF, false, "right");
+    cap_ = UiFactory::creatTextField(this, 510, 44, 110, 30, "", 20, 0xFFD34D, true, "right");
+    days_ = UiFactory::creatTextField(this, 500, 14, 120, 30, "", 20, 0x9FE6FF, false, "right");
 
     gift_ = blagEnergyBtn::create(Callback<>(this, &FriendItem::sendGift));
     gift_->setPosition(kButtonX, kButtonY);
@@ -166,11 +166,11 @@ void FriendItem::build() {
     claim_ = receiveEnergyBtn::create(Callback<>(this, &FriendItem::claimGift));
     claim_->setPosition(kButtonX, kButtonY);
     addChild(claim_);
-    agree_ = UiFactory::creatButton(this, kButtonX - 40, 14, UiFactory::texture("friend_smallBtn_green"),
+    agree_ = UiFactory::creatButton(this, kButtonX - 8, 14, UiFactory::texture("friend_smallBtn_green"),
                                     Callback<const Value&>::bind(this, [this](const Value&) { answerRequest(true); }),
                                     LanguageBag::getWords(kAgree), Value(1), 0xFFFFFF, 22);
     agree_->setName("friend.agree");
-    reject_ = UiFactory::creatButton(this, kButtonX + 70, 14, UiFactory::texture("friend_smallBtn_red"),
+    reject_ = UiFactory::creatButton(this, kButtonX + 76, 14, UiFactory::texture("friend_smallBtn_red"),
                                      Callback<const Value&>::bind(this, [this](const Value&) { answerRequest(false); }),
                                      LanguageBag::getWords(kReject), Value(2), 0xFFFFFF, 22);
     reject_->setName("friend.reject");

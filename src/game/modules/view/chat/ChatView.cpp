@@ -32,6 +32,7 @@
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/display/Image.h"
+#include "platform/display/Quad.h"
 #include "platform/display/Touch.h"
 #include "platform/text/TextField.h"
 #include "platform/text/TextInput.h"
@@ -43,7 +44,7 @@ constexpr TextId kSpeakerTab{90000021}, kUnionTab{90000022}, kSend{21600039}, kS
     kLevelSuffix{90000023}, kTooLong{21600037}, kBuySpeaker{21600038}, kNoUnion{90000029}, kOk{50000195},
     kCancel{100355};
 constexpr std::uint32_t kOtherName = 0xFED700, kOwnName = 0xFF1E1E;
-constexpr double kBodyW = 600, kSlide = 0.3;
+constexpr double kBodyW = 600, kSlide = 0.3, kDim = 0.5;
 constexpr double kListX = 30, kListY = 150, kListH = 388;
 constexpr double kRowGap = 10;
 
@@ -132,7 +133,8 @@ ChatView::ChatView() : BaseView(UIType::SPEAKER_VIEW) {
 }
 
 void ChatView::initView() {
-    UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.5, 0x000000, true)->setName("chat.dim");
+    dim_ = UiFactory::creatQuad(this, 0, 0, 1136, 640, 0, 0x000000, true);
+    dim_->setName("chat.dim");
     body_ = std::make_shared<Sprite>();
     body_->setX(1136 + std::max(0, Core::viewOffx));
     addChild(body_);
@@ -164,6 +166,8 @@ void ChatView::initView() {
 
     tabs_->selectBtnById(Value(showUnion_ ? TAB_UNION : TAB_SPEAKER));
     Juggler::main().tween(body_, kSlide)->animate(TweenProperty::X, restX());
+    // The screen beneath darkens as the body comes in.
+    Juggler::main().tween(dim_, kSlide)->fadeTo(kDim);
 }
 
 void ChatView::buildHeader() {
@@ -375,12 +379,14 @@ void ChatView::close() {
 
 void ChatView::finishClose() {
     if (body_) Juggler::main().removeTweens(body_.get());
+    if (dim_) Juggler::main().removeTweens(dim_.get());
     BaseView::close();
 }
 
 void ChatView::onDispose() {
     unlisten();
     if (body_) Juggler::main().removeTweens(body_.get());
+    if (dim_) Juggler::main().removeTweens(dim_.get());
     BaseView::onDispose();
 }
 

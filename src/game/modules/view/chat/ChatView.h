@@ -15,6 +15,7 @@
 namespace dugout {
 
 class ButtonL;
+class Quad;
 class CountShow;
 class Image;
 class TabBarL;
@@ -104,6 +105,7 @@ private:
 
     static inline bool showUnion_ = false;
     std::shared_ptr<Sprite> body_;
+    std::shared_ptr<Quad> dim_;
     std::shared_ptr<TabBarL> tabs_;
     std::shared_ptr<Image> speakerPicture_;
     std::shared_ptr<CountShow> count_;

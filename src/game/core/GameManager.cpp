@@ -71,6 +71,7 @@
 #include "net/ServiceManager.h"
 #include "platform/anim/Clock.h"
 #include "platform/app/App.h"
+#include "game/modules/view/teamplayerbreak/TeamPlayerBreakView.h"
 #include "services/LoginService.h"
 #include "services/RecordMerge.h"
 
@@ -320,6 +321,7 @@ void GameManager::destroy() {
     if (europeanClubChallengeManager) europeanClubChallengeManager->destroy();
     if (tipsManager) tipsManager->destroy();
     if (playersTrainingManager) playersTrainingManager->destroy();
+    TeamPlayerBreakView::presetCardId = 0;  // a card of this session is no card of the next
     if (guideManager) guideManager->teardown();
     if (sdkManger) sdkManger->destroy();  // the handler and its SDK listeners stay
     if (flyManager) flyManager->destroy();

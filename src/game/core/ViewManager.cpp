@@ -76,6 +76,7 @@
 #include "game/modules/view/wordCircuit/SubPostionTipsView.h"
 #include "game/modules/view/wordCircuit/WordCircuitView.h"
 #include "game/modules/view/wordCircuit/newview/AssistView.h"
+#include "game/modules/view/teamplayerbreak/TeamPlayerBreakView.h"
 #include "platform/anim/Juggler.h"
 #include "platform/core/Log.h"
 
@@ -139,6 +140,7 @@ void ViewManager::init() {
         {UIType::PLAYERS_TRAINING_VIEW, [] { return std::make_shared<PlayersTrainingView>(); }},
         {UIType::TRAINING_AND_BREAK_MASK, [] { return std::make_shared<TrainingAndBreakMask>(); }},
         {UIType::TEAMPLAYER_CULTIVATE, [] { return std::make_shared<TeamPlayerCultivateView>(); }},
+        {UIType::TEAMPLAYER_BREAK, [] { return std::make_shared<TeamPlayerBreakView>(); }},
         {UIType::GETPLAYER_VIEW, [] { return std::make_shared<GetPlayerView>(); }},
         {UIType::TEAM_INFO, [] { return std::make_shared<TeamInfoView>(); }},
         {UIType::TEAM_LOGO, [] { return std::make_shared<ChangTeamLogoView>(); }},

@@ -352,7 +352,7 @@ std::shared_ptr<PanelAdditionalCard> PanelAdditionalCard::create(Callback<const 
     p->heading_ = UiFactory::creatTextField(p.get(), 5, 6, 177, 48, "", 18, 0xFFFFFF, true, "center");
     UiFactory::creatImage(p.get(), 53, 54, UiFactory::texture("break_boderback"));
     p->counter_ = UiFactory::creatTextField(p.get(), 53, 56, 80, 34, "00", 26, 0xFFE27A, true, "center");
-    p->column_ = ScrollSprint::create(177, 420, true, 0, 0, -1, -1, false);
+    p->column_ = ScrollSprint::create(177, 420, false, 0, 0, -1, -1, false);
     p->column_->setPosition(5, 96);
     p->addChild(p->column_);
     for (int i = 0; i < maxCardCount; ++i) {
@@ -517,7 +517,7 @@ void TeamPlayerBreakView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("viewBg9"), false, 1136, 640);
     listBack_ = UiFactory::creatQuad(this, kListX - 6, kListY - 4, kListW + 12, kListH + 8, 0.5, 0x000000);
     listBack_->setVisible(false);
-    list_ = ScrollSprint::create(kListW, static_cast<int>(kListH), true, 0, 0, -1, -1, false);
+    list_ = ScrollSprint::create(kListW, static_cast<int>(kListH), false, 0, 0, -1, -1, false);
     list_->setPosition(kListX, kListY);
     list_->setName("break.list");
     list_->addClickFunction<BreakListCell>(Callback<DisplayObject&>(this, &TeamPlayerBreakView::onListTap));

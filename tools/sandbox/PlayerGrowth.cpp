@@ -27,7 +27,7 @@ constexpr int kSoulDust = 206;
 constexpr int kBabyType = 2;
 const char* const kAttributes[] = {"shoot",        "breakThrough", "attack",  "pass", "velocity", "organize",
                                    "interception", "slideTackle",  "defense", "save", "hitOut",   "goalkeep"};
-const char* const kReplaced[] = {"breakThrough", "shoot",       "velocity", "pass",
+const char* const kReplaced[] = {"breakThrough", "shoot",        "velocity", "pass",
                                  "slideTackle",  "interception", "hitOut",   "save"};
 
 json configColumn(World& world, int quality, const char* column) {

@@ -64,6 +64,7 @@
 #include "game/modules/view/teaminfo/ChangTeamLogoView.h"
 #include "game/modules/view/teaminfo/TeamInfoView.h"
 #include "game/modules/view/teamplayer/TeamplayerListView.h"
+#include "game/modules/view/teamplayerbreak/TeamPlayerBreakView.h"
 #include "game/modules/view/teamplayercultivate/TeamPlayerCultivateView.h"
 #include "game/modules/view/trainingandbreakmask/TrainingAndBreakMask.h"
 #include "game/modules/view/transfer/PlayerMarketView.h"
@@ -76,7 +77,6 @@
 #include "game/modules/view/wordCircuit/SubPostionTipsView.h"
 #include "game/modules/view/wordCircuit/WordCircuitView.h"
 #include "game/modules/view/wordCircuit/newview/AssistView.h"
-#include "game/modules/view/teamplayerbreak/TeamPlayerBreakView.h"
 #include "platform/anim/Juggler.h"
 #include "platform/core/Log.h"
 

@@ -230,8 +230,7 @@ std::shared_ptr<PanelMainCard> PanelMainCard::create(Callback<> tapCard, Callbac
     p->cardPanel_->setVisible(false);
     p->addChild(p->cardPanel_);
     p->cardButton_ = ButtonL::create(nullptr, ButtonL::Click(p, &PanelMainCard::onCardTap));
-    p->cardButton_->contents().addChild(
-        catcher(NewPlayerCardPanel::CARD_W * 0.51, NewPlayerCardPanel::CARD_H * 0.51));
+    p->cardButton_->contents().addChild(catcher(NewPlayerCardPanel::CARD_W * 0.51, NewPlayerCardPanel::CARD_H * 0.51));
     p->cardButton_->setPosition(kSlotX, kSlotY);
     p->cardButton_->setScaleWhenDown(1);
     p->cardButton_->setName("break.mainCard");
@@ -250,7 +249,8 @@ std::shared_ptr<PanelMainCard> PanelMainCard::create(Callback<> tapCard, Callbac
     UiFactory::creatImage(v, 172, y0 + 35, UiFactory::texture("break_triangle"));
     p->capNext_ = UiFactory::creatTextField(v, 72, y0 + 30, 50, 28, "", 22, kGreen, true);
     p->levelNext_ = UiFactory::creatTextField(v, 188, y0 + 30, 48, 28, "", 22, kGreen, true);
-    for (auto* t : {p->capNow_.get(), p->levelNow_.get(), p->capNext_.get(), p->levelNext_.get()}) t->setAutoScale(true);
+    for (auto* t : {p->capNow_.get(), p->levelNow_.get(), p->capNext_.get(), p->levelNext_.get()})
+        t->setAutoScale(true);
     p->cost_ = UiFactory::creatTextField(v, 4, y0 + 66, 228, 26, "", 20, 0xFFE27A, true, "center");
     p->advance_ = ButtonAdvance::create(std::move(advance));
     p->advance_->setPosition((kWidth - p->advance_->width()) / 2, 372);
@@ -527,8 +527,8 @@ void TeamPlayerBreakView::initView() {
     bottom_ = TitleBottom::create();
     bottom_->setPosition(0, 640 - 60);
     addChild(bottom_);
-    materialPanel_ = PanelAdditionalCard::create(
-        Callback<const BreakCard&>(this, &TeamPlayerBreakView::removeMaterial));
+    materialPanel_ =
+        PanelAdditionalCard::create(Callback<const BreakCard&>(this, &TeamPlayerBreakView::removeMaterial));
     materialPanel_->setPosition(332, 64);
     addChild(materialPanel_);
     mainPanel_ = PanelMainCard::create(Callback<>(this, &TeamPlayerBreakView::removeMain),
@@ -730,9 +730,8 @@ void TeamPlayerBreakView::addMaterial(DisplayObject& cell, const BreakCard& card
     const int need = TeamPlayerBreakManager::getBreakNeedCardsByTeamPlayer(main_.get());
     if (static_cast<int>(chosen_.size()) >= need) return;
     if (gm.equipManager && !gm.equipManager->getPlayerEquipsById(card->id).empty()) {
-        auto details = Callback<>::bind(this, [this, card] {
-            gm.newPlayerInfoManager->showNewPlayerDetailsView(card, UIType::TEAMPLAYER_BREAK);
-        });
+        auto details = Callback<>::bind(
+            this, [this, card] { gm.newPlayerInfoManager->showNewPlayerDetailsView(card, UIType::TEAMPLAYER_BREAK); });
         Alert::show(LanguageBag::getWords(kTextWearsEquipment), details, LanguageBag::getWords(kTextTakeOff),
                     LanguageBag::getWords(kTextCancel));
         return;
@@ -763,12 +762,12 @@ void TeamPlayerBreakView::removeMaterial(const BreakCard& card) {
     ++flights_;
     const int id = card->id;
     materialPanel_->remove(card, Callback<>::bind(this, [this, id] {
-        --flights_;
-        std::erase_if(chosen_, [id](const BreakCard& c) { return c->id == id; });
-        if (auto* c = dynamic_cast<BreakListCell*>(cellOf(id))) c->panel->unSelect();
-        lockList(false);
-        refreshAdvance();
-    }));
+                               --flights_;
+                               std::erase_if(chosen_, [id](const BreakCard& c) { return c->id == id; });
+                               if (auto* c = dynamic_cast<BreakListCell*>(cellOf(id))) c->panel->unSelect();
+                               lockList(false);
+                               refreshAdvance();
+                           }));
 }
 
 void TeamPlayerBreakView::refreshAdvance() {

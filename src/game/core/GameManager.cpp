@@ -59,6 +59,7 @@
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/pkfriend/PKAddFriendView.h"
 #include "game/modules/view/store/StoreManager.h"
+#include "game/modules/view/teamplayerbreak/TeamPlayerBreakView.h"
 #include "game/modules/view/tips/TipsManager.h"
 #include "game/modules/view/transfer/PlayerMarketView.h"
 #include "game/modules/view/wordCircuit/CareerWiring.h"
@@ -71,7 +72,6 @@
 #include "net/ServiceManager.h"
 #include "platform/anim/Clock.h"
 #include "platform/app/App.h"
-#include "game/modules/view/teamplayerbreak/TeamPlayerBreakView.h"
 #include "services/LoginService.h"
 #include "services/RecordMerge.h"
 

@@ -10,10 +10,17 @@
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
 #include "game/manager/PlayerManager.h"
+#include "game/modules/DataModules/Team.h"
 #include "game/modules/DataModules/TeamPlayer.h"
+#include "game/modules/view/coach/CoachAddExpView.h"
+#include "game/modules/view/coach/CoachUpLevel.h"
+#include "game/modules/view/coach/CoachView.h"
+#include "game/modules/view/differencePlayer/DifferencePlayerView.h"
+#include "game/modules/view/teamplayer/PlayerListSprint.h"
 #include "game/modules/view/teamplayerbreak/PlayerUpgradeEffect.h"
 #include "game/modules/view/teamplayerbreak/TeamPlayerBreakView.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/pageSprint/PageSprint.h"
 #include "platform/data/Json.h"
 #include "platform/text/TextField.h"
 
@@ -92,6 +99,28 @@ protected:
         EXPECT_TRUE(advanceUntil([&] { return screen.listFilled(); }, 10));
         advance(2.5);  // the cards fade in
         return screen;
+    }
+    // Wildcards, soul dust and four baby cards, enough for two replacements of a card of quality 5.
+    void seedReplacement() {
+        Value c = club();
+        Value players = c["players"];
+        Value model = players[0];
+        const int babies[][2] = {{1901, 30000}, {1902, 25000}, {1903, 30000}, {1904, 25000}};
+        for (int i = 0; i < 4; ++i) {
+            Value baby = model;
+            baby.set("id", Value(double(990101 + i)));
+            baby.set("playerId", Value(double(babies[i][0])));
+            baby.set("outExp", Value(double(babies[i][1])));
+            baby.set("currPosition", Value(0.0));
+            players.push(baby);
+        }
+        Value chips = c["chips"];
+        chips.push(Value::object({{"teamId", c["team"]["teamId"]}, {"playerId", Value(0.0)}, {"count", Value(300.0)}}));
+        Value props = c["props"];
+        props.push(Value::object(
+            {{"id", Value(206.0)}, {"propId", Value(206.0)}, {"teamId", c["team"]["teamId"]}, {"count", Value(9.0)}}));
+        sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"players": )" + json::write(players) +
+                            R"(, "chips": )" + json::write(chips) + R"(, "props": )" + json::write(props) + "}}}");
     }
     DisplayObject* listCard(long long id) { return named("card" + std::to_string(id)); }
 };
@@ -184,6 +213,159 @@ TEST_F(GrowthJourney, TheDetailPagesPlaceTheirCardAndALoginLaterTheScreenHasForg
     EXPECT_EQ(TeamPlayerBreakView::presetCardId, 0);
     auto& again = openBreakFromTheHub();
     EXPECT_FALSE(again.mainCard());
+}
+
+TEST_F(GrowthJourney, AStrongCardIsReplacedByItsEditionAndTheServersRefusalsAreNamed) {
+    seedReplacement();
+    enterTheMainFace();
+    tapName("btn160");
+    ASSERT_TRUE(opened(UIType::TEAMPLAYER_CULTIVATE));
+    advance(1.2);
+    tapName("cultivate.feature3");
+    ASSERT_TRUE(opened(UIType::DIFFERENCE_PLAYER));
+    advance(0.5);
+    auto& screen = view<DifferencePlayerView>(UIType::DIFFERENCE_PLAYER);
+    tap("replace.babies");
+    EXPECT_TRUE(shows("请先选择一张球员卡片!"));
+    advance(1.2);
+
+    tap("replace.choose");
+    ASSERT_TRUE(screen.picker().visible());
+    advance(0.5);
+    ASSERT_FALSE(screen.picker().shownList().empty());
+    for (const auto& c : screen.picker().shownList()) {
+        EXPECT_GE(c->quality(), 5);
+        EXPECT_EQ(c->replaceStatus, 0);
+    }
+    picture("journey-6005-picker");
+    auto chosen = screen.picker().list().showItems().at(0)->teamPlayer();
+    ASSERT_TRUE(chosen);
+    tapOn(*screen.picker().list().showItems().at(0));
+    advance(0.8);
+    EXPECT_FALSE(screen.picker().visible());
+    const int need = screen.need[2];
+    ASSERT_GT(need, 0);
+    EXPECT_EQ(screen.valueText(2).text(), "0/" + std::to_string(need));
+    EXPECT_EQ(screen.valueText(0).text(), std::to_string(screen.need[0]) + "/" + std::to_string(screen.need[0]));
+
+    // Baby cards until the need is met: the smallest first.
+    tap("replace.babies");
+    advance(0.5);
+    for (std::size_t i = 0; i < 2; ++i) tapOn(*screen.picker().list().showItems().at(i));
+    advance(0.3);
+    const int picked = screen.picker().currentExp;
+    ASSERT_GE(picked, need);
+    EXPECT_EQ(screen.valueText(2).text(), std::to_string(need) + "/" + std::to_string(need));
+    tap("replace.pickerClose");
+    advance(0.3);
+    picture("journey-6005");
+
+    tap("replace.replace");
+    ASSERT_TRUE(advanceUntil([&] { return shows("置换成功!"); }, 5));
+    const auto sent = sandbox().received("TeamPlayerService.replaceTeamPlayer");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].rps.at("id"), std::to_string(chosen->id));
+    EXPECT_EQ(sent[0].rps.at("babyIds"), "990102,990104");
+    EXPECT_EQ(sent[0].rps.at("teamId"), veteranClub());
+    ASSERT_TRUE(advanceUntil([&] { return chosen->replaceStatus == 1; }, 5));
+    EXPECT_EQ(chosen->name().rfind("'14", 0), 0u) << chosen->name();
+    EXPECT_EQ(screen.chosenPanel(), nullptr);
+    advance(1.2);
+
+    // The next card is refused twice by the server, each time with its own words; the screen keeps its state.
+    tap("replace.choose");
+    advance(0.5);
+    for (const auto& c : screen.picker().shownList()) EXPECT_NE(c->id, chosen->id);
+    tapOn(*screen.picker().list().showItems().at(0));
+    advance(0.5);
+    tap("replace.babies");
+    advance(0.5);
+    for (std::size_t i = 0; i < 2; ++i) tapOn(*screen.picker().list().showItems().at(i));
+    tap("replace.pickerClose");
+    advance(0.3);
+    for (auto [code, words] : {std::pair{1600041, "玩家品质不够!"}, {1600042, "置换所需的材料不足!"}}) {
+        sandbox().fail(test::Sandbox::Fault::Refuse, "TeamPlayerService.replaceTeamPlayer", 1, code);
+        tap("replace.replace");
+        EXPECT_TRUE(advanceUntil([&] { return shows(words); }, 5)) << code;
+        EXPECT_NE(screen.chosenPanel(), nullptr);
+        advance(1.2);
+    }
+}
+
+TEST_F(GrowthJourney, CoachesAreHiredPutInUseFedAndLevelledWithTheBanner) {
+    Value props = club()["props"];
+    props.push(
+        Value::object({{"id", Value(35.0)}, {"propId", Value(35.0)}, {"teamId", Value(0.0)}, {"count", Value(2.0)}}));
+    sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"props": )" + json::write(props) + "}}}");
+    enterTheMainFace();
+    tapName("coach");
+    ASSERT_TRUE(opened(UIType::COACH));
+    auto& screen = view<CoachView>(UIType::COACH);
+    ASSERT_TRUE(advanceUntil([&] { return screen.pager().maxPage() == 6; }, 5));
+    advance(0.5);
+    // The coach in use has its page open: its use button greyed, the morale boost offered.
+    ASSERT_TRUE(screen.page());
+    EXPECT_EQ(screen.page()->coach()->coachId, 2);
+    EXPECT_FALSE(screen.page()->info().button(CoachInfo::Use)->enabled());
+    EXPECT_TRUE(screen.page()->info().button(CoachInfo::Boost)->visible());
+    picture("journey-116");
+
+    // The first coach, hired, is put in use.
+    swipeAcross(300, false);
+    ASSERT_EQ(screen.page()->coach()->coachId, 1);
+    tapOn(*screen.page()->info().button(CoachInfo::Use));
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("CoachService.changeCoach"); }, 5));
+    ASSERT_TRUE(
+        advanceUntil([&] { return gm().playerManager->curCoach && gm().playerManager->curCoach->coachId == 1; }, 5));
+    EXPECT_FALSE(screen.page()->info().button(CoachInfo::Use)->enabled());
+
+    // Its experience is fed a prop at a time until the level-up dialog takes over.
+    tapOn(*screen.page()->info().button(CoachInfo::AddExp));
+    ASSERT_TRUE(opened(UIType::COACHADDEXP_VIEW));
+    advance(0.5);
+    auto& feed = view<CoachAddExpView>(UIType::COACHADDEXP_VIEW);
+    ASSERT_TRUE(feed.coach());
+    EXPECT_EQ(feed.coach()->coachId, 1);
+    EXPECT_EQ(feed.cell(0).count, 2);
+    picture("journey-172");
+    tap("coachExp.use");
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("PropService.useProp"); }, 5));
+    const auto used = sandbox().received("PropService.useProp")[0];
+    EXPECT_EQ(used.rps.at("playerId"), veteranClub());  // the club's id, not a card's
+    EXPECT_EQ(used.rps.at("coachId"), "1");
+    EXPECT_EQ(used.rps.at("propId"), "35");
+    ASSERT_TRUE(advanceUntil([&] { return feed.cell(0).count == 1 && feed.coach()->exp == 400; }, 5));
+    tap("coachExp.use");
+    ASSERT_TRUE(opened(UIType::COACH_LEVELUP));
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::COACHADDEXP_VIEW));
+    advance(0.5);
+    picture("journey-164-task");
+    tap("coachUp.cancel");
+    advance(0.5);
+
+    // The fourth coach's hire task is done: it is hired.
+    for (int i = 0; i < 3; ++i) swipeAcross(300);
+    ASSERT_EQ(screen.page()->coach()->coachId, 4);
+    ASSERT_TRUE(screen.page()->info().button(CoachInfo::Hire)->enabled());
+    tapOn(*screen.page()->info().button(CoachInfo::Hire));
+    ASSERT_TRUE(advanceUntil([&] { return screen.page()->coach()->status == coach::Coach::STATUS_UNUSE; }, 5));
+    EXPECT_TRUE(screen.page()->info().button(CoachInfo::Use)->visible());
+
+    // The third has finished its level task: it levels up and the banner plays.
+    swipeAcross(300, false);
+    ASSERT_EQ(screen.page()->coach()->coachId, 3);
+    const int grade = screen.page()->coach()->grade;
+    tapOn(*screen.page()->info().button(CoachInfo::LevelUp));
+    ASSERT_TRUE(opened(UIType::COACH_LEVELUP));
+    advance(0.5);
+    picture("journey-164");
+    tap("coachUp.action");
+    ASSERT_TRUE(advanceUntil([&] { return screen.celebrating(); }, 5));
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::COACH_LEVELUP));
+    advance(0.6);
+    picture("journey-116-banner");
+    ASSERT_TRUE(advanceUntil([&] { return !screen.celebrating(); }, 5));
+    EXPECT_EQ(screen.page()->coach()->grade, grade + 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/manager/ItemManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/Team.h"
 #include "game/modules/DataModules/TeamPlayer.h"
@@ -221,15 +222,17 @@ TEST_F(GrowthJourney, AStrongCardIsReplacedByItsEditionAndTheServersRefusalsAreN
     tapName("btn160");
     ASSERT_TRUE(opened(UIType::TEAMPLAYER_CULTIVATE));
     advance(1.2);
+    swipeAcross(300);  // the strip brings its last tile in
+    advance(1);
     tapName("cultivate.feature3");
     ASSERT_TRUE(opened(UIType::DIFFERENCE_PLAYER));
     advance(0.5);
     auto& screen = view<DifferencePlayerView>(UIType::DIFFERENCE_PLAYER);
-    tap("replace.babies");
+    tapName("replace.babies");
     EXPECT_TRUE(shows("请先选择一张球员卡片!"));
     advance(1.2);
 
-    tap("replace.choose");
+    tapName("replace.choose");
     ASSERT_TRUE(screen.picker().visible());
     advance(0.5);
     ASSERT_FALSE(screen.picker().shownList().empty());
@@ -249,18 +252,18 @@ TEST_F(GrowthJourney, AStrongCardIsReplacedByItsEditionAndTheServersRefusalsAreN
     EXPECT_EQ(screen.valueText(0).text(), std::to_string(screen.need[0]) + "/" + std::to_string(screen.need[0]));
 
     // Baby cards until the need is met: the smallest first.
-    tap("replace.babies");
+    tapName("replace.babies");
     advance(0.5);
     for (std::size_t i = 0; i < 2; ++i) tapOn(*screen.picker().list().showItems().at(i));
     advance(0.3);
     const int picked = screen.picker().currentExp;
     ASSERT_GE(picked, need);
     EXPECT_EQ(screen.valueText(2).text(), std::to_string(need) + "/" + std::to_string(need));
-    tap("replace.pickerClose");
+    tapName("replace.pickerClose");
     advance(0.3);
     picture("journey-6005");
 
-    tap("replace.replace");
+    tapName("replace.replace");
     ASSERT_TRUE(advanceUntil([&] { return shows("置换成功!"); }, 5));
     const auto sent = sandbox().received("TeamPlayerService.replaceTeamPlayer");
     ASSERT_EQ(sent.size(), 1u);
@@ -273,19 +276,19 @@ TEST_F(GrowthJourney, AStrongCardIsReplacedByItsEditionAndTheServersRefusalsAreN
     advance(1.2);
 
     // The next card is refused twice by the server, each time with its own words; the screen keeps its state.
-    tap("replace.choose");
+    tapName("replace.choose");
     advance(0.5);
     for (const auto& c : screen.picker().shownList()) EXPECT_NE(c->id, chosen->id);
     tapOn(*screen.picker().list().showItems().at(0));
     advance(0.5);
-    tap("replace.babies");
+    tapName("replace.babies");
     advance(0.5);
     for (std::size_t i = 0; i < 2; ++i) tapOn(*screen.picker().list().showItems().at(i));
-    tap("replace.pickerClose");
+    tapName("replace.pickerClose");
     advance(0.3);
     for (auto [code, words] : {std::pair{1600041, "玩家品质不够!"}, {1600042, "置换所需的材料不足!"}}) {
         sandbox().fail(test::Sandbox::Fault::Refuse, "TeamPlayerService.replaceTeamPlayer", 1, code);
-        tap("replace.replace");
+        tapName("replace.replace");
         EXPECT_TRUE(advanceUntil([&] { return shows(words); }, 5)) << code;
         EXPECT_NE(screen.chosenPanel(), nullptr);
         advance(1.2);
@@ -293,7 +296,11 @@ TEST_F(GrowthJourney, AStrongCardIsReplacedByItsEditionAndTheServersRefusalsAreN
 }
 
 TEST_F(GrowthJourney, CoachesAreHiredPutInUseFedAndLevelledWithTheBanner) {
-    Value props = club()["props"];
+    // Two coach notes, in place of any the veteran holds.
+    const Value held = club();
+    Value props = Value::array();
+    for (const auto& p : held["props"].elements())
+        if (p["propId"].asInt() != 35) props.push(p);
     props.push(
         Value::object({{"id", Value(35.0)}, {"propId", Value(35.0)}, {"teamId", Value(0.0)}, {"count", Value(2.0)}}));
     sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"props": )" + json::write(props) + "}}}");
@@ -320,7 +327,11 @@ TEST_F(GrowthJourney, CoachesAreHiredPutInUseFedAndLevelledWithTheBanner) {
     EXPECT_FALSE(screen.page()->info().button(CoachInfo::Use)->enabled());
 
     // Its experience is fed a prop at a time until the level-up dialog takes over.
+    advance(1);
+    picture("journey-116-inuse");
     tapOn(*screen.page()->info().button(CoachInfo::AddExp));
+    advance(0.2);
+    picture("journey-116-tapped");
     ASSERT_TRUE(opened(UIType::COACHADDEXP_VIEW));
     advance(0.5);
     auto& feed = view<CoachAddExpView>(UIType::COACHADDEXP_VIEW);
@@ -328,38 +339,44 @@ TEST_F(GrowthJourney, CoachesAreHiredPutInUseFedAndLevelledWithTheBanner) {
     EXPECT_EQ(feed.coach()->coachId, 1);
     EXPECT_EQ(feed.cell(0).count, 2);
     picture("journey-172");
-    tap("coachExp.use");
+    tapName("coachExp.use");
     ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("PropService.useProp"); }, 5));
     const auto used = sandbox().received("PropService.useProp")[0];
     EXPECT_EQ(used.rps.at("playerId"), veteranClub());  // the club's id, not a card's
     EXPECT_EQ(used.rps.at("coachId"), "1");
     EXPECT_EQ(used.rps.at("propId"), "35");
     ASSERT_TRUE(advanceUntil([&] { return feed.cell(0).count == 1 && feed.coach()->exp == 400; }, 5));
-    tap("coachExp.use");
-    ASSERT_TRUE(opened(UIType::COACH_LEVELUP));
+    advance(1);
+    picture("journey-172-fed");
+    tapName("coachExp.use");
+    ASSERT_TRUE(opened(UIType::COACH_LEVELUP)) << whatHappened();
     EXPECT_FALSE(gm().viewManager->isOpenView(UIType::COACHADDEXP_VIEW));
     advance(0.5);
     picture("journey-164-task");
-    tap("coachUp.cancel");
+    tapName("coachUp.cancel");
     advance(0.5);
 
     // The fourth coach's hire task is done: it is hired.
-    for (int i = 0; i < 3; ++i) swipeAcross(300);
+    advance(1);
+    for (int i = 0; i < 5 && screen.page()->coach()->coachId != 4; ++i) swipeAcross(300);
     ASSERT_EQ(screen.page()->coach()->coachId, 4);
+    settle();
     ASSERT_TRUE(screen.page()->info().button(CoachInfo::Hire)->enabled());
     tapOn(*screen.page()->info().button(CoachInfo::Hire));
     ASSERT_TRUE(advanceUntil([&] { return screen.page()->coach()->status == coach::Coach::STATUS_UNUSE; }, 5));
     EXPECT_TRUE(screen.page()->info().button(CoachInfo::Use)->visible());
 
     // The third has finished its level task: it levels up and the banner plays.
-    swipeAcross(300, false);
+    advance(1);
+    for (int i = 0; i < 3 && screen.page()->coach()->coachId != 3; ++i) swipeAcross(300, false);
     ASSERT_EQ(screen.page()->coach()->coachId, 3);
     const int grade = screen.page()->coach()->grade;
+    settle();
     tapOn(*screen.page()->info().button(CoachInfo::LevelUp));
     ASSERT_TRUE(opened(UIType::COACH_LEVELUP));
     advance(0.5);
     picture("journey-164");
-    tap("coachUp.action");
+    tapName("coachUp.action");
     ASSERT_TRUE(advanceUntil([&] { return screen.celebrating(); }, 5));
     EXPECT_FALSE(gm().viewManager->isOpenView(UIType::COACH_LEVELUP));
     advance(0.6);

@@ -77,6 +77,7 @@
 #include "net/ServiceManager.h"
 #include "platform/anim/Clock.h"
 #include "platform/app/App.h"
+#include "services/BaseService.h"
 #include "services/LoginService.h"
 #include "services/RecordMerge.h"
 
@@ -219,6 +220,10 @@ void request(std::string_view serviceId, Value params, Handler reply, Handler on
 }  // namespace
 
 void GameManager::wireRequests() {
+    // Requests that name the own club send its id.
+    BaseService::ownTeamId = [this]() -> std::int64_t {
+        return playerManager && playerManager->team ? playerManager->team->teamId : 0;
+    };
     playerManager->ports.send = [](std::string_view id, Value params, Handler reply) {
         request(id, std::move(params), std::move(reply));
     };

@@ -37,8 +37,8 @@ std::shared_ptr<CoachAddExpItem> CoachAddExpItem::make() {
     auto item = std::make_shared<CoachAddExpItem>();
     item->touch_ = false;  // a tap selects the cell rather than opening the tips
     item->init();
-    item->countText_ = UiFactory::creatTextField(item.get(), 0, ICON_SIZE - 30, ICON_SIZE - 6, 28, "0", 22, 0xFFFFFF,
-                                                 true, "right");
+    item->countText_ =
+        UiFactory::creatTextField(item.get(), 0, ICON_SIZE - 30, ICON_SIZE - 6, 28, "0", 22, 0xFFFFFF, true, "right");
     return item;
 }
 
@@ -63,10 +63,14 @@ void CoachAddExpItem::clear() {
 CoachAddExpView::CoachAddExpView() : BaseView(UIType::COACHADDEXP_VIEW) {
     setName("coachExp");
     addAtlas("coachResource");
-    // Registered at creation: the coach arrives right after the dialog is asked for.
+}
+
+void CoachAddExpView::open() {
+    // Registered before the dialog is built: the coach arrives right after the dialog is asked for.
     EventDrive::registerEvent(COACHADDEXP, EventHandler(this, &CoachAddExpView::onCoach));
     EventDrive::registerEvent(PlayerManager::UPDATE_CURCOACH_LIST, EventHandler(this, &CoachAddExpView::onList));
     EventDrive::registerEvent(ItemManager::UPDATE_USERPROP, EventHandler(this, &CoachAddExpView::onProps));
+    BaseView::open();
 }
 
 void CoachAddExpView::initView() {

@@ -38,6 +38,7 @@ public:
     static constexpr std::size_t kCells = coach::Coach::expPropIds.size();
 
     CoachAddExpView();
+    void open() override;
     void close() override;
     void select(std::size_t cell);
     void use();

@@ -22,7 +22,8 @@ namespace dugout {
 
 namespace {
 constexpr std::int64_t kTextTitle = 102359, kTextLevel = 102383, kTextCondition = 107271, kTextTask = 102300;
-constexpr std::int64_t kTextNotDone = 21600015, kTextUp = 102382, kTextGo = 108021, kTextCancel = 100355;
+// The way to the task's stage says what the hire panel's does.
+constexpr std::int64_t kTextNotDone = 21600015, kTextUp = 102382, kTextGo = 21600016, kTextCancel = 100355;
 constexpr double kW = 710, kH = 470;
 }  // namespace
 
@@ -62,8 +63,9 @@ void CoachUpLevel::initView() {
                                          ButtonL::Click(this, &CoachUpLevel::onCancel),
                                          LanguageBag::getWords(kTextCancel), UiFactory::noId(), 0xFFFFFF, 26);
     cancel->setName("coachUp.cancel");
-    action_ = UiFactory::creatButton(box.get(), 470, 360, UiFactory::texture("coachBtn"),
-                                     ButtonL::Click(this, &CoachUpLevel::onAction), "", UiFactory::noId(), 0xFFFFFF, 26);
+    action_ =
+        UiFactory::creatButton(box.get(), 470, 360, UiFactory::texture("coachBtn"),
+                               ButtonL::Click(this, &CoachUpLevel::onAction), " ", UiFactory::noId(), 0xFFFFFF, 26);
     action_->setName("coachUp.action");
     update();
 }

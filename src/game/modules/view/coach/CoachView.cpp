@@ -99,9 +99,12 @@ std::shared_ptr<CoachInfo> CoachInfo::create(Callback<int> click) {
         std::int64_t text;
         const char* name;
     } kButtons[] = {
-        {Conditions, 170, kTextConditions, "coach.conditions"}, {Hire, 330, kTextHire, "coach.hire"},
-        {Use, 330, kTextUse, "coach.use"},                      {Boost, 10, kTextBoost, "coach.boost"},
-        {AddExp, 170, kTextAddExp, "coach.addExp"},             {LevelUp, 170, kTextLevelUp, "coach.levelUp"},
+        {Conditions, 170, kTextConditions, "coach.conditions"},
+        {Hire, 330, kTextHire, "coach.hire"},
+        {Use, 330, kTextUse, "coach.use"},
+        {Boost, 10, kTextBoost, "coach.boost"},
+        {AddExp, 170, kTextAddExp, "coach.addExp"},
+        {LevelUp, 170, kTextLevelUp, "coach.levelUp"},
     };
     for (const auto& b : kButtons) {
         auto btn = wideButton(p.get(), b.x, 360, words(b.text), ButtonL::Click(p, &CoachInfo::onButton), b.id);
@@ -190,7 +193,7 @@ std::shared_ptr<CoachHire> CoachHire::create(Callback<int> click) {
     auto back =
         wideButton(p.get(), 10, 360, words(kTextBack), ButtonL::Click(p, &CoachHire::onButton), CoachHire::Back);
     back->setName("coach.hireBack");
-    p->action_ = wideButton(p.get(), 330, 360, "", ButtonL::Click(p, &CoachHire::onButton), CoachHire::Act);
+    p->action_ = wideButton(p.get(), 330, 360, " ", ButtonL::Click(p, &CoachHire::onButton), CoachHire::Act);
     p->action_->setName("coach.hireAct");
     return p;
 }
@@ -218,7 +221,12 @@ void CoachHire::onDispose() {
 
 // ---- page ----
 
-CoachItem::CoachItem() {
+CoachItem::CoachItem() = default;
+
+void CoachItem::build() {
+    if (info_) return;
+    // A clear sheet over the page, so that a swipe anywhere on it turns the page.
+    UiFactory::creatQuad(this, 0, 0, kPageGap, 480, 0.0001, 0x000000, true);
     figure_ = ImageL::getInstance();
     figure_->setPosition(40, 40);
     figure_->setTouchable(false);
@@ -230,13 +238,18 @@ CoachItem::CoachItem() {
     hire_->setPosition(400, 20);
     hire_->setVisible(false);
     addChild(hire_);
-    EventDrive::registerEvent(PlayerManager::UPDATE_CURCOACH_LIST, EventHandler(this, &CoachItem::onList));
 }
 
 void CoachItem::update(const std::any& value) {
     const auto* c = std::any_cast<CoachPtr>(&value);
     if (!c || !*c) return;
+    build();
     coach_ = *c;
+    if (!listening_) {
+        // Each page follows the coach list from its first coach until it is disposed.
+        EventDrive::registerEvent(PlayerManager::UPDATE_CURCOACH_LIST, EventHandler(this, &CoachItem::onList));
+        listening_ = true;
+    }
     setName("coach" + std::to_string(coach_->coachId));
     figure_->updateTextureByUrl(Config::getLoadResourceUrl("c_qs_" + std::to_string(coach_->coachId)));
     show(coach_);
@@ -299,7 +312,9 @@ void CoachItem::btnClickHandler(int id) {
 }
 
 void CoachItem::onDispose() {
-    EventDrive::removeEvent(PlayerManager::UPDATE_CURCOACH_LIST, EventHandler(this, &CoachItem::onList));
+    if (listening_)
+        EventDrive::removeEvent(PlayerManager::UPDATE_CURCOACH_LIST, EventHandler(this, &CoachItem::onList));
+    listening_ = false;
     if (figure_) figure_->clear();
     PageBaseItem::onDispose();
 }
@@ -346,7 +361,7 @@ CoachView::CoachView() : BaseView(UIType::COACH) {
 void CoachView::initView() {
     auto bg = UiFactory::creatImage(this, 0, 0, UiFactory::texture("coachBg"), false, 1136, 640);
     bg->setBlendMode(BlendMode::None);
-    pager_ = PageSprint::create<CoachItem>(kPageGap, 480, 0);
+    pager_ = PageSprint::create<CoachItem>(kPageGap, 480, static_cast<int>(kPageGap));
     pager_->setPosition(118, 80);
     pager_->setName("coach.pager");
     addChild(pager_);

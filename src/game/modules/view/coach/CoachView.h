@@ -94,12 +94,14 @@ protected:
     void onDispose() override;
 
 private:
+    void build();
     void show(const CoachPtr& coach);
     void onList(const EventPayload&);
     CoachPtr coach_;
     std::shared_ptr<ImageL> figure_;
     std::shared_ptr<CoachInfo> info_;
     std::shared_ptr<CoachHire> hire_;
+    bool listening_ = false;
 };
 
 // A letter of the level-up banner.

@@ -109,7 +109,8 @@ void TeamTrainingClewView::onButton(int id) {
             const auto now = Core::getServerTime();
             if (card_->finishPracticeTime <= static_cast<double>(now)) {
                 if (rules.send)
-                    rules.send("PracticeService.finishPrcticeTeamPlayer", TeamTrainingManager::param("playerId", playerId));
+                    rules.send("PracticeService.finishPrcticeTeamPlayer",
+                               TeamTrainingManager::param("playerId", playerId));
             } else if (pm.judgeFK(TeamTrainingManager::quickFinishPrice(card_->finishPracticeTime, now))) {
                 if (rules.send)
                     rules.send("PracticeService.quickFinishPrctice", TeamTrainingManager::param("playerId", playerId));

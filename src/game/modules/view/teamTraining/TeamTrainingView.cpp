@@ -76,7 +76,8 @@ std::shared_ptr<TeamTrainingItem> TeamTrainingItem::create(int id, int openGrade
     p->open = open;
     p->setName("field.spot" + std::to_string(id));
     p->plate_ = UiFactory::creatImage(
-        p.get(), 0, 0, UiFactory::texture("teamTraining_" + std::to_string(id) + "_" + std::to_string(open ? 0 : openGrade)));
+        p.get(), 0, 0,
+        UiFactory::texture("teamTraining_" + std::to_string(id) + "_" + std::to_string(open ? 0 : openGrade)));
     p->plate_->setTouchable(open);
     // A locked plate lets the tap through to the pitch beneath.
     p->setTouchable(open);
@@ -202,8 +203,7 @@ void TeamTrainingChar::setCurDir(int dir) {
 
 void TeamTrainingChar::redraw() {
     const int drawn = CharType::getImgDir(curDir_);
-    const std::string key =
-        "role" + std::to_string(roleType) + "_" + curAction_ + "_" + std::to_string(drawn) + "_";
+    const std::string key = "role" + std::to_string(roleType) + "_" + curAction_ + "_" + std::to_string(drawn) + "_";
     auto it = cache_.find(key);
     auto frames = it != cache_.end() ? it->second : pkdraw::frames(key);
     if (clip_) {
@@ -324,7 +324,9 @@ void TeamTrainingPlayerInfo::onButton(const Value& id) {
     switch (id.asInt()) {
         case QuickFinish: gm.teamTrainingManager->quickFinishPrctice(card_); break;
         case Stop:
-        case Finish: send("PracticeService.finishPrcticeTeamPlayer", TeamTrainingManager::param("playerId", playerId)); break;
+        case Finish:
+            send("PracticeService.finishPrcticeTeamPlayer", TeamTrainingManager::param("playerId", playerId));
+            break;
         case Continue:
             pendingId_ = card_->id;
             pendingSpot_ = spot_;
@@ -468,9 +470,8 @@ std::shared_ptr<TeamTraining> TeamTraining::create(Callback<const FieldCard&, in
         t->addChild(plate);
         t->plates_[static_cast<std::size_t>(s - 1)] = plate;
         if (plate->open) {
-            auto tap = ButtonL::create(nullptr, ButtonL::Click::bind(t.get(), [raw = t.get(), s](const Value&) {
-                raw->onTapPlate(s);
-            }));
+            auto tap = ButtonL::create(
+                nullptr, ButtonL::Click::bind(t.get(), [raw = t.get(), s](const Value&) { raw->onTapPlate(s); }));
             tap->contents().addChild(std::make_shared<Quad>(plate->width(), plate->height(), 0x000000));
             tap->contents().childAt(0)->setAlpha(0.0001);
             tap->setScaleWhenDown(1);
@@ -748,8 +749,7 @@ void TeamTrainingView::initView() {
     trainee_->setVisible(false);
     addChild(trainee_);
     pitch_ = TeamTraining::create(Callback<const FieldCard&, int>(this, &TeamTrainingView::onSelect),
-                                  Callback<>(this, &TeamTrainingView::toggleDrawer), team.grade,
-                                  team.initPositionType);
+                                  Callback<>(this, &TeamTrainingView::toggleDrawer), team.grade, team.initPositionType);
     addChild(pitch_);
     addChild(dim_);
     addChild(drawer_);

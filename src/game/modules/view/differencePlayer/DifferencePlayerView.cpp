@@ -121,7 +121,8 @@ void SelectChangePlayer::initList(int mode, Callback<NewPlayerCardPanel&> callba
         shown_ = replaceable(cards_);
     } else {
         shown_ = babies_;
-        std::stable_sort(shown_.begin(), shown_.end(), [](const Card& a, const Card& b) { return a->outExp < b->outExp; });
+        std::stable_sort(shown_.begin(), shown_.end(),
+                         [](const Card& a, const Card& b) { return a->outExp < b->outExp; });
     }
     list_->updateDatas(std::vector<PlayerListSprint::Entry>(shown_.begin(), shown_.end()), 1);
     onPage();

@@ -17,12 +17,15 @@
 #include "game/modules/view/coach/CoachUpLevel.h"
 #include "game/modules/view/coach/CoachView.h"
 #include "game/modules/view/differencePlayer/DifferencePlayerView.h"
+#include "game/modules/view/teamTraining/TeamTrainingClewView.h"
+#include "game/modules/view/teamTraining/TeamTrainingView.h"
 #include "game/modules/view/teamplayer/PlayerListSprint.h"
 #include "game/modules/view/teamplayerbreak/PlayerUpgradeEffect.h"
 #include "game/modules/view/teamplayerbreak/TeamPlayerBreakView.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
 #include "platform/data/Json.h"
+#include "platform/display/Touch.h"
 #include "platform/text/TextField.h"
 
 namespace dugout {
@@ -383,6 +386,106 @@ TEST_F(GrowthJourney, CoachesAreHiredPutInUseFedAndLevelledWithTheBanner) {
     picture("journey-116-banner");
     ASSERT_TRUE(advanceUntil([&] { return !screen.celebrating(); }, 5));
     EXPECT_EQ(screen.page()->coach()->grade, grade + 1);
+}
+
+TEST_F(GrowthJourney, ACardDraggedOntoTheFieldTrainsAndTheBatchButtonsFinishTheEndedOnes) {
+    // Two bench cards whose periods on spots 4 and 5 have ended.
+    Value c = club();
+    Value players = Value::array();
+    std::vector<long long> ended;
+    for (Value p : c["players"].elements()) {
+        if (ended.size() < 2 && !inLineup(c, p["id"].asInt())) {
+            p.set("practicePosition", Value(double(4 + ended.size())));
+            p.set("finishPracticeTime", Value(1000.0));
+            ended.push_back(static_cast<long long>(p["id"].asNumber()));
+        }
+        players.push(p);
+    }
+    sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"players": )" + json::write(players) + "}}}");
+    enterTheMainFace();
+    tapName("btn160");
+    ASSERT_TRUE(opened(UIType::TEAMPLAYER_CULTIVATE));
+    advance(1.2);
+    tapName("cultivate.feature2");
+    ASSERT_TRUE(opened(UIType::TEAM_TRAINING));
+    advance(0.5);
+    auto& field = view<TeamTrainingView>(UIType::TEAM_TRAINING);
+    EXPECT_EQ(field.openSpots(), 9);
+    ASSERT_EQ(field.pitch().figures().size(), 2u);
+    EXPECT_TRUE(field.pitch().animating());
+    EXPECT_TRUE(field.pitch().plate(4).doneShown());
+    EXPECT_TRUE(field.traineePanel().visible());  // the last trainee of the squad is selected
+    picture("journey-605");
+
+    // A card from the drawer, dragged up onto the empty spot 2, asks to start there.
+    tapName("field.handle");
+    advance(0.6);
+    ASSERT_TRUE(field.drawer().isOpen());
+    picture("journey-605-drawer");
+    ASSERT_FALSE(field.drawer().list().showItems().empty());
+    auto& card = *field.drawer().list().showItems().at(0);
+    const auto trainee = card.teamPlayer();
+    const auto from = card.bounds(&app().stage());
+    const auto to = field.pitch().plate(2).bounds(&app().stage());
+    const double x0 = from.x + from.width / 2, y0 = from.y + from.height / 2;
+    const double x1 = to.x + to.width / 2, y1 = to.y + to.height / 2;
+    app().injectTouch(TouchPhase::Began, x0, y0);
+    advance(kFrame);
+    // Up out of the list first, as a player lifts a card, then across to the spot.
+    for (int i = 1; i <= 5; ++i) {
+        app().injectTouch(TouchPhase::Moved, x0, y0 - 24.0 * i);
+        advance(kFrame);
+    }
+    for (int i = 1; i <= 10; ++i) {
+        app().injectTouch(TouchPhase::Moved, x0 + (x1 - x0) * i / 10, y0 - 120 + (y1 - y0 + 120) * i / 10);
+        advance(kFrame);
+    }
+    app().injectTouch(TouchPhase::Ended, x1, y1);
+    advance(kFrame);
+    ASSERT_TRUE(opened(UIType::TEAM_TRAINING_CLEW));
+    advance(0.3);
+    auto& dialog = view<TeamTrainingClewView>(UIType::TEAM_TRAINING_CLEW);
+    EXPECT_TRUE(dialog.startForm());
+    picture("journey-602");
+    tapName("fieldClew.confirm");
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("PracticeService.prcticeTeamPlayer"); }, 5));
+    const auto start = sandbox().received("PracticeService.prcticeTeamPlayer")[0];
+    EXPECT_EQ(start.rps.at("playerId"), std::to_string(trainee->id));
+    EXPECT_EQ(start.rps.at("position"), "2");
+    ASSERT_TRUE(advanceUntil([&] { return field.pitch().figures().size() == 3u; }, 5));
+    EXPECT_EQ(trainee->practicePosition, 2);
+    EXPECT_EQ(field.pitch().selected(), 2);
+    advance(1.5);
+    picture("journey-605-trained");
+
+    // Finished early for coupons through the dialog's other form.
+    tapName("field.quickFinish");
+    ASSERT_TRUE(opened(UIType::TEAM_TRAINING_CLEW));
+    advance(0.3);
+    EXPECT_FALSE(view<TeamTrainingClewView>(UIType::TEAM_TRAINING_CLEW).startForm());
+    EXPECT_GT(view<TeamTrainingClewView>(UIType::TEAM_TRAINING_CLEW).cost(), 0);
+    tapName("fieldClew.confirm");
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("PracticeService.quickFinishPrctice"); }, 5));
+    ASSERT_TRUE(advanceUntil([&] { return trainee->practicePosition == 0; }, 5));
+    advance(1.2);  // the figure fades out
+    EXPECT_EQ(field.pitch().figures().size(), 2u);
+
+    // The empty pitch shows the batch buttons; finishing takes the two ended cards, in squad order.
+    tapAt(1000, 500);  // the grass beside the spots
+    advance(0.2);
+    ASSERT_TRUE(field.batchButtons().visible());
+    tapName("field.over");
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("PracticeService.batchFinishPrctice"); }, 5));
+    EXPECT_EQ(sandbox().received("PracticeService.batchFinishPrctice")[0].rps.at("ids"),
+              "[" + std::to_string(ended[0]) + "," + std::to_string(ended[1]) + "]");
+    ASSERT_TRUE(advanceUntil([&] { return field.pitch().figures().empty(); }, 5));
+    advance(1.2);
+    EXPECT_FALSE(field.pitch().animating());
+    EXPECT_TRUE(field.generalPanel().visible());  // the last trainee left
+    tapAt(1000, 500);
+    advance(0.2);
+    tapName("field.over");
+    EXPECT_TRUE(shows("当前训练场上没有已完成的球员"));
 }
 
 }  // namespace

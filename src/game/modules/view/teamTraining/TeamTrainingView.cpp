@@ -553,7 +553,9 @@ void TeamTraining::effectAt(double x, double y) {
 void TeamTraining::place(const FieldCard& card, bool live) {
     auto it = std::find_if(figures_.begin(), figures_.end(),
                            [&](const auto& f) { return f->player && f->player->id == card->id; });
-    const int spot = card->practicePosition;
+    // A card the push took from the squad leaves its spot, wherever it stood.
+    const bool gone = card->updateType == DataModules::Team::UPDATETYPE_REMOVE;
+    const int spot = gone ? 0 : card->practicePosition;
     if (spot > 9) return;  // no such spot on this field
     if (spot > 0) {
         // A card moved from another spot leaves that one first.

@@ -55,8 +55,10 @@ void TeamTrainingClewView::initView() {
                                                Callback<int>(this, &TeamTrainingClewView::onButton), 322,
                                                LanguageBag::getWords(kTextCancel), kCancel, kInk);
     cancel->setName("fieldClew.cancel");
+    const bool start = gm.teamTrainingManager->operatingType == TeamTrainingManager::kStart;
     confirm_ = UiFactory::creatScale3Button(box.get(), kW - 30 - 322, 380, "buttonImg2",
-                                            Callback<int>(this, &TeamTrainingClewView::onButton), 322, "", kConfirm);
+                                            Callback<int>(this, &TeamTrainingClewView::onButton), 322,
+                                            LanguageBag::getWords(start ? kTextStart : kTextQuick), kConfirm);
     confirm_->setName("fieldClew.confirm");
     fill();
 }

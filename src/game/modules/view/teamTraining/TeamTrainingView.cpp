@@ -183,7 +183,8 @@ void TeamTrainingChar::initChar(const FieldCard& card, int type) {
     name_.reset();
     if (card) {
         name_ = TeamTrainingCharName::create(*card);
-        name_->setPosition(-100, -150);
+        name_->setScale(0.8);
+        name_->setPosition(-80, -128);
         addChild(name_);
     }
     redraw();
@@ -274,8 +275,9 @@ std::shared_ptr<TeamTrainingPlayerInfo> TeamTrainingPlayerInfo::create() {
     p->arrow_ = UiFactory::creatImage(p.get(), 292, 0, UiFactory::texture("teamTrainingImg_11"));
     p->gain_ = UiFactory::creatTextField(p.get(), 292, 0, 48, 30, "", 22, 0x4CE87A, true);
     UiFactory::creatImage(p.get(), 180, 206, UiFactory::texture("teamTrainingImg_5"));
-    p->time_ = UiFactory::creatTextField(p.get(), 210, 206, 140, 48, words(kTextIdle), 18, 0xFFE27A, true);
-    p->time_->setWordWrap(true);
+    p->time_ = UiFactory::creatTextField(p.get(), 206, 206, 150, 28, words(kTextIdle), 18, 0xFFE27A, true);
+    p->time_->setWordWrap(false);
+    p->time_->setAutoScale(true);
     const char* textures[4] = {"teamTrainingImg_2", "teamTrainingImg_3", "teamTrainingImg_21", "teamTrainingImg_20"};
     const char* names[4] = {"field.quickFinish", "field.stop", "field.finish", "field.continue"};
     for (int i = 0; i < 4; ++i) {
@@ -380,12 +382,14 @@ std::shared_ptr<TeamTariningSubstituteList> TeamTariningSubstituteList::create(
     d->handle_ = UiFactory::creatButton(d.get(), 520, -40, UiFactory::texture("teamTrainingImg_14"),
                                         ButtonL::Click(d, &TeamTariningSubstituteList::onHandle));
     d->handle_->setName("field.handle");
-    auto panel = UiFactory::creatScale9Image(UiFactory::texture("teamTrainingImg_12"), 0, 0, 1136, 260);
-    d->addChild(panel);
+    d->content_ = std::make_shared<Sprite>();
+    d->content_->addChild(UiFactory::creatScale9Image(UiFactory::texture("teamTrainingImg_12"), 0, 0, 1136, 260));
     d->list_ = PlayerListSprint::create(1000, 240, 133, 7, 1, 0.4);
     d->list_->setPosition(68, 16);
     d->list_->addMoveFunction(PlayerListSprint::DragOutCallback(d, &TeamTariningSubstituteList::onMove));
-    d->addChild(d->list_);
+    d->content_->addChild(d->list_);
+    d->content_->setVisible(false);  // only the handle shows while the drawer is closed
+    d->addChild(d->content_);
     d->setY(kClosedY);
     EventDrive::registerEvent(PlayerManager::UPDATE_Player, EventHandler(d, &TeamTariningSubstituteList::onPlayer));
     d->rebuild();
@@ -413,6 +417,7 @@ void TeamTariningSubstituteList::showOrHide(bool slide) {
     if (open_) {
         if (gm.guideManager) gm.guideManager->nextGuide(14);
         dim_->setVisible(true);
+        content_->setVisible(true);
         if (slide) {
             juggler.tween(sharedFrom(this), 0.2)->moveTo(x(), kOpenY);
         } else {
@@ -423,10 +428,12 @@ void TeamTariningSubstituteList::showOrHide(bool slide) {
     if (!slide) {
         setY(kClosedY);
         dim_->setVisible(false);
+        content_->setVisible(false);
         return;
     }
     juggler.tween(sharedFrom(this), 0.2)->moveTo(x(), kClosedY).onComplete(Callback<>::bind(this, [this] {
         dim_->setVisible(false);
+        content_->setVisible(false);
     }));
 }
 
@@ -472,8 +479,9 @@ std::shared_ptr<TeamTraining> TeamTraining::create(Callback<const FieldCard&, in
         if (plate->open) {
             auto tap = ButtonL::create(
                 nullptr, ButtonL::Click::bind(t.get(), [raw = t.get(), s](const Value&) { raw->onTapPlate(s); }));
-            tap->contents().addChild(std::make_shared<Quad>(plate->width(), plate->height(), 0x000000));
-            tap->contents().childAt(0)->setAlpha(0.0001);
+            auto sheet = std::make_shared<Quad>(plate->width(), plate->height(), 0x000000);
+            sheet->setAlpha(0.0001);
+            tap->contents().addChild(sheet);
             tap->setScaleWhenDown(1);
             tap->setName("field.plate" + std::to_string(s));
             tap->setPosition(at.x, at.y);

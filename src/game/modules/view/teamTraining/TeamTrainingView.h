@@ -164,6 +164,7 @@ private:
     Callback<const FieldCard&, const Touch&> drag_;
     std::shared_ptr<Quad> dim_;
     std::shared_ptr<ButtonL> handle_;
+    std::shared_ptr<Sprite> content_;
     std::shared_ptr<PlayerListSprint> list_;
     std::vector<FieldCard> cards_;
     bool open_ = false;

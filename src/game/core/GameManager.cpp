@@ -26,6 +26,7 @@
 #include "game/manager/PlayerManager.h"
 #include "game/manager/PlayerMarketManager.h"
 #include "game/manager/PlayersTrainingManager.h"
+#include "game/manager/PracticeManager.h"
 #include "game/manager/RewardCenterManager.h"
 #include "game/manager/SoundManager.h"
 #include "game/manager/StartViewManger.h"
@@ -37,6 +38,7 @@
 #include "game/manager/VersionManager.h"
 #include "game/modules/DataModules/ActivityConfig.h"
 #include "game/modules/DataModules/Coach.h"
+#include "game/modules/DataModules/Practice.h"
 #include "game/modules/DataModules/TeamStat.h"
 #include "game/modules/view/activities/OperatingActivitiesManger.h"
 #include "game/modules/view/activities/RewardSeams.h"
@@ -51,6 +53,7 @@
 #include "game/modules/view/login/LoginManager.h"
 #include "game/modules/view/login/RenameView.h"
 #include "game/modules/view/login/SelectManager.h"
+#include "game/modules/view/mainface/MainFaceBtnSp.h"
 #include "game/modules/view/mainface/MainfaceView.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfoManager.h"
 #include "game/modules/view/notice/NoticeManager.h"
@@ -60,6 +63,9 @@
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/pkfriend/PKAddFriendView.h"
 #include "game/modules/view/store/StoreManager.h"
+#include "game/modules/view/teamTraining/TeamTrainingManager.h"
+#include "game/modules/view/teamplayerbreak/TeamPlayerBreakView.h"
+#include "game/modules/view/teamplayercultivate/TeamPlayerCultivateView.h"
 #include "game/modules/view/tips/TipsManager.h"
 #include "game/modules/view/transfer/PlayerMarketView.h"
 #include "game/modules/view/wordCircuit/CareerWiring.h"
@@ -72,6 +78,7 @@
 #include "net/ServiceManager.h"
 #include "platform/anim/Clock.h"
 #include "platform/app/App.h"
+#include "services/BaseService.h"
 #include "services/LoginService.h"
 #include "services/RecordMerge.h"
 
@@ -135,6 +142,7 @@ void GameManager::initGameManager(Game* game) {
     lineupManager = std::make_shared<LineUpManager>();
     taskManager = std::make_shared<TaskManager>();
     taskManager->listen();
+    practiceManager = std::make_shared<PracticeManager>();
     equipManager = std::make_shared<EquipManager>();
     cursorManager = std::make_shared<CursorManager>();
     storeManager = std::make_shared<StoreManager>();
@@ -164,6 +172,17 @@ void GameManager::initGameManager(Game* game) {
     rewardCenterManager = std::make_shared<RewardCenterManager>();
     friendManager = std::make_shared<FriendManager>();
     selectManager = std::make_shared<SelectManager>();
+    teamTrainingManager = std::make_shared<TeamTrainingManager>();
+    teamTrainingManager->listen();
+    TeamPlayerCultivateView::isShowTrainingCompleted = [this] {
+        return teamTrainingManager && teamTrainingManager->isShowTrainingCompleted;
+    };
+    MainFaceBtnSp::trainingCompleted = [this] {
+        return teamTrainingManager && teamTrainingManager->isShowTrainingCompleted;
+    };
+    initManager->ports.practiceList = [this](const std::map<int, std::shared_ptr<Practice>>& list) {
+        if (practiceManager) practiceManager->practiceList = list;
+    };
     noticeManager = std::make_shared<NoticeManager>();
     noticeManager->moveNoticeFace->listen();
     startViewManger = std::make_shared<StartViewManger>();
@@ -203,6 +222,10 @@ void request(std::string_view serviceId, Value params, Handler reply, Handler on
 }  // namespace
 
 void GameManager::wireRequests() {
+    // Requests that name the own club send its id.
+    BaseService::ownTeamId = [this]() -> std::int64_t {
+        return playerManager && playerManager->team ? playerManager->team->teamId : 0;
+    };
     playerManager->ports.send = [](std::string_view id, Value params, Handler reply) {
         request(id, std::move(params), std::move(reply));
     };
@@ -218,6 +241,7 @@ void GameManager::wireRequests() {
         request(id, std::move(params), std::move(reply));
     };
     teamPlayerBreakManager->send = chatManager->ports.send;
+    teamTrainingManager->send = [](std::string_view id, Value params) { request(id, std::move(params), {}); };
     systemMessageManger->send = chatManager->ports.send;
     friendManager->ports.send = chatManager->ports.send;
 }
@@ -314,6 +338,7 @@ void GameManager::destroy() {
     if (packageCenterManager) packageCenterManager->destroy();
     if (equipManager) equipManager->destroy();
     if (taskManager) taskManager->destroy();
+    if (practiceManager) practiceManager->destroy();
     if (lineupManager) lineupManager->destroy();
     if (friendManager) friendManager->destroy();
     if (legendManager) legendManager->destroy();
@@ -322,6 +347,9 @@ void GameManager::destroy() {
     if (europeanClubChallengeManager) europeanClubChallengeManager->destroy();
     if (tipsManager) tipsManager->destroy();
     if (playersTrainingManager) playersTrainingManager->destroy();
+    TeamPlayerBreakView::presetCardId = 0;  // a card of this session is no card of the next
+    // The field's completion flag serves every session: it starts clear and listens again on the new bus.
+    if (teamTrainingManager) teamTrainingManager->sessionEnded();
     if (guideManager) guideManager->teardown();
     if (sdkManger) sdkManger->destroy();  // the handler and its SDK listeners stay
     if (flyManager) flyManager->destroy();
@@ -349,6 +377,7 @@ void GameManager::shutdown() {
     gameStarManager.reset();
     startViewManger.reset();
     noticeManager.reset();
+    teamTrainingManager.reset();
     selectManager.reset();
     friendManager.reset();
     rewardCenterManager.reset();
@@ -364,6 +393,7 @@ void GameManager::shutdown() {
     packageCenterManager.reset();
     activeCenterManager.reset();
     equipManager.reset();
+    practiceManager.reset();
     taskManager.reset();
     lineupManager.reset();
     if (pkManager) pkManager->destroy();

@@ -24,11 +24,15 @@
 #include "game/modules/view/charge/IOSRechargeView.h"
 #include "game/modules/view/chat/ChatView.h"
 #include "game/modules/view/chat/SelectTeamNameView.h"
+#include "game/modules/view/coach/CoachAddExpView.h"
+#include "game/modules/view/coach/CoachUpLevel.h"
+#include "game/modules/view/coach/CoachView.h"
 #include "game/modules/view/customerservice/CustomerServiceMainView.h"
 #include "game/modules/view/customerservice/CustomerServiceQuizView.h"
 #include "game/modules/view/daysign/DaySignView.h"
 #include "game/modules/view/debug/Ceshi.h"
 #include "game/modules/view/debug/TestView.h"
+#include "game/modules/view/differencePlayer/DifferencePlayerView.h"
 #include "game/modules/view/friend/FriendView.h"
 #include "game/modules/view/friendly/FriendlyMatchView.h"
 #include "game/modules/view/gameguid/GameGuidView.h"
@@ -76,9 +80,12 @@
 #include "game/modules/view/systemMessage/SystemMessageView.h"
 #include "game/modules/view/task/TaskDetailUI.h"
 #include "game/modules/view/task/TaskView.h"
+#include "game/modules/view/teamTraining/TeamTrainingClewView.h"
+#include "game/modules/view/teamTraining/TeamTrainingView.h"
 #include "game/modules/view/teaminfo/ChangTeamLogoView.h"
 #include "game/modules/view/teaminfo/TeamInfoView.h"
 #include "game/modules/view/teamplayer/TeamplayerListView.h"
+#include "game/modules/view/teamplayerbreak/TeamPlayerBreakView.h"
 #include "game/modules/view/teamplayercultivate/TeamPlayerCultivateView.h"
 #include "game/modules/view/timeSalePackage/TimeSaleBuyView.h"
 #include "game/modules/view/timeSalePackage/TimeSalePackageView.h"
@@ -157,6 +164,13 @@ void ViewManager::init() {
         {UIType::PLAYERS_TRAINING_VIEW, [] { return std::make_shared<PlayersTrainingView>(); }},
         {UIType::TRAINING_AND_BREAK_MASK, [] { return std::make_shared<TrainingAndBreakMask>(); }},
         {UIType::TEAMPLAYER_CULTIVATE, [] { return std::make_shared<TeamPlayerCultivateView>(); }},
+        {UIType::TEAMPLAYER_BREAK, [] { return std::make_shared<TeamPlayerBreakView>(); }},
+        {UIType::DIFFERENCE_PLAYER, [] { return std::make_shared<DifferencePlayerView>(); }},
+        {UIType::COACH, [] { return std::make_shared<CoachView>(); }},
+        {UIType::COACH_LEVELUP, [] { return std::make_shared<CoachUpLevel>(); }},
+        {UIType::COACHADDEXP_VIEW, [] { return std::make_shared<CoachAddExpView>(); }},
+        {UIType::TEAM_TRAINING, [] { return std::make_shared<TeamTrainingView>(); }},
+        {UIType::TEAM_TRAINING_CLEW, [] { return std::make_shared<TeamTrainingClewView>(); }},
         {UIType::GETPLAYER_VIEW, [] { return std::make_shared<GetPlayerView>(); }},
         {UIType::TEAM_INFO, [] { return std::make_shared<TeamInfoView>(); }},
         {UIType::TEAM_LOGO, [] { return std::make_shared<ChangTeamLogoView>(); }},

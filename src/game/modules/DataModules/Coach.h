@@ -27,9 +27,9 @@ struct Coach {
     static constexpr int COACH_COUNT = 6;
     static constexpr std::array<int, 5> expPropIds = {35, 36, 38, 39, 40};
     // Stages to play for the level-up task, by coach and level.
-    static constexpr int upLevelTask[COACH_COUNT][6] = {{18, 36, 56, 76, 96, 128},     {19, 37, 57, 77, 97, 129},
-                                                        {20, 38, 58, 78, 98, 130},     {99, 118, 143, 168, 178, 196},
-                                                        {10, 119, 144, 169, 179, 197}, {101, 120, 145, 170, 180, 198}};
+    static constexpr int upLevelTask[COACH_COUNT][6] = {{18, 36, 56, 76, 96, 128},      {19, 37, 57, 77, 97, 129},
+                                                        {20, 38, 58, 78, 98, 130},      {99, 118, 143, 168, 178, 196},
+                                                        {100, 119, 144, 169, 179, 197}, {101, 120, 145, 170, 180, 198}};
 
     // Filled from the language table at start-up, by LanguageBag::initStaticString.
     static inline std::vector<CoachInfo> coachInfos;

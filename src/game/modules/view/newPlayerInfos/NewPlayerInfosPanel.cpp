@@ -1,5 +1,7 @@
 #include "game/modules/view/newPlayerInfos/NewPlayerInfosPanel.h"
 
+#include "game/modules/view/teamplayerbreak/TeamPlayerBreakView.h"
+
 #include "game/core/GameManager.h"
 #include "game/core/ViewManager.h"
 #include "game/gameConfigData/LanguageBag.h"
@@ -13,7 +15,7 @@
 
 namespace dugout {
 namespace {
-constexpr int kCultivation = 160, kBreakThrough = 158, kTraining = 1021;
+constexpr int kCultivation = 160, kTraining = 1021;
 constexpr TextId kCardLabel{70300010}, kPropertyLabel{70300011}, kLevelUpLabel{70300012}, kBreakLabel{70300013};
 }  // namespace
 
@@ -91,7 +93,11 @@ void NewPlayerInfosPanel::onButton(int id) {
         return;
     }
     if (gm.funManager && !gm.funManager->isCanOpenView(kCultivation)) return;
-    if (gm.viewManager) gm.viewManager->openView(player_->canBreak() ? kBreakThrough : kTraining);
+    if (player_->canBreak()) {
+        TeamPlayerBreakView::openView(player_);
+    } else if (gm.viewManager) {
+        gm.viewManager->openView(kTraining);
+    }
 }
 
 void NewPlayerInfosPanel::onDispose() {

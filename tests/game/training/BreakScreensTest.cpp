@@ -1,0 +1,129 @@
+// The break-through screen on the stage: the card it is opened with, kept as an id and placed only while the
+// club owns it and it may break; and the effect, whose card changes at the burst's frame 26 (or at the last
+// frame of a shorter burst) and which a tap before frame 21 skips. Pictures 158.png and 158-effect.png are
+// written when DUGOUT_SCREENS_DIR is set.
+#include <gtest/gtest.h>
+
+#include "game/gameConfigData/LanguageBag.h"
+#include "game/manager/TeamPlayerBreakManager.h"
+#include "game/modules/view/teamplayerbreak/PlayerUpgradeEffect.h"
+#include "game/modules/view/teamplayerbreak/TeamPlayerBreakView.h"
+#include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
+#include "market/GrowthFixture.h"
+#include "platform/display/MovieClip.h"
+#include "platform/text/TextField.h"
+
+namespace dugout::test {
+namespace {
+
+class BreakScreens : public GrowthScreens {
+protected:
+    void SetUp() override {
+        GrowthScreens::SetUp();
+        gm().teamPlayerBreakManager = std::make_shared<TeamPlayerBreakManager>();
+        // The cost map is already held, so the list fills without a request.
+        gm().teamPlayerBreakManager->fpNeed = Value::object();
+        const int footballer = catalogue(3, 1, 1).at(0);
+        main = card(11, footballer, 30);
+        auto dup = card(12, footballer, 1);
+        pm().teamPlayerList = {main, dup};
+    }
+    void TearDown() override {
+        TeamPlayerBreakView::presetCardId = 0;
+        gm().teamPlayerBreakManager.reset();
+        GrowthScreens::TearDown();
+    }
+    PlayerManager& pm() { return *gm().playerManager; }
+    void screen(const std::string& name) {
+        const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
+        if (!dir) return;
+        EXPECT_TRUE(app->screenshot().writePng((std::filesystem::path(dir) / (name + ".png")).string())) << name;
+    }
+    std::shared_ptr<DataModules::TeamPlayer> main;
+};
+
+TEST_F(BreakScreens, ThePresetCardIsPlacedOnlyWhileOwnedAndAbleToBreak) {
+    struct Case {
+        const char* what;
+        bool owned;
+        int grade;
+        int breakCount;
+        bool placed;
+    };
+    const Case cases[] = {
+        {"owned at its cap", true, 30, 0, true},
+        {"sold since", false, 30, 0, false},
+        {"below its cap", true, 29, 0, false},
+        {"broken through three times", true, 30, 3, false},
+    };
+    for (const auto& c : cases) {
+        main->grade = c.grade;
+        main->breakCount = c.breakCount;
+        if (!c.owned) pm().teamPlayerList = {};
+        TeamPlayerBreakView::presetCardId = main->id;
+        EXPECT_EQ(TeamPlayerBreakView::presetCard() != nullptr, c.placed) << c.what;
+        pm().teamPlayerList = {main};
+    }
+    main->grade = 30;
+    main->breakCount = 0;
+    pm().teamPlayerList = {main, card(12, main->playerId, 1)};
+    TeamPlayerBreakView::presetCardId = main->id;
+    auto view = open<TeamPlayerBreakView>(UIType::TEAMPLAYER_BREAK);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->mainCard());
+    EXPECT_EQ(view->mainCard()->id, 11);
+    run(3);  // the parts come in, the list fills
+    ASSERT_EQ(view->shownList().size(), 1u);
+    EXPECT_EQ(view->shownList()[0]->id, 12);
+    EXPECT_EQ(view->materialPanel().heading().text(), LanguageBag::getWords(106200, {Value(2.0)}));
+    screen("158");
+}
+
+TEST_F(BreakScreens, TheCardChangesAtFrameTwentySixOrAtTheLastFrameOfAShortBurst) {
+    auto view = open<TeamPlayerBreakView>(UIType::TEAMPLAYER_BREAK);
+    ASSERT_TRUE(view);
+    auto after = main->copy();
+    after->breakCount = 1;
+    after->maxLevel = 35;
+    for (int frames : {30, 10}) {
+        auto effect = PlayerUpgradeEffect::create(main, after);
+        view->addChild(effect);
+        ASSERT_NE(effect->burst(), nullptr);
+        while (effect->burst()->numFrames() > frames) effect->burst()->removeFrameAt(effect->burst()->numFrames() - 1);
+        bool ended = false;
+        effect->onEnd = Callback<>::unowned([&] { ended = true; });
+        run(1.0);  // the burst starts at 1 s, 10 frames a second
+        const int changeAt = std::min(PlayerUpgradeEffect::kChangeFrame, frames - 1);
+        run(0.1 * (changeAt - 1));
+        EXPECT_FALSE(effect->changed()) << frames;
+        run(0.25);
+        EXPECT_TRUE(effect->changed()) << frames;
+        EXPECT_EQ(effect->card().teamPlayer(), after);
+        if (frames == 30) screen("158-effect");
+        run(PlayerUpgradeEffect::kLinger + 0.1);
+        EXPECT_TRUE(ended) << frames;
+    }
+}
+
+TEST_F(BreakScreens, ATapBeforeFrameTwentyOneSkipsToTheEndOfTheBurst) {
+    auto view = open<TeamPlayerBreakView>(UIType::TEAMPLAYER_BREAK);
+    ASSERT_TRUE(view);
+    auto effect = PlayerUpgradeEffect::create(main, main->copy());
+    view->addChild(effect);
+    run(0.5);
+    effect->skip();
+    EXPECT_TRUE(effect->skipped());
+    EXPECT_GE(effect->burst()->currentFrame(), PlayerUpgradeEffect::kSkipFrame);
+    run(0.6);  // frames 22 to 26
+    EXPECT_TRUE(effect->changed());
+
+    // Once the burst has reached frame 21, a tap no longer skips.
+    auto late = PlayerUpgradeEffect::create(main, main->copy());
+    view->addChild(late);
+    run(1.0 + 2.15);
+    late->skip();
+    EXPECT_FALSE(late->skipped());
+}
+
+}  // namespace
+}  // namespace dugout::test

@@ -1,0 +1,492 @@
+// Growing the veteran's squad against the sandbox: a capped card broken through with its duplicates from
+// the cultivation hub and from its detail pages, and a card of the session forgotten at the next login.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Journey.h"
+#include "game/core/BaseView.h"
+#include "game/core/GameManager.h"
+#include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
+#include "game/manager/ItemManager.h"
+#include "game/manager/PlayerManager.h"
+#include "game/modules/DataModules/Team.h"
+#include "game/modules/DataModules/TeamPlayer.h"
+#include "game/modules/view/coach/CoachAddExpView.h"
+#include "game/modules/view/coach/CoachUpLevel.h"
+#include "game/modules/view/coach/CoachView.h"
+#include "game/modules/view/differencePlayer/DifferencePlayerView.h"
+#include "game/modules/view/teamTraining/TeamTrainingClewView.h"
+#include "game/modules/view/teamTraining/TeamTrainingView.h"
+#include "game/modules/view/teamplayer/PlayerListSprint.h"
+#include "game/modules/view/teamplayerbreak/PlayerUpgradeEffect.h"
+#include "game/modules/view/teamplayerbreak/TeamPlayerBreakView.h"
+#include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/pageSprint/PageSprint.h"
+#include "platform/data/Json.h"
+#include "platform/display/Touch.h"
+#include "platform/text/TextField.h"
+
+namespace dugout {
+namespace {
+
+class GrowthJourney : public Journey {
+protected:
+    Value club() {
+        Value state = json::parse(sandbox().state()).value;
+        return state["clubs"][veteranClub()];
+    }
+    bool opened(int id, double seconds = 15) {
+        return advanceUntil(
+            [&] {
+                auto v = gm().viewManager->getView(id);
+                return v && v->openState && v->isInit;
+            },
+            seconds);
+    }
+    template <class View>
+    View& view(int id) {
+        auto* v = dynamic_cast<View*>(gm().viewManager->getView(id).get());
+        EXPECT_NE(v, nullptr) << id;
+        return *v;
+    }
+    static bool inLineup(const Value& c, long long id) {
+        for (const auto& l : c["lineups"].elements())
+            if (l["playerPosition"].has(std::to_string(id))) return true;
+        return false;
+    }
+    // Gives the veteran two bench duplicates of a capped card that stands in no lineup; its id.
+    long long seedDuplicates() {
+        Value c = club();
+        Value players = c["players"];
+        Value main;
+        for (const auto& p : players.elements()) {
+            if (p["grade"].asInt() >= p["maxLevel"].asInt() && p["breakCount"].asInt() == 0 &&
+                !inLineup(c, p["id"].asInt())) {
+                main = p;
+                break;
+            }
+        }
+        EXPECT_TRUE(main.isObject()) << "no capped bench card";
+        // The strongest card of the squad, so that it heads the list.
+        Value squad = Value::array();
+        for (Value p : players.elements()) {
+            if (p["id"].asNumber() == main["id"].asNumber()) p.set("cap", Value(900000.0));
+            squad.push(p);
+        }
+        players = squad;
+        for (int i = 0; i < 2; ++i) {
+            Value dup = main;
+            dup.set("id", Value(double(990001 + i)));
+            dup.set("grade", Value(double(1 + i)));
+            dup.set("currPosition", Value(0.0));
+            dup.set("cap", Value(double(700000 + 1000 * i)));
+            players.push(dup);
+        }
+        sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"players": )" + json::write(players) + "}}}");
+        return static_cast<long long>(main["id"].asNumber());
+    }
+    void enterTheMainFace() {
+        enterGame("veteran", "新人球队", 150);
+        answerStartPopups();
+        ASSERT_TRUE(advanceUntil([&] { return named("bestPlayer") != nullptr; }, 15));
+        advance(2);
+    }
+    TeamPlayerBreakView& openBreakFromTheHub() {
+        tapName("btn160");
+        EXPECT_TRUE(opened(UIType::TEAMPLAYER_CULTIVATE));
+        advance(1.2);  // the tiles slide in
+        tapName("cultivate.feature1");
+        EXPECT_TRUE(opened(UIType::TEAMPLAYER_BREAK));
+        auto& screen = view<TeamPlayerBreakView>(UIType::TEAMPLAYER_BREAK);
+        EXPECT_TRUE(advanceUntil([&] { return screen.listFilled(); }, 10));
+        advance(2.5);  // the cards fade in
+        return screen;
+    }
+    // Wildcards, soul dust and four baby cards, enough for two replacements of a card of quality 5.
+    void seedReplacement() {
+        Value c = club();
+        Value players = c["players"];
+        Value model = players[0];
+        const int babies[][2] = {{1901, 30000}, {1902, 25000}, {1903, 30000}, {1904, 25000}};
+        for (int i = 0; i < 4; ++i) {
+            Value baby = model;
+            baby.set("id", Value(double(990101 + i)));
+            baby.set("playerId", Value(double(babies[i][0])));
+            baby.set("outExp", Value(double(babies[i][1])));
+            baby.set("currPosition", Value(0.0));
+            players.push(baby);
+        }
+        Value chips = c["chips"];
+        chips.push(Value::object({{"teamId", c["team"]["teamId"]}, {"playerId", Value(0.0)}, {"count", Value(300.0)}}));
+        Value props = c["props"];
+        props.push(Value::object(
+            {{"id", Value(206.0)}, {"propId", Value(206.0)}, {"teamId", c["team"]["teamId"]}, {"count", Value(9.0)}}));
+        sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"players": )" + json::write(players) +
+                            R"(, "chips": )" + json::write(chips) + R"(, "props": )" + json::write(props) + "}}}");
+    }
+    DisplayObject* listCard(long long id) { return named("card" + std::to_string(id)); }
+};
+
+TEST_F(GrowthJourney, ACappedCardBreaksThroughWithItsDuplicatesAndThePushResetsTheScreen) {
+    const long long mainId = seedDuplicates();
+    enterTheMainFace();
+    auto& screen = openBreakFromTheHub();
+    EXPECT_TRUE(sandbox().sent("TeamPlayerService.queryBreakFp"));
+    // The first visit lays the intro overlay over the screen.
+    EXPECT_TRUE(gm().viewManager->isOpenView(UIType::TRAINING_AND_BREAK_MASK));
+    picture("journey-158");
+    ASSERT_FALSE(screen.shownList().empty());
+    for (const auto& c : screen.shownList()) EXPECT_TRUE(c->canBreak()) << c->id;
+
+    auto* card = listCard(mainId);
+    ASSERT_NE(card, nullptr);
+    tapOn(*card);
+    advance(1.2);  // the card flies to the main slot
+    ASSERT_TRUE(screen.mainCard());
+    EXPECT_EQ(screen.mainCard()->id, mainId);
+    const int cap = screen.mainCard()->maxLevel;
+    ASSERT_EQ(screen.shownList().size(), 2u);  // the two duplicates, the strongest first
+    EXPECT_EQ(screen.shownList()[0]->id, 990002);
+    EXPECT_FALSE(screen.mainPanel().advance().enabled());
+
+    tapOn(*listCard(990001));
+    advance(1);
+    EXPECT_FALSE(screen.mainPanel().advance().enabled());
+    EXPECT_EQ(screen.materialPanel().counter().text(), "01");
+    tapOn(*listCard(990002));
+    advance(1);
+    EXPECT_EQ(screen.materialPanel().counter().text(), "02");
+    ASSERT_TRUE(screen.mainPanel().advance().enabled());
+    picture("journey-158-chosen");
+
+    tapOn(screen.mainPanel().advance().face());
+    ASSERT_TRUE(advanceUntil([&] { return screen.effect() != nullptr; }, 5));
+    const auto sentBreak = sandbox().received("TeamPlayerService.breakTeamPlayer");
+    ASSERT_EQ(sentBreak.size(), 1u);
+    EXPECT_EQ(sentBreak[0].rps.at("id"), std::to_string(mainId));
+    EXPECT_EQ(sentBreak[0].rps.at("idStr"), "990001,990002");  // in the order of choosing
+    advance(3.2);
+    picture("journey-158-effect");
+    ASSERT_TRUE(advanceUntil([&] { return screen.effect() == nullptr; }, 8));
+
+    // The push took the duplicates and raised the card; the screen is back to choosing a main card.
+    auto broken = gm().playerManager->getTeamPlayerById(static_cast<int>(mainId));
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(broken->breakCount, 1);
+    EXPECT_EQ(broken->maxLevel, cap + 5);
+    EXPECT_FALSE(gm().playerManager->getTeamPlayerById(990001));
+    EXPECT_FALSE(screen.mainCard());
+    EXPECT_FALSE(screen.mainPanel().advance().enabled());
+    EXPECT_EQ(screen.materialPanel().counter().text(), "00");
+    for (const auto& c : screen.shownList()) EXPECT_NE(c->id, mainId);
+
+    // Leaving always leads to the hub.
+    tapName("break.close");
+    EXPECT_TRUE(opened(UIType::TEAMPLAYER_CULTIVATE));
+}
+
+TEST_F(GrowthJourney, TheDetailPagesPlaceTheirCardAndALoginLaterTheScreenHasForgottenIt) {
+    const long long mainId = seedDuplicates();
+    enterTheMainFace();
+    auto card = gm().playerManager->getTeamPlayerById(static_cast<int>(mainId));
+    ASSERT_TRUE(card);
+    // The detail pages' growth button opens the screen with the card placed.
+    TeamPlayerBreakView::openView(card);
+    ASSERT_TRUE(opened(UIType::TEAMPLAYER_BREAK));
+    auto& screen = view<TeamPlayerBreakView>(UIType::TEAMPLAYER_BREAK);
+    ASSERT_TRUE(screen.mainCard());
+    EXPECT_EQ(screen.mainCard()->id, mainId);
+    ASSERT_TRUE(advanceUntil([&] { return screen.listFilled(); }, 10));
+    advance(1.5);
+    EXPECT_EQ(screen.shownList().size(), 2u);
+
+    // Out and in again, as a player who changes accounts on one device.
+    gm().viewManager->openView(UIType::MAIN_FACE);
+    ASSERT_TRUE(advanceUntil([&] { return named("settings") != nullptr; }, 10));
+    advance(2);
+    tap("settings");
+    ASSERT_TRUE(opened(UIType::SET_VIEW));
+    tap("set.logout");
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::LOGIN); }, 10));
+    logIn("veteran");
+    answerStartPopups();
+    ASSERT_TRUE(advanceUntil([&] { return named("bestPlayer") != nullptr; }, 60));
+    advance(2);
+    EXPECT_EQ(TeamPlayerBreakView::presetCardId, 0);
+    auto& again = openBreakFromTheHub();
+    EXPECT_FALSE(again.mainCard());
+}
+
+TEST_F(GrowthJourney, AStrongCardIsReplacedByItsEditionAndTheServersRefusalsAreNamed) {
+    seedReplacement();
+    enterTheMainFace();
+    tapName("btn160");
+    ASSERT_TRUE(opened(UIType::TEAMPLAYER_CULTIVATE));
+    advance(1.2);
+    swipeAcross(300);  // the strip brings its last tile in
+    advance(1);
+    tapName("cultivate.feature3");
+    ASSERT_TRUE(opened(UIType::DIFFERENCE_PLAYER));
+    advance(0.5);
+    auto& screen = view<DifferencePlayerView>(UIType::DIFFERENCE_PLAYER);
+    tapName("replace.babies");
+    EXPECT_TRUE(shows("请先选择一张球员卡片!"));
+    advance(1.2);
+
+    tapName("replace.choose");
+    ASSERT_TRUE(screen.picker().visible());
+    advance(0.5);
+    ASSERT_FALSE(screen.picker().shownList().empty());
+    for (const auto& c : screen.picker().shownList()) {
+        EXPECT_GE(c->quality(), 5);
+        EXPECT_EQ(c->replaceStatus, 0);
+    }
+    picture("journey-6005-picker");
+    auto chosen = screen.picker().list().showItems().at(0)->teamPlayer();
+    ASSERT_TRUE(chosen);
+    tapOn(*screen.picker().list().showItems().at(0));
+    advance(0.8);
+    EXPECT_FALSE(screen.picker().visible());
+    const int need = screen.need[2];
+    ASSERT_GT(need, 0);
+    EXPECT_EQ(screen.valueText(2).text(), "0/" + std::to_string(need));
+    EXPECT_EQ(screen.valueText(0).text(), std::to_string(screen.need[0]) + "/" + std::to_string(screen.need[0]));
+
+    // Baby cards until the need is met: the smallest first.
+    tapName("replace.babies");
+    advance(0.5);
+    for (std::size_t i = 0; i < 2; ++i) tapOn(*screen.picker().list().showItems().at(i));
+    advance(0.3);
+    const int picked = screen.picker().currentExp;
+    ASSERT_GE(picked, need);
+    EXPECT_EQ(screen.valueText(2).text(), std::to_string(need) + "/" + std::to_string(need));
+    tapName("replace.pickerClose");
+    advance(0.3);
+    picture("journey-6005");
+
+    tapName("replace.replace");
+    ASSERT_TRUE(advanceUntil([&] { return shows("置换成功!"); }, 5));
+    const auto sent = sandbox().received("TeamPlayerService.replaceTeamPlayer");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].rps.at("id"), std::to_string(chosen->id));
+    EXPECT_EQ(sent[0].rps.at("babyIds"), "990102,990104");
+    EXPECT_EQ(sent[0].rps.at("teamId"), veteranClub());
+    ASSERT_TRUE(advanceUntil([&] { return chosen->replaceStatus == 1; }, 5));
+    EXPECT_EQ(chosen->name().rfind("'14", 0), 0u) << chosen->name();
+    EXPECT_EQ(screen.chosenPanel(), nullptr);
+    advance(1.2);
+
+    // The next card is refused twice by the server, each time with its own words; the screen keeps its state.
+    tapName("replace.choose");
+    advance(0.5);
+    for (const auto& c : screen.picker().shownList()) EXPECT_NE(c->id, chosen->id);
+    tapOn(*screen.picker().list().showItems().at(0));
+    advance(0.5);
+    tapName("replace.babies");
+    advance(0.5);
+    for (std::size_t i = 0; i < 2; ++i) tapOn(*screen.picker().list().showItems().at(i));
+    tapName("replace.pickerClose");
+    advance(0.3);
+    for (auto [code, words] : {std::pair{1600041, "玩家品质不够!"}, {1600042, "置换所需的材料不足!"}}) {
+        sandbox().fail(test::Sandbox::Fault::Refuse, "TeamPlayerService.replaceTeamPlayer", 1, code);
+        tapName("replace.replace");
+        EXPECT_TRUE(advanceUntil([&] { return shows(words); }, 5)) << code;
+        EXPECT_NE(screen.chosenPanel(), nullptr);
+        advance(1.2);
+    }
+}
+
+TEST_F(GrowthJourney, CoachesAreHiredPutInUseFedAndLevelledWithTheBanner) {
+    // Two coach notes, in place of any the veteran holds.
+    const Value held = club();
+    Value props = Value::array();
+    for (const auto& p : held["props"].elements())
+        if (p["propId"].asInt() != 35) props.push(p);
+    props.push(
+        Value::object({{"id", Value(35.0)}, {"propId", Value(35.0)}, {"teamId", Value(0.0)}, {"count", Value(2.0)}}));
+    sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"props": )" + json::write(props) + "}}}");
+    enterTheMainFace();
+    tapName("coach");
+    ASSERT_TRUE(opened(UIType::COACH));
+    auto& screen = view<CoachView>(UIType::COACH);
+    ASSERT_TRUE(advanceUntil([&] { return screen.pager().maxPage() == 6; }, 5));
+    advance(0.5);
+    // The coach in use has its page open: its use button greyed, the morale boost offered.
+    ASSERT_TRUE(screen.page());
+    EXPECT_EQ(screen.page()->coach()->coachId, 2);
+    EXPECT_FALSE(screen.page()->info().button(CoachInfo::Use)->enabled());
+    EXPECT_TRUE(screen.page()->info().button(CoachInfo::Boost)->visible());
+    picture("journey-116");
+
+    // The first coach, hired, is put in use.
+    swipeAcross(300, false);
+    ASSERT_EQ(screen.page()->coach()->coachId, 1);
+    tapOn(*screen.page()->info().button(CoachInfo::Use));
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("CoachService.changeCoach"); }, 5));
+    ASSERT_TRUE(
+        advanceUntil([&] { return gm().playerManager->curCoach && gm().playerManager->curCoach->coachId == 1; }, 5));
+    EXPECT_FALSE(screen.page()->info().button(CoachInfo::Use)->enabled());
+
+    // Its experience is fed a prop at a time until the level-up dialog takes over.
+    advance(1);
+    picture("journey-116-inuse");
+    tapOn(*screen.page()->info().button(CoachInfo::AddExp));
+    advance(0.2);
+    picture("journey-116-tapped");
+    ASSERT_TRUE(opened(UIType::COACHADDEXP_VIEW));
+    advance(0.5);
+    auto& feed = view<CoachAddExpView>(UIType::COACHADDEXP_VIEW);
+    ASSERT_TRUE(feed.coach());
+    EXPECT_EQ(feed.coach()->coachId, 1);
+    EXPECT_EQ(feed.cell(0).count, 2);
+    picture("journey-172");
+    tapName("coachExp.use");
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("PropService.useProp"); }, 5));
+    const auto used = sandbox().received("PropService.useProp")[0];
+    EXPECT_EQ(used.rps.at("playerId"), veteranClub());  // the club's id, not a card's
+    EXPECT_EQ(used.rps.at("coachId"), "1");
+    EXPECT_EQ(used.rps.at("propId"), "35");
+    ASSERT_TRUE(advanceUntil([&] { return feed.cell(0).count == 1 && feed.coach()->exp == 400; }, 5));
+    advance(1);
+    picture("journey-172-fed");
+    tapName("coachExp.use");
+    ASSERT_TRUE(opened(UIType::COACH_LEVELUP)) << whatHappened();
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::COACHADDEXP_VIEW));
+    advance(0.5);
+    picture("journey-164-task");
+    tapName("coachUp.cancel");
+    advance(0.5);
+
+    // The fourth coach's hire task is done: it is hired.
+    advance(1);
+    for (int i = 0; i < 5 && screen.page()->coach()->coachId != 4; ++i) swipeAcross(300);
+    ASSERT_EQ(screen.page()->coach()->coachId, 4);
+    settle();
+    ASSERT_TRUE(screen.page()->info().button(CoachInfo::Hire)->enabled());
+    tapOn(*screen.page()->info().button(CoachInfo::Hire));
+    ASSERT_TRUE(advanceUntil([&] { return screen.page()->coach()->status == coach::Coach::STATUS_UNUSE; }, 5));
+    EXPECT_TRUE(screen.page()->info().button(CoachInfo::Use)->visible());
+
+    // The third has finished its level task: it levels up and the banner plays.
+    advance(1);
+    for (int i = 0; i < 3 && screen.page()->coach()->coachId != 3; ++i) swipeAcross(300, false);
+    ASSERT_EQ(screen.page()->coach()->coachId, 3);
+    const int grade = screen.page()->coach()->grade;
+    settle();
+    tapOn(*screen.page()->info().button(CoachInfo::LevelUp));
+    ASSERT_TRUE(opened(UIType::COACH_LEVELUP));
+    advance(0.5);
+    picture("journey-164");
+    tapName("coachUp.action");
+    ASSERT_TRUE(advanceUntil([&] { return screen.celebrating(); }, 5));
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::COACH_LEVELUP));
+    advance(0.6);
+    picture("journey-116-banner");
+    ASSERT_TRUE(advanceUntil([&] { return !screen.celebrating(); }, 5));
+    EXPECT_EQ(screen.page()->coach()->grade, grade + 1);
+}
+
+TEST_F(GrowthJourney, ACardDraggedOntoTheFieldTrainsAndTheBatchButtonsFinishTheEndedOnes) {
+    // Two bench cards whose periods on spots 4 and 5 have ended.
+    Value c = club();
+    Value players = Value::array();
+    std::vector<long long> ended;
+    for (Value p : c["players"].elements()) {
+        if (ended.size() < 2 && !inLineup(c, p["id"].asInt())) {
+            p.set("practicePosition", Value(double(4 + ended.size())));
+            p.set("finishPracticeTime", Value(1000.0));
+            ended.push_back(static_cast<long long>(p["id"].asNumber()));
+        }
+        players.push(p);
+    }
+    sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"players": )" + json::write(players) + "}}}");
+    enterTheMainFace();
+    tapName("btn160");
+    ASSERT_TRUE(opened(UIType::TEAMPLAYER_CULTIVATE));
+    advance(1.2);
+    tapName("cultivate.feature2");
+    ASSERT_TRUE(opened(UIType::TEAM_TRAINING));
+    advance(0.5);
+    auto& field = view<TeamTrainingView>(UIType::TEAM_TRAINING);
+    EXPECT_EQ(field.openSpots(), 9);
+    ASSERT_EQ(field.pitch().figures().size(), 2u);
+    EXPECT_TRUE(field.pitch().animating());
+    EXPECT_TRUE(field.pitch().plate(4).doneShown());
+    EXPECT_TRUE(field.traineePanel().visible());  // the last trainee of the squad is selected
+    picture("journey-605");
+
+    // A card from the drawer, dragged up onto the empty spot 2, asks to start there.
+    tapName("field.handle");
+    advance(0.6);
+    ASSERT_TRUE(field.drawer().isOpen());
+    picture("journey-605-drawer");
+    ASSERT_FALSE(field.drawer().list().showItems().empty());
+    auto& card = *field.drawer().list().showItems().at(0);
+    const auto trainee = card.teamPlayer();
+    const auto from = card.bounds(&app().stage());
+    const auto to = field.pitch().plate(2).bounds(&app().stage());
+    const double x0 = from.x + from.width / 2, y0 = from.y + from.height / 2;
+    const double x1 = to.x + to.width / 2, y1 = to.y + to.height / 2;
+    app().injectTouch(TouchPhase::Began, x0, y0);
+    advance(kFrame);
+    // Up out of the list first, as a player lifts a card, then across to the spot.
+    for (int i = 1; i <= 5; ++i) {
+        app().injectTouch(TouchPhase::Moved, x0, y0 - 24.0 * i);
+        advance(kFrame);
+    }
+    for (int i = 1; i <= 10; ++i) {
+        app().injectTouch(TouchPhase::Moved, x0 + (x1 - x0) * i / 10, y0 - 120 + (y1 - y0 + 120) * i / 10);
+        advance(kFrame);
+    }
+    app().injectTouch(TouchPhase::Ended, x1, y1);
+    advance(kFrame);
+    ASSERT_TRUE(opened(UIType::TEAM_TRAINING_CLEW));
+    advance(0.3);
+    auto& dialog = view<TeamTrainingClewView>(UIType::TEAM_TRAINING_CLEW);
+    EXPECT_TRUE(dialog.startForm());
+    picture("journey-602");
+    tapName("fieldClew.confirm");
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("PracticeService.prcticeTeamPlayer"); }, 5));
+    const auto start = sandbox().received("PracticeService.prcticeTeamPlayer")[0];
+    EXPECT_EQ(start.rps.at("playerId"), std::to_string(trainee->id));
+    EXPECT_EQ(start.rps.at("position"), "2");
+    ASSERT_TRUE(advanceUntil([&] { return field.pitch().figures().size() == 3u; }, 5));
+    EXPECT_EQ(trainee->practicePosition, 2);
+    EXPECT_EQ(field.pitch().selected(), 2);
+    advance(1.5);
+    picture("journey-605-trained");
+
+    // Finished early for coupons through the dialog's other form.
+    tapName("field.quickFinish");
+    ASSERT_TRUE(opened(UIType::TEAM_TRAINING_CLEW));
+    advance(0.3);
+    EXPECT_FALSE(view<TeamTrainingClewView>(UIType::TEAM_TRAINING_CLEW).startForm());
+    EXPECT_GT(view<TeamTrainingClewView>(UIType::TEAM_TRAINING_CLEW).cost(), 0);
+    tapName("fieldClew.confirm");
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("PracticeService.quickFinishPrctice"); }, 5));
+    ASSERT_TRUE(advanceUntil([&] { return trainee->practicePosition == 0; }, 5));
+    advance(1.2);  // the figure fades out
+    EXPECT_EQ(field.pitch().figures().size(), 2u);
+
+    // The empty pitch shows the batch buttons; finishing takes the two ended cards, in squad order.
+    tapAt(1000, 500);  // the grass beside the spots
+    advance(0.2);
+    ASSERT_TRUE(field.batchButtons().visible());
+    tapName("field.over");
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("PracticeService.batchFinishPrctice"); }, 5));
+    EXPECT_EQ(sandbox().received("PracticeService.batchFinishPrctice")[0].rps.at("ids"),
+              "[" + std::to_string(ended[0]) + "," + std::to_string(ended[1]) + "]");
+    ASSERT_TRUE(advanceUntil([&] { return field.pitch().figures().empty(); }, 5));
+    advance(1.2);
+    EXPECT_FALSE(field.pitch().animating());
+    EXPECT_TRUE(field.generalPanel().visible());  // the last trainee left
+    tapAt(1000, 500);
+    advance(0.2);
+    tapName("field.over");
+    EXPECT_TRUE(shows("当前训练场上没有已完成的球员"));
+}
+
+}  // namespace
+}  // namespace dugout

@@ -62,7 +62,7 @@ LoadManager::LoadManager(int displaySlots, int dataSlots)
     : displaySlots_(static_cast<std::size_t>(std::max(1, displaySlots))),
       dataSlots_(static_cast<std::size_t>(std::max(1, dataSlots))),
       http_(std::make_unique<HttpClient>()),
-      loader_(std::make_unique<UrlLoader>(*http_, Config::installDirectory())) {}
+      loader_(std::make_unique<UrlLoader>(*http_, Config::installDirectory(), Config::storageDirectory())) {}
 
 LoadManager::~LoadManager() = default;
 

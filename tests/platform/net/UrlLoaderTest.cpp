@@ -49,12 +49,11 @@ TEST(UrlLoader, ReadsInstalledAndStoredFilesOnTheNextPoll) {
     IoReactor::poll();
     const std::string stored = (dir / "storage/b.bin").string();
     EXPECT_EQ(log,
-              (std::vector<std::string>{"buildAssets/view/a.xml 4/4", "buildAssets/view/a.xml=<a/>", stored + " 6/6",
-                                        stored + "=stored", "file://" + stored + " 6/6", "file://" + stored + "=stored",
-                                        "../secret failed", secret + " failed", "file://" + secret + " failed",
-                                        (dir / "storage/../secret").string() + " failed",
-                                        "ftp://host/buildAssets/view/a.xml failed", " failed",
-                                        "buildAssets/missing.png failed"}));
+              (std::vector<std::string>{
+                  "buildAssets/view/a.xml 4/4", "buildAssets/view/a.xml=<a/>", stored + " 6/6", stored + "=stored",
+                  "file://" + stored + " 6/6", "file://" + stored + "=stored", "../secret failed", secret + " failed",
+                  "file://" + secret + " failed", (dir / "storage/../secret").string() + " failed",
+                  "ftp://host/buildAssets/view/a.xml failed", " failed", "buildAssets/missing.png failed"}));
 }
 
 TEST(UrlLoader, DownloadsWebAddressesAndForgetsCancelledOnes) {

@@ -127,6 +127,8 @@ void LoadManager::startOn(Slot& slot, bool display, std::shared_ptr<LoadFile> re
     slot.loadId = loadId;
     auto self = sharedFrom(this);
     std::weak_ptr<LoadFile> weakRequest = request;
+    // The queue lives from start-up, before the folders are known and across a change of them.
+    loader_->setFolders(Config::installDirectory(), Config::storageDirectory());
     loader_->load(
         Config::localPath(request->fileUrl),
         UrlLoader::Done::bind(self, [this, display, index, loadId](

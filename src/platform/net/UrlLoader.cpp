@@ -48,6 +48,11 @@ UrlLoader::Id UrlLoader::load(const std::string& url, Done done, Failed failed, 
     return id;
 }
 
+void UrlLoader::setFolders(std::filesystem::path installDir, std::filesystem::path storageDir) {
+    install_ = std::move(installDir);
+    storage_ = std::move(storageDir);
+}
+
 void UrlLoader::cancel(Id id) {
     std::erase_if(local_, [id](const Local& l) { return l.id == id; });
     for (auto it = remote_.begin(); it != remote_.end(); ++it) {

@@ -34,6 +34,8 @@ public:
     // unless the load is cancelled.
     Id load(const std::string& url, Done done, Failed failed = {}, Progress progress = {});
     void cancel(Id id);
+    // The folders that local addresses may read, from the next poll on.
+    void setFolders(std::filesystem::path installDir, std::filesystem::path storageDir);
 
     void poll();
 

@@ -54,6 +54,21 @@ TEST(UrlLoader, ReadsInstalledAndStoredFilesOnTheNextPoll) {
                   "file://" + stored + " 6/6", "file://" + stored + "=stored", "../secret failed", secret + " failed",
                   "file://" + secret + " failed", (dir / "storage/../secret").string() + " failed",
                   "ftp://host/buildAssets/view/a.xml failed", " failed", "buildAssets/missing.png failed"}));
+
+    // Folders set later (a loader made before they were known) take over for the next loads.
+    log.clear();
+    UrlLoader early(http, {});
+    auto loadEarly = [&](const std::string& url) {
+        early.load(url, UrlLoader::Done::unowned([&, url](const UrlLoader::Bytes&) { log.push_back(url + " read"); }),
+                   UrlLoader::Failed::unowned([&, url](const std::string&) { log.push_back(url + " failed"); }));
+    };
+    loadEarly(stored);
+    IoReactor::poll();
+    early.setFolders(dir / "install", dir / "storage");
+    loadEarly(stored);
+    loadEarly(secret);
+    IoReactor::poll();
+    EXPECT_EQ(log, (std::vector<std::string>{stored + " failed", stored + " read", secret + " failed"}));
 }
 
 TEST(UrlLoader, DownloadsWebAddressesAndForgetsCancelledOnes) {

@@ -10,6 +10,7 @@
 #include "game/core/ScreenHooks.h"
 #include "game/core/UIType.h"
 #include "game/events/EventDrive.h"
+#include "game/modules/view/Activity/ActivityView.h"
 #include "game/modules/view/activationcode/ActivationCodeView.h"
 #include "game/modules/view/alertWithTallo/AlertWithTallo.h"
 #include "game/modules/view/alertWithTallo/ShareFiveCircuitChengba.h"
@@ -56,8 +57,11 @@
 #include "game/modules/view/pkwipeout/PkFailHandlerView.h"
 #include "game/modules/view/playerTraining/PlayersTrainingView.h"
 #include "game/modules/view/recharge/RechargeView.h"
+#include "game/modules/view/secretShop/SecretShopView.h"
 #include "game/modules/view/set/SetView.h"
 #include "game/modules/view/share/ShareSelectView.h"
+#include "game/modules/view/store/StoreBuyView.h"
+#include "game/modules/view/store/StoreView.h"
 #include "game/modules/view/superfight/SuperFightView.h"
 #include "game/modules/view/task/TaskDetailUI.h"
 #include "game/modules/view/task/TaskView.h"
@@ -65,10 +69,13 @@
 #include "game/modules/view/teaminfo/TeamInfoView.h"
 #include "game/modules/view/teamplayer/TeamplayerListView.h"
 #include "game/modules/view/teamplayercultivate/TeamPlayerCultivateView.h"
+#include "game/modules/view/timeSalePackage/TimeSaleBuyView.h"
+#include "game/modules/view/timeSalePackage/TimeSalePackageView.h"
 #include "game/modules/view/trainingandbreakmask/TrainingAndBreakMask.h"
 #include "game/modules/view/transfer/PlayerMarketView.h"
 #include "game/modules/view/transfer/TranferEffect.h"
 #include "game/modules/view/update/UpdateAppView.h"
+#include "game/modules/view/vip/VipView.h"
 #include "game/modules/view/weekPack/WeekPackView.h"
 #include "game/modules/view/wordCircuit/CircuitView.h"
 #include "game/modules/view/wordCircuit/DareView.h"
@@ -157,6 +164,13 @@ void ViewManager::init() {
         {UIType::NOTICE_VIEW, [] { return std::make_shared<NoticeView>(); }},
         {UIType::ASSIST_ADDFRIEND_VIEW, [] { return std::make_shared<PKAddFriendView>(); }},
         {UIType::PK_FRIEND_VIEW, [] { return std::make_shared<PKFriendView>(); }},
+        {UIType::STORE, [] { return std::make_shared<StoreView>(); }},
+        {UIType::STORE_BUY, [] { return std::make_shared<StoreBuyView>(); }},
+        {UIType::VIP_VIEW, [] { return std::make_shared<VipView>(); }},
+        {UIType::SECRET_SHOP, [] { return std::make_shared<SecretShopView>(); }},
+        {UIType::TIME_SALE_PACKAGE, [] { return std::make_shared<TimeSalePackageView>(); }},
+        {UIType::TIME_SALE_BUY_VIEW, [] { return std::make_shared<TimeSaleBuyView>(); }},
+        {UIType::ACTIVITY_CENTER, [] { return std::make_shared<ActivityView>(); }},
         {2000, [] { return std::make_shared<TestView>(); }},
         {10000, [] { return std::make_shared<Ceshi>(); }},
     };

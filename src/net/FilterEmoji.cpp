@@ -19,6 +19,8 @@ bool FilterEmoji::isHighSurrogate(std::string_view ch) {
     return !ch.empty() && sequenceLength(static_cast<unsigned char>(ch[0])) == 4;
 }
 
+// Texts here are UTF-8, where a character beyond the basic plane is one four-byte sequence: the low
+// half that a UTF-16 filter would leave behind cannot be written in valid UTF-8, so the whole character goes.
 std::string FilterEmoji::filterEmoji(std::string_view s) {
     std::string out;
     out.reserve(s.size());

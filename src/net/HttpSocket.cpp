@@ -40,7 +40,8 @@ HttpSocket::HttpSocket(const std::string& url, OnData ondataHander, OnError erro
     client().start(std::move(request), HttpClient::Done::unowned([ondataHander, error](const HttpResponse& response) {
                        std::string text = response.text();
                        log::info(kTag, "收到服务器传来的数据{}", text);
-                       // An empty reply carries nothing a caller could read: it counts as a failure.
+                       // An empty reply carries nothing a caller could read: it counts as a failure, so
+                       // that the server list offers to ask again rather than waiting for ever.
                        if (text.empty()) {
                            if (error) error();
                            return;

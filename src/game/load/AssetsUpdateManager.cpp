@@ -50,7 +50,7 @@ void AssetsUpdateManager::start() {
 
 void AssetsUpdateManager::loadFileNames() {
     http_ = std::make_unique<HttpClient>();
-    loader_ = std::make_unique<UrlLoader>(*http_, Config::installDirectory());
+    loader_ = std::make_unique<UrlLoader>(*http_, Config::installDirectory(), Config::storageDirectory());
     std::string url = Config::dynamicAssetsUrl + Config::curResourceUrl() + "/" + AnalysisFileNames::FILE_NAMES;
     loader_->load(
         url,

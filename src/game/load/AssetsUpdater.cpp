@@ -35,7 +35,7 @@ AssetsUpdater::AssetsUpdater(std::vector<std::string> fileNameList, const Analys
       completeFun_(std::move(completeFun)),
       baseUrl_(Config::dynamicAssetsUrl + Config::curResourceUrl()),
       http_(std::make_unique<HttpClient>()),
-      loader_(std::make_unique<UrlLoader>(*http_, Config::installDirectory())) {}
+      loader_(std::make_unique<UrlLoader>(*http_, Config::installDirectory(), Config::storageDirectory())) {}
 
 AssetsUpdater::~AssetsUpdater() = default;
 

@@ -62,7 +62,7 @@ LoadManager::LoadManager(int displaySlots, int dataSlots)
     : displaySlots_(static_cast<std::size_t>(std::max(1, displaySlots))),
       dataSlots_(static_cast<std::size_t>(std::max(1, dataSlots))),
       http_(std::make_unique<HttpClient>()),
-      loader_(std::make_unique<UrlLoader>(*http_, Config::installDirectory())) {}
+      loader_(std::make_unique<UrlLoader>(*http_, Config::installDirectory(), Config::storageDirectory())) {}
 
 LoadManager::~LoadManager() = default;
 
@@ -127,6 +127,8 @@ void LoadManager::startOn(Slot& slot, bool display, std::shared_ptr<LoadFile> re
     slot.loadId = loadId;
     auto self = sharedFrom(this);
     std::weak_ptr<LoadFile> weakRequest = request;
+    // The queue lives from start-up, before the folders are known and across a change of them.
+    loader_->setFolders(Config::installDirectory(), Config::storageDirectory());
     loader_->load(
         Config::localPath(request->fileUrl),
         UrlLoader::Done::bind(self, [this, display, index, loadId](

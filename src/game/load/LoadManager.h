@@ -40,7 +40,9 @@ public:
                   bool isFirst = false);
 
     // The load kind by the file name's own extension (case-sensitive): 1 jpg/png, 2 swf, 4 atf/binary,
-    // 3 any other, 0 without one.
+    // 3 any other, 0 without one. Only the last component's extension counts, not every dot of the
+    // address: a web host or a folder with a dot in its name ("/home/a.b/...") would otherwise make a
+    // request of kind 0, which is dropped without any callback.
     static int getFileType(const std::string& url);
 
     std::size_t waiting() const { return displayList_.size() + dataList_.size(); }

@@ -10,10 +10,17 @@ namespace {
 bool isWeb(const std::string& url) {
     return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
 }
+
+// Whether `p` lies inside the folder `root` once "." and ".." are resolved.
+bool inside(const std::filesystem::path& root, const std::filesystem::path& p) {
+    if (root.empty()) return false;
+    auto rel = p.lexically_normal().lexically_relative(root.lexically_normal());
+    return !rel.empty() && rel != "." && *rel.begin() != "..";
+}
 }  // namespace
 
-UrlLoader::UrlLoader(HttpClient& http, std::filesystem::path installDir)
-    : http_(http), install_(std::move(installDir)) {}
+UrlLoader::UrlLoader(HttpClient& http, std::filesystem::path installDir, std::filesystem::path storageDir)
+    : http_(http), install_(std::move(installDir)), storage_(std::move(storageDir)) {}
 
 UrlLoader::~UrlLoader() {
     for (auto& [id, httpId] : remote_) http_.cancel(httpId);
@@ -41,6 +48,11 @@ UrlLoader::Id UrlLoader::load(const std::string& url, Done done, Failed failed, 
     return id;
 }
 
+void UrlLoader::setFolders(std::filesystem::path installDir, std::filesystem::path storageDir) {
+    install_ = std::move(installDir);
+    storage_ = std::move(storageDir);
+}
+
 void UrlLoader::cancel(Id id) {
     std::erase_if(local_, [id](const Local& l) { return l.id == id; });
     for (auto it = remote_.begin(); it != remote_.end(); ++it) {
@@ -57,14 +69,13 @@ void UrlLoader::poll() {
     local_.clear();
     for (Local& l : due) {
         std::optional<std::filesystem::path> path;
-        if (l.url.empty()) {
-            // an address refused before it came here names no file
-        } else if (l.url.rfind("file://", 0) == 0) {
-            path = l.url.substr(7);
-        } else if (std::filesystem::path(l.url).is_absolute()) {
-            path = l.url;
+        std::string rest = l.url.rfind("file://", 0) == 0 ? l.url.substr(7) : l.url;
+        if (rest.empty() || rest.find("://") != std::string::npos) {
+            // refused before it came here, or another scheme: names no file
+        } else if (std::filesystem::path p(rest); p.is_absolute()) {
+            if (inside(install_, p) || inside(storage_, p)) path = p;
         } else {
-            path = files::below(install_, l.url);
+            path = files::below(install_, rest);
         }
         auto bytes = path ? files::read(*path) : std::nullopt;
         if (!bytes) {

@@ -65,7 +65,7 @@ protected:
         Config::init({"dugout", "0", "1.2.9", signature::toHex(keys.publicKey)}, "Windows", "");
         Config::setInstallDirectory(root / "install");
         Config::setStorageDirectory(root / "storage");
-        Config::dynamicAssetsUrl = (root / "server").string() + "/";
+        Config::dynamicAssetsUrl = (root / "install/server").string() + "/";
         LocalStorage::clearShared();
         GameManager::getInstance().configManager = std::make_shared<ConfigManager>();
         AssetsUpdater::isResetApp = false;
@@ -87,9 +87,9 @@ protected:
     }
     // Puts a file on the server, and its record (modified in 2020, so newer than this build) in the list.
     void publish(const std::string& name, const std::vector<std::uint8_t>& bytes, long long listedSize = -1) {
-        files::write(root / "server/assets" / name, bytes);
+        files::write(root / "install/server/assets" / name, bytes);
         list += name + "|1600000000000|" + std::to_string(listedSize < 0 ? bytes.size() : listedSize) + "&";
-        files::writeText(root / "server/assets/fileNames.txt", list);
+        files::writeText(root / "install/server/assets/fileNames.txt", list);
     }
     void run(const std::string& version) {
         done = false;
@@ -126,7 +126,7 @@ TEST_F(AssetsUpdateTest, NewFilesAreStoredAppliedAndTheVersionRecorded) {
     EXPECT_EQ(owner->ratios.back(), 100);
 
     // Stored copies as new as the list are not fetched again, and the same version needs no run.
-    files::removeFile(root / "server/assets/buildAssets/language.dp");
+    files::removeFile(root / "install/server/assets/buildAssets/language.dp");
     run("8");
     EXPECT_TRUE(done);
     EXPECT_TRUE(boxes.empty());
@@ -142,7 +142,7 @@ TEST_F(AssetsUpdateTest, AFileOfTheWrongSizeIsDeletedAndFetchedAgainAtTheRetry) 
     EXPECT_FALSE(files::exists(stored("dynamicAssets/config/t_a.dp")));
     EXPECT_EQ(LocalStorage::version_timestamp(), "0.0.0");
 
-    files::write(root / "server/assets/dynamicAssets/config/t_a.dp", std::vector<std::uint8_t>{1, 2, 3, 4, 5});
+    files::write(root / "install/server/assets/dynamicAssets/config/t_a.dp", std::vector<std::uint8_t>{1, 2, 3, 4, 5});
     boxes[0].onOk();
     pump();
     EXPECT_TRUE(done);
@@ -152,7 +152,7 @@ TEST_F(AssetsUpdateTest, AFileOfTheWrongSizeIsDeletedAndFetchedAgainAtTheRetry) 
 TEST_F(AssetsUpdateTest, NamesThatLeaveTheStorageFolderAreNeverWritten) {
     files::write(root / "escaped.txt", std::vector<std::uint8_t>{1});
     list += "../../escaped.txt|1600000000000|1&/tmp/absolute.txt|1600000000000|1&";
-    files::writeText(root / "server/assets/fileNames.txt", list);
+    files::writeText(root / "install/server/assets/fileNames.txt", list);
     run("7");
     EXPECT_TRUE(done);
     EXPECT_TRUE(boxes.empty());
@@ -165,10 +165,25 @@ TEST_F(AssetsUpdateTest, AFailedListFetchGoesOnWithoutRecordingTheVersion) {
     EXPECT_EQ(LocalStorage::version_timestamp(), "0.0.0");
 }
 
+// The resource address comes from the server list: one that names a folder of the device outside the
+// install and storage folders reads nothing there, as if the list could not be fetched.
+TEST_F(AssetsUpdateTest, AResourceAddressOutsideTheClientsFoldersReadsNothing) {
+    publish("dynamicAssets/config/t_guide.dp", {1, 2, 3});
+    std::filesystem::rename(root / "install/server", root / "elsewhere");
+    for (std::string base : {(root / "elsewhere").string() + "/", "file://" + (root / "elsewhere").string() + "/",
+                             (root / "install/../elsewhere").string() + "/"}) {
+        Config::dynamicAssetsUrl = base;
+        run("7");
+        EXPECT_TRUE(done) << base;
+        EXPECT_EQ(LocalStorage::version_timestamp(), "0.0.0") << base;
+        EXPECT_FALSE(files::exists(stored("dynamicAssets/config/t_guide.dp"))) << base;
+    }
+}
+
 TEST_F(AssetsUpdateTest, ASignedMainModuleAsksForARestartAndAnUnsignedOneIsNotKept) {
     std::vector<std::uint8_t> module{'E', 'L', 'F', 1, 2, 3};
     publish("mainSwf/AphoneGame.swf", module);
-    files::write(root / "server/assets/mainSwf/AphoneGame.swf.sig", signature::sign(module, keys.secretKey));
+    files::write(root / "install/server/assets/mainSwf/AphoneGame.swf.sig", signature::sign(module, keys.secretKey));
     publish("dynamicAssets/config/t_b.dp", {9});
     run("7");
     EXPECT_FALSE(done);
@@ -184,7 +199,7 @@ TEST_F(AssetsUpdateTest, ASignedMainModuleAsksForARestartAndAnUnsignedOneIsNotKe
     boxes.clear();
     files::removeTree(root / "storage");
     auto other = signature::generateKeyPair();
-    files::write(root / "server/assets/mainSwf/AphoneGame.swf.sig", signature::sign(module, other.secretKey));
+    files::write(root / "install/server/assets/mainSwf/AphoneGame.swf.sig", signature::sign(module, other.secretKey));
     run("8");
     EXPECT_TRUE(done);
     EXPECT_FALSE(AssetsUpdater::isResetApp);

@@ -19,7 +19,7 @@ TEST(UrlLoader, ReadsInstalledAndStoredFilesOnTheNextPoll) {
     ASSERT_TRUE(files::writeText(dir / "storage/b.bin", "stored"));
     ASSERT_TRUE(files::writeText(dir / "secret", "outside"));
     HttpClient http;
-    UrlLoader loader(http, dir / "install");
+    UrlLoader loader(http, dir / "install", dir / "storage");
 
     std::vector<std::string> log;
     auto load = [&](const std::string& url) {
@@ -35,6 +35,13 @@ TEST(UrlLoader, ReadsInstalledAndStoredFilesOnTheNextPoll) {
     load((dir / "storage/b.bin").string());
     load("file://" + (dir / "storage/b.bin").string());
     load("../secret");
+    // Addresses come from the server too: nothing outside the two folders is read, however named.
+    const std::string secret = (dir / "secret").string();
+    load(secret);
+    load("file://" + secret);
+    load((dir / "storage/../secret").string());
+    load("ftp://host/buildAssets/view/a.xml");
+    load("");
     load("buildAssets/missing.png");
     auto cancelled = load("buildAssets/view/a.xml");
     loader.cancel(cancelled);
@@ -42,9 +49,26 @@ TEST(UrlLoader, ReadsInstalledAndStoredFilesOnTheNextPoll) {
     IoReactor::poll();
     const std::string stored = (dir / "storage/b.bin").string();
     EXPECT_EQ(log,
-              (std::vector<std::string>{"buildAssets/view/a.xml 4/4", "buildAssets/view/a.xml=<a/>", stored + " 6/6",
-                                        stored + "=stored", "file://" + stored + " 6/6", "file://" + stored + "=stored",
-                                        "../secret failed", "buildAssets/missing.png failed"}));
+              (std::vector<std::string>{
+                  "buildAssets/view/a.xml 4/4", "buildAssets/view/a.xml=<a/>", stored + " 6/6", stored + "=stored",
+                  "file://" + stored + " 6/6", "file://" + stored + "=stored", "../secret failed", secret + " failed",
+                  "file://" + secret + " failed", (dir / "storage/../secret").string() + " failed",
+                  "ftp://host/buildAssets/view/a.xml failed", " failed", "buildAssets/missing.png failed"}));
+
+    // Folders set later (a loader made before they were known) take over for the next loads.
+    log.clear();
+    UrlLoader early(http, {});
+    auto loadEarly = [&](const std::string& url) {
+        early.load(url, UrlLoader::Done::unowned([&, url](const UrlLoader::Bytes&) { log.push_back(url + " read"); }),
+                   UrlLoader::Failed::unowned([&, url](const std::string&) { log.push_back(url + " failed"); }));
+    };
+    loadEarly(stored);
+    IoReactor::poll();
+    early.setFolders(dir / "install", dir / "storage");
+    loadEarly(stored);
+    loadEarly(secret);
+    IoReactor::poll();
+    EXPECT_EQ(log, (std::vector<std::string>{stored + " failed", stored + " read", secret + " failed"}));
 }
 
 TEST(UrlLoader, DownloadsWebAddressesAndForgetsCancelledOnes) {

@@ -77,6 +77,8 @@ void TeamStat::reset(TeamStat& stat, const Value& obj) {
 int TeamStat::currentPower(std::int64_t serverNowMs) const {
     const std::int64_t period = static_cast<std::int64_t>(ConfigCofObj::getPowerRecoverTime()) * 60 * 1000;
     std::int64_t regained = 0;
+    // The elapsed time is kept in 64 bits: cut to 32 it would turn negative after some 25 days away and
+    // show a full-stamina club as if nothing had come back.
     if (period > 0) regained = std::max<std::int64_t>(0, (serverNowMs - nextRecoverPowertime + period) / period);
     return static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(power) + regained, maxPower));
 }

@@ -41,6 +41,7 @@
 #include "game/modules/view/activities/OperatingActivitiesManger.h"
 #include "game/modules/view/activities/RewardSeams.h"
 #include "game/modules/view/alert/GuideSourceAlert.h"
+#include "game/modules/view/arena/ArenaManager.h"
 #include "game/modules/view/clew/UpClew.h"
 #include "game/modules/view/europeanClubView/EuropeanClubChallengeManager.h"
 #include "game/modules/view/gamestar/GameStarManager.h"
@@ -58,6 +59,7 @@
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/pkfriend/PKAddFriendView.h"
+#include "game/modules/view/ranking/RankingManager.h"
 #include "game/modules/view/store/StoreManager.h"
 #include "game/modules/view/tips/TipsManager.h"
 #include "game/modules/view/transfer/PlayerMarketView.h"
@@ -136,7 +138,9 @@ void GameManager::initGameManager(Game* game) {
     taskManager->listen();
     equipManager = std::make_shared<EquipManager>();
     cursorManager = std::make_shared<CursorManager>();
+    arenaManager = std::make_shared<ArenaManager>();
     storeManager = std::make_shared<StoreManager>();
+    rankingManager = std::make_shared<RankingManager>();
     activeCenterManager = std::make_shared<ActiveCenterManager>();
     packageCenterManager = std::make_shared<PackageCenterManager>();
     packageCenterManager->registerMerges();
@@ -372,7 +376,9 @@ void GameManager::shutdown() {
     loginManager.reset();
     initManager.reset();
     flyManager.reset();
+    rankingManager.reset();
     storeManager.reset();
+    arenaManager.reset();
     cursorManager.reset();
     systemManager.reset();
     legendManager.reset();

@@ -11,6 +11,7 @@
 namespace dugout {
 
 class ActiveCenterManager;
+class ArenaManager;
 class ChatManager;
 class CircuitManager;
 class ConfigManager;
@@ -39,6 +40,7 @@ class PKManager;
 class PlayerManager;
 class PlayerMarketManager;
 class PlayersTrainingManager;
+class RankingManager;
 class RewardCenterManager;
 class SDKManger;
 class SelectManager;
@@ -98,7 +100,9 @@ public:
     std::shared_ptr<TaskManager> taskManager;
     std::shared_ptr<EquipManager> equipManager;
     std::shared_ptr<CursorManager> cursorManager;
+    std::shared_ptr<ArenaManager> arenaManager;
     std::shared_ptr<StoreManager> storeManager;
+    std::shared_ptr<RankingManager> rankingManager;
     std::shared_ptr<ActiveCenterManager> activeCenterManager;
     std::shared_ptr<PackageCenterManager> packageCenterManager;
     std::shared_ptr<DayRewardManager> dayRewardManager;

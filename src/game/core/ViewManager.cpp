@@ -15,11 +15,13 @@
 #include "game/modules/view/alertWithTallo/ShareFiveCircuitChengba.h"
 #include "game/modules/view/alertWithTallo/ShareNbCard.h"
 #include "game/modules/view/appointmentAward/AppointmentAward.h"
+#include "game/modules/view/arena/ArenaView.h"
 #include "game/modules/view/charge/FirstChargeView.h"
 #include "game/modules/view/charge/IOSRechargeView.h"
 #include "game/modules/view/daysign/DaySignView.h"
 #include "game/modules/view/debug/Ceshi.h"
 #include "game/modules/view/debug/TestView.h"
+#include "game/modules/view/europeanClubView/EuropeanClubChallengeView.h"
 #include "game/modules/view/friendly/FriendlyMatchView.h"
 #include "game/modules/view/gameguid/GameGuidView.h"
 #include "game/modules/view/gamestar/GameStarCircuitView.h"
@@ -27,6 +29,8 @@
 #include "game/modules/view/getPlayer/GetPlayerView.h"
 #include "game/modules/view/giftcenter/GiftCenterView.h"
 #include "game/modules/view/guide/FunManager.h"
+#include "game/modules/view/kuafurank/KuaFuRanksView.h"
+#include "game/modules/view/kuafurank/KuaFuSideViews.h"
 #include "game/modules/view/legend/LegendFBListView.h"
 #include "game/modules/view/legend/LegendView.h"
 #include "game/modules/view/lineup/AddMoraleView.h"
@@ -55,6 +59,8 @@
 #include "game/modules/view/pkwipeout/PKWipeOutView.h"
 #include "game/modules/view/pkwipeout/PkFailHandlerView.h"
 #include "game/modules/view/playerTraining/PlayersTrainingView.h"
+#include "game/modules/view/priceRank/PriceRankView.h"
+#include "game/modules/view/ranking/NewRankingView.h"
 #include "game/modules/view/recharge/RechargeView.h"
 #include "game/modules/view/set/SetView.h"
 #include "game/modules/view/share/ShareSelectView.h"
@@ -76,6 +82,7 @@
 #include "game/modules/view/wordCircuit/SubPostionTipsView.h"
 #include "game/modules/view/wordCircuit/WordCircuitView.h"
 #include "game/modules/view/wordCircuit/newview/AssistView.h"
+#include "game/modules/view/worldboss/WorldBossView.h"
 #include "platform/anim/Juggler.h"
 #include "platform/core/Log.h"
 
@@ -157,6 +164,21 @@ void ViewManager::init() {
         {UIType::NOTICE_VIEW, [] { return std::make_shared<NoticeView>(); }},
         {UIType::ASSIST_ADDFRIEND_VIEW, [] { return std::make_shared<PKAddFriendView>(); }},
         {UIType::PK_FRIEND_VIEW, [] { return std::make_shared<PKFriendView>(); }},
+        {UIType::ARENA, [] { return std::make_shared<ArenaView>(); }},
+        {UIType::ARENAREWARD_VIEW, [] { return std::make_shared<ArenaRewardView>(); }},
+        {UIType::RANKING, [] { return std::make_shared<NewRankingView>(); }},
+        {UIType::PRICE_RANK_VIEW, [] { return std::make_shared<PriceRankView>(); }},
+        {UIType::EUROPEAN_CLUB_CHALLENGE_VIEW, [] { return std::make_shared<EuropeanClubChallengeView>(); }},
+        {UIType::EUROPEAN_CLUB_SKIP_VIEW, [] { return std::make_shared<EuropeanClubSkipView>(); }},
+        {UIType::KUAFU_RANKS_VIEW, [] { return std::make_shared<KuaFuRanksView>(); }},
+        {UIType::KUAFU_RULE_VIEW, [] { return std::make_shared<KuafuRuleView>(); }},
+        {UIType::KUAFU_FIGHTINFO_VIEW, [] { return std::make_shared<KuaFuFightInfoView>(); }},
+        {UIType::KUAFU_ALL_RANK_VIEW, [] { return std::make_shared<KuaFuAllRanksView>(); }},
+        {UIType::KUAFU_MARKET_VIEW, [] { return std::make_shared<KuaFuJifenMarketView>(); }},
+        {UIType::CURRENTFU_RANKS_VIEW, [] { return std::make_shared<CurrentFuRanksView>(); }},
+        {UIType::WORLD_BOSS_VIEW, [] { return std::make_shared<WorldBossView>(); }},
+        {UIType::BOSS_DAREVIEW, [] { return std::make_shared<WorldBossDareView>(); }},
+        {UIType::PK_BOSS_WIPE_OUT, [] { return std::make_shared<WorldBossPKWipeOutView>(); }},
         {2000, [] { return std::make_shared<TestView>(); }},
         {10000, [] { return std::make_shared<Ceshi>(); }},
     };

@@ -28,8 +28,8 @@ namespace dugout {
 
 namespace {
 constexpr double kGlyphStep = 31;  // each glyph overlaps the one before by 25 of its 56 pixels
-constexpr double kGaugeX = 130, kGaugeY = 130;
-constexpr double kPanelX = 420;
+constexpr double kGaugeX = 236, kGaugeY = 176;
+constexpr double kPanelX = 460;
 
 int stat(const char* key) {
     return EuropeanClubChallengeView::teamEuropeClubStat[key].asInt();
@@ -48,10 +48,10 @@ std::string rulesText() {
 FloorItem::FloorItem() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("europeanClub_tower"));
     top_ = std::make_shared<Sprite>();
-    top_->setPosition(8, -50);
+    top_->setPosition(8, -48);
     addChild(top_);
     bottom_ = std::make_shared<Sprite>();
-    bottom_->setPosition(30, 440);
+    bottom_->setPosition(30, 402);
     addChild(bottom_);
     arrow_ = std::make_shared<Sprite>();
     UiFactory::creatImage(arrow_.get(), 0, 0, UiFactory::texture("europeanClub_arrow"));
@@ -137,7 +137,7 @@ void EuropeanClubChallengeView::initView() {
     UiFactory::creatImage(this, kPanelX - 20, 86, UiFactory::texture("europeanClub_panel"));
     refresh_ = UiFactory::creatTextField(this, kPanelX, 104, 300, 34, "", 24, 0xFFFFFF, true);
     refresh_->setName("tower_refreshes");
-    stamina_ = CareerFrame::addStamina(*this, kPanelX + 330, 100);
+    stamina_ = CareerFrame::addStamina(*this, kPanelX + 270, 100);
     best_ = UiFactory::creatTextField(this, kPanelX, 156, 280, 40, "", 28, 0xFFE27A, true);
     best_->setName("tower_best");
     current_ = UiFactory::creatTextField(this, kPanelX + 300, 156, 280, 40, "", 28, 0x9FE6FF, true);
@@ -158,16 +158,16 @@ void EuropeanClubChallengeView::initView() {
         const char* name;
         const char* skin;
     } buttons[] = {{CHALLENGE, "挑战", kPanelX, "tower_challenge", "buttonImg2"},
-                   {SKIP, "一键跳过", kPanelX + 200, "tower_skip", "buttonImg3"},
-                   {REFRESH, "刷新战绩", kPanelX + 400, "tower_refresh", "buttonImg4"}};
+                   {SKIP, "一键跳过", kPanelX + 195, "tower_skip", "buttonImg3"},
+                   {REFRESH, "刷新战绩", kPanelX + 390, "tower_refresh", "buttonImg4"}};
     for (const auto& b : buttons) {
-        auto button = UiFactory::creatScale3Button(this, b.x, 400, b.skin,
+        auto button = UiFactory::creatScale3Button(this, b.x, 410, b.skin,
                                                    Callback<int>(this, &EuropeanClubChallengeView::btnHandler), 180,
                                                    b.text, b.id, 0xFFFFFF, -10, 28);
         button->setName(b.name);
         if (b.id == REFRESH) refreshBtn_ = button;
     }
-    UiFactory::creatButton(this, 1000, 90, UiFactory::texture("europeanClub_rules"),
+    UiFactory::creatButton(this, 970, 96, UiFactory::texture("europeanClub_rules"),
                            Callback<const Value&>::bind(this, [this](const Value&) { btnHandler(RULES); }))
         ->setName("tower_rules");
     CareerFrame::addBottomButtons(*this, UIType::SUPER_FIGHT_VIEW,

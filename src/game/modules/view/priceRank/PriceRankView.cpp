@@ -42,17 +42,19 @@ std::string portraitOf(const PlayerRankSimple& value) {
 PriceRankItem::PriceRankItem() = default;
 
 void PriceRankItem::initUI() {
-    bg_ = UiFactory::creatImage(this, 0, 0, UiFactory::texture("priceNormal"));
+    bg_ = UiFactory::creatImage(this, 0, 0, UiFactory::texture("priceNormal"), false, w_, h_);
     portrait_ = ImageL::getInstance();
     portrait_->setScale(portraitScale_);
-    portrait_->setPosition(showsPlace() ? 70 : 8, 6);
+    // The first two cards show a large bust cut to the card, its lower part under the card's dark band.
+    portrait_->setPosition(showsPlace() ? 70 : -20, showsPlace() ? 6 : 0);
     addChild(portrait_);
-    // The first two cards show a large bust cut to the card.
     setClipRect(Rectangle{0, 0, w_, h_});
-    const double infoX = showsPlace() ? 160 : w_ - 190;
+    if (!showsPlace()) UiFactory::creatQuad(this, 0, h_ - 90, w_, 90, 0.55, 0x081326);
+    const double infoX = showsPlace() ? 160 : w_ - 200;
     frame_ = UiFactory::creatImage(this, infoX, h_ - 84, UiFactory::texture("pkinfoq_0"));
     icon_ = UiFactory::creatImage(this, infoX + 2, h_ - 82, UiFactory::texture("priceRank_pos3"), false, 40, 40);
-    name_ = UiFactory::creatTextField(this, infoX + 50, h_ - 86, 180, nameSize_ + 12, "", nameSize_, 0xFFFFFF, true);
+    name_ = UiFactory::creatTextField(this, infoX + 50, h_ - 86, w_ - infoX - 58, nameSize_ + 12, "", nameSize_,
+                                      0xFFFFFF, true);
     name_->setAutoScale(true);
     salary_ = UiFactory::creatTextField(this, infoX, h_ - 40, 190, 30, "", 20, NORMAL_COLOR, true);
     place_ = std::make_shared<Sprite>();
@@ -92,6 +94,8 @@ void PriceRankItem::setData(const PlayerRankSimple& value) {
     playerId_ = value.playerId;
     bgName_ = backgroundFor(value);
     bg_->setTexture(UiFactory::texture(bgName_));
+    bg_->setWidth(w_);
+    bg_->setHeight(h_);
     salary_->setColor(colorOf(value));
     salary_->setText(LanguageBag::getWords(kSalary) + std::to_string(value.salary));
     if (showsPlace()) NumberFontUtil::getFontSprite(std::to_string(value.rank), "num", 0, place_);

@@ -47,12 +47,13 @@ public:
     void close() override;
     int rowCount() const { return rows_; }
     int barCount() const { return bars_; }
+    // Fills the list from the manager's log.
+    void showLog();
 
 protected:
     void initView() override;
 
 private:
-    void showLog();
     std::shared_ptr<ScrollSprint> list_;
     int rows_ = 0, bars_ = 0;
 };
@@ -70,6 +71,9 @@ public:
     const std::vector<std::shared_ptr<BattleNetTeam>>& list() const { return list_; }
     const std::vector<std::shared_ptr<KFRankItem>>& rows() const { return rows_; }
 
+    // The list has come: page 0 shows.
+    void listArrived(std::vector<std::shared_ptr<BattleNetTeam>> list);
+
 protected:
     void initView() override;
     virtual int headingText() const = 0;
@@ -77,7 +81,6 @@ protected:
     virtual const char* otherButton() const = 0;
     virtual bool ownServer() const = 0;
     virtual void askList() = 0;
-    void listArrived(std::vector<std::shared_ptr<BattleNetTeam>> list);
 
 private:
     std::vector<std::shared_ptr<BattleNetTeam>> list_;
@@ -135,12 +138,13 @@ public:
     static std::vector<std::vector<BattleNetMarket>> linesOf(const std::vector<BattleNetMarket>& goods);
     const std::vector<std::shared_ptr<KuaFuMarketItem>>& items() const { return items_; }
     TextField& pointsText() { return *points_; }
+    // Lays out the manager's goods.
+    void showGoods();
 
 protected:
     void initView() override;
 
 private:
-    void showGoods();
     void showPoints(const EventPayload& = {});
     std::shared_ptr<ScrollSprint> area_;
     std::shared_ptr<TextField> points_;

@@ -281,11 +281,11 @@ void KuaFuMarketItem::update(const BattleNetMarket& data) {
         icon->setPosition(15, 30);
         addChild(icon);
     }
-    auto points = UiFactory::creatScale3Button(this, 4, 190, "kftjifenbtn2",
+    auto points = UiFactory::creatScale3Button(this, 4, 186, "kftjifenbtn2",
                                                Callback<int>::bind(this, [this](int) { payWithPoints(); }), 122,
                                                std::to_string(data.point), -1, 0xFFFFFF, -8, 22);
     points->setName("ladderShop_points" + std::to_string(data.id));
-    auto coupons = UiFactory::creatScale3Button(this, 4, 244, "kftjifenbtn1",
+    auto coupons = UiFactory::creatScale3Button(this, 4, 238, "kftjifenbtn1",
                                                 Callback<int>::bind(this, [this](int) { payWithCoupons(); }), 122,
                                                 std::to_string(data.fk), -1, 0xFFFFFF, -8, 22);
     coupons->setName("ladderShop_coupons" + std::to_string(data.id));
@@ -351,7 +351,7 @@ void KuaFuJifenMarketView::initView() {
         *this, Callback<const Value&>::bind(this, [](const Value&) { openScreen(UIType::KUAFU_RANKS_VIEW); }));
     points_ = UiFactory::creatTextField(this, 600, 88, 440, 40, "", 28, 0xFFE27A, true, "right");
     points_->setName("ladderShop_pointsLine");
-    area_ = ScrollSprint::create(960, 420, false, 0, 0, -1, -1, false);
+    area_ = ScrollSprint::create(960, 440, false, 0, 10, -1, -1, false);
     area_->setPosition(88, 136);
     area_->setName("ladderShop_area");
     addChild(area_);
@@ -374,14 +374,18 @@ void KuaFuJifenMarketView::showGoods() {
     area_->clear(true, true);
     items_.clear();
     const auto lines = linesOf(l->jifenMarketList);
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        for (std::size_t i = 0; i < lines[line].size(); ++i) {
+    // An empty line takes no room.
+    double y = 0;
+    for (const auto& line : lines) {
+        if (line.empty()) continue;
+        for (std::size_t i = 0; i < line.size(); ++i) {
             auto item = std::make_shared<KuaFuMarketItem>();
-            item->update(lines[line][i]);
-            item->setPosition(4 + static_cast<double>(i) * KuaFuMarketItem::PITCH, static_cast<double>(line) * 300);
+            item->update(line[i]);
+            item->setPosition(4 + static_cast<double>(i) * KuaFuMarketItem::PITCH, y);
             area_->addItem(item);
             items_.push_back(item);
         }
+        y += KuaFuMarketItem::LINE_PITCH;
     }
     area_->setScrollSize(static_cast<int>(items_.size()));
 }

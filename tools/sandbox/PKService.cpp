@@ -238,8 +238,9 @@ const Services::Answer startFriendPK("PKService.startFriendPK", [](Call& call) {
 // The ladder page: the club's own place, and the four clubs ranked just above it that it may challenge, each
 // by its rank's id as a ladder match takes it. An award of the last settlement waits while `beforeRank` is
 // above 0. The page's time is kept: a challenge from a page older than ten minutes finds the ranks moved.
+const char* const kLadderNames[] = {"极光竞技", "沙漠之鹰", "北境狼群", "远东联队"};
+
 json ladderPage(Call& call) {
-    static const char* kNames[] = {"极光竞技", "沙漠之鹰", "北境狼群", "远东联队"};
     auto& club = call.club();
     const auto& team = club["team"];
     const long long rank = club.value("ladderRank", 5210LL);
@@ -254,7 +255,7 @@ json ladderPage(Call& call) {
     for (int i = 0; i < 4; ++i) {
         const long long at = rank - 4 + i;
         if (at < 1) continue;
-        list.push_back(entry(700000 + at, kNames[i], at, mine * (105 - i) / 100, 9007 + i));
+        list.push_back(entry(700000 + at, kLadderNames[i], at, mine * (105 - i) / 100, 9007 + i));
     }
     json own = entry(team.value("teamId", 0LL), team.value("teamName", ""), rank, mine, team.value("logoId", 1));
     own["beforeRank"] = club.value("ladderBeforeRank", 0LL);
@@ -279,7 +280,10 @@ const Services::Answer startBattleNetMatch("PKService.startBattleNetMatch", [](C
     if (call.number("ignore") != 1 && pageAt > 0 && call.world.now() - pageAt > kStale)
         throw ServiceError{2700002, "the rank has changed", 2};
     const auto mine = homeStrength(club);
-    return start(call, kTypeBattleNet, rivalClub(call.world, 700000 + index, "远东联队", 9007, 2, mine),
+    // The club at that place on the page: the fourth above is the first of the four.
+    const long long i = std::clamp<long long>(index - (club.value("ladderRank", 5210LL) - 4), 0, 3);
+    return start(call, kTypeBattleNet,
+                 rivalClub(call.world, 700000 + index, kLadderNames[i], 9007 + static_cast<int>(i), 2, mine),
                  {{"index", index}});
 });
 const Services::Answer startBattleUnionMatch("PKService.startBattleUnionMatch", [](Call& call) {

@@ -168,7 +168,7 @@ void KuaFuRanksView::initView() {
     setClaim(l && l->myData.team && l->myData.team->beforeRank > 0);
     fillRows();
     showTimes();
-    timeNum_ = untilSettlement(Core::getServerTime());
+    timeNum = untilSettlement(Core::getServerTime());
     EventDrive::registerEvent(TimerManager::SECOND, EventHandler(this, &KuaFuRanksView::onSecond));
     EventDrive::registerEvent(PlayerManager::UPDATE_TEAMSTAT, EventHandler(this, &KuaFuRanksView::showTimes));
 }
@@ -189,9 +189,9 @@ void KuaFuRanksView::showTimes(const EventPayload&) {
 }
 
 void KuaFuRanksView::onSecond(const EventPayload&) {
-    timeNum_ -= 1000;
-    if (timeNum_ < 0) timeNum_ = untilSettlement(Core::getServerTime());
-    countdown_->setText(LanguageBag::getWords(kCountdown) + StringUtil::getTimeHMS(timeNum_));
+    timeNum -= 1000;
+    if (timeNum < 0) timeNum = untilSettlement(Core::getServerTime());
+    countdown_->setText(LanguageBag::getWords(kCountdown) + StringUtil::getTimeHMS(timeNum));
 }
 
 void KuaFuRanksView::setClaim(bool claim) {

@@ -61,7 +61,7 @@ private:
     void setClaim(bool claim);
 
     int band_ = 0;
-    std::int64_t timeNum_ = 0;
+    std::int64_t timeNum = 0;
     bool claim_ = false;
     bool ticked_ = false;
     std::array<std::shared_ptr<KFRankItem>, ROWS> rows_;

@@ -220,9 +220,9 @@ void PriceRankView::showGroup(int group) {
     for (std::size_t g = 0; g < buttons_.size(); ++g)
         if (buttons_[g]) buttons_[g]->setStatus(static_cast<int>(g) == group);
     marking_ = false;
-    if (group == lastID_ || !area_) return;
+    if (group == lastID || !area_) return;
     area_->clear(true, false);
-    lastID_ = group;
+    lastID = group;
     if (!data || group < 0 || group > 3) return;
     // Players the catalogue does not know have nothing to show; the others fill the cards in order.
     std::vector<PlayerRankSimple> shown;
@@ -255,7 +255,7 @@ std::vector<PriceRankItem*> PriceRankView::shownCards() const {
 }
 
 void PriceRankView::close() {
-    lastID_ = -1;
+    lastID = -1;
     for (auto& c : items_) c->removeFromParent(true);
     items_.clear();
     BaseView::close();

@@ -88,7 +88,7 @@ public:
     PriceRankView();
     void close() override;
     void showGroup(int group);
-    int groupInView() const { return lastID_; }
+    int groupInView() const { return lastID; }
     const std::vector<std::shared_ptr<PriceRankItem>>& cards() const { return items_; }
     // The cards on show in the scroll area.
     std::vector<PriceRankItem*> shownCards() const;
@@ -103,7 +103,7 @@ private:
     std::shared_ptr<ScrollSprint> area_;
     std::array<std::shared_ptr<StatusButtonL>, 4> buttons_;
     std::vector<std::shared_ptr<PriceRankItem>> items_;
-    int lastID_ = -1;
+    int lastID = -1;
     bool marking_ = false;
 };
 

@@ -74,7 +74,7 @@ std::string WorldBossView::minutesSeconds(long long seconds) {
 
 const Value& WorldBossView::data() const {
     static const Value none;
-    return curObject_ ? (*curObject_)["data"] : none;
+    return curObject ? (*curObject)["data"] : none;
 }
 
 void WorldBossView::initView() {
@@ -141,13 +141,13 @@ void WorldBossView::initView() {
 }
 
 void WorldBossView::updateShow(const Value& obj) {
-    curObject_ = obj;
+    curObject = obj;
     stopCounts();
     showAll();
 }
 
 void WorldBossView::setData(const std::string& key, const Value& value) {
-    if (curObject_) curObject_->member("data").set(key, value);
+    if (curObject) curObject->member("data").set(key, value);
 }
 
 bool WorldBossView::ended() const {
@@ -236,7 +236,7 @@ void WorldBossView::stopCounts() {
 }
 
 void WorldBossView::onSecond(const EventPayload&) {
-    if (!curObject_) return;
+    if (!curObject) return;
     if (startCount_) {
         const long long left = asLong(data()["countDownSeconds"]) - 1;
         setData("countDownSeconds", Value(left));
@@ -262,7 +262,7 @@ void WorldBossView::onSecond(const EventPayload&) {
 }
 
 void WorldBossView::onPush(const EventPayload& payload) {
-    if (!curObject_) return;  // nothing to move before the first state
+    if (!curObject) return;  // nothing to move before the first state
     const auto* message = std::any_cast<Value>(&payload);
     if (!message) return;
     const Value& p = (*message)["payload"];
@@ -285,7 +285,7 @@ void WorldBossView::onPush(const EventPayload& payload) {
 }
 
 void WorldBossView::onChallenge(int) {
-    if (!curObject_ || ended()) return;
+    if (!curObject || ended()) return;
     const Value& d = data();
     const Value& cfg = d["battleBossConfig"];
     if (asLong(d["userCDSeconds"]) > 0) {
@@ -334,7 +334,7 @@ void WorldBossView::challengeAgain() {
 }
 
 void WorldBossView::onIntroduction(int) {
-    if (!curObject_) return;
+    if (!curObject) return;
     Alert::show(data()["battleBossConfig"]["battleBossDesc"].asString(), {}, "ok", "");
 }
 
@@ -344,7 +344,7 @@ void WorldBossView::close() {
     listening_ = startCount_ = coolCount_ = false;
     if (log_) log_->clear(true, true);
     logRows_.clear();
-    curObject_.reset();
+    curObject.reset();
     BaseView::close();
 }
 

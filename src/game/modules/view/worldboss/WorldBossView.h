@@ -55,7 +55,7 @@ public:
     // Minutes and seconds of the part below an hour.
     static std::string minutesSeconds(long long seconds);
 
-    bool hasState() const { return curObject_.has_value(); }
+    bool hasState() const { return curObject.has_value(); }
     const Value& data() const;
     Scale3ButtonL& challengeButton() { return *button_; }
     TextField& statusText() { return *status_; }
@@ -80,7 +80,7 @@ private:
     bool ended() const;
     void challengeAgain();
 
-    std::optional<Value> curObject_;
+    std::optional<Value> curObject;
     std::vector<std::shared_ptr<Sprite>> rankRows_;
     std::vector<std::shared_ptr<WorldFightInfo>> logRows_;
     std::shared_ptr<ScrollSprint> log_;

@@ -693,8 +693,9 @@ TEST_F(MatchJourney, AUnionMatchAndALadderMatchShowTheirOwnResultsAndTheLadderIs
     gm().pkManager->quitPK();
     advance(1);
 
-    // A ladder match, started as the ladder's rows start one: the way back asks for the ladder anew, and
-    // since its screen is not in the client the main face stands in for it.
+    // A ladder match, started as the ladder's rows start one: the way back asks for the ladder anew and
+    // opens it on the new page. A challenge needs one of the day's ladder challenges.
+    sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"stat": {"battleNetChallengeCount": 3}}}})");
     gm().pkManager->startBattleNetMatch(5207, 0, 705207, "1");
     playThroughBySkipping();
     auto ladder = opened<PKoverview>(UIType::PK_RESULT);
@@ -705,9 +706,10 @@ TEST_F(MatchJourney, AUnionMatchAndALadderMatchShowTheirOwnResultsAndTheLadderIs
     leaveResult(*ladder);
     ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("PKService.enterBattleNetMatch"); }, 5))
         << "back through the ladder";
-    ASSERT_TRUE(opened(UIType::MAIN_FACE)) << whatHappened();
+    ASSERT_TRUE(opened(UIType::KUAFU_RANKS_VIEW)) << whatHappened();
     ASSERT_TRUE(gm().kuaFuRanksManger->myData.team);
-    EXPECT_EQ(gm().kuaFuRanksManger->myData.team->rank, 5210) << "the ladder page is kept";
+    // A won challenge takes the beaten club's place.
+    EXPECT_EQ(gm().kuaFuRanksManger->myData.team->rank, ladder->won() ? 5207 : 5210) << "the ladder page is kept";
     EXPECT_EQ(gm().kuaFuRanksManger->myData.teamList.size(), 5u) << "four rivals and the club";
     EXPECT_FALSE(gm().viewManager->isOpenView(UIType::PK_RESULT));
 }
@@ -737,20 +739,19 @@ TEST_F(MatchJourney, TheTowerClimbsByItselfUntilStoppedAndARefusedEntryBringsThe
     EXPECT_TRUE(hub->acceptsTouches());
     picture("match-161-towerRefused");
 
-    // Let in, the tower keeps the state it was given; its screen is not in the client, so the main face
-    // stands in for it.
+    // Let in, the tower opens on the state it was given.
     auto& tower = *gm().europeanClubChallengeManager;
     tap("mode" + std::to_string(SuperFightView::EUROPEAN_CLUB));
-    ASSERT_TRUE(opened(UIType::MAIN_FACE)) << whatHappened();
+    ASSERT_TRUE(opened(UIType::EUROPEAN_CLUB_CHALLENGE_VIEW)) << whatHappened();
     EXPECT_EQ(EuropeanClubChallengeView::teamEuropeClubStat["currentLayer"].asInt(), 1);
     EXPECT_EQ(tower.curLayer, 1);
 
-    // The first floor's challenge, as the tower's screen opens it, and its auto button.
+    // The first floor's challenge, and its auto button.
     auto floor = EuropeanClubChallengeManager::getCircuitByLayer(1);
     ASSERT_TRUE(floor);
     ASSERT_EQ(floor->circuitMode, Circuit::GAME_CIRCUIT_EUROPEAN_CLUB);
-    gm().viewManager->openView(UIType::DAREVIEW, false);
-    EventDrive::doEvent(CircuitManager::DARE_CIRCUIT, DareCircuit{floor, std::nullopt, 0});
+    advance(0.5);
+    tap("tower_challenge");
     ASSERT_TRUE(opened(UIType::DAREVIEW));
     advance(0.5);
     picture("match-107-tower");

@@ -204,7 +204,7 @@ void Connection::answer(const json& request) {
         }
         reply(request, rsp.is_object() ? std::move(rsp) : json::object(), 0, "", std::move(call.top));
     } catch (const ServiceError& error) {
-        reply(request, {{"code", error.code}}, 1, error.message, std::move(call.top));
+        reply(request, {{"code", error.code}}, error.status, error.message, std::move(call.top));
     } catch (const std::exception& error) {
         // A malformed value in the state or the request: refuse rather than crash the sandbox.
         reply(request, {{"code", ErrorCode::kBadParameter}}, 1, error.what(), std::move(call.top));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Career.h"
+#include "Competitions.h"
 #include "Missions.h"
 #include "Rewards.h"
 #include "Services.h"
@@ -228,15 +229,18 @@ const Services::Answer startEuropeMatch("PKService.startEuropeMatch", [](Call& c
 });
 
 const Services::Answer startAthletics("PKService.startAthletics", [](Call& call) {
+    Competitions::beforeArenaMatch(call, call.number("teamId"));
     return start(call, kTypeAthletics, clubRival(call, call.number("teamId")));
 });
 const Services::Answer startFriendPK("PKService.startFriendPK", [](Call& call) {
     return start(call, kTypeFriend, clubRival(call, call.number("friendId")));
 });
 // The ladder page: the club's own place, and the four clubs ranked just above it that it may challenge, each
-// by its rank's id as a ladder match takes it.
-const Services::Answer enterBattleNetMatch("PKService.enterBattleNetMatch", [](Call& call) {
-    static const char* kNames[] = {"极光竞技", "沙漠之鹰", "北境狼群", "远东联队"};
+// by its rank's id as a ladder match takes it. An award of the last settlement waits while `beforeRank` is
+// above 0. The page's time is kept: a challenge from a page older than ten minutes finds the ranks moved.
+const char* const kLadderNames[] = {"极光竞技", "沙漠之鹰", "北境狼群", "远东联队"};
+
+json ladderPage(Call& call) {
     auto& club = call.club();
     const auto& team = club["team"];
     const long long rank = club.value("ladderRank", 5210LL);
@@ -245,21 +249,42 @@ const Services::Answer enterBattleNetMatch("PKService.enterBattleNetMatch", [](C
         return json{{"teamId", teamId}, {"serverId", "1"}, {"serverName", "沙盒一区"},
                     {"teamName", name}, {"openId", ""},    {"rank", at},
                     {"state", 0},       {"cap", cap},      {"logoId", logo},
-                    {"currLineup", 1},  {"beforeRank", 0}, {"point", 0}};
+                    {"currLineup", 1},  {"beforeRank", 0}, {"point", 10 + (at % 7) * 5}};
     };
     json list = json::array();
     for (int i = 0; i < 4; ++i) {
         const long long at = rank - 4 + i;
-        list.push_back(entry(700000 + at, kNames[i], at, mine * (105 - i) / 100, 9007 + i));
+        if (at < 1) continue;
+        list.push_back(entry(700000 + at, kLadderNames[i], at, mine * (105 - i) / 100, 9007 + i));
     }
-    return json{
-        {"result",
-         {{"team", entry(team.value("teamId", 0LL), team.value("teamName", ""), rank, mine, team.value("logoId", 1))},
-          {"teamList", std::move(list)}}}};
-});
+    json own = entry(team.value("teamId", 0LL), team.value("teamName", ""), rank, mine, team.value("logoId", 1));
+    own["beforeRank"] = club.value("ladderBeforeRank", 0LL);
+    club["ladderPageAt"] = call.world.now();
+    call.world.changed();
+    return json{{"result", {{"team", std::move(own)}, {"teamList", std::move(list)}}}};
+}
+const Services::Answer enterBattleNetMatch("PKService.enterBattleNetMatch",
+                                           [](Call& call) { return ladderPage(call); });
+const Services::Answer refreshBattleNetMatch("PKService.refreshBattleNetMatch",
+                                             [](Call& call) { return ladderPage(call); });
+// A challenge of a club above: refused without a challenge left, and with 2700002 when the page it was
+// chosen on is stale, unless the client accepts the club now at that place (`ignore` 1).
 const Services::Answer startBattleNetMatch("PKService.startBattleNetMatch", [](Call& call) {
-    const auto mine = homeStrength(call.club());
-    return start(call, kTypeBattleNet, rivalClub(call.world, 700000 + call.number("index"), "远东联队", 9007, 2, mine));
+    auto& club = call.club();
+    const long long index = call.number("index");
+    if (club["stat"].value("battleNetChallengeCount", 0) < 1) throw ServiceError{10008, "no challenge left", 2};
+    if (index >= club.value("ladderRank", 5210LL) || index < 1)
+        throw ServiceError{ErrorCode::kBadParameter, "not above"};
+    constexpr long long kStale = 10 * 60 * 1000;
+    const long long pageAt = club.value("ladderPageAt", 0LL);
+    if (call.number("ignore") != 1 && pageAt > 0 && call.world.now() - pageAt > kStale)
+        throw ServiceError{2700002, "the rank has changed", 2};
+    const auto mine = homeStrength(club);
+    // The club at that place on the page: the fourth above is the first of the four.
+    const long long i = std::clamp<long long>(index - (club.value("ladderRank", 5210LL) - 4), 0, 3);
+    return start(call, kTypeBattleNet,
+                 rivalClub(call.world, 700000 + index, kLadderNames[i], 9007 + static_cast<int>(i), 2, mine),
+                 {{"index", index}});
 });
 const Services::Answer startBattleUnionMatch("PKService.startBattleUnionMatch", [](Call& call) {
     const auto mine = homeStrength(call.club());
@@ -269,13 +294,6 @@ const Services::Answer startMyWorldCup("PKService.startMyWorldCup", [](Call& cal
     const auto mine = homeStrength(call.club());
     return start(call, kTypeWorldCup, rivalClub(call.world, 720001, "世界杯劲旅", 9011, 3, mine));
 });
-const Services::Answer startBattleBossMatch("PKService.startBattleBossMatch", [](Call& call) {
-    const auto mine = homeStrength(call.club());
-    return start(call, kTypeBoss,
-                 rivalClub(call.world, call.number("oppTeamId") > 0 ? call.number("oppTeamId") : 730001, "世界首领",
-                           9005, 2, mine * 11 / 10));
-});
-
 const Services::Answer pkMain("PKService.pkMain", [](Call& call) {
     auto& match = currentMatch(call);
     return json{{"pkMain",
@@ -390,6 +408,7 @@ json finish(Call& call) {
                  {"aiMsg", won ? "本场表现出色，公会为你骄傲！" : "未能取胜，下一个对手正在等你。"},
                  {"reputation", won ? 30 : 10}};
     }
+    Competitions::matchFinished(call, match, home, away);
     club["match"] = nullptr;
     club["isPking"] = false;
     club.erase("assist");
@@ -469,6 +488,21 @@ const Services::Answer sdCircuit("PKService.sdCircuit", [](Call& call) {
                  {"teamLogo", stage.value("teamLogoId", 0)},
                  {"score", 0}};
     return json{{"result", {{"homeTeam", home}, {"awayTeam", away}, {"gameType", 1}, {"gameId", 0}}}};
+});
+
+// A match against the world boss is played out at once: the reply is its result, as the quick match shows
+// it. Each side scores by its share of the strength.
+const Services::Answer startBattleBossMatch("PKService.startBattleBossMatch", [](Call& call) {
+    Competitions::beforeBossMatch(call);
+    const auto mine = homeStrength(call.club());
+    start(call, kTypeBoss, rivalClub(call.world, Competitions::kBossTeamId, "世界首领", 9005, 2, mine * 11 / 10));
+    auto& match = currentMatch(call);
+    for (int i = 0; i < 6; ++i) {
+        const bool ours = call.world.random(0, 999) < 476;
+        if (call.world.random(0, 99) < (ours ? 60 : 30))
+            match[ours ? "homeGoal" : "awayGoal"] = match.value(ours ? "homeGoal" : "awayGoal", 0) + 1;
+    }
+    return finish(call);
 });
 
 }  // namespace

@@ -33,6 +33,7 @@ constexpr int kRefusedByTest = 1000010;
 struct ServiceError {
     int code;
     std::string message;
+    int status = 1;  // the reply's sc; some refusals of the game come with 2
 };
 
 // Who is at the other end of one connection.

@@ -43,6 +43,7 @@
 #include "game/modules/view/activities/OperatingActivitiesManger.h"
 #include "game/modules/view/activities/RewardSeams.h"
 #include "game/modules/view/alert/GuideSourceAlert.h"
+#include "game/modules/view/arena/ArenaManager.h"
 #include "game/modules/view/clew/UpClew.h"
 #include "game/modules/view/europeanClubView/EuropeanClubChallengeManager.h"
 #include "game/modules/view/friend/SocialWiring.h"
@@ -62,6 +63,7 @@
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/pkfriend/PKAddFriendView.h"
+#include "game/modules/view/ranking/RankingManager.h"
 #include "game/modules/view/store/StoreManager.h"
 #include "game/modules/view/teamTraining/TeamTrainingManager.h"
 #include "game/modules/view/teamplayerbreak/TeamPlayerBreakView.h"
@@ -145,7 +147,9 @@ void GameManager::initGameManager(Game* game) {
     practiceManager = std::make_shared<PracticeManager>();
     equipManager = std::make_shared<EquipManager>();
     cursorManager = std::make_shared<CursorManager>();
+    arenaManager = std::make_shared<ArenaManager>();
     storeManager = std::make_shared<StoreManager>();
+    rankingManager = std::make_shared<RankingManager>();
     activeCenterManager = std::make_shared<ActiveCenterManager>();
     packageCenterManager = std::make_shared<PackageCenterManager>();
     packageCenterManager->registerMerges();
@@ -404,7 +408,9 @@ void GameManager::shutdown() {
     loginManager.reset();
     initManager.reset();
     flyManager.reset();
+    rankingManager.reset();
     storeManager.reset();
+    arenaManager.reset();
     cursorManager.reset();
     systemManager.reset();
     legendManager.reset();

@@ -11,6 +11,7 @@
 namespace dugout {
 
 class ActiveCenterManager;
+class ArenaManager;
 class ChatManager;
 class CircuitManager;
 class ConfigManager;
@@ -40,6 +41,7 @@ class PlayerManager;
 class PlayerMarketManager;
 class PlayersTrainingManager;
 class PracticeManager;
+class RankingManager;
 class RewardCenterManager;
 class SDKManger;
 class SelectManager;
@@ -101,7 +103,9 @@ public:
     std::shared_ptr<PracticeManager> practiceManager;
     std::shared_ptr<EquipManager> equipManager;
     std::shared_ptr<CursorManager> cursorManager;
+    std::shared_ptr<ArenaManager> arenaManager;
     std::shared_ptr<StoreManager> storeManager;
+    std::shared_ptr<RankingManager> rankingManager;
     std::shared_ptr<ActiveCenterManager> activeCenterManager;
     std::shared_ptr<PackageCenterManager> packageCenterManager;
     std::shared_ptr<DayRewardManager> dayRewardManager;

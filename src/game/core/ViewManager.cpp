@@ -18,6 +18,7 @@
 #include "game/modules/view/alertWithTallo/ShareLegendChengba.h"
 #include "game/modules/view/alertWithTallo/ShareNbCard.h"
 #include "game/modules/view/appointmentAward/AppointmentAward.h"
+#include "game/modules/view/arena/ArenaView.h"
 #include "game/modules/view/briovip/BrioVIPView.h"
 #include "game/modules/view/capRankChange/CapRankChangeView.h"
 #include "game/modules/view/charge/FirstChargeView.h"
@@ -33,6 +34,7 @@
 #include "game/modules/view/debug/Ceshi.h"
 #include "game/modules/view/debug/TestView.h"
 #include "game/modules/view/differencePlayer/DifferencePlayerView.h"
+#include "game/modules/view/europeanClubView/EuropeanClubChallengeView.h"
 #include "game/modules/view/friend/FriendView.h"
 #include "game/modules/view/friendly/FriendlyMatchView.h"
 #include "game/modules/view/gameguid/GameGuidView.h"
@@ -41,6 +43,8 @@
 #include "game/modules/view/getPlayer/GetPlayerView.h"
 #include "game/modules/view/giftcenter/GiftCenterView.h"
 #include "game/modules/view/guide/FunManager.h"
+#include "game/modules/view/kuafurank/KuaFuRanksView.h"
+#include "game/modules/view/kuafurank/KuaFuSideViews.h"
 #include "game/modules/view/legend/LegendFBListView.h"
 #include "game/modules/view/legend/LegendView.h"
 #include "game/modules/view/lineup/AddMoraleView.h"
@@ -69,6 +73,8 @@
 #include "game/modules/view/pkwipeout/PKWipeOutView.h"
 #include "game/modules/view/pkwipeout/PkFailHandlerView.h"
 #include "game/modules/view/playerTraining/PlayersTrainingView.h"
+#include "game/modules/view/priceRank/PriceRankView.h"
+#include "game/modules/view/ranking/NewRankingView.h"
 #include "game/modules/view/recharge/RechargeView.h"
 #include "game/modules/view/secretShop/SecretShopView.h"
 #include "game/modules/view/set/SetView.h"
@@ -101,6 +107,7 @@
 #include "game/modules/view/wordCircuit/SubPostionTipsView.h"
 #include "game/modules/view/wordCircuit/WordCircuitView.h"
 #include "game/modules/view/wordCircuit/newview/AssistView.h"
+#include "game/modules/view/worldboss/WorldBossView.h"
 #include "platform/anim/Juggler.h"
 #include "platform/core/Log.h"
 
@@ -207,6 +214,21 @@ void ViewManager::init() {
         {UIType::SHARE_LEGEND_CHENG_BA, [] { return std::make_shared<ShareLegendChengba>(); }},
         {UIType::BRIO_SHARE_CIRCUIT, [] { return std::make_shared<ShareCircuitView>(); }},
         {UIType::BRIO_VIP_VIEW, [] { return std::make_shared<BrioVIPView>(); }},
+        {UIType::ARENA, [] { return std::make_shared<ArenaView>(); }},
+        {UIType::ARENAREWARD_VIEW, [] { return std::make_shared<ArenaRewardView>(); }},
+        {UIType::RANKING, [] { return std::make_shared<NewRankingView>(); }},
+        {UIType::PRICE_RANK_VIEW, [] { return std::make_shared<PriceRankView>(); }},
+        {UIType::EUROPEAN_CLUB_CHALLENGE_VIEW, [] { return std::make_shared<EuropeanClubChallengeView>(); }},
+        {UIType::EUROPEAN_CLUB_SKIP_VIEW, [] { return std::make_shared<EuropeanClubSkipView>(); }},
+        {UIType::KUAFU_RANKS_VIEW, [] { return std::make_shared<KuaFuRanksView>(); }},
+        {UIType::KUAFU_RULE_VIEW, [] { return std::make_shared<KuafuRuleView>(); }},
+        {UIType::KUAFU_FIGHTINFO_VIEW, [] { return std::make_shared<KuaFuFightInfoView>(); }},
+        {UIType::KUAFU_ALL_RANK_VIEW, [] { return std::make_shared<KuaFuAllRanksView>(); }},
+        {UIType::KUAFU_MARKET_VIEW, [] { return std::make_shared<KuaFuJifenMarketView>(); }},
+        {UIType::CURRENTFU_RANKS_VIEW, [] { return std::make_shared<CurrentFuRanksView>(); }},
+        {UIType::WORLD_BOSS_VIEW, [] { return std::make_shared<WorldBossView>(); }},
+        {UIType::BOSS_DAREVIEW, [] { return std::make_shared<WorldBossDareView>(); }},
+        {UIType::PK_BOSS_WIPE_OUT, [] { return std::make_shared<WorldBossPKWipeOutView>(); }},
         {2000, [] { return std::make_shared<TestView>(); }},
         {10000, [] { return std::make_shared<Ceshi>(); }},
     };

@@ -99,12 +99,14 @@ TEST_F(FunManagerTest, ALockedFeatureWithoutItsScreenToastsRatherThanOpeningTheM
     auto views = std::make_shared<ViewManager>();
     views->registerView(UIType::MAIN_FACE, [] { return std::make_shared<BaseView>(UIType::MAIN_FACE); });
     gm.viewManager = views;
+    // The card breaking (158) has no screen in the client yet.
+    LanguageCofObj::dataHash["50000072"] = "球员突破";
     gm.playerManager->team->grade = 5;
-    EXPECT_EQ(views->openView(129), nullptr);
-    EXPECT_EQ(toasts, (std::vector<std::string>{"球队14级开放竞技场"}));
+    EXPECT_EQ(views->openView(158), nullptr);
+    EXPECT_EQ(toasts, (std::vector<std::string>{"球队18级开放球员突破"}));
     EXPECT_FALSE(views->isOpenView(UIType::MAIN_FACE));
-    gm.playerManager->team->grade = 14;
-    auto opened = views->openView(129);
+    gm.playerManager->team->grade = 18;
+    auto opened = views->openView(158);
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->viewId, UIType::MAIN_FACE);
     views->destroy();

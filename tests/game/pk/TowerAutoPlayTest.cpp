@@ -128,5 +128,21 @@ TEST_F(TowerAutoPlay, ShortStaminaAsksForARefillWhoseEndStartsTheFloor) {
     EXPECT_EQ(started(), std::vector<int>{502});
 }
 
+// A floor's start refused while climbing by itself ends the climb: the next matches run at the normal
+// pace and a later win climbs no further. The refusal is still told.
+TEST_F(TowerAutoPlay, ARefusedFloorStartEndsTheClimb) {
+    std::vector<std::string> told;
+    manager->routes.cancelEuropeAuto = [this] { tower->cancelAuto(); };
+    manager->routes.showRefusal = [&](const Value& reply) { told.push_back(reply["rsp"]["code"].asString()); };
+    auto floor = EuropeanClubChallengeManager::getCircuitByLayer(1);
+    ASSERT_TRUE(floor);
+    manager->pkCircuit(*floor);
+    ASSERT_EQ(started(), std::vector<int>{501});
+    ASSERT_TRUE(requests.back().error) << "the tower's start handles its own refusal";
+    requests.back().error(Value::object({{"sc", 1}, {"rsp", Value::object({{"code", "1300002"}})}}));
+    EXPECT_FALSE(tower->isAuto);
+    EXPECT_EQ(told, std::vector<std::string>{"1300002"});
+}
+
 }  // namespace
 }  // namespace dugout

@@ -95,7 +95,18 @@ void PKManager::pkCircuit(const Circuit& circuit) {
     destroy();
     curCircuit = circuit;
     if (circuit.circuitMode < 0 || circuit.circuitMode > 3) return;
-    send(kStart[circuit.circuitMode], pkParams("circuitId", circuit.circuitId), [this](const Value&) { getPkData(); });
+    std::function<void(const Value&)> refused;
+    if (circuit.circuitMode == Circuit::GAME_CIRCUIT_EUROPEAN_CLUB) {
+        // A refused floor ends the tower's automatic play: left on, the next matches would run sped up and
+        // a later win would climb on by itself.
+        refused = [this](const Value& reply) {
+            if (routes.cancelEuropeAuto) routes.cancelEuropeAuto();
+            if (routes.showRefusal) routes.showRefusal(reply);
+        };
+    }
+    send(
+        kStart[circuit.circuitMode], pkParams("circuitId", circuit.circuitId), [this](const Value&) { getPkData(); },
+        std::move(refused));
 }
 
 void PKManager::startAthletics(int teamId) {

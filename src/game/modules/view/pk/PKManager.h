@@ -50,6 +50,8 @@ public:
         // Plays the tower's next floor on its own; `cannotGoOn` runs when it stops by itself.
         std::function<void(std::function<void()> cannotGoOn)> startEuropeAutoPk;
         std::function<void()> cancelEuropeAuto;
+        // Tells the player why the server refused a match start that had its own refusal handling.
+        std::function<void(const Value&)> showRefusal;
         // The befriend offer: true when the match had an assist friend who is not yet a friend.
         std::function<bool()> hasNewAssistFriend;
         std::function<void()> clearAssistFriend;

@@ -18,6 +18,8 @@
 #include "game/modules/view/legend/LegendManager.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/pkover/fanpai/FanpaiView.h"
+#include "game/net/NetManager.h"
+#include "net/ServiceManager.h"
 
 namespace dugout {
 
@@ -73,6 +75,10 @@ void CareerWiring::wire(GameManager& gm) {
         };
         back.cancelEuropeAuto = [] {
             if (auto& tower = GameManager::getInstance().europeanClubChallengeManager) tower->cancelAuto();
+        };
+        back.showRefusal = [](const Value& reply) {
+            if (auto& service = NetManager::serviceManager; service && service->globalExceptionHandler)
+                service->globalExceptionHandler(reply);
         };
         // Refused, the tower leaves the player at the hub it is reached from rather than on a finished match.
         back.openEuropeanClub = [] {

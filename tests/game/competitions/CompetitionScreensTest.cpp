@@ -1,0 +1,272 @@
+// Pictures of the competitions' screens on a headless stage, each given the state its server reply would
+// give it, written when DUGOUT_SCREENS_DIR is set; the checks hold either way.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "game/core/Config.h"
+#include "game/core/Core.h"
+#include "game/core/CoreSeams.h"
+#include "game/core/GameManager.h"
+#include "game/core/ViewManager.h"
+#include "game/events/EventDrive.h"
+#include "game/gameConfigData/ConfigCofObj.h"
+#include "game/gameConfigData/LanguageBag.h"
+#include "game/manager/KuaFuRanksManger.h"
+#include "game/manager/PlayerManager.h"
+#include "game/modules/DataModules/NewTeamRankInfo.h"
+#include "game/modules/DataModules/Team.h"
+#include "game/modules/view/arena/ArenaItem.h"
+#include "game/modules/view/arena/ArenaManager.h"
+#include "game/modules/view/arena/ArenaView.h"
+#include "game/modules/view/europeanClubView/EuropeanClubChallengeManager.h"
+#include "game/modules/view/europeanClubView/EuropeanClubChallengeView.h"
+#include "game/modules/view/kuafurank/KFRankItem.h"
+#include "game/modules/view/kuafurank/KuaFuRanksView.h"
+#include "game/modules/view/kuafurank/KuaFuSideViews.h"
+#include "game/modules/view/ranking/NewRankingView.h"
+#include "game/modules/view/worldboss/WorldBossView.h"
+#include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/list/NBList.h"
+#include "game/uiComponent/pageList/PageListSprint.h"
+#include "platform/data/Json.h"
+#include "uiComponent/UiKitFixture.h"
+
+namespace dugout {
+namespace {
+
+Value parsed(const char* text) {
+    auto v = json::parse(text);
+    EXPECT_TRUE(v.ok()) << text;
+    return v.value;
+}
+
+class CompetitionScreens : public test::UiKit {
+protected:
+    void SetUp() override {
+        UiKit::SetUp();
+        Config::setInstallDirectory(DUGOUT_PACK_DIR);
+        Config::resourceUrl = "assets";
+        auto& g = GameManager::getInstance();
+        views = std::make_shared<ViewManager>();
+        views->init();
+        g.viewManager = views;
+        g.playerManager = std::make_shared<PlayerManager>();
+        g.arenaManager = std::make_shared<ArenaManager>();
+        g.kuaFuRanksManger = std::make_shared<KuaFuRanksManger>();
+        g.europeanClubChallengeManager = std::make_shared<EuropeanClubChallengeManager>();
+        auto& club = *g.playerManager->team;
+        club.teamId = 20931;
+        club.teamName = "夜灯竞技";
+        club.logoId = 9003;
+        club.cap = 48210;
+        club.fp = 128400;
+        club.fk = 860;
+        club.grade = 60;
+        club.battleNetPoint = 1500;
+        CoreSeams::installTeamBar();
+        saved = ConfigCofObj::dataHash;
+    }
+    void TearDown() override {
+        views->destroy();
+        auto& g = GameManager::getInstance();
+        g.viewManager.reset();
+        g.playerManager.reset();
+        g.arenaManager.reset();
+        g.kuaFuRanksManger.reset();
+        g.europeanClubChallengeManager.reset();
+        ConfigCofObj::dataHash = saved;
+        UiKit::TearDown();
+    }
+    template <class View>
+    View& open(int id, bool closeOther = true) {
+        auto view = views->openView(id, closeOther);
+        for (int i = 0; i < 300 && !(view && view->isInit); ++i) app->step(1.0 / 30);
+        EXPECT_TRUE(view && view->isInit) << id;
+        run(0.5);
+        return dynamic_cast<View&>(*view);
+    }
+    void run(double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 30) app->step(1.0 / 30);
+    }
+    void screen(const std::string& name) {
+        const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
+        if (!dir) return;
+        EXPECT_TRUE(app->screenshot().writePng((std::filesystem::path(dir) / (name + ".png")).string())) << name;
+    }
+    void setting(int id, const char* text) { ConfigCofObj::dataHash[id] = ConfigData{id, parsed(text)}; }
+
+    std::shared_ptr<ViewManager> views;
+    std::map<int, ConfigData> saved;
+};
+
+TEST_F(CompetitionScreens, TheArenaShowsItsRivalsStandingAndTopList) {
+    auto& arena = open<ArenaView>(129);
+    AthleticsInfo info = AthleticsInfo::getData(parsed(R"({"tacticalIntegral": 1820, "rank": 2,
+        "receiveTime": 0, "doubleEndTime": 0,
+        "rivals": [{"teamId": 1, "teamName": "雷霆竞技", "teamLogo": 9001, "cap": 39875, "result": 1},
+                   {"teamId": 2, "teamName": "海风联", "teamLogo": 9002, "cap": 40384, "result": 1},
+                   {"teamId": 3, "teamName": "金狮俱乐部", "teamLogo": 9004, "cap": 40462, "result": 0},
+                   {"teamId": 4, "teamName": "蓝焰城", "teamLogo": 9005, "cap": 41022, "result": -1},
+                   {"teamId": 5, "teamName": "北方之星", "teamLogo": 9006, "cap": 41990, "result": 0}],
+        "topTeams": [{"teamName": "皇家王朝", "tacticalIntegral": 4770, "rank": 9},
+                     {"teamName": "银河战舰", "tacticalIntegral": 4540}, {"teamName": "夜灯竞技", "tacticalIntegral": 1820}]})"));
+    EventDrive::doEvent(ArenaManager::UPDATE_DATA, info);
+    run(0.6);
+    screen("129");
+    ASSERT_EQ(arena.carousel().getDataList().size(), 5u);
+    EXPECT_EQ(arena.carousel().getDataByIndex(2)->x(), arena.carousel().centerX()) << "the first rival not beaten";
+    ASSERT_EQ(arena.topRows().size(), 3u);
+    EXPECT_EQ(arena.topRows()[0]->rankText().text(), "1.ST") << "numbered by place, not by the server's rank";
+    EXPECT_EQ(arena.rankText().text(), "2.ND");
+    EXPECT_EQ(arena.pointsText().text(), "1820");
+    EXPECT_FALSE(views->isOpenView(118));
+    // Every rival beaten: the points read 100 lower and the dialog opens over the arena.
+    for (auto& r : info.rivals) r.result = 1;
+    EventDrive::doEvent(ArenaManager::UPDATE_DATA, info);
+    for (int i = 0; i < 120 && !views->isOpenView(118); ++i) app->step(1.0 / 30);
+    run(0.6);
+    EXPECT_EQ(arena.pointsText().text(), "1720");
+    EXPECT_EQ(arena.carousel().getDataByIndex(0)->x(), arena.carousel().centerX());
+    screen("118");
+}
+
+TEST_F(CompetitionScreens, TheRankingsShowTheCachedListOfTheirTab) {
+    NewTeamRankInfo::reset(parsed(R"({"rankType": 1, "rankList": [
+        {"teamId": 7, "teamName": "皇家王朝", "logoId": 9001, "cap": 260000, "grade": 80, "rank": 1},
+        {"teamId": 9, "teamName": "红魔之师", "logoId": 9003, "cap": 226000, "grade": 76, "rank": 3},
+        {"teamId": 8, "teamName": "银河战舰", "logoId": 9002, "cap": 243000, "grade": 78, "rank": 2},
+        {"teamId": 20931, "teamName": "夜灯竞技", "logoId": 9003, "cap": 48210, "grade": 60, "rank": 11}]})"),
+                           20931, Core::getServerTime());
+    auto& ranks = open<NewRankingView>(132);
+    run(1);
+    screen("132");
+    ASSERT_EQ(ranks.list().dataCount(), 4);
+    EXPECT_EQ(std::any_cast<NewRankInfo>(ranks.list().datas()[1]).rank, 2) << "sorted by place";
+    EXPECT_EQ(ranks.placeText().text(), LanguageBag::getWords(90000059) + "11");
+    NewTeamRankInfo::capRankInfo.reset();
+    NewTeamRankInfo::lastUpdateTime.reset();
+}
+
+TEST_F(CompetitionScreens, TheTowerAndItsSkipDialog) {
+    setting(47, R"({"layerConfigs": [{"layer": 1, "circuitId": 501}, {"layer": 2, "circuitId": 502},
+        {"layer": 3, "circuitId": 503}, {"layer": 4, "circuitId": 504}, {"layer": 5, "circuitId": 505}],
+        "times": 3, "buyTimesCostFp": 50, "skipCostFp": 20000, "skipCostFk": 20, "skipCostFpLayer": 2, "skipCostFkLayer": 4})");
+    EuropeanClubChallengeView::teamEuropeClubStat =
+        parsed(R"({"currentLayer": 2, "highestLayer": 4, "refreshTimes": 2, "buyTimesFlag": 1})");
+    auto& tower = open<EuropeanClubChallengeView>(4008);
+    screen("4008");
+    EXPECT_EQ(tower.refreshText().text(), "今日刷新机会：0/2次");
+    EXPECT_FALSE(tower.refreshButton().enabled()) << "both refreshes used";
+    EXPECT_NEAR(tower.gauge().arrow().y(), FloorItem::arrowY(2, 5), 1e-9);
+    EuropeanClubSkipView::open(2, 4, [](int) {});
+    auto& skip = open<EuropeanClubSkipView>(4009, false);
+    EXPECT_TRUE(skip.coinButton().enabled());
+    EXPECT_TRUE(skip.couponButton().enabled());
+    skip.choose(EuropeanClubSkipView::COUPONS);
+    run(0.3);
+    EXPECT_EQ(skip.tipText().text(), "需要点券：20");
+    screen("4009");
+}
+
+TEST_F(CompetitionScreens, TheLadderAndItsSideScreens) {
+    auto& ladder = *GameManager::getInstance().kuaFuRanksManger;
+    ladder.myData = BattleNetIndex::getData(parsed(R"({"team": {"teamId": 20931, "teamName": "夜灯竞技",
+            "serverName": "一区", "rank": 1004, "cap": 48210, "logoId": 9003, "beforeRank": 1010, "point": 25},
+        "teamList": [{"teamId": 1, "teamName": "极光竞技", "serverName": "二区", "rank": 1001, "cap": 52000, "logoId": 9001, "point": 40},
+                     {"teamId": 2, "teamName": "沙漠之鹰", "serverName": "一区", "rank": 1002, "cap": 50100, "logoId": 9002, "point": 35}]})"));
+    auto& screen1054 = open<KuaFuRanksView>(1054);
+    run(1.2);
+    screen("1054");
+    EXPECT_EQ(screen1054.band(), 1);
+    EXPECT_TRUE(screen1054.claiming());
+    EXPECT_EQ(screen1054.rows()[0]->capText().text(), KFRankItem::HIDDEN_CAP) << "the first of a band";
+    EXPECT_EQ(screen1054.rows()[0]->background(), "kftitemrank1");
+    EXPECT_EQ(screen1054.rows()[2]->background(), "kftmeitem1") << "the player's own";
+    EXPECT_FALSE(screen1054.rows()[3]->visible()) << "three entries, three rows";
+    open<KuafuRuleView>(1055, false);
+    screen("1055");
+
+    ladder.teamLogLsit = {BattleNetTeamLog::getData(parsed(R"({"win": true, "oppTeamName": "极光竞技",
+                              "oppServerName": "二区", "createTime": 1798516800000})")),
+                          BattleNetTeamLog::getData(parsed(R"({"win": false, "oppTeamName": "沙漠之鹰",
+                              "oppServerName": "一区", "createTime": 1798513200000})"))};
+    auto& log = open<KuaFuFightInfoView>(1056);
+    log.showLog();
+    run(0.4);
+    screen("1056");
+    EXPECT_EQ(log.rowCount(), 2);
+    EXPECT_EQ(log.barCount(), 3);
+
+    auto& local = open<CurrentFuRanksView>(1060);
+    std::vector<std::shared_ptr<BattleNetTeam>> list;
+    for (int i = 0; i < 7; ++i) {
+        auto t = BattleNetTeam::getData(
+            parsed(R"({"teamName": "斑马军团", "serverName": "一区", "cap": 61000, "logoId": 9005})"));
+        t->rank = 1001 + i * 37;
+        t->currentRanks = i + 1;
+        list.push_back(t);
+    }
+    local.listArrived(list);
+    run(0.4);
+    screen("1060");
+    EXPECT_EQ(local.rows()[0]->label().text(), "本服 1") << "whatever its ladder rank";
+    EXPECT_EQ(local.pageCount(), 2);
+    local.showPage(-1);
+    EXPECT_EQ(local.page(), 0);
+    auto& all = open<KuaFuAllRanksView>(1057);
+    all.listArrived(list);
+    run(0.4);
+    screen("1057");
+    EXPECT_EQ(all.rows()[0]->label().text(), "甲级 1");
+
+    ladder.jifenMarketList = {BattleNetMarket::getData(parsed(R"({"id": 4, "type": 2, "equipmentName": "冠军战靴",
+        "equipmentType": 1, "quality": 4, "point": 800, "fk": 80})"))};
+    auto& shop = open<KuaFuJifenMarketView>(1058);
+    shop.showGoods();
+    run(0.4);
+    screen("1058");
+    EXPECT_EQ(shop.items().size(), 1u);
+    EXPECT_EQ(shop.pointsText().text(), LanguageBag::getWords(80000026) + "1500");
+}
+
+TEST_F(CompetitionScreens, TheWorldBossAndItsPreMatchScreen) {
+    auto& boss = open<WorldBossView>(3003);
+    EXPECT_FALSE(boss.challengeButton().enabled()) << "until the first state";
+    boss.onIntroduction();  // without a state it does nothing
+    boss.updateShow(parsed(R"({"data": {
+        "rankTeams": [{"rank": 1, "teamName": "星河战队", "goals": 14}, {"rank": 2, "teamName": "夜灯竞技", "goals": 6}],
+        "userTeam": {"rank": 2, "teamName": "夜灯竞技", "goals": 6},
+        "battleBossState": {"bossCurrBlood": 25000, "bossMaxBlood": 100000, "bossIsDie": false, "bossTeamId": 730001},
+        "countDownSeconds": 0, "userCDSeconds": 42, "userBattleChanceNum": 3, "battleEnd": false,
+        "realTimeLogs": [{"goalTime": 1798516800000, "teamName": "星河战队", "goals": 2}],
+        "battleBossConfig": {"fk4ResetCDTime": 10, "fk4OneBattleChance": 20, "battleBossDesc": "全球精英赛"},
+        "bossTeam": {"teamId": 730001, "teamName": "世界首领", "logoId": 9005, "cap": 5000, "currLineup": 2},
+        "bossLineupGrade": 5}})"));
+    run(0.4);
+    screen("3003");
+    EXPECT_EQ(boss.challengeButton().text(), "重置(00:42)");
+    EXPECT_EQ(boss.bloodText().text(), "25000/100000");
+    EXPECT_EQ(boss.goalsText().text(), "我的进球:6");
+    EXPECT_EQ(boss.logRows().size(), 1u);
+    // The end stops both counts: the button stays as the end leaves it.
+    boss.updateShow(parsed(R"({"data": {"countDownSeconds": 5, "userCDSeconds": 30, "battleEnd": true,
+        "battleBossState": {"bossCurrBlood": 0, "bossMaxBlood": 0}}})"));
+    run(2.2);
+    EXPECT_EQ(boss.statusText().text(), WorldBossView::ENDED);
+    EXPECT_EQ(boss.challengeButton().text(), "比赛结束");
+    EXPECT_FALSE(boss.challengeButton().enabled());
+    EXPECT_FALSE(boss.startCounting() || boss.coolDownCounting());
+    EXPECT_FALSE(boss.cover().visible()) << "no full health, no cover";
+
+    auto& dare = open<WorldBossDareView>(3004, false);
+    dare.updateShow(
+        parsed(R"({"teamId": 730001, "teamName": "世界首领", "logoId": 9005, "cap": 5000, "currLineup": 2})"), 5);
+    run(0.4);
+    screen("3004");
+    EXPECT_EQ(dare.bossLine().text(), "5000");
+}
+
+}  // namespace
+}  // namespace dugout

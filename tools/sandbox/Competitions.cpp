@@ -1,0 +1,127 @@
+// The competitions' side of a finished match, and the world boss's state that every club shares.
+#include "Competitions.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Services.h"
+#include "World.h"
+
+namespace sandbox {
+namespace {
+
+using json = nlohmann::json;
+
+constexpr int kCoolingDown = 1500001, kNoChance = 1500002, kBossBeaten = 1500003;
+constexpr long long kCoolDownMs = 60 * 1000;
+constexpr int kBloodPerGoal = 2500;
+
+void arenaFinished(Call& call, const json& match, bool won) {
+    auto& arena = Competitions::arenaOf(call);
+    auto& stat = call.club()["stat"];
+    stat["challengeTimes"] = std::max(0, stat.value("challengeTimes", 0) - 1);
+    const long long rivalId = match["away"].value("teamId", 0LL);
+    for (auto& r : arena["rivals"])
+        if (r.value("teamId", 0LL) == rivalId) r["result"] = won ? 1 : -1;
+    const bool doubled = arena.value("doubleEndTime", 0LL) > call.world.now();
+    const int points = (won ? 30 : 5) * (doubled ? 2 : 1);
+    arena["points"] = arena.value("points", 0) + points;
+    if (won) arena["rank"] = std::max(1, arena.value("rank", 57) - 3);
+}
+
+void ladderFinished(Call& call, const json& match, bool won) {
+    auto& club = call.club();
+    auto& stat = club["stat"];
+    stat["battleNetChallengeCount"] = std::max(0, stat.value("battleNetChallengeCount", 0) - 1);
+    const long long opponentRank = match["extra"].value("index", 0LL);
+    const long long mine = club.value("ladderRank", 5210LL);
+    if (won && opponentRank > 0 && opponentRank < mine) club["ladderRank"] = opponentRank;
+}
+
+json& bossOf(World& world) {
+    auto& boss = world.state()["worldBoss"];
+    if (!boss.is_object())
+        boss = {{"blood", 100000}, {"maxBlood", 100000}, {"logs", json::array()}, {"goals", json::object()}};
+    return boss;
+}
+
+}  // namespace
+
+json& Competitions::bossOfClub(Call& call) {
+    auto& mine = call.club()["boss"];
+    if (!mine.is_object()) mine = {{"chances", 5}, {"cdUntil", 0}};
+    return mine;
+}
+
+void Competitions::beforeBossMatch(Call& call) {
+    auto& mine = bossOfClub(call);
+    const long long now = call.world.now();
+    if (mine.value("cdUntil", 0LL) > now) throw ServiceError{kCoolingDown, "cooling down"};
+    if (mine.value("chances", 5) < 1) throw ServiceError{kNoChance, "no chance left"};
+    if (bossOf(call.world).value("blood", 0) <= 0) throw ServiceError{kBossBeaten, "the boss is beaten"};
+}
+
+json Competitions::bossState(World& world) {
+    const auto& boss = bossOf(world);
+    return {{"bossCurrBlood", std::max(0, boss.value("blood", 0))},
+            {"bossMaxBlood", boss.value("maxBlood", 0)},
+            {"bossIsDie", boss.value("blood", 0) <= 0},
+            {"bossTeamId", kBossTeamId}};
+}
+
+json Competitions::bossRanks(World& world) {
+    auto& boss = bossOf(world);
+    json ranks = json::array();
+    for (const auto& [teamId, goals] : boss["goals"].items()) {
+        const auto* club = world.club(std::stoll(teamId));
+        ranks.push_back({{"teamName", club ? (*club)["team"].value("teamName", "") : ""}, {"goals", goals}});
+    }
+    // The clubs of other servers that play it too.
+    const char* others[] = {"星河战队", "极地狼", "沙漠风暴"};
+    for (int i = 0; i < 3; ++i) ranks.push_back({{"teamName", others[i]}, {"goals", 12 - 4 * i}});
+    std::stable_sort(ranks.begin(), ranks.end(),
+                     [](const json& a, const json& b) { return a.value("goals", 0) > b.value("goals", 0); });
+    if (ranks.size() > 10) ranks.erase(ranks.begin() + 10, ranks.end());
+    for (std::size_t i = 0; i < ranks.size(); ++i) ranks[i]["rank"] = i + 1;
+    return ranks;
+}
+
+json Competitions::bossLogs(World& world) {
+    return bossOf(world)["logs"];
+}
+
+int Competitions::bossGoalsOf(World& world, long long teamId) {
+    return bossOf(world)["goals"].value(std::to_string(teamId), 0);
+}
+
+void Competitions::matchFinished(Call& call, const json& match, long long homeGoals, long long awayGoals) {
+    const bool won = homeGoals > awayGoals;
+    switch (match.value("gameType", 0)) {
+        case kArena: return arenaFinished(call, match, won);
+        case kLadder: return ladderFinished(call, match, won);
+        case kBoss: {
+            auto& club = call.club();
+            auto& mine = bossOfClub(call);
+            mine["chances"] = std::max(0, mine.value("chances", 5) - 1);
+            mine["cdUntil"] = call.world.now() + kCoolDownMs;
+            auto& boss = bossOf(call.world);
+            const auto teamId = std::to_string(club["team"].value("teamId", 0LL));
+            boss["goals"][teamId] = boss["goals"].value(teamId, 0) + homeGoals;
+            boss["blood"] = std::max<long long>(0, boss.value("blood", 0) - homeGoals * kBloodPerGoal);
+            json log = nullptr;
+            if (homeGoals > 0) {
+                log = {{"goalTime", call.world.now()},
+                       {"teamName", club["team"].value("teamName", "")},
+                       {"goals", homeGoals}};
+                boss["logs"].insert(boss["logs"].begin(), log);
+            }
+            json payload = {{"ranks", bossRanks(call.world)}, {"bossMsg", bossState(call.world)}};
+            if (!log.is_null()) payload["log"] = log;
+            call.push("PushService.battleBossUpdateInfo", payload);
+            return;
+        }
+        default: return;
+    }
+}
+
+}  // namespace sandbox

@@ -1,0 +1,38 @@
+// What the competitions keep of a finished match: the arena's rival beaten or not and its points, the
+// ladder's ranks and fight log, the world boss's health and the club's goals against it. PKService's
+// result calls in here once the score is final.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace sandbox {
+
+class Call;
+class World;
+
+namespace Competitions {
+
+inline constexpr int kArena = 3, kLadder = 15, kBoss = 16;
+
+// Refuses an arena challenge when none is left today or the rival is already beaten.
+void beforeArenaMatch(Call& call, long long rivalId);
+// Refuses a boss match while the club cools down, has no chance left, or the boss is beaten.
+void beforeBossMatch(Call& call);
+// After the score of a match of one of these types is final.
+void matchFinished(Call& call, const nlohmann::json& match, long long homeGoals, long long awayGoals);
+
+// The arena's part of the club's state, made on first use with its rivals.
+nlohmann::json& arenaOf(Call& call);
+
+// The world boss, shared by every club: its health, the goal ranking, the goal log, a club's goals.
+inline constexpr long long kBossTeamId = 730001;
+nlohmann::json bossState(World& world);
+nlohmann::json bossRanks(World& world);
+nlohmann::json bossLogs(World& world);
+int bossGoalsOf(World& world, long long teamId);
+// The club's own part of the boss: its chances left and the end of its cool-down.
+nlohmann::json& bossOfClub(Call& call);
+inline constexpr int kBossResetCoupons = 10, kBossChanceCoupons = 20;
+
+}  // namespace Competitions
+}  // namespace sandbox

@@ -1,0 +1,232 @@
+// The competitions' answers under TeamService: the ladder's fight log, rankings, points shop, award and
+// refill; the world boss's cool-down reset and extra chances; and the players' market-value ranking.
+#include <algorithm>
+#include <string>
+
+#include "Clubs.h"
+#include "Competitions.h"
+#include "Services.h"
+#include "World.h"
+
+namespace sandbox {
+namespace {
+
+using json = nlohmann::json;
+
+constexpr int kNotEnough = 1400001, kNoSuchGood = 1400010, kNoAward = 1400011, kFull = 1400012;
+
+void pay(Call& call, const char* currency, long long amount) {
+    auto& team = call.club()["team"];
+    if (team.value(currency, 0LL) < amount) throw ServiceError{kNotEnough, "not enough"};
+    team[currency] = team.value(currency, 0LL) - amount;
+    call.push("TeamService.userTeamUpdated", team);
+}
+
+json ladderTeam(long long teamId, const std::string& server, const std::string& name, long long rank, long long cap,
+                int logo) {
+    return {{"teamId", teamId},     {"serverId", server == "沙盒一区" ? "1" : "2"},
+            {"serverName", server}, {"teamName", name},
+            {"openId", ""},         {"rank", rank},
+            {"state", 0},           {"cap", cap},
+            {"logoId", logo},       {"currLineup", 1},
+            {"beforeRank", 0},      {"point", 0}};
+}
+
+// The fight log: three challenges made against the club, two of them won by the challenger.
+const Services::Answer getBattleNetTeamLogs("TeamService.getBattleNetTeamLogs", [](Call& call) {
+    const auto& team = call.club()["team"];
+    const std::int64_t now = call.world.now();
+    struct Row {
+        const char *server, *name;
+        bool win;
+        long long ago;
+    };
+    const Row rows[] = {
+        {"沙盒二区", "极光竞技", true, 35}, {"沙盒一区", "沙漠之鹰", false, 190}, {"沙盒二区", "北境狼群", true, 620}};
+    json list = json::array();
+    int id = 1;
+    for (const auto& r : rows)
+        list.push_back({{"id", id++},
+                        {"teamId", team.value("teamId", 0)},
+                        {"serverId", "1"},
+                        {"teamName", team.value("teamName", "")},
+                        {"win", r.win},
+                        {"oppTeamId", 700000 + id},
+                        {"oppServerId", "2"},
+                        {"oppTeamName", r.name},
+                        {"oppServerName", r.server},
+                        {"createTime", now - r.ago * 60 * 1000}});
+    return json{{"result", std::move(list)}};
+});
+
+// The all-server ranking: the top twelve of both servers.
+const Services::Answer getBattleNetRank("TeamService.getBattleNetRank", [](Call&) {
+    static const char* kNames[] = {"皇家王朝", "银河战舰", "红魔之师", "蓝月竞技", "斑马军团", "米兰之光",
+                                   "巴伐利亚", "橙衣风暴", "南美雄鹰", "东方巨龙", "极光竞技", "沙漠之鹰"};
+    json list = json::array();
+    for (int i = 0; i < 12; ++i)
+        list.push_back(
+            ladderTeam(710000 + i, i % 2 ? "沙盒二区" : "沙盒一区", kNames[i], i + 1, 98000 - 2500 * i, 9001 + i % 9));
+    return json{{"result", std::move(list)}};
+});
+
+// The own server's ranking, best first, with the club among them.
+const Services::Answer getBattleNetLocalRank("TeamService.getBattleNetLocalRank", [](Call& call) {
+    static const char* kNames[] = {"皇家王朝", "红魔之师", "斑马军团", "巴伐利亚", "南美雄鹰", "沙漠之鹰"};
+    auto& club = call.club();
+    const auto& team = club["team"];
+    const long long mine = club.value("ladderRank", 5210LL);
+    json list = json::array();
+    bool placed = false;
+    for (int i = 0; i < 6; ++i) {
+        const long long rank = 1 + i * 900;
+        if (!placed && mine < rank) {
+            list.push_back(ladderTeam(team.value("teamId", 0LL), "沙盒一区", team.value("teamName", ""), mine,
+                                      team.value("cap", 0LL), team.value("logoId", 1)));
+            placed = true;
+        }
+        list.push_back(ladderTeam(720000 + i, "沙盒一区", kNames[i], rank, 96000 - 9000 * i, 9002 + i));
+    }
+    if (!placed)
+        list.push_back(ladderTeam(team.value("teamId", 0LL), "沙盒一区", team.value("teamName", ""), mine,
+                                  team.value("cap", 0LL), team.value("logoId", 1)));
+    return json{{"result", std::move(list)}};
+});
+
+// The points shop: fragments of three catalogue players and two equipment items.
+json goods(World& world) {
+    json list = json::array();
+    const auto catalogue = Clubs::catalogue(world);
+    int id = 1;
+    for (std::size_t i = 0; i < catalogue.size() && i < 3; ++i) {
+        const auto& p = catalogue[catalogue.size() - 1 - i];
+        list.push_back({{"id", id++},
+                        {"type", 1},
+                        {"playerId", p["playerId"]},
+                        {"playerName", p["name"]},
+                        {"point", 300 + 100 * static_cast<int>(i)},
+                        {"fk", 30 + 10 * static_cast<int>(i)}});
+    }
+    const char* names[] = {"冠军战靴", "荣耀护腿"};
+    for (int i = 0; i < 2; ++i)
+        list.push_back({{"id", id++},
+                        {"type", 2},
+                        {"equipmentId", 101 + i},
+                        {"equipmentName", names[i]},
+                        {"equipmentType", 1 + i},
+                        {"quality", 4},
+                        {"grade", 1},
+                        {"point", 800 + 400 * i},
+                        {"fk", 80 + 40 * i}});
+    return list;
+}
+const Services::Answer getBattleNetMarkets("TeamService.getBattleNetMarkets", [](Call& call) {
+    return json{{"result", goods(call.world)}};
+});
+
+// A purchase with ladder points (type 1) or coupons (type 2); a fragment joins the club's fragments.
+const Services::Answer exchangeBattleNetGoods("TeamService.exchangeBattleNetGoods", [](Call& call) {
+    const auto all = goods(call.world);
+    const auto id = call.number("id");
+    const auto it = std::find_if(all.begin(), all.end(), [&](const json& g) { return g.value("id", 0) == id; });
+    if (it == all.end()) throw ServiceError{kNoSuchGood, "no such good"};
+    if (call.number("type") == 1)
+        pay(call, "battleNetPoint", it->value("point", 0));
+    else
+        pay(call, "fk", it->value("fk", 0));
+    auto& club = call.club();
+    if (it->value("type", 0) == 1) {
+        bool held = false;
+        for (auto& chip : club["chips"])
+            if (chip.value("playerId", 0) == it->value("playerId", 0)) {
+                chip["count"] = chip.value("count", 0) + 1;
+                held = true;
+            }
+        if (!held)
+            club["chips"].push_back(
+                {{"teamId", club["team"]["teamId"]}, {"playerId", (*it)["playerId"]}, {"count", 1}});
+    }
+    call.world.changed();
+    return json::object();
+});
+
+// The award of the last settlement: points for the all-server and the own-server place, paid once.
+const Services::Answer getBattleNetAward("TeamService.getBattleNetAward", [](Call& call) {
+    auto& club = call.club();
+    const long long before = club.value("ladderBeforeRank", 0LL);
+    if (before <= 0) throw ServiceError{kNoAward, "no award waits"};
+    const int all = 120, local = 60;
+    auto& team = club["team"];
+    team["battleNetPoint"] = team.value("battleNetPoint", 0) + all + local;
+    club["ladderBeforeRank"] = 0;
+    call.world.changed();
+    call.push("TeamService.userTeamUpdated", team);
+    const long long rank = club.value("ladderRank", 5210LL);
+    return json{{"result",
+                 {{"teamId", team.value("teamId", 0)},
+                  {"serverId", "1"},
+                  {"serverName", "沙盒一区"},
+                  {"teamName", team.value("teamName", "")},
+                  {"openId", ""},
+                  {"rank", rank},
+                  {"state", 0},
+                  {"cap", team.value("cap", 0)},
+                  {"logoId", team.value("logoId", 1)},
+                  {"currLineup", team.value("currLineup", 1)},
+                  {"beforeRank", before},
+                  {"point", 0},
+                  {"battleNetAllServerRankPoint", all},
+                  {"battleNetServerRankPoint", local},
+                  {"beforeRankInServer", 3}}}};
+});
+
+// The day's ladder challenges filled up, paid per missing challenge; the count goes out as statistics.
+const Services::Answer fillBattleNetCount("TeamService.fillBattleNetCount", [](Call& call) {
+    const auto settings = call.world.setting(2001);
+    const int most = settings.value("max_times", 15), each = settings.value("fkPerTime", 20);
+    auto& stat = call.club()["stat"];
+    const int have = stat.value("battleNetChallengeCount", 0);
+    if (have >= most) throw ServiceError{kFull, "already full"};
+    pay(call, "fk", static_cast<long long>(most - have) * each);
+    stat["battleNetChallengeCount"] = most;
+    call.world.changed();
+    call.push("TeamService.userTeamStatUpdated", stat);
+    return json::object();
+});
+
+// The world boss: the cool-down cut short, or one more challenge, for coupons.
+const Services::Answer resetBattleBossCDSeconds("TeamService.resetBattleBossCDSeconds", [](Call& call) {
+    pay(call, "fk", Competitions::kBossResetCoupons);
+    Competitions::bossOfClub(call)["cdUntil"] = 0;
+    call.world.changed();
+    return json::object();
+});
+const Services::Answer exchangeBattleBossChanceNum("TeamService.exchangeBattleBossChanceNum", [](Call& call) {
+    const long long num = std::max<long long>(1, call.number("num"));
+    pay(call, "fk", num * Competitions::kBossChanceCoupons);
+    auto& mine = Competitions::bossOfClub(call);
+    mine["chances"] = mine.value("chances", 5) + num;
+    call.world.changed();
+    return json::object();
+});
+
+// The players' market values by position, best first: the catalogue's dearest of each position, their
+// value against the one before moving by the player's id.
+const Services::Answer queryPlayerRank("TeamService.queryPlayerRank", [](Call& call) {
+    auto catalogue = Clubs::catalogue(call.world);
+    std::stable_sort(catalogue.begin(), catalogue.end(),
+                     [](const json& a, const json& b) { return a.value("salary", 0) > b.value("salary", 0); });
+    json groups = json::object();
+    for (int position = 0; position < 4; ++position) groups[std::to_string(position)] = json::array();
+    for (const auto& p : catalogue) {
+        auto& group = groups[std::to_string(p.value("position", 0))];
+        if (group.size() >= 9) continue;
+        const int salary = p.value("salary", 0), id = p.value("playerId", 0);
+        const int last = id % 3 == 0 ? salary : id % 3 == 1 ? salary - 40 - id % 50 : salary + 30 + id % 40;
+        group.push_back({{"playerId", id}, {"salary", salary}, {"lastSalary", std::max(0, last)}});
+    }
+    return json{{"playerRank", std::move(groups)}};
+});
+
+}  // namespace
+}  // namespace sandbox

@@ -76,6 +76,13 @@
 #include "game/modules/view/wordCircuit/SubPostionTipsView.h"
 #include "game/modules/view/wordCircuit/WordCircuitView.h"
 #include "game/modules/view/wordCircuit/newview/AssistView.h"
+#include "game/modules/view/bag/BagView.h"
+#include "game/modules/view/equip/EquipMakeView.h"
+#include "game/modules/view/equipChange/EquipChangeView.h"
+#include "game/modules/view/equipListView/EquipListView.h"
+#include "game/modules/view/equipUpgrade/EquipUpgradeView.h"
+#include "game/modules/view/equiphandbook/EquipHandbookView.h"
+#include "game/modules/view/equiphandbook/EquipSynthesisView.h"
 #include "platform/anim/Juggler.h"
 #include "platform/core/Log.h"
 
@@ -157,6 +164,13 @@ void ViewManager::init() {
         {UIType::NOTICE_VIEW, [] { return std::make_shared<NoticeView>(); }},
         {UIType::ASSIST_ADDFRIEND_VIEW, [] { return std::make_shared<PKAddFriendView>(); }},
         {UIType::PK_FRIEND_VIEW, [] { return std::make_shared<PKFriendView>(); }},
+        {UIType::EQUIP_MAKE, [] { return std::make_shared<EquipMakeView>(); }},
+        {UIType::EQUIP_LIST_VIEW, [] { return std::make_shared<EquipListView>(); }},
+        {UIType::EQUIP_CHANGE_VIEW, [] { return std::make_shared<EquipChangeView>(); }},
+        {UIType::EQUIP_UPGRADE, [] { return std::make_shared<EquipUpgradeView>(); }},
+        {UIType::EQUIP_HANDBOOK, [] { return std::make_shared<EquipHandbookView>(); }},
+        {UIType::EQUIP_SYNTHESIS, [] { return std::make_shared<EquipSynthesisView>(); }},
+        {UIType::BAG, [] { return std::make_shared<BagView>(); }},
         {2000, [] { return std::make_shared<TestView>(); }},
         {10000, [] { return std::make_shared<Ceshi>(); }},
     };

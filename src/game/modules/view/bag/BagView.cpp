@@ -137,7 +137,7 @@ void BagView::initView() {
     double x = Core::leftEdge(30);
     for (const auto& [texture, name, target] : buttons) {
         const int view = target;
-        auto b = UiFactory::creatButton(this, x, 556, UiFactory::texture(texture),
+        auto b = UiFactory::creatButton(this, x, 546, UiFactory::texture(texture),
                                         Callback<const Value&>::bind(this, [this, view](const Value&) {
                                             if (view == 128) {
                                                 if (gm.storeManager) gm.storeManager->openStore();
@@ -146,7 +146,7 @@ void BagView::initView() {
                                             }
                                         }));
         b->setName(name);
-        x += 96;
+        x += 100;
     }
     addChild(TeamInfoFace::getInstance());
 

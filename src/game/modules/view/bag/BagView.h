@@ -53,13 +53,13 @@ public:
 
     int currentTab = TAB_TEAM;
     ListPool& list() { return *list_; }
+    void onRow(ListPoolItem& row);
     TextField& countText(int type) { return *counts_[type == TAB_TEAM ? 0 : 1]; }
 
 protected:
     void initView() override;
 
 private:
-    void onRow(ListPoolItem& row);
     void onTab(const Value& id);
     void onProps(const EventPayload&);
     std::shared_ptr<ListPool> list_;

@@ -290,12 +290,12 @@ void EquipChangeView::initView() {
     grid_->addClickFunction<EquipGridItem>(Callback<DisplayObject&>(this, &EquipChangeView::onCell));
     addChild(grid_);
     dots_ = PageSelecter::create(nullptr, UiFactory::texture("pageSelecterSelect"),
-                                 UiFactory::texture("pageSelecterUnselect"), *this, kGridY + 250, kGridX + 372);
+                                 UiFactory::texture("pageSelecterUnselect"), *this, kGridY + 238, kGridX + 372);
 
     auto back = UiFactory::creatButton(this, 190, 500, UiFactory::texture("equipChangeCancelBtn"),
                                        Callback<const Value&>(this, &EquipChangeView::onBack), {}, Value(0));
     back->setName("back");
-    auto up = UiFactory::creatButton(this, 450, 490, UiFactory::texture("equipChangeLevelBtn"),
+    auto up = UiFactory::creatButton(this, 450, 498, UiFactory::texture("equipChangeLevelBtn"),
                                      Callback<const Value&>(this, &EquipChangeView::onUpgrade), {}, Value(1));
     up->setName("upgrade");
     auto make = UiFactory::creatButton(this, 730, 500, UiFactory::texture("equipChangeMakeBtn"),

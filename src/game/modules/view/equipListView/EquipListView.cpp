@@ -182,7 +182,7 @@ void EquipListView::initView() {
     for (const auto& c : cards) data.emplace_back(c);
     list_->updateDatas(std::move(data), pageOf(cards, rememberedCardId));
     dots_ = PageSelecter::create(nullptr, UiFactory::texture("pageSelecterSelect"),
-                                 UiFactory::texture("pageSelecterUnselect"), *this, 548, 568);
+                                 UiFactory::texture("pageSelecterUnselect"), *this, 530, 568);
     onPage();
 
     auto back = UiFactory::creatButton(this, Core::leftEdge(20), 556, UiFactory::texture("funBtn_back"),

@@ -92,7 +92,10 @@ void EquipHandbookItem::drawExclusive(int footballer, int type, int count) {
     portrait_->setVisible(true);
     if (player) portrait_->updateTextureByUrl(Config::getLoadResourceUrl("p_" + std::to_string(player->logoId)));
     slot_->setText(EquipHandbookView::slotName(type));
+    // Dark lettering on the gold frame.
     slot_->setColor(0x000000);
+    count_->setColor(0x6B3F00);
+    level_->setColor(0x6B3F00);
 }
 
 void EquipHandbookItem::drawGeneral(int type, int quality, int count) {
@@ -102,6 +105,8 @@ void EquipHandbookItem::drawGeneral(int type, int quality, int count) {
         Config::getLoadResourceUrl("item_q_" + std::to_string(type) + "_" + std::to_string(quality)));
     slot_->setText(EquipHandbookView::slotName(type));
     slot_->setColor(0xFFFFFF);
+    count_->setColor(0xFFE27A);
+    level_->setColor(0xFFFFFF);
     count_->setText("X" + std::to_string(count));
 }
 

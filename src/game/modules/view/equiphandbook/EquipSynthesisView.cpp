@@ -92,9 +92,10 @@ void EquipSynthesisView::initView() {
     if (player) icon->updateTextureByUrl(Config::getLoadResourceUrl("item_q_" + std::to_string(player->playerId)));
     addChild(icon);
     UiFactory::creatTextField(this, 290, 222, 210, 32, LanguageBag::getWords(kProperties), 24, 0xFFE27A, true);
-    UiFactory::creatTextField(this, 290, 258, 210, 200, equip_ ? EquipRules::propertyText(*equip_) : "", 22,
-                              0x4CE07A, true)
-        ->setName("properties");
+    auto lines = UiFactory::creatTextField(this, 290, 262, 210, 180,
+                                           equip_ ? EquipRules::propertyText(*equip_) : "", 22, 0x4CE07A, true);
+    lines->setVAlign(VAlign::Top);
+    lines->setName("properties");
     UiFactory::creatTextField(this, 120, 470, 140, 34, LanguageBag::getWords(kCost), 24, 0x9FB3CC, true);
     UiFactory::creatImage(this, 250, 466, UiFactory::texture("money"), false, 40, 40);
     UiFactory::creatTextField(this, 296, 470, 180, 34, material_ ? std::to_string(material_->fp) : "-", 26,
@@ -107,7 +108,7 @@ void EquipSynthesisView::initView() {
         card->setPosition(566, 170);
         addChild(card);
     }
-    chipText_ = UiFactory::creatTextField(this, 560, 470, 120, 34, "", 24, 0xFFFFFF, true, "center");
+    chipText_ = UiFactory::creatTextField(this, 556, 322, 124, 34, "", 24, 0xFFFFFF, true, "center");
     auto prop = ImageL::getInstance();
     prop->setPosition(720, 200);
     prop->setShownSize(100, 100);

@@ -93,7 +93,9 @@ json recountCard(Call& call, long long cardId) {
         if (card.value("id", 0LL) != cardId) continue;
         if (!card.contains("baseCap")) card["baseCap"] = card.value("cap", 0LL);
         card["cap"] = card["baseCap"].get<long long>() + equipmentCap(call.world, pieces(call), cardId);
-        return {{"id", cardId}, {"cap", card["cap"]}, {"updateType", 3}};
+        json entry = card;
+        entry["updateType"] = 3;
+        return entry;
     }
     return nullptr;
 }

@@ -43,7 +43,7 @@ bool starPack(const UserProp& p) {
 }  // namespace
 
 BagItemUI::BagItemUI() {
-    bg_ = UiFactory::creatImage(this, 0, 0, UiFactory::texture("itemBg2"), false, kWidth, kHeight);
+    bg_ = UiFactory::creatImage(this, 0, 0, UiFactory::texture("itemBg2"), true, kWidth, kHeight);
     empty_ = UiFactory::creatImage(this, 313, 16, UiFactory::texture("tasknonotask"));
     icon_ = ImageL::getInstance();
     icon_->setPosition(16, 8);

@@ -65,6 +65,8 @@ EquipGridItem::EquipGridItem(int type) : type_(type) {
     addChild(grid_);
     mask_ = UiFactory::creatQuad(this, 0, 0, 114, 114, 0, 0xFFFFFF);
     mask_->setVisible(false);
+    // The slot's face takes its touches; the piece's own icon would open its tips instead.
+    UiFactory::creatQuad(this, 0, 0, 114, 114, 0.01, 0x000000, true);
 }
 
 void EquipGridItem::setData(const std::any& value) {

@@ -98,7 +98,8 @@ void EquipRegion::onDispose() {
 }  // namespace equipListView
 
 EquipListItem::EquipListItem() {
-    UiFactory::creatImage(this, 0, 0, UiFactory::texture("playerEquipListItemBg"), false, WIDTH, HEIGHT);
+    // The frame takes the row's touches: the places on it take none.
+    UiFactory::creatImage(this, 0, 0, UiFactory::texture("playerEquipListItemBg"), true, WIDTH, HEIGHT);
     portrait_ = ImageL::getInstance();
     portrait_->setPosition(14, 14);
     portrait_->setShownSize(100, 100);

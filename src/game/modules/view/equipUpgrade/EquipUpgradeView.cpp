@@ -51,6 +51,7 @@ EquipUpgradeItem::EquipUpgradeItem() {
     addChild(grid_);
     frame_ = UiFactory::creatImage(this, 0, 0, UiFactory::texture("eqUp_img1"), false, 114, 114);
     frame_->setVisible(false);
+    UiFactory::creatQuad(this, 0, 0, 114, 114, 0.01, 0x000000, true);
 }
 
 void EquipUpgradeItem::setData(const std::any& value) {

@@ -56,7 +56,7 @@ std::string EquipHandbookView::slotName(int type) {
 }
 
 EquipHandbookItem::EquipHandbookItem() {
-    bg_ = UiFactory::creatImage(this, 0, 0, UiFactory::texture("equip_bg2"), false, WIDTH, HEIGHT);
+    bg_ = UiFactory::creatImage(this, 0, 0, UiFactory::texture("equip_bg2"), true, WIDTH, HEIGHT);
     icon_ = ImageL::getInstance();
     icon_->setPosition(40, 40);
     icon_->setShownSize(100, 100);

@@ -25,6 +25,11 @@
 #include "game/modules/view/equipUpgrade/EquipUpgradeView.h"
 #include "game/modules/view/equiphandbook/EquipHandbookView.h"
 #include "game/modules/view/equiphandbook/EquipSynthesisView.h"
+#include "game/modules/view/guide/GuideCofData.h"
+#include "game/modules/view/guide/GuideManager.h"
+#include "game/modules/view/guide/OpenFunView.h"
+#include "game/modules/view/guide/layer/GuideLayer.h"
+#include "game/utils/LocalStorage.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/list/ListPool.h"
@@ -341,6 +346,105 @@ TEST_F(EquipJourney, TheBagOpensAGiftPackAndUsesThePowerPotionInPlace) {
     pressOn(*coach);
     advance(1);
     EXPECT_FALSE(sandbox().sent("PropService.useProp"));
+    EXPECT_TRUE(sandbox().unknownServices().empty());
+}
+
+// The lessons of grade 13, one after another as a new player meets them: making and collecting (20),
+// upgrading (21), wearing (22) and the handbook's synthesis (24), each tapped where its step points.
+class EquipLessons : public EquipJourney {
+protected:
+    GuideManager& guide() { return *gm().guideManager; }
+    int stepShown() {
+        auto& layer = guide().guideLayer;
+        return layer && layer->parent() && layer->step() ? layer->step()->id : 0;
+    }
+    bool showsStep(int id) { return advanceUntil([&] { return stepShown() == id; }, 10); }
+    // A touch where the step points: the middle of its hole, or its arrow's tip.
+    void followStep() {
+        calm();
+        auto& step = *guide().guideLayer->step();
+        if (step.guideArea)
+            tapAt(step.guideArea->x + step.guideArea->width / 2.0, step.guideArea->y + step.guideArea->height / 2.0);
+        else if (step.arrow)
+            tapAt(step.arrow->x, step.arrow->y);
+        advance(0.5);
+    }
+    bool done(int group) {
+        return advanceUntil([&] { return GuideManager::isComplete(group); }, 10);
+    }
+};
+
+TEST_F(EquipLessons, TheFourLessonsOfGradeThirteenRunToTheirEnds) {
+    // A club that has just reached grade 13, its free make of the day unused.
+    sandbox().editState(R"({"clubs": {")" + veteranClub() +
+                        R"(": {"team": {"grade": 13, "exp": 0, "maxExp": 1300}, "stat": {"freeAttainEquip": 0}}}})");
+    enterGame("veteran");
+    answerStartPopups();
+    ASSERT_TRUE(advanceUntil([&] { return named("btn4001") != nullptr; }, 15)) << whatHappened();
+    // The grade's announcement first, one tap a text.
+    for (int i = 0; i < 6 && advanceUntil([&] { return guide().openFunView && guide().openFunView->openState; }, 3); ++i) {
+        tapAt(568, 500);
+        advance(0.5);
+    }
+    // Making: from the face to the list, to making, a make, the collection and back to the list.
+    ASSERT_TRUE(showsStep(66)) << whatHappened();
+    picture("guide-66");
+    followStep();
+    ASSERT_TRUE(opened<EquipListView>(UIType::EQUIP_LIST_VIEW)) << whatHappened();
+    ASSERT_TRUE(showsStep(67)) << whatHappened();
+    followStep();
+    ASSERT_TRUE(opened<EquipMakeView>(UIType::EQUIP_MAKE)) << whatHappened();
+    ASSERT_TRUE(showsStep(68)) << whatHappened();
+    followStep();
+    ASSERT_TRUE(showsStep(69)) << whatHappened();
+    picture("guide-69");
+    followStep();
+    ASSERT_TRUE(showsStep(70)) << whatHappened();
+    followStep();
+    ASSERT_TRUE(showsStep(71)) << whatHappened();
+    followStep();
+    ASSERT_TRUE(done(20));
+    ASSERT_TRUE(opened<EquipListView>(UIType::EQUIP_LIST_VIEW)) << whatHappened();
+
+    // Upgrading: a card, a storage piece, the upgrade screen, a material and the upgrade.
+    ASSERT_TRUE(showsStep(72)) << whatHappened();
+    followStep();
+    ASSERT_TRUE(opened<EquipChangeView>(UIType::EQUIP_CHANGE_VIEW)) << whatHappened();
+    ASSERT_TRUE(showsStep(73)) << whatHappened();
+    followStep();
+    ASSERT_TRUE(showsStep(74)) << whatHappened();
+    followStep();
+    ASSERT_TRUE(opened<EquipUpgradeView>(UIType::EQUIP_UPGRADE)) << whatHappened();
+    ASSERT_TRUE(showsStep(75)) << whatHappened();
+    picture("guide-75");
+    followStep();
+    ASSERT_TRUE(showsStep(76)) << whatHappened();
+    followStep();
+    ASSERT_TRUE(done(21));
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("EquipmentService.combineBatch"); }, 10));
+
+    // Wearing: back on the wear screen, a storage piece and a place.
+    press("back");
+    ASSERT_TRUE(opened<EquipChangeView>(UIType::EQUIP_CHANGE_VIEW)) << whatHappened();
+    ASSERT_TRUE(showsStep(77)) << whatHappened();
+    followStep();
+    ASSERT_TRUE(showsStep(78)) << whatHappened();
+    followStep();
+    ASSERT_TRUE(done(22));
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("EquipmentService.addEquipment"); }, 10));
+
+    // The handbook: its button on the list, the first footballer and his synthesis tile.
+    press("back");
+    ASSERT_TRUE(opened<EquipListView>(UIType::EQUIP_LIST_VIEW)) << whatHappened();
+    ASSERT_TRUE(showsStep(80)) << whatHappened();
+    followStep();
+    ASSERT_TRUE(opened<EquipHandbookView>(UIType::EQUIP_HANDBOOK)) << whatHappened();
+    ASSERT_TRUE(showsStep(81)) << whatHappened();
+    followStep();
+    ASSERT_TRUE(showsStep(82)) << whatHappened();
+    followStep();
+    ASSERT_TRUE(opened<EquipSynthesisView>(UIType::EQUIP_SYNTHESIS)) << whatHappened();
+    EXPECT_TRUE(done(24));
     EXPECT_TRUE(sandbox().unknownServices().empty());
 }
 

@@ -105,11 +105,12 @@ void pushUpdate(Call& call, json equipments, json extra = json::object()) {
     call.push("PushService.updateInfo", extra);
 }
 
-// A made piece: the supplier's kinds grow with its rank; now and then a worthless one.
-json make(Call& call, int supplier) {
+// A made piece: the supplier's kinds grow with its rank; now and then a worthless one, but never from the
+// day's free make.
+json make(Call& call, int supplier, bool free) {
     auto& world = call.world;
     const auto teamId = call.club()["team"].value("teamId", 0LL);
-    if (world.random(0, 4) == 0) return Equipment::piece(world, teamId, 3200 + world.random(1, 3), 0, 2);
+    if (!free && world.random(0, 4) == 0) return Equipment::piece(world, teamId, 3200 + world.random(1, 3), 0, 2);
     const int type = static_cast<int>(world.random(1, 4));
     const int quality = std::clamp(supplier + static_cast<int>(world.random(-1, 1)), 1, 6);
     return Equipment::piece(world, teamId, rowId(world, type, 0, 1), quality, 2);
@@ -139,7 +140,8 @@ const Services::Answer attainEquipment("EquipmentService.attainEquipment", [](Ca
     const int supplier = supplierOf(stat.value("equipProviderState", 0LL));
     if (call.number("providerId") != supplier) throw ServiceError{ErrorCode::kBadParameter, "supplier not open"};
     if (inState(pieces(call), 2) >= 21) throw ServiceError{kStorageFull, "making bag full"};
-    if (stat.value("freeAttainEquip", 0) < 1) {
+    const bool free = stat.value("freeAttainEquip", 0) < 1;
+    if (free) {
         stat["freeAttainEquip"] = 1;
     } else {
         const long long cost = kMakeCoinsPerSupplier * supplier;
@@ -148,7 +150,7 @@ const Services::Answer attainEquipment("EquipmentService.attainEquipment", [](Ca
     }
     const bool onward = supplier < 5 && call.world.random(0, 2) != 0;
     stat["equipProviderState"] = onward ? (1LL << supplier) : 0;
-    auto made = make(call, supplier);
+    auto made = make(call, supplier, free);
     pieces(call).push_back(made);
     call.world.changed();
     pushUpdate(call, json::array({entry(made, 1)}),

@@ -23,7 +23,7 @@ constexpr std::int64_t kTitle = 102453, kSellAll = 102455, kCollectAll = 102456,
                        kCoinLabel = 102458, kCouponLabel = 102459, kNoJunk = 102450, kStorageFull = 102451,
                        kNothingToCollect = 102452;
 constexpr double kChainX = 826, kChainY = 102, kChainPitch = 88;
-constexpr double kBagX = 128, kBagY = 196, kBagPitch = 94;
+constexpr double kBagX = 128, kBagY = 188, kBagPitch = 94;
 const char* const kSupplierNames[] = {"一级供应商", "二级供应商", "三级供应商", "四级供应商", "五级供应商"};
 constexpr int kSellButton = 12, kCollectButton = 13, kListButton = 1, kBackButton = 2;
 
@@ -75,7 +75,7 @@ void EquipMakeView::initView() {
     special_->setName("special");
     marker_ = UiFactory::creatImage(this, kChainX - 44, kChainY, UiFactory::texture("eqyuoMRimg_13"));
 
-    UiFactory::creatImage(this, kBagX - 16, 136, UiFactory::texture("equipMakeBagBg"), false, 690, 346);
+    UiFactory::creatImage(this, kBagX - 16, 136, UiFactory::texture("equipMakeBagBg"), false, 690, 326);
     const std::pair<std::int64_t, std::shared_ptr<TextField>*> labels[] = {
         {kFreeLabel, &free_}, {kCoinLabel, &coins_}, {kCouponLabel, &coupons_}};
     double lx = kBagX;
@@ -85,7 +85,7 @@ void EquipMakeView::initView() {
         lx += 220;
     }
     for (int i = 0; i < SLOT_COUNT; ++i) {
-        const double sx = kBagX + (i % 7) * kBagPitch, sy = kBagY + (i / 7) * kBagPitch;
+        const double sx = kBagX + (i % 7) * kBagPitch, sy = kBagY + (i / 7) * 90.0;
         UiFactory::creatImage(this, sx, sy, UiFactory::texture("equipMakeSlot"), false, 84, 84);
         auto item = BaseItem::create();
         item->setPosition(sx + 7, sy + 7);
@@ -95,11 +95,11 @@ void EquipMakeView::initView() {
         addChild(item);
         slots_[static_cast<std::size_t>(i)] = item;
     }
-    auto sell = UiFactory::creatButton(this, 300, 490, UiFactory::texture("equipMakeSellBtn"),
+    auto sell = UiFactory::creatButton(this, 300, 474, UiFactory::texture("equipMakeSellBtn"),
                                        Callback<const Value&>(this, &EquipMakeView::onSellAll), words(kSellAll),
                                        Value(kSellButton), 0xFFFFFF, 28);
     sell->setName("sellAll");
-    auto collect = UiFactory::creatButton(this, 556, 490, UiFactory::texture("equipMakeCollectBtn"),
+    auto collect = UiFactory::creatButton(this, 556, 474, UiFactory::texture("equipMakeCollectBtn"),
                                           Callback<const Value&>(this, &EquipMakeView::onCollectAll),
                                           words(kCollectAll), Value(kCollectButton), 0xFFFFFF, 28);
     collect->setName("collectAll");
@@ -114,7 +114,7 @@ void EquipMakeView::initView() {
                                                                     }),
                                        {}, Value(kBackButton));
     back->setName("back");
-    auto list = UiFactory::creatButton(this, 140, 560, UiFactory::texture("changeEquipBtnUp"),
+    auto list = UiFactory::creatButton(this, 140, 540, UiFactory::texture("changeEquipBtnUp"),
                                        Callback<const Value&>::bind(this,
                                                                     [this](const Value&) {
                                                                         if (gm.guideManager)

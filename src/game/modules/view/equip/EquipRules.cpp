@@ -141,16 +141,34 @@ EquipRules::Pieces owned(const EquipRules::Pieces& unworn, const std::map<int, E
 
 }  // namespace
 
+EquipRules::Entry EquipRules::generalEntry(int type, int quality, const Pieces& unworn,
+                                           const std::map<int, Pieces>& worn) {
+    Entry e;
+    e.tab = 2;
+    e.type = type;
+    e.quality = quality;
+    e.owned = owned(unworn, worn, [&](const UserEquipment& p) { return p.type == type && p.quality == quality; });
+    std::stable_sort(e.owned.begin(), e.owned.end(), generalOrder);
+    return e;
+}
+
+EquipRules::Entry EquipRules::exclusiveEntry(const std::shared_ptr<Equipment>& row, const Pieces& unworn,
+                                             const std::map<int, Pieces>& worn) {
+    Entry e;
+    e.tab = 1;
+    e.equip = row;
+    e.type = row ? row->type : 0;
+    const int footballer = row ? row->exclusivePlayerId : 0;
+    e.owned = owned(unworn, worn, [&](const UserEquipment& p) { return p.exclusivePlayerId == footballer; });
+    std::stable_sort(e.owned.begin(), e.owned.end(), exclusiveOrder);
+    return e;
+}
+
 std::vector<EquipRules::Entry> EquipRules::generalEntries(const Pieces& unworn, const std::map<int, Pieces>& worn) {
     std::vector<Entry> out;
     for (int type = 1; type <= 4; ++type) {
         for (int quality = 1; quality <= 6; ++quality) {
-            Entry e;
-            e.tab = 2;
-            e.type = type;
-            e.quality = quality;
-            e.owned = owned(unworn, worn, [&](const UserEquipment& p) { return p.type == type && p.quality == quality; });
-            std::stable_sort(e.owned.begin(), e.owned.end(), generalOrder);
+            auto e = generalEntry(type, quality, unworn, worn);
             if (!e.owned.empty()) out.push_back(std::move(e));
         }
     }
@@ -169,15 +187,7 @@ std::vector<EquipRules::Entry> EquipRules::exclusiveEntries(const Catalogue& all
         else if (row->grade < it->second->grade) it->second = row;
     }
     std::vector<Entry> out;
-    for (int footballer : order) {
-        Entry e;
-        e.tab = 1;
-        e.equip = rowOfFootballer[footballer];
-        e.type = e.equip->type;
-        e.owned = owned(unworn, worn, [&](const UserEquipment& p) { return p.exclusivePlayerId == footballer; });
-        std::stable_sort(e.owned.begin(), e.owned.end(), exclusiveOrder);
-        out.push_back(std::move(e));
-    }
+    for (int footballer : order) out.push_back(exclusiveEntry(rowOfFootballer[footballer], unworn, worn));
     return out;
 }
 

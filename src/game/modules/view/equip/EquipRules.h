@@ -63,6 +63,10 @@ struct EquipRules {
         std::shared_ptr<Equipment> equip;  // an exclusive entry's row
         Pieces owned;                      // sorted, without the action tile
     };
+    // One kind's entry, with its owned pieces sorted; the caller keeps it only when it owns any.
+    static Entry generalEntry(int type, int quality, const Pieces& unworn, const std::map<int, Pieces>& worn);
+    static Entry exclusiveEntry(const std::shared_ptr<Equipment>& row, const Pieces& unworn,
+                                const std::map<int, Pieces>& worn);
     static std::vector<Entry> generalEntries(const Pieces& unworn, const std::map<int, Pieces>& worn);
     static std::vector<Entry> exclusiveEntries(const Catalogue& all, const Pieces& unworn,
                                                const std::map<int, Pieces>& worn);

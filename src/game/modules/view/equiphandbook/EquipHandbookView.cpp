@@ -55,6 +55,26 @@ std::string EquipHandbookView::slotName(int type) {
     }
 }
 
+EquipRules::Entry EquipHandbookView::checkMyEquipNum(int type, int quality) {
+    auto& gm = GameManager::getInstance();
+    static const EquipManager::Pieces none;
+    static const std::map<int, EquipManager::Pieces> nobody;
+    return EquipRules::generalEntry(type, quality, gm.equipManager ? gm.equipManager->userEquipmentList : none,
+                                    gm.equipManager ? gm.equipManager->playerEquipmentList : nobody);
+}
+
+EquipRules::Entry EquipHandbookView::checkMyPlayerEquipNum(int equipId, int playerId) {
+    auto& gm = GameManager::getInstance();
+    static const EquipManager::Pieces none;
+    static const std::map<int, EquipManager::Pieces> nobody;
+    auto it = catalogue().find(equipId);
+    auto row = it != catalogue().end() ? it->second : nullptr;
+    auto e = EquipRules::exclusiveEntry(row, gm.equipManager ? gm.equipManager->userEquipmentList : none,
+                                        gm.equipManager ? gm.equipManager->playerEquipmentList : nobody);
+    (void)playerId;  // the row names its footballer
+    return e;
+}
+
 EquipHandbookItem::EquipHandbookItem() {
     bg_ = UiFactory::creatImage(this, 0, 0, UiFactory::texture("equip_bg2"), true, WIDTH, HEIGHT);
     icon_ = ImageL::getInstance();
@@ -252,12 +272,12 @@ void EquipHandbookView::initView() {
     UiFactory::creatTextField(this, 930, 214, 110, 32, LanguageBag::getWords(kOwnedLabel), 24, 0x9FB3CC, true,
                               "right");
 
-    general_ = EquipRules::generalEntries(gm.equipManager ? gm.equipManager->userEquipmentList : EquipManager::Pieces{},
-                                          gm.equipManager ? gm.equipManager->playerEquipmentList
-                                                          : std::map<int, EquipManager::Pieces>{});
-    exclusive_ = EquipRules::exclusiveEntries(
-        catalogue(), gm.equipManager ? gm.equipManager->userEquipmentList : EquipManager::Pieces{},
-        gm.equipManager ? gm.equipManager->playerEquipmentList : std::map<int, EquipManager::Pieces>{});
+    for (int type = 1; type <= 4; ++type)
+        for (int quality = 1; quality <= 6; ++quality)
+            if (auto e = checkMyEquipNum(type, quality); !e.owned.empty()) general_.push_back(std::move(e));
+    // One entry a footballer, on his lowest-grade row, in catalogue-id order.
+    for (const auto& e : EquipRules::exclusiveEntries(catalogue(), {}, {}))
+        exclusive_.push_back(checkMyPlayerEquipNum(e.equip->equipmentId, e.equip->exclusivePlayerId));
 
     entries_ = PageListSprint::create<EquipHandbookItem>(950, 240, static_cast<int>(kPitch), 240, PAGE_COUNT, 1, 1,
                                                          Callback<>(this, &EquipHandbookView::onPage));

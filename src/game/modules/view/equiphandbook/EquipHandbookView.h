@@ -88,6 +88,10 @@ public:
     EquipHandbookView();
     void close() override;
 
+    // A general kind's entry and a footballer's exclusive entry, from the club's pieces as they are now.
+    static EquipRules::Entry checkMyEquipNum(int type, int quality);
+    static EquipRules::Entry checkMyPlayerEquipNum(int equipId, int playerId);
+
     void handlerChange(int tab);
     void selectPostion(int option);
     void showEquipDetails(EquipHandbookItem& entry);

@@ -70,7 +70,7 @@ void EquipSynthesisView::initView() {
     auto it = catalogue().find(equipId);
     equip_ = it != catalogue().end() ? it->second : nullptr;
     if (!equip_) {
-        equip_ = EquipRules::fallbackExclusive(catalogue());
+        equip_ = getSpecailEquip();
         if (equip_) {
             player = PlayerCofObj::get(equip_->exclusivePlayerId);
             equipId = equip_->equipmentId;
@@ -93,7 +93,7 @@ void EquipSynthesisView::initView() {
     addChild(icon);
     UiFactory::creatTextField(this, 290, 222, 210, 32, LanguageBag::getWords(kProperties), 24, 0xFFE27A, true);
     auto lines = UiFactory::creatTextField(this, 290, 262, 210, 180,
-                                           equip_ ? EquipRules::propertyText(*equip_) : "", 22, 0x4CE07A, true);
+                                           equip_ ? getPropertyText(*equip_) : "", 22, 0x4CE07A, true);
     lines->setVAlign(VAlign::Top);
     lines->setName("properties");
     UiFactory::creatTextField(this, 120, 470, 140, 34, LanguageBag::getWords(kCost), 24, 0x9FB3CC, true);
@@ -192,11 +192,24 @@ void EquipSynthesisView::composeBtnHandler(const Value& id) {
                                                EquipManager::Reply(Callback<const Value&>(this, &EquipSynthesisView::onRefused)));
 }
 
+std::shared_ptr<Equipment> EquipSynthesisView::getSpecailEquip() {
+    return EquipRules::fallbackExclusive(catalogue());
+}
+
+std::string EquipSynthesisView::getPropertyText(const Equipment& row) {
+    return EquipRules::propertyText(row);
+}
+
 void EquipSynthesisView::onComposed(const Value&) {
+    addEffect();
+    UpClew::addClew(LanguageBag::getWords(kDone));
+}
+
+// The burst over every screen; it stops after its time on its own, and the button takes touches again.
+void EquipSynthesisView::addEffect() {
     if (Game* game = Game::instance())
         ParticleEffect::create(sharedFrom(game), "particle_com", "particle_com", 400, 320, EFFECT_SECONDS);
     Juggler::main().delayCall(Callback<>(this, &EquipSynthesisView::onEffectOver), EFFECT_SECONDS);
-    UpClew::addClew(LanguageBag::getWords(kDone));
 }
 
 void EquipSynthesisView::onEffectOver() {

@@ -27,6 +27,10 @@ public:
     static inline int _currViewId = 0;
     static void openView(std::shared_ptr<Player> footballer, int catalogueId, int returnView);
 
+    // The row shown when the screen is opened by its id alone: the first exclusive row of grade 1.
+    static std::shared_ptr<Equipment> getSpecailEquip();
+    // The row's attribute lines at the quality the synthesis gives.
+    static std::string getPropertyText(const Equipment& row);
     // Unworn pieces of a type and quality in the storage or the making bag.
     static int checkMyEquipNum(int type, int quality);
 
@@ -51,6 +55,7 @@ private:
     void onComposed(const Value&);
     void onRefused(const Value&);
     void onEffectOver();
+    void addEffect();
     void onBack(const Value&);
     std::shared_ptr<Equipment> equip_;
     std::optional<EquipRules::Material> material_;

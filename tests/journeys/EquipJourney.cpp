@@ -29,12 +29,12 @@
 #include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/guide/OpenFunView.h"
 #include "game/modules/view/guide/layer/GuideLayer.h"
-#include "game/utils/LocalStorage.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/list/ListPool.h"
 #include "game/uiComponent/pageList/PageListSprint.h"
 #include "game/utils/GoViewUtil.h"
+#include "game/utils/LocalStorage.h"
 #include "platform/text/TextField.h"
 
 namespace dugout {
@@ -106,7 +106,8 @@ protected:
         tapOn(target);
     }
     void okTheBox() {
-        ASSERT_TRUE(advanceUntil([] { return Alert::instance() && Alert::instance()->openStaus(); }, 3)) << whatHappened();
+        ASSERT_TRUE(advanceUntil([] { return Alert::instance() && Alert::instance()->openStaus(); }, 3))
+            << whatHappened();
         advance(0.5);
         pressOn(Alert::instance()->okButton());
     }
@@ -313,8 +314,7 @@ TEST_F(EquipJourney, TheBagOpensAGiftPackAndUsesThePowerPotionInPlace) {
     EXPECT_EQ(pack->data->propId, 202);
     const int packs = pack->data->count;
     pressOn(*pack);
-    ASSERT_TRUE(advanceUntil([&] { return gm().itemManager->getUserPropNum(202) == packs - 1; }, 10))
-        << whatHappened();
+    ASSERT_TRUE(advanceUntil([&] { return gm().itemManager->getUserPropNum(202) == packs - 1; }, 10)) << whatHappened();
     ASSERT_FALSE(sandbox().received("PropService.openSpree").empty());
     advance(2);
     settle();
@@ -358,7 +358,9 @@ protected:
         auto& layer = guide().guideLayer;
         return layer && layer->parent() && layer->step() ? layer->step()->id : 0;
     }
-    bool showsStep(int id) { return advanceUntil([&] { return stepShown() == id; }, 10); }
+    bool showsStep(int id) {
+        return advanceUntil([&] { return stepShown() == id; }, 10);
+    }
     // A touch where the step points: the middle of its hole, or its arrow's tip.
     void followStep() {
         calm();
@@ -382,7 +384,8 @@ TEST_F(EquipLessons, TheFourLessonsOfGradeThirteenRunToTheirEnds) {
     answerStartPopups();
     ASSERT_TRUE(advanceUntil([&] { return named("btn4001") != nullptr; }, 15)) << whatHappened();
     // The grade's announcement first, one tap a text.
-    for (int i = 0; i < 6 && advanceUntil([&] { return guide().openFunView && guide().openFunView->openState; }, 3); ++i) {
+    for (int i = 0; i < 6 && advanceUntil([&] { return guide().openFunView && guide().openFunView->openState; }, 3);
+         ++i) {
         tapAt(568, 500);
         advance(0.5);
     }

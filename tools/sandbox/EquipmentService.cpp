@@ -77,10 +77,11 @@ long long equipmentCap(World& world, const json& list, long long cardId) {
         if (!row) continue;
         const auto coef = listAt(*row, "propertyCoefficients", 6);
         const int q = p.value("quality", 0);
-        const double k = q >= 0 && q < static_cast<int>(coef.size()) ? coef[static_cast<std::size_t>(q)].get<double>() : 0;
+        const double k =
+            q >= 0 && q < static_cast<int>(coef.size()) ? coef[static_cast<std::size_t>(q)].get<double>() : 0;
         long long attrs = 0;
-        for (const char* a : {"shoot", "breakThrough", "pass", "velocity", "interception", "slideTackle", "save",
-                              "hitOut"})
+        for (const char* a :
+             {"shoot", "breakThrough", "pass", "velocity", "interception", "slideTackle", "save", "hitOut"})
             attrs += row->number(a, 0);
         sum += static_cast<long long>(attrs * k / 100.0 * 0.3) * 100;
     }
@@ -153,8 +154,9 @@ const Services::Answer attainEquipment("EquipmentService.attainEquipment", [](Ca
     auto made = make(call, supplier, free);
     pieces(call).push_back(made);
     call.world.changed();
-    pushUpdate(call, json::array({entry(made, 1)}),
-               {{"teamStatUpdateInfo", statUpdate(stat)}, {"teamUpdateInfo", {{"fp", team["fp"]}, {"fk", team["fk"]}}}});
+    pushUpdate(
+        call, json::array({entry(made, 1)}),
+        {{"teamStatUpdateInfo", statUpdate(stat)}, {"teamUpdateInfo", {{"fp", team["fp"]}, {"fk", team["fk"]}}}});
     return json{{"result", 0}};
 });
 
@@ -370,8 +372,9 @@ const Services::Answer combExclusiveEquipment("EquipmentService.combExclusiveEqu
         }
         if (need > 0) throw ServiceError{kNotEnough, "equipment short"};
     }
-    if (team.value("fp", 0LL) < fp || prop == stacks.end() || prop->value("count", 0LL) < props[0].value("count", 0LL) ||
-        chip == chipStacks.end() || chip->value("count", 0LL) < chips)
+    if (team.value("fp", 0LL) < fp || prop == stacks.end() ||
+        prop->value("count", 0LL) < props[0].value("count", 0LL) || chip == chipStacks.end() ||
+        chip->value("count", 0LL) < chips)
         throw ServiceError{kNotEnough, "materials short"};
     team["fp"] = team.value("fp", 0LL) - fp;
     (*prop)["count"] = prop->value("count", 0LL) - props[0].value("count", 0LL);
@@ -426,9 +429,9 @@ void Equipment::furnishVeteran(World& world, json& club) {
     };
     // Storage: the shoes the first exclusive footballer's synthesis eats, a few plain pieces and another
     // footballer's exclusive piece; the making bag: a worthless piece and two to collect.
-    const Kind kinds[] = {{4, 0, 1, 3, 0}, {4, 0, 2, 3, 0}, {4, 0, 1, 4, 0}, {1, 0, 3, 2, 0}, {2, 0, 2, 2, 0},
-                          {3, 0, 1, 3, 0}, {1, 0, 2, 1, 0}, {2, 0, 1, 1, 0}, {1, 1259, 1, 5, 0}, {0, 0, 1, 0, 2},
-                          {1, 0, 1, 2, 2}, {3, 0, 1, 2, 2}};
+    const Kind kinds[] = {{4, 0, 1, 3, 0},    {4, 0, 2, 3, 0}, {4, 0, 1, 4, 0}, {1, 0, 3, 2, 0},
+                          {2, 0, 2, 2, 0},    {3, 0, 1, 3, 0}, {1, 0, 2, 1, 0}, {2, 0, 1, 1, 0},
+                          {1, 1259, 1, 5, 0}, {0, 0, 1, 0, 2}, {1, 0, 1, 2, 2}, {3, 0, 1, 2, 2}};
     for (const auto& k : kinds) {
         const long long id = k.type == 0 ? 3201 : rowId(world, k.type, k.footballer, k.grade);
         list.push_back(piece(world, teamId, id, k.quality, k.state));
@@ -448,8 +451,7 @@ void Equipment::furnishVeteran(World& world, json& club) {
     auto& props = club["props"];
     for (auto [propId, count] : {std::pair{189LL, 5LL}, {202LL, 2LL}, {204LL, 1LL}, {206LL, 60LL}})
         props.push_back({{"id", propId}, {"propId", propId}, {"teamId", teamId}, {"count", count}});
-    if (rowId(world, 4, 1257, 1) != 0)
-        club["chips"].push_back({{"teamId", teamId}, {"playerId", 1257}, {"count", 20}});
+    if (rowId(world, 4, 1257, 1) != 0) club["chips"].push_back({{"teamId", teamId}, {"playerId", 1257}, {"count", 20}});
 }
 
 }  // namespace sandbox

@@ -26,11 +26,10 @@ void spend(Call& call, json& stack, json bundle) {
     stack["count"] = stack.value("count", 0LL) - 1;
     const long long propId = stack.value("propId", stack.value("id", 0LL));
     Rewards::grant(call, bundle);
-    call.push("PushService.updateInfo",
-              {{"userProps", json::array({{{"propId", propId},
-                                           {"teamId", call.club()["team"]["teamId"]},
-                                           {"count", stack["count"]},
-                                           {"updateType", 3}}})}});
+    call.push("PushService.updateInfo", {{"userProps", json::array({{{"propId", propId},
+                                                                     {"teamId", call.club()["team"]["teamId"]},
+                                                                     {"count", stack["count"]},
+                                                                     {"updateType", 3}}})}});
     call.world.changed();
 }
 
@@ -41,7 +40,8 @@ const Services::Answer openSpree("PropService.openSpree", [](Call& call) {
     const long long propId = call.number("propId");
     auto& stack = stackOf(call, propId);
     const long long rank = std::max(1LL, propId - 200);
-    spend(call, stack, {{"fp", 5000 * rank}, {"fk", 10 * rank}, {"props", json::array({{{"id", 27}, {"count", rank}}})}});
+    spend(call, stack,
+          {{"fp", 5000 * rank}, {"fk", 10 * rank}, {"props", json::array({{{"id", 27}, {"count", rank}}})}});
     return json{{"result", 0}};
 });
 

@@ -40,7 +40,7 @@ Piece piece(int id, int type, int quality, int grade = 1, int exp = 0, int footb
 }
 
 TEST(EquipRules, TheOpenSupplierIsTheNumberOfBinaryDigitsOfTheState) {
-    const std::pair<long long, int> cases[] = {{0, 1}, {1, 1}, {2, 2}, {3, 2}, {4, 3}, {7, 3},
+    const std::pair<long long, int> cases[] = {{0, 1}, {1, 1},  {2, 2},  {3, 2},  {4, 3}, {7, 3},
                                                {8, 4}, {15, 4}, {16, 5}, {31, 5}, {32, 6}};
     for (auto [state, supplier] : cases) EXPECT_EQ(EquipRules::supplierOf(state), supplier) << state;
 }
@@ -98,17 +98,17 @@ TEST(EquipRules, ThePreviewShowsTheLevelTheExperienceReachesAndNothingAtTheTop) 
 TEST(EquipRules, APiecesStrengthWeighsItsPairsByThePosition) {
     Equipment e;
     e.shoot = 100, e.breakThrough = 0;  // A 100
-    e.pass = 50;                          // B 50
-    e.interception = 30;                  // C 30
-    e.save = 11;                          // D 11
+    e.pass = 50;                        // B 50
+    e.interception = 30;                // C 30
+    e.save = 11;                        // D 11
     const std::pair<int, int> cases[] = {{0, 17}, {1, 25}, {2, 29}, {3, 39}, {4, 0}};
     for (auto [position, strength] : cases) EXPECT_EQ(EquipRules::pieceStrength(position, e), strength) << position;
 }
 
 TEST(EquipRules, HandbookEntriesCountWornAndStoredPiecesAndOrderTheirDetails) {
-    const EquipRules::Pieces unworn = {piece(1, 4, 3, 2, 80), piece(2, 4, 3, 2, 150), piece(3, 4, 3, 1, 0),
-                                       piece(4, 4, 3, 3, 0, 0, 2), piece(5, 1, 7), piece(6, 4, 2, 1, 10, 1257),
-                                       piece(7, 4, 2, 1, 150, 1257), piece(8, 4, 2, 1, 80, 1257)};
+    const EquipRules::Pieces unworn = {
+        piece(1, 4, 3, 2, 80), piece(2, 4, 3, 2, 150),      piece(3, 4, 3, 1, 0),         piece(4, 4, 3, 3, 0, 0, 2),
+        piece(5, 1, 7),        piece(6, 4, 2, 1, 10, 1257), piece(7, 4, 2, 1, 150, 1257), piece(8, 4, 2, 1, 80, 1257)};
     const std::map<int, EquipRules::Pieces> worn = {{41, {piece(9, 4, 3, 1, 5, 0, 1)}}};
     auto general = EquipRules::generalEntries(unworn, worn);
     // Shoes of quality 2 (the exclusive pieces count under their kind), shoes of quality 3; the making
@@ -153,10 +153,12 @@ TEST(EquipRules, TheSynthesisMaterialsNeedEveryKey) {
     EXPECT_EQ(good->qualities[1], 4);
     EXPECT_EQ(good->fp, 50000);
     EXPECT_DOUBLE_EQ(good->chipNum, 10.5) << "the fragments are compared untruncated";
-    for (const char* bad :
-         {"", "not json", R"({"props":[{"id":206,"count":20}],"equipments":[{"type":4,"quality":3,"count":2},{"type":4,"quality":4,"count":1}],"fp":50000})",
-          R"({"props":[],"equipments":[{"type":4,"quality":3,"count":2},{"type":4,"quality":4,"count":1}],"fp":1,"chip_num":1})",
-          R"({"props":[{"id":206,"count":20}],"equipments":[{"type":4,"quality":3,"count":2}],"fp":1,"chip_num":1})"})
+    for (
+        const char* bad :
+        {"", "not json",
+         R"({"props":[{"id":206,"count":20}],"equipments":[{"type":4,"quality":3,"count":2},{"type":4,"quality":4,"count":1}],"fp":50000})",
+         R"({"props":[],"equipments":[{"type":4,"quality":3,"count":2},{"type":4,"quality":4,"count":1}],"fp":1,"chip_num":1})",
+         R"({"props":[{"id":206,"count":20}],"equipments":[{"type":4,"quality":3,"count":2}],"fp":1,"chip_num":1})"})
         EXPECT_FALSE(EquipRules::decodeMaterial(bad)) << bad;
 }
 
@@ -164,11 +166,11 @@ TEST(EquipRules, SynthesisLinesUseTheEighthCoefficientAndAMissingOneCountsAsNoth
     auto r = row(3101, 4, 1257, 1, 0, 0);
     r->breakThrough = -7;
     r->pass = 100;
-    EXPECT_EQ(EquipRules::propertyText(*r), LanguageBag::getWords(50000130) + "-9\n" +
-                                                LanguageBag::getWords(50000131) + "+130\n");
+    EXPECT_EQ(EquipRules::propertyText(*r),
+              LanguageBag::getWords(50000130) + "-9\n" + LanguageBag::getWords(50000131) + "+130\n");
     r->propertyCoefficients.resize(7);
-    EXPECT_EQ(EquipRules::propertyText(*r), LanguageBag::getWords(50000130) + "-0\n" +
-                                                LanguageBag::getWords(50000131) + "+0\n");
+    EXPECT_EQ(EquipRules::propertyText(*r),
+              LanguageBag::getWords(50000130) + "-0\n" + LanguageBag::getWords(50000131) + "+0\n");
     r->breakThrough = r->pass = 0;
     EXPECT_EQ(EquipRules::propertyText(*r), LanguageBag::getWords(106704));
 }
@@ -193,7 +195,7 @@ std::shared_ptr<UserProp> stack(int propId, int category, int count) {
 
 TEST(BagTabs, StarPacksComeFirstAndEmptyRowsPadToFour) {
     const std::vector<std::shared_ptr<UserProp>> stacks = {stack(42, 1, 3), stack(204, 6, 1), stack(202, 6, 2),
-                                                           stack(35, 4, 6), stack(27, 3, 9), stack(150, 5, 1)};
+                                                           stack(35, 4, 6), stack(27, 3, 9),  stack(150, 5, 1)};
     std::vector<int> ids;
     for (const auto& s : BagView::rowsOf(BagView::TAB_TEAM, stacks)) ids.push_back(s ? s->propId : 0);
     EXPECT_EQ(ids, (std::vector<int>{202, 204, 42, 0}));

@@ -9,14 +9,14 @@
 
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
-#include "game/gameConfigData/PlayerCofObj.h"
-#include "game/modules/DataModules/PlayerChip.h"
 #include "game/gameConfigData/EquipCofObj.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/gameConfigData/PlayerCofObj.h"
 #include "game/gameConfigData/PropCofObj.h"
 #include "game/manager/EquipManager.h"
 #include "game/manager/FlyManager.h"
 #include "game/manager/ItemManager.h"
+#include "game/modules/DataModules/PlayerChip.h"
 #include "game/modules/view/bag/BagView.h"
 #include "game/modules/view/com/EquipGrid.h"
 #include "game/modules/view/equip/EquipMakeView.h"
@@ -92,7 +92,8 @@ protected:
         g.playerManager->teamStat->storageSize = 13;
         TeamInfoFace::services.team = [] {
             const auto& c = *GameManager::getInstance().playerManager->team;
-            return std::optional<TeamRecord>(TeamRecord{c.teamId, c.teamName, c.logoId, c.grade, c.fp, c.fk, 300, 1000});
+            return std::optional<TeamRecord>(
+                TeamRecord{c.teamId, c.teamName, c.logoId, c.grade, c.fp, c.fk, 300, 1000});
         };
         const Player* fw = footballer(5, 3);
         const Player* gk = footballer(3, 0);
@@ -113,8 +114,12 @@ protected:
         SquadKit::TearDown();
     }
     // Pieces as the session load files them: `worn` ones on the star.
-    void equip(const std::string& list) { GameManager::getInstance().equipManager->receiveLogin(json::parse(list).value); }
-    void push(const std::string& list) { GameManager::getInstance().equipManager->updateEquip(json::parse(list).value); }
+    void equip(const std::string& list) {
+        GameManager::getInstance().equipManager->receiveLogin(json::parse(list).value);
+    }
+    void push(const std::string& list) {
+        GameManager::getInstance().equipManager->updateEquip(json::parse(list).value);
+    }
     template <class View>
     std::shared_ptr<View> open(int id) {
         auto v = std::dynamic_pointer_cast<View>(GameManager::getInstance().viewManager->openView(id));
@@ -153,9 +158,9 @@ protected:
 };
 
 const std::string& bag() {
-    static const std::string b = list({piece(1, 3028, 3, 0), piece(2, 3029, 4, 0), piece(3, 3110, 5, 0),
-                                       piece(4, 3001, 2, 0), piece(5, 3003, 4, 1, 41), piece(6, 3201, 0, 2),
-                                       piece(7, 3010, 2, 2)});
+    static const std::string b =
+        list({piece(1, 3028, 3, 0), piece(2, 3029, 4, 0), piece(3, 3110, 5, 0), piece(4, 3001, 2, 0),
+              piece(5, 3003, 4, 1, 41), piece(6, 3201, 0, 2), piece(7, 3010, 2, 2)});
     return b;
 }
 
@@ -236,7 +241,9 @@ TEST_F(EquipScreens, WearingTakingOffAndDeselectingOnTheWearScreen) {
     loadPictures();
     // 13 cells give two pages; the exclusive piece comes first.
     EXPECT_EQ(view->grid().dataCount(), 24);
-    auto cell = [&](int k) { return dynamic_cast<EquipGridItem*>(view->grid().getItemList()[static_cast<std::size_t>(k)].get()); };
+    auto cell = [&](int k) {
+        return dynamic_cast<EquipGridItem*>(view->grid().getItemList()[static_cast<std::size_t>(k)].get());
+    };
     ASSERT_TRUE(cell(0)->piece());
     EXPECT_EQ(cell(0)->piece()->id, 3);
     EXPECT_TRUE(cell(0)->grid().redShown());
@@ -409,7 +416,8 @@ TEST_F(EquipScreens, TheBagListsItsTabsAndUsesWhatCanBeUsed) {
     g.itemManager->updateProp(json::parse(R"([{"propId":42,"count":3,"updateType":1},
         {"propId":204,"count":1,"updateType":1},{"propId":202,"count":2,"updateType":1},
         {"propId":189,"count":4,"updateType":1},{"propId":35,"count":6,"updateType":1},
-        {"propId":206,"count":9,"updateType":1}])").value);
+        {"propId":206,"count":9,"updateType":1}])")
+                                  .value);
     auto view = open<BagView>(UIType::BAG);
     ASSERT_TRUE(view);
     EXPECT_EQ(view->countText(BagView::TAB_TEAM).text(), LanguageBag::getWords(101612, {Value(10)}));

@@ -121,8 +121,8 @@ void BagView::initView() {
         tabs_[static_cast<std::size_t>(i)] = tab;
         labels_[static_cast<std::size_t>(i)] = UiFactory::creatTextField(
             this, kTabX + 14, y + 8, 210, 40, LanguageBag::getWords(kTabLabel[i]), 30, kResting, true);
-        counts_[static_cast<std::size_t>(i)] = UiFactory::creatTextField(this, kTabX + 14, y + 48, 210, 32, "", 22,
-                                                                         kResting);
+        counts_[static_cast<std::size_t>(i)] =
+            UiFactory::creatTextField(this, kTabX + 14, y + 48, 210, 32, "", 22, kResting);
     }
     marker_ = UiFactory::creatImage(this, kTabX + 222, kTabY + 26, UiFactory::texture("rightTriangle"));
 
@@ -132,8 +132,9 @@ void BagView::initView() {
     list_->addClickItemHandler(Callback<ListPoolItem&>(this, &BagView::onRow));
     addChild(list_);
 
-    const std::tuple<const char*, const char*, int> buttons[] = {
-        {"funBtn_main", "main", UIType::MAIN_FACE}, {"funBtn_shop", "shop", 128}, {"funBtn_601_1", "bagAgain", UIType::BAG}};
+    const std::tuple<const char*, const char*, int> buttons[] = {{"funBtn_main", "main", UIType::MAIN_FACE},
+                                                                 {"funBtn_shop", "shop", 128},
+                                                                 {"funBtn_601_1", "bagAgain", UIType::BAG}};
     double x = Core::leftEdge(30);
     for (const auto& [texture, name, target] : buttons) {
         const int view = target;

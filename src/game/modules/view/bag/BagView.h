@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "game/core/BaseView.h"
-#include "platform/data/Value.h"
 #include "game/events/EventDrive.h"
 #include "game/modules/DataModules/UserProp.h"
 #include "game/uiComponent/list/ListPoolItem.h"
+#include "platform/data/Value.h"
 
 namespace dugout {
 
@@ -41,7 +41,8 @@ public:
     static constexpr int MIN_ROWS = 4;
 
     // The stacks a tab lists, padded with empty rows to four; tab 1 puts the star packs first.
-    static std::vector<std::shared_ptr<UserProp>> rowsOf(int type, const std::vector<std::shared_ptr<UserProp>>& stacks);
+    static std::vector<std::shared_ptr<UserProp>> rowsOf(int type,
+                                                         const std::vector<std::shared_ptr<UserProp>>& stacks);
     // The sum of the counts of a tab's stacks.
     static int countOf(int type, const std::vector<std::shared_ptr<UserProp>>& stacks);
 

@@ -104,26 +104,27 @@ void EquipMakeView::initView() {
                                           words(kCollectAll), Value(kCollectButton), 0xFFFFFF, 28);
     collect->setName("collectAll");
 
-    auto back = UiFactory::creatButton(this, Core::leftEdge(20), 556, UiFactory::texture("funBtn_back"),
-                                       Callback<const Value&>::bind(this,
-                                                                    [this](const Value&) {
-                                                                        if (gm.guideManager)
-                                                                            gm.guideManager->setCurrentStep(GUIDE_GROUP);
-                                                                        if (_currViewId != 0 && gm.viewManager)
-                                                                            gm.viewManager->openView(_currViewId);
-                                                                    }),
-                                       {}, Value(kBackButton));
+    auto back =
+        UiFactory::creatButton(this, Core::leftEdge(20), 556, UiFactory::texture("funBtn_back"),
+                               Callback<const Value&>::bind(this,
+                                                            [this](const Value&) {
+                                                                if (gm.guideManager)
+                                                                    gm.guideManager->setCurrentStep(GUIDE_GROUP);
+                                                                if (_currViewId != 0 && gm.viewManager)
+                                                                    gm.viewManager->openView(_currViewId);
+                                                            }),
+                               {}, Value(kBackButton));
     back->setName("back");
-    auto list = UiFactory::creatButton(this, 140, 540, UiFactory::texture("changeEquipBtnUp"),
-                                       Callback<const Value&>::bind(this,
-                                                                    [this](const Value&) {
-                                                                        if (gm.guideManager)
-                                                                            gm.guideManager->setCurrentStep(GUIDE_GROUP);
-                                                                        if (gm.viewManager)
-                                                                            gm.viewManager->openView(
-                                                                                UIType::EQUIP_LIST_VIEW);
-                                                                    }),
-                                       {}, Value(kListButton));
+    auto list =
+        UiFactory::creatButton(this, 140, 540, UiFactory::texture("changeEquipBtnUp"),
+                               Callback<const Value&>::bind(this,
+                                                            [this](const Value&) {
+                                                                if (gm.guideManager)
+                                                                    gm.guideManager->setCurrentStep(GUIDE_GROUP);
+                                                                if (gm.viewManager)
+                                                                    gm.viewManager->openView(UIType::EQUIP_LIST_VIEW);
+                                                            }),
+                               {}, Value(kListButton));
     list->setName("playerList");
     UiFactory::creatTextField(this, 330, 566, 480, 28, "一键收获的装备会自动保存到装备格中", 20, 0x9FB3CC);
     UiFactory::creatTextField(this, 330, 596, 480, 28, "一键卖出只会卖出没用的物品，不会卖出装备", 20, 0x9FB3CC);

@@ -107,9 +107,9 @@ int EquipRules::pieceStrength(int position, const Equipment& e) {
 
 const std::vector<std::pair<int Equipment::*, long long>>& EquipRules::attributes() {
     static const std::vector<std::pair<int Equipment::*, long long>> list = {
-        {&Equipment::shoot, 50000129},        {&Equipment::breakThrough, 50000130}, {&Equipment::pass, 50000131},
-        {&Equipment::velocity, 50000132},     {&Equipment::interception, 50000133},
-        {&Equipment::slideTackle, 50000134}, {&Equipment::save, 50000135},         {&Equipment::hitOut, 50000136}};
+        {&Equipment::shoot, 50000129},    {&Equipment::breakThrough, 50000130}, {&Equipment::pass, 50000131},
+        {&Equipment::velocity, 50000132}, {&Equipment::interception, 50000133}, {&Equipment::slideTackle, 50000134},
+        {&Equipment::save, 50000135},     {&Equipment::hitOut, 50000136}};
     return list;
 }
 
@@ -183,8 +183,10 @@ std::vector<EquipRules::Entry> EquipRules::exclusiveEntries(const Catalogue& all
     for (const auto& [id, row] : all) {
         if (!row || row->exclusivePlayerId == 0) continue;
         auto [it, fresh] = rowOfFootballer.emplace(row->exclusivePlayerId, row);
-        if (fresh) order.push_back(row->exclusivePlayerId);
-        else if (row->grade < it->second->grade) it->second = row;
+        if (fresh)
+            order.push_back(row->exclusivePlayerId);
+        else if (row->grade < it->second->grade)
+            it->second = row;
     }
     std::vector<Entry> out;
     for (int footballer : order) out.push_back(exclusiveEntry(rowOfFootballer[footballer], unworn, worn));

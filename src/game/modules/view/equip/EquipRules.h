@@ -59,7 +59,7 @@ struct EquipRules {
     // The handbook's entries.
     struct Entry {
         int tab = 2;
-        int type = 0, quality = 0;        // a general entry's kind
+        int type = 0, quality = 0;         // a general entry's kind
         std::shared_ptr<Equipment> equip;  // an exclusive entry's row
         Pieces owned;                      // sorted, without the action tile
     };

@@ -300,12 +300,10 @@ void EquipChangeView::initView() {
     auto up = UiFactory::creatButton(this, 450, 498, UiFactory::texture("equipChangeLevelBtn"),
                                      Callback<const Value&>(this, &EquipChangeView::onUpgrade), {}, Value(1));
     up->setName("upgrade");
-    auto make = UiFactory::creatButton(this, 730, 500, UiFactory::texture("equipChangeMakeBtn"),
-                                       Callback<const Value&>::bind(this,
-                                                                    [](const Value&) {
-                                                                        EquipMakeView::open(UIType::EQUIP_CHANGE_VIEW);
-                                                                    }),
-                                       {}, Value(2));
+    auto make = UiFactory::creatButton(
+        this, 730, 500, UiFactory::texture("equipChangeMakeBtn"),
+        Callback<const Value&>::bind(this, [](const Value&) { EquipMakeView::open(UIType::EQUIP_CHANGE_VIEW); }), {},
+        Value(2));
     make->setName("making");
 
     EventDrive::registerEvent(EquipManager::UPDATE_EQUIP, EventHandler(this, &EquipChangeView::onEquip));

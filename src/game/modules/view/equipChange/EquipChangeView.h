@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "game/core/BaseView.h"
-#include "platform/data/Value.h"
 #include "game/events/EventDrive.h"
 #include "game/modules/DataModules/TeamPlayer.h"
 #include "game/modules/DataModules/UserEquipment.h"
 #include "game/uiComponent/pageList/PageBaseItem.h"
+#include "platform/data/Value.h"
 
 namespace dugout {
 

@@ -66,10 +66,10 @@ void EquipRegion::redraw() {
         }
         const auto& worn = gm.equipManager->getPlayerEquipsById(card_->id);
         auto player = card_->player();
-        const int status =
-            EquipRules::placeStatus(i, PlayerConfigCofobj::getEquipOpenGridByQuality(card_->quality()),
-                                    static_cast<int>(worn.size()), player ? player->type : 0);
-        const UserEquipment* piece = i < static_cast<int>(worn.size()) ? worn[static_cast<std::size_t>(i)].get() : nullptr;
+        const int status = EquipRules::placeStatus(i, PlayerConfigCofobj::getEquipOpenGridByQuality(card_->quality()),
+                                                   static_cast<int>(worn.size()), player ? player->type : 0);
+        const UserEquipment* piece =
+            i < static_cast<int>(worn.size()) ? worn[static_cast<std::size_t>(i)].get() : nullptr;
         EquipPlaces::drawWorn(g, piece, status, card_->playerId);
     }
 }
@@ -83,9 +83,9 @@ void EquipRegion::onQuery(const EventPayload& payload) {
     const Value* ask = std::any_cast<Value>(&payload);
     if (!ask || (*ask)["id"].asInt() != card_->id) return;
     const Point corner = localToGlobal({0, 0});
-    EventDrive::doEvent(EquipCenterRegion::RETURN__EQUIP_GRIDE_Y,
-                        Value::object({{"id", card_->id},
-                                       {"globalPoint", Value::object({{"x", corner.x}, {"y", corner.y}})}}));
+    EventDrive::doEvent(
+        EquipCenterRegion::RETURN__EQUIP_GRIDE_Y,
+        Value::object({{"id", card_->id}, {"globalPoint", Value::object({{"x", corner.x}, {"y", corner.y}})}}));
 }
 
 void EquipRegion::onDispose() {
@@ -187,9 +187,11 @@ void EquipListView::initView() {
     onPage();
 
     auto back = UiFactory::creatButton(this, Core::leftEdge(20), 556, UiFactory::texture("funBtn_back"),
-                                       Callback<const Value&>::bind(this, [this](const Value&) {
-                                           if (gm.viewManager) gm.viewManager->openView(UIType::MAIN_FACE);
-                                       }),
+                                       Callback<const Value&>::bind(this,
+                                                                    [this](const Value&) {
+                                                                        if (gm.viewManager)
+                                                                            gm.viewManager->openView(UIType::MAIN_FACE);
+                                                                    }),
                                        {}, Value(100));
     back->setName("back");
     UiFactory::creatImage(this, Core::leftEdge(20) + 96, 566, UiFactory::texture("playerEquipmentIcon"));
@@ -197,17 +199,19 @@ void EquipListView::initView() {
     const int cap = gm.playerManager ? gm.playerManager->team->cap : 0;
     UiFactory::creatTextField(this, Core::leftEdge(20) + 162, 596, 260, 30, "球队实力 " + std::to_string(cap), 22,
                               0xDFE8F5);
-    auto book = UiFactory::creatButton(this, 535, 556, UiFactory::texture("playerEquipListBookBtn"),
-                                       Callback<const Value&>::bind(this, [this](const Value&) {
-                                           if (gm.viewManager) gm.viewManager->openView(UIType::EQUIP_HANDBOOK);
-                                       }),
-                                       {}, Value(1));
+    auto book =
+        UiFactory::creatButton(this, 535, 556, UiFactory::texture("playerEquipListBookBtn"),
+                               Callback<const Value&>::bind(this,
+                                                            [this](const Value&) {
+                                                                if (gm.viewManager)
+                                                                    gm.viewManager->openView(UIType::EQUIP_HANDBOOK);
+                                                            }),
+                               {}, Value(1));
     book->setName("handbook");
-    auto make = UiFactory::creatButton(this, 770, 556, UiFactory::texture("playerEquipListMakeBtn"),
-                                       Callback<const Value&>::bind(this, [](const Value&) {
-                                           EquipMakeView::open(UIType::EQUIP_LIST_VIEW);
-                                       }),
-                                       {}, Value(2));
+    auto make = UiFactory::creatButton(
+        this, 770, 556, UiFactory::texture("playerEquipListMakeBtn"),
+        Callback<const Value&>::bind(this, [](const Value&) { EquipMakeView::open(UIType::EQUIP_LIST_VIEW); }), {},
+        Value(2));
     make->setName("making");
     addChild(TeamInfoFace::getInstance());
 }

@@ -163,8 +163,10 @@ int EquipUpgradeView::ownedCount(const UserEquipment& piece) {
     int n = 0;
     const bool exclusive = piece.exclusivePlayerId != 0;
     for (const auto& p : gm.equipManager->userEquipmentList) {
-        if (exclusive) n += p->exclusivePlayerId == piece.exclusivePlayerId;
-        else n += p->state == UserEquipment::STATE_BACK_ING && p->type == piece.type && p->quality == piece.quality;
+        if (exclusive)
+            n += p->exclusivePlayerId == piece.exclusivePlayerId;
+        else
+            n += p->state == UserEquipment::STATE_BACK_ING && p->type == piece.type && p->quality == piece.quality;
     }
     for (const auto& [card, list] : gm.equipManager->playerEquipmentList)
         for (const auto& p : list)
@@ -217,17 +219,16 @@ void EquipUpgradeView::build() {
     auto icon = ImageL::getInstance();
     icon->setPosition(190, 104);
     icon->setShownSize(112, 112);
-    icon->updateTextureByUrl(Config::getLoadResourceUrl(
-        exclusive ? "item_q_" + std::to_string(piece.exclusivePlayerId)
-                  : "item_q_" + std::to_string(piece.type) + "_" + std::to_string(piece.quality)));
+    icon->updateTextureByUrl(Config::getLoadResourceUrl(exclusive ? "item_q_" + std::to_string(piece.exclusivePlayerId)
+                                                                  : "item_q_" + std::to_string(piece.type) + "_" +
+                                                                        std::to_string(piece.quality)));
     b->addChild(icon);
-    UiFactory::creatTextField(b, 176, 236, 140, 32, "LV." + std::to_string(piece.grade), 26, 0xFFFFFF, true,
-                              "center");
+    UiFactory::creatTextField(b, 176, 236, 140, 32, "LV." + std::to_string(piece.grade), 26, 0xFFFFFF, true, "center");
     UiFactory::creatTextField(b, 340, 92, 200, 30, "当前拥有数量", 22, 0x9FB3CC);
     UiFactory::creatTextField(b, 340, 122, 200, 34, "X " + std::to_string(ownedCount(piece)), 28, 0xFFFFFF, true);
     if (!exclusive && piece.type >= 1 && piece.type <= 4)
-        UiFactory::creatTextField(b, 340, 166, 300, 30,
-                                  std::string("推荐装备给") + kRoleWord[piece.type] + "球员", 22, 0x7FD8FF);
+        UiFactory::creatTextField(b, 340, 166, 300, 30, std::string("推荐装备给") + kRoleWord[piece.type] + "球员", 22,
+                                  0x7FD8FF);
     const int need = getEquipLevelUpExp();
     UiFactory::creatTextField(b, 340, 212, 120, 30, "装备经验", 22, 0x9FB3CC);
     UiFactory::creatTextField(b, 460, 212, 200, 30, std::to_string(piece.exp) + "/" + std::to_string(need), 22,
@@ -244,8 +245,8 @@ void EquipUpgradeView::build() {
         }
     }
 
-    const auto candidates = EquipRules::upgradeCandidates(
-        piece, gm.equipManager ? gm.equipManager->getBagEquip() : EquipManager::Pieces{});
+    const auto candidates =
+        EquipRules::upgradeCandidates(piece, gm.equipManager ? gm.equipManager->getBagEquip() : EquipManager::Pieces{});
     records_ = cellsOf(gm.playerManager->teamStat->storageSize, candidates, equipment);
     if (!free_) {
         for (const auto& r : records_)
@@ -344,9 +345,9 @@ void EquipUpgradeView::onUpgrade(const Value&) {
     std::string joined;
     for (int id : ids) joined += (joined.empty() ? "" : ",") + std::to_string(id);
     if (gm.equipManager && gm.equipManager->ports.send)
-        gm.equipManager->ports.send(
-            "EquipmentService.combineBatch", Value::object({{"activeId", equipment->id}, {"inActiveIds", joined}}),
-            {}, EquipManager::Reply(Callback<const Value&>(this, &EquipUpgradeView::onError)));
+        gm.equipManager->ports.send("EquipmentService.combineBatch",
+                                    Value::object({{"activeId", equipment->id}, {"inActiveIds", joined}}), {},
+                                    EquipManager::Reply(Callback<const Value&>(this, &EquipUpgradeView::onError)));
 }
 
 void EquipUpgradeView::onError(const Value&) {

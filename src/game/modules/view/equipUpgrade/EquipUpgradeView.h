@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "game/core/BaseView.h"
-#include "platform/data/Value.h"
 #include "game/events/EventDrive.h"
 #include "game/modules/DataModules/TeamPlayer.h"
 #include "game/modules/DataModules/UserEquipment.h"
 #include "game/uiComponent/pageList/PageBaseItem.h"
+#include "platform/data/Value.h"
 
 namespace dugout {
 
@@ -65,9 +65,9 @@ public:
     static void show(std::shared_ptr<UserEquipment> piece, std::shared_ptr<DataModules::TeamPlayer> player);
 
     // The cells of the grid for a storage size and the candidates.
-    static std::vector<std::shared_ptr<EquipUpgradeItem::Record>> cellsOf(int storageSize,
-                                                         const std::vector<std::shared_ptr<UserEquipment>>& candidates,
-                                                         const std::shared_ptr<UserEquipment>& piece);
+    static std::vector<std::shared_ptr<EquipUpgradeItem::Record>> cellsOf(
+        int storageSize, const std::vector<std::shared_ptr<UserEquipment>>& candidates,
+        const std::shared_ptr<UserEquipment>& piece);
     // The owned count shown beside the piece, the piece itself included.
     static int ownedCount(const UserEquipment& piece);
 

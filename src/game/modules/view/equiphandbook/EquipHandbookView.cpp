@@ -10,8 +10,8 @@
 #include "game/manager/EquipManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/view/equip/EquipMakeView.h"
-#include "game/modules/view/equiphandbook/EquipSynthesisView.h"
 #include "game/modules/view/equipUpgrade/EquipUpgradeView.h"
+#include "game/modules/view/equiphandbook/EquipSynthesisView.h"
 #include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/uiComponent/ButtonL.h"
@@ -199,8 +199,9 @@ std::shared_ptr<EquipSelect> EquipSelect::create() {
         auto row = std::make_shared<Sprite>();
         row->setName("option" + std::to_string(i));
         row->setPosition(0, i * 58.0);
-        UiFactory::creatImage(row.get(), 0, 0, UiFactory::texture(i == 0 ? "templayertriselected" : "templayertriseletedef"),
-                              false, 181, 56);
+        UiFactory::creatImage(row.get(), 0, 0,
+                              UiFactory::texture(i == 0 ? "templayertriselected" : "templayertriseletedef"), false, 181,
+                              56);
         UiFactory::creatTextField(row.get(), 0, 10, 181, 36, LanguageBag::getWords(kOptionText[i]), 24,
                                   i == 0 ? 0x000000 : 0xFFFFFF, true, "center");
         row->addEventListener(Event::kTouch, EventListener(s, &EquipSelect::onOption));
@@ -259,18 +260,15 @@ void EquipHandbookView::initView() {
     UiFactory::creatTextField(this, 330, 100, 300, 32, LanguageBag::getWords(kTeamCap) + std::to_string(cap), 24,
                               0xDFE8F5);
     for (int i = 0; i < 2; ++i) {
-        auto b = UiFactory::creatButton(this, 640 + i * 200, 88, UiFactory::texture("equipHandbookTab"),
-                                        Callback<const Value&>::bind(this, [this, i](const Value&) {
-                                            handlerChange(i + 1);
-                                        }),
-                                        LanguageBag::getWords(i == 0 ? kTabExclusive : kTabGeneral), Value(i + 1),
-                                        0xFFFFFF, 26);
+        auto b = UiFactory::creatButton(
+            this, 640 + i * 200, 88, UiFactory::texture("equipHandbookTab"),
+            Callback<const Value&>::bind(this, [this, i](const Value&) { handlerChange(i + 1); }),
+            LanguageBag::getWords(i == 0 ? kTabExclusive : kTabGeneral), Value(i + 1), 0xFFFFFF, 26);
         b->setName("tab" + std::to_string(i + 1));
         tabs_[static_cast<std::size_t>(i)] = b;
     }
     heading_ = UiFactory::creatTextField(this, kListX, 208, 500, 40, "", 28, 0xFFFFFF, true);
-    UiFactory::creatTextField(this, 930, 214, 110, 32, LanguageBag::getWords(kOwnedLabel), 24, 0x9FB3CC, true,
-                              "right");
+    UiFactory::creatTextField(this, 930, 214, 110, 32, LanguageBag::getWords(kOwnedLabel), 24, 0x9FB3CC, true, "right");
 
     for (int type = 1; type <= 4; ++type)
         for (int quality = 1; quality <= 6; ++quality)
@@ -305,10 +303,9 @@ void EquipHandbookView::initView() {
                                            if (gm.viewManager) gm.viewManager->openView(UIType::EQUIP_LIST_VIEW);
                                        }));
     list->setName("equipList");
-    auto buy = UiFactory::creatButton(this, 800, 556, UiFactory::texture("buyequip"),
-                                      Callback<const Value&>::bind(this, [](const Value&) {
-                                          EquipMakeView::open(UIType::EQUIP_HANDBOOK);
-                                      }));
+    auto buy = UiFactory::creatButton(
+        this, 800, 556, UiFactory::texture("buyequip"),
+        Callback<const Value&>::bind(this, [](const Value&) { EquipMakeView::open(UIType::EQUIP_HANDBOOK); }));
     buy->setName("making");
 
     shade_ = UiFactory::creatQuad(this, -Core::viewOffx, 0, 1136 + 2 * Core::viewOffx, 640, 0.5, 0x000000, true);

@@ -92,14 +92,14 @@ void EquipSynthesisView::initView() {
     if (player) icon->updateTextureByUrl(Config::getLoadResourceUrl("item_q_" + std::to_string(player->playerId)));
     addChild(icon);
     UiFactory::creatTextField(this, 290, 222, 210, 32, LanguageBag::getWords(kProperties), 24, 0xFFE27A, true);
-    auto lines = UiFactory::creatTextField(this, 290, 262, 210, 180,
-                                           equip_ ? getPropertyText(*equip_) : "", 22, 0x4CE07A, true);
+    auto lines =
+        UiFactory::creatTextField(this, 290, 262, 210, 180, equip_ ? getPropertyText(*equip_) : "", 22, 0x4CE07A, true);
     lines->setVAlign(VAlign::Top);
     lines->setName("properties");
     UiFactory::creatTextField(this, 120, 470, 140, 34, LanguageBag::getWords(kCost), 24, 0x9FB3CC, true);
     UiFactory::creatImage(this, 250, 466, UiFactory::texture("money"), false, 40, 40);
-    UiFactory::creatTextField(this, 296, 470, 180, 34, material_ ? std::to_string(material_->fp) : "-", 26,
-                              0xFFD34D, true);
+    UiFactory::creatTextField(this, 296, 470, 180, 34, material_ ? std::to_string(material_->fp) : "-", 26, 0xFFD34D,
+                              true);
 
     // The materials: fragments, the prop, then the two sets of general equipment.
     if (player) {
@@ -155,8 +155,8 @@ void EquipSynthesisView::drawChips(const EventPayload&) {
 
 void EquipSynthesisView::drawProp(const EventPayload&) {
     if (!material_) return propText_->setText("-");
-    propText_->setText(ratio(gm.itemManager ? gm.itemManager->getUserPropNum(material_->propId) : 0,
-                             material_->propCount));
+    propText_->setText(
+        ratio(gm.itemManager ? gm.itemManager->getUserPropNum(material_->propId) : 0, material_->propCount));
 }
 
 void EquipSynthesisView::drawSets(const EventPayload&) {
@@ -187,9 +187,9 @@ void EquipSynthesisView::composeBtnHandler(const Value& id) {
         return;
     }
     compose_->setTouchable(false);
-    gm.equipManager->composeExclusiveEquipment(id.asInt(),
-                                               EquipManager::Reply(Callback<const Value&>(this, &EquipSynthesisView::onComposed)),
-                                               EquipManager::Reply(Callback<const Value&>(this, &EquipSynthesisView::onRefused)));
+    gm.equipManager->composeExclusiveEquipment(
+        id.asInt(), EquipManager::Reply(Callback<const Value&>(this, &EquipSynthesisView::onComposed)),
+        EquipManager::Reply(Callback<const Value&>(this, &EquipSynthesisView::onRefused)));
 }
 
 std::shared_ptr<Equipment> EquipSynthesisView::getSpecailEquip() {

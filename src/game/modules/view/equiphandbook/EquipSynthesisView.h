@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "game/core/BaseView.h"
-#include "platform/data/Value.h"
 #include "game/events/EventDrive.h"
 #include "game/modules/DataModules/Player.h"
 #include "game/modules/view/equip/EquipRules.h"
+#include "platform/data/Value.h"
 
 namespace dugout {
 

@@ -432,16 +432,17 @@ void Equipment::furnishVeteran(World& world, json& club) {
     const Kind kinds[] = {{4, 0, 1, 3, 0},    {4, 0, 2, 3, 0}, {4, 0, 1, 4, 0}, {1, 0, 3, 2, 0},
                           {2, 0, 2, 2, 0},    {3, 0, 1, 3, 0}, {1, 0, 2, 1, 0}, {2, 0, 1, 1, 0},
                           {1, 1259, 1, 5, 0}, {0, 0, 1, 0, 2}, {1, 0, 1, 2, 2}, {3, 0, 1, 2, 2}};
+    // Only what the tables hold: a table without a kind leaves its piece out.
     for (const auto& k : kinds) {
         const long long id = k.type == 0 ? 3201 : rowId(world, k.type, k.footballer, k.grade);
-        list.push_back(piece(world, teamId, id, k.quality, k.state));
+        if (rowOf(world, id)) list.push_back(piece(world, teamId, id, k.quality, k.state));
     }
     // The strongest card wears a shirt and boots.
     auto& players = club["players"];
     auto best = std::max_element(players.begin(), players.end(), [](const json& a, const json& b) {
         return a.value("cap", 0LL) < b.value("cap", 0LL);
     });
-    if (best != players.end()) {
+    if (best != players.end() && rowId(world, 1, 0, 3) != 0 && rowId(world, 4, 0, 2) != 0) {
         const auto cardId = best->value("id", 0LL);
         list.push_back(piece(world, teamId, rowId(world, 1, 0, 3), 4, 1, cardId));
         list.push_back(piece(world, teamId, rowId(world, 4, 0, 2), 4, 1, cardId));
@@ -449,8 +450,15 @@ void Equipment::furnishVeteran(World& world, json& club) {
         (*best)["cap"] = (*best)["baseCap"].get<long long>() + equipmentCap(world, list, cardId);
     }
     auto& props = club["props"];
-    for (auto [propId, count] : {std::pair{189LL, 5LL}, {202LL, 2LL}, {204LL, 1LL}, {206LL, 60LL}})
-        props.push_back({{"id", propId}, {"propId", propId}, {"teamId", teamId}, {"count", count}});
+    for (auto [propId, count] : {std::pair{189LL, 5LL}, {202LL, 2LL}, {204LL, 1LL}, {206LL, 60LL}}) {
+        const auto& rows = world.tables().rows("t_prop");
+        const bool known = std::any_of(rows.begin(), rows.end(), [&](const Tables::Row& r) {
+            return r.number("equipmentId", 0) == propId || r.number("id", 0) == propId;
+        });
+        const bool held =
+            std::any_of(props.begin(), props.end(), [&](const json& p) { return p.value("propId", 0LL) == propId; });
+        if (known && !held) props.push_back({{"id", propId}, {"propId", propId}, {"teamId", teamId}, {"count", count}});
+    }
     if (rowId(world, 4, 1257, 1) != 0) club["chips"].push_back({{"teamId", teamId}, {"playerId", 1257}, {"count", 20}});
 }
 

@@ -254,7 +254,7 @@ EquipChangeView::EquipChangeView() : BaseView(UIType::EQUIP_CHANGE_VIEW) {
 void EquipChangeView::initView() {
     card_ = cardById(_teamPlayer);
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("circuitBg"), false, 1136, 640);
-    UiFactory::creatImage(this, 120, 30, UiFactory::texture("equipChangeHeadBg"), false, 340, 170);
+    UiFactory::creatImage(this, 120, 30, UiFactory::texture("equipChangeHeadBg"), false, 360, 170);
     auto portrait = ImageL::getInstance();
     portrait->setPosition(136, 44);
     portrait->setShownSize(120, 120);
@@ -274,8 +274,8 @@ void EquipChangeView::initView() {
                                           LanguageBag::getPostionStr(player ? player->position : card_->position, false)
                                     : "",
                               22, 0xDFE8F5, true);
-    strength_ = UiFactory::creatTextField(this, 276, 140, 130, 32, "", 22, 0xDFE8F5, true);
-    bonus_ = UiFactory::creatTextField(this, 400, 140, 80, 32, "", 22, 0x4CE07A, true);
+    strength_ = UiFactory::creatTextField(this, 272, 140, 150, 32, "", 20, 0xDFE8F5, true);
+    bonus_ = UiFactory::creatTextField(this, 400, 140, 90, 32, "", 20, 0x4CE07A, true);
 
     region_ = equipChange::EquipRegion::create(Callback<EquipGridItem&>(this, &EquipChangeView::onPlace));
     region_->setName("places");

@@ -58,13 +58,14 @@ TEST_F(Journey, EnteringTheVeteransClubRunsTheWholeLoadChainInOrderAndOpensTheMa
     auto& players = *gm().playerManager;
     EXPECT_EQ(players.team->teamName, "夜灯竞技");
     EXPECT_EQ(players.teamPlayerList.size(), 30u);
-    EXPECT_EQ(players.playerChipList.size(), 6u);
+    EXPECT_EQ(players.playerChipList.size(), 7u);  // six footballers, and the first exclusive one for synthesis
     EXPECT_EQ(players.gameTip.assistFp, 1200);
     EXPECT_EQ(players.teamTimeServices.size(), 2u);
     EXPECT_NE(players.playerBaseData, nullptr);
     EXPECT_FALSE(ConfigCofObj::dataHash.empty());
     EXPECT_FALSE(gm().taskManager->missionlist.empty());
-    EXPECT_EQ(gm().itemManager->userPropList.size(), 20u);
+    EXPECT_EQ(gm().itemManager->userPropList.size(),
+              24u);  // the first twenty of the table, and a power potion, two star packs and the synthesis prop
     for (const auto& prop : gm().itemManager->userPropList) EXPECT_NE(prop->baseProp, nullptr) << prop->propId;
     EXPECT_EQ(gm().equipManager->userEquipmentList.size(), 12u);
     // The two rival clubs and the own one, placed by strength.
@@ -176,7 +177,8 @@ TEST_F(Journey, ARefusedStepStopsTheLoadAndEnteringAgainLoadsEverythingOnce) {
         advanceUntil([&] { return Core::status == GameStatus::NORMAL && NetManager::heartbeatScheduled(); }, 90))
         << whatHappened();
     EXPECT_EQ(gm().equipManager->userEquipmentList.size(), 12u);
-    EXPECT_EQ(gm().itemManager->userPropList.size(), 20u);
+    EXPECT_EQ(gm().itemManager->userPropList.size(),
+              24u);  // the first twenty of the table, and a power potion, two star packs and the synthesis prop
     EXPECT_EQ(gm().viewManager->curOpenViewId, UIType::MAIN_FACE);
 }
 

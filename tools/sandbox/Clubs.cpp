@@ -1,5 +1,7 @@
 #include "Clubs.h"
 
+#include "Equipment.h"
+
 #include "Career.h"
 #include "World.h"
 
@@ -143,7 +145,7 @@ json stat(std::int64_t teamId, bool veteran, std::int64_t now) {
             {"topLeagueWinTimes", 0},
             {"nextRecoverFBTime", 0},
             {"equipProviderState", 0},
-            {"storageSize", veteran ? 200 : 50},
+            {"storageSize", veteran ? 24 : 5},
             {"freeAttainEquip", 1},
             {"dailyOnlineCount", 0},
             {"dailyOnlineRewardtime", 0},
@@ -530,11 +532,7 @@ void Clubs::makeVeteran(World& world) {
                                         {"progress", 0}});
         }
     }
-    club["equipments"] = json::array();
-    for (const auto& id : catalogueRows(world, "t_equipment", "equipmentId", 12)) {
-        club["equipments"].push_back(
-            {{"id", nextCardId(world)}, {"equipmentId", id}, {"teamId", teamId}, {"playerId", 0}, {"level", 1}});
-    }
+    Equipment::furnishVeteran(world, club);
 }
 
 json Clubs::snapshot(World& world, const json& club) {

@@ -1,6 +1,7 @@
 // The club's props: buying catalogue props for coupons (kept, used at once like the boxes or opened at
-// once like the badge pack, the coupons charged at the catalogue's price and discount), and using one: a
-// coach experience prop feeds the coach named by `coachId`.
+// once like the badge pack, the coupons charged at the catalogue's price and discount), using one (a coach
+// experience prop feeds the coach named by `coachId`, the power potion fills the stamina) and opening gift
+// packs.
 #include <algorithm>
 
 #include "Rewards.h"
@@ -49,6 +50,29 @@ void charge(Call& call, json bundle, long long cost) {
     Rewards::grant(call, bundle);
 }
 
+constexpr int kNoSuchProp = 1300001;
+constexpr long long kPowerPotion = 189;
+
+json& stackOf(Call& call, long long propId) {
+    auto& props = call.club()["props"];
+    auto it = std::find_if(props.begin(), props.end(),
+                           [&](const json& p) { return p.value("propId", p.value("id", 0LL)) == propId; });
+    if (it == props.end() || it->value("count", 0LL) < 1) throw ServiceError{kNoSuchProp, "no such prop"};
+    return *it;
+}
+
+// One of the stack is spent; the push that grants the rewards carries the stack's new count too.
+void spend(Call& call, json& stack, json bundle) {
+    stack["count"] = stack.value("count", 0LL) - 1;
+    const long long propId = stack.value("propId", stack.value("id", 0LL));
+    Rewards::grant(call, bundle);
+    call.push("PushService.updateInfo", {{"userProps", json::array({{{"propId", propId},
+                                                                     {"teamId", call.club()["team"]["teamId"]},
+                                                                     {"count", stack["count"]},
+                                                                     {"updateType", 3}}})}});
+    call.world.changed();
+}
+
 const Services::Answer showMyProp("PropService.showMyProp", [](Call& call) { return call.clubList("props"); });
 
 const Services::Answer buyProp("PropService.buyProp", [](Call& call) {
@@ -75,20 +99,17 @@ const Services::Answer buyAndOpenPackageProp("PropService.buyAndOpenPackageProp"
     return json{{"result", 0}};
 });
 
-constexpr int kNoSuchProp = 1300001;
-constexpr int kNotACoachProp = 1300002;
 constexpr int kUpdateChange = 3, kUpdateRemove = 2;
 
-const Services::Answer useProp("PropService.useProp", [](Call& call) {
+// A coach experience prop feeds the coach named by `coachId`.
+json feedCoachWithProp(Call& call, long long propId) {
     auto& club = call.club();
-    const long long propId = call.number("propId");
     const long long count = std::max(1LL, call.number("count"));
     auto& props = club["props"];
     auto it = std::find_if(props.begin(), props.end(),
                            [&](const json& p) { return p.value("propId", p.value("id", 0LL)) == propId; });
     if (it == props.end() || it->value("count", 0LL) < count) throw ServiceError{kNoSuchProp, "no such prop"};
     const int exp = coachExpOfProp(propId);
-    if (exp == 0) throw ServiceError{kNotACoachProp, "the prop cannot be used here"};
     json coach = feedCoach(club, call.number("coachId"), static_cast<int>(exp * count));
     const long long left = it->value("count", 0LL) - count;
     json update = *it;
@@ -102,6 +123,33 @@ const Services::Answer useProp("PropService.useProp", [](Call& call) {
     call.world.changed();
     call.push("PushService.updateInfo", {{"userProps", json::array({update})}});
     call.push("CoachService.userCoachUpdated", json::array({coach}));
+    return json{{"result", 0}};
+}
+
+// A gift pack: coins and coupons by its rank, and a few experience cards.
+const Services::Answer openSpree("PropService.openSpree", [](Call& call) {
+    const long long propId = call.number("propId");
+    auto& stack = stackOf(call, propId);
+    const long long rank = std::max(1LL, propId - 200);
+    spend(call, stack,
+          {{"fp", 5000 * rank}, {"fk", 10 * rank}, {"props", json::array({{{"id", 27}, {"count", rank}}})}});
+    return json{{"result", 0}};
+});
+
+// A prop used at once: a coach experience prop feeds a coach, the power potion fills the club's stamina,
+// the others pay their worth in coins.
+const Services::Answer useProp("PropService.useProp", [](Call& call) {
+    const long long propId = call.number("propId");
+    if (coachExpOfProp(propId) != 0) return feedCoachWithProp(call, propId);
+    auto& stack = stackOf(call, propId);
+    if (propId == kPowerPotion) {
+        auto& stat = call.club()["stat"];
+        stat["power"] = stat.value("maxPower", 100);
+        call.push("PushService.updateInfo", {{"teamStatUpdateInfo", {{"power", stat["power"]}}}});
+        spend(call, stack, json::object());
+    } else {
+        spend(call, stack, {{"fp", 1000}});
+    }
     return json{{"result", 0}};
 });
 

@@ -24,6 +24,8 @@
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/alertWithTallo/ShareNbCard.h"
 #include "game/modules/view/clew/UpClew.h"
+#include "game/modules/view/equipChange/EquipChangeView.h"
+#include "game/modules/view/equipListView/EquipListView.h"
 #include "game/modules/view/gameguid/GameGuidView.h"
 #include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/legend/LegendManager.h"
@@ -31,6 +33,7 @@
 #include "game/modules/view/notice/NoticeManager.h"
 #include "game/modules/view/notice/NoticeMoveFace.h"
 #include "game/modules/view/pk/PKManager.h"
+#include "game/modules/view/playerTraining/PlayersTrainingView.h"
 #include "game/modules/view/store/StoreManager.h"
 #include "game/modules/view/teamplayer/TeamplayerListView.h"
 #include "game/modules/view/wordCircuit/WordCircuitView.h"
@@ -122,6 +125,8 @@ void installManagerPorts(GameManager& gm) {
     gm.equipManager->ports.toast = toast;
     gm.equipManager->ports.alert = offer;
     gm.equipManager->ports.isMuted = isMuted;
+    gm.equipManager->ports.openWear = [](int cardId) { EquipChangeView::showById(cardId); };
+    PlayersTrainingView::showEquipList = [](const PlayersTrainingView::Card& card) { EquipListView::show(card); };
     gm.friendManager->ports.toast = toast;
     gm.chatManager->ports.toast = toast;
     gm.chatManager->ports.addSpeaker = [](const std::string& name, const std::string& content) {

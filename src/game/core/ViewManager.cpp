@@ -19,6 +19,7 @@
 #include "game/modules/view/alertWithTallo/ShareNbCard.h"
 #include "game/modules/view/appointmentAward/AppointmentAward.h"
 #include "game/modules/view/arena/ArenaView.h"
+#include "game/modules/view/bag/BagView.h"
 #include "game/modules/view/briovip/BrioVIPView.h"
 #include "game/modules/view/capRankChange/CapRankChangeView.h"
 #include "game/modules/view/charge/FirstChargeView.h"
@@ -34,6 +35,12 @@
 #include "game/modules/view/debug/Ceshi.h"
 #include "game/modules/view/debug/TestView.h"
 #include "game/modules/view/differencePlayer/DifferencePlayerView.h"
+#include "game/modules/view/equip/EquipMakeView.h"
+#include "game/modules/view/equipChange/EquipChangeView.h"
+#include "game/modules/view/equipListView/EquipListView.h"
+#include "game/modules/view/equipUpgrade/EquipUpgradeView.h"
+#include "game/modules/view/equiphandbook/EquipHandbookView.h"
+#include "game/modules/view/equiphandbook/EquipSynthesisView.h"
 #include "game/modules/view/europeanClubView/EuropeanClubChallengeView.h"
 #include "game/modules/view/friend/FriendView.h"
 #include "game/modules/view/friendly/FriendlyMatchView.h"
@@ -229,6 +236,13 @@ void ViewManager::init() {
         {UIType::WORLD_BOSS_VIEW, [] { return std::make_shared<WorldBossView>(); }},
         {UIType::BOSS_DAREVIEW, [] { return std::make_shared<WorldBossDareView>(); }},
         {UIType::PK_BOSS_WIPE_OUT, [] { return std::make_shared<WorldBossPKWipeOutView>(); }},
+        {UIType::EQUIP_MAKE, [] { return std::make_shared<EquipMakeView>(); }},
+        {UIType::EQUIP_LIST_VIEW, [] { return std::make_shared<EquipListView>(); }},
+        {UIType::EQUIP_CHANGE_VIEW, [] { return std::make_shared<EquipChangeView>(); }},
+        {UIType::EQUIP_UPGRADE, [] { return std::make_shared<EquipUpgradeView>(); }},
+        {UIType::EQUIP_HANDBOOK, [] { return std::make_shared<EquipHandbookView>(); }},
+        {UIType::EQUIP_SYNTHESIS, [] { return std::make_shared<EquipSynthesisView>(); }},
+        {UIType::BAG, [] { return std::make_shared<BagView>(); }},
         {2000, [] { return std::make_shared<TestView>(); }},
         {10000, [] { return std::make_shared<Ceshi>(); }},
     };

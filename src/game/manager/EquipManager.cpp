@@ -185,7 +185,8 @@ bool EquipManager::judgeBagNull(int need, bool clew) {
     if (clew) {
         alert({words(kStorageFull), words(kGoTidy), words(kStorageCancel), 0, [this] {
                    auto main = gm.playerManager->getMainShowPlayer();
-                   if (main && ports.openWear) ports.openWear(main->id);
+                   // Without a starting card the wear screen has no one to show: it leads to the list.
+                   if (ports.openWear) ports.openWear(main ? main->id : 0);
                }});
     }
     return false;

@@ -12,6 +12,7 @@
 #include "game/manager/PlayerManager.h"
 #include "game/modules/view/clew/UpClew.h"
 #include "game/modules/view/com/EquipGrid.h"
+#include "game/modules/view/equipChange/EquipChangeView.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfoManager.h"
 #include "game/modules/view/newPlayerInfos/PlayerSkillView.h"
@@ -23,6 +24,7 @@ namespace dugout {
 namespace {
 constexpr TextId kSkillCaption{50001009}, kSkillAtMax{103090}, kSalary{50000040}, kLevelPrefix{102355};
 constexpr int kEquipFeature = 4001;
+constexpr int kDetailsView = UIType::NEW_PLAYER_INFOS_VIEW;
 
 bool ofType(const DataModules::TeamPlayer& card, int type) {
     auto p = card.player();
@@ -161,8 +163,7 @@ void EquipCenterRegion::onGridTap(int index) {
     if (grids_[static_cast<std::size_t>(index)]->itemData()) return;
     if (ofType(*card_, Player::TYPE_EXP)) return;
     if (gm.funManager && !gm.funManager->isCanOpenView(kEquipFeature)) return;
-    if (gm.viewManager && gm.viewManager->isRegistered(UIType::EQUIP_CHANGE_VIEW))
-        gm.viewManager->openView(UIType::EQUIP_CHANGE_VIEW);
+    EquipChangeView::show(card_, kDetailsView);
 }
 
 void EquipCenterRegion::onDispose() {

@@ -253,9 +253,12 @@ TEST_F(MainfaceScreens, AGradeOneClubSeesEveryLockAndALockedTapOnlyToasts) {
         ASSERT_NE(lock, nullptr) << view;
         EXPECT_EQ(lock->levelText().text(), std::to_string(level)) << view;
         EXPECT_EQ(f.control(view)->contents().alpha(), 0.5) << view;
-        // The badge stands over the tile's picture and leaves the name along its lower edge clear.
+        // The badge stands over the tile's picture and leaves the name along its lower edge clear (the
+        // coach's name stands at its top).
         const Rectangle badge = lock->bounds(f.control(view));
-        EXPECT_LE(badge.y + badge.height, f.control(view)->contents().height() * 0.75) << view;
+        if (view != MainfaceView::kCoach) {
+            EXPECT_LE(badge.y + badge.height, f.control(view)->contents().height() * 0.75) << view;
+        }
     }
     EXPECT_EQ(f.lockOf(MainfaceView::kSquad), nullptr);
     ASSERT_EQ(f.btnSp()->locks().size(), 3u);

@@ -560,8 +560,13 @@ void MainfaceView::openStatue() {
             // The lock rides with the button, so it moves with the slides. Our tiles carry their names along
             // their lower edge, where a corner badge would cover the name: the badge stands over the tile's
             // picture instead, and the whole name stays readable beneath it.
-            lock->setPosition(std::round((button->contents().width() - lock->width()) / 2),
-                              std::round(button->contents().height() * kLockRise - lock->height() / 2));
+            const double w = button->contents().width(), h = button->contents().height();
+            double x = std::round((w - lock->width()) / 2), y = std::round(h * kLockRise - lock->height() / 2);
+            // The lineup's picture is its mini-pitch, right of its name; the coach's name stands top right,
+            // so its badge keeps to the free lower right.
+            if (id == kLineup) x = std::round(w * 0.66 - lock->width() / 2);
+            if (id == kCoach) x = w - lock->width() - 6, y = h - lock->height() - 6;
+            lock->setPosition(x, y);
             button->addChild(lock);
             button->contents().setAlpha(0.5);
             button->setScaleWhenDown(1);
@@ -653,8 +658,8 @@ void MainfaceView::updateGuide() {
     if (!guideArrow_) return;
     // "Tap here to go on with the stages": the hand rests on the competitions tile, the road to the next
     // stage, its caption over the pictures of the tiles below and inside what every window shows.
-    guideArrow_->setPosition(36, 250);
-    rightColumn_->addChild(guideArrow_);
+    guideArrow_->setPosition(740 + 36, 66 + 250);  // the column at rest: 740, 66
+    addChild(guideArrow_);                         // above the tiles' lock badges
 }
 
 // ---- Version gift ----

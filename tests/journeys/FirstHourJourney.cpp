@@ -360,6 +360,8 @@ TEST_F(FirstHourJourney, ANewPlayerPlaysTheFirstMatchFollowsTheTutorialAndFindsT
     ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30));
     ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10));
     Config::rootUrl = sandbox().webRoot();
+    ASSERT_TRUE(advanceUntil([&] { return dynamic_cast<TextInput*>(find("login.name")) != nullptr; }, 10))
+        << whatHappened();
     dynamic_cast<TextInput*>(find("login.name"))->setText(kAccount);
     tap("login.enter");
     ASSERT_TRUE(advanceUntil([&] { return find("select.enter") != nullptr; }, 20));

@@ -146,7 +146,7 @@ protected:
         } kWaysOn[] = {
             {UIType::JUMP_PK_VIEW, "jump_confirm"},  {UIType::ASSIST_ADDFRIEND_VIEW, "addfriend_ok"},
             {UIType::TRANFER_EFFECT, "reveal.take"}, {UIType::PK_RESULT, "result_finish"},
-            {UIType::PK_RESULT, "result_advice"},
+            {UIType::PK_RESULT, "result_advice"},    {UIType::DAY_SIGN, "take"},
         };
         // A match is watched at the speed the first one taught.
         if (isOpen(UIType::PK)) {
@@ -339,7 +339,11 @@ TEST_F(FirstHourJourney, ANewPlayerPlaysTheFirstMatchFollowsTheTutorialAndFindsT
         ASSERT_LT(++idle, patience) << "the tutorial left the player with nothing to do" << matchState() << trail();
     }
     ASSERT_TRUE(arrived()) << trail();
+    advance(1.5);  // the announcement's trail and burst end on the face
     picture("firstHour-level");
+    // The first day's sign-in gift waited from the first login and was taken when the level opened it.
+    EXPECT_EQ(gm().playerManager->team->signAwardStatus, gm().playerManager->team->signStatus) << trail();
+    EXPECT_GT(gm().playerManager->team->signStatus, 0);
     // On the way: every hint of the first match, the task list's pointer to the claim, the road to a career
     // match with a friend's player; at level 3 the first draw, the lineup drag and the task's detail; at 4
     // the circuit from the task list and the card flip; at 5 training and the main task's road through a
@@ -356,6 +360,8 @@ TEST_F(FirstHourJourney, ANewPlayerPlaysTheFirstMatchFollowsTheTutorialAndFindsT
     ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30));
     ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10));
     Config::rootUrl = sandbox().webRoot();
+    ASSERT_TRUE(advanceUntil([&] { return dynamic_cast<TextInput*>(find("login.name")) != nullptr; }, 10))
+        << whatHappened();
     dynamic_cast<TextInput*>(find("login.name"))->setText(kAccount);
     tap("login.enter");
     ASSERT_TRUE(advanceUntil([&] { return find("select.enter") != nullptr; }, 20));

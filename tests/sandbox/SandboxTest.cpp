@@ -121,6 +121,16 @@ public:
         }
         return *reply;
     }
+    // The reply to one request, the pushes that come before it passed over.
+    json answer(const std::string& si, json rps = json::object()) {
+        send(request(si, std::move(rps)));
+        auto reply = next();
+        while (reply && reply->value("t", "") == "push") reply = next();
+        if (!reply) {
+            throw std::runtime_error("connection ended awaiting " + si);
+        }
+        return *reply;
+    }
 
     void auth(const std::string& account) {
         auto r = call("Control.auth", {{"accountName", account}, {"sign", "x"}, {"type", "loginFromFlash"}});
@@ -656,7 +666,7 @@ TEST(Sandbox, AStageMatchIsPlayedFromTheReportedGoalsAndPaysIntoTheClub) {
 
     EXPECT_FALSE(isSuccess(peer.call("PKService.pkMain"))) << "no match started";
     EXPECT_FALSE(isSuccess(peer.call("PKService.startCircuit", {{"circuitId", "99999"}}))) << "no such stage";
-    ASSERT_TRUE(isSuccess(peer.call("PKService.startCircuit", {{"circuitId", "1"}})));
+    ASSERT_TRUE(isSuccess(peer.answer("PKService.startCircuit", {{"circuitId", "1"}})));
     auto main = peer.call("PKService.pkMain")["rsp"]["pkMain"];
     const auto& home = main["homeClub"];
     const auto& away = main["awayClub"];
@@ -1004,4 +1014,68 @@ TEST_P(EachMessageType, AGiftCodeIsRedeemedOnceIntoAServerGiftAndTheDayGiftsAreL
     ASSERT_EQ(claimed.pushes.size(), 1u);
     EXPECT_EQ(claimed.pushes[0]["si"], "PushService.updateInfo");
     EXPECT_FALSE(isSuccess(peer.call("TeamService.receiveGiftPackageAward", {{"id", giftId.dump()}})));
+}
+
+// What a new club's first hour costs and pays: the stamina a stage says, the flipped card's own gifts, and
+// gifts that want something the club has not got (a month card, a code) refused; its first sign-in counts.
+TEST(Sandbox, ANewClubPaysTheStagesStaminaWinsAShownCardAndIsRefusedGiftsItHasNoRightTo) {
+    // The game's own tables, whose gift packages include the month card's and the media gift.
+    Sandbox::Options options = fixtureOptions();
+    options.tables = kFixtures + "/../../../resources/tables";
+    Sandbox sandbox{options};
+    Peer peer(sandbox.gamePort(), 1);
+    peer.auth("newcomer");
+    peer.answer("TeamService.createTeam", {{"teamName", "晨星联队"}, {"gameVersion", "1.0.0"}, {"lineupId", "1"}});
+    auto teamId = peer.answer("TeamService.getTeams")["rsp"]["list"][0]["teamId"];
+    auto login = peer.answer("TeamService.teamLogin",
+                             {{"teamId", teamId.dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
+    const auto& info = login["rsp"]["info"];
+    EXPECT_NE(info["team"]["signStatus"], info["team"]["signAwardStatus"]) << "the first day's gift waits";
+    const int power = info["stat"]["power"].get<int>();
+
+    // The stage's stamina goes when the match starts, pushed before the reply.
+    const int cost = peer.answer("CircuitService.queryCircuitData")["rsp"]["list"][0]["costPower"].get<int>();
+    ASSERT_GT(cost, 0);
+    auto started = callWithPushes(peer, "PKService.startCircuit", {{"circuitId", "1"}});
+    ASSERT_TRUE(isSuccess(started.reply)) << started.reply.dump();
+    ASSERT_FALSE(started.pushes.empty());
+    EXPECT_EQ(started.pushes.back()["si"], "TeamService.userTeamStatUpdated");
+    EXPECT_EQ(started.pushes.back()["payload"]["power"], power - cost);
+
+    // A won stage shows three cards; a flip pays one of them, the second costs 10 coupons, a third is refused.
+    peer.answer("PKService.goal", {{"homeScore", "3"}, {"awayScore", "0"}});
+    const auto result = peer.answer("PKService.finishPK")["rsp"]["result"];
+    const auto shown = result["homeTeam"]["halfPass"];
+    ASSERT_EQ(shown.size(), 3u);
+    const auto gameId = result["gameId"].dump();
+    EXPECT_FALSE(isSuccess(peer.answer("PKService.halfPass", {{"gameId", "999"}}))) << "another match's cards";
+    long long coupons = info["team"]["fk"].get<long long>();
+    for (int flip = 1; flip <= 2; ++flip) {
+        auto flipped = callWithPushes(peer, "PKService.halfPass", {{"gameId", gameId}});
+        ASSERT_TRUE(isSuccess(flipped.reply)) << flipped.reply.dump();
+        const auto gift = flipped.reply["rsp"]["hf"];
+        EXPECT_NE(std::find(shown.begin(), shown.end(), gift), shown.end()) << gift.dump() << " was not shown";
+        if (flip == 2) coupons -= 10;
+        if (gift["giftType"] == 6) coupons += gift["giftValue"].get<long long>();
+        EXPECT_EQ(flipped.pushes.back()["payload"]["fk"], coupons) << "flip " << flip;
+    }
+    EXPECT_FALSE(isSuccess(peer.answer("PKService.halfPass", {{"gameId", gameId}}))) << "no third flip";
+
+    // The month card's gift without a month card, the media gift without its code: refused, nothing paid.
+    EXPECT_EQ(peer.answer("TeamService.receivePackageCenterAward", {{"id", "27"}, {"codekey", ""}})["rsp"]["code"],
+              1100010);
+    EXPECT_EQ(peer.answer("TeamService.receivePackageCenterAward", {{"id", "23"}, {"codekey", ""}})["rsp"]["code"],
+              1100008);
+    sandbox.editState(R"({"packageCodes": {"MEDIA-2026": 23}, "clubs": {")" + teamId.dump() +
+                      R"(": {"monthCards": {"15": 9999999999999}}}})");
+    EXPECT_TRUE(isSuccess(peer.answer("TeamService.receivePackageCenterAward", {{"id", "27"}, {"codekey", ""}})));
+    EXPECT_TRUE(
+        isSuccess(peer.answer("TeamService.receivePackageCenterAward", {{"id", "23"}, {"codekey", "MEDIA-2026"}})));
+
+    // The first sign-in pays the day and counts for the day's sign-in mission.
+    auto signed_ = callWithPushes(peer, "TeamService.getLoginGift");
+    bool levelled = false;
+    for (const auto& push : signed_.pushes)
+        if (push["si"] == "TeamService.userTeamUpdated" && push["payload"].contains("signAwardStatus")) levelled = true;
+    EXPECT_TRUE(levelled);
 }

@@ -347,7 +347,8 @@ json Clubs::card(World& world, std::int64_t teamId, const json& p, int grade) {
               {"updateType", 0},
               {"isHold", 0},
               {"createTime", now},
-              {"age", 0},
+              // A footballer's age, 18 to 34, the same for every card of him.
+              {"age", 18 + p.value("playerId", 0LL) * 7 % 17},
               {"shootSkill", 1},
               {"maxShootSkill", 5},
               {"practicePosition", 0},

@@ -22,10 +22,12 @@ using json = nlohmann::json;
 
 constexpr int kNoMatch = 1300001;
 constexpr int kNoEleven = 1300002;
-constexpr int kRounds = 2000;                     // a match's rounds, as the client counts them for a skip
-constexpr int kGiftCoins = 2;                     // a half-pass gift of coins
-constexpr int kGiftCoupons = 6;                   // and of coupons
-constexpr int kModeTower = 3, kTowerFloors = 10;  // the tower's stages and how many floors it has
+constexpr int kRounds = 2000;                 // a match's rounds, as the client counts them for a skip
+constexpr int kGiftCoins = 2;                 // a half-pass gift of coins
+constexpr int kGiftCoupons = 6;               // and of coupons
+constexpr long long kSecondFlipCoupons = 10;  // the price of a second flip
+constexpr int kNoStamina = 400005, kNoCoupons = 400004, kNoMoreFlips = 1000010;
+constexpr int kModeTower = 3, kTowerFloors = 10;                 // the tower's stages and how many floors it has
 constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);  // read by column name only
 
 // Game types as the result screen tells them apart.
@@ -187,10 +189,23 @@ json clubRival(Call& call, long long teamId) {
     return side;
 }
 
+// A career match costs the stage's stamina when it starts, as the stage's button says; the change is pushed
+// before the match opens.
+void payStamina(Call& call, const json& stage) {
+    auto& stat = call.club()["stat"];
+    const int cost = stage.value("costPower", 0);
+    if (cost <= 0) return;
+    if (stat.value("power", 0) < cost) throw ServiceError{kNoStamina, "not enough stamina"};
+    stat["power"] = stat.value("power", 0) - cost;
+    call.world.changed();
+    call.push("TeamService.userTeamStatUpdated", stat);
+}
+
 const Services::Answer startCircuit("PKService.startCircuit", [](Call& call) {
     const auto id = static_cast<int>(call.number("circuitId"));
     const json stage = Career::stage(call.world, id);
     if (stage.is_null()) throw ServiceError{ErrorCode::kBadParameter, "no such stage"};
+    if (homeClub(call.club())["playerList"].size() >= 11) payStamina(call, stage);
     return start(
         call, kTypeCircuit,
         rivalClub(call.world, stage.value("teamId", 0LL), stage.value("teamName", ""), stage.value("teamLogoId", 1),
@@ -203,6 +218,8 @@ json startStageLike(Call& call, int gameType) {
     const auto id = static_cast<int>(call.number("circuitId"));
     const json stage = Career::stage(call.world, std::max(1, id % 1000));
     if (stage.is_null()) throw ServiceError{ErrorCode::kBadParameter, "no such stage"};
+    const json own = Career::stage(call.world, id);
+    if (homeClub(call.club())["playerList"].size() >= 11) payStamina(call, own.is_null() ? stage : own);
     return start(
         call, gameType,
         rivalClub(call.world, 800000 + id, stage.value("teamName", ""), stage.value("teamLogoId", 1),
@@ -355,12 +372,14 @@ json finish(Call& call) {
             if (!held) club["props"].push_back({{"id", propId}, {"propId", propId}, {"count", 2}});
         }
     }
-    // A career stage won: three face-down gifts to flip for.
+    // A career stage won: three face-down gifts to flip for, kept for the flips of this result.
+    club.erase("halfPass");
     if (won && match.value("gameType", 0) == kTypeCircuit) {
         homeSide["halfPass"] =
             json::array({{{"id", 1}, {"giftType", kGiftCoins}, {"giftValue", 500}, {"acquireRate", 40}},
                          {{"id", 2}, {"giftType", kGiftCoupons}, {"giftValue", 10}, {"acquireRate", 20}},
                          {{"id", 3}, {"giftType", kGiftCoins}, {"giftValue", 1000}, {"acquireRate", 40}}});
+        club["halfPass"] = {{"gameId", match["gameId"]}, {"gifts", homeSide["halfPass"]}, {"flips", 0}};
     }
     const auto& away_ = match["away"];
     json awaySide = {
@@ -440,14 +459,39 @@ const Services::Answer quickFinished("PKService.quickFinished", [](Call& call) {
     return finish(call);
 });
 
-// A flip of the half-pass reward: some coins.
+// A flip of the won match's cards: one of the gifts they showed, drawn by their rates. The first flip is
+// free, the second costs ten coupons, and there is no third.
 const Services::Answer halfPass("PKService.halfPass", [](Call& call) {
-    auto& team = call.club()["team"];
-    const long long coins = 200 + call.world.random(0, 4) * 100;
-    team["fp"] = team.value("fp", 0LL) + coins;
+    auto& club = call.club();
+    auto& pass = club["halfPass"];
+    if (!pass.is_object() || pass["gifts"].empty() || pass.value("gameId", 0LL) != call.number("gameId")) {
+        throw ServiceError{kNoMatch, "no cards to flip"};
+    }
+    const int flips = pass.value("flips", 0);
+    if (flips >= 2) throw ServiceError{kNoMoreFlips, "no flips left"};
+    auto& team = club["team"];
+    if (flips == 1) {
+        if (team.value("fk", 0LL) < kSecondFlipCoupons) throw ServiceError{kNoCoupons, "not enough coupons"};
+        team["fk"] = team.value("fk", 0LL) - kSecondFlipCoupons;
+    }
+    int total = 0;
+    for (const auto& gift : pass["gifts"]) total += std::max(0, gift.value("acquireRate", 0));
+    int roll = static_cast<int>(call.world.random(0, std::max(1, total) - 1));
+    json won = pass["gifts"].back();
+    for (const auto& gift : pass["gifts"]) {
+        roll -= std::max(0, gift.value("acquireRate", 0));
+        if (roll < 0) {
+            won = gift;
+            break;
+        }
+    }
+    const long long value = won.value("giftValue", 0LL);
+    if (won.value("giftType", 0) == kGiftCoins) team["fp"] = team.value("fp", 0LL) + value;
+    if (won.value("giftType", 0) == kGiftCoupons) team["fk"] = team.value("fk", 0LL) + value;
+    pass["flips"] = flips + 1;
     call.world.changed();
     call.push("TeamService.userTeamUpdated", team);
-    return json{{"hf", {{"id", 1}, {"giftType", kGiftCoins}, {"giftValue", coins}, {"acquireRate", 100}}}};
+    return json{{"hf", won}};
 });
 
 // The sweep of a career stage won with three stars: the club pays the stage's stamina and gets the
@@ -465,7 +509,7 @@ const Services::Answer sdCircuit("PKService.sdCircuit", [](Call& call) {
     if (star < 3) throw ServiceError{1300101, "three stars needed to sweep"};
     auto& stat = club["stat"];
     const int cost = 5;
-    if (stat.value("power", 0) < cost) throw ServiceError{1300102, "not enough stamina"};
+    if (stat.value("power", 0) < cost) throw ServiceError{kNoStamina, "not enough stamina"};
     stat["power"] = stat.value("power", 0) - cost;
     auto& team = club["team"];
     const int coins = 800 + static_cast<int>(circuitId) * 20;

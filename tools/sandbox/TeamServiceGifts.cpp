@@ -14,6 +14,8 @@ namespace {
 constexpr std::int64_t kDay = 24LL * 3600 * 1000;
 constexpr long long kFullStreak = 127;  // seven days signed
 constexpr long long kSignMissionProperty = 30;
+constexpr long long kCodePackage = 2, kMonthCard = 15, kGrandMonthCard = 16;
+constexpr int kBadCode = 1100008, kNoMonthCard = 1100010;
 
 json dayGift(int day) {
     return {{"day", day},
@@ -72,6 +74,22 @@ const Services::Answer receivePackageCenterAward("TeamService.receivePackageCent
     if (row->number("limitGrade", 4) > call.club()["team"].value("grade", 1LL) && row->number("type", 1) == 1) {
         throw ServiceError{1100002, "level too low"};
     }
+    // A code pack is paid only for its code, and a month card's gift only while the club holds that card
+    // (`monthCards` of the club: type to the end of the card, in server milliseconds).
+    const long long type = row->number("type", 1);
+    if (type == kCodePackage) {
+        auto& state = call.world.state();
+        const std::string code = call.text("codekey");
+        const auto& codes = state.value("packageCodes", json::object());
+        if (code.empty() || !codes.contains(code) || codes[code].get<long long>() != id) {
+            throw ServiceError{kBadCode, "no such code"};
+        }
+    }
+    if (type == kMonthCard || type == kGrandMonthCard) {
+        const auto& cards = call.club().value("monthCards", json::object());
+        const auto end = cards.value(std::to_string(type), 0LL);
+        if (end <= call.world.now()) throw ServiceError{kNoMonthCard, "no month card"};
+    }
     marks[key] = 1;
     Rewards::grant(call, Rewards::fromTable(call, row->number("rewardId", 6)));
     call.push("TeamService.userTeamStatUpdated", stat);
@@ -109,8 +127,14 @@ void Gifts::onLogin(json& club, std::int64_t now) {
     auto& team = club["team"];
     const std::int64_t last = team.value("lastLoginTime", now);
     const std::int64_t lastDay = last / kDay, today = now / kDay;
-    if (today <= lastDay) return;
     const long long status = team.value("signStatus", 0LL);
+    // A new club's first login is the first day of its streak: its gift waits on the sign-in screen, and
+    // claiming it counts for the day's sign-in mission.
+    if (status == 0 && club.value("first", false)) {
+        team["signStatus"] = 1;
+        return;
+    }
+    if (today <= lastDay) return;
     // A missed day, or a finished cycle, starts the streak again.
     team["signStatus"] = today == lastDay + 1 && status < kFullStreak ? status * 2 + 1 : 1;
 }

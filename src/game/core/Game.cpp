@@ -70,7 +70,9 @@ void Game::showOrCloseSpeaker(bool show) {
         speakerBtn->setName("speakerBtn");
         double half = texture->width() / 2.0;
         speakerBtn->setPivot(half, 0);
-        speakerBtn->setPosition(1070 + Core::viewOffx + half, 505);
+        // Held to the right edge of what shows of the stage: a narrower window moves it in, while a wider
+        // one, whose bars the game does not draw into, leaves it on the stage.
+        speakerBtn->setPosition(Core::rightEdge(1070) + half, 505);
         speakerBtn->onTriggered.add(Callback<>(this, &Game::onSpeakerTap));
         addChild(speakerBtn);
     } else if (speakerBtn->visible() == show) {

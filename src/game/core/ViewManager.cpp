@@ -249,6 +249,10 @@ void ViewManager::init() {
 }
 
 void ViewManager::registerView(int id, Factory factory) {
+    if (!factory) {
+        viewClass.erase(id);
+        return;
+    }
     viewClass[id] = std::move(factory);
 }
 
@@ -258,11 +262,16 @@ std::vector<int> ViewManager::registeredIds() const {
     return ids;
 }
 
+bool ViewManager::refuseUnbuilt(int id) const {
+    if (isRegistered(id)) return false;
+    Dialogs::showToast(kNotOpenYet);
+    return true;
+}
+
 std::shared_ptr<BaseView> ViewManager::openBuiltView(int id, bool closeOther) {
-    if (!isRegistered(id)) {
-        Dialogs::showToast(kNotOpenYet);
-        return nullptr;
-    }
+    // A closed feature tells its level first, as openView would.
+    if (auto& fun = GameManager::getInstance().funManager; fun && !fun->isCanOpenView(id)) return nullptr;
+    if (refuseUnbuilt(id)) return nullptr;
     return openView(id, closeOther);
 }
 

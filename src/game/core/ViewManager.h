@@ -30,6 +30,9 @@ public:
     // The same for a button whose screen the game may not have yet: such a screen is said not to be open
     // yet, and nothing else changes (openView would put the main face in its place).
     std::shared_ptr<BaseView> openBuiltView(int id, bool closeOther = true);
+    // True, after a toast that the feature is not open yet, when the game has no screen for `id`: for a
+    // button that plays its own leaving animation before it opens the screen.
+    bool refuseUnbuilt(int id) const;
     // Closes the first open screen with that id.
     void closeView(int id);
     // Closes the screens that the screen now ready replaces. A dialog ready while a full screen opened
@@ -45,7 +48,7 @@ public:
     bool isUseResource(const std::string& url, const BaseView* view) const;
     void destroy() override;
 
-    // Adds a screen class beside the game's own; for the test gallery.
+    // Adds a screen class beside the game's own, or with no factory takes one out; for the tests.
     void registerView(int id, Factory factory);
     bool isRegistered(int id) const { return viewClass.count(id) != 0; }
     const std::vector<std::shared_ptr<BaseView>>& openScreens() const { return curShowView; }

@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kRechargeActivity = 107;  // the server's switch for payments
 constexpr int kOkText = 100451;
+constexpr const char* kNoRecharge = "此版本暂不能充值";
 constexpr const char* kInviteTitle = "Verdalo";
 constexpr const char* kInviteText = "同台竞技？来和我分享这胜利的喜悦！";
 constexpr const char* kChatIcon = "/icon/icon58.png";
@@ -174,6 +175,10 @@ void SDKManger::recharge(const Value& obj) {
             sdkObject_->recharge(obj);
         else
             openView(UIType::IOS_RECHARGE_VIEW);
+    } else {
+        // An edition without a payment provider cannot sell coupons: the button says so rather than do
+        // nothing.
+        Dialogs::showToast(kNoRecharge);
     }
 }
 

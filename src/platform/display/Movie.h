@@ -12,7 +12,8 @@
 //   {"fps": 24, "width": 1136, "height": 640, "background": 0,
 //    "frames": [[{"picture": "crowd", "x": 0, "y": 0, "scaleX": 1, "scaleY": 1, "rotation": 0,
 //                 "alpha": 1}, ...], ...]}
-// Each frame lists its layers bottom to top; rotation is in degrees; the numbers after "picture" may be
+// Each frame lists its layers bottom to top; (x, y) is the unturned top left of the scaled picture, which
+// turns about its own centre by rotation, in degrees; the numbers after "picture" may be
 // left out (defaults as shown). "background" is 0xRRGGBB, or absent for none.
 #pragma once
 

@@ -93,7 +93,10 @@ void MoviePlayer::showFrame() {
             img->readjustSize();
         }
         img->setVisible(true);
-        img->setPosition(l.x, l.y);
+        // (x, y) is where the scaled picture's top left stands unturned; it turns about its own centre.
+        const double w = it->second->width(), h = it->second->height();
+        img->setPivot(w / 2, h / 2);
+        img->setPosition(l.x + w * l.scaleX / 2, l.y + h * l.scaleY / 2);
         img->setScaleX(l.scaleX);
         img->setScaleY(l.scaleY);
         img->setRotation(l.rotation * std::numbers::pi / 180);

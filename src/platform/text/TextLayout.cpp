@@ -12,6 +12,7 @@ namespace {
 constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 constexpr float kFitSlack = 0.01f;  // rounding in metrics must not make a fitting text shrink
 constexpr float kSmallestSize = 4.0f;
+constexpr std::size_t kShortLabel = 4;  // characters of a paragraph that is set as one word
 
 float boldExtra(float size) {
     return std::max(1.0f, std::round(size / 24.0f));
@@ -23,14 +24,16 @@ TextLayout TextLayout::build(const TextRuns& runs, const TextFormat& format, flo
                              FontResolver& fonts) {
     TextLayout layout;
     layout.place(runs, format, width, height, 1.0f, fonts);
-    if (!format.autoScale) return layout;
+    // A short label kept whole that is wider than its box shrinks to the box's width, as a designer would
+    // set it smaller rather than break a two-character word.
+    if (!format.autoScale && !layout.labelOverflow_) return layout;
 
     // The largest whole size that fits, found by halving: as a designer would by hand, a pixel at a time,
     // but in a handful of layouts.
     float largest = format.style.size;
     for (const TextRun& run : runs) largest = std::max(largest, run.style.size);
     const float boxW = width > 0 ? width : kUnbounded;
-    const float boxH = height > 0 ? height : kUnbounded;
+    const float boxH = height > 0 && format.autoScale ? height : kUnbounded;
     auto fits = [&](const TextLayout& l) {
         return l.widest_ <= boxW + kFitSlack && l.blockHeight_ <= boxH + kFitSlack;
     };
@@ -55,6 +58,29 @@ TextLayout TextLayout::build(const TextRuns& runs, const TextFormat& format, flo
         }
     }
     return best;
+}
+
+void TextLayout::avoidLoneLastCharacter(std::size_t firstLine, std::size_t paragraphEnd, float wrapWidth) {
+    // A paragraph that ends in a line of one character takes the previous line's last breakable piece
+    // down with it, when that still fits and leaves the previous line more than one character.
+    if (lines_.size() < firstLine + 2) return;
+    LaidLine& last = lines_.back();
+    LaidLine& before = lines_[lines_.size() - 2];
+    std::size_t shown = paragraphEnd;
+    while (shown > last.begin && LineBreak::isSpace(text_[shown - 1])) --shown;
+    float width = 0;
+    for (std::size_t i = last.begin; i < shown; ++i) width += glyphs_[i].advance;
+    // Its closing marks do not count: "七。" is one character.
+    while (shown > last.begin && LineBreak::isNoStart(text_[shown - 1])) --shown;
+    if (shown != last.begin + 1) return;
+    for (std::size_t b = last.begin - 1; b > before.begin + 1; --b) {
+        width += glyphs_[b].advance;
+        if (width > wrapWidth + kFitSlack) return;
+        if (!LineBreak::allowed(text_[b - 1], text_[b])) continue;
+        before.end = b;
+        last.begin = b;
+        return;
+    }
 }
 
 void TextLayout::place(const TextRuns& runs, const TextFormat& format, float width, float height, float scale,
@@ -105,7 +131,16 @@ void TextLayout::place(const TextRuns& runs, const TextFormat& format, float wid
         std::size_t q = p;
         while (q < n && text_[q] != U'\n') ++q;
         std::size_t start = p;
-        while (true) {
+        const std::size_t firstLine = lines_.size();
+        // A label of a few characters, a text of one short line, is a word: it never breaks inside itself.
+        const bool label =
+            p == 0 && q == n && n <= kShortLabel &&
+            std::none_of(text_.begin() + static_cast<std::ptrdiff_t>(p), text_.begin() + static_cast<std::ptrdiff_t>(q),
+                         [](char32_t c) { return LineBreak::isSpace(c); });
+        float labelWidth = 0;
+        for (std::size_t i = p; label && i < q; ++i) labelWidth += glyphs_[i].advance;
+        if (label && labelWidth > wrapWidth + kFitSlack) labelOverflow_ = true;
+        while (!label) {
             float x = 0;
             std::size_t brk = std::string::npos;
             std::size_t cut = q;
@@ -136,6 +171,7 @@ void TextLayout::place(const TextRuns& runs, const TextFormat& format, float wid
             start = cut;
         }
         addLine(start, q < n ? q + 1 : q);
+        avoidLoneLastCharacter(firstLine, q, wrapWidth);
         if (q >= n) break;
         p = q + 1;
     }

@@ -87,6 +87,7 @@ public:
 private:
     void place(const TextRuns& runs, const TextFormat& format, float width, float height, float scale,
                FontResolver& fonts);
+    void avoidLoneLastCharacter(std::size_t firstLine, std::size_t paragraphEnd, float wrapWidth);
 
     std::u32string text_;
     std::vector<LaidGlyph> glyphs_;
@@ -99,6 +100,7 @@ private:
     bool truncated_ = false;
     float widest_ = 0;
     float blockHeight_ = 0;
+    bool labelOverflow_ = false;  // a short label kept whole is wider than the box
 };
 
 }  // namespace dugout

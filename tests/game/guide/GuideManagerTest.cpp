@@ -75,10 +75,12 @@ TEST_F(GuideManagerTest, TheScriptHoldsEveryStepAndPlacesRightAnchoredRowsForThe
     GuideCofObj::init();
     EXPECT_EQ(GuideCofObj::dataHash.size(), 92u);
     for (int absent : {15, 63, 84, 99, 105}) EXPECT_FALSE(GuideCofObj::dataHash.contains(absent)) << absent;
-    const auto& s8 = *GuideCofObj::dataHash[8];
-    EXPECT_EQ(s8.arrow->x, 625 + 40);
-    EXPECT_EQ(s8.guideArea->x, 780 + 40);
-    EXPECT_EQ(GuideCofObj::dataHash[1]->arrow->x, 740);  // not anchored: unchanged
+    const auto& s2002 = *GuideCofObj::dataHash[2002];
+    EXPECT_EQ(s2002.arrow->x, 690 + 40);
+    EXPECT_EQ(s2002.guideArea->x, 834 + 40);
+    EXPECT_EQ(GuideCofObj::dataHash[2003]->arrow->x, 1010 + 40);
+    EXPECT_EQ(GuideCofObj::dataHash[8]->guideArea->x, 726);  // the assist list keeps its place
+    EXPECT_EQ(GuideCofObj::dataHash[1]->arrow->x, 740);      // not anchored: unchanged
     EXPECT_EQ(GuideCofObj::dataHash[1]->arrow->captions[0], "点击这里");
     EXPECT_EQ(GuideCofObj::dataHash[67]->arrow->captions[1], "订制装备");
     EXPECT_TRUE(GuideCofObj::dataHash[60]->anyGrade());

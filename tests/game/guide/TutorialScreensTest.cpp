@@ -258,6 +258,35 @@ TEST_F(TutorialScreens, TheOverlayLetsOnlyTheHoleThroughAndItsPanelHoldsTheScree
     EXPECT_EQ(layer->parent(), nullptr);
 }
 
+TEST_F(TutorialScreens, EveryStepKeepsItsCaptionsOnTheStage) {
+    auto layer = std::make_shared<GuideLayer>();
+    app->root().addChild(layer);
+    for (const auto& [id, step] : GuideCofObj::dataHash) {
+        if (!step->arrow) continue;
+        layer->update(step);
+        Rectangle block;
+        bool any = false;
+        for (const char* name : {"caption1", "caption2", "caption3"}) {
+            auto* line = dynamic_cast<TextField*>(layer->childByName(name).get());
+            ASSERT_NE(line, nullptr) << name;
+            if (line->text().empty()) continue;
+            const Rectangle text = line->textBounds();
+            const Rectangle on{line->x() + text.x, line->y() + text.y, text.width, text.height};
+            EXPECT_GE(on.x, 0) << "step " << id << " " << name;
+            EXPECT_GE(on.y, 0) << "step " << id << " " << name;
+            EXPECT_LE(on.x + on.width, 1136) << "step " << id << " " << name;
+            EXPECT_LE(on.y + on.height, 640) << "step " << id << " " << name;
+            block = block.united(on);
+            any = true;
+        }
+        // A block moved up over its arrow ends above the arrow.
+        if (any && block.y < step->arrow->y + 30 - 0.5) {
+            EXPECT_LE(block.y + block.height, step->arrow->y + 1) << "step " << id;
+        }
+    }
+    layer->clear();
+}
+
 TEST_F(TutorialScreens, AnAnnouncementShowsTheFeatureAndPagesItsTexts) {
     auto view = std::make_shared<OpenFunView>();
     int passes = 0;

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "game/core/Config.h"
+#include "game/core/Dialogs.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -24,6 +25,7 @@
 #include "game/modules/DataModules/TeamPlayer.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/guide/FunManager.h"
+#include "game/modules/view/guide/GuideCofObj.h"
 #include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/mainface/BestPlayerSP.h"
 #include "game/modules/view/mainface/LineupSp.h"
@@ -190,6 +192,57 @@ TEST_F(MainfaceScreens, TheFaceShowsTheClubAtAGlanceAndRestsWhereTheTutorialPoin
     EXPECT_EQ(f.dayTaskText()->text(), "");
 }
 
+TEST_F(MainfaceScreens, EveryLessonOnTheFaceFramesItsControlWhole) {
+    GuideCofObj::init();
+    auto& f = openFace();
+    auto* strip = f.btnSp();
+    const struct {
+        int step;
+        DisplayObject* target;
+    } cases[] = {
+        {1, f.control(MainfaceView::kTasks)},
+        {20, f.control(MainfaceView::kTasks)},
+        {35, f.mainTaskButton()},
+        {3, f.control(MainfaceView::kCompetitions)},
+        {42, f.control(MainfaceView::kCompetitions)},
+        {44, f.control(MainfaceView::kCompetitions)},
+        {56, f.control(MainfaceView::kCompetitions)},
+        {100, f.control(MainfaceView::kCompetitions)},
+        {13, strip->button(MainFaceBtnSp::kDraw)},
+        {33, strip->button(MainFaceBtnSp::kCultivate)},
+        {47, strip->button(MainFaceBtnSp::kCultivate)},
+        {54, strip->button(MainFaceBtnSp::kCultivate)},
+        {66, strip->button(MainFaceBtnSp::kEquip)},
+        {16, f.control(MainfaceView::kLineup)},
+        {61, f.control(MainfaceView::kCoach)},
+        {41, f.control(MainfaceView::kFriends)},
+        {106, f.control(MainfaceView::kUnion)},
+    };
+    // The hole holds the control whole, with no more than a rim of this much round it.
+    constexpr double kRim = 16, kSlack = 1, kArrowLength = 140;
+    for (const auto& c : cases) {
+        ASSERT_NE(c.target, nullptr) << "step " << c.step;
+        const auto& step = GuideCofObj::dataHash.at(c.step);
+        ASSERT_TRUE(step->guideArea) << "step " << c.step;
+        const auto& h = *step->guideArea;
+        const Rectangle r = c.target->bounds(&app->root());
+        EXPECT_LE(h.x, r.x + kSlack) << "step " << c.step << " cuts the left of " << c.target->name();
+        EXPECT_LE(h.y, r.y + kSlack) << "step " << c.step << " cuts the top of " << c.target->name();
+        EXPECT_GE(h.x + h.width, r.x + r.width - kSlack)
+            << "step " << c.step << " cuts the right of " << c.target->name();
+        EXPECT_GE(h.y + h.height, r.y + r.height - kSlack)
+            << "step " << c.step << " cuts the bottom of " << c.target->name();
+        EXPECT_LE(h.width - r.width, 2 * kRim) << "step " << c.step << " is wider than " << c.target->name();
+        EXPECT_LE(h.height - r.height, 2 * kRim) << "step " << c.step << " is taller than " << c.target->name();
+        // The still arrow points at the control from beside it: its tip, the end it points with, is at
+        // the control's near edge.
+        const auto& a = *step->arrow;
+        const double tip = a.kind == 2 ? a.x - kArrowLength : a.x + kArrowLength;
+        const double edge = a.kind == 2 ? r.x + r.width : r.x;
+        EXPECT_NEAR(tip, edge, 24) << "step " << c.step << " points beside " << c.target->name();
+    }
+}
+
 TEST_F(MainfaceScreens, AGradeOneClubSeesEveryLockAndALockedTapOnlyToasts) {
     buildClub(1);
     auto& f = openFace();
@@ -200,6 +253,12 @@ TEST_F(MainfaceScreens, AGradeOneClubSeesEveryLockAndALockedTapOnlyToasts) {
         ASSERT_NE(lock, nullptr) << view;
         EXPECT_EQ(lock->levelText().text(), std::to_string(level)) << view;
         EXPECT_EQ(f.control(view)->contents().alpha(), 0.5) << view;
+        // The badge stands over the tile's picture and leaves the name along its lower edge clear (the
+        // coach's name stands at its top).
+        const Rectangle badge = lock->bounds(f.control(view));
+        if (view != MainfaceView::kCoach) {
+            EXPECT_LE(badge.y + badge.height, f.control(view)->contents().height() * 0.75) << view;
+        }
     }
     EXPECT_EQ(f.lockOf(MainfaceView::kSquad), nullptr);
     ASSERT_EQ(f.btnSp()->locks().size(), 3u);
@@ -231,8 +290,11 @@ TEST_F(MainfaceScreens, ANewClubGetsTheBlinkingHintTenSecondsInUnlessALessonIsSh
     ASSERT_NE(f.hintArrow(), nullptr);
     EXPECT_EQ(f.hintArrow()->name(), "guideHint");
     EXPECT_FALSE(f.hintArrow()->touchable());
-    EXPECT_EQ(f.hintArrow()->x(), 135);
-    EXPECT_EQ(f.hintArrow()->y(), 50);
+    // It rests on the competitions tile, the way on to the next stage, and covers no other tile's name.
+    const Rectangle hint = f.hintArrow()->bounds(&app->root());
+    const Rectangle road = f.control(MainfaceView::kCompetitions)->bounds(&app->root());
+    EXPECT_TRUE(road.contains(hint.x + 24, hint.y + 14));
+    EXPECT_LE(hint.x + hint.width, 1048);
     writePicture("100-hint");
     gm.viewManager->closeView(UIType::MAIN_FACE);
     run(0.1);
@@ -252,16 +314,41 @@ TEST_F(MainfaceScreens, ANewClubGetsTheBlinkingHintTenSecondsInUnlessALessonIsSh
 }
 
 TEST_F(MainfaceScreens, AnOpenFeatureSlidesThePanelsOutBeforeItsScreenOpens) {
+    auto& vm = *GameManager::getInstance().viewManager;
+    // A stand-in for the shop's screen, which only has to open.
+    int opened = 0;
+    vm.registerView(MainfaceView::kShop, [&] {
+        ++opened;
+        return std::make_shared<MainfaceView>();
+    });
     auto& f = openFace();
-    tapOn(*f.control(MainfaceView::kRankings));
+    tapOn(*f.control(MainfaceView::kShop));
     run(0.3);
     EXPECT_FALSE(f.panelsAtRest());
     EXPECT_FALSE(f.touchable());
-    // The rankings are not built here: the face is asked for again and brings its panels back.
+    EXPECT_EQ(opened, 0) << "the screen waits for the slide";
     run(1.5);
-    EXPECT_TRUE(f.panelsAtRest());
-    EXPECT_TRUE(f.touchable());
-    EXPECT_TRUE(GameManager::getInstance().viewManager->isOpenView(UIType::MAIN_FACE));
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(toasts.empty());
+}
+
+TEST_F(MainfaceScreens, AButtonWhoseScreenTheGameLacksSaysSoAndTheFaceStays) {
+    auto& vm = *GameManager::getInstance().viewManager;
+    std::vector<std::string> said;
+    Dialogs::toast = [&](const std::string& text) { said.push_back(text); };
+    const int buttons[] = {MainfaceView::kShop, MainfaceView::kFriends, MainfaceView::kRankings,
+                           MainfaceView::kMessages};
+    for (int id : buttons) vm.registerView(id, nullptr);
+    auto& f = openFace();
+    for (int id : buttons) {
+        said.clear();
+        tapOn(*f.control(id));
+        run(0.3);
+        EXPECT_TRUE(f.panelsAtRest()) << id;
+        EXPECT_TRUE(f.touchable()) << id;
+        EXPECT_EQ(said, std::vector<std::string>{"此功能暂未开放"}) << id;
+    }
+    Dialogs::toast = {};
 }
 
 TEST_F(MainfaceScreens, FiguresFollowTheClubAndTheSalaryPlusHidesWhenPurchasesRunOut) {

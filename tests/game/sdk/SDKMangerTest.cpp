@@ -34,11 +34,13 @@ struct SDKMangerTest : ::testing::Test {
         HVSDK::useExtensions(&extensions);
         SDKManger::makeHandler = [this](int, GameManager& gm) { return std::make_unique<RecordingHandler>(gm, calls); };
         Dialogs::alert = [this](const AlertRequest& r) { alerts.push_back(r); };
+        Dialogs::toast = [this](const std::string& text) { toasts.push_back(text); };
     }
     void TearDown() override {
         Config::PLATFORM_ID = 0;
         SDKManger::makeHandler = {};
         Dialogs::alert = {};
+        Dialogs::toast = {};
         HVSDK::reset();
         HVSDK::useExtensions(nullptr);
         ActivityConfigCofObj::dataHash = savedConfigs;
@@ -58,10 +60,11 @@ struct SDKMangerTest : ::testing::Test {
     NativeExtensions extensions;
     std::vector<std::string> calls;
     std::vector<AlertRequest> alerts;
+    std::vector<std::string> toasts;
     std::vector<std::shared_ptr<ActivityConfig>> savedConfigs;
 };
 
-TEST_F(SDKMangerTest, DesktopEditionTouchesNoSdkAndOnlyRefusesClosedPayments) {
+TEST_F(SDKMangerTest, DesktopEditionTouchesNoSdkAndSaysItCannotRecharge) {
     auto sdk = bridge(0);
     EXPECT_EQ(sdk->sdkObject(), nullptr);
     sdk->brioLogin();
@@ -78,9 +81,12 @@ TEST_F(SDKMangerTest, DesktopEditionTouchesNoSdkAndOnlyRefusesClosedPayments) {
     sdk->recharge();
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].text, "此功能暂未开放");
+    EXPECT_TRUE(toasts.empty());
+    // Open payments on an edition without a provider: a toast says the recharge cannot be made here.
     paymentsOpen(true);
     sdk->recharge();
     EXPECT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(toasts, std::vector<std::string>{"此版本暂不能充值"});
     EXPECT_TRUE(ext->calls.empty());
 }
 

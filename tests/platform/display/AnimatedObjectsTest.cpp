@@ -160,6 +160,21 @@ TEST_F(Animated, MoviesRoundTripPlayOnceAndRefuseDamage) {
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(player->isPlaying());
 
+    // A turned picture turns about its own centre: doubled and a quarter turned, the 8 x 8 dot placed at
+    // (10, 5) keeps the middle it has unturned.
+    Movie turned = m;
+    turned.background.reset();
+    turned.frames = {{{"dot", 10, 5, 2, 2, 90, 1}}, {{"dot", 10, 5, 2, 2, 0, 1}}};
+    for (int frame : {0, 1}) {
+        auto spin = std::make_shared<MoviePlayer>();
+        ASSERT_TRUE(spin->load(turned.encode(), &error)) << error;
+        spin->gotoFrame(frame);
+        Rectangle r = spin->bounds(spin.get());
+        EXPECT_NEAR(r.x + r.width / 2, 18, 0.01) << frame;
+        EXPECT_NEAR(r.y + r.height / 2, 13, 0.01) << frame;
+        EXPECT_NEAR(r.width, 16, 0.01) << frame;
+    }
+
     // Damage anywhere gives an error, never a crash.
     std::vector<std::vector<std::uint8_t>> damaged = {{}, {'D', 'G', 'M', 'V'}};
     auto cut = bytes;

@@ -35,15 +35,22 @@ TEST(TextLayout, BreaksLinesByTheRulesOfChineseAndLatinText) {
         const char* lines;
     } cases[] = {
         {"一二三四五六", 30, "一二三/四五六"},
-        {"一二，三", 20, "一/二，/三"},      // a comma never starts a line: its character comes along
+        {"一二，三四", 20, "一/二，/三四"},  // a comma never starts a line: its character comes along
         {"一二。」三", 30, "一/二。」/三"},  // nor does a run of closing marks
-        {"一二（三", 30, "一二/（三"},       // an opening bracket never ends one
-        {"一《二》", 20, "一/《二》"},
+        {"一二（三四", 30, "一二/（三四"},   // an opening bracket never ends one
+        {"一《二》三", 20, "一/《二》/三"},
         {"hello world foo", 30, "hello /world /foo"},  // spaces stay at the end of their line
         {"abcdefgh", 20, "abcd/efgh"},                 // a word wider than the box is cut
         {"ab，cd", 20, "ab，/cd"},                     // ...but keeps its comma
         {"比分3:2", 30, "比分/3:2"},                   // no break inside a number
-        {"金币100个", 40, "金币100/个"},
+        {"金币100个", 40, "金币/100个"},               // a last line of one character takes a word along
+        {"一二三四五六七", 30, "一二三/四五/六七"},
+        {"一二三四五六七", 20, "一二/三四/五六/七"},  // ...unless it would leave one behind
+        {"一二三，四五六七。", 40, "一二三，/四五/六七。"},
+        {"喇叭", 10, "喇叭"},  // a short label never breaks inside itself
+        {"战术点", 20, "战术点"},
+        {"体力：", 10, "体力："},
+        {"一二\n三四五", 10, "一/二/三/四/五"},  // a text of several lines is no label
         {"一\n\n二", 100, "一//二"},
         {"末尾\n", 100, "末尾/"},
         {"", 100, ""},
@@ -54,15 +61,21 @@ TEST(TextLayout, BreaksLinesByTheRulesOfChineseAndLatinText) {
     TextFormat oneLine;
     oneLine.wordWrap = false;
     EXPECT_EQ(linesOf(lay("一二三四 五六", 20, 0, oneLine)), "一二三四 五六");
+
+    // A short label wider than its box is set smaller to fit it, not broken.
+    TextLayout label = lay("喇叭", 10);
+    EXPECT_FLOAT_EQ(label.scale(), 0.5f);
+    EXPECT_LE(label.bounds().width, 10.01f);
+    EXPECT_FLOAT_EQ(lay("喇叭", 20).scale(), 1);
 }
 
 TEST(TextLayout, AlignsLinesInTheBox) {
     TextFormat format;
     format.hAlign = HAlign::Center;
-    TextLayout centred = lay("一二三四五", 40, 0, format);
+    TextLayout centred = lay("一二三四五六", 40, 0, format);
     ASSERT_EQ(centred.lines().size(), 2u);
     EXPECT_FLOAT_EQ(centred.lines()[0].x, 0);
-    EXPECT_FLOAT_EQ(centred.lines()[1].x, 15);  // "五" is 10 wide in a 40 box
+    EXPECT_FLOAT_EQ(centred.lines()[1].x, 10);  // "五六" is 20 wide in a 40 box
     format.hAlign = HAlign::Right;
     EXPECT_FLOAT_EQ(lay("ab ", 40, 0, format).lines()[0].x, 30);  // the trailing space does not count
 
@@ -96,7 +109,7 @@ TEST(TextLayout, LeavesOutLinesBelowTheBox) {
     EXPECT_EQ(linesOf(cut), "一二/三四");
     EXPECT_TRUE(cut.truncated());
     EXPECT_EQ(cut.glyphs()[4].line, -1);
-    EXPECT_EQ(linesOf(lay("一二三", 20, 5)), "一二");  // the first line always shows
+    EXPECT_EQ(linesOf(lay("一二三四五", 20, 5)), "一二");  // the first line always shows
 }
 
 TEST(TextLayout, ShrinksToFitTheBox) {

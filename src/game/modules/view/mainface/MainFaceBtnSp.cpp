@@ -17,6 +17,7 @@ namespace dugout {
 namespace {
 constexpr int kBreakThrough = 158;
 constexpr double kPressScale = 0.9;
+constexpr double kLockRise = 0.42;  // a lock badge's middle, as a share of the tile's height from the top
 }  // namespace
 
 std::shared_ptr<MainFaceBtnSp> MainFaceBtnSp::create() {
@@ -74,7 +75,9 @@ void MainFaceBtnSp::update() {
         }
         auto lock = ViewLockIcon::create();
         lock->setLevel(FunManager::getOpenLevel(id));
-        lock->setPosition(button->x() + kButtonWidth - lock->width(), button->y() + kButtonHeight - lock->height());
+        // Over the tile's picture, not its corner, so that the name along its lower edge stays whole.
+        lock->setPosition(button->x() + std::round((kButtonWidth - lock->width()) / 2),
+                          button->y() + std::round(kButtonHeight * kLockRise - lock->height() / 2));
         addChild(lock);
         clearArr_.push_back(lock);
         button->contents().setAlpha(0.5);
@@ -89,7 +92,7 @@ ButtonL* MainFaceBtnSp::button(int viewId) const {
 
 void MainFaceBtnSp::onButton(const Value& id) {
     auto& vm = GameManager::getInstance().viewManager;
-    if (vm) vm->openView(id.asInt());
+    if (vm) vm->openBuiltView(id.asInt());
 }
 
 void MainFaceBtnSp::onSecond(const EventPayload&) {

@@ -1,6 +1,7 @@
 #include "game/modules/view/mainface/MainfaceView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/core/Config.h"
 #include "game/core/Core.h"
@@ -49,15 +50,17 @@ constexpr int kCompetitionGuideGroup = 11, kGuideHint = 54, kHintGrade = 10;
 constexpr int kBreakThrough = 158;
 constexpr const char* kLadderResting = "世界杯联赛正在休战中！";
 constexpr double kPowerBarWidth = 188;
+constexpr double kLockRise = 0.42;  // a lock badge's middle, as a share of its tile's height from the top
 
-// The sparkles over the upper half of the stage: where each shines and the base of its pulse.
+// The sparkles over the upper half of the stage: where each shines and the base of its pulse. They lie in
+// the stadium beside the panels, never on the top bar, which they are drawn above.
 struct Sparkle {
     double x, y, base;
 };
 constexpr Sparkle posArr[17] = {
-    {18, 96, 0.3},    {64, 150, 0.5},    {30, 228, 0.4},   {80, 300, 0.6},  {50, 370, 0.35},  {240, 48, 0.45},
-    {420, 52, 0.3},   {600, 46, 0.55},   {700, 58, 0.4},   {1060, 92, 0.5}, {1110, 160, 0.3}, {1072, 236, 0.6},
-    {1120, 300, 0.4}, {1064, 372, 0.45}, {1100, 430, 0.3}, {14, 440, 0.55}, {880, 50, 0.5},
+    {18, 96, 0.3},    {64, 150, 0.5},    {30, 228, 0.4},   {80, 300, 0.6},  {50, 370, 0.35},  {44, 122, 0.45},
+    {8, 180, 0.3},    {70, 256, 0.55},   {12, 330, 0.4},   {1060, 92, 0.5}, {1110, 160, 0.3}, {1072, 236, 0.6},
+    {1120, 300, 0.4}, {1064, 372, 0.45}, {1100, 430, 0.3}, {14, 440, 0.55}, {1096, 118, 0.5},
 };
 
 // The right column's buttons, relative to the column, and the bottom bar's, on the stage.
@@ -341,9 +344,10 @@ void MainfaceView::addBottomBar() {
 void MainfaceView::addMembership() {
     auto config = ActivityConfigCofObj::getActiveConfig(kMembershipActivity);
     if (!ActivityConfigCofObj::isOpen(config.get(), Core::getServerTime())) return;
-    brioVip_ = addButton(this, 645, 63, kMembership, "mainBtn_1049", "membership");
+    // In the free top right of the strength panel, beside the figure, clear of the panel's rows.
+    brioVip_ = addButton(this, 632, 70, kMembership, "mainBtn_1049", "membership");
     brioVip_->clickFun = ButtonL::Click::bind(this, [this](const Value&) {
-        if (auto& vm = gm.viewManager) vm->openView(kMembership, false);
+        if (auto& vm = gm.viewManager) vm->openBuiltView(kMembership, false);
     });
 }
 
@@ -438,6 +442,8 @@ void MainfaceView::playCloseEffect(int id) {
         return;
     }
     if (gm.funManager && !gm.funManager->isCanOpenView(id)) return;
+    // A screen the game does not have yet says so, as a locked tile does, and the face stays.
+    if (int screen = screenOf(id); screen && vm && vm->refuseUnbuilt(screen)) return;
     setTouchable(false);
     for (const auto& s : slides_) {
         Juggler::main().removeTweens(s.target.get());
@@ -452,6 +458,19 @@ void MainfaceView::playCloseEffect(int id) {
                                                                  btnHandler(id);
                                                              }),
                                             kLeaveSeconds);
+}
+
+int MainfaceView::screenOf(int id) const {
+    switch (id) {
+        case kBuyPower:
+        case kBuySalary:
+        case kSignIn: return 0;  // handled here, whatever opens after
+        case kLadder: return services.enterLadder ? 0 : kLadder;
+        case kUnion:
+            if (services.openUnion) return 0;
+            return players() && players()->team->unionId > 0 ? kUnion : 136;
+        default: return id;
+    }
 }
 
 void MainfaceView::btnHandler(int id) {
@@ -537,13 +556,17 @@ void MainfaceView::openStatue() {
         lock->setLevel(FunManager::getOpenLevel(id));
         auto* parent = control->rawParent();
         double right = control->x() + control->width(), bottom = control->y() + control->height();
-        double dx = 0, dy = 0;
-        if (id == kCoach) dy = -20;
-        if (id == kActivities) dx = dy = -3;
         if (button) {
-            // The lock rides with the button, so it moves with the slides.
-            lock->setPosition(button->contents().width() - lock->width() + dx,
-                              button->contents().height() - lock->height() + dy);
+            // The lock rides with the button, so it moves with the slides. Our tiles carry their names along
+            // their lower edge, where a corner badge would cover the name: the badge stands over the tile's
+            // picture instead, and the whole name stays readable beneath it.
+            const double w = button->contents().width(), h = button->contents().height();
+            double x = std::round((w - lock->width()) / 2), y = std::round(h * kLockRise - lock->height() / 2);
+            // The lineup's picture is its mini-pitch, right of its name; the coach's name stands top right,
+            // so its badge keeps to the free lower right.
+            if (id == kLineup) x = std::round(w * 0.66 - lock->width() / 2);
+            if (id == kCoach) x = w - lock->width() - 6, y = h - lock->height() - 6;
+            lock->setPosition(x, y);
             button->addChild(lock);
             button->contents().setAlpha(0.5);
             button->setScaleWhenDown(1);
@@ -553,7 +576,7 @@ void MainfaceView::openStatue() {
             panel->setAlpha(0.5);
             panel->setOpenScale(1);
         } else if (parent) {
-            lock->setPosition(right - lock->width() + dx, bottom - lock->height() + dy);
+            lock->setPosition(right - lock->width(), bottom - lock->height());
             parent->addChild(lock);
         }
         clearArr_.push_back(lock);
@@ -633,8 +656,10 @@ void MainfaceView::updateGuide() {
     if (services.guideStepCurrent && services.guideStepCurrent()) return;
     guideArrow_ = services.hintArrow(kGuideHint, 1);
     if (!guideArrow_) return;
-    guideArrow_->setPosition(135, 50);
-    rightColumn_->addChild(guideArrow_);
+    // "Tap here to go on with the stages": the hand rests on the competitions tile, the road to the next
+    // stage, its caption over the pictures of the tiles below and inside what every window shows.
+    guideArrow_->setPosition(740 + 36, 66 + 250);  // the column at rest: 740, 66
+    addChild(guideArrow_);                         // above the tiles' lock badges
 }
 
 // ---- Version gift ----
@@ -663,7 +688,8 @@ void MainfaceView::addTimeGift() {
     timeGiftBtn_ = std::make_shared<Sprite>();
     timeGiftBtn_->setName("timeGift");
     timeGiftBtn_->setPivot(40, 35);
-    timeGiftBtn_->setPosition(686, 170);
+    // In the gap of the bottom bar, where it covers no tile.
+    timeGiftBtn_->setPosition(669, 590);
     auto button = UiFactory::creatButton(timeGiftBtn_.get(), 0, 0, UiFactory::texture("mainTimeGift"),
                                          ButtonL::Click(this, &MainfaceView::getReward), {}, kDirect);
     button->setName("timeGiftButton");

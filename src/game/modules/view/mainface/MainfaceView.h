@@ -91,6 +91,8 @@ public:
     void gotoThirdthById(int viewId);
     // The action of a control, after the closing slide.
     void btnHandler(int id);
+    // The screen a control's tap leads to, 0 when the tap is handled without one.
+    int screenOf(int id) const;
     // Checks the gate, slides the panels out and then runs btnHandler(id).
     void playCloseEffect(int id);
 
@@ -110,6 +112,7 @@ public:
     Scale3BarL& powerBar() { return *powerBar_; }
     ButtonL* buySalaryButton() const { return buyxinjinBtn_.get(); }
     ButtonL* control(int id) const;
+    ButtonL* mainTaskButton() const { return maintaskbtn_.get(); }
     // The lock icon on the control of that view, or null when it is open.
     ViewLockIcon* lockOf(int viewId) const;
     bool giftDotShown() const;

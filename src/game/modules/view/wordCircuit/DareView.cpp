@@ -165,7 +165,8 @@ void DareView::initView() {
     reward_ = UiFactory::creatTextField(panel.get(), 40, 384, 860, 32, "", 24, 0xFFFFFF, false, "center");
     reward_->setName("dare_reward");
     UiFactory::creatImage(panel.get(), 386, 412, UiFactory::texture("darePower"));
-    cost_ = UiFactory::creatTextField(panel.get(), 428, 418, 200, 30, "", 24, 0xFFE27A, true);
+    // Clear of the glowing frame that the tutorial lays round the assist button below it.
+    cost_ = UiFactory::creatTextField(panel.get(), 428, 410, 200, 30, "", 24, 0xFFE27A, true);
     const std::pair<const char*, std::string> buttons[4] = {{"buttonImg4", "扫荡"},
                                                             {"buttonImg3", "好友助战"},
                                                             {"buttonImg2", LanguageBag::getWords(kTitle)},

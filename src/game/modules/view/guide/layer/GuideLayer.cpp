@@ -1,5 +1,6 @@
 #include "game/modules/view/guide/layer/GuideLayer.h"
 
+#include "game/core/Core.h"
 #include "game/core/Game.h"
 #include "game/modules/view/guide/layer/InfoLayer.h"
 #include "game/uiComponent/UiFactory.h"
@@ -21,6 +22,7 @@ constexpr std::uint32_t kGlowColor = 0x52D6F7;
 constexpr double kGlowStrength = 3;
 constexpr double kGlideSeconds = 2;
 constexpr double kPulseSeconds = 0.5;
+constexpr double kCaptionMargin = 8;  // the least room between a caption and the stage's edge
 
 }  // namespace
 
@@ -103,10 +105,11 @@ void GuideLayer::showArrow(const GuideCofData& obj) {
         arrowImg_->setTexture(texture);
         arrowImg_->readjustSize();
     }
-    // Mirrored about its own left edge, so that it still starts at (x, y).
+    // Mirrored at (x, y): it then reaches left from there and points at x less its length, while its
+    // captions start at x, on its right.
     bool mirrored = a.kind == 2;
     arrowImg_->setScaleX(mirrored ? -1 : 1);
-    arrowImg_->setPivotX(mirrored && arrowImg_->texture() ? arrowImg_->texture()->width() : 0);
+    arrowImg_->setPivotX(0);
     arrowImg_->setPosition(a.x, a.y);
     arrowImg_->setVisible(true);
     if (obj.moveArrow) startGlide();
@@ -156,6 +159,7 @@ void GuideLayer::showCaptions(const GuideCofData& obj) {
     // large last line never runs into the two above it; an empty line takes no room.
     constexpr double kTop = 30, kGap = 2;
     double y = obj.arrow ? obj.arrow->y + kTop : 0;
+    double right = 0;
     for (std::size_t i = 0; i < captions_.size(); ++i) {
         captions_[i]->setVisible(obj.arrow.has_value());
         if (!obj.arrow) continue;
@@ -165,7 +169,19 @@ void GuideLayer::showCaptions(const GuideCofData& obj) {
         if (a.captions[i].empty()) continue;
         const Rectangle text = captions_[i]->textBounds();
         y += text.y + text.height + kGap;
+        right = std::max(right, captions_[i]->x() + text.x + text.width);
     }
+    if (!obj.arrow) return;
+    // Whatever their length, the lines stay on what shows of the stage: a block that would run off the
+    // bottom stands over the arrow instead, and one that would run off a side moves in by as much.
+    const double top = obj.arrow->y + kTop;
+    const double left = obj.arrow->kind == 2 ? obj.arrow->x : obj.arrow->x - 100;
+    const double dx = std::max(Core::leftEdge(kCaptionMargin) - left,
+                               std::min(0.0, Core::rightEdge(kStageW - kCaptionMargin) - right));
+    double dy = 0;
+    if (y > kStageH - kCaptionMargin) dy = obj.arrow->y - kGap - (y - top) - top;
+    dy = std::max(dy, kCaptionMargin - top);
+    for (auto& line : captions_) line->setPosition(line->x() + dx, line->y() + dy);
 }
 
 void GuideLayer::clear() {

@@ -86,8 +86,8 @@ TEST(RankingRules, PlacesWearTheirBadgeAndSuffix) {
                  {4, "rank_score4", ".TH"},
                  {11, "rank_score4", ".TH"}};
     for (const auto& c : cases) {
-        EXPECT_STREQ(RankingsIcon::badgeOf(c.rank), c.badge);
-        EXPECT_STREQ(RankingsIcon::suffixOf(c.rank), c.suffix);
+        EXPECT_STREQ(ranking::RankingsIcon::badgeOf(c.rank), c.badge);
+        EXPECT_STREQ(ranking::RankingsIcon::suffixOf(c.rank), c.suffix);
     }
     EXPECT_EQ(Athletics::title(1), ".ST");
     EXPECT_EQ(Athletics::title(4), "") << "the arena writes nothing after other places";

@@ -99,7 +99,8 @@ TEST_F(FunManagerTest, ALockedFeatureWithoutItsScreenToastsRatherThanOpeningTheM
     auto views = std::make_shared<ViewManager>();
     views->registerView(UIType::MAIN_FACE, [] { return std::make_shared<BaseView>(UIType::MAIN_FACE); });
     gm.viewManager = views;
-    // The card breaking (158) has no screen in the client yet.
+    // The card breaking (158) stands for a feature whose screen the client lacks: its screen is taken out.
+    views->registerView(158, nullptr);
     LanguageCofObj::dataHash["50000072"] = "球员突破";
     gm.playerManager->team->grade = 5;
     EXPECT_EQ(views->openView(158), nullptr);

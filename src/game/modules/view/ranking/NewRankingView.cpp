@@ -31,13 +31,13 @@ DataModules::Team* club() {
 }
 }  // namespace
 
-RankingsIcon::RankingsIcon() {
+ranking::RankingsIcon::RankingsIcon() {
     badge_ = UiFactory::creatImage(this, 0, 0, UiFactory::texture("rank_score4"));
     text_ = UiFactory::creatTextField(this, 0, 8, 110, 40, "", 26, 0xFFFFFF, true, "center");
     text_->setAutoScale(true);
 }
 
-const char* RankingsIcon::badgeOf(int rank) {
+const char* ranking::RankingsIcon::badgeOf(int rank) {
     switch (rank) {
         case 1: return "rank_score1";
         case 2: return "rank_score2";
@@ -46,7 +46,7 @@ const char* RankingsIcon::badgeOf(int rank) {
     }
 }
 
-const char* RankingsIcon::suffixOf(int rank) {
+const char* ranking::RankingsIcon::suffixOf(int rank) {
     switch (rank) {
         case 1: return ".ST";
         case 2: return ".ND";
@@ -55,14 +55,14 @@ const char* RankingsIcon::suffixOf(int rank) {
     }
 }
 
-void RankingsIcon::setRank(int rank) {
+void ranking::RankingsIcon::setRank(int rank) {
     badge_->setTexture(UiFactory::texture(badgeOf(rank)));
     text_->setText(std::to_string(rank) + suffixOf(rank));
 }
 
 NewRankIngItem::NewRankIngItem() {
     bg_ = UiFactory::creatImage(this, 0, 0, UiFactory::texture("rank_normal"), true);
-    icon_ = std::make_shared<RankingsIcon>();
+    icon_ = std::make_shared<ranking::RankingsIcon>();
     icon_->setPosition(12, 8);
     icon_->setTouchable(false);
     addChild(icon_);

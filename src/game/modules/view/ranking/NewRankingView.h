@@ -21,6 +21,9 @@ class PageListSprint;
 class PageSelecter;
 class TextField;
 
+// The rankings' own place badge; the friends list has a badge of the same name, hence its namespace.
+namespace ranking {
+
 // A row's place badge: the number and its suffix on the medal of the first three or a plain plate.
 class RankingsIcon : public Sprite {
 public:
@@ -35,6 +38,8 @@ private:
     std::shared_ptr<TextField> text_;
 };
 
+}  // namespace ranking
+
 class NewRankIngItem : public PageListBaseItem {
 public:
     static constexpr double WIDTH = 720, PITCH = 75;
@@ -43,7 +48,7 @@ public:
     void setData(const std::any& value) override;
     void clear() override;
     int teamId = 0;
-    RankingsIcon& badge() { return *icon_; }
+    ranking::RankingsIcon& badge() { return *icon_; }
     TextField& scoreText() { return *score_; }
     TextField& levelText() { return *level_; }
     bool coinShown() const;
@@ -54,7 +59,7 @@ protected:
 
 private:
     std::shared_ptr<Image> bg_, coin_;
-    std::shared_ptr<RankingsIcon> icon_;
+    std::shared_ptr<ranking::RankingsIcon> icon_;
     std::shared_ptr<ImageL> logo_;
     std::shared_ptr<TextField> name_, score_, level_;
     bool own_ = false;

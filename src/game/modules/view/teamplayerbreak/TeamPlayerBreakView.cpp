@@ -617,7 +617,8 @@ void TeamPlayerBreakView::fillList(bool tips) {
 
 void TeamPlayerBreakView::releaseList() {
     for (auto& c : cells_) Juggler::main().removeTweens(c.get());
-    list_->clear(true, true);
+    // A screen closed before it was built has no list.
+    if (list_) list_->clear(true, true);
     cells_.clear();
     chosen_.clear();
 }

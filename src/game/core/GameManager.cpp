@@ -59,6 +59,7 @@
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/pkfriend/PKAddFriendView.h"
 #include "game/modules/view/store/StoreManager.h"
+#include "game/modules/view/union/UnionManager.h"
 #include "game/modules/view/tips/TipsManager.h"
 #include "game/modules/view/transfer/PlayerMarketView.h"
 #include "game/modules/view/wordCircuit/CareerWiring.h"
@@ -137,6 +138,10 @@ void GameManager::initGameManager(Game* game) {
     equipManager = std::make_shared<EquipManager>();
     cursorManager = std::make_shared<CursorManager>();
     storeManager = std::make_shared<StoreManager>();
+    unionManager = std::make_shared<UnionManager>();
+    MainfaceView::services.openUnion = [] {
+        if (auto& um = GameManager::getInstance().unionManager) um->openUnion();
+    };
     activeCenterManager = std::make_shared<ActiveCenterManager>();
     packageCenterManager = std::make_shared<PackageCenterManager>();
     packageCenterManager->registerMerges();
@@ -318,6 +323,8 @@ void GameManager::destroy() {
     if (pkManager) pkManager->destroy();
     // A tower climb waiting for its next floor would start it over the login screen.
     if (europeanClubChallengeManager) europeanClubChallengeManager->destroy();
+    // The next club to log in must not see the last one's union.
+    if (unionManager) unionManager->destroy();
     if (tipsManager) tipsManager->destroy();
     if (playersTrainingManager) playersTrainingManager->destroy();
     if (guideManager) guideManager->teardown();
@@ -372,6 +379,7 @@ void GameManager::shutdown() {
     loginManager.reset();
     initManager.reset();
     flyManager.reset();
+    unionManager.reset();
     storeManager.reset();
     cursorManager.reset();
     systemManager.reset();

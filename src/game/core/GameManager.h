@@ -51,6 +51,7 @@ class TaskManager;
 class TeamPlayerBreakManager;
 class TipsManager;
 class TimerManager;
+class UnionManager;
 class VersionManager;
 class ViewManager;
 
@@ -99,6 +100,7 @@ public:
     std::shared_ptr<EquipManager> equipManager;
     std::shared_ptr<CursorManager> cursorManager;
     std::shared_ptr<StoreManager> storeManager;
+    std::shared_ptr<UnionManager> unionManager;
     std::shared_ptr<ActiveCenterManager> activeCenterManager;
     std::shared_ptr<PackageCenterManager> packageCenterManager;
     std::shared_ptr<DayRewardManager> dayRewardManager;

@@ -61,6 +61,11 @@
 #include "game/modules/view/superfight/SuperFightView.h"
 #include "game/modules/view/task/TaskDetailUI.h"
 #include "game/modules/view/task/TaskView.h"
+#include "game/modules/view/union/UnionView.h"
+#include "game/modules/view/union/creatunion/CreatUnionView.h"
+#include "game/modules/view/union/unionDetailsView/UnionDetailsView.h"
+#include "game/modules/view/union/unionList/UnionListView.h"
+#include "game/modules/view/union/unionMan/UnionManagerView.h"
 #include "game/modules/view/teaminfo/ChangTeamLogoView.h"
 #include "game/modules/view/teaminfo/TeamInfoView.h"
 #include "game/modules/view/teamplayer/TeamplayerListView.h"
@@ -148,6 +153,11 @@ void ViewManager::init() {
         {UIType::SINGLE_NEW_PLAYER_INFOS_VIEW, [] { return std::make_shared<SinglePlayerInfosView>(); }},
         {UIType::FRIENDLY_MATCH, [] { return std::make_shared<FriendlyMatchView>(); }},
         {UIType::SET_VIEW, [] { return std::make_shared<SetView>(); }},
+        {UIType::UNION_LIST, [] { return std::make_shared<UnionListView>(); }},
+        {UIType::UNION_CREAT, [] { return std::make_shared<CreatUnionView>(); }},
+        {UIType::UNION_MANAGER, [] { return std::make_shared<UnionManagerView>(); }},
+        {UIType::UNION_INFO, [] { return std::make_shared<UnionView>(); }},
+        {UIType::UNION_DETAILS_VIEW, [] { return std::make_shared<UnionDetailsView>(); }},
         {UIType::RECHARGE_VIEW, [] { return std::make_shared<RechargeView>(); }},
         {UIType::FIRSTCHARGE_VIEW, [] { return std::make_shared<FirstChargeView>(); }},
         {UIType::IOS_RECHARGE_VIEW, [] { return std::make_shared<IOSRechargeView>(); }},

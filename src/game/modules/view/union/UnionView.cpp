@@ -131,7 +131,7 @@ void UnionView::initView() {
     addChild(content_);
     UiFactory::creatImage(content_.get(), 88, 196, UiFactory::texture("unionPanelBg"), false, 960, 340);
     tabs_ = TabBarL::create(UiFactory::texture("unionTab"), UiFactory::texture("unionTabSelected"),
-                            ButtonL::Click(this, &UnionView::onTab), 6);
+                            ButtonL::Click(this, &UnionView::onTab), 160);
     tabs_->setPosition(98, 200);
     const std::pair<int, TextId> tabs[] = {{PANEL_MEMBERS, kMembersTab}, {PANEL_APPLY, kApplyTab}, {PANEL_STORE, kStoreTab}};
     for (const auto& [id, text] : tabs) tabs_->addBtn(Value(id), LanguageBag::getWords(text), 0xFFFFFF, 24)->setName("tab" + std::to_string(id));

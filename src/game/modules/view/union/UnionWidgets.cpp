@@ -53,7 +53,7 @@ void TeamInfoFaceUnion::build() {
     touchArea_ = std::make_shared<Sprite>();
     touchArea_->setName("unionExp");
     addChild(touchArea_);
-    UiFactory::creatQuad(touchArea_.get(), 96, 8, 560, 80, 0, 0x000000, true);
+    UiFactory::creatQuad(touchArea_.get(), 96, 8, 560, 80, 0.01, 0x000000, true);
     icon_ = UnionLevelIcon::create();
     icon_->setScale(0.45);
     icon_->setPosition(Core::leftEdge(110), 12);

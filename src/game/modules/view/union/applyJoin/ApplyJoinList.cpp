@@ -26,8 +26,9 @@ constexpr int kApproveId = 1, kRejectId = 2;
 
 }  // namespace
 
-ApplyJoinItem::ApplyJoinItem() {
-    UiFactory::creatImage(this, 0, 0, UiFactory::texture("unionRowBg"), false, kWidth, kHeight);
+void ApplyJoinItem::build() {
+    built_ = true;
+    UiFactory::creatImage(this, 0, 0, UiFactory::texture("unionRowBg"), true, kWidth, kHeight);
     name_ = UiFactory::creatTextField(this, 60, 8, 230, 32, "", 24, 0xFFFFFF, true);
     vip_ = VipItemIcon::create(false);
     vip_->setScale(0.5);
@@ -45,6 +46,7 @@ ApplyJoinItem::ApplyJoinItem() {
 }
 
 void ApplyJoinItem::update(const std::any& value) {
+    if (!built_) build();
     const auto* t = std::any_cast<std::shared_ptr<DataModules::Team>>(&value);
     if (!t || !*t) return;
     data_ = *t;

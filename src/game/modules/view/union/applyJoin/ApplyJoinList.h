@@ -21,13 +21,16 @@ class VipItemIcon;
 class ApplyJoinItem : public ListPoolItem {
 public:
     static constexpr double kWidth = 940, kHeight = 46;
-    ApplyJoinItem();
+    ApplyJoinItem() = default;
     void update(const std::any& value) override;
     const std::shared_ptr<DataModules::Team>& data() const { return data_; }
     ButtonL& approveButton() { return *approve_; }
     ButtonL& rejectButton() { return *reject_; }
 
 private:
+    // Made on the first fill: the row's callbacks need it held by its list.
+    void build();
+    bool built_ = false;
     void onButton(const Value& id);
     std::shared_ptr<DataModules::Team> data_;
     std::shared_ptr<TextField> name_, grade_, cap_;

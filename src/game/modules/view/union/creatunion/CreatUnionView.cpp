@@ -91,7 +91,7 @@ void CreatUnionView::initView() {
         auto option = std::make_shared<Sprite>();
         option->setName(i == 0 ? "payFk" : "payFp");
         option->setPosition(170 + i * 300, 370);
-        UiFactory::creatQuad(option.get(), 0, 0, 270, 56, 0, 0x000000, true);
+        UiFactory::creatQuad(option.get(), 0, 0, 270, 56, 0.01, 0x000000, true);
         payMarks_[i] = UiFactory::creatImage(option.get(), 0, 8, UiFactory::texture("grayCircle"));
         UiFactory::creatTextField(option.get(), 52, 10, 170, 40, LanguageBag::getWords(pays[i].first), 26, 0xFFFFFF);
         UiFactory::creatImage(option.get(), 222, 6, UiFactory::texture(pays[i].second));

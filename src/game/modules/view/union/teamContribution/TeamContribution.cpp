@@ -29,8 +29,9 @@ bool isOwn(const DataModules::Team& t) {
 
 // ---- a row
 
-TeamContributionItem::TeamContributionItem() {
-    UiFactory::creatImage(this, 0, 0, UiFactory::texture("unionRowBg"), false, kWidth, kHeight);
+void TeamContributionItem::build() {
+    built_ = true;
+    UiFactory::creatImage(this, 0, 0, UiFactory::texture("unionRowBg"), true, kWidth, kHeight);
     name_ = UiFactory::creatTextField(this, 60, 8, 230, 32, "", 24, 0xFFFFFF, true);
     vip_ = VipItemIcon::create(false);
     vip_->setScale(0.5);
@@ -43,6 +44,7 @@ TeamContributionItem::TeamContributionItem() {
 }
 
 void TeamContributionItem::update(const std::any& value) {
+    if (!built_) build();
     const auto* t = std::any_cast<std::shared_ptr<DataModules::Team>>(&value);
     if (!t || !*t) return;
     data_ = *t;

@@ -20,7 +20,7 @@ class VipItemIcon;
 class TeamContributionItem : public ListPoolItem {
 public:
     static constexpr double kWidth = 940, kHeight = 46;
-    TeamContributionItem();
+    TeamContributionItem() = default;
     void update(const std::any& value) override;
     void updateMyInfo(const EventPayload& = {});
     const std::shared_ptr<DataModules::Team>& data() const { return data_; }
@@ -29,6 +29,9 @@ protected:
     void onDispose() override;
 
 private:
+    // Made on the first fill: the row's callbacks need it held by its list.
+    void build();
+    bool built_ = false;
     void show();
     std::shared_ptr<DataModules::Team> data_;
     std::shared_ptr<TextField> name_, grade_, cap_, role_, contribution_;

@@ -52,7 +52,7 @@ void UnionContributionPanel::build() {
                                             {}, Value(static_cast<int>(i) * 10 + kind));
             b->setName((kind == KIND_BADGE ? "badge" : "coin") + std::to_string(i + 1));
             UiFactory::creatImage(b.get(), 14, 14, UiFactory::texture(kind == KIND_BADGE ? "unionBadgeIcon" : "maingoldicon"));
-            UiFactory::creatTextField(b.get(), 62, 16, 110, 34, std::to_string(price), 24, 0xFFFFFF, true, "center");
+            UiFactory::creatTextField(b.get(), 56, 18, 120, 30, std::to_string(price), 22, 0xFFFFFF, true, "center");
         }
     }
     UiFactory::creatImage(this, 10, 236, UiFactory::texture("unionBadgeIcon"));

@@ -39,8 +39,9 @@ int ownTeamId() {
 
 // ---- a member row
 
-UnionDetailsItem::UnionDetailsItem() {
-    UiFactory::creatImage(this, 0, 0, UiFactory::texture("unionRowBg"), false, kWidth, kHeight);
+void UnionDetailsItem::build() {
+    built_ = true;
+    UiFactory::creatImage(this, 0, 0, UiFactory::texture("unionRowBg"), true, kWidth, kHeight);
     rank_ = UiFactory::creatTextField(this, 10, 8, 80, 32, "", 24, 0xFFE27A, true, "center");
     name_ = UiFactory::creatTextField(this, 150, 8, 240, 32, "", 24, 0xFFFFFF, true);
     vip_ = VipItemIcon::create(false);
@@ -52,6 +53,7 @@ UnionDetailsItem::UnionDetailsItem() {
 }
 
 void UnionDetailsItem::update(const std::any& value) {
+    if (!built_) build();
     const auto* v = std::any_cast<Value>(&value);
     if (!v) return;
     data_ = *v;

@@ -23,11 +23,14 @@ class VipItemIcon;
 class UnionDetailsItem : public PageBaseItem {
 public:
     static constexpr double kWidth = 940, kHeight = 46;
-    UnionDetailsItem();
+    UnionDetailsItem() = default;
     void update(const std::any& value) override;
     const Value& data() const { return data_; }
 
 private:
+    // Made on the first fill: the row's callbacks need it held by its list.
+    void build();
+    bool built_ = false;
     Value data_;
     std::shared_ptr<TextField> rank_, name_, grade_, role_, cap_;
     std::shared_ptr<ImageL> logo_;

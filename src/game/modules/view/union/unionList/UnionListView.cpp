@@ -36,8 +36,9 @@ bool clubHasUnion() {
 
 // ---- a row
 
-UnionListItem::UnionListItem() {
-    bg_ = UiFactory::creatImage(this, 0, 0, UiFactory::texture("unionListImg_2"), false, kWidth, kHeight);
+void UnionListItem::build() {
+    built_ = true;
+    bg_ = UiFactory::creatImage(this, 0, 0, UiFactory::texture("unionListImg_2"), true, kWidth, kHeight);
     rank_ = UiFactory::creatTextField(this, 14, 14, 90, 40, "", 28, 0xFFE27A, true);
     rank_->setItalic(true);
     icon_ = UnionLevelIcon::create();
@@ -59,6 +60,7 @@ bool UnionListItem::canJoin(const Union& u, bool hasUnion) {
 }
 
 void UnionListItem::update(const std::any& value) {
+    if (!built_) build();
     const auto* u = std::any_cast<Union>(&value);
     if (!u) return;
     data_ = *u;

@@ -22,7 +22,7 @@ class UnionLevelIcon;
 class UnionListItem : public PageBaseItem {
 public:
     static constexpr double kWidth = 960, kHeight = 66;
-    UnionListItem();
+    UnionListItem() = default;
     void update(const std::any& value) override;
     // Whether a club may ask to join: no union of its own, room in the union and no pending request.
     static bool canJoin(const Union& u, bool hasUnion);
@@ -30,6 +30,9 @@ public:
     ButtonL& joinButton() { return *join_; }
 
 private:
+    // Made on the first fill: the row's callbacks need it held by its list.
+    void build();
+    bool built_ = false;
     void onJoin(const Value&);
     Union data_;
     std::shared_ptr<Image> bg_;

@@ -29,8 +29,9 @@ constexpr double kX = 138, kY = 90;
 
 // ---- a row
 
-UnionManagerItem::UnionManagerItem() {
-    UiFactory::creatImage(this, 0, 0, UiFactory::texture("unionRowBg"), false, kWidth, kHeight);
+void UnionManagerItem::build() {
+    built_ = true;
+    UiFactory::creatImage(this, 0, 0, UiFactory::texture("unionRowBg"), true, kWidth, kHeight);
     marker_ = UiFactory::creatImage(this, 10, 5, UiFactory::texture("grayCircle"));
     name_ = UiFactory::creatTextField(this, 56, 6, 220, 32, "", 24, 0xFFFFFF, true);
     vip_ = VipItemIcon::create(false);
@@ -47,6 +48,7 @@ UnionManagerItem::UnionManagerItem() {
 }
 
 void UnionManagerItem::update(const std::any& value) {
+    if (!built_) build();
     const auto* t = std::any_cast<std::shared_ptr<DataModules::Team>>(&value);
     if (!t || !*t) return;
     data_ = *t;

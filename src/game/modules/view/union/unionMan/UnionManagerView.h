@@ -22,7 +22,7 @@ class VipItemIcon;
 class UnionManagerItem : public ListPoolItem {
 public:
     static constexpr double kWidth = 860, kHeight = 42;
-    UnionManagerItem();
+    UnionManagerItem() = default;
     void update(const std::any& value) override;
     void setSelected(bool on);
     bool selected() const { return selected_; }
@@ -30,6 +30,9 @@ public:
     ButtonL& expelButton() { return *expel_; }
 
 private:
+    // Made on the first fill: the row's callbacks need it held by its list.
+    void build();
+    bool built_ = false;
     void onExpel(const Value&);
     std::shared_ptr<DataModules::Team> data_;
     std::shared_ptr<Image> marker_;

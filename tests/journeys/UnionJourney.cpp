@@ -16,7 +16,9 @@
 #include "game/modules/view/union/UnionWidgets.h"
 #include "game/modules/view/union/creatunion/CreatUnionView.h"
 #include "game/modules/view/union/unionDetailsView/UnionDetailsView.h"
+#include "game/modules/view/union/setunion/UnionSetPanel.h"
 #include "game/modules/view/union/unionList/UnionListView.h"
+#include "game/modules/view/union/unionMan/UnionManagerView.h"
 #include "game/modules/view/union/unionStore/UnionStorePanel.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
@@ -133,6 +135,99 @@ TEST_F(UnionJourney, AClubWithoutAUnionBrowsesAppliesThenFoundsItsOwnAndRunsIt) 
     EXPECT_EQ(sandbox().received("TeamUnionService.mallExchange").size(), 1u);
     advance(1);
     picture("journey-606-store");
+}
+
+TEST_F(UnionJourney, TheLeaderLetsAClubInRunsTheMembersChangesTheSettingsHandsOverAndQuits) {
+    sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"team": {"unionId": 1, "unionRole": 3}}}})");
+    enterGame("veteran", "新人球队", 150);
+    ASSERT_TRUE(advanceUntil([&] { return find("union") != nullptr; }, 10));
+    answerStartPopups();
+    advance(2);
+    tap("union");
+    ASSERT_TRUE(advanceUntil([&] { return view<UnionView>(UIType::UNION_INFO) != nullptr; }, 10));
+    auto* home = view<UnionView>(UIType::UNION_INFO);
+    ASSERT_TRUE(advanceUntil([&] { return gm().unionManager->myUnion.has_value(); }, 10)) << whatHappened();
+    auto& members = *gm().unionManager->unionTeams;
+    const auto count = members.size();
+    EXPECT_EQ(home->unionBar().countText().text(), std::to_string(count) + "/30");
+    EXPECT_EQ(home->bottomButton(UnionView::BTN_DISMISS).text(), "解散联盟");
+
+    // The join requests: approving one adds a member at once and takes the row away.
+    tap("union.tab3");
+    ASSERT_TRUE(advanceUntil([&] { return find("union.applicants.applicant890001") != nullptr; }, 10));
+    advance(0.5);
+    picture("journey-606-apply");
+    tap("union.applicants.applicant890001.approve");
+    ASSERT_TRUE(advanceUntil([&] { return members.size() == count + 1; }, 10)) << whatHappened();
+    EXPECT_EQ(home->unionBar().countText().text(), std::to_string(count + 1) + "/30");
+    EXPECT_EQ(members.back()->unionRole, DataModules::Team::LEAGUE_ROLE_NORMAL);
+    advance(0.5);
+    EXPECT_EQ(find("union.applicants.applicant890001"), nullptr);
+
+    // Member management over the union screen: appoint, then dismiss a deputy, expel, hand over.
+    tap("union.manage");
+    ASSERT_TRUE(advanceUntil([&] { return view<UnionManagerView>(UIType::UNION_MANAGER) != nullptr; }, 10));
+    auto* dialog = view<UnionManagerView>(UIType::UNION_MANAGER);
+    EXPECT_TRUE(isOpen(UIType::UNION_INFO));
+    EXPECT_FALSE(dialog->button(UnionManagerView::kAppoint).enabled());
+    auto roleOf = [&](int teamId) {
+        for (const auto& t : members)
+            if (t->teamId == teamId) return t->unionRole;
+        return -1;
+    };
+    tap("unionManager.members.member800102");
+    EXPECT_TRUE(dialog->button(UnionManagerView::kAppoint).enabled());
+    EXPECT_FALSE(dialog->button(UnionManagerView::kDismiss).enabled());
+    picture("journey-143");
+    tap("unionManager.appoint");
+    ASSERT_TRUE(advanceUntil([&] { return roleOf(800102) == DataModules::Team::LEAGUE_ROLE_DEPUTY_LEADER; }, 10));
+    EXPECT_EQ(dialog->selectedRow(), nullptr);
+    tap("unionManager.members.member800102");
+    EXPECT_TRUE(dialog->button(UnionManagerView::kDismiss).enabled());
+    EXPECT_FALSE(dialog->button(UnionManagerView::kAppoint).enabled());
+    tap("unionManager.dismiss");
+    ASSERT_TRUE(advanceUntil([&] { return roleOf(800102) == DataModules::Team::LEAGUE_ROLE_NORMAL; }, 10));
+    tap("unionManager.members.member800103");
+    tap("unionManager.members.member800103.expel");
+    answerOk();
+    ASSERT_TRUE(advanceUntil([&] { return roleOf(800103) == -1; }, 10)) << whatHappened();
+
+    // The settings: digits only in the group number; saved, the screen shows them.
+    tap("unionManager.close");
+    ASSERT_TRUE(advanceUntil([&] { return !isOpen(UIType::UNION_MANAGER); }, 5));
+    tap("union.settings");
+    auto& set = home->setPanel();
+    ASSERT_TRUE(set.visible());
+    set.groupInput().setText("");
+    typeInto(set.groupInput(), "12345abc678");
+    EXPECT_EQ(set.groupInput().text(), "12345678");
+    set.announcementInput().setText("");
+    typeInto(set.announcementInput(), "  周末一起踢球  ");
+    EXPECT_EQ(set.announcementInput().text(), "周末一起踢球");
+    picture("journey-606-settings");
+    tap("union.unionSet.setSave");
+    EXPECT_FALSE(set.visible());
+    ASSERT_TRUE(advanceUntil([&] { return home->groupText().text().find("12345678") != std::string::npos; }, 10));
+    EXPECT_NE(home->noticeText().text().find("周末一起踢球"), std::string::npos);
+
+    // Handing over the leadership closes the dialog and the buttons follow the new role.
+    tap("union.manage");
+    ASSERT_TRUE(advanceUntil([&] { return view<UnionManagerView>(UIType::UNION_MANAGER) != nullptr; }, 10));
+    tap("unionManager.members.member800102");
+    tap("unionManager.handOver");
+    answerOk();
+    ASSERT_TRUE(advanceUntil([&] { return !isOpen(UIType::UNION_MANAGER); }, 10)) << whatHappened();
+    EXPECT_EQ(roleOf(800102), DataModules::Team::LEAGUE_ROLE_LEADER);
+    EXPECT_EQ(team().unionRole, DataModules::Team::LEAGUE_ROLE_NORMAL);
+    EXPECT_FALSE(home->bottomButton(UnionView::BTN_MANAGE).enabled());
+    EXPECT_EQ(home->bottomButton(UnionView::BTN_QUIT).text(), "退出联盟");
+
+    // A member quits: the main face opens before the reply, and the club leaves the union.
+    tap("union.leave");
+    answerOk();
+    ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::MAIN_FACE); }, 10));
+    ASSERT_TRUE(advanceUntil([&] { return team().unionId == 0; }, 10));
+    EXPECT_EQ(sandbox().received("TeamUnionService.quit").size(), 1u);
 }
 
 }  // namespace

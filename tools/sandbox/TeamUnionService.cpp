@@ -264,8 +264,13 @@ const Services::Answer myUnion("TeamUnionService.myUnion", [](Call& call) {
     auto* u = id > 0 ? unionById(call.world, id) : nullptr;
     if (!u) return json::object();
     // A club that the state names a member but the union does not list is added to it.
-    if (!entryOf(*u, teamIdOf(call)))
-        (*u)["members"].push_back({{"teamId", teamIdOf(call)}, {"unionRole", call.club()["team"].value("unionRole", 1)}});
+    if (!entryOf(*u, teamIdOf(call))) {
+        const int role = std::max(kRoleMember, call.club()["team"].value("unionRole", kRoleMember));
+        if (role == kRoleLeader)
+            for (auto& m : (*u)["members"])
+                if (m.value("unionRole", 0) == kRoleLeader) m["unionRole"] = kRoleMember;
+        (*u)["members"].push_back({{"teamId", teamIdOf(call)}, {"unionRole", role}});
+    }
     call.world.changed();
     return json{{"union", unionView(call.world, *u, 0)}, {"members", membersView(call.world, *u)}};
 });

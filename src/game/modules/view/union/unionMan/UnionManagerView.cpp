@@ -20,7 +20,7 @@ namespace dugout {
 namespace {
 
 constexpr TextId kTitle{107200}, kClub{106960}, kLevel{106961}, kRole{107103}, kContribution{600000018},
-    kExpelHead{107413}, kCloseText{50000196}, kAppointText{600000015}, kDismissText{600000016},
+    kExpelHead{107413}, kAppointText{600000015}, kDismissText{600000016},
     kHandOverText{600000017},
     kNoneSelected{107207}, kHandOverAsk{70000029}, kExpelAsk{107208}, kOk{100451}, kCancel{100355}, kGrade{102355};
 constexpr double kX = 138, kY = 90;
@@ -86,7 +86,7 @@ UnionManagerView::UnionManagerView() : BaseView(UIType::UNION_MANAGER) {
 void UnionManagerView::initView() {
     UiFactory::creatQuad(this, -200, -200, 1536, 1040, 0.6, 0x000000, true);
     auto bg = UiFactory::creatNewViewBg1(*this, 940, 520);
-    UiFactory::creatTextField(this, kX, kY, 860, 44, LanguageBag::getWords(kTitle), 32, 0xFFFFFF, true, "center");
+    UiFactory::creatTextField(this, kX, kY - 4, 860, 44, LanguageBag::getWords(kTitle), 32, 0x1B2F52, true, "center");
     const std::pair<double, TextId> heads[] = {
         {56, kClub}, {320, kLevel}, {450, kRole}, {590, kContribution}, {780, kExpelHead}};
     for (const auto& [x, id] : heads)
@@ -96,13 +96,16 @@ void UnionManagerView::initView() {
     list_->setPosition(kX, kY + 90);
     list_->addClickItemHandler(Callback<ListPoolItem&>(this, &UnionManagerView::onRow));
     addChild(list_);
-    const std::pair<TextId, const char*> buttons[] = {
-        {kCloseText, "buttonImg3"}, {kAppointText, "buttonImg3"}, {kDismissText, "buttonImg3"}, {kHandOverText, "unionImg_38"}};
+    // The close button says what it does here; the shop's wording of the same text speaks of buying.
+    const std::pair<std::string, const char*> buttons[] = {{"关闭", "buttonImg3"},
+                                                           {LanguageBag::getWords(kAppointText), "buttonImg3"},
+                                                           {LanguageBag::getWords(kDismissText), "buttonImg3"},
+                                                           {LanguageBag::getWords(kHandOverText), "unionImg_38"}};
     const char* names[] = {"close", "appoint", "dismiss", "handOver"};
     for (int i = 0; i < 4; ++i) {
         buttons_[i] = UiFactory::creatScale3Button(this, kX + 20 + i * 212, kY + 404, buttons[i].second,
                                                    Callback<int>(this, &UnionManagerView::onButton), 196,
-                                                   LanguageBag::getWords(buttons[i].first), i + 1, 0xFFFFFF, -10, 28);
+                                                   buttons[i].first, i + 1, 0xFFFFFF, -10, 28);
         buttons_[i]->setName(names[i]);
     }
     (void)bg;

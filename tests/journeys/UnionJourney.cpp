@@ -9,12 +9,14 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/manager/FlyManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/union/UnionManager.h"
 #include "game/modules/view/union/UnionView.h"
 #include "game/modules/view/union/UnionWidgets.h"
 #include "game/modules/view/union/creatunion/CreatUnionView.h"
+#include "game/modules/view/union/recharge/AllianceRechargView.h"
 #include "game/modules/view/union/unionDetailsView/UnionDetailsView.h"
 #include "game/modules/view/union/setunion/UnionSetPanel.h"
 #include "game/modules/view/union/unionList/UnionListView.h"
@@ -228,6 +230,47 @@ TEST_F(UnionJourney, TheLeaderLetsAClubInRunsTheMembersChangesTheSettingsHandsOv
     ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::MAIN_FACE); }, 10));
     ASSERT_TRUE(advanceUntil([&] { return team().unionId == 0; }, 10));
     EXPECT_EQ(sandbox().received("TeamUnionService.quit").size(), 1u);
+}
+
+TEST_F(UnionJourney, DuringTheRechargeEventAReachedTierIsClaimedAndDimsAndAnUnreachedOneSaysWhy) {
+    sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"team": {"unionChargePoint": 400}}}})");
+    enterGame("veteran", "新人球队", 150);
+    ASSERT_TRUE(advanceUntil([&] { return find("union") != nullptr; }, 10));
+    answerStartPopups();
+    advance(2);
+    tap("union");
+    ASSERT_TRUE(advanceUntil([&] { return view<UnionView>(UIType::UNION_INFO) != nullptr; }, 10));
+    auto* home = view<UnionView>(UIType::UNION_INFO);
+    ASSERT_NE(home->rechargeButton(), nullptr);
+    ASSERT_TRUE(home->rechargeButton()->visible()) << "the event runs";
+    ASSERT_TRUE(advanceUntil([&] { return gm().unionManager->myUnion.has_value(); }, 10));
+    advance(0.5);
+    tap("union.recharge");
+    ASSERT_TRUE(advanceUntil([&] { return view<AllianceRechargView>(UIType::UNION_RECHARGE) != nullptr; }, 10));
+    auto* event = view<AllianceRechargView>(UIType::UNION_RECHARGE);
+    ASSERT_TRUE(advanceUntil([&] { return event->tierButtons().size() == 4; }, 10)) << whatHappened();
+    EXPECT_NE(event->periodText().text().find("年"), std::string::npos);
+    EXPECT_EQ(event->rankRow(0).text().rfind("第1名 : ", 0), 0u);
+    EXPECT_TRUE(event->tierButtons()[0]->data.asBool());
+    EXPECT_FALSE(event->tierButtons()[2]->data.asBool());
+    advance(0.5);
+    picture("journey-138");
+
+    tap("allianceRecharge.tier1");
+    ASSERT_TRUE(advanceUntil([&] { return !event->tierButtons()[0]->data.asBool(); }, 10)) << whatHappened();
+    EXPECT_EQ(team().unionChargeAwardStatus & 1, 1);
+    EXPECT_EQ(sandbox().received("TeamUnionService.getUnionChargeReward")[0].rps["unionPoint"], "1000");
+    // The gains fly in; a tap lets each one go.
+    for (int i = 0; i < 8 && gm().flyManager->isUp(); ++i) {
+        advance(1);
+        tapAt(568, 320);
+    }
+    ASSERT_TRUE(advanceUntil([&] { return !gm().flyManager->isUp(); }, 5));
+
+    tap("allianceRecharge.tier3");
+    ASSERT_TRUE(advanceUntil([] { return Alert::instance() && Alert::instance()->openStaus(); }, 5));
+    EXPECT_TRUE(shows("您的联盟积分未达到20000积分"));
+    EXPECT_EQ(sandbox().received("TeamUnionService.getUnionChargeReward").size(), 1u);
 }
 
 }  // namespace

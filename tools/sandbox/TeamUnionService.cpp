@@ -30,7 +30,8 @@ const char* const kAbbr[] = {"夜", "北", "狮", "蓝", "铁", "金", "晨", "�
 json fakeMember(std::int64_t id, const std::string& name, int role, int grade, int cap, int contribution) {
     return {{"teamId", id},     {"teamName", name},          {"logoId", 9001 + id % 12},
             {"grade", grade},   {"cap", cap},                {"vip", static_cast<int>(id % 4)},
-            {"unionRole", role}, {"unionContribution", contribution}, {"unionMaxContribution", contribution + 800}};
+            {"unionRole", role}, {"unionContribution", contribution}, {"unionMaxContribution", contribution + 800},
+            {"unionChargePoint", static_cast<int>(id % 40) * 50}};
 }
 
 json& unions(World& world) {
@@ -49,7 +50,7 @@ json& unions(World& world) {
                   {"brio", i % 3 == 0 ? "" : std::to_string(3080001 + i)},
                   {"announcement", i % 2 ? "" : "每天贡献，周末一起打公会战！"},
                   {"changeNameStatus", 0},
-                  {"chargePoint", 0},
+                  {"chargePoint", i == 0 ? 6000 : 1200 * (i % 5)},
                   {"battleReputation", 3000 - i * 100},
                   {"members", json::array()},
                   {"applicants", json::array()}};

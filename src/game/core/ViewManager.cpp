@@ -63,6 +63,7 @@
 #include "game/modules/view/task/TaskView.h"
 #include "game/modules/view/union/UnionView.h"
 #include "game/modules/view/union/creatunion/CreatUnionView.h"
+#include "game/modules/view/union/recharge/AllianceRechargView.h"
 #include "game/modules/view/union/unionDetailsView/UnionDetailsView.h"
 #include "game/modules/view/union/unionList/UnionListView.h"
 #include "game/modules/view/union/unionMan/UnionManagerView.h"
@@ -155,6 +156,7 @@ void ViewManager::init() {
         {UIType::SET_VIEW, [] { return std::make_shared<SetView>(); }},
         {UIType::UNION_LIST, [] { return std::make_shared<UnionListView>(); }},
         {UIType::UNION_CREAT, [] { return std::make_shared<CreatUnionView>(); }},
+        {UIType::UNION_RECHARGE, [] { return std::make_shared<AllianceRechargView>(); }},
         {UIType::UNION_MANAGER, [] { return std::make_shared<UnionManagerView>(); }},
         {UIType::UNION_INFO, [] { return std::make_shared<UnionView>(); }},
         {UIType::UNION_DETAILS_VIEW, [] { return std::make_shared<UnionDetailsView>(); }},

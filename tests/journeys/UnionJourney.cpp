@@ -22,6 +22,9 @@
 #include "game/modules/view/union/unionList/UnionListView.h"
 #include "game/modules/view/union/unionMan/UnionManagerView.h"
 #include "game/modules/view/union/unionStore/UnionStorePanel.h"
+#include "game/modules/view/unionMatch/UnionMatchPanels.h"
+#include "game/modules/view/unionMatch/UnionMatchView.h"
+#include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/pageList/NetPageList.h"
@@ -271,6 +274,71 @@ TEST_F(UnionJourney, DuringTheRechargeEventAReachedTierIsClaimedAndDimsAndAnUnre
     ASSERT_TRUE(advanceUntil([] { return Alert::instance() && Alert::instance()->openStaus(); }, 5));
     EXPECT_TRUE(shows("您的联盟积分未达到20000积分"));
     EXPECT_EQ(sandbox().received("TeamUnionService.getUnionChargeReward").size(), 1u);
+}
+
+TEST_F(UnionJourney, TheUnionMatchShowsTheStandingCheersAUnionAndFindsAnOpponent) {
+    sandbox().editState(R"({"unionMatch": {"cheerOpen": true}})");
+    UnionMatchView::random = [] { return 0.5; };  // the first attempt at the second tick
+    enterGame("veteran", "新人球队", 150);
+    ASSERT_TRUE(advanceUntil([&] { return find("union") != nullptr; }, 10));
+    answerStartPopups();
+    advance(2);
+    tap("union");
+    ASSERT_TRUE(advanceUntil([&] { return view<UnionView>(UIType::UNION_INFO) != nullptr; }, 10));
+    auto* home = view<UnionView>(UIType::UNION_INFO);
+    ASSERT_TRUE(advanceUntil([&] { return home->matchButton() != nullptr; }, 10)) << whatHappened();
+    advance(0.5);
+    tap("union.unionMatch");
+    ASSERT_TRUE(advanceUntil([&] { return view<UnionMatchView>(UIType::UNION_MATCH) != nullptr; }, 10));
+    auto* match = view<UnionMatchView>(UIType::UNION_MATCH);
+    ASSERT_TRUE(advanceUntil([&] { return match->page().has_value(); }, 10)) << whatHappened();
+    EXPECT_EQ(match->unionLine().text().rfind("公会荣誉值 ", 0), 0u);
+    EXPECT_EQ(match->winsText().text(), "胜场 4(3 + 1)");
+    advance(0.5);
+    picture("journey-6004");
+
+    // The rankings: the clubs first, the own club among them.
+    tap("unionMatch.rank");
+    ASSERT_TRUE(advanceUntil([&] { return find("unionMatch.umRank") != nullptr; }, 5));
+    auto* rank = dynamic_cast<UnionMatchRank*>(find("unionMatch.umRank"));
+    ASSERT_TRUE(advanceUntil([&] { return rank->list().dataCount() > 0; }, 10));
+    EXPECT_EQ(rank->nameTitle().text(), "球队名称");
+    advance(0.5);
+    picture("journey-6004-rank");
+    tap("unionMatch.umRank.tab2");
+    EXPECT_EQ(rank->nameTitle().text(), "公会名称");
+    tap("unionMatch.umRank.close");
+    ASSERT_TRUE(advanceUntil([&] { return find("unionMatch.umRank") == nullptr; }, 5));
+    EXPECT_EQ(TeamInfoFace::getInstance()->parent().get(), match) << "the bar goes back to the match screen";
+
+    // Cheering with coins: the box's second answer.
+    tap("unionMatch.cheer");
+    ASSERT_TRUE(advanceUntil([&] { return find("unionMatch.umCheer") != nullptr; }, 5));
+    auto* cheer = dynamic_cast<UnionMatchCheer*>(find("unionMatch.umCheer"));
+    ASSERT_TRUE(advanceUntil([&] { return cheer->list().dataCount() > 0; }, 10));
+    advance(0.5);
+    picture("journey-6004-cheer");
+    tap("unionMatch.umCheer.union2.cheer");
+    ASSERT_TRUE(advanceUntil([] { return Alert::instance() && Alert::instance()->openStaus(); }, 5));
+    advance(0.5);
+    const auto coins = team().fp;
+    tapOn(Alert::instance()->cancelButton());
+    ASSERT_TRUE(advanceUntil([&] { return team().fp < coins; }, 10)) << whatHappened();
+    EXPECT_EQ(sandbox().received("BattleUnionService.cheer")[0].rps["type"], "1");
+    tap("unionMatch.umCheer.close");
+    ASSERT_TRUE(advanceUntil([&] { return find("unionMatch.umCheer") == nullptr; }, 5));
+
+    // Matchmaking: the count runs, the screen holds its touches, and the found opponent's match comes.
+    tap("unionMatch.match");
+    EXPECT_TRUE(match->searching());
+    EXPECT_FALSE(match->touchable());
+    EXPECT_FALSE(TeamInfoFace::getInstance()->touchable());
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("PKService.startBattleUnionMatch"); }, 5));
+    EXPECT_EQ(match->firstAttempt(), 2);
+    ASSERT_TRUE(advanceUntil([&] { return !match->searching(); }, 10)) << whatHappened();
+    EXPECT_TRUE(TeamInfoFace::getInstance()->touchable());
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("PKService.pkMain"); }, 10)) << whatHappened();
+    UnionMatchView::random = nullptr;
 }
 
 }  // namespace

@@ -70,6 +70,14 @@ json& unions(World& world) {
     return list;
 }
 
+}  // namespace
+
+json& unionsOf(World& world) {
+    return unions(world);
+}
+
+namespace {
+
 json* unionById(World& world, std::int64_t id) {
     for (auto& u : unions(world))
         if (u.value("unionId", 0LL) == id) return &u;

@@ -67,6 +67,7 @@
 #include "game/modules/view/union/unionDetailsView/UnionDetailsView.h"
 #include "game/modules/view/union/unionList/UnionListView.h"
 #include "game/modules/view/union/unionMan/UnionManagerView.h"
+#include "game/modules/view/unionMatch/UnionMatchView.h"
 #include "game/modules/view/teaminfo/ChangTeamLogoView.h"
 #include "game/modules/view/teaminfo/TeamInfoView.h"
 #include "game/modules/view/teamplayer/TeamplayerListView.h"
@@ -160,6 +161,7 @@ void ViewManager::init() {
         {UIType::UNION_MANAGER, [] { return std::make_shared<UnionManagerView>(); }},
         {UIType::UNION_INFO, [] { return std::make_shared<UnionView>(); }},
         {UIType::UNION_DETAILS_VIEW, [] { return std::make_shared<UnionDetailsView>(); }},
+        {UIType::UNION_MATCH, [] { return std::make_shared<UnionMatchView>(); }},
         {UIType::RECHARGE_VIEW, [] { return std::make_shared<RechargeView>(); }},
         {UIType::FIRSTCHARGE_VIEW, [] { return std::make_shared<FirstChargeView>(); }},
         {UIType::IOS_RECHARGE_VIEW, [] { return std::make_shared<IOSRechargeView>(); }},

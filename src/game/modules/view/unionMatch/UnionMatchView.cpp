@@ -77,6 +77,9 @@ void UnionMatchView::initView() {
         auto b = UiFactory::creatButton(this, 98 + (type - 1) * 210, 392, UiFactory::texture("umFormation" + std::to_string(type)),
                                         ButtonL::Click(this, &UnionMatchView::onFormation), "", Value(type), 0xFFFFFF, 24);
         b->setName("formation" + std::to_string(type));
+        const char* names[] = {"进攻", "组织", "防守"};
+        UiFactory::creatTextField(b.get(), 14, 18, 90, 34, names[type - 1], 26, 0xFFFFFF, true);
+        levels_[static_cast<std::size_t>(type - 1)] = UiFactory::creatTextField(b.get(), 100, 18, 76, 34, "", 26, 0xFFE27A, true, "right");
         formations_[static_cast<std::size_t>(type - 1)] = b;
     }
     showFormations(team.currLineup);
@@ -133,7 +136,7 @@ void UnionMatchView::showFormations(int selected) {
         auto& b = formations_[static_cast<std::size_t>(type - 1)];
         b->changTexture(UiFactory::texture((type == selected ? "umFormationOn" : "umFormation") + std::to_string(type)));
         const int level = gm.lineupManager ? gm.lineupManager->getLineGrade(type) : 0;
-        b->setText("Lv" + std::to_string(level));
+        levels_[static_cast<std::size_t>(type - 1)]->setText("Lv" + std::to_string(level));
     }
 }
 

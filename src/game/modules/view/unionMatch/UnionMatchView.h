@@ -42,6 +42,7 @@ public:
     TextField& ownRank() { return *ownRank_; }
     TextField& winsText() { return *wins_; }
     ButtonL& formationButton(int type) { return *formations_[static_cast<std::size_t>(type - 1)]; }
+    TextField& formationLevel(int type) { return *levels_[static_cast<std::size_t>(type - 1)]; }
     bool searching() const { return search_ != nullptr; }
     int firstAttempt() const { return firstAttempt_; }
 
@@ -66,6 +67,7 @@ private:
     std::optional<UnionMatchPageInfoData> page_;
     std::shared_ptr<TextField> unionReputation_, unionRank_, ownReputation_, ownRank_, wins_, losses_, cap_, countdown_;
     std::array<std::shared_ptr<ButtonL>, 3> formations_;
+    std::array<std::shared_ptr<TextField>, 3> levels_;
     std::shared_ptr<ButtonL> match_;
     std::shared_ptr<Timer> search_;
     std::shared_ptr<DelayedCall> retry_;

@@ -323,7 +323,11 @@ TEST_F(UnionJourney, TheUnionMatchShowsTheStandingCheersAUnionAndFindsAnOpponent
     advance(0.5);
     const auto coins = team().fp;
     tapOn(Alert::instance()->cancelButton());
-    ASSERT_TRUE(advanceUntil([&] { return team().fp < coins; }, 10)) << whatHappened();
+    auto* row = dynamic_cast<CheerUnit*>(find("unionMatch.umCheer.union2"));
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(advanceUntil([&] { return row->mark().visible(); }, 10)) << whatHappened();
+    EXPECT_FALSE(row->cheerButton().visible());
+    EXPECT_LT(team().fp, coins);
     EXPECT_EQ(sandbox().received("BattleUnionService.cheer")[0].rps["type"], "1");
     tap("unionMatch.umCheer.close");
     ASSERT_TRUE(advanceUntil([&] { return find("unionMatch.umCheer") == nullptr; }, 5));

@@ -27,7 +27,7 @@ json& season(World& world) {
 json& record(json& club) {
     auto& r = club["unionMatch"];
     if (!r.is_object())
-        r = {{"reputation", 120}, {"winNumChallenge", 3}, {"winNumChallenged", 1}, {"failNumChallenge", 2},
+        r = {{"reputation", 120},      {"winNumChallenge", 3},  {"winNumChallenged", 1},   {"failNumChallenge", 2},
              {"failNumChallenged", 0}, {"logs", json::array()}, {"cheered", json::array()}};
     return r;
 }
@@ -35,12 +35,18 @@ json& record(json& club) {
 json userTeam(json& club) {
     const auto& t = club["team"];
     auto& r = record(club);
-    return {{"teamId", t.value("teamId", 0)},         {"unionId", t.value("unionId", 0)},
-            {"logoId", t.value("logoId", 1)},         {"teamName", t.value("teamName", "")},
-            {"reputation", r["reputation"]},          {"winNumChallenge", r["winNumChallenge"]},
-            {"winNumChallenged", r["winNumChallenged"]}, {"failNumChallenge", r["failNumChallenge"]},
-            {"failNumChallenged", r["failNumChallenged"]}, {"showAi", 0},
-            {"rank", 0},                              {"rankLast", 0}};
+    return {{"teamId", t.value("teamId", 0)},
+            {"unionId", t.value("unionId", 0)},
+            {"logoId", t.value("logoId", 1)},
+            {"teamName", t.value("teamName", "")},
+            {"reputation", r["reputation"]},
+            {"winNumChallenge", r["winNumChallenge"]},
+            {"winNumChallenged", r["winNumChallenged"]},
+            {"failNumChallenge", r["failNumChallenge"]},
+            {"failNumChallenged", r["failNumChallenged"]},
+            {"showAi", 0},
+            {"rank", 0},
+            {"rankLast", 0}};
 }
 
 // The clubs of the season by honour, the own club among them.
@@ -48,10 +54,14 @@ json teamRanks(Call& call) {
     json list = json::array();
     const char* names[] = {"联盟守卫", "北岸之星", "红狮", "蓝色海岸", "铁壁", "金靴", "晨曦", "风暴", "银河"};
     for (int i = 0; i < 9; ++i)
-        list.push_back({{"teamId", 720001 + i}, {"unionId", i % 4 + 1}, {"logoId", 9001 + i}, {"teamName", names[i]},
+        list.push_back({{"teamId", 720001 + i},
+                        {"unionId", i % 4 + 1},
+                        {"logoId", 9001 + i},
+                        {"teamName", names[i]},
                         {"reputation", 900 - i * 90}});
     list.push_back(userTeam(call.club()));
-    std::stable_sort(list.begin(), list.end(), [](const json& a, const json& b) { return a["reputation"] > b["reputation"]; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const json& a, const json& b) { return a["reputation"] > b["reputation"]; });
     return list;
 }
 
@@ -101,17 +111,18 @@ const Services::Answer enterBattleUnion("BattleUnionService.enterBattleUnion", [
     const auto teams = teamRanks(call);
     for (std::size_t i = 0; i < teams.size(); ++i)
         if (teams[i]["teamId"] == user["teamId"]) user["rank"] = static_cast<int>(i + 1);
-    json data = {{"activity", true},
-                 {"unionId", id},
-                 {"unionReputation", own ? own->value("battleReputation", 0) : 0},
-                 {"unionRank", unionRank},
-                 {"unionRankLast", unionRank + 1},
-                 {"state", season(call.world).value("state", 1)},
-                 {"team", club["team"]},
-                 {"userTeam", user},
-                 {"descriptin", "公会成员每场胜利为自己和公会赢得荣誉，负场也有少量荣誉。\n赛季结束按荣誉排名发放奖励。"},
-                 {"cheerFkNum", kCheerFk},
-                 {"cheerFpNum", kCheerFp}};
+    json data = {
+        {"activity", true},
+        {"unionId", id},
+        {"unionReputation", own ? own->value("battleReputation", 0) : 0},
+        {"unionRank", unionRank},
+        {"unionRankLast", unionRank + 1},
+        {"state", season(call.world).value("state", 1)},
+        {"team", club["team"]},
+        {"userTeam", user},
+        {"descriptin", "公会成员每场胜利为自己和公会赢得荣誉，负场也有少量荣誉。\n赛季结束按荣誉排名发放奖励。"},
+        {"cheerFkNum", kCheerFk},
+        {"cheerFpNum", kCheerFp}};
     if (season(call.world).contains("lastRewards")) data["lastBattleRewards"] = season(call.world)["lastRewards"];
     call.world.changed();
     return json{{"data", data}};
@@ -158,17 +169,16 @@ void recordUnionMatch(World& world, json& club, bool won, const json& rival, int
     r["reputation"] = r.value("reputation", 0) + honour;
     const char* counter = won ? "winNumChallenge" : "failNumChallenge";
     r[counter] = r.value(counter, 0) + 1;
-    r["logs"].insert(r["logs"].begin(),
-                     json{{"battleTime", world.now()},
-                          {"teamId", t.value("teamId", 0)},
-                          {"teamName", t.value("teamName", "")},
-                          {"teamIdChallenged", rival.value("teamId", 0)},
-                          {"teamNameChallenged", rival.value("teamName", "")},
-                          {"reputation", r["reputation"]},
-                          {"reputationChallenged", 640},
-                          {"winFlag", won ? 1 : 0},
-                          {"winReputation", won ? honour : -honour},
-                          {"winReputationChallenged", won ? -honour : honour}});
+    r["logs"].insert(r["logs"].begin(), json{{"battleTime", world.now()},
+                                             {"teamId", t.value("teamId", 0)},
+                                             {"teamName", t.value("teamName", "")},
+                                             {"teamIdChallenged", rival.value("teamId", 0)},
+                                             {"teamNameChallenged", rival.value("teamName", "")},
+                                             {"reputation", r["reputation"]},
+                                             {"reputationChallenged", 640},
+                                             {"winFlag", won ? 1 : 0},
+                                             {"winReputation", won ? honour : -honour},
+                                             {"winReputationChallenged", won ? -honour : honour}});
     for (auto& u : unionsOf(world))
         if (u.value("unionId", 0LL) == t.value("unionId", 0LL))
             u["battleReputation"] = u.value("battleReputation", 0) + honour;

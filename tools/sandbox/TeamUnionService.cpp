@@ -20,17 +20,23 @@ constexpr int kBadge = 199;
 constexpr int kErrInUnion = 1500001, kErrNoUnion = 1500002, kErrName = 1500003, kErrRight = 1500004,
               kErrShort = 1500005, kErrDone = 1500006, kErrFull = 1500007;
 
-const char* const kNames[] = {"夜灯联盟", "北岸之星", "红狮同盟", "蓝色海岸", "铁壁联军", "金靴会",   "晨曦社",
-                              "风暴联盟", "银河战队", "绿茵王朝", "极光会",   "烈焰同盟", "山城联盟", "海港之心",
-                              "雷霆会",   "白鸽联盟", "黑马社",   "沙漠之鹰", "冰原联盟", "远征军",   "梦之队",
-                              "荣耀之巅", "星辰大海", "王者归来"};
+const char* const kNames[] = {"夜灯联盟", "北岸之星", "红狮同盟", "蓝色海岸", "铁壁联军", "金靴会",
+                              "晨曦社",   "风暴联盟", "银河战队", "绿茵王朝", "极光会",   "烈焰同盟",
+                              "山城联盟", "海港之心", "雷霆会",   "白鸽联盟", "黑马社",   "沙漠之鹰",
+                              "冰原联盟", "远征军",   "梦之队",   "荣耀之巅", "星辰大海", "王者归来"};
 const char* const kAbbr[] = {"夜", "北", "狮", "蓝", "铁", "金", "晨", "风", "银", "绿", "光", "焰",
                              "山", "港", "雷", "鸽", "马", "鹰", "冰", "征", "梦", "荣", "星", "王"};
 
 json fakeMember(std::int64_t id, const std::string& name, int role, int grade, int cap, int contribution) {
-    return {{"teamId", id},     {"teamName", name},          {"logoId", 9001 + id % 12},
-            {"grade", grade},   {"cap", cap},                {"vip", static_cast<int>(id % 4)},
-            {"unionRole", role}, {"unionContribution", contribution}, {"unionMaxContribution", contribution + 800},
+    return {{"teamId", id},
+            {"teamName", name},
+            {"logoId", 9001 + id % 12},
+            {"grade", grade},
+            {"cap", cap},
+            {"vip", static_cast<int>(id % 4)},
+            {"unionRole", role},
+            {"unionContribution", contribution},
+            {"unionMaxContribution", contribution + 800},
             {"unionChargePoint", static_cast<int>(id % 40) * 50}};
 }
 
@@ -65,7 +71,8 @@ json& unions(World& world) {
         list.push_back(std::move(u));
     }
     // Two clubs wait to be let into the first union.
-    list[0]["applicants"] = json::array({fakeMember(890001, "南港旋风", 0, 30, 5200, 0), fakeMember(890002, "东岭青年", 0, 22, 4100, 0)});
+    list[0]["applicants"] =
+        json::array({fakeMember(890001, "南港旋风", 0, 30, 5200, 0), fakeMember(890002, "东岭青年", 0, 22, 4100, 0)});
     world.changed();
     return list;
 }
@@ -90,8 +97,8 @@ json memberView(World& world, const json& entry) {
     if (!club) return entry;
     const auto& t = (*club)["team"];
     json out = entry;
-    for (const char* k : {"teamName", "logoId", "grade", "cap", "vip", "unionRole", "unionContribution",
-                          "unionMaxContribution"})
+    for (const char* k :
+         {"teamName", "logoId", "grade", "cap", "vip", "unionRole", "unionContribution", "unionMaxContribution"})
         if (t.contains(k)) out[k] = t[k];
     return out;
 }
@@ -123,8 +130,9 @@ void rank(World& world) {
     auto& list = unions(world);
     std::vector<json*> order;
     for (auto& u : list) order.push_back(&u);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const json* a, const json* b) { return a->value("reputation", 0) > b->value("reputation", 0); });
+    std::stable_sort(order.begin(), order.end(), [](const json* a, const json* b) {
+        return a->value("reputation", 0) > b->value("reputation", 0);
+    });
     for (std::size_t i = 0; i < order.size(); ++i) (*order[i])["rank"] = static_cast<int>(i + 1);
 }
 
@@ -444,10 +452,17 @@ json offers(Call& call) {
     long long equipment = 1;
     const auto rows = call.world.tables().rows("t_equipment");
     if (!rows.empty()) equipment = rows.front().number("id", 1);
-    return json::array({{{"id", 14}, {"grade", 5}, {"boonId", 0}, {"discount", 100}, {"number", 10}, {"quality", 0}, {"position", 3}},
-                        {{"id", 11}, {"grade", 1}, {"boonId", 0}, {"discount", 80}, {"number", 5}, {"quality", 0}, {"position", 1}},
-                        {{"id", 18}, {"grade", 10}, {"boonId", equipment}, {"discount", 90}, {"number", 1}, {"quality", 3}, {"position", 4}},
-                        {{"id", 12}, {"grade", 3}, {"boonId", 0}, {"discount", 50}, {"number", 2}, {"quality", 0}, {"position", 2}}});
+    return json::array(
+        {{{"id", 14}, {"grade", 5}, {"boonId", 0}, {"discount", 100}, {"number", 10}, {"quality", 0}, {"position", 3}},
+         {{"id", 11}, {"grade", 1}, {"boonId", 0}, {"discount", 80}, {"number", 5}, {"quality", 0}, {"position", 1}},
+         {{"id", 18},
+          {"grade", 10},
+          {"boonId", equipment},
+          {"discount", 90},
+          {"number", 1},
+          {"quality", 3},
+          {"position", 4}},
+         {{"id", 12}, {"grade", 3}, {"boonId", 0}, {"discount", 50}, {"number", 2}, {"quality", 0}, {"position", 2}}});
 }
 
 const Services::Answer queryUnionMall("TeamUnionService.queryUnionMall", [](Call& call) {
@@ -470,7 +485,8 @@ const Services::Answer mallExchange("TeamUnionService.mallExchange", [](Call& ca
     if (std::find(done.begin(), done.end(), key) != done.end()) throw ServiceError{kErrDone, "bought today"};
     const auto costs = call.world.setting(38).value("costContribution", json::array());
     const int pos = it->value("position", 1);
-    const long long full = costs.size() >= static_cast<std::size_t>(pos) ? costs[static_cast<std::size_t>(pos - 1)].get<long long>() : 0;
+    const long long full =
+        costs.size() >= static_cast<std::size_t>(pos) ? costs[static_cast<std::size_t>(pos - 1)].get<long long>() : 0;
     const long long q = pos == 4 ? it->value("quality", 1LL) : 1;
     const long long price = full * q * it->value("number", 1LL) * it->value("discount", 100LL) / 100;
     if (team.value("unionContribution", 0LL) < price) throw ServiceError{kErrShort, "not enough contribution"};
@@ -486,14 +502,16 @@ const Services::Answer mallExchange("TeamUnionService.mallExchange", [](Call& ca
 
 json unionChargeActivity(std::int64_t now) {
     const std::int64_t day = std::int64_t{24} * 3600 * 1000;
-    const json tiers = {{"activityCenterUnionChargeConfigEnty",
-                         json::array({{{"unionPoint", 1000}, {"teamPoint", 100}},
-                                      {{"unionPoint", 5000}, {"teamPoint", 300}},
-                                      {{"unionPoint", 20000}, {"teamPoint", 800}},
-                                      {{"unionPoint", 50000}, {"teamPoint", 2000}}})}};
+    const json tiers = {
+        {"activityCenterUnionChargeConfigEnty", json::array({{{"unionPoint", 1000}, {"teamPoint", 100}},
+                                                             {{"unionPoint", 5000}, {"teamPoint", 300}},
+                                                             {{"unionPoint", 20000}, {"teamPoint", 800}},
+                                                             {{"unionPoint", 50000}, {"teamPoint", 2000}}})}};
     return {{"id", 20},
             {"name", "联盟充值"},
-            {"description", "活动期间充值点券，个人与联盟同时获得积分。\n联盟积分与个人积分都达到档位要求，即可领取该档奖励，每档限领一次。"},
+            {"description",
+             "活动期间充值点券，个人与联盟同时获得积分。\n联盟积分与个人积分都达到档位要求，即可领取该档奖励，每档限领"
+             "一次。"},
             {"activityConfig", tiers.dump()},
             {"openStartTime", now - 2 * day},
             {"openEndTime", now + 12 * day}};
@@ -516,13 +534,15 @@ const Services::Answer getUnionChargeInfo("TeamUnionService.getUnionChargeInfo",
 const Services::Answer getUnionChargeReward("TeamUnionService.getUnionChargeReward", [](Call& call) {
     auto& team = call.club()["team"];
     auto& u = myUnionOrRefuse(call);
-    const auto tiers = json::parse(unionChargeActivity(0)["activityConfig"].get<std::string>())["activityCenterUnionChargeConfigEnty"];
+    const auto tiers =
+        json::parse(unionChargeActivity(0)["activityConfig"].get<std::string>())["activityCenterUnionChargeConfigEnty"];
     const auto point = call.number("unionPoint");
     for (std::size_t i = 0; i < tiers.size(); ++i) {
         if (tiers[i]["unionPoint"] != point) continue;
         const int bit = 1 << i;
         if (team.value("unionChargeAwardStatus", 0) & bit) throw ServiceError{kErrDone, "claimed"};
-        if (u.value("chargePoint", 0LL) < point || team.value("unionChargePoint", 0LL) < tiers[i]["teamPoint"].get<long long>())
+        if (u.value("chargePoint", 0LL) < point ||
+            team.value("unionChargePoint", 0LL) < tiers[i]["teamPoint"].get<long long>())
             throw ServiceError{kErrShort, "not reached"};
         team["unionChargeAwardStatus"] = team.value("unionChargeAwardStatus", 0) | bit;
         team["fp"] = team.value("fp", 0LL) + 20000 * static_cast<long long>(i + 1);

@@ -6,12 +6,11 @@
 #include <ctime>
 
 #include "game/core/UIType.h"
+#include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/unionMatch/UnionMatchPanels.h"
 #include "game/modules/view/unionMatch/UnionMatchView.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
-#include "platform/text/TextField.h"
 #include "market/GrowthFixture.h"
-#include "game/modules/view/alert/Alert.h"
 #include "platform/text/TextField.h"
 
 namespace dugout {
@@ -29,9 +28,13 @@ protected:
         GrowthScreens::TearDown();
     }
     void refuse(const Value& req) {
-        server.send(test::wire(Value::object({{"t", "response"}, {"si", req["si"]}, {"ri", req["ri"]}, {"sc", 1},
-                                        {"d", 1700000000000}, {"rsp", Value::object({{"code", 1}})}}),
-                         1));
+        server.send(test::wire(Value::object({{"t", "response"},
+                                              {"si", req["si"]},
+                                              {"ri", req["ri"]},
+                                              {"sc", 1},
+                                              {"d", 1700000000000},
+                                              {"rsp", Value::object({{"code", 1}})}}),
+                               1));
         test::pollUntil([] { return false; }, 60);
     }
     void tapObject(DisplayObject& o) {
@@ -42,9 +45,13 @@ protected:
         auto v = open<UnionMatchView>(UIType::UNION_MATCH);
         auto req = request();
         EXPECT_EQ(req["si"].stringRef(), "BattleUnionService.enterBattleUnion");
-        answer(req, Value::object({{"data", Value::object({{"unionReputation", 800}, {"unionRank", rank}, {"state", state},
-                                                          {"userTeam", Value::object({{"reputation", 90}, {"rank", 100}})},
-                                                          {"cheerFkNum", 20}, {"cheerFpNum", 50000}})}}));
+        answer(req,
+               Value::object({{"data", Value::object({{"unionReputation", 800},
+                                                      {"unionRank", rank},
+                                                      {"state", state},
+                                                      {"userTeam", Value::object({{"reputation", 90}, {"rank", 100}})},
+                                                      {"cheerFkNum", 20},
+                                                      {"cheerFpNum", 50000}})}}));
         return v;
     }
 };

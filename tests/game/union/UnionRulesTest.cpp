@@ -38,7 +38,8 @@ protected:
     void SetUp() override {
         um = std::make_shared<UnionManager>();
         events = 0;
-        EventDrive::registerEvent(UnionManager::UPDATE_UNION_TEAMS, EventHandler::unowned([this](const EventPayload&) { ++events; }));
+        EventDrive::registerEvent(UnionManager::UPDATE_UNION_TEAMS,
+                                  EventHandler::unowned([this](const EventPayload&) { ++events; }));
     }
     void TearDown() override { EventDrive::destroy(); }
     std::vector<int> roles() {
@@ -90,9 +91,11 @@ TEST_F(UnionManagerRules, AReplyWithoutAUnionChangesNothingAndTheTeardownForgets
 TEST(UnionRules, PagesPlacesAndColours) {
     for (auto [total, pages] : {std::pair{0, 0}, {1, 1}, {20, 1}, {40, 2}, {41, 3}})
         EXPECT_EQ(UnionListView::pageCount(total), pages) << total;
-    for (auto [rank, label] : std::vector<std::pair<int, std::string>>{{1, ""}, {2, "2.nd"}, {3, "3.rd"}, {4, "4.th"}, {21, "21.th"}})
+    for (auto [rank, label] :
+         std::vector<std::pair<int, std::string>>{{1, ""}, {2, "2.nd"}, {3, "3.rd"}, {4, "4.th"}, {21, "21.th"}})
         EXPECT_EQ(unionui::listRankLabel(rank), label) << rank;
-    for (auto [place, label] : std::vector<std::pair<int, std::string>>{{1, "1.st"}, {2, "2.nd"}, {3, "3.rd"}, {11, "11.th"}, {21, "21.th"}, {22, "22.th"}})
+    for (auto [place, label] : std::vector<std::pair<int, std::string>>{
+             {1, "1.st"}, {2, "2.nd"}, {3, "3.rd"}, {11, "11.th"}, {21, "21.th"}, {22, "22.th"}})
         EXPECT_EQ(unionui::ordinal(place), label) << place;
     EXPECT_EQ(UnionManager::getRoleColor(3), 0xFFA900u);
     EXPECT_EQ(UnionManager::getRoleColor(2), 0xF45617u);

@@ -14,8 +14,8 @@
 #include "game/modules/view/union/unionList/UnionListView.h"
 #include "game/modules/view/union/unionMan/UnionManagerView.h"
 #include "game/uiComponent/ButtonL.h"
-#include "game/uiComponent/list/ListPool.h"
 #include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/list/ListPool.h"
 #include "game/uiComponent/pageList/NetPageList.h"
 #include "game/uiComponent/pageList/PageList.h"
 #include "market/GrowthFixture.h"
@@ -29,7 +29,10 @@ protected:
     void SetUp() override {
         GrowthScreens::SetUp();
         gm().unionManager = std::make_shared<UnionManager>();
-        ConfigCofObj::recevie(json::parse(R"([{"id": 38, "value": "{\"needFp\":100,\"needProp\":1,\"costContribution\":[50,100,200,400]}"}])").value);
+        ConfigCofObj::recevie(
+            json::parse(
+                R"([{"id": 38, "value": "{\"needFp\":100,\"needProp\":1,\"costContribution\":[50,100,200,400]}"}])")
+                .value);
         gm().viewManager->registerView(UIType::MAIN_FACE, [] { return std::make_shared<BaseView>(UIType::MAIN_FACE); });
     }
     void TearDown() override {
@@ -51,18 +54,32 @@ protected:
         return req;
     }
     static Value unionObj(int id, int grade, int count, int max, bool applied, const std::string& name) {
-        return Value::object({{"unionId", id}, {"unionName", name}, {"unionAbbreviation", name.substr(0, 3)},
-                              {"grade", grade}, {"reputation", 40000 - id * 1000}, {"upgradReputation", 60000},
-                              {"teamCount", count}, {"maxTeamCount", max}, {"rank", id}, {"applyed", applied}});
+        return Value::object({{"unionId", id},
+                              {"unionName", name},
+                              {"unionAbbreviation", name.substr(0, 3)},
+                              {"grade", grade},
+                              {"reputation", 40000 - id * 1000},
+                              {"upgradReputation", 60000},
+                              {"teamCount", count},
+                              {"maxTeamCount", max},
+                              {"rank", id},
+                              {"applyed", applied}});
     }
     static Value teamObj(int id, const std::string& name, int role, int cap, int vip = 0) {
-        return Value::object({{"teamId", id}, {"teamName", name}, {"logoId", 9001 + id % 5}, {"grade", 20 + id % 30},
-                              {"cap", cap}, {"vip", vip}, {"unionRole", role}, {"unionContribution", 300 * (id % 7)},
+        return Value::object({{"teamId", id},
+                              {"teamName", name},
+                              {"logoId", 9001 + id % 5},
+                              {"grade", 20 + id % 30},
+                              {"cap", cap},
+                              {"vip", vip},
+                              {"unionRole", role},
+                              {"unionContribution", 300 * (id % 7)},
                               {"unionMaxContribution", 900 + 300 * (id % 7)}});
     }
     Value myUnionReply(int leaderRole) {
-        Value members = Value::array({teamObj(4242, "海港之星", leaderRole, 8100, 3), teamObj(11, "北岸之星", 2, 7600, 1),
-                                      teamObj(12, "红狮", 1, 5200), teamObj(13, "蓝色海岸", 1, 4100, 2)});
+        Value members =
+            Value::array({teamObj(4242, "海港之星", leaderRole, 8100, 3), teamObj(11, "北岸之星", 2, 7600, 1),
+                          teamObj(12, "红狮", 1, 5200), teamObj(13, "蓝色海岸", 1, 4100, 2)});
         if (leaderRole != 3) members.push(teamObj(14, "铁壁", 3, 9900, 5));
         Value u = unionObj(7, 4, 0, 20, false, "夜灯联盟");
         u.set("brio", "3080001");
@@ -86,7 +103,9 @@ TEST_F(UnionScreens, TheListPagesByTwentyAndOffersJoiningOnlyWhereItCan) {
     answer(page, Value::object({{"unionList", rows}}));
     run(1);
     ASSERT_EQ(list->list().shownRows().size(), 6u);
-    auto row = [&](int i) { return dynamic_cast<UnionListItem*>(list->list().shownRows()[static_cast<std::size_t>(i)].get()); };
+    auto row = [&](int i) {
+        return dynamic_cast<UnionListItem*>(list->list().shownRows()[static_cast<std::size_t>(i)].get());
+    };
     EXPECT_TRUE(row(1)->joinButton().enabled());
     EXPECT_FALSE(row(2)->joinButton().enabled()) << "full";
     EXPECT_FALSE(row(3)->joinButton().enabled()) << "already applied";
@@ -97,9 +116,10 @@ TEST_F(UnionScreens, TheDetailsOrderTheMembersAndAskOnceToJoin) {
     UnionDetailsView::open(2, UIType::UNION_LIST);
     auto req = expect("TeamUnionService.getUnionById");
     EXPECT_EQ(req["rps"]["unionId"].stringRef(), "2");
-    answer(req, Value::object({{"union", unionObj(2, 5, 4, 30, false, "北岸之星")},
-                               {"members", Value::array({teamObj(21, "疾风", 1, 5000), teamObj(22, "晨曦", 3, 5000, 4),
-                                                         teamObj(23, "极光", 2, 7000), teamObj(24, "远征", 1, 3000)})}}));
+    answer(req,
+           Value::object({{"union", unionObj(2, 5, 4, 30, false, "北岸之星")},
+                          {"members", Value::array({teamObj(21, "疾风", 1, 5000), teamObj(22, "晨曦", 3, 5000, 4),
+                                                    teamObj(23, "极光", 2, 7000), teamObj(24, "远征", 1, 3000)})}}));
     for (int i = 0; i < 60 && !gm().viewManager->isOpenView(UIType::UNION_DETAILS_VIEW); ++i) run(0.05);
     auto details = std::dynamic_pointer_cast<UnionDetailsView>(gm().viewManager->getView(UIType::UNION_DETAILS_VIEW));
     ASSERT_TRUE(details);

@@ -69,18 +69,22 @@ void UnionManager::applyUnion(int unionId, std::function<void()> callBack) {
 }
 
 void UnionManager::dismissUnion() {
-    Alert::show(LanguageBag::getWords(kDismissAsk), Callback<>::bind(this, [] {
-                    if (NetManager::unionService) NetManager::unionService->dismissUnion();
-                    openView(UIType::MAIN_FACE);
-                }),
+    Alert::show(LanguageBag::getWords(kDismissAsk),
+                Callback<>::bind(this,
+                                 [] {
+                                     if (NetManager::unionService) NetManager::unionService->dismissUnion();
+                                     openView(UIType::MAIN_FACE);
+                                 }),
                 LanguageBag::getWords(kDismiss), LanguageBag::getWords(kCancel));
 }
 
 void UnionManager::quitUnion() {
-    Alert::show(LanguageBag::getWords(kQuitAsk), Callback<>::bind(this, [] {
-                    if (NetManager::unionService) NetManager::unionService->quit();
-                    openView(UIType::MAIN_FACE);
-                }),
+    Alert::show(LanguageBag::getWords(kQuitAsk),
+                Callback<>::bind(this,
+                                 [] {
+                                     if (NetManager::unionService) NetManager::unionService->quit();
+                                     openView(UIType::MAIN_FACE);
+                                 }),
                 LanguageBag::getWords(kQuit), LanguageBag::getWords(kCancel));
 }
 
@@ -118,7 +122,8 @@ void UnionManager::kickOutUnion(int teamId) {
 
 void UnionManager::changeLeader(int teamId) {
     if (!NetManager::unionService) return;
-    NetManager::unionService->changeLeader(Value(teamId), ServiceManager::Reply::bind(this, [this, teamId](const Value&) {
+    NetManager::unionService->changeLeader(Value(teamId),
+                                           ServiceManager::Reply::bind(this, [this, teamId](const Value&) {
                                                setUnionTeam(teamId, DataModules::Team::LEAGUE_ROLE_LEADER);
                                                if (gm.viewManager) gm.viewManager->closeView(UIType::UNION_MANAGER);
                                            }));
@@ -126,18 +131,18 @@ void UnionManager::changeLeader(int teamId) {
 
 void UnionManager::setDeputyLeader(int teamId) {
     if (!NetManager::unionService) return;
-    NetManager::unionService->setDeputyLeader(
-        Value(teamId), ServiceManager::Reply::bind(this, [this, teamId](const Value&) {
-            setUnionTeam(teamId, DataModules::Team::LEAGUE_ROLE_DEPUTY_LEADER);
-        }));
+    NetManager::unionService->setDeputyLeader(Value(teamId),
+                                              ServiceManager::Reply::bind(this, [this, teamId](const Value&) {
+                                                  setUnionTeam(teamId, DataModules::Team::LEAGUE_ROLE_DEPUTY_LEADER);
+                                              }));
 }
 
 void UnionManager::cancelDeputyLeader(int teamId) {
     if (!NetManager::unionService) return;
-    NetManager::unionService->cancelDeputyLeader(
-        Value(teamId), ServiceManager::Reply::bind(this, [this, teamId](const Value&) {
-            setUnionTeam(teamId, DataModules::Team::LEAGUE_ROLE_NORMAL);
-        }));
+    NetManager::unionService->cancelDeputyLeader(Value(teamId),
+                                                 ServiceManager::Reply::bind(this, [this, teamId](const Value&) {
+                                                     setUnionTeam(teamId, DataModules::Team::LEAGUE_ROLE_NORMAL);
+                                                 }));
 }
 
 void UnionManager::destroy() {

@@ -133,12 +133,15 @@ void UnionView::initView() {
     tabs_ = TabBarL::create(UiFactory::texture("unionTab"), UiFactory::texture("unionTabSelected"),
                             ButtonL::Click(this, &UnionView::onTab), 160);
     tabs_->setPosition(98, 200);
-    const std::pair<int, TextId> tabs[] = {{PANEL_MEMBERS, kMembersTab}, {PANEL_APPLY, kApplyTab}, {PANEL_STORE, kStoreTab}};
-    for (const auto& [id, text] : tabs) tabs_->addBtn(Value(id), LanguageBag::getWords(text), 0xFFFFFF, 24)->setName("tab" + std::to_string(id));
+    const std::pair<int, TextId> tabs[] = {
+        {PANEL_MEMBERS, kMembersTab}, {PANEL_APPLY, kApplyTab}, {PANEL_STORE, kStoreTab}};
+    for (const auto& [id, text] : tabs)
+        tabs_->addBtn(Value(id), LanguageBag::getWords(text), 0xFFFFFF, 24)->setName("tab" + std::to_string(id));
     content_->addChild(tabs_);
-    auto con = UiFactory::creatButton(content_.get(), 600, 198, UiFactory::texture("contributionBtn"),
-                                      ButtonL::Click::bind(this, [this](const Value&) { selectPanel(PANEL_CONTRIBUTION); }),
-                                      "贡献", Value(PANEL_CONTRIBUTION), 0xFFFFFF, 26);
+    auto con =
+        UiFactory::creatButton(content_.get(), 600, 198, UiFactory::texture("contributionBtn"),
+                               ButtonL::Click::bind(this, [this](const Value&) { selectPanel(PANEL_CONTRIBUTION); }),
+                               "贡献", Value(PANEL_CONTRIBUTION), 0xFFFFFF, 26);
     con->setName("contribute");
     auto tasks = UiFactory::creatButton(content_.get(), 810, 198, UiFactory::texture("unionTaskBtn"),
                                         ButtonL::Click::bind(this, [this](const Value&) { onButton(BTN_TASKS); }), {},
@@ -147,10 +150,9 @@ void UnionView::initView() {
     UiFactory::creatTextField(tasks.get(), 8, 4, 140, 22, LanguageBag::getWords(kTasks), 18, 0xFFFFFF, true);
     int total = gm.taskManager ? gm.taskManager->getUnionTaskCount() : 0;
     int open = gm.taskManager ? gm.taskManager->getDayUnionTaskCount() : 0;
-    taskCount_ = UiFactory::creatTextField(tasks.get(), 8, 24, 140, 22,
-                                           LanguageBag::getWords(kTasksTail) + std::to_string(total - open) + "/" +
-                                               std::to_string(total),
-                                           18, 0xFFE27A);
+    taskCount_ = UiFactory::creatTextField(
+        tasks.get(), 8, 24, 140, 22,
+        LanguageBag::getWords(kTasksTail) + std::to_string(total - open) + "/" + std::to_string(total), 18, 0xFFE27A);
 
     members_ = TeamContribution::create();
     apply_ = ApplyJoinList::create();
@@ -169,8 +171,9 @@ void UnionView::initView() {
                                        }));
     back->setName("back");
     auto bottom = [&](int id, const std::string& text, const char* name, double x) {
-        auto b = UiFactory::creatScale3Button(content_.get(), x, 566, "buttonImg3", Callback<int>(this, &UnionView::onButton),
-                                              150, text, id, 0xFFFFFF, -10, 26);
+        auto b =
+            UiFactory::creatScale3Button(content_.get(), x, 566, "buttonImg3",
+                                         Callback<int>(this, &UnionView::onButton), 150, text, id, 0xFFFFFF, -10, 26);
         b->setName(name);
         return b;
     };
@@ -315,9 +318,9 @@ void UnionView::close() {
     EventDrive::removeEvent(UnionManager::UPDATE_UNION, EventHandler(this, &UnionView::update));
     EventDrive::removeEvent(UnionManager::UPDATE_UNION_TEAMS, EventHandler(this, &UnionView::update));
     EventDrive::removeEvent(ItemManager::UPDATE_USERPROP, EventHandler(this, &UnionView::onProp));
-    for (Sprite* p : {static_cast<Sprite*>(apply_.get()), static_cast<Sprite*>(members_.get()),
-                      static_cast<Sprite*>(store_.get()), static_cast<Sprite*>(bar_.get()),
-                      static_cast<Sprite*>(strip_.get()), static_cast<Sprite*>(set_.get())})
+    for (Sprite* p :
+         {static_cast<Sprite*>(apply_.get()), static_cast<Sprite*>(members_.get()), static_cast<Sprite*>(store_.get()),
+          static_cast<Sprite*>(bar_.get()), static_cast<Sprite*>(strip_.get()), static_cast<Sprite*>(set_.get())})
         if (p) p->dispose();
     BaseView::close();
 }

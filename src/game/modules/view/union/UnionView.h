@@ -44,8 +44,8 @@ private:
 class UnionView : public BaseView {
 public:
     static constexpr int PANEL_MEMBERS = 2, PANEL_APPLY = 3, PANEL_CONTRIBUTION = 4, PANEL_STORE = 5;
-    static constexpr int BTN_MANAGE = 1, BTN_DISMISS = 3, BTN_QUIT = 4, BTN_LIST = 5, BTN_TASKS = 7,
-                         BTN_RECHARGE = 8, BTN_SETTINGS = 10, BTN_MATCH = 6004;
+    static constexpr int BTN_MANAGE = 1, BTN_DISMISS = 3, BTN_QUIT = 4, BTN_LIST = 5, BTN_TASKS = 7, BTN_RECHARGE = 8,
+                         BTN_SETTINGS = 10, BTN_MATCH = 6004;
     UnionView();
 
     void update(const EventPayload& = {});

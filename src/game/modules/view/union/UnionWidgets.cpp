@@ -26,8 +26,8 @@ std::shared_ptr<UnionLevelIcon> UnionLevelIcon::create() {
 void UnionLevelIcon::build() {
     setTouchable(false);
     bg_ = UiFactory::creatImage(this, 0, 0, UiFactory::texture(badgeOf(1)), false, kSize, kSize);
-    abbreviation_ = UiFactory::creatTextField(this, 0, kSize * 0.22, kSize, kSize * 0.5, "", 64, 0xFFFFFF, true,
-                                              "center");
+    abbreviation_ =
+        UiFactory::creatTextField(this, 0, kSize * 0.22, kSize, kSize * 0.5, "", 64, 0xFFFFFF, true, "center");
 }
 
 std::string UnionLevelIcon::badgeOf(int grade) {

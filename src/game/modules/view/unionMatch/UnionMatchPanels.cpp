@@ -63,10 +63,11 @@ void handBackBar(Sprite& panel) {
 
 void closeButton(Sprite& panel, double x, double y, const char* texture, const std::string& label) {
     auto b = UiFactory::creatButton(&panel, x, y, UiFactory::texture(texture),
-                                    ButtonL::Click::bind(&panel, [p = &panel](const Value&) {
-                                        handBackBar(*p);
-                                        p->removeFromParent(true);
-                                    }),
+                                    ButtonL::Click::bind(&panel,
+                                                         [p = &panel](const Value&) {
+                                                             handBackBar(*p);
+                                                             p->removeFromParent(true);
+                                                         }),
                                     label, UiFactory::noId(), 0xFFFFFF, 26);
     b->setName("close");
 }
@@ -123,7 +124,8 @@ void UnionMatchReport::build() {
     UiFactory::creatQuad(this, -200, -200, 1536, 1040, 0.6, 0x000000, true);
     UiFactory::creatNewViewBg1(*this, 940, 560);
     UiFactory::creatTextField(this, 98, 54, 940, 44, "战报", 32, 0x1B2F52, true, "center");
-    const std::pair<double, const char*> heads[] = {{0, "序号"}, {90, "时间"}, {260, "对战信息"}, {600, "对手荣誉"}, {720, "战果(荣誉)"}};
+    const std::pair<double, const char*> heads[] = {
+        {0, "序号"}, {90, "时间"}, {260, "对战信息"}, {600, "对手荣誉"}, {720, "战果(荣誉)"}};
     for (const auto& [x, t] : heads)
         UiFactory::creatTextField(this, 138 + x, 110, x == 720 ? 140 : 120, 30, t, 22, 0x7FA6D9, true, "center");
     list_ = PageList::create<ReportUnit>(ReportUnit::kWidth, 380, 38, 10);
@@ -272,8 +274,8 @@ void CheerUnit::build() {
     addChild(badge_);
     name_ = UiFactory::creatTextField(this, 210, 14, 330, 32, "", 24, 0xFFFFFF, true);
     honour_ = UiFactory::creatTextField(this, 540, 14, 160, 32, "", 24, 0xFFD34D, false, "center");
-    cheer_ = UiFactory::creatButton(this, 730, 6, UiFactory::texture("umCheerBtn"), ButtonL::Click(this, &CheerUnit::onCheer),
-                                    "助威", UiFactory::noId(), 0xFFFFFF, 24);
+    cheer_ = UiFactory::creatButton(this, 730, 6, UiFactory::texture("umCheerBtn"),
+                                    ButtonL::Click(this, &CheerUnit::onCheer), "助威", UiFactory::noId(), 0xFFFFFF, 24);
     cheer_->setName("cheer");
     mark_ = UiFactory::creatImage(this, 770, 6, UiFactory::texture("umCheered"));
 }
@@ -316,24 +318,29 @@ void CheerUnit::cheerWith(int type) {
     const int price = type == kCoins ? info_.cheerFpNum : info_.cheerFkNum;
     if (type == kCoins && team.fp < price) return (void)UpClew::addClew("金币不足");
     if (type == kCoupons && team.fk < price) {
-        Alert::show("需要" + std::to_string(price) + "点券，点券不足", Callback<>::bind(this, [] {
-                        if (auto& sdk = GameManager::getInstance().sdkManger) sdk->recharge();
-                    }),
+        Alert::show("需要" + std::to_string(price) + "点券，点券不足",
+                    Callback<>::bind(this,
+                                     [] {
+                                         if (auto& sdk = GameManager::getInstance().sdkManger) sdk->recharge();
+                                     }),
                     "充值", LanguageBag::getWords(kCancel));
         return;
     }
     if (!NetManager::battleUnionService) return;
     const std::string paid = type == kCoins ? "金币：" : "点券：";
-    NetManager::battleUnionService->cheer(
-        Value(data_.unionId), Value(price), Value(type), ServiceManager::Reply::bind(this, [this, paid, price](const Value&) {
-            markCheered();
-            UpClew::addClew("助威" + data_.unionName + "成功，消耗" + paid + std::to_string(price));
-        }),
-        ServiceManager::Reply::bind(this, [](const Value& reply) {
-            const int code = reply["rsp"]["code"].asInt();
-            if (code == kNotCheerTime) UpClew::addClew("助威时间为每周星期一");
-            if (code == kCheeredAlready) UpClew::addClew("已经助威过");
-        }));
+    NetManager::battleUnionService->cheer(Value(data_.unionId), Value(price), Value(type),
+                                          ServiceManager::Reply::bind(this,
+                                                                      [this, paid, price](const Value&) {
+                                                                          markCheered();
+                                                                          UpClew::addClew("助威" + data_.unionName +
+                                                                                          "成功，消耗" + paid +
+                                                                                          std::to_string(price));
+                                                                      }),
+                                          ServiceManager::Reply::bind(this, [](const Value& reply) {
+                                              const int code = reply["rsp"]["code"].asInt();
+                                              if (code == kNotCheerTime) UpClew::addClew("助威时间为每周星期一");
+                                              if (code == kCheeredAlready) UpClew::addClew("已经助威过");
+                                          }));
 }
 
 std::shared_ptr<UnionMatchCheer> UnionMatchCheer::create(const UnionMatchPageInfoData& info) {
@@ -347,10 +354,12 @@ void UnionMatchCheer::build() {
     setName("umCheer");
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("umBg"), true, 1136, 640);
     UiFactory::creatTextField(this, 118, 96, 200, 44, "公会战", 34, 0xFFE27A, true);
-    UiFactory::creatTextField(this, 340, 104, 300, 32, "公会荣誉值 " + std::to_string(info_.unionReputation), 24, 0xFFFFFF);
-    UiFactory::creatTextField(this, 660, 104, 300, 32,
-                              "公会排名 " + (info_.unionRank > 100 ? std::string("(未上榜)") : std::to_string(info_.unionRank)),
-                              24, 0xFFFFFF);
+    UiFactory::creatTextField(this, 340, 104, 300, 32, "公会荣誉值 " + std::to_string(info_.unionReputation), 24,
+                              0xFFFFFF);
+    UiFactory::creatTextField(
+        this, 660, 104, 300, 32,
+        "公会排名 " + (info_.unionRank > 100 ? std::string("(未上榜)") : std::to_string(info_.unionRank)), 24,
+        0xFFFFFF);
     const std::pair<double, const char*> heads[] = {{20, "排名"}, {210, "球会"}, {540, "荣誉"}, {730, "助威"}};
     for (const auto& [x, t] : heads) UiFactory::creatTextField(this, 118 + x, 146, 160, 30, t, 24, 0x7FA6D9, true);
     list_ = PageList::create<CheerUnit>(CheerUnit::kWidth, 5 * 64, 64, 5);

@@ -47,8 +47,8 @@ void UnionListData::init(const Value& o) {
 }
 
 void UnionMatchReportData::init(const Value& o) {
-    battleTime = o["battleTime"].isDate() ? static_cast<std::int64_t>(o["battleTime"].asNumber())
-                                          : o["battleTime"].asInt64();
+    battleTime =
+        o["battleTime"].isDate() ? static_cast<std::int64_t>(o["battleTime"].asNumber()) : o["battleTime"].asInt64();
     teamId = o["teamId"].asInt();
     teamName = text(o["teamName"]);
     teamIdChallenged = o["teamIdChallenged"].asInt();

@@ -74,12 +74,14 @@ void UnionMatchView::initView() {
     cap_ = UiFactory::creatTextField(this, 770, 326, 260, 32, "", 24, 0xFFD34D, false, "center");
 
     for (int type = 1; type <= 3; ++type) {
-        auto b = UiFactory::creatButton(this, 98 + (type - 1) * 210, 392, UiFactory::texture("umFormation" + std::to_string(type)),
-                                        ButtonL::Click(this, &UnionMatchView::onFormation), "", Value(type), 0xFFFFFF, 24);
+        auto b = UiFactory::creatButton(
+            this, 98 + (type - 1) * 210, 392, UiFactory::texture("umFormation" + std::to_string(type)),
+            ButtonL::Click(this, &UnionMatchView::onFormation), "", Value(type), 0xFFFFFF, 24);
         b->setName("formation" + std::to_string(type));
         const char* names[] = {"进攻", "组织", "防守"};
         UiFactory::creatTextField(b.get(), 14, 18, 90, 34, names[type - 1], 26, 0xFFFFFF, true);
-        levels_[static_cast<std::size_t>(type - 1)] = UiFactory::creatTextField(b.get(), 100, 18, 76, 34, "", 26, 0xFFE27A, true, "right");
+        levels_[static_cast<std::size_t>(type - 1)] =
+            UiFactory::creatTextField(b.get(), 100, 18, 76, 34, "", 26, 0xFFE27A, true, "right");
         formations_[static_cast<std::size_t>(type - 1)] = b;
     }
     showFormations(team.currLineup);
@@ -87,8 +89,9 @@ void UnionMatchView::initView() {
     countdown_->setName("countdown");
 
     auto button = [&](int id, const char* texture, const char* label, const char* name, double x, double y) {
-        auto b = UiFactory::creatButton(this, x, y, UiFactory::texture(texture), ButtonL::Click(this, &UnionMatchView::onButton),
-                                        label, Value(id), 0xFFFFFF, 26);
+        auto b =
+            UiFactory::creatButton(this, x, y, UiFactory::texture(texture),
+                                   ButtonL::Click(this, &UnionMatchView::onButton), label, Value(id), 0xFFFFFF, 26);
         b->setName(name);
         return b;
     };
@@ -134,7 +137,8 @@ void UnionMatchView::onEnter(const Value& reply) {
 void UnionMatchView::showFormations(int selected) {
     for (int type = 1; type <= 3; ++type) {
         auto& b = formations_[static_cast<std::size_t>(type - 1)];
-        b->changTexture(UiFactory::texture((type == selected ? "umFormationOn" : "umFormation") + std::to_string(type)));
+        b->changTexture(
+            UiFactory::texture((type == selected ? "umFormationOn" : "umFormation") + std::to_string(type)));
         const int level = gm.lineupManager ? gm.lineupManager->getLineGrade(type) : 0;
         levels_[static_cast<std::size_t>(type - 1)]->setText("Lv" + std::to_string(level));
     }

@@ -71,11 +71,12 @@ void ApplyJoinItem::onButton(const Value& id) {
     };
     const auto team = data_;
     if (id.asInt() == kApproveId) {
-        NetManager::unionService->approveJoin(
-            Value(team->teamId), ServiceManager::Reply::bind(this, [team, done](const Value&) {
-                if (auto& um = GameManager::getInstance().unionManager) um->addTeamToUnion(team);
-                done();
-            }));
+        NetManager::unionService->approveJoin(Value(team->teamId),
+                                              ServiceManager::Reply::bind(this, [team, done](const Value&) {
+                                                  if (auto& um = GameManager::getInstance().unionManager)
+                                                      um->addTeamToUnion(team);
+                                                  done();
+                                              }));
     } else {
         NetManager::unionService->rejectJoin(Value(team->teamId),
                                              ServiceManager::Reply::bind(this, [done](const Value&) { done(); }));
@@ -124,9 +125,11 @@ void ApplyJoinList::onRow(ListPoolItem& row) {
     auto* item = dynamic_cast<ApplyJoinItem*>(&row);
     if (!item || !item->data()) return;
     const int teamId = item->data()->teamId;
-    Alert::show(LanguageBag::getWords(kLookAsk, {Value(item->data()->teamName)}), Callback<>::bind(this, [teamId] {
-                    if (auto& pm = GameManager::getInstance().playerManager) pm->lookTeamInfo(teamId);
-                }),
+    Alert::show(LanguageBag::getWords(kLookAsk, {Value(item->data()->teamName)}),
+                Callback<>::bind(this,
+                                 [teamId] {
+                                     if (auto& pm = GameManager::getInstance().playerManager) pm->lookTeamInfo(teamId);
+                                 }),
                 LanguageBag::getWords(100451), LanguageBag::getWords(100355));
 }
 

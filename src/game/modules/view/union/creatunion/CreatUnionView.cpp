@@ -26,8 +26,8 @@ namespace dugout {
 namespace {
 
 constexpr TextId kTitle{106978}, kNameLabel{106970}, kNameHint{106976}, kAbbrLabel{106971}, kAbbrHint{106977},
-    kPayFk{106974}, kPayFp{106975}, kNoName{106979}, kNoAbbr{106980}, kInUnion{106981}, kAskFk{106982},
-    kAskFp{106983}, kFounded{106984}, kOk{100451}, kCancel{100355};
+    kPayFk{106974}, kPayFp{106975}, kNoName{106979}, kNoAbbr{106980}, kInUnion{106981}, kAskFk{106982}, kAskFp{106983},
+    kFounded{106984}, kOk{100451}, kCancel{100355};
 
 // The byte length of the last UTF-8 character of a text.
 std::size_t lastCharBytes(const std::string& s) {
@@ -36,7 +36,8 @@ std::size_t lastCharBytes(const std::string& s) {
     return n;
 }
 
-std::shared_ptr<TextInput> input(DisplayObjectContainer* parent, double x, double y, double w, const std::string& hint) {
+std::shared_ptr<TextInput> input(DisplayObjectContainer* parent, double x, double y, double w,
+                                 const std::string& hint) {
     UiFactory::creatImage(parent, x - 12, y - 6, UiFactory::texture("unionInputBg"), false, w + 24, 56);
     TextFormat format;
     format.style.size = 28;
@@ -101,8 +102,9 @@ void CreatUnionView::initView() {
     }
     selectPay(Union::UNION_CREATE_FK);
 
-    auto create = UiFactory::creatScale3Button(this, 458, 458, "buttonImg3", Callback<int>(this, &CreatUnionView::onCreate),
-                                               220, LanguageBag::getWords(kTitle), 1);
+    auto create =
+        UiFactory::creatScale3Button(this, 458, 458, "buttonImg3", Callback<int>(this, &CreatUnionView::onCreate), 220,
+                                     LanguageBag::getWords(kTitle), 1);
     create->setName("create");
     auto back = UiFactory::creatButton(this, Core::leftEdge(30), 556, UiFactory::texture("funBtn_back"),
                                        ButtonL::Click::bind(this, [this](const Value&) {

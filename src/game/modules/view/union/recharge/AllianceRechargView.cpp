@@ -56,8 +56,8 @@ std::string AllianceRechargView::refusal(const Tier& t, int unionPoints, int tea
 void AllianceRechargView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("allianceBg"), false, 1136, 640);
     UiFactory::creatImage(this, 480, 92, UiFactory::texture("allianceTitle"));
-    auto vo = gm.operatingActivitiesManger ? gm.operatingActivitiesManger->getOperatingActivitiesVOByID(kActivity)
-                                           : nullptr;
+    auto vo =
+        gm.operatingActivitiesManger ? gm.operatingActivitiesManger->getOperatingActivitiesVOByID(kActivity) : nullptr;
     std::string period;
     if (vo) {
         description_ = vo->description;
@@ -85,13 +85,14 @@ void AllianceRechargView::initView() {
     }
 
     auto rules = UiFactory::creatButton(this, 500, 420, UiFactory::texture("allianceBtn"),
-                                        ButtonL::Click(this, &AllianceRechargView::onRules), "活动规则", UiFactory::noId(),
-                                        0xFFFFFF, 26);
+                                        ButtonL::Click(this, &AllianceRechargView::onRules), "活动规则",
+                                        UiFactory::noId(), 0xFFFFFF, 26);
     rules->setName("rules");
     auto pay = UiFactory::creatButton(this, 780, 420, UiFactory::texture("allianceBtnPay"),
-                                      ButtonL::Click::bind(this, [this](const Value&) {
-                                          if (gm.sdkManger) gm.sdkManger->recharge();
-                                      }),
+                                      ButtonL::Click::bind(this,
+                                                           [this](const Value&) {
+                                                               if (gm.sdkManger) gm.sdkManger->recharge();
+                                                           }),
                                       "马上充值", UiFactory::noId(), 0xFFFFFF, 26);
     pay->setName("pay");
     auto back = UiFactory::creatButton(this, Core::leftEdge(30), 556, UiFactory::texture("funBtn_back"),
@@ -113,9 +114,10 @@ void AllianceRechargView::onInfo(const Value& reply) {
     for (auto& b : buttons_) b->removeFromParent(true);
     buttons_.clear();
     for (std::size_t i = 0; i < tiers_.size(); ++i) {
-        auto b = UiFactory::creatButton(this, kScaleX + 40, kScaleBottom - kScaleStep * static_cast<double>(i + 1),
-                                        UiFactory::texture("allianceTier"), ButtonL::Click(this, &AllianceRechargView::onTier),
-                                        "第" + std::to_string(i + 1) + "档奖励", Value(static_cast<int>(i)), 0xFFFFFF, 24);
+        auto b = UiFactory::creatButton(
+            this, kScaleX + 40, kScaleBottom - kScaleStep * static_cast<double>(i + 1),
+            UiFactory::texture("allianceTier"), ButtonL::Click(this, &AllianceRechargView::onTier),
+            "第" + std::to_string(i + 1) + "档奖励", Value(static_cast<int>(i)), 0xFFFFFF, 24);
         b->setName("tier" + std::to_string(i + 1));
         buttons_.push_back(b);
         const auto& t = tiers_[i];
@@ -145,7 +147,8 @@ void AllianceRechargView::onTier(const Value& id) {
     claiming_ = i;
     if (gm.flyManager) gm.flyManager->flyType = 2;
     if (!NetManager::unionService) return;
-    NetManager::unionService->getAllianceAwards(Value(t.unionPoint), ServiceManager::Reply::bind(this, [this](const Value&) {
+    NetManager::unionService->getAllianceAwards(Value(t.unionPoint),
+                                                ServiceManager::Reply::bind(this, [this](const Value&) {
                                                     if (claiming_ >= 0) showTier(claiming_, false);
                                                 }));
 }

@@ -96,12 +96,12 @@ void UnionSetPanel::build() {
     announcement_->addEventListener(Event::kChange, EventListener(this, &UnionSetPanel::onAnnouncementChange));
     addChild(announcement_);
 
-    auto back = UiFactory::creatButton(this, 870, 16, UiFactory::texture("closeBtn"),
-                                       ButtonL::Click::bind(this, [this](const Value&) { onButton(kBack); }), {},
-                                       Value(kBack));
+    auto back =
+        UiFactory::creatButton(this, 870, 16, UiFactory::texture("closeBtn"),
+                               ButtonL::Click::bind(this, [this](const Value&) { onButton(kBack); }), {}, Value(kBack));
     back->setName("setBack");
-    UiFactory::creatScale3Button(this, 520, 370, "buttonImg3", Callback<int>(this, &UnionSetPanel::onButton), 180, "取消",
-                                 kCancel)
+    UiFactory::creatScale3Button(this, 520, 370, "buttonImg3", Callback<int>(this, &UnionSetPanel::onButton), 180,
+                                 "取消", kCancel)
         ->setName("setCancel");
     UiFactory::creatScale3Button(this, 720, 370, "buttonImg3", Callback<int>(this, &UnionSetPanel::onButton), 200,
                                  "确定修改", kSave)

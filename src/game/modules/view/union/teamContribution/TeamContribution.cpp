@@ -17,8 +17,8 @@ namespace dugout {
 
 namespace {
 
-constexpr TextId kClub{106960}, kLevel{106961}, kCap{50000015}, kRole{107103}, kContribution{107105},
-    kGrade{102355}, kLookAsk{70000014};
+constexpr TextId kClub{106960}, kLevel{106961}, kCap{50000015}, kRole{107103}, kContribution{107105}, kGrade{102355},
+    kLookAsk{70000014};
 
 bool isOwn(const DataModules::Team& t) {
     auto& pm = GameManager::getInstance().playerManager;
@@ -74,7 +74,8 @@ void TeamContributionItem::show() {
     cap_->setText(std::to_string(data_->cap));
     role_->setText(LanguageBag::getUnionPostName(data_->unionRole));
     role_->setColor(UnionManager::getRoleColor(data_->unionRole));
-    contribution_->setText(std::to_string(data_->unionContribution) + "/" + std::to_string(data_->unionMaxContribution));
+    contribution_->setText(std::to_string(data_->unionContribution) + "/" +
+                           std::to_string(data_->unionMaxContribution));
 }
 
 void TeamContributionItem::onDispose() {
@@ -96,7 +97,7 @@ void TeamContribution::init() {
     for (const auto& [x, id] : heads)
         UiFactory::creatTextField(this, x, 0, 160, 30, LanguageBag::getWords(id), 22, 0x7FA6D9, true);
     list_ = ListPool::create<TeamContributionItem>(static_cast<int>(TeamContributionItem::kWidth),
-                                                    static_cast<int>(kListHeight), 48, 10, 0, false);
+                                                   static_cast<int>(kListHeight), 48, 10, 0, false);
     list_->setName("members");
     list_->setY(34);
     list_->addClickItemHandler(Callback<ListPoolItem&>(this, &TeamContribution::onRow));
@@ -125,9 +126,11 @@ void TeamContribution::onRow(ListPoolItem& row) {
     auto* item = dynamic_cast<TeamContributionItem*>(&row);
     if (!item || !item->data() || isOwn(*item->data())) return;
     const int teamId = item->data()->teamId;
-    Alert::show(LanguageBag::getWords(kLookAsk, {Value(item->data()->teamName)}), Callback<>::bind(this, [teamId] {
-                    if (auto& pm = GameManager::getInstance().playerManager) pm->lookTeamInfo(teamId);
-                }),
+    Alert::show(LanguageBag::getWords(kLookAsk, {Value(item->data()->teamName)}),
+                Callback<>::bind(this,
+                                 [teamId] {
+                                     if (auto& pm = GameManager::getInstance().playerManager) pm->lookTeamInfo(teamId);
+                                 }),
                 LanguageBag::getWords(100451), LanguageBag::getWords(100355));
 }
 

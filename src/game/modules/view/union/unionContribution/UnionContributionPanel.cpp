@@ -42,16 +42,16 @@ void UnionContributionPanel::build() {
     for (std::size_t i = 0; i < conNums.size(); ++i) {
         const double x = 10 + static_cast<double>(i) * kColumn;
         UiFactory::creatImage(this, x, 0, UiFactory::texture("unionTierBg"), false, 216, 226);
-        UiFactory::creatTextField(this, x, 14, 216, 36,
-                                  std::to_string(conNums[i]) + LanguageBag::getWords(kPoints), 26, 0xFFD34D, true,
-                                  "center");
+        UiFactory::creatTextField(this, x, 14, 216, 36, std::to_string(conNums[i]) + LanguageBag::getWords(kPoints), 26,
+                                  0xFFD34D, true, "center");
         for (int kind : {KIND_BADGE, KIND_COIN}) {
             const int price = (kind == KIND_BADGE ? needProp_ : needFp_) * conNums[i];
-            auto b = UiFactory::creatButton(this, x + 18, kind == KIND_BADGE ? 66 : 144,
-                                            UiFactory::texture("unionConBtn"), ButtonL::Click(this, &UnionContributionPanel::onTier),
-                                            {}, Value(static_cast<int>(i) * 10 + kind));
+            auto b = UiFactory::creatButton(
+                this, x + 18, kind == KIND_BADGE ? 66 : 144, UiFactory::texture("unionConBtn"),
+                ButtonL::Click(this, &UnionContributionPanel::onTier), {}, Value(static_cast<int>(i) * 10 + kind));
             b->setName((kind == KIND_BADGE ? "badge" : "coin") + std::to_string(i + 1));
-            UiFactory::creatImage(b.get(), 14, 14, UiFactory::texture(kind == KIND_BADGE ? "unionBadgeIcon" : "maingoldicon"));
+            UiFactory::creatImage(b.get(), 14, 14,
+                                  UiFactory::texture(kind == KIND_BADGE ? "unionBadgeIcon" : "maingoldicon"));
             UiFactory::creatTextField(b.get(), 56, 18, 120, 30, std::to_string(price), 22, 0xFFFFFF, true, "center");
         }
     }
@@ -89,11 +89,11 @@ void UnionContributionPanel::onTier(const Value& id) {
 
 void UnionContributionPanel::offer(int fp, int badges) {
     if (!NetManager::unionService) return;
-    NetManager::unionService->offerReputation(Value(fp), Value(badges), ServiceManager::Reply::bind(this, [](const Value& reply) {
-                                                  EventDrive::doEvent(UnionManager::UPDATE_REPUTATION,
-                                                                      reply["rsp"]["union"]);
-                                                  UpClew::addClew(LanguageBag::getWords(kThanks));
-                                              }));
+    NetManager::unionService->offerReputation(
+        Value(fp), Value(badges), ServiceManager::Reply::bind(this, [](const Value& reply) {
+            EventDrive::doEvent(UnionManager::UPDATE_REPUTATION, reply["rsp"]["union"]);
+            UpClew::addClew(LanguageBag::getWords(kThanks));
+        }));
 }
 
 void UnionContributionPanel::buyBadges(const Value&) {

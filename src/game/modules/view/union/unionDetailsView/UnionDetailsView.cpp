@@ -10,7 +10,6 @@
 #include "game/manager/PlayerManager.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/union/UnionManager.h"
-#include "game/modules/view/union/UnionManager.h"
 #include "game/modules/view/union/UnionWidgets.h"
 #include "game/net/NetManager.h"
 #include "game/uiComponent/ButtonL.h"
@@ -25,8 +24,8 @@ namespace dugout {
 
 namespace {
 
-constexpr TextId kClub{106960}, kLevel{106961}, kRole{107103}, kGroup{70000012}, kNoGroup{106704},
-    kNoNotice{70000005}, kNotice{70000006}, kLookAsk{70000014};
+constexpr TextId kClub{106960}, kLevel{106961}, kRole{107103}, kGroup{70000012}, kNoGroup{106704}, kNoNotice{70000005},
+    kNotice{70000006}, kLookAsk{70000014};
 constexpr int kPerPage = 10;
 constexpr double kListX = 98, kListY = 250, kPitch = 48;
 
@@ -92,16 +91,16 @@ std::vector<Value> UnionDetailsView::ordered(const Value& list) {
 
 void UnionDetailsView::open(int unionId, int last) {
     if (!NetManager::unionService) return;
-    NetManager::unionService->getUnionById(Value(unionId), ServiceManager::Reply::bind(
-                                                               GameManager::getInstance().unionManager,
-                                                               [last](const Value& reply) {
-                                                                   const Value& rsp = reply["rsp"];
-                                                                   lastViewId = last;
-                                                                   union_ = Union::getData(rsp["union"]);
-                                                                   members = ordered(rsp["members"]);
-                                                                   auto& vm = GameManager::getInstance().viewManager;
-                                                                   if (vm) vm->openView(UIType::UNION_DETAILS_VIEW);
-                                                               }));
+    NetManager::unionService->getUnionById(
+        Value(unionId),
+        ServiceManager::Reply::bind(GameManager::getInstance().unionManager, [last](const Value& reply) {
+            const Value& rsp = reply["rsp"];
+            lastViewId = last;
+            union_ = Union::getData(rsp["union"]);
+            members = ordered(rsp["members"]);
+            auto& vm = GameManager::getInstance().viewManager;
+            if (vm) vm->openView(UIType::UNION_DETAILS_VIEW);
+        }));
 }
 
 void UnionDetailsView::initView() {
@@ -164,9 +163,11 @@ void UnionDetailsView::onRow(DisplayObject& row) {
     if (!item) return;
     const int teamId = item->data()["teamId"].asInt();
     if (teamId == ownTeamId()) return;
-    Alert::show(LanguageBag::getWords(kLookAsk, {item->data()["teamName"]}), Callback<>::bind(this, [this, teamId] {
-                    if (gm.playerManager) gm.playerManager->lookTeamInfo(teamId);
-                }),
+    Alert::show(LanguageBag::getWords(kLookAsk, {item->data()["teamName"]}),
+                Callback<>::bind(this,
+                                 [this, teamId] {
+                                     if (gm.playerManager) gm.playerManager->lookTeamInfo(teamId);
+                                 }),
                 LanguageBag::getWords(100451), LanguageBag::getWords(100355));
 }
 

@@ -22,8 +22,8 @@ namespace dugout {
 
 namespace {
 
-constexpr TextId kTitle{107416}, kHint{70000016}, kName{102720}, kLevel{106961}, kReputation{107174},
-    kMembers{107175}, kCreate{106978}, kGrade{102355};
+constexpr TextId kTitle{107416}, kHint{70000016}, kName{102720}, kLevel{106961}, kReputation{107174}, kMembers{107175},
+    kCreate{106978}, kGrade{102355};
 constexpr int kGuideStep = 26;
 constexpr double kListX = 88, kListY = 196, kListH = 360, kRowPitch = 70;
 
@@ -49,9 +49,9 @@ void UnionListItem::build() {
     grade_ = UiFactory::creatTextField(this, 420, 16, 120, 36, "", 24, 0xDFE8F5);
     reputation_ = UiFactory::creatTextField(this, 560, 16, 150, 36, "", 24, 0xFFD34D);
     members_ = UiFactory::creatTextField(this, 720, 16, 110, 36, "", 24, 0xDFE8F5);
-    join_ = UiFactory::creatButton(this, 850, 6, UiFactory::texture("unionListImg_5"),
-                                   ButtonL::Click(this, &UnionListItem::onJoin), "申请", UiFactory::noId(), 0xFFFFFF,
-                                   24);
+    join_ =
+        UiFactory::creatButton(this, 850, 6, UiFactory::texture("unionListImg_5"),
+                               ButtonL::Click(this, &UnionListItem::onJoin), "申请", UiFactory::noId(), 0xFFFFFF, 24);
     join_->setName("join");
 }
 
@@ -113,8 +113,9 @@ void UnionListView::initView() {
     for (const auto& [x, id] : heads)
         UiFactory::creatTextField(this, kListX + x, 158, 150, 32, LanguageBag::getWords(id), 24, 0x7FA6D9, true);
 
-    list_ = NetPageList::create<UnionListItem>(UnionListItem::kWidth, static_cast<int>(kListH),
-                                               static_cast<int>(kRowPitch), Callback<>(this, &UnionListView::fetchPage));
+    list_ =
+        NetPageList::create<UnionListItem>(UnionListItem::kWidth, static_cast<int>(kListH), static_cast<int>(kRowPitch),
+                                           Callback<>(this, &UnionListView::fetchPage));
     list_->setName("rows");
     list_->setPosition(kListX, kListY);
     list_->addClickFunction<UnionListItem>(Callback<DisplayObject&>(this, &UnionListView::onRow));
@@ -132,7 +133,8 @@ void UnionListView::initView() {
     create_->setEnabled(false);
     addChild(TeamInfoFace::getInstance());
 
-    if (NetManager::unionService) NetManager::unionService->queryTotal(ServiceManager::Reply(this, &UnionListView::onTotal));
+    if (NetManager::unionService)
+        NetManager::unionService->queryTotal(ServiceManager::Reply(this, &UnionListView::onTotal));
 }
 
 void UnionListView::onTotal(const Value& reply) {

@@ -20,8 +20,7 @@ namespace dugout {
 namespace {
 
 constexpr TextId kTitle{107200}, kClub{106960}, kLevel{106961}, kRole{107103}, kContribution{600000018},
-    kExpelHead{107413}, kAppointText{600000015}, kDismissText{600000016},
-    kHandOverText{600000017},
+    kExpelHead{107413}, kAppointText{600000015}, kDismissText{600000016}, kHandOverText{600000017},
     kNoneSelected{107207}, kHandOverAsk{70000029}, kExpelAsk{107208}, kOk{100451}, kCancel{100355}, kGrade{102355};
 constexpr double kX = 138, kY = 90;
 
@@ -41,8 +40,8 @@ void UnionManagerItem::build() {
     role_ = UiFactory::creatTextField(this, 450, 6, 120, 32, "", 24, 0xF45617, true);
     contribution_ = UiFactory::creatTextField(this, 590, 6, 160, 32, "", 24, 0xDFE8F5);
     expel_ = UiFactory::creatButton(this, 780, 0, UiFactory::texture("unionImg_40"),
-                                    ButtonL::Click(this, &UnionManagerItem::onExpel), "踢出", UiFactory::noId(), 0xFFFFFF,
-                                    22);
+                                    ButtonL::Click(this, &UnionManagerItem::onExpel), "踢出", UiFactory::noId(),
+                                    0xFFFFFF, 22);
     expel_->setName("expel");
     expel_->setVisible(false);
 }
@@ -59,7 +58,8 @@ void UnionManagerItem::update(const std::any& value) {
     grade_->setText(LanguageBag::getWords(kGrade) + std::to_string(data_->grade));
     role_->setText(LanguageBag::getUnionPostName(data_->unionRole));
     role_->setColor(UnionManager::getRoleColor(data_->unionRole));
-    contribution_->setText(std::to_string(data_->unionContribution) + "/" + std::to_string(data_->unionMaxContribution));
+    contribution_->setText(std::to_string(data_->unionContribution) + "/" +
+                           std::to_string(data_->unionMaxContribution));
 }
 
 void UnionManagerItem::setSelected(bool on) {
@@ -71,9 +71,11 @@ void UnionManagerItem::setSelected(bool on) {
 void UnionManagerItem::onExpel(const Value&) {
     if (!data_) return;
     const int teamId = data_->teamId;
-    Alert::show(LanguageBag::getWords(kExpelAsk, {Value(data_->teamName)}), Callback<>::bind(this, [teamId] {
-                    if (auto& um = GameManager::getInstance().unionManager) um->kickOutUnion(teamId);
-                }),
+    Alert::show(LanguageBag::getWords(kExpelAsk, {Value(data_->teamName)}),
+                Callback<>::bind(this,
+                                 [teamId] {
+                                     if (auto& um = GameManager::getInstance().unionManager) um->kickOutUnion(teamId);
+                                 }),
                 LanguageBag::getWords(kOk), LanguageBag::getWords(kCancel), AlertSaveIDEnum::JUMP_UNION);
 }
 
@@ -157,9 +159,11 @@ void UnionManagerView::onButton(int id) {
     if (id == kDismiss && t.unionRole == DataModules::Team::LEAGUE_ROLE_DEPUTY_LEADER) um->cancelDeputyLeader(t.teamId);
     if (id == kHandOver) {
         const int teamId = t.teamId;
-        Alert::show(LanguageBag::getWords(kHandOverAsk), Callback<>::bind(this, [teamId] {
-                        if (auto& m = GameManager::getInstance().unionManager) m->changeLeader(teamId);
-                    }),
+        Alert::show(LanguageBag::getWords(kHandOverAsk),
+                    Callback<>::bind(this,
+                                     [teamId] {
+                                         if (auto& m = GameManager::getInstance().unionManager) m->changeLeader(teamId);
+                                     }),
                     LanguageBag::getWords(kOk), LanguageBag::getWords(kCancel));
     }
 }

@@ -116,7 +116,8 @@ std::vector<UnionMallBoon> UnionStorePanel::shownOffers(const Value& list) {
         if (boon.position >= UnionMallBoon::POSITION_ONE && boon.position <= UnionMallBoon::POSITION_FOUR)
             offers.push_back(boon);
     }
-    std::stable_sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) { return a.position < b.position; });
+    std::stable_sort(offers.begin(), offers.end(),
+                     [](const auto& a, const auto& b) { return a.position < b.position; });
     if (offers.size() > 4) offers.resize(4);
     return offers;
 }

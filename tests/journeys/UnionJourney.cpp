@@ -12,6 +12,7 @@
 #include "game/manager/FlyManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/store/StoreManager.h"
 #include "game/modules/view/union/UnionManager.h"
 #include "game/modules/view/union/UnionView.h"
 #include "game/modules/view/union/UnionWidgets.h"
@@ -129,6 +130,19 @@ TEST_F(UnionJourney, AClubWithoutAUnionBrowsesAppliesThenFoundsItsOwnAndRunsIt) 
     EXPECT_TRUE(advanceUntil([&] { return home->unionBar().reputationText().text().rfind("1000/", 0) == 0; }, 10))
         << home->unionBar().reputationText().text();
     picture("journey-606-contribution");
+
+    // Short of badges: the box offers the badge pack, whose purchase goes to the shop's dialog.
+    const auto offers = sandbox().received("TeamUnionService.offerReputation").size();
+    tap("union.badge1");
+    ASSERT_TRUE(advanceUntil([] { return Alert::instance() && Alert::instance()->openStaus(); }, 5));
+    EXPECT_TRUE(shows("球会徽章数量不足。"));
+    answerOk();
+    ASSERT_TRUE(gm().storeManager->curBuyProp);
+    EXPECT_EQ(gm().storeManager->curBuyProp->id, 200);
+    EXPECT_EQ(sandbox().received("TeamUnionService.offerReputation").size(), offers)
+        << "nothing is sent for badges the club lacks";
+    if (Alert::instance() && Alert::instance()->openStaus()) tapOn(Alert::instance()->cancelButton());
+    advance(0.5);
 
     // The store: an offer bought once a day.
     tap("union.tab5");

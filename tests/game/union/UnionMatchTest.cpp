@@ -10,6 +10,7 @@
 #include "game/modules/view/unionMatch/UnionMatchPanels.h"
 #include "game/modules/view/unionMatch/UnionMatchView.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
+#include "game/uiComponent/UiFactory.h"
 #include "market/GrowthFixture.h"
 #include "platform/text/TextField.h"
 

@@ -177,6 +177,9 @@ TEST_F(UnionScreens, AMemberSeesTheUnionWithQuitAndNoManagementAndTheLeaderRunsI
     home->selectPanel(UnionView::PANEL_CONTRIBUTION);
     EXPECT_EQ(UnionContributionPanel::priceOf(UnionContributionPanel::KIND_COIN, 10000), 1000000);
     EXPECT_EQ(UnionContributionPanel::priceOf(UnionContributionPanel::KIND_BADGE, 5000), 5000);
+    std::vector<int> prices;
+    for (const auto& b : home->contributionPanel().buttons()) prices.push_back(b.conPoint);
+    EXPECT_EQ(prices, (std::vector<int>{1000, 100000, 2000, 200000, 5000, 500000, 10000, 1000000}));
     run(0.5);
     screen("606-contribution");
 

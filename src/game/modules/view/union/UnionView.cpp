@@ -49,13 +49,13 @@ bool isLeader() {
 
 // ---- the club's strip
 
-std::shared_ptr<UnionTeamInfoView> UnionTeamInfoView::create() {
-    auto s = std::make_shared<UnionTeamInfoView>();
+std::shared_ptr<teamInfoView> teamInfoView::create() {
+    auto s = std::make_shared<teamInfoView>();
     s->build();
     return s;
 }
 
-void UnionTeamInfoView::build() {
+void teamInfoView::build() {
     auto& g = GameManager::getInstance();
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("unionStripBg"), false, 960, 56);
     const auto& team = *g.playerManager->team;
@@ -74,10 +74,10 @@ void UnionTeamInfoView::build() {
     fk_->setPosition(830, 12);
     addChild(fk_);
     refresh();
-    EventDrive::registerEvent(PlayerManager::UPDATE_TEAM, EventHandler(this, &UnionTeamInfoView::refresh));
+    EventDrive::registerEvent(PlayerManager::UPDATE_TEAM, EventHandler(this, &teamInfoView::refresh));
 }
 
-void UnionTeamInfoView::refresh(const EventPayload&) {
+void teamInfoView::refresh(const EventPayload&) {
     auto& pm = GameManager::getInstance().playerManager;
     if (!pm) return;
     const auto& team = *pm->team;
@@ -87,8 +87,8 @@ void UnionTeamInfoView::refresh(const EventPayload&) {
     fk_->setValue(static_cast<int>(team.fk));
 }
 
-void UnionTeamInfoView::onDispose() {
-    EventDrive::removeEvent(PlayerManager::UPDATE_TEAM, EventHandler(this, &UnionTeamInfoView::refresh));
+void teamInfoView::onDispose() {
+    EventDrive::removeEvent(PlayerManager::UPDATE_TEAM, EventHandler(this, &teamInfoView::refresh));
     Sprite::onDispose();
 }
 
@@ -115,7 +115,7 @@ void UnionView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("circuitBg"), false, 1136, 640);
     bar_ = TeamInfoFaceUnion::create();
     addChild(bar_);
-    strip_ = UnionTeamInfoView::create();
+    strip_ = teamInfoView::create();
     strip_->setPosition(88, 100);
     addChild(strip_);
     auto coins = UiFactory::creatButton(strip_.get(), 752, 8, UiFactory::texture("mainaddBtn"),

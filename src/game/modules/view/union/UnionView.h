@@ -26,9 +26,9 @@ class UnionSetPanel;
 class UnionStorePanel;
 
 // The club's strip under the union's card.
-class UnionTeamInfoView : public Sprite {
+class teamInfoView : public Sprite {
 public:
-    static std::shared_ptr<UnionTeamInfoView> create();
+    static std::shared_ptr<teamInfoView> create();
     void refresh(const EventPayload& = {});
     TextField& contribution() { return *contribution_; }
 
@@ -76,7 +76,7 @@ private:
     void showSettings(bool on);
 
     std::shared_ptr<TeamInfoFaceUnion> bar_;
-    std::shared_ptr<UnionTeamInfoView> strip_;
+    std::shared_ptr<teamInfoView> strip_;
     std::shared_ptr<TextField> group_, notice_, taskCount_;
     std::shared_ptr<Sprite> content_;
     std::shared_ptr<TabBarL> tabs_;

@@ -48,11 +48,12 @@ void UnionContributionPanel::build() {
             const int price = (kind == KIND_BADGE ? needProp_ : needFp_) * conNums[i];
             auto b = UiFactory::creatButton(
                 this, x + 18, kind == KIND_BADGE ? 66 : 144, UiFactory::texture("unionConBtn"),
-                ButtonL::Click(this, &UnionContributionPanel::onTier), {}, Value(static_cast<int>(i) * 10 + kind));
+                ButtonL::Click(this, &UnionContributionPanel::onTier), {}, Value(static_cast<int>(buttons_.size())));
             b->setName((kind == KIND_BADGE ? "badge" : "coin") + std::to_string(i + 1));
             UiFactory::creatImage(b.get(), 14, 14,
                                   UiFactory::texture(kind == KIND_BADGE ? "unionBadgeIcon" : "maingoldicon"));
             UiFactory::creatTextField(b.get(), 56, 18, 120, 30, std::to_string(price), 22, 0xFFFFFF, true, "center");
+            buttons_.push_back({kind, price, b});
         }
     }
     UiFactory::creatImage(this, 10, 236, UiFactory::texture("unionBadgeIcon"));
@@ -69,18 +70,17 @@ void UnionContributionPanel::update(const EventPayload&) {
 }
 
 void UnionContributionPanel::onTier(const Value& id) {
-    const int tier = conNums[static_cast<std::size_t>(id.asInt() / 10)];
-    const int kind = id.asInt() % 10;
+    const auto index = static_cast<std::size_t>(id.asInt());
+    if (index >= buttons_.size()) return;
+    const ConBtn& b = buttons_[index];
     auto& g = GameManager::getInstance();
-    if (kind == KIND_COIN) {
-        const int price = needFp_ * tier;
-        if (!g.playerManager || !g.playerManager->judgeFP(price)) return;
-        offer(price, 0);
+    if (b.kind == KIND_COIN) {
+        if (!g.playerManager || !g.playerManager->judgeFP(b.conPoint)) return;
+        offer(b.conPoint, 0);
         return;
     }
-    const int price = needProp_ * tier;
-    if (g.itemManager && g.itemManager->judgePropNum(PropConfig::PROP_UNION_BADGE, price)) {
-        offer(0, price);
+    if (g.itemManager && g.itemManager->judgePropNum(PropConfig::PROP_UNION_BADGE, b.conPoint)) {
+        offer(0, b.conPoint);
         return;
     }
     Alert::show(LanguageBag::getWords(kShortBadges), Callback<>::bind(this, [this] { buyBadges(); }),

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "game/events/EventDrive.h"
 #include "platform/data/Value.h"
@@ -13,6 +14,13 @@ namespace dugout {
 
 class ButtonL;
 class TextField;
+
+// A tier's button: badges or coins, and what it costs.
+struct ConBtn {
+    int kind = 0;
+    int conPoint = 0;
+    std::shared_ptr<ButtonL> button;
+};
 
 class UnionContributionPanel : public Sprite {
 public:
@@ -25,6 +33,7 @@ public:
     // The price of a tier for a kind, at the setting's rate.
     static int priceOf(int kind, int tier);
     TextField& badgeCount() { return *badges_; }
+    const std::vector<ConBtn>& buttons() const { return buttons_; }
 
 private:
     void build();
@@ -34,6 +43,7 @@ private:
 
     int needProp_ = 0, needFp_ = 0;
     std::shared_ptr<TextField> badges_;
+    std::vector<ConBtn> buttons_;
 };
 
 }  // namespace dugout

@@ -129,7 +129,36 @@ const Services::Answer enterBattleUnion("BattleUnionService.enterBattleUnion", [
 });
 
 const Services::Answer logs("BattleUnionService.logs", [](Call& call) {
-    return json{{"logs", record(call.club())["logs"]}};
+    auto& club = call.club();
+    auto& r = record(club);
+    // The season's first look shows the matches its counts tell of: one won as the challenged club, one lost.
+    if (!r.value("logsSeeded", false)) {
+        r["logsSeeded"] = true;
+        const auto& t = club["team"];
+        const auto now = call.world.now();
+        r["logs"].push_back({{"battleTime", now - 3600 * 1000},
+                             {"teamId", 720003},
+                             {"teamName", "红狮"},
+                             {"teamIdChallenged", t.value("teamId", 0)},
+                             {"teamNameChallenged", t.value("teamName", "")},
+                             {"reputation", 610},
+                             {"reputationChallenged", 120},
+                             {"winFlag", 0},
+                             {"winReputation", -10},
+                             {"winReputationChallenged", 30}});
+        r["logs"].push_back({{"battleTime", now - 26 * 3600 * 1000},
+                             {"teamId", t.value("teamId", 0)},
+                             {"teamName", t.value("teamName", "")},
+                             {"teamIdChallenged", 720001},
+                             {"teamNameChallenged", "联盟守卫"},
+                             {"reputation", 90},
+                             {"reputationChallenged", 900},
+                             {"winFlag", 0},
+                             {"winReputation", -10},
+                             {"winReputationChallenged", 30}});
+        call.world.changed();
+    }
+    return json{{"logs", r["logs"]}};
 });
 
 const Services::Answer ranks("BattleUnionService.ranks", [](Call& call) {

@@ -65,9 +65,9 @@ void teamInfoView::build() {
     UiFactory::creatTextField(this, 376, 12, 110, 32, LanguageBag::getWords(kContribution), 22, 0x9FB6D9);
     contribution_ = UiFactory::creatTextField(this, 476, 12, 150, 32, "", 24, 0xFFE27A, true);
     contribution_->setName("contribution");
-    UiFactory::creatImage(this, 630, 10, UiFactory::texture("maingoldicon"));
-    fp_ = std::make_shared<TextfieldWithAnimation>(110, 32, "", "SimHei", 22, 0xFFFFFF, true);
-    fp_->setPosition(670, 12);
+    UiFactory::creatImage(this, 624, 10, UiFactory::texture("maingoldicon"));
+    fp_ = std::make_shared<TextfieldWithAnimation>(104, 32, "", "SimHei", 20, 0xFFFFFF, true);
+    fp_->setPosition(662, 13);
     addChild(fp_);
     UiFactory::creatImage(this, 790, 10, UiFactory::texture("mainmoneyicon"));
     fk_ = std::make_shared<TextfieldWithAnimation>(90, 32, "", "SimHei", 22, 0xFFFFFF, true);

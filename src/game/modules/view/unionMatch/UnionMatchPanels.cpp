@@ -92,6 +92,8 @@ std::pair<int, int> ReportUnit::sides(const UnionMatchReportData& d, int ownTeam
 
 void ReportUnit::build() {
     built_ = true;
+    // A dark strip under each row: the honour's green, red and white read on it in the light window.
+    UiFactory::creatImage(this, 0, 0, UiFactory::texture("umRow"), false, kWidth, kHeight);
     place_ = UiFactory::creatTextField(this, 0, 2, 90, 32, "", 22, 0xFFE27A, true, "center");
     time_ = UiFactory::creatTextField(this, 90, 2, 170, 32, "", 22, 0xDFE8F5, false, "center");
     match_ = UiFactory::creatTextField(this, 260, 2, 340, 32, "", 22, 0xFFFFFF, false, "center");

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -163,12 +165,25 @@ public:
             case '"': return string(t);
             default:
                 if (ch_ == '-' || isDigit(ch_)) return number(t);
-                parseError(fmt::format("Unexpected {} encountered", ch_));
+                parseError(fmt::format("Unexpected {} encountered", current()));
         }
     }
 
 private:
     bool atEnd() const { return loc_ > s_.size(); }
+    // The current character as messages show it: empty past the end, else its whole UTF-8 sequence.
+    std::string_view current() const {
+        if (atEnd() || loc_ == 0) return {};
+        std::size_t at = loc_ - 1, n = 1;
+        auto lead = static_cast<unsigned char>(s_[at]);
+        if (lead >= 0xF0)
+            n = 4;
+        else if (lead >= 0xE0)
+            n = 3;
+        else if (lead >= 0xC0)
+            n = 2;
+        return s_.substr(at, std::min(n, s_.size() - at));
+    }
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }
     void next() {
         ch_ = loc_ < s_.size() ? s_[loc_] : '\0';
@@ -246,12 +261,12 @@ private:
         std::uint32_t v = 0;
         for (int i = 0; i < 4; ++i) {
             next();
-            char c = ch_;
+            char c = atEnd() ? '\0' : ch_;
             int d = c >= '0' && c <= '9'   ? c - '0'
                     : c >= 'a' && c <= 'f' ? c - 'a' + 10
                     : c >= 'A' && c <= 'F' ? c - 'A' + 10
                                            : -1;
-            if (d < 0 || atEnd()) parseError(fmt::format(" Excepted a hex digit, but found: {}", c));
+            if (d < 0 || atEnd()) parseError(fmt::format(" Excepted a hex digit, but found: {}", current()));
             v = v * 16 + static_cast<std::uint32_t>(d);
         }
         return v;
@@ -340,7 +355,7 @@ private:
                     }
                 }
             } else {
-                parseError(fmt::format("Unexpected {} encountered (expecting '/' or '*' )", ch_));
+                parseError(fmt::format("Unexpected {} encountered (expecting '/' or '*' )", current()));
             }
         }
         skipWhite();
@@ -423,20 +438,33 @@ private:
 
 std::string JSONUtil::numberText(double d) {
     if (!std::isfinite(d)) return "null";
-    if (d == std::floor(d) && std::fabs(d) < 1e21) return fmt::format("{:.0f}", d);
-    std::string s = fmt::format("{}", d);
-    // fmt writes exponents as e+07 or e-07; the wire form has no leading zeros and always a sign.
-    auto e = s.find('e');
-    if (e == std::string::npos) return s;
-    std::string mant = s.substr(0, e);
-    std::string exp = s.substr(e + 1);
-    char sign = '+';
-    if (!exp.empty() && (exp[0] == '+' || exp[0] == '-')) {
-        sign = exp[0];
-        exp.erase(0, 1);
+    if (d == 0) return "0";  // negative zero as well
+    // The shortest digits that read back to the same double, and where the decimal point falls: the value
+    // is 0.digits times 10 to the power `point`.
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(d), std::chars_format::scientific);
+    std::string sci(buf, res.ptr);
+    auto e = sci.find('e');
+    std::string digits = sci.substr(0, e);
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    int point = std::stoi(sci.substr(e + 1)) + 1;
+    int k = static_cast<int>(digits.size());
+    std::string out = d < 0 ? "-" : "";
+    if (k <= point && point <= 21) {
+        out += digits + std::string(static_cast<std::size_t>(point - k), '0');
+    } else if (0 < point && point <= 21) {
+        out += digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
+    } else if (-6 < point && point <= 0) {
+        out += "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+    } else {
+        // From 1e21 up and from 1e-7 down: one digit, the rest after a point, and a signed exponent.
+        out += digits.substr(0, 1);
+        if (k > 1) out += "." + digits.substr(1);
+        int exp = point - 1;
+        out += (exp < 0 ? "e-" : "e+") + std::to_string(std::abs(exp));
     }
-    while (exp.size() > 1 && exp[0] == '0') exp.erase(0, 1);
-    return mant + 'e' + sign + exp;
+    return out;
 }
 
 std::string JSONUtil::encode(const Value& value) {

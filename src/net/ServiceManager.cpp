@@ -285,6 +285,14 @@ void ServiceManager::onData() {
     }
 }
 
+void ServiceManager::receiveBytes(int type, std::vector<std::uint8_t> bytes) {
+    connectionType_ = type;
+    if (type == MESSAGE_TYPE_AMF)
+        receiveAmfMessage(std::move(bytes));
+    else
+        receiveJsonMessage(std::move(bytes));
+}
+
 void ServiceManager::endBrokenConnection(std::string_view why) {
     log::warn(kTag, "[ServiceManager]::{}; ending the connection", why);
     resetReceive();

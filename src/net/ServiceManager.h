@@ -113,6 +113,10 @@ public:
     // The text form of a parameter value as the server expects it; arrays are joined by ",".
     static std::string paramText(const Value& v);
 
+    // Reads bytes as the socket delivers them, in message type `type`, without a connection of its own:
+    // the decoders' fuzzing target feeds it what a hostile server could send.
+    void receiveBytes(int type, std::vector<std::uint8_t> bytes);
+
     // For diagnostics and tests.
     std::int64_t nextRequestNumber() const { return msgCounter; }
     std::size_t pendingCount() const { return callbackList.size(); }

@@ -95,7 +95,12 @@ void ActivityCenterService::test(const Value& charge, Reply success) {
 }
 
 void ActivityCenterService::openBattleActivity(Reply success, Reply error) {
-    invoke("ActivityCenterService.openBattleActivity", Value::object(), std::move(success), std::move(error));
+    // The request always carries an error handler of its own, so a refusal never reaches the global toast;
+    // the caller's handler hears of it when there is one.
+    invoke("ActivityCenterService.openBattleActivity", Value::object(), std::move(success),
+           Reply::unowned([error](const Value& message) {
+               if (error) error(message);
+           }));
 }
 
 void ActivityCenterService::getBattleBet(const Value& count, const Value& type, const Value& battleId, Reply success) {

@@ -24,8 +24,11 @@
 #include "game/modules/view/login/StartupFailureBox.h"
 #include "game/net/NetManager.h"
 #include "net/ServiceManager.h"
+#include "platform/assets/AssetManager.h"
 #include "platform/data/Json.h"
 #include "platform/data/Value.h"
+#include "platform/display/Image.h"
+#include "platform/display/Touch.h"
 #include "platform/io/Files.h"
 #include "platform/text/TextInput.h"
 
@@ -141,7 +144,9 @@ std::string serverListReply() {
     for (int i = 1; i <= 12; ++i) {
         Value s = Value::object({{"id", std::to_string(i)},
                                  {"name", "绿茵" + std::to_string(i) + "服"},
-                                 {"region", i <= 10 ? 1 : 2},
+                                 {"region", i <= 10   ? 1
+                                            : i == 11 ? 2
+                                                      : 6},
                                  {"manageStatus", i == 12 ? 2 : 1},
                                  {"runStatus", i == 11 ? 5 : 1},
                                  {"addr", "127.0.0.1"},
@@ -170,8 +175,36 @@ TEST_F(Journey, ScreensOfTheServerChoiceLetThePlayerPickAServerOfARegion) {
     EXPECT_FALSE(shows("绿茵1服"));
     picture("1052");
 
+    // Six regions, newest on top: a region without servers says so, and its button looks chosen.
+    EXPECT_FALSE(shows("这里暂时没有服务器"));
+    tap("servers.region4");
+    EXPECT_TRUE(shows("这里暂时没有服务器"));
+    auto* chosen = dynamic_cast<DisplayObjectContainer*>(find("servers.region4"));
+    ASSERT_NE(chosen, nullptr);
+    auto skin = std::dynamic_pointer_cast<Image>(chosen->childAt(0));
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(skin->texture(), AssetManager::main().getTexture("btn_bg_1"));
+    picture("1052-empty-region");
+
+    // The oldest regions lie below the stage until the column is dragged up.
+    auto stageBottom = [&](std::string_view path) { return find(path)->bounds(&app().stage()).bottom(); };
+    const double height = app().stage().stageHeight();
+    EXPECT_GT(stageBottom("servers.region1"), height);
+    const Rectangle column = find("servers.regions")->bounds(&app().stage());
+    const double x = column.x + 60, from = column.bottom() - 20, to = column.y + 10;
+    app().injectTouch(TouchPhase::Began, x, from);
+    advance(1.0 / 30);
+    for (int i = 1; i <= 6; ++i) {
+        app().injectTouch(TouchPhase::Moved, x, from + (to - from) * i / 6);
+        advance(1.0 / 30);
+    }
+    app().injectTouch(TouchPhase::Ended, x, to);
+    advance(1.0);
+    EXPECT_LE(stageBottom("servers.region1"), height);
+
     tap("servers.region2");
     EXPECT_TRUE(shows("11区-20区"));
+    EXPECT_FALSE(shows("这里暂时没有服务器"));
     tap("servers.slot0");  // the server under maintenance
     ASSERT_EQ(boxes, std::vector<std::string>{"服务器正在维护"});
 

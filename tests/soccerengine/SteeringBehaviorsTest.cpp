@@ -198,7 +198,7 @@ TEST_F(SteeringTest, PassWithoutACandidateLeavesTheBallButMarksTheSender) {
     EXPECT_EQ(pitch->getEvent().getSendTeamId(), 1);
 }
 
-TEST_F(SteeringTest, APassToTheOwnKeeperIsLoftedAndHeWaitsInHisGoal) {
+TEST_F(SteeringTest, APassToTheOwnKeeperIsLoftedAndHeRunsOnToTheBall) {
     SoccerPlayer* keeper = at(home, 1, {110, 280});
     SoccerPlayer* p = at(home, 3, {250, 280});
     ball->firstPos({252, 280});
@@ -206,7 +206,7 @@ TEST_F(SteeringTest, APassToTheOwnKeeperIsLoftedAndHeWaitsInHisGoal) {
     run(p, SB::BEHAVIOR_PASS);
     EXPECT_EQ(ball->getVelocity().z, 5);
     EXPECT_EQ(ball->getLastReceivePlayer(), keeper);
-    EXPECT_EQ(keeper->getCurrentState(), pitch->gkStates.gkWait);
+    EXPECT_EQ(keeper->getCurrentState(), pitch->fpStates.catchBall);
     EXPECT_EQ(pitch->getEvent().getEventId(), SoccerEvent::EVENT_LONGPASS);
     EXPECT_EQ(pitch->getEvent().getReceiver(), keeper->getPlayerId());
     EXPECT_EQ(p->getPlayerScore().passCount, 1);

@@ -74,7 +74,9 @@ public:
     static void setInstallDirectory(std::filesystem::path dir);
     static const std::filesystem::path& installDirectory();
     // The file a URL from the builders names: a stored copy as it is, an installed one below the install
-    // directory. Web addresses are left alone.
+    // directory. Web ("http://", "https://") addresses are left alone. Any other address that would
+    // read outside the storage and install directories (another folder's path, "../", another scheme)
+    // gives the empty text, which names no file.
     static std::string localPath(const std::string& url);
 
     static const std::string& curResourceUrl() { return resourceUrl; }

@@ -3,6 +3,7 @@
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
 
 namespace dugout {
@@ -31,34 +32,44 @@ void EffectUtile::ghost(const std::string& textureName, const std::shared_ptr<Di
         if (callback) callback();
         return;
     }
-    const double alphas[] = {1, 0.7, 0.4};
+    constexpr double kFlight = 0.75;
     for (int i = 0; i < 3; ++i) {
-        auto copy = std::make_shared<Image>(tex);
-        copy->setPivot(copy->quadWidth() / 2, copy->quadHeight() / 2);
-        copy->setPosition(startX, startY);
-        copy->setScale(2);
-        copy->setAlpha(alphas[i]);
-        copy->setVisible(false);
-        container->addChild(copy);
-        auto fly = Juggler::main().tween(copy, 0.75, Transition::EaseIn);
+        // Each copy is a holder that carries the picture by its top-left corner; the picture itself turns
+        // about its centre while the holder flies at an even rate and shrinks from twice the size.
+        auto holder = std::make_shared<Sprite>();
+        holder->setTouchable(false);
+        holder->setPosition(startX, startY);
+        holder->setScale(2);
+        holder->setAlpha(1 - 0.3 * i);
+        holder->setVisible(false);
+        auto image = std::make_shared<Image>(tex);
+        image->setPivot(image->quadWidth() / 2, image->quadHeight() / 2);
+        image->setPosition(image->quadWidth() / 2, image->quadHeight() / 2);
+        holder->addChild(image);
+        container->addChild(holder);
+
+        auto turn = Juggler::main().tween(image, kFlight / 6);
+        turn->setDelay(0.1 * i).setRepeatCount(6).setReverse(true);
+        turn->animate(TweenProperty::ScaleX, 0.1);
+        turn->onComplete(Callback<>::bind(image, [image] { image->removeFromParent(true); }));
+
+        auto fly = Juggler::main().tween(holder, kFlight);
         fly->setDelay(0.1 * i);
         fly->moveTo(targetX, targetY).scaleTo(1);
-        int frame = 0;
-        // The copies flicker on their way.
-        fly->onStart(Callback<>::bind(copy, [copy] { copy->setVisible(true); }));
-        fly->onUpdate(Callback<>::bind(copy, [copy, frame]() mutable { copy->setVisible(++frame % 4 != 0); }));
+        fly->onStart(Callback<>::bind(holder, [holder] { holder->setVisible(true); }));
         bool first = i == 0;
-        fly->onComplete(Callback<>::bind(copy, [copy, first, tex, container, targetX, targetY, callback] {
-            copy->removeFromParent(true);
+        fly->onComplete(Callback<>::bind(holder, [holder, first, tex, container, targetX, targetY, callback] {
+            holder->removeFromParent(true);
             if (!first) return;
-            auto flash = std::make_shared<Image>(tex);
-            flash->setPivot(flash->quadWidth() / 2, flash->quadHeight() / 2);
-            flash->setPosition(targetX, targetY);
-            container->addChild(flash);
-            auto grow = Juggler::main().tween(flash, 1.0 / 6);
+            auto burst = std::make_shared<Image>(tex);
+            burst->setPivot(burst->quadWidth() / 2, burst->quadHeight() / 2);
+            burst->setTouchable(false);
+            burst->setPosition(targetX, targetY);
+            container->addChild(burst);
+            auto grow = Juggler::main().tween(burst, 1.0 / 6);
             grow->scaleTo(2).fadeTo(0);
-            grow->onComplete(Callback<>::unowned([flash, callback] {
-                flash->removeFromParent(true);
+            grow->onComplete(Callback<>::unowned([burst, callback] {
+                burst->removeFromParent(true);
                 if (callback) callback();
             }));
         }));

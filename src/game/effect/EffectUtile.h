@@ -16,7 +16,8 @@ public:
     // Scale to 0 in 0.2 s at constant speed, then the callback.
     static void closeViewEffect1(const std::shared_ptr<DisplayObject>& target, const Callback<>& callback = {});
     // Three fading copies of a texture fly from the start to the target (the gained coins flying into the
-    // team bar); when the first lands, a copy flashes there and the callback runs.
+    // team bar), at an even rate and turning as they go, each from its top-left corner at the start point;
+    // when the first lands, a copy bursts there and the callback runs.
     static void ghost(const std::string& textureName, const std::shared_ptr<DisplayObjectContainer>& container,
                       double startX, double startY, double targetX, double targetY, const Callback<>& callback = {});
 };

@@ -112,11 +112,10 @@ void SWFeffect::start() {
 void SWFeffect::requestFile(const std::string& url, bool atlas) {
     ResourceFileLoader::load(
         url, Callback<const Bytes&>::bind(this, [this, url, atlas](const Bytes& b) { onFile(url, atlas, b); }),
-        Callback<>::bind(this, [this, url, atlas] {
-            // Reported as every missing resource is. A picture of a slot (a portrait) that cannot be had
-            // leaves its slot empty and the effect plays; anything else ends the effect, which calls back.
+        Callback<>::bind(this, [this, url] {
+            // Reported as every missing resource is. Any file that cannot be had, a slot's picture (a
+            // portrait) as well, ends the effect before it shows a frame; the callback still runs.
             log::missing("effect file", url);
-            if (!atlas && url != dataUrl_ && !destroyed_) return done(false);
             destroy();
         }));
 }

@@ -117,8 +117,10 @@ void LineUpManager::autoSetPostion() {
         if (auto it = std::find(inUse.begin(), inUse.end(), choice->playerId); it != inUse.end()) inUse.erase(it);
         total -= choice->salary;
         const int role = Lineup::getPlayerPostionByPostion(type, slot);
+        // Every card of the squad is a candidate: the bench drawer's bar on experience and coin cards
+        // does not apply here.
         for (const auto& card : players().teamPlayerList) {
-            if (card->position != role || !isFieldCard(*card)) continue;
+            if (card->position != role) continue;
             if (choice->position == role && card->cap <= choice->cap) continue;
             if (std::find(inUse.begin(), inUse.end(), card->playerId) != inUse.end()) continue;
             if (total + card->salary > cap) continue;

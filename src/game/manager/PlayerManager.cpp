@@ -69,9 +69,9 @@ bool PlayerManager::isExperienceCard(const TeamPlayer& card) const {
 }
 
 void PlayerManager::receiveLogin(const Value& info, const Value& timerServices) {
-    DataModules::Team::clear(*team);
+    // The records live for the whole process and are overwritten member by member: what the snapshot
+    // leaves out keeps its value.
     DataModules::Team::reset(*team, info["team"]);
-    TeamStat::clear(*teamStat);
     TeamStat::reset(*teamStat, info["stat"]);
     isFirst = info["first"].asBool();
     gameTip = GameTip::getData(info["gameTip"]);

@@ -316,12 +316,12 @@ void HVSDKHandler::recharge(const Value& obj) {
 
 void HVSDKHandler::iosRecharge(const Value& offer) {
     if (!offer.isObject() || !offer.has("productID")) return;
+    bool started = false;
     try {
         HVSDK& sdk = HVSDK::getInstance();
-        // The early refusals end the purchase too, so that the recharge screen offers it again.
+        // The early refusals stop before anything has started: they raise no end of purchase.
         if (!sdk.isSupprotIapPay()) {
             toast("请检查IAP支付是否开启！");
-            EventDrive::doEvent(rechargeOver, 0);
             return;
         }
         if (Config::debug) sdk.enableIapLog();
@@ -346,10 +346,10 @@ void HVSDKHandler::iosRecharge(const Value& offer) {
         }
         if (openKey.empty()) {
             toast("登录平台出错！");
-            EventDrive::doEvent(rechargeOver, 0);
             return;
         }
         showOverlay("检测支付环境");
+        started = true;
         std::string pf = sdk.getPf(), pfKey = sdk.getPfKey();
         sdk.iapRegisterPay(SdkSettings::iapOfferId, openId, openKey, sessionId, sessionType, pf, pfKey);
         sdk.setIapEnvirenment(Config::debug ? "test" : "release");
@@ -359,7 +359,8 @@ void HVSDKHandler::iosRecharge(const Value& offer) {
     } catch (const SdkError& e) {
         hideOverlay();
         toast("登录平台出错！");
-        EventDrive::doEvent(rechargeOver, 0);
+        // Only a purchase that had begun ends with a failure; a refusal before that raises nothing.
+        if (started) EventDrive::doEvent(rechargeOver, 0);
         log::warn(kTag, "no purchase: {}", e.what());
     }
 }

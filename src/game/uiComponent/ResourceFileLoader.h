@@ -1,5 +1,7 @@
 // Reads the files the kit shows (pictures, effect frames, particle descriptions) from the resource folder, one frame
-// after they are asked for, so a caller always hears of the result after its own call has returned.
+// after they are asked for, so a caller always hears of the result after its own call has returned. Web
+// addresses ("http://", "https://") are downloaded; a local file is read only from the install or storage
+// folder, and any other address fails.
 #pragma once
 
 #include <cstdint>

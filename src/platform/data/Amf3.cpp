@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -426,7 +427,7 @@ public:
                     u29(static_cast<std::uint32_t>(v.asInt64()) & 0x1FFFFFFF);
                 } else {
                     out_.push_back(kDouble);
-                    float64(v.asNumber());
+                    float64(v.isNaN() ? std::numeric_limits<double>::quiet_NaN() : v.asNumber());
                 }
                 return;
             }
@@ -437,7 +438,7 @@ public:
             case Value::Type::Date:
                 out_.push_back(kDate);
                 out_.push_back(0x01);
-                float64(v.asNumber());
+                float64(v.isNaN() ? std::numeric_limits<double>::quiet_NaN() : v.asNumber());
                 return;
             case Value::Type::Bytes:
                 out_.push_back(kByteArray);

@@ -205,6 +205,12 @@ double Value::asNumber() const {
     }
 }
 
+bool Value::isNaN() const {
+    if (data_.index() == 3) return std::isnan(std::get<double>(data_));
+    if (data_.index() == 8) return std::isnan(std::get<Date>(data_).millis);
+    return false;
+}
+
 bool Value::asBool() const {
     switch (data_.index()) {
         case 1: return std::get<bool>(data_);

@@ -66,6 +66,8 @@ public:
     std::int32_t asInt() const;
     std::int64_t asInt64() const;
     double asNumber() const;
+    // True for a number or a date that holds NaN (which asNumber() reads as 0).
+    bool isNaN() const;
     // True for true, a non-zero number, or a string that reads "true" or as a non-zero number.
     bool asBool() const;
     // A string as it is; a number as its shortest text (integers without a decimal point); a bool as

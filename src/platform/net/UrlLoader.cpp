@@ -57,7 +57,9 @@ void UrlLoader::poll() {
     local_.clear();
     for (Local& l : due) {
         std::optional<std::filesystem::path> path;
-        if (l.url.rfind("file://", 0) == 0) {
+        if (l.url.empty()) {
+            // an address refused before it came here names no file
+        } else if (l.url.rfind("file://", 0) == 0) {
             path = l.url.substr(7);
         } else if (std::filesystem::path(l.url).is_absolute()) {
             path = l.url;

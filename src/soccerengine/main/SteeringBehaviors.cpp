@@ -353,10 +353,9 @@ void SteeringBehaviors::randomRun() {
 // ---- The kicks: passes, shots, clearances, set pieces and the keepers' deflections.
 
 namespace {
-// A keeper who receives a pass waits in his goal; an outfield player runs on to the ball.
+// The receiver of a pass, keeper or not, runs on to the ball.
 void receive(SoccerPlayer* receiver) {
-    SoccerPitch* pitch = receiver->getPitch();
-    receiver->changeState(receiver->isGoalKepper() ? pitch->gkStates.gkWait : pitch->fpStates.catchBall);
+    receiver->changeState(receiver->getPitch()->fpStates.catchBall);
 }
 }  // namespace
 

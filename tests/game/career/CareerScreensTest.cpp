@@ -4,6 +4,8 @@
 // Each writes <view id>.png when pictures are asked for; the checks hold either way.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "career/CareerFixture.h"
 #include "game/core/UIType.h"
 #include "game/gameConfigData/LanguageBag.h"
@@ -198,6 +200,20 @@ TEST_F(CareerScreens, TheStageListCentresTheFrontierAndSendsAnOpenStageToTheChal
     ASSERT_TRUE(full);
     EXPECT_FALSE(SubPostionTipsView::isBabyTip);
     EXPECT_EQ(full->bodyText()->text(), "球员" + LanguageBag::getWords(50000170));
+    // Its three buttons are 230 wide.
+    std::function<std::shared_ptr<DisplayObject>(const DisplayObjectContainer&, std::string_view)> named =
+        [&](const DisplayObjectContainer& c, std::string_view name) -> std::shared_ptr<DisplayObject> {
+        if (auto hit = c.childByName(name)) return hit;
+        for (const auto& child : c.children())
+            if (auto sub = std::dynamic_pointer_cast<DisplayObjectContainer>(child))
+                if (auto hit = named(*sub, name)) return hit;
+        return nullptr;
+    };
+    for (const char* name : {"benchFull_train", "benchFull_sell", "benchFull_buy"}) {
+        auto button = named(*full, name);
+        ASSERT_TRUE(button) << name;
+        EXPECT_DOUBLE_EQ(button->width(), 230) << name;
+    }
     shot("167");
 }
 

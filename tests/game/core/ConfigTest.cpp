@@ -58,6 +58,32 @@ TEST(Config, AtlasTextureTypeAndStoredCopies) {
     Config::setStorageDirectory({});
 }
 
+// The file an address names: web addresses pass as they are; local files only inside the storage and
+// install folders; anything else names no file.
+TEST(Config, LocalFilesStayInsideTheStorageAndInstallFolders) {
+    Config::setStorageDirectory("/data/dugout");
+    Config::setInstallDirectory("/opt/dugout");
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://cdn.example/p_1.png", "https://cdn.example/p_1.png"},
+        {"http://cdn.example/p_1.png", "http://cdn.example/p_1.png"},
+        {"assets/dynamicAssets/img/p_1.png", "/opt/dugout/assets/dynamicAssets/img/p_1.png"},
+        {"/data/dugout/assets/img/p_1.png", "/data/dugout/assets/img/p_1.png"},
+        {"/opt/dugout/assets/img/p_1.png", "/opt/dugout/assets/img/p_1.png"},
+        {"file:///data/dugout/p_1.png", "/data/dugout/p_1.png"},
+        {"/etc/passwd", ""},
+        {"file:///etc/passwd", ""},
+        {"/data/dugout/../../etc/passwd", ""},
+        {"/data/dugout-other/p_1.png", ""},
+        {"../etc/passwd", ""},
+        {"assets/../../etc/passwd", ""},
+        {"ftp://cdn.example/p_1.png", ""},
+        {"", ""},
+    };
+    for (const auto& [url, path] : cases) EXPECT_EQ(Config::localPath(url), path) << url;
+    Config::setStorageDirectory({});
+    Config::setInstallDirectory({});
+}
+
 TEST(Config, BuildTimeAndWeakDevices) {
     Config::BUILD_VER = "build1501042102";
     EXPECT_EQ(Config::getBuildTime(), 1501042102);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "game/core/BaseView.h"
+#include "game/core/Config.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenHooks.h"
@@ -86,6 +87,7 @@ TEST_F(ViewManagerTest, TheDevelopmentScreensAreRegistered) {
 TEST_F(ViewManagerTest, AScreenOpenedDuringAnotherLoadOpensAsSoonAsThatEnds) {
     auto dir = std::filesystem::temp_directory_path() / ("dugout-views-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
+    Config::setStorageDirectory(dir);  // a stored copy
     const std::string picture = (dir / "waitingPanel.png").string();
     ASSERT_TRUE(Bitmap(4, 4, 0xFFFFFFFF).writePng(picture));
     auto& assets = AssetManager::main();
@@ -107,6 +109,7 @@ TEST_F(ViewManagerTest, AScreenOpenedDuringAnotherLoadOpensAsSoonAsThatEnds) {
     EXPECT_NE(assets.findTexture("waitingPanel"), nullptr);
     assets.removeTexture("waitingPanel");
     assets.removeXml("someoneElses");
+    Config::setStorageDirectory({});
     std::filesystem::remove_all(dir);
 }
 
@@ -135,6 +138,7 @@ protected:
         ViewManagerTest::SetUp();
         dir = std::filesystem::temp_directory_path() / ("dugout-atlases-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
+        Config::setStorageDirectory(dir);  // stored copies
         picture = (dir / "sharedPanel.png").string();
         ASSERT_TRUE(Bitmap(4, 4, 0xFFFFFFFF).writePng(picture));
         Game::waitContainer = overlay;
@@ -158,6 +162,7 @@ protected:
     void TearDown() override {
         Game::waitContainer.reset();
         AssetManager::main().removeTexture("sharedPanel");
+        Config::setStorageDirectory({});
         std::filesystem::remove_all(dir);
         ViewManagerTest::TearDown();
     }

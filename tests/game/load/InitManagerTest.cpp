@@ -71,6 +71,21 @@ TEST_F(InitManagerTest, TheSnapshotFillsTheClubItsSquadAndTheServersGifts) {
     EXPECT_TRUE(GameManager::getInstance().circuitManager->circuitInfos->empty());
 }
 
+TEST_F(InitManagerTest, TheSnapshotOverwritesTheClubsRecordsMemberByMember) {
+    players().team->vip = 3;
+    players().team->grade = 2;
+    players().teamStat->guideStep = 9;
+    players().teamStat->storageSize = 40;
+    Value message = snapshot();
+    message.member("rsp").member("info").set("stat", parse(R"({"teamId": 7, "guideStep": 2, "power": 30})"));
+    ASSERT_TRUE(init->applyLogin(message, 7));
+    EXPECT_EQ(players().team->grade, 12);  // sent: overwritten
+    EXPECT_EQ(players().team->vip, 3);     // left out: kept
+    EXPECT_EQ(players().teamStat->power, 30);
+    EXPECT_EQ(players().teamStat->storageSize, 40);
+    EXPECT_EQ(players().teamStat->guideStep, 9);  // never taken from the snapshot
+}
+
 TEST_F(InitManagerTest, ASnapshotOfAnotherTeamLeavesTheSquadAsItWas) {
     ASSERT_TRUE(init->applyLogin(snapshot(), 7));
     auto held = players().teamPlayerList;

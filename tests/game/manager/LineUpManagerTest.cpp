@@ -121,8 +121,10 @@ TEST_F(LineUpManagerTest, AutomaticFillKeepsToRolesFootballersAndTheSalaryCap) {
     card(22, 101, 3, 9000, 1);   // stronger, but its footballer already keeps goal in slot 1
     card(23, 123, 3, 8000, 50);  // stronger forward that the salary room cannot take
     card(24, 124, 3, 7000, 10);  // stronger forward that fits
-    card(25, 125, 3, 9900, 1);   // the strongest forward, but a baby card the drawer bars
-    card(26, 126, 3, 9900, 1);   // and a coin card
+    // The strongest forwards are an experience card and a coin card: the bench drawer bars them, but every
+    // card is a candidate of the automatic fill.
+    card(25, 125, 3, 9900, 1);
+    card(26, 126, 3, 9900, 1);
     PlayerCofObj::dataHash[125] = std::make_shared<Player>();
     PlayerCofObj::dataHash[125]->type = Player::TYPE_EXP;
     PlayerCofObj::dataHash[126] = std::make_shared<Player>();
@@ -132,17 +134,17 @@ TEST_F(LineUpManagerTest, AutomaticFillKeepsToRolesFootballersAndTheSalaryCap) {
     team().totalSalaryCap = 45;
 
     lm->autoSetPostion();
-    EXPECT_EQ(lm->lineupPostions[1], (std::map<int, int>{{1, 1}, {2, 21}, {9, 24}, {10, 4}}));
+    EXPECT_EQ(lm->lineupPostions[1], (std::map<int, int>{{1, 1}, {2, 21}, {9, 25}, {10, 26}}));
     EXPECT_EQ(events, (std::vector<std::string>{"update_cur_lineup", "playerManager_update_team"}));
     EXPECT_TRUE(sent.empty());
 
     // No room at all: every slot keeps its card, and both events still come.
     team().totalSalaryCap = 0;
     lm->autoSetPostion();
-    EXPECT_EQ(lm->lineupPostions[1], (std::map<int, int>{{1, 1}, {2, 21}, {9, 24}, {10, 4}}));
+    EXPECT_EQ(lm->lineupPostions[1], (std::map<int, int>{{1, 1}, {2, 21}, {9, 25}, {10, 26}}));
     EXPECT_EQ(events.size(), 4u);
-    EXPECT_EQ(lm->getCurrentSalary(), 40);
-    EXPECT_EQ(lm->getLineupSalaryByType(1), 40);
+    EXPECT_EQ(lm->getCurrentSalary(), 22);
+    EXPECT_EQ(lm->getLineupSalaryByType(1), 40);  // the stored record: the fill is not sent
     PlayerCofObj::dataHash.erase(125);
     PlayerCofObj::dataHash.erase(126);
 }

@@ -207,7 +207,7 @@ TEST_F(PlayerManagerTest, MergesFragmentsAndFliesInOnlyTheGain) {
     EXPECT_EQ(changed, 5);
 }
 
-TEST_F(PlayerManagerTest, ANewLoginLeavesNothingOfTheLastClub) {
+TEST_F(PlayerManagerTest, ANewLoginRefillsTheSameRecordsAndEmptiesTheLists) {
     pm->receiveLogin(parse(R"({"team":{"teamId":1,"teamName":"北港","fk":50,"vip":3},"stat":{"power":40},
         "playerList":[{"id":1,"playerId":1001,"currPosition":1,"shootSkill":20,"cap":500},
                       {"id":2,"playerId":1901,"currPosition":9,"shootSkill":12,"cap":700}],
@@ -222,10 +222,11 @@ TEST_F(PlayerManagerTest, ANewLoginLeavesNothingOfTheLastClub) {
     auto team = pm->team;
 
     pm->destroy();
-    pm->receiveLogin(parse(R"({"team":{"teamId":2,"teamName":"银湾"},"stat":{}})"), Value());
-    EXPECT_EQ(pm->team, team);  // the same record, refilled
-    EXPECT_EQ(pm->team->fk, 0);
-    EXPECT_EQ(pm->team->vip, 0);
+    pm->receiveLogin(parse(R"({"team":{"teamId":2,"teamName":"银湾","fk":7},"stat":{"power":0}})"), Value());
+    EXPECT_EQ(pm->team, team);  // the same record, overwritten member by member
+    EXPECT_EQ(pm->team->teamName, "银湾");
+    EXPECT_EQ(pm->team->fk, 7);
+    EXPECT_EQ(pm->team->vip, 3);  // not in the snapshot: kept
     EXPECT_EQ(pm->teamStat->power, 0);
     EXPECT_TRUE(pm->teamPlayerList.empty());
     EXPECT_TRUE(pm->playerChipList.empty());

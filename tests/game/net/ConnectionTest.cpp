@@ -2,6 +2,7 @@
 
 #include "game/core/Core.h"
 #include "net/NetFixture.h"
+#include "services/ActivityCenterService.h"
 #include "services/BreakEggService.h"
 #include "services/LoginService.h"
 #include "services/PKService.h"
@@ -149,6 +150,12 @@ TEST_F(Connection, ErrorRepliesBecomeToastsUnlessTheCallHandlesThem) {
     answer.erase("sc");
     ui->toasts.clear();
     deliver(answer, [&] { return !seen.isNull(); });
+    EXPECT_TRUE(ui->toasts.empty());
+
+    // The battle activity's request handles its refusals itself, also when its caller gives no handler.
+    NetManager::activityCenterService->openBattleActivity();
+    req = request();
+    deliver(reply(req, Value::object({{"code", "2700013"}}), 1), [&] { return sm().pendingCount() == 0; });
     EXPECT_TRUE(ui->toasts.empty());
 }
 

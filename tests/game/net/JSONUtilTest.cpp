@@ -7,6 +7,7 @@
 
 #include "net/JSONFormatter.h"
 #include "net/Logger.h"
+#include "net/ServiceManager.h"
 
 namespace dugout {
 namespace {
@@ -24,6 +25,14 @@ TEST(JSONUtil, WritesEveryScalarAsTextAndTheParametersLast) {
         {std::numeric_limits<double>::quiet_NaN(), R"("null")"},
         {1e21, R"("1e+21")"},
         {1.5e-7, R"("1.5e-7")"},
+        // Plain decimals down to 1e-6; the exponent only from 1e-7 down and from 1e21 up.
+        {0.000001, R"("0.000001")"},
+        {1.5e-5, R"("0.000015")"},
+        {1e-7, R"("1e-7")"},
+        {-1e21, R"("-1e+21")"},
+        {123.456, R"("123.456")"},
+        {1.7976931348623157e308, R"("1.7976931348623157e+308")"},
+        {-0.0, R"("0")"},
         {Value(), "null"},
         {Value::object(), "{}"},
         {Value::array(), "[]"},
@@ -31,6 +40,8 @@ TEST(JSONUtil, WritesEveryScalarAsTextAndTheParametersLast) {
         {"\x1b", R"("\u001b")"},
     };
     for (const Case& c : cases) EXPECT_EQ(JSONUtil::encode(c.value), c.text);
+    // The parameter text of a request writes its numbers the same way.
+    EXPECT_EQ(ServiceManager::paramText(Value::array({0.000001, 2, -0.0})), "0.000001,2,0");
 }
 
 TEST(JSONUtil, ReadsCommentsEscapesAndOnlyTheFirstValue) {
@@ -66,6 +77,10 @@ TEST(JSONUtil, ReportsEachMalformedInputWithItsMessage) {
         {"{\"a\" 1}", "Expecting : but found 1"},
         {"{\"a\":1 \"b\"}", "Expecting } or , but found b"},
         {"\r1", "Unexpected \r encountered"},
+        {"足", "Unexpected 足 encountered"},
+        // Past the end of the input the current character is empty.
+        {"/", "Unexpected  encountered (expecting '/' or '*' )"},
+        {"\"\\u12", " Excepted a hex digit, but found: "},
     };
     for (const Case& c : cases) {
         JSONParseError error;

@@ -13,9 +13,11 @@
 #include "game/gameConfigData/ActivityConfigCofObj.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/LanguageCofObj.h"
+#include "game/gameConfigData/PlayerConfigCofobj.h"
 #include "game/manager/PlayerManager.h"
 #include "game/manager/TaskManager.h"
 #include "game/modules/DataModules/Team.h"
+#include "game/modules/view/pk/PKDraw.h"
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKSoccerVideoFrame.h"
 #include "game/modules/view/pk/fighting/PKBtnFace.h"
@@ -254,6 +256,41 @@ TEST_F(MatchScreens, PrologueShowsBothLineupsThenOpensTheMatch) {
     shoot("", "109");
     wait(1.6);
     EXPECT_EQ(opened, std::vector<int>{108});
+    prologue->close();
+}
+
+// The best player's portrait is "p_" + his player id; a token's colour is his quality, or its break colour
+// from the player configuration once he has broken through.
+TEST_F(MatchScreens, PrologueTokensColourByBreakColourAndTheBestPlayerShowsByPlayerId) {
+    auto held = PlayerConfigCofobj::dataHash;
+    auto row = std::make_shared<PlayerConfigData>();
+    row->quality = 3;
+    row->baseData = Value::object({{"breakColor", 7}});
+    PlayerConfigCofobj::dataHash[3] = row;
+    const std::tuple<int, int, std::string> cases[] = {{3, 0, "pkinfoq_3"}, {3, 1, "pkinfoq_7"}, {3, 2, "pkinfoq_7"}};
+    for (const auto& [quality, breakCount, texture] : cases) {
+        PKPlayer p;
+        p.quality = quality;
+        p.breakCount = breakCount;
+        PKPostionItem token;
+        token.update(p);
+        auto bg = std::dynamic_pointer_cast<Image>(token.childAt(0));
+        ASSERT_TRUE(bg);
+        EXPECT_EQ(bg->texture(), pkdraw::texture(texture)) << breakCount;
+    }
+    PlayerConfigCofobj::dataHash = held;
+
+    Value match = test::matchJson();
+    manager->pkMain = PKMain::getData(match);
+    auto& home = manager->pkMain->homeClub.playerList;
+    home[0].cap = 99999;
+    home[0].logoId = 1;
+    auto prologue = std::make_shared<PKInfoView>();
+    prologue->open();
+    for (int i = 0; i < 200 && !prologue->isInit; ++i) app->step(0.02);
+    ASSERT_TRUE(prologue->isInit);
+    const auto& images = prologue->images();
+    EXPECT_NE(std::find(images.begin(), images.end(), "p_" + std::to_string(home[0].playerId)), images.end());
     prologue->close();
 }
 

@@ -166,23 +166,23 @@ TEST_F(EditionHandlersTest, AFailedBindingLoginFallsBackToTheGuestAndTheSettings
     EXPECT_TRUE(HVSDKHandler::isGustUser());
 }
 
-TEST_F(EditionHandlersTest, AnIosPurchaseEndsInOneOutcomeAndTheEarlyRefusalsEndItToo) {
+TEST_F(EditionHandlersTest, AnIosPurchaseEndsInOneOutcomeAndTheEarlyRefusalsRaiseNothing) {
     Config::PLATFORM_ID = Config::PLATFORM_HV_IOS;
     HVSDKHandler hv(GameManager::getInstance(), Config::PLATFORM_HV_IOS);
     const Value offer = Value::object({{"productID", "coupon60"}, {"fk", 60}, {"itemStr", "60*1"}});
     Core::serverId = "srv-000000000000000017";
 
-    hv.recharge(offer);  // not logged in
+    hv.recharge(offer);  // not logged in: stops before anything has started
     EXPECT_EQ(toasts, std::vector<std::string>{"登录平台出错！"});
-    EXPECT_EQ(rechargeOver, std::vector<int>{0});
+    EXPECT_EQ(rechargeOver, std::vector<int>{});
 
     hv.brioLogin();
     settle();
     hv.recharge(Value(true));  // not an offer
-    EXPECT_EQ(rechargeOver.size(), 1u);
+    EXPECT_EQ(rechargeOver.size(), 0u);
     hv.recharge(offer);
     settle();
-    EXPECT_EQ(rechargeOver, (std::vector<int>{0, 1}));
+    EXPECT_EQ(rechargeOver, (std::vector<int>{1}));
     EXPECT_EQ(toasts.back(), "充值成功！");
     const Value& pay = publisher->calls.back()[1];
     EXPECT_EQ(publisher->calls.back()[0].asString(), "iapPay");
@@ -199,7 +199,7 @@ TEST_F(EditionHandlersTest, AnIosPurchaseEndsInOneOutcomeAndTheEarlyRefusalsEndI
     publisher->iapSupported = false;
     hv.recharge(offer);
     EXPECT_EQ(toasts.back(), "请检查IAP支付是否开启！");
-    EXPECT_EQ(rechargeOver, (std::vector<int>{0, 1, 0, 0}));
+    EXPECT_EQ(rechargeOver, (std::vector<int>{1, 0}));
 }
 
 TEST_F(EditionHandlersTest, AnAndroidPayOrderGivesTouchesBackWhateverItsAnswer) {

@@ -11,6 +11,7 @@
 #include "game/modules/view/newPlayerInfos/CenterRegion.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfoManager.h"
 #include "game/modules/view/newPlayerInfos/PlayerSkillView.h"
+#include "game/modules/view/store/StoreManager.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "squad/SquadFixture.h"
 
@@ -70,6 +71,42 @@ TEST_F(PlayerSkill, TheCostFollowsTheLevelAndCoinsComeBeforeBooks) {
     EXPECT_EQ(offers.size(), 1u);
     ASSERT_NE(Alert::instance(), nullptr);
     EXPECT_TRUE(Alert::instance()->openStaus());
+}
+
+// The book box's buy button opens the purchase of the skill book while the dialog is open; once the
+// dialog has closed, the box still showing only dismisses.
+TEST_F(PlayerSkill, ClosingTheDialogDisarmsTheSkillBookBox) {
+    settings();
+    auto& g = GameManager::getInstance();
+    g.playerManager->team->fp = 99999;
+    auto book = std::make_shared<Prop>();
+    book->id = 190;
+    book->equipmentId = 190;
+    UserProp::Catalogue catalogue{{190, book}};
+    g.itemManager = std::make_shared<ItemManager>();
+    g.itemManager->propList = &catalogue;
+    g.storeManager = std::make_shared<StoreManager>();
+    auto pressOk = [&] {
+        ASSERT_TRUE(Alert::instance() && Alert::instance()->openStaus());
+        run(0.5);  // the box pops in
+        auto& ok = Alert::instance()->okButton();
+        auto at = ok.localToGlobal({ok.width() / (2 * ok.scaleX()), ok.height() / (2 * ok.scaleY())});
+        tap(at.x, at.y);
+        run(0.5);
+    };
+    for (bool closeFirst : {false, true}) {
+        g.storeManager->curBuyProp.reset();
+        openDialog(card(*footballer(5, 3), 1, R"("shootSkill":1,"maxShootSkill":9)"));
+        view->onButton(1);
+        if (closeFirst) view->close();
+        pressOk();
+        EXPECT_EQ(g.storeManager->curBuyProp, closeFirst ? nullptr : book) << closeFirst;
+        EXPECT_FALSE(Alert::instance()->openStaus());
+        if (!closeFirst) view->close();
+        view.reset();
+    }
+    g.storeManager.reset();
+    g.itemManager.reset();
 }
 
 TEST_F(PlayerSkill, WithoutTheSettingThereIsNothingToPress) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/Config.h"
+#include "game/effect/EffectUtile.h"
 #include "game/effect/TeamUpEffect.h"
 #include "game/effect/VibrationScreen.h"
 #include "game/pdparticle/ParticleEffect.h"
@@ -16,6 +17,40 @@ protected:
         Config::resourceUrl = std::string(DUGOUT_PACK_DIR) + "/assets";
     }
 };
+
+// The flight of an icon to its counter: three copies at an even rate from their top-left corner, the first
+// bursting at the target at 0.75 s and calling back when the burst has faded.
+TEST_F(EffectScreens, AGhostFliesThreeTurningCopiesAtAnEvenRateThenBurstsAndCallsBack) {
+    auto layer = std::make_shared<Sprite>();
+    game->addChild(layer);
+    int calls = 0;
+    EffectUtile::ghost("teamMoneyvalue", layer, 100, 300, 656, 18, Callback<>::bind(layer, [&] { ++calls; }));
+    ASSERT_EQ(layer->numChildren(), 3);
+    auto holder = std::dynamic_pointer_cast<DisplayObjectContainer>(layer->childAt(0));
+    ASSERT_TRUE(holder);
+    auto image = holder->childAt(0);
+    EXPECT_FALSE(holder->touchable());
+    EXPECT_DOUBLE_EQ(holder->scaleX(), 2);
+    EXPECT_DOUBLE_EQ(layer->childAt(1)->alpha(), 0.7);
+    EXPECT_DOUBLE_EQ(layer->childAt(2)->alpha(), 0.4);
+    // The picture's top-left corner is the holder's origin.
+    EXPECT_DOUBLE_EQ(image->x() - image->pivotX(), 0);
+    EXPECT_DOUBLE_EQ(image->y() - image->pivotY(), 0);
+
+    app->step(0.375);  // half way: half the distance, at an even rate, and half shrunk
+    EXPECT_NEAR(holder->x(), 100 + (656 - 100) / 2.0, 1e-6);
+    EXPECT_NEAR(holder->y(), 300 + (18 - 300) / 2.0, 1e-6);
+    EXPECT_NEAR(holder->scaleX(), 1.5, 1e-6);
+    app->step(0.0625);  // half a leg of the turn past the end of the third leg: turning back again
+    EXPECT_NEAR(image->scaleX(), 0.55, 1e-6);
+    app->step(0.75 - 0.4375 + 0.01);
+    EXPECT_EQ(holder->parent(), nullptr);
+    EXPECT_EQ(calls, 0);
+    app->step(1.0 / 6 + 0.01);
+    EXPECT_EQ(calls, 1);
+    app->step(0.2);
+    EXPECT_EQ(layer->numChildren(), 0);
+}
 
 TEST_F(EffectScreens, AShakeVisitsFourCornersAndEndsAtTheOrigin) {
     std::vector<Point> seen;

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
+#include "../../platform/net/LoopbackHttpServer.h"
+#include "game/core/Config.h"
+#include "game/load/LoadManager.h"
 #include "platform/display/Bitmap.h"
+#include "platform/io/Files.h"
+#include "platform/io/IoReactor.h"
 #include "uiComponent/UiKitFixture.h"
 
 namespace dugout {
@@ -21,9 +28,12 @@ protected:
         fs::create_directories(dir);
         url = (dir / "p_1001.png").string();
         Bitmap(100, 100, 0xFF2F7FE0).writePng(url);
+        // The pictures of these tests are stored copies.
+        Config::setStorageDirectory(dir);
     }
     void TearDown() override {
         ImageLAssets::destroy();
+        Config::setStorageDirectory({});
         fs::remove_all(fs::path(url).parent_path());
         UiKit::TearDown();
     }
@@ -69,6 +79,49 @@ TEST_F(UrlImages, AnImageReleasedWhileWaitingLeavesTheTextureToTheNextSweep) {
     EXPECT_TRUE(waiting->isDisposed());
     EXPECT_EQ(AssetManager::main().findTexture(url), nullptr);
     EXPECT_TRUE(ImageL::images().empty());
+}
+
+// Addresses from outside (a friend's portrait) are downloaded when they are web addresses; any other
+// address that leads outside the storage and install folders shows the placeholder and reads nothing.
+TEST_F(UrlImages, WebAddressesAreDownloadedAndOtherOutsideAddressesShowThePlaceholder) {
+    test::Server server;
+    auto png = files::read(url);
+    ASSERT_TRUE(png);
+    server.serve("/head/7.png", std::string(png->begin(), png->end()));
+    fs::path outside = fs::temp_directory_path() / ("dugout-outside-" + std::to_string(::getpid()) + ".png");
+    Bitmap(50, 50, 0xFFFFFFFF).writePng(outside.string());
+    fs::path dir = fs::path(url).parent_path();
+
+    struct Case {
+        std::string address;
+        double width;  // once every load has ended
+    };
+    const Case cases[] = {
+        {server.url("/head/7.png"), 100},
+        {url, 100},                                             // a stored copy
+        {"file://" + url, 100},                                 // the same, as a file address
+        {outside.string(), 1},                                  // another folder
+        {"file://" + outside.string(), 1},                      // the same, as a file address
+        {(dir / ".." / outside.filename()).string(), 1},        // out of the storage folder by ".."
+        {"../" + outside.filename().string(), 1},               // out of the install folder
+        {"ftp://127.0.0.1/" + outside.filename().string(), 1},  // neither a web address nor a file
+        {server.url("/missing"), 1},                            // the server refuses
+    };
+    std::vector<std::shared_ptr<ImageL>> images;
+    for (const auto& c : cases) images.push_back(ImageL::getInstance(c.address));
+    for (int i = 0; i < 200 && LoadManager::getInstance().busy(); ++i) {
+        IoReactor::poll();
+        app->step(1.0 / 30);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    app->step(1.0 / 30);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].address);
+        EXPECT_DOUBLE_EQ(images[i]->width(), cases[i].width);
+        EXPECT_EQ(ImageLAssets::useCount(cases[i].address), cases[i].width > 1 ? 1 : 0);
+    }
+    EXPECT_EQ(server.lastRequestLine().find("GET /missing"), 0u);
+    fs::remove(outside);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/core/Config.h"
 #include "game/effect/EffectMange.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
@@ -25,8 +26,11 @@ protected:
             fs::copy_file(fs::path(DUGOUT_PACK_DIR) / "assets/buildAssets/view" / (std::string(name) + ".binary"),
                           dir / (std::string(name) + ".binary"), fs::copy_options::overwrite_existing);
         std::ofstream(dir / "damaged.binary") << "not a frame file";
+        // The effects' files here are stored copies.
+        Config::setStorageDirectory(dir.parent_path());
     }
     void TearDown() override {
+        Config::setStorageDirectory({});
         fs::remove_all(dir.parent_path());
         UiKit::TearDown();
     }
@@ -110,18 +114,20 @@ TEST_F(TimelineScreens, AMissingOrDamagedFileEndsTheEffectWithOneCallback) {
         EXPECT_EQ(fx->shownFrames(), 0);
         EXPECT_EQ(parent->numChildren(), 0);
     }
-    // A portrait that cannot be had leaves its slot empty: the effect still plays, and calls back once.
+    // A portrait that cannot be had ends the effect as well, before any frame, with one callback; the
+    // picture that did load is freed.
+    Bitmap(120, 120, 0xFF2F7FE0).writePng((dir / "p_1001.png").string());
     int calls = 0;
-    auto fx =
-        EffectMange::playEffect(parent, (dir / "startshoot.binary").string(), {}, 2, true,
-                                {(dir / "p_missing.png").string()}, {}, Callback<>::bind(parent, [&] { ++calls; }));
+    auto fx = EffectMange::playEffect(parent, (dir / "startshoot.binary").string(), {}, 2, true,
+                                      {(dir / "p_1001.png").string(), (dir / "p_missing.png").string()}, {},
+                                      Callback<>::bind(parent, [&] { ++calls; }));
     run(0.5);
-    EXPECT_TRUE(fx->playing());
-    EXPECT_GT(fx->shownFrames(), 0);
-    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(fx->destroyed());
+    EXPECT_EQ(fx->shownFrames(), 0);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(parent->numChildren(), 0);
     run(2);
     EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(fx->destroyed());
 }
 
 TEST_F(TimelineScreens, NamesComeFromTheFileNameAndAFrameClipRemovesItself) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../../platform/HeadlessApp.h"
+#include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/Game.h"
 #include "game/events/EventDrive.h"
@@ -33,6 +34,8 @@ protected:
         HeadlessApp::SetUp();
         open(1136, 640);
         Core::scale = 1;
+        // Pictures are read from the pack as the installed application's.
+        Config::setInstallDirectory(DUGOUT_PACK_DIR);
         UiSound::resetCounts();
         static bool textsLoaded = false;
         if (!textsLoaded) {
@@ -50,6 +53,7 @@ protected:
         game->removeFromParent(true);
         game.reset();
         AssetManager::main().purge();
+        Config::setInstallDirectory({});
         HeadlessApp::TearDown();
     }
     static void loadAtlas(const std::string& name) {

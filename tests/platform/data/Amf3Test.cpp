@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace dugout {
@@ -80,6 +81,12 @@ TEST(Amf3, WritesKnownBytesAndReadsItsOwnOutput) {
     };
     EXPECT_EQ(count("TeamService.heartbeat"), 1u);
     EXPECT_EQ(count("teamId"), 1u);
+
+    // NaN goes out as NaN, as a number and as a date.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(amf3::encode(Value(nan)), (Bytes{0x05, 0x7F, 0xF8, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(amf3::encode(Value::date(nan)), (Bytes{0x08, 0x01, 0x7F, 0xF8, 0, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(decoded(amf3::encode(Value(nan))).isNaN());
 }
 
 TEST(Amf3, RefusesDamagedAndHostileStreams) {

@@ -1,6 +1,7 @@
 // A loopback HTTP server for the network tests, with a few fixed answers:
 //   /text...   200 "hello 你好"      /big       200, 300000 bytes
 //   /missing   404                   /stall...  reads the request and never answers
+// and whatever serve() adds.
 #pragma once
 
 #include <arpa/inet.h>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -42,6 +44,11 @@ public:
     }
     std::uint16_t port() const { return port_; }
     std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    // Answers `path` with 200 and `body` from now on.
+    void serve(const std::string& path, std::string body) {
+        std::lock_guard lock(mutex_);
+        extra_[path] = std::move(body);
+    }
     std::string lastRequestLine() {
         std::lock_guard lock(mutex_);
         return lastLine_;
@@ -76,6 +83,10 @@ private:
             if (path.rfind("/text", 0) == 0) body = "hello 你好";
             if (path == "/big") body.assign(300000, 'b');
             if (path == "/missing") status = "404 Not Found";
+            {
+                std::lock_guard lock(mutex_);
+                if (auto it = extra_.find(path); it != extra_.end()) body = it->second;
+            }
             std::string reply = "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
                                 "\r\nConnection: close\r\n\r\n" + body;
             ::send(c, reply.data(), reply.size(), MSG_NOSIGNAL);
@@ -90,6 +101,7 @@ private:
     std::vector<int> held_;
     std::mutex mutex_;
     std::string lastLine_;
+    std::map<std::string, std::string> extra_;
 };
 
 }  // namespace dugout::test

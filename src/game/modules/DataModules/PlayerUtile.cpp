@@ -5,6 +5,7 @@
 #include <set>
 
 #include "game/gameConfigData/ConfigCofObj.h"
+#include "game/gameConfigData/EquipCofObj.h"
 #include "game/gameConfigData/PlayerGropCofObj.h"
 #include "game/modules/DataModules/Coach.h"
 #include "game/modules/DataModules/TeamPlayer.h"
@@ -22,7 +23,10 @@ void addEquipment(TeamPlayer& copy) {
     if (!TeamPlayer::wornEquipment) return;
     const bool haveRate = ConfigCofObj::dataHash.contains(ConfigData::EXCLUSIVE_RATE);
     for (const auto& e : TeamPlayer::wornEquipment(copy.id)) {
-        bool exclusive = haveRate && e->exclusivePlayerId == copy.playerId;
+        // The catalogue entry names the piece's own footballer, not the record the server sent of it.
+        auto base = EquipCofObj::dataHash.find(e->equipmentId);
+        bool exclusive = haveRate && base != EquipCofObj::dataHash.end() && base->second &&
+                         base->second->exclusivePlayerId == copy.playerId;
         double rate = exclusive ? ConfigCofObj::getExclusiveRate() : 1000;
         auto add = [&](int& attribute, int value) {
             attribute = exclusive ? toInt(attribute + value * rate / 1000) : attribute + value;

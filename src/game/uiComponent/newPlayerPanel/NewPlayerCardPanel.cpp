@@ -95,7 +95,7 @@ void NewPlayerCardPanel::build() {
     logo_->setScale(0.5);
     addChild(logo_);
 
-    name_ = UiFactory::creatTextField(c, 80, 380, CARD_W - 80 - 12, 80, LanguageBag::getWords(kNamePlaceholder), 40);
+    name_ = UiFactory::creatTextField(c, 80, 380, 230, 80, LanguageBag::getWords(kNamePlaceholder), 40);
     name_->setVAlign(VAlign::Top);
     // A long name shrinks to one line rather than running into the level below.
     name_->setWordWrap(false);
@@ -248,7 +248,7 @@ void NewPlayerCardPanel::showAllMatchChipsInfo() {
         if (mask->width() > 0) mask->setScale(CARD_W / mask->width());
         chipText_ = UiFactory::creatTextField(chipBand_.get(), 0, 0, CARD_W - 10, mask->height() * mask->scaleY(), "",
                                               36, 0x000000, false, "right");
-        chipBand_->setY(300);  // over the portrait's foot, clear of the name
+        chipBand_->setY(325);
         addChild(chipBand_);
     }
     chipText_->setText("+" + std::to_string(PlayerConfigCofobj::getGainChipCount(player_->quality())));

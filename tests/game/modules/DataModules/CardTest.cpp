@@ -5,6 +5,7 @@
 #include "game/core/Core.h"
 #include "game/events/EventDrive.h"
 #include "game/gameConfigData/ConfigCofObj.h"
+#include "game/gameConfigData/EquipCofObj.h"
 #include "game/gameConfigData/LanguageCofObj.h"
 #include "game/gameConfigData/PlayerCofObj.h"
 #include "game/gameConfigData/PlayerConfigCofobj.h"
@@ -144,10 +145,15 @@ TEST(PlayerUtile, ComputesTheClubsStrengthFromTheLineupInUse) {
 
 TEST(PlayerUtile, CountsExclusiveEquipmentAtItsRateOnItsOwnPlayer) {
     ConfigCofObj::recevie(parse(R"([{"id":44,"value":"{\"rate\":1500}"}])"));
+    // The catalogue entry names the exclusive footballer; the worn record's own field does not count.
+    auto catalogue = std::make_shared<Equipment>();
+    catalogue->exclusivePlayerId = 109;
+    EquipCofObj::dataHash[7001] = catalogue;
     auto shoes = std::make_shared<UserEquipment>();
+    shoes->equipmentId = 7001;
     shoes->type = UserEquipment::TYPE_SHOES;
     shoes->shoot = 40;
-    shoes->exclusivePlayerId = 109;
+    shoes->exclusivePlayerId = 108;
     TeamPlayer::wornEquipment = [&](int) { return std::vector<std::shared_ptr<UserEquipment>>{shoes}; };
     auto own = card(9, 109, 3);
     auto other = card(8, 108, 3);
@@ -173,6 +179,7 @@ TEST(PlayerUtile, CountsExclusiveEquipmentAtItsRateOnItsOwnPlayer) {
     EXPECT_EQ(own->getEquipPropertyByName("shoot"), 40);
     EXPECT_EQ(own->getEquipPropertyByName("cap"), 0);
     TeamPlayer::wornEquipment = nullptr;
+    EquipCofObj::dataHash.erase(7001);
 }
 
 TEST(Lineup, KnowsRolesRestraintAndUpgradeCosts) {

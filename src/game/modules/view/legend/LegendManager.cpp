@@ -102,18 +102,15 @@ void LegendManager::circuitUpdated(const Value& record) {
     if (record.isObject() && fbTongguanData) {
         const int id = record["circuitId"].asInt();
         const int copy = id / Circuit::LEGEND_BLOCK;
-        if (id >= Circuit::LEGEND_BLOCK) {
-            const int before = starSum(copy);
-            int after = before + record["star"].asInt();
-            if (auto it = fbTongguanData->find(copy); it != fbTongguanData->end()) {
-                for (const TeamCircuit& entry : it->second) {
-                    if (entry.circuitId == id) {
-                        after -= entry.star;
-                        break;
-                    }
-                }
+        // Only a stage that the legend's list holds moves the sums: an unlisted one adds to neither.
+        auto it = id >= Circuit::LEGEND_BLOCK ? fbTongguanData->find(copy) : fbTongguanData->end();
+        if (it != fbTongguanData->end()) {
+            int before = 0, after = 0;
+            for (const TeamCircuit& entry : it->second) {
+                before += entry.star;
+                after += entry.circuitId == id ? record["star"].asInt() : entry.star;
             }
-            if (before < CROWN_3 && after == CROWN_3) shareType = copy;
+            if (before < after && after == CROWN_3) shareType = copy;
         }
     }
     updateFBData(record);

@@ -11,6 +11,7 @@
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/modules/view/login/LoginManager.h"
 #include "game/modules/view/login/SelectManager.h"
+#include "game/uiComponent/ScrollSprint.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
@@ -32,6 +33,9 @@ constexpr double kSlotDy = 82;
 constexpr double kColumnX = 40;
 constexpr double kRegionsY = 340;
 constexpr double kRegionDy = 72;  // the tabs' pitch: the 66-high buttons stand apart
+// Four region buttons show at once, down to the stage's foot; more scroll.
+constexpr double kRegionsH = 4 * kRegionDy;
+constexpr std::string_view kNoServers = "serverListEmpty";
 const std::string kNameIndent(12, ' ');
 
 TextFormat textFormat(float size, std::uint32_t color = 0xFFFFFF, HAlign align = HAlign::Left) {
@@ -44,6 +48,28 @@ TextFormat textFormat(float size, std::uint32_t color = 0xFFFFFF, HAlign align =
 }
 
 }  // namespace
+
+// One button of the region column: its picture and label change with the chosen region.
+class BrioSelecteView::RegionButton : public Sprite {
+public:
+    explicit RegionButton(int region) : region(region) {
+        auto& assets = AssetManager::main();
+        skin = std::make_shared<Image>(assets.getTexture("btn_bg_2"));
+        addChild(skin);
+        label = std::make_shared<TextField>(skin->width(), skin->height(), SelectManager::regionLabel(region),
+                                            textFormat(24, 0xFFFFFF, HAlign::Center));
+        label->setTouchable(false);
+        addChild(label);
+        setName("region" + std::to_string(region));
+    }
+    void setActive(bool active) {
+        skin->setTexture(AssetManager::main().getTexture(active ? "btn_bg_1" : "btn_bg_2"));
+        label->setFormat(textFormat(24, active ? 0x000000 : 0xFFFFFF, HAlign::Center));
+    }
+    const int region;
+    std::shared_ptr<Image> skin;
+    std::shared_ptr<TextField> label;
+};
 
 BrioSelecteView::BrioSelecteView() : BaseView(UIType::BRIO_SELECT_VIEW) {
     setName("servers");
@@ -103,19 +129,20 @@ void BrioSelecteView::addTabs() {
 }
 
 void BrioSelecteView::addRegions() {
-    auto& assets = AssetManager::main();
     int count = gm.selectManager ? gm.selectManager->regionCount() : 0;
+    regionColumn_ = ScrollSprint::create(300, static_cast<int>(kRegionsH), false, 0, 0, -1, -1, false);
+    regionColumn_->setName("regions");
+    regionColumn_->setPosition(kColumnX, kRegionsY);
+    addChild(regionColumn_);
+    regionColumn_->addClickFunction<RegionButton>(Callback<DisplayObject&>::bind(this, [this](DisplayObject& o) {
+        if (auto* button = dynamic_cast<RegionButton*>(&o)) selectRegion(button->region);
+    }));
     // The newest region on top.
     for (int i = 0; i < count; ++i) {
-        int region = count - i;
-        auto button = Button::create(assets.getTexture("btn_bg_2"));
-        button->setLabel(std::make_shared<TextField>(button->width(), button->height(),
-                                                     SelectManager::regionLabel(region),
-                                                     textFormat(24, 0xFFFFFF, HAlign::Center)));
-        button->setName("region" + std::to_string(region));
-        button->setPosition(kColumnX, kRegionsY + i * kRegionDy);
-        button->onTriggered.add(Callback<>::bind(this, [this, region] { selectRegion(region); }));
-        addChild(button);
+        auto button = std::make_shared<RegionButton>(count - i);
+        button->setY(i * kRegionDy);
+        regionColumn_->addItem(button);
+        regions_.push_back(button);
     }
 }
 
@@ -142,6 +169,7 @@ void BrioSelecteView::selectTab(int tab) {
         tabs_[i]->setUpState(assets.getTexture(active ? "btn_bg_1" : "btn_bg_2"));
         tabLabels_[i]->setFormat(textFormat(26, active ? 0x000000 : 0xFFFFFF, HAlign::Center));
     }
+    highlightRegion(0);
     if (combinePanel_) combinePanel_->setVisible(false);
     auto& select = gm.selectManager;
     if (!select) return;
@@ -158,14 +186,31 @@ void BrioSelecteView::selectRegion(int region) {
         tabs_[i]->setUpState(assets.getTexture("btn_bg_2"));
         tabLabels_[i]->setFormat(textFormat(26, 0xFFFFFF, HAlign::Center));
     }
+    highlightRegion(region);
     if (!gm.selectManager) return;
     showServers(gm.selectManager->regionEntries(region), true);
     showCombinePanel(region);
 }
 
+// The chosen region's button looks like the active tab, so that the player sees which region the slots
+// show; no tab looks active meanwhile.
+void BrioSelecteView::highlightRegion(int region) {
+    for (const auto& button : regions_) button->setActive(button->region == region);
+}
+
 void BrioSelecteView::showServers(std::vector<std::shared_ptr<ServerInfoVO>> servers, bool withDescription) {
     auto& assets = AssetManager::main();
     shown_ = std::move(servers);
+    // A tab without servers says so where its slots would stand.
+    if (!emptyNote_) {
+        emptyNote_ = std::make_shared<TextField>(2 * kSlotDx, 60, LanguageBag::getWords(kNoServers),
+                                                 textFormat(26, 0xFFF4B0, HAlign::Center));
+        emptyNote_->setName("servers_empty");
+        emptyNote_->setTouchable(false);
+        emptyNote_->setPosition(kSlotsX, kSlotsY + 2 * kSlotDy);
+        addChild(emptyNote_);
+    }
+    emptyNote_->setVisible(shown_.empty());
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         auto& slot = slotInfos_[i];
         slot->removeChildren(0, -1, true);

@@ -11,6 +11,7 @@
 namespace dugout {
 
 class Button;
+class ScrollSprint;
 class Sprite;
 class TextField;
 struct ServerInfoVO;
@@ -25,6 +26,8 @@ public:
     const std::vector<std::shared_ptr<ServerInfoVO>>& shownServers() const { return shown_; }
     void selectTab(int tab);
     void selectRegion(int region);
+    // The column of region buttons, newest on top; it scrolls when they do not all fit.
+    ScrollSprint& regionColumn() { return *regionColumn_; }
 
 protected:
     void initView() override;
@@ -36,7 +39,10 @@ private:
     void addSlots();
     void showServers(std::vector<std::shared_ptr<ServerInfoVO>> servers, bool withDescription);
     void showCombinePanel(int region);
+    void highlightRegion(int region);
     void pick(int slot);
+
+    class RegionButton;
 
     std::vector<std::shared_ptr<Button>> tabs_;
     std::vector<std::shared_ptr<TextField>> tabLabels_;
@@ -44,6 +50,9 @@ private:
     std::vector<std::shared_ptr<Sprite>> slotInfos_;  // what a slot shows, inside its button
     std::vector<std::shared_ptr<ServerInfoVO>> shown_;
     std::shared_ptr<Sprite> combinePanel_;
+    std::shared_ptr<ScrollSprint> regionColumn_;
+    std::vector<std::shared_ptr<RegionButton>> regions_;
+    std::shared_ptr<TextField> emptyNote_;
 };
 
 }  // namespace dugout

@@ -142,14 +142,16 @@ void PlayerSkillView::onButton(int id) {
     int owned = gm.itemManager ? gm.itemManager->getUserPropNum(SKILL_BOOK) : 0;
     if (ConfigCofObj::getNeedSkillBookCount(lv) > owned) {
         // Books are bought in the shop or won in the all-star circuits.
+        if (booksBox_) booksBox_->dispose();
+        booksBox_ = std::make_shared<Object>();
         Alert::show(LanguageBag::getWords(kNoBooks),
-                    Callback<>::bind(gm.playerManager,
+                    Callback<>::bind(booksBox_,
                                      [] {
                                          auto& g = GameManager::getInstance();
                                          if (g.storeManager) g.storeManager->buyPropById(SKILL_BOOK);
                                      }),
                     LanguageBag::getWords(kBuyBooks), LanguageBag::getWords(kWinBooks), 0, true, "SimHei",
-                    Callback<>::bind(gm.playerManager,
+                    Callback<>::bind(booksBox_,
                                      [] {
                                          auto& g = GameManager::getInstance();
                                          if (g.viewManager) g.viewManager->openView(kAllStars);
@@ -168,6 +170,8 @@ void PlayerSkillView::onButton(int id) {
 }
 
 void PlayerSkillView::close() {
+    if (booksBox_) booksBox_->dispose();
+    booksBox_.reset();
     EventDrive::removeEvent(PlayerManager::UPDATE_TEAM, EventHandler(this, &PlayerSkillView::onChange));
     EventDrive::removeEvent(PlayerManager::UPDATE_Player, EventHandler(this, &PlayerSkillView::onChange));
     EventDrive::removeEvent(ItemManager::UPDATE_USERPROP, EventHandler(this, &PlayerSkillView::onProps));

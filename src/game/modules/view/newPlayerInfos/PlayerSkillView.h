@@ -48,6 +48,9 @@ private:
     void onReply(const Value& rsp);
 
     std::shared_ptr<DataModules::TeamPlayer> card_;
+    // Owns the buttons of the skill-book message box: disposed when the dialog closes, so that a box still
+    // showing then only dismisses.
+    std::shared_ptr<Object> booksBox_;
     std::shared_ptr<TextField> level_, cost_, books_, chance_;
     std::shared_ptr<Scale3ButtonL> upgrade_;
     std::shared_ptr<BaseItem> bookIcon_;

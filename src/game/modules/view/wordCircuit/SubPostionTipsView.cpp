@@ -49,9 +49,10 @@ void SubPostionTipsView::initView() {
         {"buttonImg4", isBabyTip ? std::string("宝贝出售") : LanguageBag::getWords(kSell)},
         {"buttonImg2", LanguageBag::getWords(kBuy)}};
     const char* names[3] = {"benchFull_train", "benchFull_sell", "benchFull_buy"};
+    // Three buttons 230 wide fill the 710-wide panel, 5 apart.
     for (int i = 0; i < 3; ++i) {
-        auto b = UiFactory::creatScale3Button(panel.get(), 50 + i * 210, 370, buttons[i].first,
-                                              Callback<int>(this, &SubPostionTipsView::onButton), 190,
+        auto b = UiFactory::creatScale3Button(panel.get(), 5 + i * 235, 370, buttons[i].first,
+                                              Callback<int>(this, &SubPostionTipsView::onButton), 230,
                                               buttons[i].second, i + 1, 0xFFFFFF, -10, 28);
         b->setName(names[i]);
     }

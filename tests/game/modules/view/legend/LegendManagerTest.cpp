@@ -107,11 +107,12 @@ TEST_F(LegendManagerTest, PushesMergeByStageAndMarkAnExactFullCopy) {
     push(record(1008, 3));
     EXPECT_EQ(lm->shareType, 0);
 
-    // The first clear of the last stage lands on 24 too.
+    // A stage that the list does not hold yet adds to neither sum: its first clear marks nothing, though
+    // the record joins the list.
     lm->destroy();
     load({3, 3, 3, 3, 3, 3, 3});
     push(record(1008, 3));
-    EXPECT_EQ(lm->shareType, 1);
+    EXPECT_EQ(lm->shareType, 0);
     EXPECT_EQ((*lm->fbTongguanData)[1].size(), 8u);
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/modules/DataModules/TeamPlayer.h"
 #include "game/modules/view/pk/PKDraw.h"
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
@@ -98,8 +99,9 @@ const PKPostionView::Slots kSlots[2][3] = {
 void PKPostionItem::update(const PKPlayer& p) {
     current_ = p;
     removeChildren(0, -1, true);
-    int colour = p.breakCount > 0 ? p.quality + p.breakCount : p.quality;
-    auto bg = pkdraw::image(this, "pkinfoq_" + std::to_string(std::clamp(colour, 0, 8)), -22, -44);
+    auto bg = pkdraw::image(
+        this, "pkinfoq_" + std::to_string(DataModules::TeamPlayer::getColorByBreakCount(p.quality, p.breakCount)), -22,
+        -44);
     pkdraw::image(this, "pkinfoimg4", -38, 0);
     position_ = pkdraw::text(this, -22, -44, 44, 44, LanguageBag::getPostionStr(p.position), 20, 0xFFFFFF, true,
                              HAlign::Center);
@@ -168,7 +170,7 @@ void PKInfoView::loadResourceOver() {
         for (const PKClub* club : {&m->pkMain->homeClub, &m->pkMain->awayClub}) {
             images_.push_back("t_" + std::to_string(club->clubLogo));
             images_.push_back("c_head_" + std::to_string(club->coach.coachId));
-            if (const PKPlayer* best = bestPlayer(*club)) images_.push_back("p_" + std::to_string(best->logoId));
+            if (const PKPlayer* best = bestPlayer(*club)) images_.push_back("p_" + std::to_string(best->playerId));
         }
     }
     pkdraw::loadImages(images_, Callback<double>(this, &PKInfoView::onImages));
@@ -204,7 +206,7 @@ void PKInfoView::addClub(const PKClub& club, bool home) {
     pkdraw::text(this, tx, 56, 156, 26, std::to_string(club.actualStrength), 22, 0xFFD34D, true, align);
     pkdraw::text(this, tx, 84, 156, 26, LanguageBag::getLineUpStr(club.lineupModel), 20, 0xCFE0FF, false, align);
     if (const PKPlayer* best = bestPlayer(club)) {
-        auto face = pkdraw::image(this, "p_" + std::to_string(best->logoId), home ? x + 250 : x + 6, 22);
+        auto face = pkdraw::image(this, "p_" + std::to_string(best->playerId), home ? x + 250 : x + 6, 22);
         face->setScale(0.8);
     }
 }

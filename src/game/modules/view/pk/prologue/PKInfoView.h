@@ -49,6 +49,8 @@ public:
 
     std::shared_ptr<PKPostionView> board;
     bool filled() const { return filled_; }
+    // The pictures it loads before it shows: logos, coaches' heads, best players' portraits.
+    const std::vector<std::string>& images() const { return images_; }
     void close() override;
 
 protected:

@@ -139,6 +139,7 @@ void UnionMatchView::showFormations(int selected) {
         auto& b = formations_[static_cast<std::size_t>(type - 1)];
         b->changTexture(
             UiFactory::texture((type == selected ? "umFormationOn" : "umFormation") + std::to_string(type)));
+        b->setAlpha(type == selected ? 1 : 0.6);
         const int level = gm.lineupManager ? gm.lineupManager->getLineGrade(type) : 0;
         levels_[static_cast<std::size_t>(type - 1)]->setText("Lv" + std::to_string(level));
     }

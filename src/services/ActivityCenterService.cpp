@@ -6,6 +6,16 @@ void ActivityCenterService::getActivitys(Reply success) {
     invoke("ActivityCenterService.getActivitys", Value::object(), std::move(success));
 }
 
+void ActivityCenterService::getDiscountTeamFuPackage(const Value& teamId, Reply success) {
+    invoke("ActivityCenterService.getDiscountTeamFuPackage", Value::object({{"teamId", teamId}}), std::move(success));
+}
+
+void ActivityCenterService::getDiscountPackageReward(const Value& teamId, const Value& id, const Value& count,
+                                                     Reply success) {
+    invoke("ActivityCenterService.getDiscountPackageReward",
+           Value::object({{"teamId", teamId}, {"id", id}, {"count", count}}), std::move(success));
+}
+
 void ActivityCenterService::queryChargeActivityInfo(Reply success) {
     invoke("ActivityCenterService.queryChargeActivityInfo", Value::object(), std::move(success));
 }

@@ -11,6 +11,9 @@ public:
     using BaseService::BaseService;
 
     void getActivitys(Reply success = {});
+    // The discount packs the club has bought in the running pack activity, and a purchase of some.
+    void getDiscountTeamFuPackage(const Value& teamId, Reply success = {});
+    void getDiscountPackageReward(const Value& teamId, const Value& id, const Value& count, Reply success = {});
     void queryChargeActivityInfo(Reply success = {});
     void getCharageReward(const Value& key, Reply success = {});
     void queryFriendActivityInfo(Reply success = {});

@@ -23,6 +23,7 @@
 #include "game/modules/view/alertWithTallo/ShareNbCard.h"
 #include "game/modules/view/charge/IOSRechargeView.h"
 #include "game/modules/view/charge/IosRechargeItem.h"
+#include "game/modules/view/vip/VipView.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/net/NetManager.h"
 #include "game/sdk/HVSDK.h"
@@ -31,6 +32,7 @@
 #include "game/sdk/SimulatedRegionalExtension.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/TextfieldWithAnimation.h"
+#include "game/uiComponent/pageSprint/PageSprint.h"
 #include "platform/core/Object.h"
 #include "platform/data/Json.h"
 #include "platform/io/Files.h"
@@ -164,12 +166,24 @@ TEST_F(PaymentJourney, ScreensOfThePublishersAndroidPurchasePayTheFirstChargeAnd
     advance(0.5);
     EXPECT_TRUE(shows("你已达到贵族5级")) << "the veteran is past the last VIP level";
     picture("149");
-    // No VIP screen yet: its button says so and the offer stays.
+    // The VIP screen at the top level: the last page, every level reached, and its line one text alone.
     tap("firstCharge.vip");
-    advance(0.3);
-    EXPECT_TRUE(shows("此功能暂未开放"));
-    EXPECT_TRUE(gm().viewManager->isOpenView(UIType::FIRSTCHARGE_VIEW));
-    advance(2);
+    ASSERT_TRUE(opened(UIType::VIP_VIEW)) << whatHappened();
+    advance(0.5);
+    auto* vip = dynamic_cast<VipView*>(gm().viewManager->getView(UIType::VIP_VIEW).get());
+    ASSERT_NE(vip, nullptr);
+    EXPECT_EQ(vip->pages().currentPage(), 5);
+    for (int level : {4, 5}) {
+        auto* page = dynamic_cast<VipItem*>(vip->pages().itemOfPage(level));
+        ASSERT_NE(page, nullptr) << level;
+        EXPECT_TRUE(page->reached()) << level;
+    }
+    EXPECT_EQ(vip->leadText().text(), "您已达到最高贵族等级，尊享全部特权");
+    EXPECT_FALSE(vip->nextLevelShown());
+    picture("1004-top");
+    tap("vip.back");
+    ASSERT_TRUE(opened(UIType::FIRSTCHARGE_VIEW)) << "back to the screen it came from";
+    advance(0.5);
 
     tap("firstCharge.pay");
     ASSERT_TRUE(advanceUntil([&] { return coupons() == before + 60; }, 15)) << whatHappened();
@@ -310,13 +324,38 @@ TEST_F(PaymentJourney, ScreensOfTheIosRechargeBuyTheServersOffersInTheStoreAndOf
     ASSERT_TRUE(orders.isArray());
     EXPECT_EQ(orders.size(), 2u) << "one paid order per store transaction";
 
-    // The VIP screen is not in the game yet: the button says so and the screen stays.
+    // The VIP screen: level 1 reached, and 500 - 156 still to charge for level 2.
     EXPECT_TRUE(settle());
     tap("iosRecharge.vip");
-    advance(0.3);
-    EXPECT_TRUE(shows("此功能暂未开放"));
-    EXPECT_TRUE(gm().viewManager->isOpenView(UIType::IOS_RECHARGE_VIEW));
-    advance(2);
+    ASSERT_TRUE(opened(UIType::VIP_VIEW)) << whatHappened();
+    advance(0.5);
+    auto* vip = dynamic_cast<VipView*>(gm().viewManager->getView(UIType::VIP_VIEW).get());
+    ASSERT_NE(vip, nullptr);
+    auto reached = [&](int level) {
+        auto* page = dynamic_cast<VipItem*>(vip->pages().itemOfPage(level));
+        return page && page->reached();
+    };
+    EXPECT_EQ(vip->pages().currentPage(), 1);
+    EXPECT_TRUE(reached(1));
+    EXPECT_FALSE(reached(2));
+    EXPECT_EQ(vip->amountText().text(), "344");
+    EXPECT_EQ(vip->levelText().text(), "VIP2");
+    EXPECT_TRUE(vip->nextLevelShown());
+    picture("1004");
+    // A payment that the server credits while the screen is open turns it to the level reached.
+    ASSERT_EQ(
+        sandbox().push("PushService.updateInfo", R"({"teamUpdateInfo": {"vip": 3, "chargeTotal": 2156}})", "brio-1"),
+        1);
+    ASSERT_TRUE(advanceUntil([&] { return vip->pages().currentPage() == 3; }, 5)) << whatHappened();
+    EXPECT_TRUE(reached(2));
+    EXPECT_TRUE(reached(3));
+    EXPECT_FALSE(reached(4));
+    EXPECT_EQ(vip->amountText().text(), "2844");
+    EXPECT_EQ(vip->levelText().text(), "VIP4");
+    picture("1004-level3");
+    tap("vip.back");
+    ASSERT_TRUE(opened(UIType::IOS_RECHARGE_VIEW)) << "back to the screen it came from";
+    advance(0.5);
     tap("iosRecharge.back");
     ASSERT_TRUE(opened(UIType::MAIN_FACE));
     EXPECT_FALSE(gm().viewManager->isOpenView(UIType::IOS_RECHARGE_VIEW));

@@ -1,5 +1,7 @@
 // The switches of the timed activities, kept in the state beside the clubs, as every club sees the
-// same ones; and the redemption of gift codes, whose rewards go to the club's gift centre.
+// same ones; the redemption of gift codes, whose rewards go to the club's gift centre; and the mystery
+// shop, six offers per club, each bought once, the whole set replaced for the refresh price.
+#include "Rewards.h"
 #include "Services.h"
 #include "World.h"
 
@@ -54,6 +56,95 @@ const Services::Answer getCodeGift("ActivityService.getCodeGift", [](Call& call)
     call.world.changed();
     call.push("TeamService.giftPackageUpdated", pack);
     return json{{"result", 0}};
+});
+
+constexpr int kMysteryShop = 130;
+constexpr int kShortOfCoins = 400003, kShortOfCoupons = 400004, kAlreadyBought = 1500003;
+
+// The offers a set is drawn from: a reward and its price in coins (1) or coupons (2).
+json mysteryOffers() {
+    return json::array({
+        {{"moneyType", 2}, {"moneyNum", 30}, {"reward", {{"prop", json::array({{{"id", 116}, {"count", 5}}})}}}},
+        {{"moneyType", 1}, {"moneyNum", 20000}, {"reward", {{"fp", 5000}}}},
+        {{"moneyType", 2},
+         {"moneyNum", 60},
+         {"reward", {{"equipment", json::array({{{"id", 3002}, {"quality", 3}, {"count", 1}}})}}}},
+        {{"moneyType", 2}, {"moneyNum", 45}, {"reward", {{"playerChip", json::array({{{"id", 0}, {"count", 10}}})}}}},
+        {{"moneyType", 1}, {"moneyNum", 50000}, {"reward", {{"tacticalIntegral", 200}}}},
+        {{"moneyType", 2}, {"moneyNum", 120}, {"reward", {{"playerIds", json::array({1001})}}}},
+        {{"moneyType", 1}, {"moneyNum", 30000}, {"reward", {{"prop", json::array({{{"id", 190}, {"count", 2}}})}}}},
+        {{"moneyType", 2}, {"moneyNum", 20}, {"reward", {{"prop", json::array({{{"id", 152}, {"count", 3}}})}}}},
+        {{"moneyType", 2}, {"moneyNum", 80}, {"reward", {{"playerChip", json::array({{{"id", 1002}, {"count", 8}}})}}}},
+    });
+}
+
+// A new set of six, taken in turn from the offers so that each refresh shows another.
+json newMysterySet(json& club) {
+    const json offers = mysteryOffers();
+    const long long round = club.value("mysteryRound", 0LL);
+    club["mysteryRound"] = round + 1;
+    json set = json::array();
+    for (long long k = 0; k < 6; ++k) {
+        json entry = offers[static_cast<std::size_t>((round * 6 + k) % static_cast<long long>(offers.size()))];
+        entry["id"] = round * 6 + k + 1;
+        entry["buyState"] = false;
+        set.push_back(std::move(entry));
+    }
+    return set;
+}
+
+json& mysterySet(Call& call) {
+    auto& club = call.club();
+    if (!club.contains("mysteryShop")) {
+        club["mysteryShop"] = newMysterySet(club);
+        call.world.changed();
+    }
+    return club["mysteryShop"];
+}
+
+long long refreshPrice(Call& call) {
+    for (const auto& row : call.world.state().value("activityConfigs", json::array())) {
+        if (row.value("openActivity", 0) != kMysteryShop) continue;
+        auto settings = json::parse(row.value("activityConfig", "{}"), nullptr, false);
+        if (settings.is_object()) return settings.value("refreshPerTime", 20LL);
+    }
+    return 20;
+}
+
+const Services::Answer getActivityMysteryShops("ActivityService.getActivityMysteryShops", [](Call& call) {
+    return json{{"list", mysterySet(call)}};
+});
+
+const Services::Answer refreshActivityMysteryShops("ActivityService.refreshActivityMysteryShops", [](Call& call) {
+    const long long price = refreshPrice(call);
+    auto& club = call.club();
+    if (club["team"].value("fk", 0LL) < price) throw ServiceError{kShortOfCoupons, "not enough coupons"};
+    club["mysteryShop"] = newMysterySet(club);
+    Rewards::grant(call, {{"fk", -price}});
+    return json{{"list", club["mysteryShop"]}};
+});
+
+const Services::Answer buyActivityMysteryShop("ActivityService.buyActivityMysteryShop", [](Call& call) {
+    const long long id = call.number("id");
+    for (auto& entry : mysterySet(call)) {
+        if (entry.value("id", 0LL) != id) continue;
+        if (entry.value("buyState", false)) throw ServiceError{kAlreadyBought, "already bought"};
+        const bool coins = entry.value("moneyType", 2) == 1;
+        const long long price = entry.value("moneyNum", 0LL);
+        const auto& team = call.club()["team"];
+        if (team.value(coins ? "fp" : "fk", 0LL) < price)
+            throw ServiceError{coins ? kShortOfCoins : kShortOfCoupons, "not enough money"};
+        entry["buyState"] = true;
+        const json& r = entry["reward"];
+        json bundle = {{coins ? "fp" : "fk", -price}};
+        bundle["fp"] = bundle.value("fp", 0LL) + r.value("fp", 0LL);
+        json props = json::array();
+        for (const auto& p : r.value("prop", json::array())) props.push_back(p);
+        bundle["props"] = props;
+        Rewards::grant(call, bundle);
+        return json{{"result", 0}};
+    }
+    throw ServiceError{ErrorCode::kBadParameter, "no such offer"};
 });
 
 }  // namespace

@@ -199,6 +199,9 @@ void Connection::answer(const json& request) {
         for (const auto& [pushId, payload] : call.pushes) {
             push(pushId, payload);
         }
+        for (const auto& [pushId, payload] : call.broadcasts) {
+            if (world_.broadcast) world_.broadcast(pushId, payload);
+        }
         reply(request, rsp.is_object() ? std::move(rsp) : json::object(), 0, "", std::move(call.top));
     } catch (const ServiceError& error) {
         reply(request, {{"code", error.code}}, 1, error.message, std::move(call.top));

@@ -1,11 +1,16 @@
 #include "GameServer.h"
 
+#include "World.h"
+
 #include <vector>
 
 namespace sandbox {
 
 GameServer::GameServer(asio::io_context& io, World& world, std::uint16_t port)
     : acceptor_(io, asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), port)), world_(world) {
+    world_.broadcast = [this](const std::string& serviceId, const nlohmann::json& payload) {
+        push("", serviceId, payload);
+    };
     accept();
 }
 
@@ -51,6 +56,7 @@ int GameServer::drop(const std::string& account) {
 }
 
 void GameServer::stop() {
+    world_.broadcast = nullptr;
     std::error_code ignored;
     acceptor_.close(ignored);
     drop("");

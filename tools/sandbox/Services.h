@@ -64,6 +64,11 @@ public:
     void push(std::string serviceId, nlohmann::json payload) {
         pushes.emplace_back(std::move(serviceId), std::move(payload));
     }
+    // A push to every logged-in club, the caller's connection included, as the game's chat goes out.
+    void broadcast(std::string serviceId, nlohmann::json payload) {
+        broadcasts.emplace_back(std::move(serviceId), std::move(payload));
+    }
+    std::vector<std::pair<std::string, nlohmann::json>> broadcasts;
     // Members of the reply beside `rsp` (the authentication's `success`).
     nlohmann::json top = nlohmann::json::object();
     std::vector<std::pair<std::string, nlohmann::json>> pushes;

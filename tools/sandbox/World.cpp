@@ -101,12 +101,16 @@ nlohmann::json activityConfigs(std::int64_t now) {
         const char* name;
         const char* settings;
     };
-    const Row rows[] = {{103, "赛事竞猜", R"({"maxBet": 1000})"},
+    const Row rows[] = {{102, "世界杯挑战", nullptr},
+                        {103, "赛事竞猜", R"({"maxBet": 1000})"},
+                        {104, "猜猜他是谁", nullptr},
+                        {105, "单场竞猜", nullptr},
+                        {106, "冠军竞猜", nullptr},
                         {107, "充值", nullptr},  // payments
                         {110, "世界杯答题", nullptr},
                         {111, "跨服天梯", nullptr},
                         {128, "竞技场狂欢", R"({"doubleIntegral": 2})"},
-                        {130, "神秘商店", R"({"refreshFk": 20})"},
+                        {130, "神秘商店", R"({"refreshPerTime": 20})"},
                         {131, "砸金蛋", nullptr},
                         {132, "礼包兑换码", nullptr},
                         // The all-star circuits: each group's stages carry its code as their type.

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -52,6 +53,9 @@ public:
     nlohmann::json& account(const std::string& name);
     nlohmann::json* club(std::int64_t teamId);
     std::int64_t createClub(const std::string& account, const std::string& teamName, int lineupId);
+
+    // Sends a push to every logged-in connection; set by the game server once it listens.
+    std::function<void(const std::string& serviceId, const nlohmann::json& payload)> broadcast;
 
     // What peers sent, for tests to assert on.
     void record(nlohmann::json entry);

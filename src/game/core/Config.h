@@ -39,6 +39,8 @@ public:
     static inline std::string gameVersion;
     static inline std::string BUILD_VER = "build1501042102";
     static inline int debug = 0;
+    // Typed into the chat, switches `debug` on. A setting, empty unless given; while empty nothing matches.
+    static inline std::string debugUnlockText;
     // The development edition's login: the name the box offers in debug builds, and the sign sent in
     // place of a platform token. Settings, so that no build carries a fixed credential.
     static inline std::string developmentAccount = "player1";

@@ -43,6 +43,7 @@
 #include "game/modules/view/alert/GuideSourceAlert.h"
 #include "game/modules/view/clew/UpClew.h"
 #include "game/modules/view/europeanClubView/EuropeanClubChallengeManager.h"
+#include "game/modules/view/friend/SocialWiring.h"
 #include "game/modules/view/gamestar/GameStarManager.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/guide/GuideManager.h"
@@ -178,6 +179,7 @@ void GameManager::initGameManager(Game* game) {
     europeanClubChallengeManager = std::make_shared<EuropeanClubChallengeManager>();
     CareerWiring::wire(*this);
     MatchWiring::wire(*this);
+    SocialWiring::wire(*this);
     PlayerMarketView::connect(*this);
     RewardSeams::install();
     wireMerges();

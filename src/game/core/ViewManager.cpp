@@ -10,16 +10,26 @@
 #include "game/core/ScreenHooks.h"
 #include "game/core/UIType.h"
 #include "game/events/EventDrive.h"
+#include "game/modules/view/Activity/ActivityView.h"
 #include "game/modules/view/activationcode/ActivationCodeView.h"
+#include "game/modules/view/alertWithTallo/AlertWithBrioIcon.h"
 #include "game/modules/view/alertWithTallo/AlertWithTallo.h"
 #include "game/modules/view/alertWithTallo/ShareFiveCircuitChengba.h"
+#include "game/modules/view/alertWithTallo/ShareLegendChengba.h"
 #include "game/modules/view/alertWithTallo/ShareNbCard.h"
 #include "game/modules/view/appointmentAward/AppointmentAward.h"
+#include "game/modules/view/briovip/BrioVIPView.h"
+#include "game/modules/view/capRankChange/CapRankChangeView.h"
 #include "game/modules/view/charge/FirstChargeView.h"
 #include "game/modules/view/charge/IOSRechargeView.h"
+#include "game/modules/view/chat/ChatView.h"
+#include "game/modules/view/chat/SelectTeamNameView.h"
+#include "game/modules/view/customerservice/CustomerServiceMainView.h"
+#include "game/modules/view/customerservice/CustomerServiceQuizView.h"
 #include "game/modules/view/daysign/DaySignView.h"
 #include "game/modules/view/debug/Ceshi.h"
 #include "game/modules/view/debug/TestView.h"
+#include "game/modules/view/friend/FriendView.h"
 #include "game/modules/view/friendly/FriendlyMatchView.h"
 #include "game/modules/view/gameguid/GameGuidView.h"
 #include "game/modules/view/gamestar/GameStarCircuitView.h"
@@ -56,15 +66,22 @@
 #include "game/modules/view/pkwipeout/PkFailHandlerView.h"
 #include "game/modules/view/playerTraining/PlayersTrainingView.h"
 #include "game/modules/view/recharge/RechargeView.h"
+#include "game/modules/view/secretShop/SecretShopView.h"
 #include "game/modules/view/set/SetView.h"
+#include "game/modules/view/share/ShareCircuitView.h"
 #include "game/modules/view/share/ShareSelectView.h"
+#include "game/modules/view/store/StoreBuyView.h"
+#include "game/modules/view/store/StoreView.h"
 #include "game/modules/view/superfight/SuperFightView.h"
+#include "game/modules/view/systemMessage/SystemMessageView.h"
 #include "game/modules/view/task/TaskDetailUI.h"
 #include "game/modules/view/task/TaskView.h"
 #include "game/modules/view/teaminfo/ChangTeamLogoView.h"
 #include "game/modules/view/teaminfo/TeamInfoView.h"
 #include "game/modules/view/teamplayer/TeamplayerListView.h"
 #include "game/modules/view/teamplayercultivate/TeamPlayerCultivateView.h"
+#include "game/modules/view/timeSalePackage/TimeSaleBuyView.h"
+#include "game/modules/view/timeSalePackage/TimeSalePackageView.h"
 #include "game/modules/view/trainingandbreakmask/TrainingAndBreakMask.h"
 #include "game/modules/view/transfer/PlayerMarketView.h"
 #include "game/modules/view/transfer/TranferEffect.h"
@@ -76,6 +93,7 @@
 #include "game/modules/view/union/unionMan/UnionManagerView.h"
 #include "game/modules/view/unionMatch/UnionMatchView.h"
 #include "game/modules/view/update/UpdateAppView.h"
+#include "game/modules/view/vip/VipView.h"
 #include "game/modules/view/weekPack/WeekPackView.h"
 #include "game/modules/view/wordCircuit/CircuitView.h"
 #include "game/modules/view/wordCircuit/DareView.h"
@@ -171,6 +189,24 @@ void ViewManager::init() {
         {UIType::NOTICE_VIEW, [] { return std::make_shared<NoticeView>(); }},
         {UIType::ASSIST_ADDFRIEND_VIEW, [] { return std::make_shared<PKAddFriendView>(); }},
         {UIType::PK_FRIEND_VIEW, [] { return std::make_shared<PKFriendView>(); }},
+        {UIType::STORE, [] { return std::make_shared<StoreView>(); }},
+        {UIType::STORE_BUY, [] { return std::make_shared<StoreBuyView>(); }},
+        {UIType::VIP_VIEW, [] { return std::make_shared<VipView>(); }},
+        {UIType::SECRET_SHOP, [] { return std::make_shared<SecretShopView>(); }},
+        {UIType::TIME_SALE_PACKAGE, [] { return std::make_shared<TimeSalePackageView>(); }},
+        {UIType::TIME_SALE_BUY_VIEW, [] { return std::make_shared<TimeSaleBuyView>(); }},
+        {UIType::ACTIVITY_CENTER, [] { return std::make_shared<ActivityView>(); }},
+        {UIType::SPEAKER_VIEW, [] { return std::make_shared<ChatView>(); }},
+        {UIType::SELECTTEAM_VIEW, [] { return std::make_shared<SelectTeamNameView>(); }},
+        {UIType::SYSTEM_MESSAGE_VIEW, [] { return std::make_shared<SystemMessageView>(); }},
+        {UIType::CUSTOMERSERVICEMAIN_VIEW, [] { return std::make_shared<CustomerServiceMainView>(); }},
+        {UIType::CUSTOMERSERVICEQUIZ_VIEW, [] { return std::make_shared<CustomerServiceQuizView>(); }},
+        {UIType::FUN_FRIEND, [] { return std::make_shared<FriendView>(); }},
+        {UIType::CAP_RANK_CHANGE_VIEW, [] { return std::make_shared<CapRankChangeView>(); }},
+        {UIType::ALERT_WITH_BRIO_ICON, [] { return std::make_shared<AlertWithBrioIcon>(); }},
+        {UIType::SHARE_LEGEND_CHENG_BA, [] { return std::make_shared<ShareLegendChengba>(); }},
+        {UIType::BRIO_SHARE_CIRCUIT, [] { return std::make_shared<ShareCircuitView>(); }},
+        {UIType::BRIO_VIP_VIEW, [] { return std::make_shared<BrioVIPView>(); }},
         {2000, [] { return std::make_shared<TestView>(); }},
         {10000, [] { return std::make_shared<Ceshi>(); }},
     };

@@ -253,11 +253,11 @@ TEST_F(MainfaceScreens, ANewClubGetsTheBlinkingHintTenSecondsInUnlessALessonIsSh
 
 TEST_F(MainfaceScreens, AnOpenFeatureSlidesThePanelsOutBeforeItsScreenOpens) {
     auto& f = openFace();
-    tapOn(*f.control(MainfaceView::kShop));
+    tapOn(*f.control(MainfaceView::kRankings));
     run(0.3);
     EXPECT_FALSE(f.panelsAtRest());
     EXPECT_FALSE(f.touchable());
-    // The shop is not built here: the face is asked for again and brings its panels back.
+    // The rankings are not built here: the face is asked for again and brings its panels back.
     run(1.5);
     EXPECT_TRUE(f.panelsAtRest());
     EXPECT_TRUE(f.touchable());

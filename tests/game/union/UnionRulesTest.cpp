@@ -99,8 +99,8 @@ TEST(UnionRules, PagesPlacesAndColours) {
         EXPECT_EQ(unionui::ordinal(place), label) << place;
     EXPECT_EQ(UnionManager::getRoleColor(3), 0xFFA900u);
     EXPECT_EQ(UnionManager::getRoleColor(2), 0xF45617u);
-    EXPECT_EQ(UnionLevelIcon::badgeOf(9), "unionImg_7");
-    EXPECT_EQ(UnionLevelIcon::badgeOf(3), "unionImg_3");
+    EXPECT_EQ(UnionGradeIcon::badgeOf(9), "unionImg_7");
+    EXPECT_EQ(UnionGradeIcon::badgeOf(3), "unionImg_3");
 }
 
 TEST(UnionRules, AJoinButtonNeedsNoUnionRoomAndNoPendingRequest) {

@@ -1,6 +1,7 @@
 #include "game/modules/view/charge/NextVipLine.h"
 
 #include "game/core/GameManager.h"
+#include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/VipCofData.h"
 #include "game/manager/PlayerManager.h"
 #include "game/uiComponent/UiFactory.h"
@@ -12,17 +13,17 @@ namespace dugout {
 
 namespace {
 
-constexpr const char* kTopVip = "你已达到贵族5级";
+constexpr TextId kTopVip{105070};
 // The run of blanks after the first word keeps the place of the coupon icon.
-constexpr const char* kLead = "在充值";
-constexpr const char* kNextVip = "在充值             {0} 可获得 贵族{1} 特权";
+constexpr TextId kNextVip{105071};
 constexpr double kSize = 24, kWidth = 1136;
 
 }  // namespace
 
 std::string NextVipLine::text(int vip, int chargeTotal) {
-    if (vip >= VipCofData::MAX_LEVEL) return kTopVip;
-    return StringUtil::format(kNextVip, {Value(VipCofData::getNextLevelMoney(vip, chargeTotal)), Value(vip + 1)});
+    if (vip >= VipCofData::MAX_LEVEL) return LanguageBag::getWords(kTopVip);
+    return StringUtil::format(LanguageBag::getWords(kNextVip),
+                              {Value(VipCofData::getNextLevelMoney(vip, chargeTotal)), Value(vip + 1)});
 }
 
 void NextVipLine::add(DisplayObjectContainer& screen, double y) {
@@ -37,7 +38,10 @@ void NextVipLine::add(DisplayObjectContainer& screen, double y) {
     line->setName("nextVip");
     if (vip >= VipCofData::MAX_LEVEL) return;
     // The icon stands in the blanks after the first word, wherever the centred line begins.
-    auto lead = UiFactory::creatTextField(&screen, 0, 0, 200, 40, kLead, kSize, 0xFFFFFF, true);
+    // The first word is the line's text up to its first blank.
+    const std::string whole = LanguageBag::getWords(kNextVip);
+    auto lead =
+        UiFactory::creatTextField(&screen, 0, 0, 200, 40, whole.substr(0, whole.find(' ')), kSize, 0xFFFFFF, true);
     double leadWidth = lead->textWidth();
     lead->removeFromParent();
     double lineLeft = (kWidth - line->textWidth()) / 2;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -60,6 +62,17 @@ int StoreManager::needCoupons(const Prop& prop, int count) {
     // count × price × discount / 100, the fraction dropped: 13 for one piece at 15 and 90 %.
     const double need = static_cast<double>(count) * prop.price * prop.discount / 100.0;
     return static_cast<int>(std::floor(need));
+}
+
+int StoreManager::cardPrice(const Prop& prop) {
+    // 15 at 90 % is 13.5 on the dialog and 14 on the card.
+    return static_cast<int>(std::floor(static_cast<double>(prop.price) * prop.discount / 100.0 + 0.5));
+}
+
+std::string StoreManager::dialogTotal(const Prop& prop, int count) {
+    // One division of whole numbers keeps the figure as short as it is: 27 for two at 13.5, not 27.000001.
+    const double total = static_cast<double>(count) * prop.price * prop.discount / 100.0;
+    return fmt::format("{}", total);
 }
 
 void StoreManager::sendBuyProp(int count) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/core/BaseManager.h"
@@ -36,6 +37,10 @@ public:
 
     // What count pieces cost in the confirmation and the coupon check: the fraction is dropped.
     static int needCoupons(const Prop& prop, int count);
+    // The unit price a shop card shows: the nearest whole coupon, halves going up.
+    static int cardPrice(const Prop& prop);
+    // What count pieces cost as the purchase dialog writes it, fractions included ("13.5").
+    static std::string dialogTotal(const Prop& prop, int count);
 };
 
 }  // namespace dugout

@@ -17,24 +17,24 @@ namespace dugout {
 
 // ---- the level icon
 
-std::shared_ptr<UnionLevelIcon> UnionLevelIcon::create() {
-    auto icon = std::make_shared<UnionLevelIcon>();
+std::shared_ptr<UnionGradeIcon> UnionGradeIcon::create() {
+    auto icon = std::make_shared<UnionGradeIcon>();
     icon->build();
     return icon;
 }
 
-void UnionLevelIcon::build() {
+void UnionGradeIcon::build() {
     setTouchable(false);
     bg_ = UiFactory::creatImage(this, 0, 0, UiFactory::texture(badgeOf(1)), false, kSize, kSize);
     abbreviation_ =
         UiFactory::creatTextField(this, 0, kSize * 0.22, kSize, kSize * 0.5, "", 64, 0xFFFFFF, true, "center");
 }
 
-std::string UnionLevelIcon::badgeOf(int grade) {
+std::string UnionGradeIcon::badgeOf(int grade) {
     return "unionImg_" + std::to_string(std::clamp(grade, 1, Union::UNION_GRADE_LIMITED));
 }
 
-void UnionLevelIcon::updateIcon(int grade, const std::string& abbreviation) {
+void UnionGradeIcon::updateIcon(int grade, const std::string& abbreviation) {
     badge_ = badgeOf(grade);
     if (auto t = UiFactory::texture(badge_)) bg_->setTexture(t);
     abbreviation_->setText(abbreviation);
@@ -54,7 +54,7 @@ void TeamInfoFaceUnion::build() {
     touchArea_->setName("unionExp");
     addChild(touchArea_);
     UiFactory::creatQuad(touchArea_.get(), 96, 8, 560, 80, 0.01, 0x000000, true);
-    icon_ = UnionLevelIcon::create();
+    icon_ = UnionGradeIcon::create();
     icon_->setScale(0.45);
     icon_->setPosition(Core::leftEdge(110), 12);
     addChild(icon_);

@@ -22,10 +22,10 @@ class TextField;
 
 // A union's badge: "unionImg_" and its grade (grades above the top one share the top badge), with the
 // abbreviation in large white letters across it. Not touchable.
-class UnionLevelIcon : public Sprite {
+class UnionGradeIcon : public Sprite {
 public:
     static constexpr double kSize = 160;
-    static std::shared_ptr<UnionLevelIcon> create();
+    static std::shared_ptr<UnionGradeIcon> create();
     void update(const Union& u) { updateIcon(u.grade, u.unionAbbreviation); }
     void updateIcon(int grade, const std::string& abbreviation);
     // The badge name a grade shows.
@@ -66,7 +66,7 @@ private:
     void onReputation(const EventPayload& payload);
     void onTouch(Event& event);
 
-    std::shared_ptr<UnionLevelIcon> icon_;
+    std::shared_ptr<UnionGradeIcon> icon_;
     std::shared_ptr<TextField> grade_, name_, reputation_, count_, rank_;
     std::shared_ptr<BarL> bar_;
     std::shared_ptr<Sprite> touchArea_;

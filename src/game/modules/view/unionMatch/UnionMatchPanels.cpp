@@ -186,7 +186,7 @@ void RankUnit::update(const std::any& value) {
     } else {
         name_->setText(row->uni.unionName);
         honour_->setText(std::to_string(row->uni.battleReputation));
-        badge_ = UnionLevelIcon::create();
+        badge_ = UnionGradeIcon::create();
         badge_->setScale(0.3);
         badge_->setPosition(186, 4);
         badge_->updateIcon(row->uni.grade, row->uni.unionAbbreviation);
@@ -270,7 +270,7 @@ void CheerUnit::build() {
     built_ = true;
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("umRow"), false, kWidth, kHeight);
     place_ = UiFactory::creatTextField(this, 20, 14, 110, 32, "", 24, 0xFFE27A, true);
-    badge_ = UnionLevelIcon::create();
+    badge_ = UnionGradeIcon::create();
     badge_->setScale(0.3);
     badge_->setPosition(150, 6);
     addChild(badge_);

@@ -22,7 +22,7 @@ class PageList;
 class PageSelecter;
 class TabBarL;
 class TextField;
-class UnionLevelIcon;
+class UnionGradeIcon;
 
 class ReportUnit : public PageBaseItem {
 public:
@@ -51,7 +51,7 @@ private:
     std::shared_ptr<Image> bg_, icon_;
     std::shared_ptr<TextField> place_, name_, honour_;
     std::shared_ptr<ImageL> logo_;
-    std::shared_ptr<UnionLevelIcon> badge_;
+    std::shared_ptr<UnionGradeIcon> badge_;
 };
 
 class CheerUnit : public PageBaseItem {
@@ -72,7 +72,7 @@ private:
     UnionListData data_;
     UnionMatchPageInfoData info_;
     std::shared_ptr<TextField> place_, name_, honour_;
-    std::shared_ptr<UnionLevelIcon> badge_;
+    std::shared_ptr<UnionGradeIcon> badge_;
     std::shared_ptr<ButtonL> cheer_;
     std::shared_ptr<Image> mark_;
 };

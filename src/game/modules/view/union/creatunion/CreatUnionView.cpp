@@ -82,7 +82,7 @@ void CreatUnionView::initView() {
     abbreviation_->addEventListener(Event::kChange, EventListener(this, &CreatUnionView::onAbbreviationChange));
     abbreviationMark_ = UiFactory::creatImage(this, 676, 276, UiFactory::texture("redcross"));
 
-    preview_ = UnionLevelIcon::create();
+    preview_ = UnionGradeIcon::create();
     preview_->setPosition(780, 176);
     preview_->updateIcon(1, "");
     addChild(preview_);

@@ -13,7 +13,7 @@ namespace dugout {
 
 class Image;
 class TextInput;
-class UnionLevelIcon;
+class UnionGradeIcon;
 
 class CreatUnionView : public BaseView {
 public:
@@ -45,7 +45,7 @@ private:
 
     std::shared_ptr<TextInput> name_, abbreviation_;
     std::shared_ptr<Image> nameMark_, abbreviationMark_;
-    std::shared_ptr<UnionLevelIcon> preview_;
+    std::shared_ptr<UnionGradeIcon> preview_;
     std::shared_ptr<Sprite> payOptions_[2];
     std::shared_ptr<Image> payMarks_[2];
     int payType_ = 0;

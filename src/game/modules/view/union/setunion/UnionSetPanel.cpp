@@ -66,7 +66,7 @@ std::string UnionSetPanel::limitAnnouncement(const std::string& text) {
 void UnionSetPanel::build() {
     setName("unionSet");
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("unionPanelBg"), false, 960, 420);
-    icon_ = UnionLevelIcon::create();
+    icon_ = UnionGradeIcon::create();
     icon_->setPosition(30, 24);
     addChild(icon_);
     auto& pm = GameManager::getInstance().playerManager;

@@ -13,7 +13,7 @@ namespace dugout {
 
 class TextField;
 class TextInput;
-class UnionLevelIcon;
+class UnionGradeIcon;
 
 class UnionSetPanel : public Sprite {
 public:
@@ -38,7 +38,7 @@ private:
     void onButton(int id);
     void save();
 
-    std::shared_ptr<UnionLevelIcon> icon_;
+    std::shared_ptr<UnionGradeIcon> icon_;
     std::shared_ptr<TextField> name_;
     std::shared_ptr<TextInput> group_, announcement_;
 };

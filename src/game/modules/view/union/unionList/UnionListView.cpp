@@ -41,7 +41,7 @@ void UnionListItem::build() {
     bg_ = UiFactory::creatImage(this, 0, 0, UiFactory::texture("unionListImg_2"), true, kWidth, kHeight);
     rank_ = UiFactory::creatTextField(this, 14, 14, 90, 40, "", 28, 0xFFE27A, true);
     rank_->setItalic(true);
-    icon_ = UnionLevelIcon::create();
+    icon_ = UnionGradeIcon::create();
     icon_->setScale(0.3);
     icon_->setPosition(104, 9);
     addChild(icon_);

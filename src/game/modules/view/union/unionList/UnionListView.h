@@ -17,7 +17,7 @@ class NetPageList;
 class PageSelecter;
 class Scale3ButtonL;
 class TextField;
-class UnionLevelIcon;
+class UnionGradeIcon;
 
 class UnionListItem : public PageBaseItem {
 public:
@@ -36,7 +36,7 @@ private:
     void onJoin(const Value&);
     Union data_;
     std::shared_ptr<Image> bg_;
-    std::shared_ptr<UnionLevelIcon> icon_;
+    std::shared_ptr<UnionGradeIcon> icon_;
     std::shared_ptr<TextField> rank_, name_, grade_, reputation_, members_;
     std::shared_ptr<ButtonL> join_;
 };

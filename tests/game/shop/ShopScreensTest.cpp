@@ -1,0 +1,158 @@
+// The shop's and the VIP ladder's screens on a headless stage: the strip's empty places and its scroll to
+// a prop, and which VIP pages are reached and what the next-level line says at each level. Pictures are
+// written when DUGOUT_SCREENS_DIR is set; the checks hold either way.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "game/core/Config.h"
+#include "game/core/CoreSeams.h"
+#include "game/core/GameManager.h"
+#include "game/core/ScreenHooks.h"
+#include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
+#include "game/gameConfigData/VipCofData.h"
+#include "game/manager/ItemManager.h"
+#include "game/manager/PlayerManager.h"
+#include "game/modules/DataModules/Team.h"
+#include "game/modules/DataModules/VipInfo.h"
+#include "game/modules/view/store/StoreManager.h"
+#include "game/modules/view/store/StoreView.h"
+#include "game/modules/view/vip/VipView.h"
+#include "game/uiComponent/ScrollSprint.h"
+#include "game/uiComponent/pageSprint/PageSprint.h"
+#include "platform/text/TextField.h"
+#include "uiComponent/UiKitFixture.h"
+
+namespace dugout {
+namespace {
+
+class ShopScreens : public test::UiKit {
+protected:
+    void SetUp() override {
+        UiKit::SetUp();
+        Config::setInstallDirectory(DUGOUT_PACK_DIR);
+        Config::resourceUrl = "assets";
+        loadAtlas("storeResource");
+        loadAtlas("vipView");
+        auto& g = GameManager::getInstance();
+        views = std::make_shared<ViewManager>();
+        views->registerView(UIType::STORE, [] { return std::make_shared<StoreView>(); });
+        views->registerView(UIType::VIP_VIEW, [] { return std::make_shared<VipView>(); });
+        g.viewManager = views;
+        g.playerManager = std::make_shared<PlayerManager>();
+        g.itemManager = std::make_shared<ItemManager>();
+        g.itemManager->propList = &catalogue;
+        g.storeManager = std::make_shared<StoreManager>();
+        auto& club = *g.playerManager->team;
+        club.teamName = "海港之星";
+        club.fk = 860;
+        CoreSeams::installTeamBar();
+        const int thresholds[] = {0, 100, 500, 2000, 5000, 10000};
+        for (int level = 0; level <= 5; ++level) {
+            auto info = std::make_shared<VipInfo>();
+            info->level = level;
+            info->value = thresholds[level];
+            VipCofData::dataHash[level] = info;
+        }
+    }
+    void TearDown() override {
+        views->destroy();
+        auto& g = GameManager::getInstance();
+        g.viewManager.reset();
+        g.playerManager.reset();
+        g.itemManager.reset();
+        g.storeManager.reset();
+        VipCofData::dataHash.clear();
+        ScreenHooks::reset();
+        UiKit::TearDown();
+    }
+    void sell(int id, int price, int discount) {
+        auto p = std::make_shared<Prop>();
+        p->equipmentId = id;
+        p->name = "道具" + std::to_string(id);
+        p->summary = "说明";
+        p->price = price;
+        p->discount = discount;
+        p->onSale = 1;
+        catalogue[id] = p;
+    }
+    template <class View>
+    View& open(int id) {
+        auto view = views->openView(id);
+        for (int i = 0; i < 300 && !(view && view->isInit); ++i) app->step(1.0 / 30);
+        EXPECT_TRUE(view && view->isInit);
+        for (int i = 0; i < 10; ++i) app->step(1.0 / 30);
+        return static_cast<View&>(*view);
+    }
+    void screen(const std::string& name) {
+        const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
+        if (!dir) return;
+        EXPECT_TRUE(app->screenshot().writePng((std::filesystem::path(dir) / (name + ".png")).string()));
+    }
+    std::shared_ptr<ViewManager> views;
+    UserProp::Catalogue catalogue;
+};
+
+TEST_F(ShopScreens, TheStripFillsUpToFourPlacesAndOpensOnTheCardAskedFor) {
+    // Nothing on sale: four empty places.
+    EXPECT_EQ(open<StoreView>(UIType::STORE).placeholders(), 4);
+    EXPECT_TRUE(open<StoreView>(UIType::STORE).cards().empty());
+    screen("128-empty");
+    views->closeView(UIType::STORE);
+
+    sell(116, 15, 90);
+    sell(152, 10, 100);
+    sell(190, 30, 100);
+    sell(300, 5, 100);  // not on sale
+    catalogue[300]->onSale = 0;
+    auto& store = *GameManager::getInstance().storeManager;
+    struct Case {
+        int showProp;
+        double x;
+    };
+    // The first card, or a prop not on sale, leaves the strip where it starts.
+    for (const Case& c : {Case{116, 0}, Case{300, 0}, Case{152, -StoreView::kPitch}}) {
+        store.curShowPropId = c.showProp;
+        auto& shop = open<StoreView>(UIType::STORE);
+        EXPECT_EQ(shop.cards().size(), 3u);
+        EXPECT_EQ(shop.placeholders(), 1);
+        EXPECT_DOUBLE_EQ(shop.strip().contentXY(), c.x) << c.showProp;
+        views->closeView(UIType::STORE);
+        app->step(1.0 / 30);
+        EXPECT_EQ(store.curShowPropId, 0) << "closing the shop forgets the prop";
+    }
+}
+
+TEST_F(ShopScreens, TheVipPagesMarkTheLevelsReachedAndTheLineNamesTheNext) {
+    auto& club = *GameManager::getInstance().playerManager->team;
+    struct Case {
+        int vip, chargeTotal;
+        int page;
+        int reachedUpTo;
+        const char* amount;
+        const char* next;
+    };
+    for (const Case& c : {Case{0, 30, 1, 0, "70", "VIP1"}, Case{3, 2600, 3, 3, "2400", "VIP4"}}) {
+        club.vip = c.vip;
+        club.chargeTotal = c.chargeTotal;
+        auto& vip = open<VipView>(UIType::VIP_VIEW);
+        EXPECT_EQ(vip.pages().currentPage(), c.page);
+        for (int level = c.page - 1; level <= c.page + 1; ++level) {
+            auto* page = dynamic_cast<VipItem*>(vip.pages().itemOfPage(level));
+            if (!page) continue;
+            EXPECT_EQ(page->reached(), level <= c.reachedUpTo) << "vip " << c.vip << " page " << level;
+        }
+        EXPECT_TRUE(vip.nextLevelShown());
+        EXPECT_EQ(vip.leadText().text(), "再充值");
+        EXPECT_EQ(vip.amountText().text(), c.amount);
+        EXPECT_EQ(vip.levelText().text(), c.next);
+        screen("1004-vip" + std::to_string(c.vip));
+        views->closeView(UIType::VIP_VIEW);
+        app->step(1.0 / 30);
+    }
+}
+
+}  // namespace
+}  // namespace dugout

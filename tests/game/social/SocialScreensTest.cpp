@@ -1,0 +1,182 @@
+// The chat panel, the message screen, the overtaken-friend pop-up, the question form and the membership
+// gift on a headless stage with the packed art and texts. Each screen is written as <view id>.png when
+// DUGOUT_SCREENS_DIR is set; the checks hold either way.
+#include <gtest/gtest.h>
+
+#include "game/core/UIType.h"
+#include "game/events/EventDrive.h"
+#include "game/manager/ChatManager.h"
+#include "game/manager/FriendManager.h"
+#include "game/modules/DataModules/Team.h"
+#include "game/modules/view/briovip/BrioVIPView.h"
+#include "game/modules/view/capRankChange/CapRankChangeItem.h"
+#include "game/modules/view/capRankChange/CapRankChangeView.h"
+#include "game/modules/view/chat/ChatView.h"
+#include "game/modules/view/chat/SelectTeamNameView.h"
+#include "game/modules/view/customerservice/CustomerServiceQuizView.h"
+#include "game/modules/view/systemMessage/MessageBar.h"
+#include "game/modules/view/systemMessage/SystemMessageView.h"
+#include "game/uiComponent/ButtonL.h"
+#include "platform/anim/Juggler.h"
+#include "platform/text/TextField.h"
+#include "task/TaskFixture.h"
+
+namespace dugout {
+namespace {
+
+ChatInfo line(int teamId, const std::string& name, const std::string& content, int channel = 5) {
+    ChatInfo c;
+    c.channel = channel;
+    c.userTeamId = teamId;
+    c.userTeamName = name;
+    c.content = content;
+    return c;
+}
+
+class SocialScreens : public test::TaskScreensFixture {
+protected:
+    void SetUp() override {
+        TaskScreensFixture::SetUp();
+        gm().viewManager->registerView(UIType::MAIN_FACE, [] { return std::make_shared<BaseView>(UIType::MAIN_FACE); });
+        gm().chatManager = std::make_shared<ChatManager>();
+        gm().chatManager->listen();
+        gm().systemMessageManger = std::make_shared<SystemMessageManger>();
+        gm().friendManager = std::make_shared<FriendManager>();
+        auto& team = *gm().playerManager->team;
+        team.nickName = "海港经理";
+        team.maxCap = 52000;
+        team.capRank = 1;
+    }
+    void TearDown() override {
+        gm().chatManager.reset();
+        gm().systemMessageManger.reset();
+        gm().friendManager.reset();
+        TaskScreensFixture::TearDown();
+    }
+};
+
+TEST_F(SocialScreens, TheChatPanelShowsTheStoredLinesNewestFirstKeepsTwentySixOnANewOneAndSlidesOut) {
+    auto& chat = *gm().chatManager;
+    for (int i = 0; i < 30; ++i)
+        chat.speakers.push_back(line(i % 3 == 0 ? 20931 : 31000 + i, i % 3 == 0 ? "海港之星" : "北岸铁卫",
+                                     "第" + std::to_string(i + 1) + "条喇叭：今晚八点友谊赛，谁来？"));
+    open(UIType::SPEAKER_VIEW, false);
+    auto panel = ready<ChatView>(UIType::SPEAKER_VIEW);
+    ASSERT_TRUE(panel);
+    run(0.4);
+    ASSERT_EQ(panel->rows().size(), 30u);
+    EXPECT_EQ(panel->rows()[0]->contentText()->text(), "第30条喇叭：今晚八点友谊赛，谁来？");
+    EXPECT_TRUE(panel->rows()[0]->nameTappable());
+    EXPECT_FALSE(panel->rows()[2]->nameTappable()) << "the club's own line";
+    screen("163");
+
+    // A line that arrives while open goes on top; the rows past the first twenty-five go.
+    EventDrive::doEvent(ChatManager::UPDATE_NEW_CHAT_MESSAGE, line(31099, "白沙竞技", "新消息"));
+    ASSERT_EQ(panel->rows().size(), 26u);
+    EXPECT_EQ(panel->rows()[0]->contentText()->text(), "新消息");
+    // The own club's line refills a row that showed another club's.
+    EventDrive::doEvent(ChatManager::UPDATE_NEW_CHAT_MESSAGE, line(20931, "海港之星", "我来"));
+    EXPECT_FALSE(panel->rows()[0]->nameTappable());
+
+    // The sender menu names the tapped club.
+    tapOn(*panel->rows()[1]->nameText());
+    auto menu = ready<SelectTeamNameView>(UIType::SELECTTEAM_VIEW);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->teamName(), "白沙竞技");
+    run(0.3);
+    screen("170");
+    gm().viewManager->closeView(UIType::SELECTTEAM_VIEW);
+
+    // Closing slides the body out; a panel disposed meanwhile stops sliding and closes nothing.
+    Sprite* body = panel->body();
+    gm().viewManager->closeView(UIType::SPEAKER_VIEW);
+    EXPECT_FALSE(ChatView::isShowUnionChat());
+    EXPECT_TRUE(Juggler::main().containsTweens(body));
+    panel->dispose();
+    EXPECT_FALSE(Juggler::main().containsTweens(body));
+    run(0.5);
+}
+
+TEST_F(SocialScreens, TheMessageScreenListsThePageAndAPushedMessageBelowIt) {
+    auto& store = *gm().systemMessageManger;
+    const std::int64_t now = 1400548000000;
+    for (int i = 0; i < 4; ++i) {
+        Mail m;
+        m.type = i == 0 ? 105 : 1000;
+        m.content = i == 0 ? Value::array({Value("蓝湾猎鹰"), Value(5)}) : Value::array({Value("  祝你好运！\n")});
+        m.createTime = now - i * 3600000;
+        m.isRead = i == 0 ? 0 : 1;
+        store.mailList.push_back(m);
+    }
+    open(UIType::SYSTEM_MESSAGE_VIEW);
+    auto screenView = ready<SystemMessageView>(UIType::SYSTEM_MESSAGE_VIEW);
+    ASSERT_TRUE(screenView);
+    EXPECT_TRUE(screenView->hint()->visible());
+    EventDrive::doEvent(ChatManager::SHOW_MAIL_VIEW_LIST);
+    ASSERT_EQ(screenView->rows().size(), 4u);
+    EXPECT_FALSE(screenView->hint()->visible());
+    EXPECT_TRUE(screenView->rows()[0]->newMark());
+    EXPECT_EQ(store.mailList[0].isRead, 1) << "shown mail is read in memory";
+    EXPECT_EQ(screenView->rows()[1]->text()->text(), "祝你好运！") << "trimmed";
+    EXPECT_EQ(screenView->rows()[1]->boxHeight(), MessageBar::kMinBox);
+    // The page fills the list once; a push goes below it.
+    EventDrive::doEvent(ChatManager::SHOW_MAIL_VIEW_LIST);
+    EXPECT_EQ(screenView->rows().size(), 4u);
+    ServerAdminMessage pushed;
+    pushed.content = "恭喜北岸铁卫获得了喇叭！";
+    EventDrive::doEvent(ChatManager::UPDATE_SHOW_SYSTEM_MESSAGE_LIST, pushed);
+    ASSERT_EQ(screenView->rows().size(), 5u);
+    EXPECT_GT(screenView->rows()[4]->y(), screenView->rows()[3]->y());
+    run(0.3);
+    screen("900");
+}
+
+TEST_F(SocialScreens, TheOvertakenFriendsSwapPlacesWeakerFirstAndTheButtonsWaitForTheSwap) {
+    Friend weaker, stronger;
+    weaker.friendId = 31001;
+    weaker.teamName = "北岸铁卫";
+    weaker.nickName = "老李";
+    weaker.maxCap = 48000;
+    weaker.capRank = 3;
+    stronger = weaker;
+    stronger.friendId = 31002;
+    stronger.teamName = "蓝湾猎鹰";
+    stronger.maxCap = 51000;
+    stronger.capRank = 2;
+    CapRankChangeView::show(&stronger, &weaker);
+    auto popUp = ready<CapRankChangeView>(UIType::CAP_RANK_CHANGE_VIEW);
+    ASSERT_TRUE(popUp);
+    EXPECT_EQ(popUp->friendRow()->teamId(), 31001);
+    EXPECT_EQ(popUp->downNumber()->text(), "3");
+    tapOn(*popUp->confirmButton());
+    EXPECT_EQ(popUp->current(), 0) << "a tap during the swap does nothing";
+    run(1.1);
+    screen("617");
+    tapOn(*popUp->confirmButton());
+    EXPECT_EQ(popUp->current(), 1);
+    EXPECT_EQ(popUp->friendRow()->teamId(), 31002);
+    EXPECT_EQ(popUp->upNumber()->text(), "1") << "the club's own rank both times";
+    run(1.1);
+    tapOn(*popUp->confirmButton());
+    EXPECT_FALSE(isOpen(UIType::CAP_RANK_CHANGE_VIEW));
+}
+
+TEST_F(SocialScreens, TheQuestionFormCountsTheQuestionAndTheMembershipGiftOffersMembership) {
+    open(UIType::CUSTOMERSERVICEQUIZ_VIEW);
+    auto form = ready<CustomerServiceQuizView>(UIType::CUSTOMERSERVICEQUIZ_VIEW);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->counter()->text(), "0/200");
+    run(0.3);
+    screen("174");
+    open(UIType::BRIO_VIP_VIEW, false);
+    auto gift = ready<BrioVIPView>(UIType::BRIO_VIP_VIEW);
+    ASSERT_TRUE(gift);
+    EXPECT_EQ(gift->leftName(), "nobriovip");
+    run(0.3);
+    screen("1049");
+    tapOn(*gift->leftButton());
+    EXPECT_FALSE(isOpen(UIType::BRIO_VIP_VIEW));
+}
+
+}  // namespace
+}  // namespace dugout

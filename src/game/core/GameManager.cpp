@@ -415,8 +415,8 @@ void GameManager::shutdown() {
     loginManager.reset();
     initManager.reset();
     flyManager.reset();
-    rankingManager.reset();
     unionManager.reset();
+    rankingManager.reset();
     storeManager.reset();
     arenaManager.reset();
     cursorManager.reset();

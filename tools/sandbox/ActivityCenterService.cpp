@@ -2,7 +2,10 @@
 // discount packs of the pack activity, counted per club against each pack's limit and delivered to the
 // club's gift centre.
 #include "Services.h"
+#include "Unions.h"
 #include "World.h"
+
+#include <algorithm>
 
 namespace sandbox {
 namespace {
@@ -107,7 +110,12 @@ json discountPacks(Call& call) {
 }
 
 const Services::Answer getActivitys("ActivityCenterService.getActivitys", [](Call& call) {
-    return json{{"list", activities(call)}};
+    json list = activities(call);
+    // The union recharge event runs unless the state holds its own record of it.
+    const bool unionCharge =
+        std::any_of(list.begin(), list.end(), [](const json& a) { return a.value("id", 0) == 20; });
+    if (!unionCharge) list.push_back(unionChargeActivity(call.world.now()));
+    return json{{"list", list}};
 });
 
 const Services::Answer getDiscountTeamFuPackage("ActivityCenterService.getDiscountTeamFuPackage", [](Call& call) {

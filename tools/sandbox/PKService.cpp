@@ -13,6 +13,7 @@
 #include "Missions.h"
 #include "Rewards.h"
 #include "Services.h"
+#include "Unions.h"
 #include "World.h"
 
 namespace sandbox {
@@ -426,6 +427,7 @@ json finish(Call& call) {
                  {"logoId", team.value("logoId", 1)},
                  {"aiMsg", won ? "本场表现出色，公会为你骄傲！" : "未能取胜，下一个对手正在等你。"},
                  {"reputation", won ? 30 : 10}};
+        recordUnionMatch(call.world, club, won, match["away"], won ? 30 : 10);
     }
     Competitions::matchFinished(call, match, home, away);
     club["match"] = nullptr;

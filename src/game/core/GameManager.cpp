@@ -70,6 +70,7 @@
 #include "game/modules/view/teamplayercultivate/TeamPlayerCultivateView.h"
 #include "game/modules/view/tips/TipsManager.h"
 #include "game/modules/view/transfer/PlayerMarketView.h"
+#include "game/modules/view/union/UnionManager.h"
 #include "game/modules/view/wordCircuit/CareerWiring.h"
 #include "game/net/GameNetUi.h"
 #include "game/net/NetManager.h"
@@ -150,6 +151,10 @@ void GameManager::initGameManager(Game* game) {
     arenaManager = std::make_shared<ArenaManager>();
     storeManager = std::make_shared<StoreManager>();
     rankingManager = std::make_shared<RankingManager>();
+    unionManager = std::make_shared<UnionManager>();
+    MainfaceView::services.openUnion = [] {
+        if (auto& um = GameManager::getInstance().unionManager) um->openUnion();
+    };
     activeCenterManager = std::make_shared<ActiveCenterManager>();
     packageCenterManager = std::make_shared<PackageCenterManager>();
     packageCenterManager->registerMerges();
@@ -349,6 +354,8 @@ void GameManager::destroy() {
     if (pkManager) pkManager->destroy();
     // A tower climb waiting for its next floor would start it over the login screen.
     if (europeanClubChallengeManager) europeanClubChallengeManager->destroy();
+    // The next club to log in must not see the last one's union.
+    if (unionManager) unionManager->destroy();
     if (tipsManager) tipsManager->destroy();
     if (playersTrainingManager) playersTrainingManager->destroy();
     TeamPlayerBreakView::presetCardId = 0;  // a card of this session is no card of the next
@@ -408,6 +415,7 @@ void GameManager::shutdown() {
     loginManager.reset();
     initManager.reset();
     flyManager.reset();
+    unionManager.reset();
     rankingManager.reset();
     storeManager.reset();
     arenaManager.reset();

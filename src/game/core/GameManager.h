@@ -55,6 +55,7 @@ class TeamPlayerBreakManager;
 class TeamTrainingManager;
 class TipsManager;
 class TimerManager;
+class UnionManager;
 class VersionManager;
 class ViewManager;
 
@@ -106,6 +107,7 @@ public:
     std::shared_ptr<ArenaManager> arenaManager;
     std::shared_ptr<StoreManager> storeManager;
     std::shared_ptr<RankingManager> rankingManager;
+    std::shared_ptr<UnionManager> unionManager;
     std::shared_ptr<ActiveCenterManager> activeCenterManager;
     std::shared_ptr<PackageCenterManager> packageCenterManager;
     std::shared_ptr<DayRewardManager> dayRewardManager;

@@ -105,6 +105,13 @@
 #include "game/modules/view/trainingandbreakmask/TrainingAndBreakMask.h"
 #include "game/modules/view/transfer/PlayerMarketView.h"
 #include "game/modules/view/transfer/TranferEffect.h"
+#include "game/modules/view/union/UnionView.h"
+#include "game/modules/view/union/creatunion/CreatUnionView.h"
+#include "game/modules/view/union/recharge/AllianceRechargView.h"
+#include "game/modules/view/union/unionDetailsView/UnionDetailsView.h"
+#include "game/modules/view/union/unionList/UnionListView.h"
+#include "game/modules/view/union/unionMan/UnionManagerView.h"
+#include "game/modules/view/unionMatch/UnionMatchView.h"
 #include "game/modules/view/update/UpdateAppView.h"
 #include "game/modules/view/vip/VipView.h"
 #include "game/modules/view/weekPack/WeekPackView.h"
@@ -194,6 +201,13 @@ void ViewManager::init() {
         {UIType::SINGLE_NEW_PLAYER_INFOS_VIEW, [] { return std::make_shared<SinglePlayerInfosView>(); }},
         {UIType::FRIENDLY_MATCH, [] { return std::make_shared<FriendlyMatchView>(); }},
         {UIType::SET_VIEW, [] { return std::make_shared<SetView>(); }},
+        {UIType::UNION_LIST, [] { return std::make_shared<UnionListView>(); }},
+        {UIType::UNION_CREAT, [] { return std::make_shared<CreatUnionView>(); }},
+        {UIType::UNION_RECHARGE, [] { return std::make_shared<AllianceRechargView>(); }},
+        {UIType::UNION_MANAGER, [] { return std::make_shared<UnionManagerView>(); }},
+        {UIType::UNION_INFO, [] { return std::make_shared<UnionView>(); }},
+        {UIType::UNION_DETAILS_VIEW, [] { return std::make_shared<UnionDetailsView>(); }},
+        {UIType::UNION_MATCH, [] { return std::make_shared<UnionMatchView>(); }},
         {UIType::RECHARGE_VIEW, [] { return std::make_shared<RechargeView>(); }},
         {UIType::FIRSTCHARGE_VIEW, [] { return std::make_shared<FirstChargeView>(); }},
         {UIType::IOS_RECHARGE_VIEW, [] { return std::make_shared<IOSRechargeView>(); }},

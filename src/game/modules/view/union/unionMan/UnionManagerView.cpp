@@ -1,0 +1,179 @@
+#include "game/modules/view/union/unionMan/UnionManagerView.h"
+
+#include <algorithm>
+
+#include "game/core/GameManager.h"
+#include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
+#include "game/gameConfigData/LanguageBag.h"
+#include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/alert/AlertSaveIDEnum.h"
+#include "game/modules/view/clew/UpClew.h"
+#include "game/modules/view/union/UnionManager.h"
+#include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/UiFactory.h"
+#include "game/uiComponent/VipItemIcon.h"
+#include "game/uiComponent/list/ListPool.h"
+
+namespace dugout {
+
+namespace {
+
+constexpr TextId kTitle{107200}, kClub{106960}, kLevel{106961}, kRole{107103}, kContribution{600000018},
+    kExpelHead{107413}, kAppointText{600000015}, kDismissText{600000016}, kHandOverText{600000017},
+    kNoneSelected{107207}, kHandOverAsk{70000029}, kExpelAsk{107208}, kOk{100451}, kCancel{100355}, kGrade{102355};
+constexpr double kX = 138, kY = 90;
+
+}  // namespace
+
+// ---- a row
+
+void UnionManagerItem::build() {
+    built_ = true;
+    UiFactory::creatImage(this, 0, 0, UiFactory::texture("unionRowBg"), true, kWidth, kHeight);
+    marker_ = UiFactory::creatImage(this, 10, 5, UiFactory::texture("grayCircle"));
+    name_ = UiFactory::creatTextField(this, 56, 6, 220, 32, "", 24, 0xFFFFFF, true);
+    vip_ = VipItemIcon::create(false);
+    vip_->setScale(0.5);
+    addChild(vip_);
+    grade_ = UiFactory::creatTextField(this, 320, 6, 110, 32, "", 24, 0xDFE8F5);
+    role_ = UiFactory::creatTextField(this, 450, 6, 120, 32, "", 24, 0xF45617, true);
+    contribution_ = UiFactory::creatTextField(this, 590, 6, 160, 32, "", 24, 0xDFE8F5);
+    expel_ = UiFactory::creatButton(this, 780, 0, UiFactory::texture("unionImg_40"),
+                                    ButtonL::Click(this, &UnionManagerItem::onExpel), "踢出", UiFactory::noId(),
+                                    0xFFFFFF, 22);
+    expel_->setName("expel");
+    expel_->setVisible(false);
+}
+
+void UnionManagerItem::update(const std::any& value) {
+    if (!built_) build();
+    const auto* t = std::any_cast<std::shared_ptr<DataModules::Team>>(&value);
+    if (!t || !*t) return;
+    data_ = *t;
+    setName("member" + std::to_string(data_->teamId));
+    name_->setText(data_->teamName);
+    vip_->setVipLevel(data_->vip);
+    vip_->setPosition(name_->x() + std::min(name_->textWidth() + 8, 220.0), 4);
+    grade_->setText(LanguageBag::getWords(kGrade) + std::to_string(data_->grade));
+    role_->setText(LanguageBag::getUnionPostName(data_->unionRole));
+    role_->setColor(UnionManager::getRoleColor(data_->unionRole));
+    contribution_->setText(std::to_string(data_->unionContribution) + "/" +
+                           std::to_string(data_->unionMaxContribution));
+}
+
+void UnionManagerItem::setSelected(bool on) {
+    selected_ = on;
+    marker_->setTexture(UiFactory::texture(on ? "blueCircle" : "grayCircle"));
+    expel_->setVisible(on);
+}
+
+void UnionManagerItem::onExpel(const Value&) {
+    if (!data_) return;
+    const int teamId = data_->teamId;
+    Alert::show(LanguageBag::getWords(kExpelAsk, {Value(data_->teamName)}),
+                Callback<>::bind(this,
+                                 [teamId] {
+                                     if (auto& um = GameManager::getInstance().unionManager) um->kickOutUnion(teamId);
+                                 }),
+                LanguageBag::getWords(kOk), LanguageBag::getWords(kCancel), AlertSaveIDEnum::JUMP_UNION);
+}
+
+// ---- the dialog
+
+UnionManagerView::UnionManagerView() : BaseView(UIType::UNION_MANAGER) {
+    setName("unionManager");
+}
+
+void UnionManagerView::initView() {
+    UiFactory::creatQuad(this, -200, -200, 1536, 1040, 0.6, 0x000000, true);
+    auto bg = UiFactory::creatNewViewBg1(*this, 940, 520);
+    UiFactory::creatTextField(this, kX, kY - 4, 860, 44, LanguageBag::getWords(kTitle), 32, 0x1B2F52, true, "center");
+    const std::pair<double, TextId> heads[] = {
+        {56, kClub}, {320, kLevel}, {450, kRole}, {590, kContribution}, {780, kExpelHead}};
+    for (const auto& [x, id] : heads)
+        UiFactory::creatTextField(this, kX + x, kY + 56, 160, 30, LanguageBag::getWords(id), 22, 0x7FA6D9, true);
+    list_ = ListPool::create<UnionManagerItem>(static_cast<int>(UnionManagerItem::kWidth), 300, 43, 10, 0, false);
+    list_->setName("members");
+    list_->setPosition(kX, kY + 90);
+    list_->addClickItemHandler(Callback<ListPoolItem&>(this, &UnionManagerView::onRow));
+    addChild(list_);
+    // The close button says what it does here; the shop's wording of the same text speaks of buying.
+    const std::pair<std::string, const char*> buttons[] = {{"关闭", "buttonImg3"},
+                                                           {LanguageBag::getWords(kAppointText), "buttonImg3"},
+                                                           {LanguageBag::getWords(kDismissText), "buttonImg3"},
+                                                           {LanguageBag::getWords(kHandOverText), "unionImg_38"}};
+    const char* names[] = {"close", "appoint", "dismiss", "handOver"};
+    for (int i = 0; i < 4; ++i) {
+        buttons_[i] = UiFactory::creatScale3Button(this, kX + 20 + i * 212, kY + 404, buttons[i].second,
+                                                   Callback<int>(this, &UnionManagerView::onButton), 196,
+                                                   buttons[i].first, i + 1, 0xFFFFFF, -10, 28);
+        buttons_[i]->setName(names[i]);
+    }
+    (void)bg;
+    EventDrive::registerEvent(UnionManager::UPDATE_UNION_TEAMS, EventHandler(this, &UnionManagerView::rebuild));
+    EventDrive::registerEvent(UnionManager::UPDATE_MANGER_BTN, EventHandler(this, &UnionManagerView::onSelected));
+    rebuild();
+}
+
+void UnionManagerView::rebuild(const EventPayload&) {
+    selected_ = nullptr;
+    list_->removeAll();
+    auto data = std::make_shared<ListPool::Data>();
+    if (auto& um = gm.unionManager) {
+        for (const auto& t : *um->unionTeams)
+            if (t->unionRole != DataModules::Team::LEAGUE_ROLE_LEADER) data->emplace_back(t);
+    }
+    list_->setDataArr(data, true);
+    for (int id : {kAppoint, kDismiss, kHandOver}) button(id).setEnabled(false);
+}
+
+void UnionManagerView::onRow(ListPoolItem& row) {
+    auto* item = dynamic_cast<UnionManagerItem*>(&row);
+    if (!item || !item->data()) return;
+    if (selected_ && selected_ != item) selected_->setSelected(false);
+    selected_ = item;
+    item->setSelected(true);
+    EventDrive::doEvent(UnionManager::UPDATE_MANGER_BTN, item->data());
+}
+
+void UnionManagerView::onSelected(const EventPayload& payload) {
+    const auto* t = std::any_cast<std::shared_ptr<DataModules::Team>>(&payload);
+    if (!t || !*t) return;
+    const int role = (*t)->unionRole;
+    button(kAppoint).setEnabled(role == DataModules::Team::LEAGUE_ROLE_NORMAL);
+    button(kDismiss).setEnabled(role == DataModules::Team::LEAGUE_ROLE_DEPUTY_LEADER);
+    button(kHandOver).setEnabled(true);
+}
+
+void UnionManagerView::onButton(int id) {
+    if (id == kClose) {
+        if (gm.viewManager) gm.viewManager->closeView(viewId);
+        return;
+    }
+    if (!selected_ || !selected_->data()) return (void)UpClew::addClew(LanguageBag::getWords(kNoneSelected));
+    auto& um = gm.unionManager;
+    if (!um) return;
+    const auto& t = *selected_->data();
+    if (id == kAppoint && t.unionRole == DataModules::Team::LEAGUE_ROLE_NORMAL) um->setDeputyLeader(t.teamId);
+    if (id == kDismiss && t.unionRole == DataModules::Team::LEAGUE_ROLE_DEPUTY_LEADER) um->cancelDeputyLeader(t.teamId);
+    if (id == kHandOver) {
+        const int teamId = t.teamId;
+        Alert::show(LanguageBag::getWords(kHandOverAsk),
+                    Callback<>::bind(this,
+                                     [teamId] {
+                                         if (auto& m = GameManager::getInstance().unionManager) m->changeLeader(teamId);
+                                     }),
+                    LanguageBag::getWords(kOk), LanguageBag::getWords(kCancel));
+    }
+}
+
+void UnionManagerView::close() {
+    EventDrive::removeEvent(UnionManager::UPDATE_UNION_TEAMS, EventHandler(this, &UnionManagerView::rebuild));
+    EventDrive::removeEvent(UnionManager::UPDATE_MANGER_BTN, EventHandler(this, &UnionManagerView::onSelected));
+    if (list_) list_->removeAll();
+    selected_ = nullptr;
+    BaseView::close();
+}
+
+}  // namespace dugout

@@ -1,0 +1,200 @@
+// The union's screens on a headless stage against a loopback server that the test answers: the list, a
+// union's details, the founding form, the union screen with its panels and the management dialog. Each is
+// written as <view id>.png when DUGOUT_SCREENS_DIR is set; the checks hold either way.
+#include <gtest/gtest.h>
+
+#include "game/core/UIType.h"
+#include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/union/UnionManager.h"
+#include "game/modules/view/union/UnionView.h"
+#include "game/modules/view/union/UnionWidgets.h"
+#include "game/modules/view/union/creatunion/CreatUnionView.h"
+#include "game/modules/view/union/unionContribution/UnionContributionPanel.h"
+#include "game/modules/view/union/unionDetailsView/UnionDetailsView.h"
+#include "game/modules/view/union/unionList/UnionListView.h"
+#include "game/modules/view/union/unionMan/UnionManagerView.h"
+#include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/list/ListPool.h"
+#include "game/uiComponent/pageList/NetPageList.h"
+#include "game/uiComponent/pageList/PageList.h"
+#include "market/GrowthFixture.h"
+#include "platform/text/TextInput.h"
+
+namespace dugout {
+namespace {
+
+class UnionScreens : public test::GrowthScreens {
+protected:
+    void SetUp() override {
+        GrowthScreens::SetUp();
+        gm().unionManager = std::make_shared<UnionManager>();
+        ConfigCofObj::recevie(
+            json::parse(
+                R"([{"id": 38, "value": "{\"needFp\":100,\"needProp\":1,\"costContribution\":[50,100,200,400]}"}])")
+                .value);
+        gm().viewManager->registerView(UIType::MAIN_FACE, [] { return std::make_shared<BaseView>(UIType::MAIN_FACE); });
+    }
+    void TearDown() override {
+        gm().unionManager.reset();
+        GrowthScreens::TearDown();
+    }
+    void screen(const std::string& name) {
+        const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
+        if (!dir) return;
+        EXPECT_TRUE(app->screenshot().writePng((std::filesystem::path(dir) / (name + ".png")).string())) << name;
+    }
+    void tapObject(DisplayObject& o) {
+        auto at = o.localToGlobal({o.width() / (2 * o.scaleX()), o.height() / (2 * o.scaleY())});
+        tap(at.x, at.y);
+    }
+    Value expect(const std::string& serviceId) {
+        auto req = request();
+        EXPECT_EQ(req["si"].stringRef(), serviceId);
+        return req;
+    }
+    static Value unionObj(int id, int grade, int count, int max, bool applied, const std::string& name) {
+        return Value::object({{"unionId", id},
+                              {"unionName", name},
+                              {"unionAbbreviation", name.substr(0, 3)},
+                              {"grade", grade},
+                              {"reputation", 40000 - id * 1000},
+                              {"upgradReputation", 60000},
+                              {"teamCount", count},
+                              {"maxTeamCount", max},
+                              {"rank", id},
+                              {"applyed", applied}});
+    }
+    static Value teamObj(int id, const std::string& name, int role, int cap, int vip = 0) {
+        return Value::object({{"teamId", id},
+                              {"teamName", name},
+                              {"logoId", 9001 + id % 5},
+                              {"grade", 20 + id % 30},
+                              {"cap", cap},
+                              {"vip", vip},
+                              {"unionRole", role},
+                              {"unionContribution", 300 * (id % 7)},
+                              {"unionMaxContribution", 900 + 300 * (id % 7)}});
+    }
+    Value myUnionReply(int leaderRole) {
+        Value members =
+            Value::array({teamObj(4242, "海港之星", leaderRole, 8100, 3), teamObj(11, "北岸之星", 2, 7600, 1),
+                          teamObj(12, "红狮", 1, 5200), teamObj(13, "蓝色海岸", 1, 4100, 2)});
+        if (leaderRole != 3) members.push(teamObj(14, "铁壁", 3, 9900, 5));
+        Value u = unionObj(7, 4, 0, 20, false, "夜灯联盟");
+        u.set("brio", "3080001");
+        u.set("announcement", "每天贡献，周末一起打公会战！");
+        return Value::object({{"union", u}, {"members", members}});
+    }
+};
+
+TEST_F(UnionScreens, TheListPagesByTwentyAndOffersJoiningOnlyWhereItCan) {
+    auto list = open<UnionListView>(UIType::UNION_LIST);
+    EXPECT_FALSE(list->createButton().enabled()) << "decided when the total arrives";
+    answer(expect("TeamUnionService.queryTotal"), Value::object({{"totalCount", 41}}));
+    auto page = expect("TeamUnionService.queryUnions");
+    EXPECT_EQ(page["rps"]["pageIndex"].stringRef(), "1");
+    EXPECT_EQ(page["rps"]["pageSize"].stringRef(), "20");
+    EXPECT_EQ(list->list().maxPage(), 3);
+    EXPECT_TRUE(list->createButton().enabled());
+    Value rows = Value::array();
+    const char* names[] = {"夜灯联盟", "北岸之星", "红狮同盟", "蓝色海岸", "铁壁联军", "金靴会"};
+    for (int i = 0; i < 6; ++i) rows.push(unionObj(i + 1, 7 - i, i == 2 ? 30 : 10 + i, 30, i == 3, names[i]));
+    answer(page, Value::object({{"unionList", rows}}));
+    run(1);
+    ASSERT_EQ(list->list().shownRows().size(), 6u);
+    auto row = [&](int i) {
+        return dynamic_cast<UnionListItem*>(list->list().shownRows()[static_cast<std::size_t>(i)].get());
+    };
+    EXPECT_TRUE(row(1)->joinButton().enabled());
+    EXPECT_FALSE(row(2)->joinButton().enabled()) << "full";
+    EXPECT_FALSE(row(3)->joinButton().enabled()) << "already applied";
+    screen("136");
+}
+
+TEST_F(UnionScreens, TheDetailsOrderTheMembersAndAskOnceToJoin) {
+    UnionDetailsView::open(2, UIType::UNION_LIST);
+    auto req = expect("TeamUnionService.getUnionById");
+    EXPECT_EQ(req["rps"]["unionId"].stringRef(), "2");
+    answer(req,
+           Value::object({{"union", unionObj(2, 5, 4, 30, false, "北岸之星")},
+                          {"members", Value::array({teamObj(21, "疾风", 1, 5000), teamObj(22, "晨曦", 3, 5000, 4),
+                                                    teamObj(23, "极光", 2, 7000), teamObj(24, "远征", 1, 3000)})}}));
+    for (int i = 0; i < 60 && !gm().viewManager->isOpenView(UIType::UNION_DETAILS_VIEW); ++i) run(0.05);
+    auto details = std::dynamic_pointer_cast<UnionDetailsView>(gm().viewManager->getView(UIType::UNION_DETAILS_VIEW));
+    ASSERT_TRUE(details);
+    for (int i = 0; i < 60 && !details->isInit; ++i) run(0.05);
+    run(1);
+    std::vector<int> order;
+    for (const auto& m : UnionDetailsView::members) order.push_back(m["teamId"].asInt());
+    EXPECT_EQ(order, (std::vector<int>{23, 22, 21, 24}));
+    ASSERT_NE(details->applyButton(), nullptr);
+    screen("4003");
+    tapObject(*details->applyButton());
+    answer(expect("TeamUnionService.apply"), Value::object());
+    EXPECT_FALSE(details->applyButton()->enabled());
+}
+
+TEST_F(UnionScreens, TheFormKeepsItsLimitsAndSendsANameOfSpacesEmpty) {
+    auto form = open<CreatUnionView>(UIType::UNION_CREAT);
+    form->nameInput().focus();
+    form->nameInput().typeText("星火燎原联盟");
+    EXPECT_EQ(form->nameInput().text(), "星火燎原联");
+    form->abbreviationInput().focus();
+    form->abbreviationInput().typeText("星");
+    run(0.5);
+    screen("137");
+    form->nameInput().setText("   ");
+    tapObject(*form->childByName("create"));
+    run(0.5);
+    ASSERT_TRUE(Alert::instance() && Alert::instance()->openStaus());
+    tapObject(Alert::instance()->okButton());
+    auto req = expect("TeamUnionService.addUnion");
+    EXPECT_EQ(req["rps"]["unionName"].stringRef(), "");
+    EXPECT_EQ(req["rps"]["type"].stringRef(), "0");
+    EXPECT_EQ(req["rps"]["enounce"].stringRef(), "");
+}
+
+TEST_F(UnionScreens, AMemberSeesTheUnionWithQuitAndNoManagementAndTheLeaderRunsIt) {
+    auto& team = *gm().playerManager->team;
+    team.unionId = 7;
+    team.unionRole = 1;
+    team.unionContribution = 1200;
+    team.unionMaxContribution = 4000;
+    auto home = open<UnionView>(UIType::UNION_INFO);
+    answer(expect("TeamUnionService.myUnion"), myUnionReply(1));
+    answer(expect("BattleUnionService.isOpen"), Value::object({{"isOpen", false}}));
+    run(1);
+    EXPECT_EQ(home->matchButton(), nullptr);
+    EXPECT_FALSE(home->bottomButton(UnionView::BTN_MANAGE).enabled());
+    EXPECT_FALSE(home->bottomButton(UnionView::BTN_SETTINGS).enabled());
+    EXPECT_EQ(home->bottomButton(UnionView::BTN_QUIT).text(), "退出联盟");
+    EXPECT_EQ(home->unionBar().countText().text(), "5/20");
+    EXPECT_EQ(home->groupText().text(), "联盟群号：3080001");
+    screen("606");
+
+    // The contribution panel: prices from the setting's rates.
+    home->selectPanel(UnionView::PANEL_CONTRIBUTION);
+    EXPECT_EQ(UnionContributionPanel::priceOf(UnionContributionPanel::KIND_COIN, 10000), 1000000);
+    EXPECT_EQ(UnionContributionPanel::priceOf(UnionContributionPanel::KIND_BADGE, 5000), 5000);
+    std::vector<int> prices;
+    for (const auto& b : home->contributionPanel().buttons()) prices.push_back(b.conPoint);
+    EXPECT_EQ(prices, (std::vector<int>{1000, 100000, 2000, 200000, 5000, 500000, 10000, 1000000}));
+    run(0.5);
+    screen("606-contribution");
+
+    // The leader: management and settings on, and the dialog over the screen.
+    team.unionRole = 3;
+    gm().unionManager->onMyUnion(Value::object({{"rsp", myUnionReply(3)}}));
+    EXPECT_TRUE(home->bottomButton(UnionView::BTN_MANAGE).enabled());
+    EXPECT_EQ(home->bottomButton(UnionView::BTN_DISMISS).text(), "解散联盟");
+    auto dialog = open<UnionManagerView>(UIType::UNION_MANAGER, false);
+    run(0.5);
+    EXPECT_EQ(dialog->list().getDataList()->size(), 3u) << "the leader is not listed";
+    for (int id : {UnionManagerView::kAppoint, UnionManagerView::kDismiss, UnionManagerView::kHandOver})
+        EXPECT_FALSE(dialog->button(id).enabled());
+    screen("143");
+}
+
+}  // namespace
+}  // namespace dugout

@@ -1,0 +1,370 @@
+// The union played against the sandbox: a club without a union browses the list, looks at a union and
+// asks to join it, then founds its own and runs it: contributes, buys in the store, lets a second club in
+// and hands that club the leadership.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Journey.h"
+#include "game/core/Game.h"
+#include "game/core/GameManager.h"
+#include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
+#include "game/manager/FlyManager.h"
+#include "game/manager/ItemManager.h"
+#include "game/manager/PlayerManager.h"
+#include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/store/StoreManager.h"
+#include "game/modules/view/union/UnionManager.h"
+#include "game/modules/view/union/UnionView.h"
+#include "game/modules/view/union/UnionWidgets.h"
+#include "game/modules/view/union/creatunion/CreatUnionView.h"
+#include "game/modules/view/union/recharge/AllianceRechargView.h"
+#include "game/modules/view/union/setunion/UnionSetPanel.h"
+#include "game/modules/view/union/unionDetailsView/UnionDetailsView.h"
+#include "game/modules/view/union/unionList/UnionListView.h"
+#include "game/modules/view/union/unionMan/UnionManagerView.h"
+#include "game/modules/view/union/unionStore/UnionStorePanel.h"
+#include "game/modules/view/unionMatch/UnionMatchPanels.h"
+#include "game/modules/view/unionMatch/UnionMatchView.h"
+#include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
+#include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/pageList/NetPageList.h"
+#include "platform/text/TextInput.h"
+
+namespace dugout {
+namespace {
+
+class UnionJourney : public Journey {
+protected:
+    bool isOpen(int id) { return gm().viewManager->isOpenView(id); }
+    template <class View>
+    View* view(int id) {
+        auto* v = dynamic_cast<View*>(gm().viewManager->getView(id).get());
+        return v && v->isInit ? v : nullptr;
+    }
+    // A tap once no request holds the wait overlay, as a player waits for the spinner.
+    void tapIdle(std::string_view path) {
+        advanceUntil([] { return !Game::waitContainer || !Game::waitContainer->isShowing(); }, 15);
+        tap(path);
+    }
+    void answerOk() {
+        ASSERT_TRUE(advanceUntil([] { return Alert::instance() && Alert::instance()->openStaus(); }, 5));
+        advance(0.5);
+        tapOn(Alert::instance()->okButton());
+        advance(0.5);
+    }
+    void typeInto(TextInput& input, const std::string& text) {
+        tapOn(input);
+        input.typeText(text);
+        advance(0.2);
+    }
+    const DataModules::Team& team() { return *gm().playerManager->team; }
+};
+
+TEST_F(UnionJourney, AClubWithoutAUnionBrowsesAppliesThenFoundsItsOwnAndRunsIt) {
+    sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"team": {"unionId": 0, "unionRole": 0}}}})");
+    enterGame("veteran", "新人球队", 150);
+    ASSERT_TRUE(advanceUntil([&] { return find("union") != nullptr; }, 10));
+    answerStartPopups();
+    advance(2);
+
+    // The union button leads a club without a union to the list, twenty a page.
+    tapIdle("union");
+    ASSERT_TRUE(advanceUntil([&] { return view<UnionListView>(UIType::UNION_LIST) != nullptr; }, 10));
+    auto* list = view<UnionListView>(UIType::UNION_LIST);
+    ASSERT_TRUE(advanceUntil([&] { return list->list().dataCount() > 0; }, 10)) << whatHappened();
+    EXPECT_EQ(list->list().dataCount(), UnionListView::kPageSize);
+    EXPECT_EQ(list->list().maxPage(), 2);
+    EXPECT_TRUE(list->createButton().enabled());
+    EXPECT_EQ(sandbox().received("TeamUnionService.queryUnions").size(), 1u);
+    advance(1);
+    picture("journey-136");
+
+    // A row opens the union's details; asking to join turns the button off.
+    tapIdle("unionList.rows.union2");
+    ASSERT_TRUE(advanceUntil([&] { return view<UnionDetailsView>(UIType::UNION_DETAILS_VIEW) != nullptr; }, 10))
+        << whatHappened();
+    auto* details = view<UnionDetailsView>(UIType::UNION_DETAILS_VIEW);
+    ASSERT_NE(details->applyButton(), nullptr);
+    EXPECT_TRUE(details->applyButton()->enabled());
+    advance(1);
+    picture("journey-4003");
+    tapIdle("unionDetails.apply");
+    ASSERT_TRUE(advanceUntil([&] { return !details->applyButton()->enabled(); }, 5));
+    EXPECT_EQ(sandbox().received("TeamUnionService.apply").size(), 1u);
+
+    // Back to the list, and on to founding: the name keeps five Chinese characters, the abbreviation one.
+    tapIdle("unionDetails.back");
+    ASSERT_TRUE(advanceUntil([&] { return view<UnionListView>(UIType::UNION_LIST) != nullptr; }, 10));
+    list = view<UnionListView>(UIType::UNION_LIST);
+    ASSERT_TRUE(advanceUntil([&] { return list->createButton().enabled() && list->list().dataCount() > 0; }, 10));
+    tapIdle("unionList.create");
+    ASSERT_TRUE(advanceUntil([&] { return view<CreatUnionView>(UIType::UNION_CREAT) != nullptr; }, 10))
+        << whatHappened();
+    auto* form = view<CreatUnionView>(UIType::UNION_CREAT);
+    typeInto(form->nameInput(), "星火燎原联盟");
+    EXPECT_EQ(form->nameInput().text(), "星火燎原联");
+    typeInto(form->abbreviationInput(), "星火");
+    EXPECT_EQ(form->abbreviationInput().text(), "星");
+    tapIdle("creatUnion.payFp");
+    EXPECT_EQ(form->payType(), 1);
+    picture("journey-137");
+    const auto coins = team().fp;
+    tapIdle("creatUnion.create");
+    answerOk();
+
+    // Founded: the union screen opens on the members, the club its leader.
+    ASSERT_TRUE(advanceUntil([&] { return view<UnionView>(UIType::UNION_INFO) != nullptr; }, 10)) << whatHappened();
+    auto* home = view<UnionView>(UIType::UNION_INFO);
+    ASSERT_TRUE(advanceUntil([&] { return gm().unionManager->myUnion.has_value(); }, 10));
+    EXPECT_EQ(sandbox().received("TeamUnionService.addUnion")[0].rps["unionName"], "星火燎原联");
+    EXPECT_EQ(team().unionRole, DataModules::Team::LEAGUE_ROLE_LEADER);
+    EXPECT_LT(team().fp, coins);
+    EXPECT_EQ(home->unionBar().nameText().text(), "星火燎原联");
+    EXPECT_EQ(home->unionBar().countText().text(), "1/20");
+    EXPECT_TRUE(home->bottomButton(UnionView::BTN_MANAGE).enabled());
+    advance(1);
+    picture("journey-606");
+
+    // Contribution with coins: the points land on the club and the union's reputation grows at once.
+    tapIdle("union.contribute");
+    EXPECT_EQ(home->shownPanel(), UnionView::PANEL_CONTRIBUTION);
+    const int before = team().unionContribution;
+    tapIdle("union.coin1");
+    ASSERT_TRUE(advanceUntil([&] { return team().unionContribution > before; }, 10)) << whatHappened();
+    EXPECT_TRUE(advanceUntil([&] { return home->unionBar().reputationText().text().rfind("1000/", 0) == 0; }, 10))
+        << home->unionBar().reputationText().text();
+    picture("journey-606-contribution");
+
+    // The store: an offer bought once a day.
+    tapIdle("union.tab5");
+    ASSERT_TRUE(advanceUntil([&] { return !home->storePanel().items().empty(); }, 10));
+    EXPECT_EQ(home->storePanel().items().front()->boon().position, 1);
+    tapIdle("union.offer1.buy");
+    ASSERT_TRUE(advanceUntil([&] { return !home->storePanel().items().front()->buyButton().enabled(); }, 10))
+        << whatHappened();
+    EXPECT_EQ(sandbox().received("TeamUnionService.mallExchange").size(), 1u);
+    advance(1);
+    picture("journey-606-store");
+
+    // Short of badges: the box offers the badge pack, whose purchase goes to the shop's dialog.
+    const auto offers = sandbox().received("TeamUnionService.offerReputation").size();
+    tapIdle("union.contribute");
+    tapIdle("union.badge1");
+    ASSERT_TRUE(advanceUntil([] { return Alert::instance() && Alert::instance()->openStaus(); }, 5));
+    EXPECT_TRUE(shows("球会徽章数量不足。"));
+    answerOk();
+    // The purchase dialog is the shop's; the pack it was asked for is the badge pack.
+    ASSERT_TRUE(gm().storeManager->curBuyProp);
+    EXPECT_EQ(gm().storeManager->curBuyProp, gm().itemManager->propList->at(200));
+    EXPECT_EQ(sandbox().received("TeamUnionService.offerReputation").size(), offers)
+        << "nothing is sent for badges the club lacks";
+}
+
+TEST_F(UnionJourney, TheLeaderLetsAClubInRunsTheMembersChangesTheSettingsHandsOverAndQuits) {
+    sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"team": {"unionId": 1, "unionRole": 3}}}})");
+    enterGame("veteran", "新人球队", 150);
+    ASSERT_TRUE(advanceUntil([&] { return find("union") != nullptr; }, 10));
+    answerStartPopups();
+    advance(2);
+    tapIdle("union");
+    ASSERT_TRUE(advanceUntil([&] { return view<UnionView>(UIType::UNION_INFO) != nullptr; }, 10));
+    auto* home = view<UnionView>(UIType::UNION_INFO);
+    ASSERT_TRUE(advanceUntil([&] { return gm().unionManager->myUnion.has_value(); }, 10)) << whatHappened();
+    auto& members = *gm().unionManager->unionTeams;
+    const auto count = members.size();
+    EXPECT_EQ(home->unionBar().countText().text(), std::to_string(count) + "/30");
+    EXPECT_EQ(home->bottomButton(UnionView::BTN_DISMISS).text(), "解散联盟");
+
+    // The join requests: approving one adds a member at once and takes the row away.
+    tapIdle("union.tab3");
+    ASSERT_TRUE(advanceUntil([&] { return find("union.applicants.applicant890001") != nullptr; }, 10));
+    advance(0.5);
+    picture("journey-606-apply");
+    tapIdle("union.applicants.applicant890001.approve");
+    ASSERT_TRUE(advanceUntil([&] { return members.size() == count + 1; }, 10)) << whatHappened();
+    EXPECT_EQ(home->unionBar().countText().text(), std::to_string(count + 1) + "/30");
+    EXPECT_EQ(members.back()->unionRole, DataModules::Team::LEAGUE_ROLE_NORMAL);
+    advance(0.5);
+    EXPECT_EQ(find("union.applicants.applicant890001"), nullptr);
+
+    // Member management over the union screen: appoint, then dismiss a deputy, expel, hand over.
+    tapIdle("union.manage");
+    ASSERT_TRUE(advanceUntil([&] { return view<UnionManagerView>(UIType::UNION_MANAGER) != nullptr; }, 10));
+    auto* dialog = view<UnionManagerView>(UIType::UNION_MANAGER);
+    EXPECT_TRUE(isOpen(UIType::UNION_INFO));
+    EXPECT_FALSE(dialog->button(UnionManagerView::kAppoint).enabled());
+    auto roleOf = [&](int teamId) {
+        for (const auto& t : members)
+            if (t->teamId == teamId) return t->unionRole;
+        return -1;
+    };
+    tapIdle("unionManager.members.member800102");
+    EXPECT_TRUE(dialog->button(UnionManagerView::kAppoint).enabled());
+    EXPECT_FALSE(dialog->button(UnionManagerView::kDismiss).enabled());
+    picture("journey-143");
+    tapIdle("unionManager.appoint");
+    ASSERT_TRUE(advanceUntil([&] { return roleOf(800102) == DataModules::Team::LEAGUE_ROLE_DEPUTY_LEADER; }, 10));
+    EXPECT_EQ(dialog->selectedRow(), nullptr);
+    tapIdle("unionManager.members.member800102");
+    EXPECT_TRUE(dialog->button(UnionManagerView::kDismiss).enabled());
+    EXPECT_FALSE(dialog->button(UnionManagerView::kAppoint).enabled());
+    tapIdle("unionManager.dismiss");
+    ASSERT_TRUE(advanceUntil([&] { return roleOf(800102) == DataModules::Team::LEAGUE_ROLE_NORMAL; }, 10));
+    tapIdle("unionManager.members.member800103");
+    tapIdle("unionManager.members.member800103.expel");
+    answerOk();
+    ASSERT_TRUE(advanceUntil([&] { return roleOf(800103) == -1; }, 10)) << whatHappened();
+
+    // The settings: digits only in the group number; saved, the screen shows them.
+    tapIdle("unionManager.close");
+    ASSERT_TRUE(advanceUntil([&] { return !isOpen(UIType::UNION_MANAGER); }, 5));
+    tapIdle("union.settings");
+    auto& set = home->setPanel();
+    ASSERT_TRUE(set.visible());
+    set.groupInput().setText("");
+    typeInto(set.groupInput(), "12345abc678");
+    EXPECT_EQ(set.groupInput().text(), "12345678");
+    set.announcementInput().setText("");
+    typeInto(set.announcementInput(), "  周末一起踢球  ");
+    EXPECT_EQ(set.announcementInput().text(), "周末一起踢球");
+    picture("journey-606-settings");
+    tapIdle("union.unionSet.setSave");
+    EXPECT_FALSE(set.visible());
+    ASSERT_TRUE(advanceUntil([&] { return home->groupText().text().find("12345678") != std::string::npos; }, 10));
+    EXPECT_NE(home->noticeText().text().find("周末一起踢球"), std::string::npos);
+
+    // Handing over the leadership closes the dialog and the buttons follow the new role.
+    tapIdle("union.manage");
+    ASSERT_TRUE(advanceUntil([&] { return view<UnionManagerView>(UIType::UNION_MANAGER) != nullptr; }, 10));
+    tapIdle("unionManager.members.member800102");
+    tapIdle("unionManager.handOver");
+    answerOk();
+    ASSERT_TRUE(advanceUntil([&] { return !isOpen(UIType::UNION_MANAGER); }, 10)) << whatHappened();
+    EXPECT_EQ(roleOf(800102), DataModules::Team::LEAGUE_ROLE_LEADER);
+    EXPECT_EQ(team().unionRole, DataModules::Team::LEAGUE_ROLE_NORMAL);
+    EXPECT_FALSE(home->bottomButton(UnionView::BTN_MANAGE).enabled());
+    EXPECT_EQ(home->bottomButton(UnionView::BTN_QUIT).text(), "退出联盟");
+
+    // A member quits: the main face opens before the reply, and the club leaves the union.
+    tapIdle("union.leave");
+    answerOk();
+    ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::MAIN_FACE); }, 10));
+    ASSERT_TRUE(advanceUntil([&] { return team().unionId == 0; }, 10));
+    EXPECT_EQ(sandbox().received("TeamUnionService.quit").size(), 1u);
+}
+
+TEST_F(UnionJourney, DuringTheRechargeEventAReachedTierIsClaimedAndDimsAndAnUnreachedOneSaysWhy) {
+    sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"team": {"unionChargePoint": 400}}}})");
+    enterGame("veteran", "新人球队", 150);
+    ASSERT_TRUE(advanceUntil([&] { return find("union") != nullptr; }, 10));
+    answerStartPopups();
+    advance(2);
+    tapIdle("union");
+    ASSERT_TRUE(advanceUntil([&] { return view<UnionView>(UIType::UNION_INFO) != nullptr; }, 10));
+    auto* home = view<UnionView>(UIType::UNION_INFO);
+    ASSERT_NE(home->rechargeButton(), nullptr);
+    ASSERT_TRUE(home->rechargeButton()->visible()) << "the event runs";
+    ASSERT_TRUE(advanceUntil([&] { return gm().unionManager->myUnion.has_value(); }, 10));
+    advance(0.5);
+    tapIdle("union.recharge");
+    ASSERT_TRUE(advanceUntil([&] { return view<AllianceRechargView>(UIType::UNION_RECHARGE) != nullptr; }, 10));
+    auto* event = view<AllianceRechargView>(UIType::UNION_RECHARGE);
+    ASSERT_TRUE(advanceUntil([&] { return event->tierButtons().size() == 4; }, 10)) << whatHappened();
+    EXPECT_NE(event->periodText().text().find("年"), std::string::npos);
+    EXPECT_EQ(event->rankRow(0).text().rfind("第1名 : ", 0), 0u);
+    EXPECT_TRUE(event->tierButtons()[0]->data.asBool());
+    EXPECT_FALSE(event->tierButtons()[2]->data.asBool());
+    advance(0.5);
+    picture("journey-138");
+
+    tapIdle("allianceRecharge.tier1");
+    ASSERT_TRUE(advanceUntil([&] { return !event->tierButtons()[0]->data.asBool(); }, 10)) << whatHappened();
+    EXPECT_EQ(team().unionChargeAwardStatus & 1, 1);
+    EXPECT_EQ(sandbox().received("TeamUnionService.getUnionChargeReward")[0].rps["unionPoint"], "1000");
+    // The gains fly in; a tap lets each one go.
+    for (int i = 0; i < 8 && gm().flyManager->isUp(); ++i) {
+        advance(1);
+        tapAt(568, 320);
+    }
+    ASSERT_TRUE(advanceUntil([&] { return !gm().flyManager->isUp(); }, 5));
+
+    tapIdle("allianceRecharge.tier3");
+    ASSERT_TRUE(advanceUntil([] { return Alert::instance() && Alert::instance()->openStaus(); }, 5));
+    EXPECT_TRUE(shows("您的联盟积分未达到20000积分"));
+    EXPECT_EQ(sandbox().received("TeamUnionService.getUnionChargeReward").size(), 1u);
+}
+
+TEST_F(UnionJourney, TheUnionMatchShowsTheStandingCheersAUnionAndFindsAnOpponent) {
+    sandbox().editState(R"({"unionMatch": {"cheerOpen": true}})");
+    UnionMatchView::random = [] { return 0.5; };  // the first attempt at the second tick
+    enterGame("veteran", "新人球队", 150);
+    ASSERT_TRUE(advanceUntil([&] { return find("union") != nullptr; }, 10));
+    answerStartPopups();
+    advance(2);
+    tapIdle("union");
+    ASSERT_TRUE(advanceUntil([&] { return view<UnionView>(UIType::UNION_INFO) != nullptr; }, 10));
+    auto* home = view<UnionView>(UIType::UNION_INFO);
+    ASSERT_TRUE(advanceUntil([&] { return home->matchButton() != nullptr; }, 10)) << whatHappened();
+    advance(0.5);
+    tapIdle("union.unionMatch");
+    ASSERT_TRUE(advanceUntil([&] { return view<UnionMatchView>(UIType::UNION_MATCH) != nullptr; }, 10));
+    auto* match = view<UnionMatchView>(UIType::UNION_MATCH);
+    ASSERT_TRUE(advanceUntil([&] { return match->page().has_value(); }, 10)) << whatHappened();
+    EXPECT_EQ(match->unionLine().text().rfind("公会荣誉值 ", 0), 0u);
+    EXPECT_EQ(match->winsText().text(), "胜场 4(3 + 1)");
+    advance(0.5);
+    picture("journey-6004");
+
+    // The rankings: the clubs first, the own club among them.
+    tapIdle("unionMatch.rank");
+    ASSERT_TRUE(advanceUntil([&] { return find("unionMatch.umRank") != nullptr; }, 5));
+    auto* rank = dynamic_cast<UnionMatchRank*>(find("unionMatch.umRank"));
+    ASSERT_TRUE(advanceUntil([&] { return rank->list().dataCount() > 0; }, 10));
+    EXPECT_EQ(rank->nameTitle().text(), "球队名称");
+    advance(0.5);
+    picture("journey-6004-rank");
+    tapIdle("unionMatch.umRank.tab2");
+    EXPECT_EQ(rank->nameTitle().text(), "公会名称");
+    tapIdle("unionMatch.umRank.close");
+    ASSERT_TRUE(advanceUntil([&] { return find("unionMatch.umRank") == nullptr; }, 5));
+    EXPECT_EQ(TeamInfoFace::getInstance()->parent().get(), match) << "the bar goes back to the match screen";
+
+    // Cheering with coins: the box's second answer.
+    tapIdle("unionMatch.cheer");
+    ASSERT_TRUE(advanceUntil([&] { return find("unionMatch.umCheer") != nullptr; }, 5));
+    auto* cheer = dynamic_cast<UnionMatchCheer*>(find("unionMatch.umCheer"));
+    ASSERT_TRUE(advanceUntil([&] { return cheer->list().dataCount() > 0; }, 10));
+    advance(0.5);
+    picture("journey-6004-cheer");
+    tapIdle("unionMatch.umCheer.union2.cheer");
+    ASSERT_TRUE(advanceUntil([] { return Alert::instance() && Alert::instance()->openStaus(); }, 5));
+    advance(0.5);
+    const auto coins = team().fp;
+    tapOn(Alert::instance()->cancelButton());
+    auto* row = dynamic_cast<CheerUnit*>(find("unionMatch.umCheer.union2"));
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(advanceUntil([&] { return row->mark().visible(); }, 10)) << whatHappened();
+    EXPECT_FALSE(row->cheerButton().visible());
+    EXPECT_LT(team().fp, coins);
+    EXPECT_EQ(sandbox().received("BattleUnionService.cheer")[0].rps["type"], "1");
+    tapIdle("unionMatch.umCheer.close");
+    ASSERT_TRUE(advanceUntil([&] { return find("unionMatch.umCheer") == nullptr; }, 5));
+
+    // Matchmaking: the count runs, the screen holds its touches, and the found opponent's match comes.
+    tapIdle("unionMatch.match");
+    EXPECT_TRUE(match->searching());
+    EXPECT_FALSE(match->touchable());
+    EXPECT_FALSE(TeamInfoFace::getInstance()->touchable());
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("PKService.startBattleUnionMatch"); }, 5));
+    EXPECT_EQ(match->firstAttempt(), 2);
+    ASSERT_TRUE(advanceUntil([&] { return !match->searching(); }, 10)) << whatHappened();
+    EXPECT_TRUE(TeamInfoFace::getInstance()->touchable());
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("PKService.pkMain"); }, 10)) << whatHappened();
+    UnionMatchView::random = nullptr;
+}
+
+}  // namespace
+}  // namespace dugout

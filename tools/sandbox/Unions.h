@@ -1,0 +1,20 @@
+// The unions kept beside the clubs, the union recharge event as the activity list carries it, and a played
+// union match as the season keeps it.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+
+namespace sandbox {
+
+// Activity 20: four tiers, its rules and a window open from two days ago for twelve days.
+nlohmann::json unionChargeActivity(std::int64_t now);
+
+class World;
+// Every union, made on first use.
+nlohmann::json& unionsOf(World& world);
+// A union match the club has played: its honour, its count and its log, and its union's honour.
+void recordUnionMatch(World& world, nlohmann::json& club, bool won, const nlohmann::json& rival, int honour);
+
+}  // namespace sandbox

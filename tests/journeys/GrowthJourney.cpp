@@ -120,7 +120,11 @@ protected:
         }
         Value chips = c["chips"];
         chips.push(Value::object({{"teamId", c["team"]["teamId"]}, {"playerId", Value(0.0)}, {"count", Value(300.0)}}));
-        Value props = c["props"];
+        // Nine soul dust, in the club's one stack of it.
+        Value props = Value::array();
+        for (std::size_t i = 0; i < c["props"].size(); ++i) {
+            if (c["props"][i]["propId"].asInt() != 206 && c["props"][i]["id"].asInt() != 206) props.push(c["props"][i]);
+        }
         props.push(Value::object(
             {{"id", Value(206.0)}, {"propId", Value(206.0)}, {"teamId", c["team"]["teamId"]}, {"count", Value(9.0)}}));
         sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"players": )" + json::write(players) +

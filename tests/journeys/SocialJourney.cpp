@@ -174,7 +174,7 @@ TEST_F(SocialJourney, ChatGoesOutOnBothChannelsASpeakerIsOfferedWhenNoneIsLeftAn
     picture("journey-170");
     tapName("selectTeam.add");
     EXPECT_FALSE(isOpen(UIType::SELECTTEAM_VIEW)) << "the menu closes before the answer";
-    ASSERT_TRUE(advanceUntil([&] { return shows("好友请求已发送"); }, 5));
+    ASSERT_TRUE(advanceUntil([&] { return shows("申请已发送"); }, 5));
     tapOn(*panel->rows()[0]->nameText());
     ASSERT_TRUE(advanceUntil([&] { return view<SelectTeamNameView>(UIType::SELECTTEAM_VIEW) != nullptr; }, 5));
     tapName("selectTeam.look");

@@ -83,6 +83,8 @@ void UnionManagerItem::onExpel(const Value&) {
 
 UnionManagerView::UnionManagerView() : BaseView(UIType::UNION_MANAGER) {
     setName("unionManager");
+    // Its hand-over button is the union's own; the screen may open without the union screen under it.
+    addAtlas("unionResource");
 }
 
 void UnionManagerView::initView() {

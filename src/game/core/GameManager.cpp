@@ -48,6 +48,7 @@
 #include "game/modules/view/europeanClubView/EuropeanClubChallengeManager.h"
 #include "game/modules/view/friend/SocialWiring.h"
 #include "game/modules/view/gamestar/GameStarManager.h"
+#include "game/modules/view/gessPic/GessPicManger.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/legend/LegendManager.h"
@@ -64,6 +65,7 @@
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/pkfriend/PKAddFriendView.h"
 #include "game/modules/view/ranking/RankingManager.h"
+#include "game/modules/view/slot/SlotManager.h"
 #include "game/modules/view/store/StoreManager.h"
 #include "game/modules/view/teamTraining/TeamTrainingManager.h"
 #include "game/modules/view/teamplayerbreak/TeamPlayerBreakView.h"
@@ -160,6 +162,8 @@ void GameManager::initGameManager(Game* game) {
     packageCenterManager->registerMerges();
     dayRewardManager = std::make_shared<DayRewardManager>();
     entry.showDayReward = [this] { return dayRewardManager->showDayReward(); };
+    slotManager = std::make_shared<SlotManager>();
+    gessPicManager = std::make_shared<GessPicManger>();
     tipsManager = std::make_shared<TipsManager>();
     chatManager = std::make_shared<ChatManager>();
     chatManager->listen();
@@ -400,6 +404,8 @@ void GameManager::shutdown() {
     newPlayerInfoManager.reset();
     chatManager.reset();
     tipsManager.reset();
+    gessPicManager.reset();
+    slotManager.reset();
     dayRewardManager.reset();
     packageCenterManager.reset();
     activeCenterManager.reset();

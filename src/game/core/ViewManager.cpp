@@ -12,6 +12,7 @@
 #include "game/events/EventDrive.h"
 #include "game/modules/view/Activity/ActivityView.h"
 #include "game/modules/view/activationcode/ActivationCodeView.h"
+#include "game/modules/view/activityworldcup/WorldCupAnswerView.h"
 #include "game/modules/view/alertWithTallo/AlertWithBrioIcon.h"
 #include "game/modules/view/alertWithTallo/AlertWithTallo.h"
 #include "game/modules/view/alertWithTallo/ShareFiveCircuitChengba.h"
@@ -47,6 +48,10 @@
 #include "game/modules/view/gameguid/GameGuidView.h"
 #include "game/modules/view/gamestar/GameStarCircuitView.h"
 #include "game/modules/view/gamestar/GameStarMainView.h"
+#include "game/modules/view/gessPic/GessPicSpecView.h"
+#include "game/modules/view/gessPic/GessPicView.h"
+#include "game/modules/view/gessPic/GessPicWarmTipsView.h"
+#include "game/modules/view/gessPic/GuessCorrectlyView.h"
 #include "game/modules/view/getPlayer/GetPlayerView.h"
 #include "game/modules/view/giftcenter/GiftCenterView.h"
 #include "game/modules/view/guide/FunManager.h"
@@ -87,6 +92,11 @@
 #include "game/modules/view/set/SetView.h"
 #include "game/modules/view/share/ShareCircuitView.h"
 #include "game/modules/view/share/ShareSelectView.h"
+#include "game/modules/view/slot/SlotHistoryInfoView.h"
+#include "game/modules/view/slot/SlotMachineView.h"
+#include "game/modules/view/slot/SlotMainInfoView.h"
+#include "game/modules/view/slot/SlotResultView.h"
+#include "game/modules/view/slot/SlotSpecView.h"
 #include "game/modules/view/store/StoreBuyView.h"
 #include "game/modules/view/store/StoreView.h"
 #include "game/modules/view/superfight/SuperFightView.h"
@@ -224,6 +234,16 @@ void ViewManager::init() {
         {UIType::TIME_SALE_PACKAGE, [] { return std::make_shared<TimeSalePackageView>(); }},
         {UIType::TIME_SALE_BUY_VIEW, [] { return std::make_shared<TimeSaleBuyView>(); }},
         {UIType::ACTIVITY_CENTER, [] { return std::make_shared<ActivityView>(); }},
+        {UIType::GESS_PIC, [] { return std::make_shared<GessPicView>(); }},
+        {UIType::GESS_PIC_SPEC, [] { return std::make_shared<GessPicSpecView>(); }},
+        {UIType::GESS_PIC_GESS_CORRECTLY, [] { return std::make_shared<GuessCorrectlyView>(); }},
+        {UIType::GESS_PIC_WARM_TIPS, [] { return std::make_shared<GessPicWarmTipsView>(); }},
+        {UIType::WORLDCUP_ANSWER_VIEW, [] { return std::make_shared<WorldCupAnswerView>(); }},
+        {UIType::SLOT_MAIN_INFO, [] { return std::make_shared<SlotMainInfoView>(); }},
+        {UIType::SLOT_MACHINE, [] { return std::make_shared<SlotMachineView>(); }},
+        {UIType::SLOT_SPC_PANEL, [] { return std::make_shared<SlotSpecView>(); }},
+        {UIType::SLOT_RESULT, [] { return std::make_shared<SlotResultView>(); }},
+        {UIType::SLOT_RESULTINFO, [] { return std::make_shared<SlotHistoryInfoView>(); }},
         {UIType::SPEAKER_VIEW, [] { return std::make_shared<ChatView>(); }},
         {UIType::SELECTTEAM_VIEW, [] { return std::make_shared<SelectTeamNameView>(); }},
         {UIType::SYSTEM_MESSAGE_VIEW, [] { return std::make_shared<SystemMessageView>(); }},

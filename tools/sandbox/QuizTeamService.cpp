@@ -79,10 +79,10 @@ json& slotOf(Call& call) {
         for (const auto& e : slot.value("entries", json::array())) {
             const bool hit = e.value("homeScore", -1) == homeScore && e.value("awayScore", -1) == awayScore;
             if (hit) won += e.value("num", 0LL) * kRewardPerEntry;
-            history.insert(history.begin(), {{"homeScore", e["homeScore"]},
-                                             {"awayScore", e["awayScore"]},
-                                             {"num", e["num"]},
-                                             {"state", hit ? 1 : 0}});
+            history.insert(history.begin(), json{{"homeScore", e["homeScore"]},
+                                                 {"awayScore", e["awayScore"]},
+                                                 {"num", e["num"]},
+                                                 {"state", hit ? 1 : 0}});
         }
         json game = schedule(call, {held, held * kDay + kKickOff});
         slot["lastResult"] = {{"homeTeamId", game["homeTeamId"]},
@@ -173,8 +173,9 @@ const Services::Answer bet("QuizTeamService.bet", [](Call& call) {
         }
     }
     entries.insert(entries.begin(), entry);
-    slot["log"].insert(slot["log"].begin(),
-                       {{"teamName", club["team"].value("teamName", "")}, {"homeScore", home}, {"awayScore", away}});
+    slot["log"].insert(
+        slot["log"].begin(),
+        json{{"teamName", club["team"].value("teamName", "")}, {"homeScore", home}, {"awayScore", away}});
     call.world.changed();
     call.push("PushService.updateInfo", {{"userProps", json::array({update})}});
     return json{{"quizTeam", entry}};

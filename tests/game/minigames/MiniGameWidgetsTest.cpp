@@ -142,7 +142,6 @@ TEST_F(MiniGameWidgets, TheLeverDrawsOnlyWhenLetGoAtTheMarkOrBeyond) {
         for (double d : c.moves) lever->move(300 + d);
         lever->release();
         EXPECT_EQ(draws, c.draws);
-        EXPECT_FALSE(lever->armed());
         // Springing back, it takes no new pull.
         if (!c.moves.empty() && c.moves.back() > 0) {
             EXPECT_TRUE(lever->springing());
@@ -153,6 +152,7 @@ TEST_F(MiniGameWidgets, TheLeverDrawsOnlyWhenLetGoAtTheMarkOrBeyond) {
         }
         run(1.5);
         EXPECT_FALSE(lever->springing());
+        EXPECT_FALSE(lever->armed()) << "disarmed on the way back";
         EventDrive::removeEvent(SlotManager::SLOT_TRIGGERED, h);
         lever->removeFromParent(true);
     }

@@ -174,7 +174,12 @@ Sprite& WorldCupAnswerView::rankRow(int index) {
 void WorldCupAnswerView::readMatch() {
     if (NetManager::worldCupAnswerService)
         NetManager::worldCupAnswerService->getWorldCupAnswerInfo(
-            ServiceManager::Reply(this, &WorldCupAnswerView::onMatch));
+            ServiceManager::Reply(this, &WorldCupAnswerView::onMatch),
+            ServiceManager::Reply::bind(this, [this](const Value& message) {
+                // Refused: the toast, and the next tick past the window's end asks again.
+                NetManager::globalExceptionHandler(message);
+                rereading_ = false;
+            }));
 }
 
 void WorldCupAnswerView::onMatch(const Value& reply) {

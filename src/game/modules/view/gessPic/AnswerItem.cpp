@@ -14,6 +14,9 @@ std::shared_ptr<AnswerItem> AnswerItem::create() {
                                            ButtonL::Click::bind(item.get(), [i = item.get()] { i->onTap(); }), "",
                                            UiFactory::noId(), kWhite, 50);
     item->button_->setName("slot");
+    auto& label = item->button_->ensureLabel();
+    label.setFontSize(50);
+    label.setBold(true);
     EventDrive::registerEvent(AnswerEvent::ANSWER_ERROE, EventHandler(item, &AnswerItem::onWrong));
     EventDrive::registerEvent(AnswerEvent::RETURN_WORD, EventHandler(item, &AnswerItem::onReturned));
     return item;

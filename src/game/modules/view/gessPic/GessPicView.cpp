@@ -41,22 +41,22 @@ GessPicView::GessPicView() : BaseView(UIType::GESS_PIC) {
 
 void GessPicView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("viewBg10"), false, 1136, 640);
-    UiFactory::creatQuad(this, 0, 64, 1136, 48, 0.45, 0x050B18);
-    UiFactory::creatQuad(this, 90, 150, 500, 316, 0.35, 0x050B18);
+    UiFactory::creatQuad(this, 0, 70, 1136, 46, 0.45, 0x050B18);
+    UiFactory::creatQuad(this, 96, 150, 500, 306, 0.35, 0x050B18);
     UiFactory::creatQuad(this, 0, kBarY - 6, 1136, 90, 0.5, 0x050B18);
 
     free_ = ThreeTfs::create(LanguageBag::getWords(kFreeLeft), std::to_string(GessPicManger::FREE_QUESTIONS), "", 26,
                              kLightBlue, kLightBlue, kLightBlue, 60);
     free_->setName("freeLine");
-    free_->setPosition(Core::leftEdge(110), 58);
+    free_->setPosition(Core::leftEdge(110), 64);
     addChild(free_);
     answers_ = ThreeTfs::create(LanguageBag::getWords(kAnswersLeft), std::to_string(GessPicManger::DAY_ANSWERS), "", 26,
                                 kGold, kGold, kGold, 60);
     answers_->setName("answersLine");
-    answers_->setPosition(Core::leftEdge(110) + 330, 58);
+    answers_->setPosition(Core::leftEdge(110) + 330, 64);
     addChild(answers_);
 
-    title_ = UiFactory::creatTextField(this, 90, 112, 500, 36, "", 24, 0xFFFFFF, true, "center");
+    title_ = UiFactory::creatTextField(this, 96, 118, 500, 32, "", 24, 0xFFFFFF, true, "center");
     title_->setName("title");
     title_->setAutoScale(true);
 
@@ -80,7 +80,7 @@ void GessPicView::initView() {
 
     sheet_ = AnswerSheet::create();
     sheet_->setName("sheet");
-    sheet_->setPosition((1136 - AnswerSheet::kRowWidth) / 2 - 110, kSheetY);
+    sheet_->setPosition((1136 - AnswerSheet::kRowWidth) / 2, kSheetY);
     addChild(sheet_);
     board_ = SelectWordSheet::create();
     board_->setName("board");

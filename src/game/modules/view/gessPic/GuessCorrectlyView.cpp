@@ -57,7 +57,7 @@ void GuessCorrectlyView::initView() {
     };
     // The day done, the two share buttons take the room of continue.
     const bool dayDone = q.useAnswerCount == GessPicManger::DAY_ANSWERS;
-    const double y = 370;
+    const double y = 396;
     double x = dayDone ? 130 : 40;
     if (!dayDone) {
         continue_ = UiFactory::creatButton(p, x, y, UiFactory::texture("gessPicContinueBtn"),

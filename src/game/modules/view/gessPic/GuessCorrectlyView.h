@@ -12,7 +12,7 @@ class ButtonL;
 
 class GuessCorrectlyView : public BaseView {
 public:
-    static constexpr double kW = 660, kH = 470;
+    static constexpr double kW = 660, kH = 500;
     GuessCorrectlyView();
 
     ButtonL* continueButton() { return continue_.get(); }

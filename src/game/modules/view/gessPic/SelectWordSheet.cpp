@@ -14,6 +14,11 @@ std::shared_ptr<SelectWordSheet> SelectWordSheet::create() {
                                            UiFactory::texture("defaultWordBg"),
                                            ButtonL::Click(board, &SelectWordSheet::onTap), "", Value(i), 0x10305A, 46);
         word->setDownState(UiFactory::texture("selectedWordBg"));
+        // The label is made here: a button made without text has none, and would make a small one later.
+        auto& label = word->ensureLabel();
+        label.setFontSize(46);
+        label.setBold(true);
+        label.setColor(0x10305A);
         word->setName("word" + std::to_string(i));
         board->words_[static_cast<std::size_t>(i)] = word;
     }

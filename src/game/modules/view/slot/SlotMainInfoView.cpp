@@ -50,11 +50,11 @@ void SlotMainInfoView::initView() {
     onProps({});
 
     UiFactory::creatImage(this, kLeftX, 84, UiFactory::texture("slotJackpot"), false, 420, 150);
-    pool_ = std::make_shared<TextfieldWithAnimation>(380, 60, "0", "SimHei", 44, 0xFFE27A, true);
+    pool_ = std::make_shared<TextfieldWithAnimation>(300, 60, "0", "SimHei", 44, 0xFFE27A, true);
     pool_->setWordSpacing(" ");
     pool_->setCommonColor(0xFFE27A);
     pool_->setHAlign(HAlign::Center);
-    pool_->setPosition(kLeftX + 20, 156);
+    pool_->setPosition(kLeftX + 16, 156);
     pool_->setName("pool");
     addChild(pool_);
 

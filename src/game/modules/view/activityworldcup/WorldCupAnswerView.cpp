@@ -1,5 +1,6 @@
 #include "game/modules/view/activityworldcup/WorldCupAnswerView.h"
 
+#include <limits>
 #include <sstream>
 
 #include "game/core/Config.h"
@@ -355,7 +356,7 @@ void WorldCupAnswerView::answer(bool yes) {
     setAnswerButtons(false);
     NetManager::worldCupAnswerService->answer(Value(questions_[static_cast<std::size_t>(answerID)].questionId),
                                               Value(yes), ServiceManager::Reply::bind(this, [this] {
-                                                  --answerTimes;
+                                                  if (answerTimes > std::numeric_limits<int>::min()) --answerTimes;
                                                   showChances();
                                               }));
 }

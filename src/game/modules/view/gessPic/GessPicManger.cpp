@@ -16,11 +16,11 @@ void GessPicManger::setCounters(const Value& teamAnswer) {
 }
 
 std::string GessPicManger::freeLine() const {
-    return std::to_string(freeCount - useFreeCount) + "/" + std::to_string(FREE_QUESTIONS);
+    return std::to_string(std::int64_t{freeCount} - useFreeCount) + "/" + std::to_string(FREE_QUESTIONS);
 }
 
 std::string GessPicManger::answersLine() const {
-    return std::to_string(answerCount - useAnswerCount) + "/" + std::to_string(DAY_ANSWERS);
+    return std::to_string(std::int64_t{answerCount} - useAnswerCount) + "/" + std::to_string(DAY_ANSWERS);
 }
 
 bool GessPicManger::readQuestion(const Value& examQuestion, GessPicQuestion& out) {

@@ -22,7 +22,8 @@ std::string replaceFirst(std::string text, const std::string& mark, const std::s
 }
 }  // namespace
 
-std::string GessPicWarmTipsView::summary(const std::string& pattern, int freeCount, int answersLeft, int freeLeft) {
+std::string GessPicWarmTipsView::summary(const std::string& pattern, std::int64_t freeCount, std::int64_t answersLeft,
+                                         std::int64_t freeLeft) {
     std::string text = replaceFirst(pattern, "{0}", std::to_string(freeCount));
     text = replaceFirst(text, "{1}", std::to_string(answersLeft));
     return replaceFirst(text, "{2}", std::to_string(freeLeft));
@@ -45,10 +46,11 @@ void GessPicWarmTipsView::initView() {
     UiFactory::creatTextField(p, 0, 170, kW, 40, LanguageBag::getWords(kCost), 28, 0x2F8FD8, true, "center");
     GessPicManger empty;
     const GessPicManger& q = gm.gessPicManager ? *gm.gessPicManager : empty;
-    auto text = UiFactory::creatTextField(p, 70, 226, kW - 140, 110,
-                                          summary(LanguageBag::getWords(kSummary), q.freeCount,
-                                                  q.answerCount - q.useAnswerCount, q.freeCount - q.useFreeCount),
-                                          24, 0x4A5F86, false, "center");
+    auto text = UiFactory::creatTextField(
+        p, 70, 226, kW - 140, 110,
+        summary(LanguageBag::getWords(kSummary), q.freeCount, std::int64_t{q.answerCount} - q.useAnswerCount,
+                std::int64_t{q.freeCount} - q.useFreeCount),
+        24, 0x4A5F86, false, "center");
     text->setWordWrap(true);
     text->setName("summary");
     UiFactory::creatButton(p, 130, 370, UiFactory::texture("gessPicExitBtn"),

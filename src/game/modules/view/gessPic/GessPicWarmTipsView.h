@@ -2,6 +2,9 @@
 // the main face.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "game/core/BaseView.h"
 
 namespace dugout {
@@ -13,7 +16,8 @@ public:
 
     // Text 102640 with the first {0}, {1} and {2} replaced by the free questions of the day, the answers
     // left and the free questions left.
-    static std::string summary(const std::string& pattern, int freeCount, int answersLeft, int freeLeft);
+    static std::string summary(const std::string& pattern, std::int64_t freeCount, std::int64_t answersLeft,
+                               std::int64_t freeLeft);
 
 protected:
     void initView() override;

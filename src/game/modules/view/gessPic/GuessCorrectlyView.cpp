@@ -39,7 +39,7 @@ void GuessCorrectlyView::initView() {
 
     GessPicManger empty;
     const GessPicManger& q = gm.gessPicManager ? *gm.gessPicManager : empty;
-    auto line = [&](double y, TextId a, int value, TextId b, float size, std::uint32_t valueColor) {
+    auto line = [&](double y, TextId a, std::int64_t value, TextId b, float size, std::uint32_t valueColor) {
         auto row = ThreeTfs::create(LanguageBag::getWords(a), std::to_string(value), LanguageBag::getWords(b), size,
                                     kInk, valueColor, kInk);
         row->setPosition(120, y);
@@ -48,8 +48,9 @@ void GuessCorrectlyView::initView() {
     };
     line(170, kRightSoFar, q.useAnswerCount, kTimes, 34, kYellow)->setName("rightSoFar");
     line(224, kFreeOfDay, q.freeCount, kFreeUnit, 26, 0x2F6FCF);
-    line(262, kAnswersLeft, q.answerCount - q.useAnswerCount, kTimes, 26, 0x2F6FCF)->setName("answersLeft");
-    line(300, kFreeLeft, q.freeCount - q.useFreeCount, kTimes, 26, 0x2F6FCF);
+    line(262, kAnswersLeft, std::int64_t{q.answerCount} - q.useAnswerCount, kTimes, 26, 0x2F6FCF)
+        ->setName("answersLeft");
+    line(300, kFreeLeft, std::int64_t{q.freeCount} - q.useFreeCount, kTimes, 26, 0x2F6FCF);
 
     const bool social = gm.sdkManger && gm.sdkManger->notGuestState(false);
     auto share = [this] {

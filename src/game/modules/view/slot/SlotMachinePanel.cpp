@@ -62,7 +62,7 @@ void SlotMachinePanel::enter(const Value& schedule) {
     awayLogo_->updateTextureByUrl(Config::getLoadResourceUrl("t_" + schedule["awayTeamId"].asString()));
     homeName_->setText(schedule["homeTeamName"].asString());
     awayName_->setText(schedule["awayTeamName"].asString());
-    time_->setText(DateUtil::transformDateToMDHM(schedule["quizStartTime"].asInt64() * 1000));
+    time_->setText(DateUtil::transformDateToMDHM(SlotManager::startMs(schedule)));
 }
 
 void SlotMachinePanel::onTrigger() {

@@ -1,5 +1,8 @@
 #include "game/modules/view/slot/SlotManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -9,6 +12,11 @@
 #include "services/SlotService.h"
 
 namespace dugout {
+
+std::int64_t SlotManager::startMs(const Value& schedule) {
+    constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() / 1000;
+    return std::clamp(schedule["quizStartTime"].asInt64(), -kLimit, kLimit) * 1000;
+}
 
 bool SlotManager::applyGameInfo(const Value& rsp) {
     const Value& schedule = rsp["scheduleInfo"];

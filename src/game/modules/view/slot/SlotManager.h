@@ -4,6 +4,7 @@
 // getGameInfo, which reads the game and opens the main screen.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "game/core/BaseManager.h"
@@ -44,6 +45,10 @@ public:
     const Value& refleshBetInfo(const Value& info);
     // The same merge on a given list.
     static Value mergeEntry(const Value& list, const Value& info);
+
+    // The kick-off of a game in milliseconds, from its quizStartTime in seconds; a time beyond what
+    // milliseconds can hold is held at the end of that range.
+    static std::int64_t startMs(const Value& schedule);
 
     // Applies a reply of the game's reading; false when it holds no game.
     bool applyGameInfo(const Value& rsp);

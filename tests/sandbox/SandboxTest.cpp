@@ -1081,10 +1081,12 @@ TEST(Sandbox, ANewClubPaysTheStagesStaminaWinsAShownCardAndIsRefusedGiftsItHasNo
 }
 
 TEST(Sandbox, ACardBrokenUpLeavesWhatItWoreInTheBagAndPaysItsWildcards) {
-    Sandbox sandbox{fixtureOptions()};
+    Sandbox sandbox;  // the full tables, whose veteran has a bench
     Peer peer(sandbox.gamePort(), 1);
     peer.auth("veteran");
     auto teamId = peer.call("TeamService.getTeams")["rsp"]["list"][0]["teamId"];
+    ASSERT_TRUE(isSuccess(peer.call("TeamService.teamLogin",
+                                    {{"teamId", teamId.dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}})));
     auto club = json::parse(sandbox.state())["clubs"][teamId.dump()];
     // A bench card, dressed in one piece.
     long long bench = 0;
@@ -1101,8 +1103,6 @@ TEST(Sandbox, ACardBrokenUpLeavesWhatItWoreInTheBagAndPaysItsWildcards) {
     sandbox.editState(R"({"clubs": {")" + teamId.dump() +
                       R"(": {"equipments": [{"id": 77001, "equipmentId": 1101, "teamId": )" + teamId.dump() +
                       R"(, "playerId": )" + std::to_string(bench) + R"(, "state": 1, "grade": 1}]}}})");
-    ASSERT_TRUE(isSuccess(peer.call("TeamService.teamLogin",
-                                    {{"teamId", teamId.dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}})));
     json push;
     peer.send(peer.request("TeamPlayerService.disintegrationPlayer", {{"id", std::to_string(bench)}}));
     json reply;

@@ -26,7 +26,7 @@ namespace dugout {
 namespace {
 constexpr TextId kGain{50001000}, kReadyTab{50001001}, kNotReadyTab{50001002}, kWildcards{50001003},
     kUseWildcards{50001004}, kOwn{50001005}, kUsable{50001006}, kAskDecompose{50001011}, kDecomposed{50001012},
-    kComposed{50001020}, kNotReady{50001021}, kOk{50000195}, kCancel{50000196};
+    kComposed{50001020}, kNotReadyToast{50001021}, kOk{50000195}, kCancel{50000196};
 constexpr int kMinQuality = 3;
 constexpr int kBabyType = 2;
 constexpr double kListW = 710, kListH = 405, kListY = 70;
@@ -184,7 +184,7 @@ void FragmentCompositionPanel::onRow(DisplayObject& row) {
 
 void FragmentCompositionPanel::compose(const PlayerChip& chip) {
     if (!chip.isYijiqi(ownedWildcards())) {
-        UpClew::addClew(LanguageBag::getWords(kNotReady));
+        UpClew::addClew(LanguageBag::getWords(kNotReadyToast));
         return;
     }
     // The server decides whether the wildcards the box allows are enough; the new card and stacks come by push.

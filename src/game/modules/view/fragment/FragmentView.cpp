@@ -18,7 +18,7 @@ namespace dugout {
 namespace {
 constexpr TextId kComposeTab{50001007}, kDecomposeTab{50001008};
 constexpr double kTabX = 40, kTabY = 130, kTabPitch = 92;
-constexpr double kPanelX = 312, kPanelY = 104;
+constexpr double kPanelX = 300, kPanelY = 104;
 constexpr int kMarketFragments = 2;
 }  // namespace
 
@@ -33,7 +33,7 @@ FragmentView::FragmentView() : BaseView(UIType::FRAGMENT_VIEW) {
 void FragmentView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("circuitBg"), false, 1136, 640);
     UiFactory::creatImage(this, kTabX - 14, kTabY - 22, UiFactory::texture("fragment_menuBg"));
-    UiFactory::creatImage(this, kPanelX - 22, kPanelY - 14, UiFactory::texture("fragment_panelBg"));
+    UiFactory::creatImage(this, kPanelX - 20, kPanelY - 14, UiFactory::texture("fragment_panelBg"));
     tabs_ = TabBarL::create(UiFactory::texture("fragment_tab"), UiFactory::texture("fragment_tabSelected"),
                             Callback<const Value&>(this, &FragmentView::onTab), kTabPitch, false);
     tabs_->selectColor = 0x000000;

@@ -19,7 +19,7 @@
 namespace dugout::test {
 namespace {
 
-class FragmentScreen : public GrowthScreens {
+class FragmentScreens : public GrowthScreens {
 protected:
     void SetUp() override {
         GrowthScreens::SetUp();
@@ -94,7 +94,7 @@ protected:
     int q4 = 0, q8 = 0, low = 0;
 };
 
-TEST_F(FragmentScreen, AStackIsReadyWithHalfItsOwnAndTakesAtMostHalfTheNeedInWildcards) {
+TEST_F(FragmentScreens, AStackIsReadyWithHalfItsOwnAndTakesAtMostHalfTheNeedInWildcards) {
     struct Case {
         int footballer, own, wildcards;
         bool ready;
@@ -113,7 +113,7 @@ TEST_F(FragmentScreen, AStackIsReadyWithHalfItsOwnAndTakesAtMostHalfTheNeedInWil
     }
 }
 
-TEST_F(FragmentScreen, TheListsHoldEveryCollectableFootballerByReadinessAndDisplayQuality) {
+TEST_F(FragmentScreens, TheListsHoldEveryCollectableFootballerByReadinessAndDisplayQuality) {
     stacks({{0, 7}, {q3[0], 8}, {q3[1], 3}, {q8, 10}, {low, 50}});
     const auto ready = ids(FragmentCompositionPanel::stacks(FragmentCompositionPanel::kReady, -1));
     const auto waiting = ids(FragmentCompositionPanel::stacks(FragmentCompositionPanel::kNotReady, -1));
@@ -141,7 +141,7 @@ TEST_F(FragmentScreen, TheListsHoldEveryCollectableFootballerByReadinessAndDispl
     }
 }
 
-TEST_F(FragmentScreen, OpeningShowsTheReadyListAndAFilterKeepsTheListUntilTheNextUpdate) {
+TEST_F(FragmentScreens, OpeningShowsTheReadyListAndAFilterKeepsTheListUntilTheNextUpdate) {
     stacks({{0, 7}, {q3[0], 8}});
     auto view = open<FragmentView>(UIType::FRAGMENT_VIEW);
     ASSERT_TRUE(view);
@@ -181,7 +181,7 @@ TEST_F(FragmentScreen, OpeningShowsTheReadyListAndAFilterKeepsTheListUntilTheNex
     EXPECT_FALSE(row(panel, q3[0])->badgeShown());
 }
 
-TEST_F(FragmentScreen, AReadyStackIsSentWithTheBoxAsTickedAndAnotherIsRefusedHere) {
+TEST_F(FragmentScreens, AReadyStackIsSentWithTheBoxAsTickedAndAnotherIsRefusedHere) {
     // Ready only thanks to wildcards: sent all the same with the box unticked, for the server to decide.
     stacks({{0, 7}, {q3[0], 8}, {q3[1], 3}});
     auto view = open<FragmentView>(UIType::FRAGMENT_VIEW);
@@ -213,7 +213,7 @@ TEST_F(FragmentScreen, AReadyStackIsSentWithTheBoxAsTickedAndAnotherIsRefusedHer
     EXPECT_FALSE(requestPending(none));
 }
 
-TEST_F(FragmentScreen, OnlySpareCardsAreOfferedForBreakingUpAndEachAsksFirst) {
+TEST_F(FragmentScreens, OnlySpareCardsAreOfferedForBreakingUpAndEachAsksFirst) {
     auto spare = card(11, q3[0]);
     auto starter = card(12, q3[1]);
     auto baby = card(13, catalogue(3, 2, 1).empty() ? catalogue(1, 2, 1).at(0) : catalogue(3, 2, 1).at(0));
@@ -261,7 +261,9 @@ TEST_F(FragmentScreen, OnlySpareCardsAreOfferedForBreakingUpAndEachAsksFirst) {
     EXPECT_TRUE(panel.rows().empty());
 }
 
-TEST_F(FragmentScreen, TheFilterOpensByItsHeaderAndPassesEachEntrysQualityEvenWhenChosenAgain) {
+TEST_F(FragmentScreens, TheFilterOpensByItsHeaderAndPassesEachEntrysQualityEvenWhenChosenAgain) {
+    loadAtlas("fragment");
+    loadAtlas("teamplyerlist");
     auto select = FQualitySelect::create();
     app->root().addChild(select);
     std::vector<int> passed;

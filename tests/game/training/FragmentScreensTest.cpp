@@ -1,6 +1,7 @@
 // The fragments screen on the stage: which footballers are ready to compose and which wildcards a stack may
 // take, the lists and the quality filter, composing and breaking up against a loopback server, and the
-// filter's own touch rules. Picture 171.png and 171-decompose.png are written when DUGOUT_SCREENS_DIR is set.
+// filter's own touch rules. Pictures 171.png, 171-quality.png and 171-decompose.png are written when
+// DUGOUT_SCREENS_DIR is set.
 #include <gtest/gtest.h>
 
 #include "game/gameConfigData/LanguageBag.h"
@@ -161,6 +162,7 @@ TEST_F(FragmentScreens, OpeningShowsTheReadyListAndAFilterKeepsTheListUntilTheNe
     // Gold leaves the ready list empty, and it stays the list shown.
     tapObject(panel.qualitySelect().header());
     run(0.2);
+    screen("171-quality");
     tapObject(panel.qualitySelect().entry(1));
     run(0.5);
     EXPECT_EQ(panel.quality(), 6);

@@ -79,6 +79,7 @@ const char* const kSettings = R"([
     {"id": 2, "type": 1, "openlv": 1, "icon": "guide_lineup", "title": "调整阵容", "desc": "在阵容中安排首发，提升球队实力", "viewid": 604},
     {"id": 11, "type": 2, "openlv": 1, "icon": "guide_training", "title": "球员训练", "desc": "消耗球员卡为主力球员提升等级", "viewid": 1021},
     {"id": 12, "type": 2, "openlv": 13, "icon": "item_q_1257", "title": "专属装备", "desc": "集齐材料，为球员合成专属装备", "viewid": 5001},
+    {"id": 13, "type": 2, "openlv": 1, "icon": "guide_fragment", "title": "碎片合成", "desc": "集齐球员碎片合成球员卡，多余的球员分解成百搭碎片", "viewid": 171},
     {"id": 21, "type": 2, "openlv": 1, "icon": "guide_sell", "title": "出售球员", "desc": "把多余的球员卖掉换取金币", "viewid": 703},
     {"id": 27, "type": 2, "openlv": 1, "icon": "guide_decompose", "title": "分解球员", "desc": "把多余的球员分解成碎片，合成心仪的球员", "viewid": 703},
     {"id": 31, "type": 3, "openlv": 1, "icon": "guide_circuit", "title": "世界巡回", "desc": "挑战各地联赛，赢取星星与冠军", "viewid": 702},

@@ -43,6 +43,7 @@
 #include "game/modules/view/equiphandbook/EquipHandbookView.h"
 #include "game/modules/view/equiphandbook/EquipSynthesisView.h"
 #include "game/modules/view/europeanClubView/EuropeanClubChallengeView.h"
+#include "game/modules/view/fragment/FragmentView.h"
 #include "game/modules/view/friend/FriendView.h"
 #include "game/modules/view/friendly/FriendlyMatchView.h"
 #include "game/modules/view/gameguid/GameGuidView.h"
@@ -197,6 +198,7 @@ void ViewManager::init() {
         {UIType::TEAMPLAYER_CULTIVATE, [] { return std::make_shared<TeamPlayerCultivateView>(); }},
         {UIType::TEAMPLAYER_BREAK, [] { return std::make_shared<TeamPlayerBreakView>(); }},
         {UIType::DIFFERENCE_PLAYER, [] { return std::make_shared<DifferencePlayerView>(); }},
+        {UIType::FRAGMENT_VIEW, [] { return std::make_shared<FragmentView>(); }},
         {UIType::COACH, [] { return std::make_shared<CoachView>(); }},
         {UIType::COACH_LEVELUP, [] { return std::make_shared<CoachUpLevel>(); }},
         {UIType::COACHADDEXP_VIEW, [] { return std::make_shared<CoachAddExpView>(); }},

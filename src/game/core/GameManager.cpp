@@ -21,6 +21,7 @@
 #include "game/manager/FriendManager.h"
 #include "game/manager/ItemManager.h"
 #include "game/manager/KuaFuRanksManger.h"
+#include "game/manager/WorldCupManager.h"
 #include "game/manager/LineUpManager.h"
 #include "game/manager/PackageCenterManager.h"
 #include "game/manager/PlayerManager.h"
@@ -200,6 +201,7 @@ void GameManager::initGameManager(Game* game) {
     playerMarketManager = std::make_shared<PlayerMarketManager>(*playerManager);
     kuaFuRanksManger = std::make_shared<KuaFuRanksManger>();
     europeanClubChallengeManager = std::make_shared<EuropeanClubChallengeManager>();
+    worldCupManager = std::make_shared<WorldCupManager>();
     CareerWiring::wire(*this);
     MatchWiring::wire(*this);
     SocialWiring::wire(*this);
@@ -362,6 +364,7 @@ void GameManager::destroy() {
     // The field's completion flag serves every session: it starts clear and listens again on the new bus.
     if (teamTrainingManager) teamTrainingManager->sessionEnded();
     if (guideManager) guideManager->teardown();
+    if (worldCupManager) worldCupManager->destroy();  // a draw cut short gives the touches back
     if (sdkManger) sdkManger->destroy();  // the handler and its SDK listeners stay
     if (flyManager) flyManager->destroy();
     if (operatingActivitiesManger) operatingActivitiesManger->destroy();
@@ -381,6 +384,7 @@ void GameManager::shutdown() {
     RecordMerge::clear();
     if (timerManager) timerManager->stop();
     timerManager.reset();
+    worldCupManager.reset();
     europeanClubChallengeManager.reset();
     kuaFuRanksManger.reset();
     playerMarketManager.reset();

@@ -29,6 +29,7 @@ class InitManager;
 class GuideManager;
 class ItemManager;
 class KuaFuRanksManger;
+class WorldCupManager;
 class LegendManager;
 class LineUpManager;
 class LoginManager;
@@ -130,6 +131,7 @@ public:
     std::shared_ptr<PlayerMarketManager> playerMarketManager;
     std::shared_ptr<KuaFuRanksManger> kuaFuRanksManger;
     std::shared_ptr<EuropeanClubChallengeManager> europeanClubChallengeManager;
+    std::shared_ptr<WorldCupManager> worldCupManager;
 
     GameEntry entry;
 

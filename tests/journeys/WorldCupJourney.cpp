@@ -31,6 +31,7 @@
 #include "game/modules/view/worldCup/WCTreePanel.h"
 #include "game/modules/view/worldCup/WorldCupView.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/Scale3ButtonL.h"
 #include "game/utils/LocalStorage.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
@@ -79,7 +80,9 @@ protected:
         tap("activityPage4");
         auto cup = opened<WorldCupView>(UIType::ACTIVITY_WORLDCUP);
         EXPECT_TRUE(cup) << whatHappened();
-        if (cup) EXPECT_TRUE(advanceUntil([&] { return sandbox().sent("WorldCupService.open"); }, 5));
+        if (cup) {
+            EXPECT_TRUE(advanceUntil([&] { return sandbox().sent("WorldCupService.open"); }, 5));
+        }
         advance(0.8);
         return cup;
     }
@@ -136,7 +139,8 @@ protected:
 
 // Journeys 1 and 2: the way in and out, the prizes of a team, the prompts of an entry, the draw.
 TEST_F(WorldCupJourney, TheTeamChoiceLeadsThroughThePromptsToADrawnRun) {
-    editClub(R"({"stat": {"worldCupPkNum": 0, "worldCupPkFkNum": 0}, "worldCup": {"titles": {"355": 2}, "run": null}})");
+    editClub(
+        R"({"stat": {"worldCupPkNum": 0, "worldCupPkFkNum": 0}, "worldCup": {"titles": {"355": 2}, "run": null}})");
     enter();
     auto cup = openWorldCup();
     ASSERT_TRUE(cup);
@@ -308,7 +312,8 @@ TEST_F(WorldCupJourney, AKnockoutMatchOpensTheTreeStageByStage) {
                 R"(, "teamId": )" + (rank == 1 ? club : "0") + R"(, "score": 0, "played": false})";
     }
     tree += "]";
-    editClub(R"({"worldCup": {"run": {"cj": 4, "tree": )" + tree + R"(, "info": [
+    // A weak opponent, so that the match is won and the bracket goes on.
+    editClub(R"({"worldCup": {"run": {"cj": 4, "zl": 500, "tree": )" + tree + R"(, "info": [
         {"id": 1, "npc": 341, "state": 0, "score": "2:0"}, {"id": 3, "npc": 346, "state": 4, "score": "1:1"},
         {"id": 5, "npc": 348, "state": 0, "score": "3:1"}, {"id": 49, "npc": 342, "state": 3, "score": ""}]}}})");
     gm().viewManager->openView(UIType::MAIN_FACE);

@@ -72,7 +72,9 @@ const Team* teamOf(const std::vector<Team>& all, long long id) {
 
 json& cupOf(Call& call) {
     auto& cup = call.club()["worldCup"];
-    if (!cup.is_object()) cup = {{"titles", json::object()}, {"run", nullptr}};
+    if (!cup.is_object()) cup = json::object();
+    if (!cup["titles"].is_object()) cup["titles"] = json::object();
+    if (!cup.contains("run")) cup["run"] = nullptr;
     return cup;
 }
 
@@ -95,8 +97,12 @@ void newDay(Call& call) {
     auto& club = call.club();
     auto& stat = club["stat"];
     const long long day = call.world.now() / kDayMs;
-    if (club.value("worldCupDay", -1LL) == day) return;
+    const bool seen = club.contains("worldCupDay");
+    if (seen && club.value("worldCupDay", -1LL) == day) return;
     club["worldCupDay"] = day;
+    call.world.changed();
+    // The day of a club's first visit keeps the attempts it has.
+    if (!seen) return;
     if (stat.value("worldCupPkNum", 0) == 0 && stat.value("worldCupPkFkNum", 0) == 0) return;
     stat["worldCupPkNum"] = 0;
     stat["worldCupPkFkNum"] = 0;
@@ -120,8 +126,8 @@ int goalsOf(World& world, int mine, int theirs) {
 }
 
 json tableRow(long long clubId, long long npc, int group) {
-    return {{"group", group}, {"teamId", clubId}, {"npc", npc}, {"changci", 0}, {"win", 0}, {"ping", 0},
-            {"loss", 0},      {"jq", 0},          {"sq", 0},    {"score", 0}};
+    return {{"group", group}, {"teamId", clubId}, {"npc", npc}, {"changci", 0}, {"win", 0},
+            {"ping", 0},      {"loss", 0},        {"jq", 0},    {"sq", 0},      {"score", 0}};
 }
 
 void record(json& table, long long npc, int scored, int conceded) {
@@ -155,8 +161,8 @@ std::vector<json> ranked(const json& table, int group) {
 // quarter-finals crosswise, so that each half of the bracket keeps its own teams.
 int nextRank(int rank) {
     const int match = (rank + 1) / 2;
-    static const std::map<int, int> next = {{1, 17},  {3, 18},  {2, 19},  {4, 20},  {5, 21},  {7, 22},  {6, 23},
-                                            {8, 24},  {9, 25},  {11, 26}, {10, 27}, {12, 28}, {13, 29}, {14, 30}};
+    static const std::map<int, int> next = {{1, 17}, {3, 18}, {2, 19},  {4, 20},  {5, 21},  {7, 22},  {6, 23},
+                                            {8, 24}, {9, 25}, {11, 26}, {10, 27}, {12, 28}, {13, 29}, {14, 30}};
     auto it = next.find(match);
     return it == next.end() ? 0 : it->second;
 }
@@ -288,8 +294,8 @@ const Services::Answer open("WorldCupService.open", [](Call& call) {
     auto& cup = cupOf(call);
     json winNum = json::object();
     for (const auto& [id, count] : cup["titles"].items()) winNum[id] = titlesWith(cup, std::stoll(id));
-    return json{{"result",
-                 {{"totalWinNum", totalTitles(cup)}, {"winNum", winNum}, {"type", cup["run"].is_object() ? 1 : 0}}}};
+    return json{
+        {"result", {{"totalWinNum", totalTitles(cup)}, {"winNum", winNum}, {"type", cup["run"].is_object() ? 1 : 0}}}};
 });
 
 const Services::Answer xiangxi("WorldCupService.xiangxi", [](Call& call) {
@@ -345,13 +351,11 @@ const Services::Answer add("WorldCupService.add", [](Call& call) {
         groupFixtures[g] = fixtures;
     }
     // The player's own row carries his club in both places.
-    cup["run"] = {{"teamId", teamId},     {"startedAt", call.world.now()},
-                  {"bought", bought},     {"gw", 0},
-                  {"cj", 1},              {"zl", own.value("cap", 0LL)},
-                  {"group", myGroup},     {"groupFixtures", groupFixtures},
-                  {"table", table},       {"oldTable", nullptr},
-                  {"tree", json::array()}, {"info", json::array()},
-                  {"over", false}};
+    cup["run"] = {
+        {"teamId", teamId}, {"startedAt", call.world.now()}, {"bought", bought},      {"gw", 0},
+        {"cj", 1},          {"zl", own.value("cap", 0LL)},   {"group", myGroup},      {"groupFixtures", groupFixtures},
+        {"table", table},   {"oldTable", nullptr},           {"tree", json::array()}, {"info", json::array()},
+        {"over", false}};
     Run run = runOf(call);
     const auto mine = run.myFixtures();
     if (!mine.empty()) run.due(mine[0].first, mine[0].second);
@@ -412,7 +416,8 @@ const Services::Answer treeMap("WorldCupService.treeMap", [](Call& call) {
     Run run = runOf(call);
     json info = json::array();
     for (const auto& e : run.run["tree"])
-        info.push_back({{"rank", e["rank"]}, {"pkTeamId", e["pkTeamId"]}, {"teamId", e["teamId"]}, {"score", e["score"]}});
+        info.push_back(
+            {{"rank", e["rank"]}, {"pkTeamId", e["pkTeamId"]}, {"teamId", e["teamId"]}, {"score", e["score"]}});
     return json{{"info", info}};
 });
 
@@ -503,8 +508,8 @@ WorldCup::Opponent WorldCup::nextOpponent(Call& call) {
     const int titles = titlesWith(cupOf(call), run.run.value("teamId", 0LL));
     const int shown = std::max(1, run.difficultyOf(o.teamId) - std::max(0, 2 - titles));
     static const double kFactor[] = {0.7, 0.85, 1.0, 1.15};
-    double strength = static_cast<double>(std::max<long long>(1, run.run.value("zl", 1LL))) *
-                      kFactor[std::clamp(shown, 1, 4) - 1];
+    double strength =
+        static_cast<double>(std::max<long long>(1, run.run.value("zl", 1LL))) * kFactor[std::clamp(shown, 1, 4) - 1];
     if (run.run.value("gw", 0) == 1) strength /= 1.2;
     o.strength = std::max<long long>(11, static_cast<long long>(strength));
     return o;
@@ -542,7 +547,7 @@ void WorldCup::matchFinished(Call& call, long long homeGoals, long long awayGoal
             const int mine = r.value("group", 0);
             const auto& myRows = standings[mine];
             const bool through = myRows.size() >= 2 && (myRows[0].value("npc", 0LL) == run.clubId ||
-                                                         myRows[1].value("npc", 0LL) == run.clubId);
+                                                        myRows[1].value("npc", 0LL) == run.clubId);
             static const int kPairs[8][2] = {{1, 2}, {2, 1}, {3, 4}, {4, 3}, {5, 6}, {6, 5}, {7, 8}, {8, 7}};
             json tree = json::array();
             for (int m = 0; m < 8; ++m) {

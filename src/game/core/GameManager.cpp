@@ -21,7 +21,6 @@
 #include "game/manager/FriendManager.h"
 #include "game/manager/ItemManager.h"
 #include "game/manager/KuaFuRanksManger.h"
-#include "game/manager/WorldCupManager.h"
 #include "game/manager/LineUpManager.h"
 #include "game/manager/PackageCenterManager.h"
 #include "game/manager/PlayerManager.h"
@@ -37,6 +36,7 @@
 #include "game/manager/TeamPlayerBreakManager.h"
 #include "game/manager/TimerManager.h"
 #include "game/manager/VersionManager.h"
+#include "game/manager/WorldCupManager.h"
 #include "game/modules/DataModules/ActivityConfig.h"
 #include "game/modules/DataModules/Coach.h"
 #include "game/modules/DataModules/Practice.h"
@@ -365,7 +365,7 @@ void GameManager::destroy() {
     if (teamTrainingManager) teamTrainingManager->sessionEnded();
     if (guideManager) guideManager->teardown();
     if (worldCupManager) worldCupManager->destroy();  // a draw cut short gives the touches back
-    if (sdkManger) sdkManger->destroy();  // the handler and its SDK listeners stay
+    if (sdkManger) sdkManger->destroy();              // the handler and its SDK listeners stay
     if (flyManager) flyManager->destroy();
     if (operatingActivitiesManger) operatingActivitiesManger->destroy();
     if (chatManager) chatManager->destroy();

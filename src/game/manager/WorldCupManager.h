@@ -23,10 +23,10 @@ class TeamPlayer;
 
 class WorldCupManager : public BaseManager {
 public:
-    static constexpr int inspireMoney = 50;  // coupons of one cheer
-    static constexpr int inspireadd = 20;    // percent of the run's strength that a cheer adds
+    static constexpr int inspireMoney = 50;        // coupons of one cheer
+    static constexpr int inspireadd = 20;          // percent of the run's strength that a cheer adds
     static constexpr double validTime = 43200000;  // a run's window, 12 hours in milliseconds
-    static constexpr int ticketNum = 500;  // kept with the others; a bought entry costs the team's buyMoney
+    static constexpr int ticketNum = 500;          // kept with the others; a bought entry costs the team's buyMoney
     static constexpr const char* source_wh = "wc_unknown";
 
     // Stage codes beside the stages 1 to 7: on the way to the third-place match, and to the final.

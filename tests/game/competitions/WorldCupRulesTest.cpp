@@ -35,10 +35,10 @@ TEST_F(WorldCupRules, StagesAreNamedByTheirCode) {
         int cj;
         bool next;
         std::int64_t id;  // 0: no name
-    } cases[] = {{1, false, 50000312}, {1, true, 103621},   {2, false, 103621},   {3, true, 50000313},
-                 {6, false, 50000315}, {6, true, 50000316}, {7, false, 50000316}, {7, true, 0},
+    } cases[] = {{1, false, 50000312},  {1, true, 103621},    {2, false, 103621},    {3, true, 50000313},
+                 {6, false, 50000315},  {6, true, 50000316},  {7, false, 50000316},  {7, true, 0},
                  {10, false, 50000313}, {10, true, 50000314}, {11, false, 50000315}, {11, true, 50000316},
-                 {8, true, 0},          {9, false, 0},         {0, false, 50000312}, {40, false, 50000326}};
+                 {8, true, 0},          {9, false, 0},        {0, false, 50000312},  {40, false, 50000326}};
     for (const auto& c : cases) {
         auto name = WorldCupManager::getRanks(c.cj, c.next);
         if (c.id == 0) {
@@ -56,9 +56,9 @@ TEST_F(WorldCupRules, StagePrizesFollowTheStageReached) {
         int cj;
         bool next;
         int row, fp, player, count;
-    } cases[] = {{1, false, 1, 50000, 1001, 1},  {1, true, 2, 100000, 1001, 2},  {6, true, 6, 300000, 1003, 2},
-                 {7, false, 6, 300000, 1003, 2}, {11, false, 6, 300000, 1003, 2}, {11, true, 6, 300000, 1003, 2},
-                 {10, false, 4, 200000, 1002, 2}, {10, true, 5, 250000, 1003, 1}, {0, false, 1, 50000, 1001, 1},
+    } cases[] = {{1, false, 1, 50000, 1001, 1},   {1, true, 2, 100000, 1001, 2},   {6, true, 6, 300000, 1003, 2},
+                 {7, false, 6, 300000, 1003, 2},  {11, false, 6, 300000, 1003, 2}, {11, true, 6, 300000, 1003, 2},
+                 {10, false, 4, 200000, 1002, 2}, {10, true, 5, 250000, 1003, 1},  {0, false, 1, 50000, 1001, 1},
                  {3, false, 3, 150000, 1002, 1}};
     for (const auto& c : cases) {
         const auto row = WorldCupManager::getAward(c.cj, c.next);
@@ -73,7 +73,7 @@ TEST_F(WorldCupRules, MatchesAreNamedByTheirCountAndThePath) {
     const struct {
         int count, cj;
         std::int64_t id;
-    } cases[] = {{1, 1, 50000324}, {3, 1, 50000324}, {4, 4, 50000317},  {5, 5, 50000318}, {6, 6, 50000325},
+    } cases[] = {{1, 1, 50000324},  {3, 1, 50000324},  {4, 4, 50000317}, {5, 5, 50000318}, {6, 6, 50000325},
                  {7, 10, 50000319}, {7, 11, 50000326}, {7, 5, 50000326}, {9, 1, 50000319}, {0, 1, 50000324}};
     for (const auto& c : cases) EXPECT_EQ(WorldCupManager::getPkCounts(c.count, c.cj), words(c.id)) << c.count;
 }
@@ -107,7 +107,7 @@ TEST_F(WorldCupRules, TheCupIsWonAtTheLastStage) {
     const struct {
         int cj;
         bool next, champion;
-    } cases[] = {{7, false, true}, {6, true, true},  {11, true, true}, {11, false, false},
+    } cases[] = {{7, false, true},  {6, true, true},   {11, true, true}, {11, false, false},
                  {6, false, false}, {10, true, false}, {5, true, false}};
     for (const auto& c : cases) EXPECT_EQ(WorldCupManager::isChampion(c.cj, c.next), c.champion) << c.cj << c.next;
     EXPECT_TRUE(WorldCupManager::is34(10));

@@ -76,7 +76,7 @@ TEST_F(WorldCupScreens, TheTeamChoiceShowsTitlesAndTheHiddenTeam) {
     for (int i = 0; i < 300 && !(view && view->isInit); ++i) app->step(1.0 / 30);
     auto& cup = dynamic_cast<WorldCupView&>(*view);
     cup.onOpen(test::json(R"({"result": {"totalWinNum": 0, "winNum": {"355": 3, "348": 1}, "type": 0}})"));
-    run(0.8);
+    run(0.05);
     screen("1026");
     ASSERT_TRUE(cup.teamPanel());
     const auto& items = cup.teamPanel()->items();
@@ -94,7 +94,8 @@ TEST_F(WorldCupScreens, TheTeamChoiceShowsTitlesAndTheHiddenTeam) {
         }
         if (item.teamId() == 350) {
             EXPECT_FALSE(item.badge());
-            EXPECT_EQ(item.button()->text(), LanguageBag::getWords(50000089) + "西班牙" + LanguageBag::getWords(50000090));
+            EXPECT_EQ(item.button()->text(),
+                      LanguageBag::getWords(50000089) + "西班牙" + LanguageBag::getWords(50000090));
             EXPECT_NE(item.needLine()->text().find("、"), std::string::npos) << "two required players";
         }
         if (item.teamId() == 348) {
@@ -102,7 +103,7 @@ TEST_F(WorldCupScreens, TheTeamChoiceShowsTitlesAndTheHiddenTeam) {
         }
     }
     // 348's first title was never seen here: the difficulty prompt comes after a tenth of a second.
-    run(0.3);
+    run(0.4);
     EXPECT_TRUE(cup.overlayShown());
     screen("gallery-1026-difficulty");
 }
@@ -132,7 +133,8 @@ TEST_F(WorldCupScreens, TheCalendarFillsTheGroupStageAndCountsDown) {
     EXPECT_FALSE(panel->gwBtn) << "cheered";
     // One played and one due.
     show(R"({"id": 355, "cj": 2, "zl": 9000, "gw": 0, "time": 40000000, "info": [
-        {"id": 1, "npc": 341, "state": 0, "score": "2:0"}, {"id": 3, "npc": 346, "state": 3}]})", 355);
+        {"id": 1, "npc": 341, "state": 0, "score": "2:0"}, {"id": 3, "npc": 346, "state": 3}]})",
+         355);
     EXPECT_EQ(panel->shownItems(), 4);
     EXPECT_EQ(panel->items()[0]->opponentLine()->text(), "2:0");
     EXPECT_EQ(panel->items()[0]->status()->text(), LanguageBag::getWords(50000327));
@@ -141,7 +143,8 @@ TEST_F(WorldCupScreens, TheCalendarFillsTheGroupStageAndCountsDown) {
     screen("gallery-1026-calendar");
     // Seven entries: no open item, and the tree's button.
     show(R"({"id": 355, "cj": 11, "zl": 9000, "gw": 1, "time": 40000000, "info": [{"id": 1}, {"id": 3}, {"id": 5},
-        {"id": 49}, {"id": 57}, {"id": 61}, {"id": 64, "npc": 352, "state": 3}]})", 355, true);
+        {"id": 49}, {"id": 57}, {"id": 61}, {"id": 64, "npc": 352, "state": 3}]})",
+         355, true);
     EXPECT_EQ(panel->shownItems(), 7);
     EXPECT_EQ(panel->tableButton()->name(), "wc_tree");
     EXPECT_FALSE(panel->countdown()) << "a bought run has no countdown";
@@ -171,8 +174,8 @@ TEST_F(WorldCupScreens, TheBracketHighlightsWinnersAndFillsInStageByStage) {
     auto tree = onStage(std::make_shared<WCTreePanel>());
     std::string entries = "[";
     for (int r = 1; r <= 16; ++r)
-        entries += std::string(r > 1 ? "," : "") + "{\"rank\": " + std::to_string(r) + ", \"pkTeamId\": " +
-                   std::to_string(340 + r) + ", \"score\": 0}";
+        entries += std::string(r > 1 ? "," : "") + "{\"rank\": " + std::to_string(r) +
+                   ", \"pkTeamId\": " + std::to_string(340 + r) + ", \"score\": 0}";
     tree->show(test::json(("{\"info\": " + entries + "]}").c_str()), 1, 355);
     for (int s = 0; s < 16; ++s) {
         const auto& d = tree->drawn()[static_cast<std::size_t>(s)];
@@ -185,8 +188,8 @@ TEST_F(WorldCupScreens, TheBracketHighlightsWinnersAndFillsInStageByStage) {
     entries = R"([{"rank": 1, "pkTeamId": 341, "score": 2}, {"rank": 2, "pkTeamId": 342, "score": 1}])";
     std::string more;
     for (int r = 3; r <= 16; ++r)
-        more += ", {\"rank\": " + std::to_string(r) + ", \"pkTeamId\": " + std::to_string(340 + r) + ", \"score\": " +
-                std::to_string(r % 2) + "}";
+        more += ", {\"rank\": " + std::to_string(r) + ", \"pkTeamId\": " + std::to_string(340 + r) +
+                ", \"score\": " + std::to_string(r % 2) + "}";
     for (int r = 17; r <= 30; ++r)
         more += ", {\"rank\": " + std::to_string(r) + ", \"pkTeamId\": " + std::to_string(340 + r % 16 + 1) +
                 ", \"score\": " + std::to_string(r % 2) + "}";
@@ -203,8 +206,9 @@ TEST_F(WorldCupScreens, TheBracketHighlightsWinnersAndFillsInStageByStage) {
     // Equal scores in the final leave the champion open.
     more.clear();
     for (int r = 1; r <= 30; ++r)
-        more += std::string(r > 1 ? "," : "") + "{\"rank\": " + std::to_string(r) + ", \"pkTeamId\": " +
-                std::to_string(341 + r % 16) + ", \"score\": " + std::to_string(r >= 29 ? 1 : r % 2) + "}";
+        more += std::string(r > 1 ? "," : "") + "{\"rank\": " + std::to_string(r) +
+                ", \"pkTeamId\": " + std::to_string(341 + r % 16) +
+                ", \"score\": " + std::to_string(r >= 29 ? 1 : r % 2) + "}";
     tree->show(test::json(("{\"info\": [" + more + "]}").c_str()), 1, 355);
     EXPECT_TRUE(tree->drawn()[30].open);
 }

@@ -141,8 +141,8 @@ TEST_F(PackedTables, NameOnlyRowsThatExist) {
     std::map<std::string, int> groups;
     for (const auto& t : WCTeamCofObj::datas)
         if (t->teamId != WCTeamCofObj::chinaId) ++groups[t->group];
-    EXPECT_EQ(groups, (std::map<std::string, int>{{"1", 4}, {"2", 4}, {"3", 4}, {"4", 4},
-                                                  {"5", 4}, {"6", 4}, {"7", 4}, {"8", 4}}));
+    EXPECT_EQ(groups, (std::map<std::string, int>{
+                          {"1", 4}, {"2", 4}, {"3", 4}, {"4", 4}, {"5", 4}, {"6", 4}, {"7", 4}, {"8", 4}}));
     // The stage prizes' players.
     for (int p : {1001, 1002, 1003}) EXPECT_TRUE(PlayerCofObj::get(p)) << p;
 }

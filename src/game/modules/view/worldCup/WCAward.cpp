@@ -143,36 +143,33 @@ void WCAwardPanel::show(const WCTeamInfo& team, int number) {
     auto& layer = *champion_;
     const double x0 = (1136 - 620) / 2.0, y0 = 90;
     UiFactory::creatImage(&layer, x0, y0, UiFactory::texture("wc_award_bg"));
-    UiFactory::creatTextField(&layer, x0, y0 + 22, 620, 44, LanguageBag::getWords(kChampionHeading), 34, 0xFFE27A,
-                              true, "center")
+    UiFactory::creatTextField(&layer, x0, y0 + 22, 620, 44, LanguageBag::getWords(kChampionHeading), 34, 0xFFE27A, true,
+                              "center")
         ->setName("wc_award_heading");
-    auto line = UiFactory::creatTextField(&layer, x0 + 20, y0 + 70, 580, 64,
-                                          LanguageBag::getWords(kRunOf, {Value(team.name)}), 22, 0xFFFFFF, false,
-                                          "center");
+    auto line =
+        UiFactory::creatTextField(&layer, x0 + 20, y0 + 70, 580, 64, LanguageBag::getWords(kRunOf, {Value(team.name)}),
+                                  22, 0xFFFFFF, false, "center");
     line->setWordWrap(true);
     const double cx = 568, badgeY = y0 + 146;
-    UiFactory::creatImage(&layer, cx - kBadge / 2, badgeY, UiFactory::texture("wc_award_badge"), false, kBadge,
-                          kBadge);
+    UiFactory::creatImage(&layer, cx - kBadge / 2, badgeY, UiFactory::texture("wc_award_badge"), false, kBadge, kBadge);
     if (number > 3) {
         WCAward::addFragmentCard(layer, WCAward::fragments(team), cx, badgeY + 6);
     } else if (auto prize = WCAward::getChampionAward(team, number); prize && !prize->picture.empty()) {
         const double size = 96 * prize->scale;
         worldcup::namedImage(&layer, prize->picture, cx - size / 2, badgeY + (kBadge - size) / 2, size, size);
-        UiFactory::creatTextField(&layer, x0, badgeY + kBadge + 8, 620, 28, prize->line1, 22, 0x9FE6FF, true,
-                                  "center");
-        UiFactory::creatTextField(&layer, x0, badgeY + kBadge + 38, 620, 28, prize->line2, 22, 0xFFE27A, true,
-                                  "center")
+        UiFactory::creatTextField(&layer, x0, badgeY + kBadge + 8, 620, 28, prize->line1, 22, 0x9FE6FF, true, "center");
+        UiFactory::creatTextField(&layer, x0, badgeY + kBadge + 38, 620, 28, prize->line2, 22, 0xFFE27A, true, "center")
             ->setName("wc_award_prize");
     }
     // The publishers' editions collect with a button, and may share first.
-    const bool buttons =
-        Config::PLATFORM_ID == Config::PLATFORM_HV_AND || Config::PLATFORM_ID == Config::PLATFORM_HV_IOS ||
-        Config::debug == 1;
+    const bool buttons = Config::PLATFORM_ID == Config::PLATFORM_HV_AND ||
+                         Config::PLATFORM_ID == Config::PLATFORM_HV_IOS || Config::debug == 1;
     if (!buttons) return;
     auto collect = UiFactory::creatButton(&layer, x0 + 90, y0 + 360, UiFactory::texture("gamesharebtn_5"),
-                                          ButtonL::Click::bind(this, [this](const Value&) {
-                                              if (close_) close_();
-                                          }),
+                                          ButtonL::Click::bind(this,
+                                                               [this](const Value&) {
+                                                                   if (close_) close_();
+                                                               }),
                                           {}, Value(1));
     collect->setName("wc_award_collect");
     auto share = UiFactory::creatButton(&layer, x0 + 330, y0 + 360, UiFactory::texture("gamesharebtn_4"),
@@ -206,7 +203,8 @@ void WCAwardPanel::show2(const WCTeamInfo& team, int cj) {
     const auto prize = WCAward::getAward(cj);
     const double badgeY = y0 + 140, leftX = 568 - 30 - kBadge, rightX = 568 + 30;
     UiFactory::creatImage(&layer, leftX, badgeY, UiFactory::texture("wc_award_badge"), false, kBadge, kBadge);
-    worldcup::namedImage(&layer, prize.coinIcon, leftX + 8, badgeY + 8, kBadge * 112 / 128 - 16, kBadge * 112 / 128 - 16);
+    worldcup::namedImage(&layer, prize.coinIcon, leftX + 8, badgeY + 8, kBadge * 112 / 128 - 16,
+                         kBadge * 112 / 128 - 16);
     UiFactory::creatTextField(&layer, leftX - 40, badgeY + kBadge + 10, kBadge + 80, 30,
                               prize.coinCaption + std::to_string(prize.coins), 22, 0xFFE27A, true, "center")
         ->setName("wc_award_coins");
@@ -214,8 +212,7 @@ void WCAwardPanel::show2(const WCTeamInfo& team, int cj) {
         UiFactory::creatImage(&layer, rightX, badgeY, UiFactory::texture("wc_award_badge"), false, kBadge, kBadge);
         worldcup::namedImage(&layer, *prize.portrait, rightX + 12, badgeY + 12, kBadge - 24, kBadge - 24);
         UiFactory::creatTextField(&layer, rightX - 40, badgeY + kBadge + 10, kBadge + 80, 30,
-                                  *prize.playerName + " x" + std::to_string(*prize.count), 22, 0xFFFFFF, true,
-                                  "center")
+                                  *prize.playerName + " x" + std::to_string(*prize.count), 22, 0xFFFFFF, true, "center")
             ->setName("wc_award_player");
     }
 }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "game/core/GameManager.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/WCCalendarCofObj.h"
 #include "game/gameConfigData/WCTeamCofObj.h"
 #include "game/manager/WorldCupManager.h"
-#include "game/core/GameManager.h"
 #include "game/modules/view/worldCup/WCCommon.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/ScrollSprint.h"
@@ -23,8 +23,7 @@ constexpr TextId kTeamLabel{50000042}, kStrengthLabel{101544}, kStageLabel{50000
     kNotStarted{50000249}, kPending{50000250}, kLost{50000251}, kDrawn{50000252}, kChallenge{102222};
 // The text of a won fixture: the id the fixture list names carries another wording in the language table.
 constexpr TextId kWon{50000327};
-constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr std::uint32_t kYellow = 0xFFF600, kGrey = 0xA2A29C, kGreen = 0x658812;
 }  // namespace
 
@@ -47,8 +46,8 @@ void WCCalendarItem::initData(const std::map<int, int>&, const Value& entry, int
     } else {
         UiFactory::creatImage(this, (WIDTH - 60) / 2, 36, UiFactory::texture("wc_calendar_question"));
     }
-    label_ = UiFactory::creatTextField(this, 0, 96, WIDTH, 26, WorldCupManager::getPkCounts(position, cj), 20,
-                                       0xDFE8F5, true, "center");
+    label_ = UiFactory::creatTextField(this, 0, 96, WIDTH, 26, WorldCupManager::getPkCounts(position, cj), 20, 0xDFE8F5,
+                                       true, "center");
 
     UiFactory::creatImage(this, 14, 148, UiFactory::texture("wc_calendar_vs"));
     UiFactory::creatImage(this, 94, 128, UiFactory::texture("wc_calendar_question_frame"));
@@ -60,10 +59,10 @@ void WCCalendarItem::initData(const std::map<int, int>&, const Value& entry, int
     std::string vs, level;
     if (fixture && opponent) {
         vs = LanguageBag::getWords(kVsPrefix) + opponent->name;
-        level = gm.worldCupManager ? WorldCupManager::getDifficultyStr(gm.worldCupManager->getCurDifficulty(
-                                         opponent->difficulty)) +
-                                         LanguageBag::getWords(kDifficultySuffix)
-                                   : std::string();
+        level = gm.worldCupManager
+                    ? WorldCupManager::getDifficultyStr(gm.worldCupManager->getCurDifficulty(opponent->difficulty)) +
+                          LanguageBag::getWords(kDifficultySuffix)
+                    : std::string();
     } else if (!fixture) {
         vs = LanguageBag::getWords(kOpenOpponent);
         level = LanguageBag::getWords(kOpenDifficulty);
@@ -142,9 +141,8 @@ void WCCalendarPanel::show(const Value& run, const std::map<int, int>& winNum, i
         worldcup::teamImage(this, team->teamId, 0, iconxx, iconyy, ICON_W, ICON_H);
         UiFactory::creatTextField(this, 424, 70, 110, 34, team->name, 24, 0xFFE27A, true)->setName("wc_run_team");
     }
-    UiFactory::creatTextField(this, 540, 70, 100, 34, LanguageBag::getWords(kStrengthLabel) + "：", 22, 0xDFE8F5,
-                              true);
-    UiFactory::creatTextField(this, 640, 70, 100, 34, run["zl"].asString(), 24, 0xFFE27A, true)
+    UiFactory::creatTextField(this, 530, 70, 124, 34, LanguageBag::getWords(kStrengthLabel) + "：", 22, 0xDFE8F5, true);
+    UiFactory::creatTextField(this, 652, 70, 96, 34, run["zl"].asString(), 24, 0xFFE27A, true)
         ->setName("wc_run_strength");
     UiFactory::creatTextField(this, 750, 70, 110, 34, LanguageBag::getWords(kStageLabel), 22, 0xDFE8F5, true);
     UiFactory::creatTextField(this, 860, 70, 160, 34, WorldCupManager::getRanks(run["cj"].asInt()).value_or(""), 24,
@@ -158,19 +156,17 @@ void WCCalendarPanel::show(const Value& run, const std::map<int, int>& winNum, i
         countdown_->setName("wc_countdown");
     }
     if (run["gw"].asInt() < 1) {
-        gwBtn = UiFactory::creatButton(this, 740, 120, UiFactory::texture("wc_calendar_cheer"),
-                                       ButtonL::Click::bind(this,
-                                                            [this](const Value&) {
-                                                                worldcup::raise(*this, ENCOURAGE, -1);
-                                                            }));
+        gwBtn = UiFactory::creatButton(
+            this, 740, 120, UiFactory::texture("wc_calendar_cheer"),
+            ButtonL::Click::bind(this, [this](const Value&) { worldcup::raise(*this, ENCOURAGE, -1); }));
         gwBtn->setName("wc_cheer");
     }
     const bool knockout = run["info"].size() > 3;
-    table_ = UiFactory::creatButton(
-        this, 896, 120, UiFactory::texture(knockout ? "wc_calendar_tree" : "wc_calendar_scoreboard"),
-        ButtonL::Click::bind(this, [this, knockout](const Value&) {
-            worldcup::raise(*this, knockout ? SEE_KONCKOUTMATH : SEE_SCOREBOARD, -1);
-        }));
+    table_ = UiFactory::creatButton(this, 896, 120,
+                                    UiFactory::texture(knockout ? "wc_calendar_tree" : "wc_calendar_scoreboard"),
+                                    ButtonL::Click::bind(this, [this, knockout](const Value&) {
+                                        worldcup::raise(*this, knockout ? SEE_KONCKOUTMATH : SEE_SCOREBOARD, -1);
+                                    }));
     table_->setName(knockout ? "wc_tree" : "wc_scoreboard");
     showItem(run["info"], winNum, teamId);
     if (countdown_) tick(static_cast<std::int64_t>(left));
@@ -199,8 +195,8 @@ void WCCalendarPanel::showItem(const Value& info, const std::map<int, int>& winN
         if (fixtures.size() >= 3) {
             for (std::size_t p = entries.size(); p < 3; ++p) {
                 const auto& f = *fixtures[p];
-                entries.push_back(Value::object(
-                    {{"state", 5}, {"id", f.id}, {"npc", f.team1 == of ? f.team2 : f.team1}}));
+                entries.push_back(
+                    Value::object({{"state", 5}, {"id", f.id}, {"npc", f.team1 == of ? f.team2 : f.team1}}));
             }
         }
     }

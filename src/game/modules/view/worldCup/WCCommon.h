@@ -29,7 +29,8 @@ inline std::shared_ptr<ImageL> teamImage(DisplayObjectContainer* parent, int tea
                                          double w, double h) {
     auto image = ImageL::getInstance();
     image->setShownSize(w, h);
-    if (auto name = WorldCupManager::getSourcePath(teamId, type)) image->updateTextureByUrl(Config::getLoadResourceUrl(*name));
+    if (auto name = WorldCupManager::getSourcePath(teamId, type))
+        image->updateTextureByUrl(Config::getLoadResourceUrl(*name));
     image->setPosition(x, y);
     if (parent) parent->addChild(image);
     return image;

@@ -23,8 +23,8 @@ WCInfoPanel::WCInfoPanel() {
     UiFactory::creatImage(this, kX + 900 - 70, kY + 8, UiFactory::texture("containerclosebtn"));
     UiFactory::creatTextField(this, kX + 250, kY + 20, 400, 40, LanguageBag::getWords(kHeading), 30, 0xFFE27A, true,
                               "center");
-    UiFactory::creatTextField(this, kX + 250, kY + 60, 400, 28, LanguageBag::getWords(kSubHeading), 20, 0x9FB4D6,
-                              false, "center");
+    UiFactory::creatTextField(this, kX + 250, kY + 60, 400, 28, LanguageBag::getWords(kSubHeading), 20, 0x9FB4D6, false,
+                              "center");
     for (int k = 0; k < 4; ++k) {
         const double x = kSlotX + k * kSlotPitch;
         UiFactory::creatImage(this, x, kSlotY, UiFactory::texture("wc_info_award_bg"));
@@ -36,7 +36,7 @@ WCInfoPanel::WCInfoPanel() {
     items_ = std::make_shared<Sprite>();
     addChild(items_);
     for (int k = 0; k < 4; ++k) {
-        auto stamp = UiFactory::creatImage(this, kSlotX + k * kSlotPitch + kSlotW - 90, kSlotY + 150,
+        auto stamp = UiFactory::creatImage(this, kSlotX + k * kSlotPitch + kSlotW - 86, kSlotY + 62,
                                            UiFactory::texture("wc_info_get"));
         stamp->setVisible(false);
         stamp->setName("wc_info_got" + std::to_string(k + 1));
@@ -53,8 +53,8 @@ void WCInfoPanel::show(const WCTeamInfo& c, int max) {
                               0xFFFFFF, true, "center")
         ->setName("wc_info_team");
     if (c.needPIds.size() >= 2) {
-        auto names = WorldCupManager::getPlayerName(gm.playerManager ? gm.playerManager->playerBaseData : nullptr,
-                                                    c.needPIds);
+        auto names =
+            WorldCupManager::getPlayerName(gm.playerManager ? gm.playerManager->playerBaseData : nullptr, c.needPIds);
         UiFactory::creatTextField(layer, kX + 200, kY + 140, 500, 28,
                                   LanguageBag::getWords(kNeeded, {Value(names[0]), Value(names[1])}), 20, 0xFFE27A,
                                   true, "center")

@@ -13,9 +13,8 @@
 namespace dugout {
 
 namespace {
-constexpr TextId kHeading{50000091}, kOpened{60000007}, kUsedUp{60000003}, kUsedUpText{60000008},
-    kBuyLeft{60000009}, kMissing{50000092}, kCheerTitle{50000096}, kCheerAdds{50000097}, kCheerCosts{50000098},
-    kCheerOnce{50000099};
+constexpr TextId kHeading{50000091}, kOpened{60000007}, kUsedUp{60000003}, kUsedUpText{60000008}, kBuyLeft{60000009},
+    kMissing{50000092}, kCheerTitle{50000096}, kCheerAdds{50000097}, kCheerCosts{50000098}, kCheerOnce{50000099};
 constexpr std::int64_t kOk = 100451, kCancel = 100355, kBuy = 50000095, kTakeOut = 50000093, kFormation = 50000094,
                        kCheer = 50000100;
 constexpr double kX = 248, kY = 130, kW = 640;
@@ -23,17 +22,13 @@ constexpr double kX = 248, kY = 130, kW = 640;
 
 WCPromptInfoPanel::WCPromptInfoPanel() {
     UiFactory::creatImage(this, kX, kY, UiFactory::texture("wc_alert_bg"));
-    UiFactory::creatTextField(this, kX, kY + 18, kW, 40, LanguageBag::getWords(kHeading), 28, 0xFFE27A, true,
-                              "center");
+    UiFactory::creatTextField(this, kX, kY + 18, kW, 40, LanguageBag::getWords(kHeading), 28, 0xFFE27A, true, "center");
 }
 
 void WCPromptInfoPanel::addButton(double x, const char* texture, std::int64_t text, int id, Action action,
                                   const std::string& name) {
     auto button = UiFactory::creatButton(this, x, kY + 296, UiFactory::texture(texture),
-                                         ButtonL::Click::bind(this,
-                                                              [action, id](const Value&) {
-                                                                  action(id);
-                                                              }),
+                                         ButtonL::Click::bind(this, [action, id](const Value&) { action(id); }),
                                          LanguageBag::getWords(text), Value(id), 0xFFFFFF, 26);
     button->setName(name);
 }
@@ -41,15 +36,15 @@ void WCPromptInfoPanel::addButton(double x, const char* texture, std::int64_t te
 void WCPromptInfoPanel::addAttemptsLeft(double y) {
     auto& pm = gm.playerManager;
     const int left = pm && pm->teamStat ? pm->teamStat->leftWorldCupPkFkNum() : 0;
-    auto row = ThreeTfs::create(LanguageBag::getWords(kBuyLeft), std::to_string(left), "/5", 22, 0xDFE8F5, 0xFFE27A,
-                                0xDFE8F5);
+    auto row =
+        ThreeTfs::create(LanguageBag::getWords(kBuyLeft), std::to_string(left), "/5", 22, 0xDFE8F5, 0xFFE27A, 0xDFE8F5);
     row->setPosition(kX + 180, y);
     row->setName("wc_prompt_left");
     addChild(row);
 }
 
-void WCPromptInfoPanel::openDifficult(int teamId, const std::string& currentLevelName,
-                                      const std::string& nextLevelName, Action cancelFunction) {
+void WCPromptInfoPanel::openDifficult(int teamId, const std::string& currentLevelName, const std::string& nextLevelName,
+                                      Action cancelFunction) {
     auto team = WCTeamCofObj::getTeamByTeamId(teamId);
     const std::string name = team ? team->name : std::string();
     auto line = UiFactory::creatTextField(this, kX + 30, kY + 70, kW - 60, 60,
@@ -77,10 +72,9 @@ void WCPromptInfoPanel::playerDetectionTpsPkNumOver(Action cancelFunction, Actio
 
 void WCPromptInfoPanel::playerDetectionTps(const std::string& stringName, Action takeoutFunction,
                                            Action formationFunction, Action buyFunction) {
-    UiFactory::creatTextField(this, kX, kY + 70, kW, 36, LanguageBag::getWords(kMissing), 26, 0xFFFFFF, true,
-                              "center");
-    auto names = UiFactory::creatTextField(this, kX + 30, kY + 116, kW - 60, 60, stringName, 24, 0xFFE27A, true,
-                                           "center");
+    UiFactory::creatTextField(this, kX, kY + 70, kW, 36, LanguageBag::getWords(kMissing), 26, 0xFFFFFF, true, "center");
+    auto names =
+        UiFactory::creatTextField(this, kX + 30, kY + 116, kW - 60, 60, stringName, 24, 0xFFE27A, true, "center");
     names->setWordWrap(true);
     names->setName("wc_prompt_names");
     addAttemptsLeft(kY + 200);

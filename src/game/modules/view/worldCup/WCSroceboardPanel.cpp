@@ -105,7 +105,8 @@ void WCSroceboardPanel::build() {
             const double y = rowY(g, n);
             UiFactory::creatImage(&content, 0, y, UiFactory::texture("wc_scoreboard_black"));
             if (n < 2)
-                UiFactory::creatImage(&content, 0, y, UiFactory::texture(n == 0 ? "wc_scoreboard_yellow" : "wc_scoreboard_orange"));
+                UiFactory::creatImage(&content, 0, y,
+                                      UiFactory::texture(n == 0 ? "wc_scoreboard_yellow" : "wc_scoreboard_orange"));
             UiFactory::creatTextField(&content, 0, y, 56, 44, std::to_string(n + 1) + kSuffix[n], 18,
                                       n < 2 ? 0x000000 : 0xFFFFFF, true, "center");
         }
@@ -230,7 +231,10 @@ void WCSroceboardPanel::animate(int group, std::vector<Value> target) {
             Juggler::main().delayCall(Callback<>::bind(row, redraw), 0.5);
         };
         if (grows)
-            Juggler::main().tween(row, 0.8, Transition::EaseOut)->scaleTo(1.08).onComplete(Callback<>::bind(row, afterGrow));
+            Juggler::main()
+                .tween(row, 0.8, Transition::EaseOut)
+                ->scaleTo(1.08)
+                .onComplete(Callback<>::bind(row, afterGrow));
         else
             Juggler::main().delayCall(Callback<>::bind(row, afterGrow), 0.8);
     }

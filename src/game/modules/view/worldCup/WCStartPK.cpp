@@ -13,10 +13,10 @@
 #include "game/manager/WorldCupManager.h"
 #include "game/modules/DataModules/Lineup.h"
 #include "game/modules/DataModules/Team.h"
-#include "game/modules/view/worldCup/WCAward.h"
-#include "game/modules/view/worldCup/WCCommon.h"
 #include "game/modules/view/wordCircuit/CareerFrame.h"
 #include "game/modules/view/wordCircuit/SubPostionTipsView.h"
+#include "game/modules/view/worldCup/WCAward.h"
+#include "game/modules/view/worldCup/WCCommon.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 
@@ -107,13 +107,12 @@ void WCStartPK::build() {
         const bool mine = i < 3;
         const int type = i % 3 + 1;
         const double x = mine ? 40 + (i % 3) * 102 : 560 + (i % 3) * 102;
-        auto button = UiFactory::creatButton(
-            panel.get(), x, 308, UiFactory::texture(kFormations[i % 3]),
-            ButtonL::Click::bind(this,
-                                 [this, mine, type](const Value&) {
-                                     if (mine) onLineup(type);
-                                 }),
-            "lv.1", mine ? Value(kFirstId + i) : UiFactory::noId(), 0xFFFFFF, 22);
+        auto button = UiFactory::creatButton(panel.get(), x, 308, UiFactory::texture(kFormations[i % 3]),
+                                             ButtonL::Click::bind(this,
+                                                                  [this, mine, type](const Value&) {
+                                                                      if (mine) onLineup(type);
+                                                                  }),
+                                             "lv.1", mine ? Value(kFirstId + i) : UiFactory::noId(), 0xFFFFFF, 22);
         button->setScale(0.64);
         button->setName(mine ? "wc_start_lineup" + std::to_string(type) : "wc_start_npcLineup" + std::to_string(type));
         lineUpList.push_back(button);
@@ -122,8 +121,9 @@ void WCStartPK::build() {
     rewardTxt_->setWordWrap(true);
     rewardTxt_->setAlpha(0.5);
     rewardTxt_->setName("wc_start_stake");
-    UiFactory::creatScale3Button(panel.get(), 224, 438, "buttonImg2", Callback<int>::bind(this, [this](int) { start(); }),
-                                 452, LanguageBag::getWords(kStart), -1, 0xFFFFFF, -10, 30)
+    UiFactory::creatScale3Button(panel.get(), 224, 438, "buttonImg2",
+                                 Callback<int>::bind(this, [this](int) { start(); }), 452,
+                                 LanguageBag::getWords(kStart), -1, 0xFFFFFF, -10, 30)
         ->setName("wc_start_go");
 }
 
@@ -139,9 +139,9 @@ void WCStartPK::initData(const Value& obj, int my, int cj, int, int add_, int wi
     npcLogo_->updateTextureByUrl(CareerFrame::crestUrl(npc));
     npcName_->setText(rival ? rival->name : "");
     // An opponent without a row shows blank fields and restrains nobody.
-    npcFigure_->setText(rival && gm.worldCupManager ? WorldCupManager::getDifficultyStr(
-                                                          gm.worldCupManager->getCurDifficulty(rival->difficulty))
-                                                    : "");
+    npcFigure_->setText(rival && gm.worldCupManager
+                            ? WorldCupManager::getDifficultyStr(gm.worldCupManager->getCurDifficulty(rival->difficulty))
+                            : "");
     auto lineup = WCLineupCofObj::getLineup(npc);
     npcLineupType = lineup ? lineup->type : 0;
     npcLineupGrade = lineup ? lineup->grade : 0;

@@ -17,8 +17,7 @@
 namespace dugout {
 
 namespace {
-constexpr TextId kFreeLeft{60000001}, kHiddenName{50000087}, kNeedLabel{50000088}, kLead{50000089},
-    kSetOff{50000090};
+constexpr TextId kFreeLeft{60000001}, kHiddenName{50000087}, kNeedLabel{50000088}, kLead{50000089}, kSetOff{50000090};
 
 struct Look {
     const char* badge;
@@ -78,19 +77,18 @@ void WCTeamItem::initData(const std::shared_ptr<WCTeamInfo>& team, const std::ma
     title->setAutoScale(true);
     UiFactory::creatTextField(this, 20, 54, WIDTH - 40, 26, nameEn, 18, 0x9FB4D6, false, "center");
     UiFactory::creatTextField(this, 12, 240, WIDTH - 24, 24, LanguageBag::getWords(kNeedLabel), 17, 0x9FB4D6, false,
-                              "center");
+                              "center")
+        ->setAutoScale(true);
     need_ = UiFactory::creatTextField(this, 12, 266, WIDTH - 24, 30, need, 20, 0xFFE27A, true, "center");
     need_->setAutoScale(true);
     need_->setName("wc_team_need");
 
     const std::string label =
         titles_ == 0 ? LanguageBag::getWords(kLead) + buttonName + LanguageBag::getWords(kSetOff) : std::string();
-    button_ = UiFactory::creatButton(this, (WIDTH - 190) / 2, 312, UiFactory::texture(look.button),
-                                     ButtonL::Click::bind(this,
-                                                          [this](const Value&) {
-                                                              worldcup::raise(*this, START_PK, id_);
-                                                          }),
-                                     label, UiFactory::noId(), 0xFFFFFF, 24);
+    button_ = UiFactory::creatButton(
+        this, (WIDTH - 190) / 2, 312, UiFactory::texture(look.button),
+        ButtonL::Click::bind(this, [this](const Value&) { worldcup::raise(*this, START_PK, id_); }), label,
+        UiFactory::noId(), 0xFFFFFF, 24);
     if (auto* tf = button_->textField()) tf->setAutoScale(true);
     button_->setName("wc_team_go" + std::to_string(id_));
     setName("wc_team" + std::to_string(id_));

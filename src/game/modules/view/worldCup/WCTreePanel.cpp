@@ -16,8 +16,8 @@ namespace {
 constexpr double kX = 68, kY = 20;
 constexpr double kBadge = 110, kBadgeX = 445, kBadgeY = 372;
 // Exchanged in this order, candidates counted from 1, to put the sorted list in slot order.
-constexpr std::pair<int, int> kExchanges[] = {{3, 5},   {4, 6},   {11, 13}, {12, 14}, {19, 21},
-                                              {20, 22}, {5, 9},   {6, 10},  {7, 11},  {8, 12}};
+constexpr std::pair<int, int> kExchanges[] = {{3, 5},   {4, 6}, {11, 13}, {12, 14}, {19, 21},
+                                              {20, 22}, {5, 9}, {6, 10},  {7, 11},  {8, 12}};
 
 bool isEmpty(const Value& v) {
     return !v.isObject() || v.empty();
@@ -78,8 +78,8 @@ void WCTreePanel::show(const Value& reply, int number, int teamId) {
                 worldcup::namedImage(layer_.get(), prize->picture, cx - size / 2, kBadgeY + (kBadge - size) / 2, size,
                                      size);
             }
-            UiFactory::creatTextField(layer_.get(), cx - 130, kBadgeY + kBadge + 2, 260, 26, prize->line1, 20,
-                                      0x9FE6FF, true, "center");
+            UiFactory::creatTextField(layer_.get(), cx - 130, kBadgeY + kBadge + 2, 260, 26, prize->line1, 20, 0x9FE6FF,
+                                      true, "center");
             UiFactory::creatTextField(layer_.get(), cx - 130, kBadgeY + kBadge + 28, 260, 26, prize->line2, 20,
                                       0xFFE27A, true, "center")
                 ->setName("wc_tree_prize");
@@ -137,7 +137,8 @@ void WCTreePanel::drawSlot(int slot, const Value* entry, bool winner, bool withS
     auto& d = drawn_[static_cast<std::size_t>(slot - 1)];
     d = Drawn{};
     d.stage = stage;
-    UiFactory::creatImage(layer_.get(), p.x, p.y, UiFactory::texture(winner ? "wc_knockout_white" : "wc_knockout_black"));
+    UiFactory::creatImage(layer_.get(), p.x, p.y,
+                          UiFactory::texture(winner ? "wc_knockout_white" : "wc_knockout_black"));
     const double reveal = stage * REVEAL_STEP;
     const int team = entry ? (*entry)["pkTeamId"].asInt() : 0;
     if (team > 0) {
@@ -149,9 +150,9 @@ void WCTreePanel::drawSlot(int slot, const Value* entry, bool winner, bool withS
         auto flag = worldcup::teamImage(layer_.get(), team, 0, flagX, p.y + 3, 38, 28);
         later(flag, reveal);
         if (withScore && slot != CHAMPION) {
-            auto score = UiFactory::creatTextField(layer_.get(), scoreRight ? p.x + 42 : p.x + 2, p.y, 28, SLOT_H,
-                                                   std::to_string((*entry)["score"].asInt()), 22, 0x000000, true,
-                                                   "center");
+            auto score =
+                UiFactory::creatTextField(layer_.get(), scoreRight ? p.x + 42 : p.x + 2, p.y, 28, SLOT_H,
+                                          std::to_string((*entry)["score"].asInt()), 22, 0x000000, true, "center");
             later(score, reveal);
         }
     } else {

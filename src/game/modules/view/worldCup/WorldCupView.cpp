@@ -37,8 +37,7 @@
 namespace dugout {
 
 namespace {
-constexpr TextId kHeading{50000253}, kHiddenTeam{50000087}, kNoAttempt{60000002}, kOr{50000254},
-    kBuyEntry{50000340};
+constexpr TextId kHeading{50000253}, kHiddenTeam{50000087}, kNoAttempt{60000002}, kOr{50000254}, kBuyEntry{50000340};
 constexpr int kBought = 1, kFree = 2;
 constexpr double kStripH = 85;
 // The events the panels raise, in the order of their handlers.
@@ -70,14 +69,15 @@ WorldCupView::WorldCupView() : BaseView(UIType::ACTIVITY_WORLDCUP) {
 void WorldCupView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("worldCup_bg"), false, 1136, 640);
     addChild(TeamInfoFace::getInstance());
-    UiFactory::creatImage(this, 96, 70, UiFactory::texture("wc_calendar_icon"), false, 40, 40);
-    UiFactory::creatTextField(this, 140, 70, 130, 40, LanguageBag::getWords(kHeading), 26, 0xFFE27A, true)
+    UiFactory::creatImage(this, 92, 72, UiFactory::texture("wc_calendar_icon"), false, 36, 36);
+    UiFactory::creatTextField(this, 130, 70, 130, 40, LanguageBag::getWords(kHeading), 23, 0xFFE27A, true)
         ->setName("wc_heading");
     UiFactory::creatQuad(this, 0, 640 - kStripH, 1136, kStripH, 0.4, 0x000000);
     UiFactory::creatButton(this, Core::leftEdge(20), 640 - kStripH + 3, UiFactory::texture("funBtn_back"),
                            ButtonL::Click::bind(this,
                                                 [this](const Value&) {
-                                                    if (gm.viewManager) gm.viewManager->openView(UIType::ACTIVITY_CENTER);
+                                                    if (gm.viewManager)
+                                                        gm.viewManager->openView(UIType::ACTIVITY_CENTER);
                                                 }))
         ->setName("wc_back");
     content_ = std::make_shared<Sprite>();
@@ -171,7 +171,8 @@ std::shared_ptr<WCPromptInfoPanel> WorldCupView::freshPrompt() {
 }
 
 void WorldCupView::pkSchedule() {
-    if (auto* s = service()) s->pkInfo(ServiceManager::Reply::bind(this, [this](const Value& m) { onPkInfo(m["rsp"]); }));
+    if (auto* s = service())
+        s->pkInfo(ServiceManager::Reply::bind(this, [this](const Value& m) { onPkInfo(m["rsp"]); }));
 }
 
 void WorldCupView::onPkInfo(const Value& rsp) {
@@ -183,29 +184,30 @@ void WorldCupView::onPkInfo(const Value& rsp) {
     challengeId = run["id"].asInt();
     if (auto* s = service())
         s->xiangxi(Value(challengeId), ServiceManager::Reply::bind(this, [this, run](const Value& m) {
-            winNum = m["rsp"]["max"].asInt();
-            if (gm.worldCupManager) gm.worldCupManager->curData = run;
-            const bool bought = run["type"].asInt() == kBought;
-            calendarPanel_->show(run, teamWinNum, challengeId, bought);
-            const Value& info = run["info"];
-            if (run["time"].asNumber() < 5000 && !bought) showAward(run["id"].asInt(), run["cj"].asInt());
-            if (info.size() == 1) {
-                playAnimation();
-                return;
-            }
-            const int cj = run["cj"].asInt();
-            if (info.size() >= 3) {
-                const int last = info[info.size() - 1]["state"].asInt();
-                if (WorldCupManager::isChampion(cj))
-                    showAward(run["id"].asInt());
-                else if ((last == 4 || last == 2 || last == 0) && cj != WorldCupManager::CJ_THIRD_PLACE)
-                    showAward(run["id"].asInt(), cj);
-            }
-            if (gm.viewManager && fromMatch(gm.viewManager->lastOpenViewId))
-                worldcup::raise(*this,
-                                info.size() > 4 ? WCCalendarPanel::SEE_KONCKOUTMATH : WCCalendarPanel::SEE_SCOREBOARD,
-                                1);
-        }));
+                       winNum = m["rsp"]["max"].asInt();
+                       if (gm.worldCupManager) gm.worldCupManager->curData = run;
+                       const bool bought = run["type"].asInt() == kBought;
+                       calendarPanel_->show(run, teamWinNum, challengeId, bought);
+                       const Value& info = run["info"];
+                       if (run["time"].asNumber() < 5000 && !bought) showAward(run["id"].asInt(), run["cj"].asInt());
+                       if (info.size() == 1) {
+                           playAnimation();
+                           return;
+                       }
+                       const int cj = run["cj"].asInt();
+                       if (info.size() >= 3) {
+                           const int last = info[info.size() - 1]["state"].asInt();
+                           if (WorldCupManager::isChampion(cj))
+                               showAward(run["id"].asInt());
+                           else if ((last == 4 || last == 2 || last == 0) && cj != WorldCupManager::CJ_THIRD_PLACE)
+                               showAward(run["id"].asInt(), cj);
+                       }
+                       if (gm.viewManager && fromMatch(gm.viewManager->lastOpenViewId))
+                           worldcup::raise(
+                               *this,
+                               info.size() > 4 ? WCCalendarPanel::SEE_KONCKOUTMATH : WCCalendarPanel::SEE_SCOREBOARD,
+                               1);
+                   }));
 }
 
 void WorldCupView::lockStage(bool locked) {
@@ -299,24 +301,25 @@ void WorldCupView::goTakeOut(int) {
 
 void WorldCupView::encourage() {
     auto prompt = freshPrompt();
-    prompt->worldCupInspiredTips(
-        std::to_string(WorldCupManager::inspireadd), WorldCupManager::inspireMoney,
-        Callback<int>::bind(this, [this](int) { closeAlter(); }), Callback<int>::bind(this, [this](int) {
-            closeAlter();
-            auto& pm = gm.playerManager;
-            if (!pm) return;
-            if (pm->team->fk < WorldCupManager::inspireMoney) {
-                pm->judgeFK(WorldCupManager::inspireMoney);
-                return;
-            }
-            if (calendarPanel_ && calendarPanel_->parent() && calendarPanel_->gwBtn) {
-                calendarPanel_->gwBtn->removeFromParent();
-            }
-            if (auto* s = service())
-                s->guwu(ServiceManager::Reply::bind(this, [this](const Value& m) {
-                    if (m["rsp"]["v"].asInt() == 0 && gm.worldCupManager) gm.worldCupManager->curData.set("gw", Value(1));
-                }));
-        }));
+    prompt->worldCupInspiredTips(std::to_string(WorldCupManager::inspireadd), WorldCupManager::inspireMoney,
+                                 Callback<int>::bind(this, [this](int) { closeAlter(); }),
+                                 Callback<int>::bind(this, [this](int) {
+                                     closeAlter();
+                                     auto& pm = gm.playerManager;
+                                     if (!pm) return;
+                                     if (pm->team->fk < WorldCupManager::inspireMoney) {
+                                         pm->judgeFK(WorldCupManager::inspireMoney);
+                                         return;
+                                     }
+                                     if (calendarPanel_ && calendarPanel_->parent() && calendarPanel_->gwBtn) {
+                                         calendarPanel_->gwBtn->removeFromParent();
+                                     }
+                                     if (auto* s = service())
+                                         s->guwu(ServiceManager::Reply::bind(this, [this](const Value& m) {
+                                             if (m["rsp"]["v"].asInt() == 0 && gm.worldCupManager)
+                                                 gm.worldCupManager->curData.set("gw", Value(1));
+                                         }));
+                                 }));
     alterPanel(prompt);
 }
 
@@ -347,16 +350,16 @@ void WorldCupView::alertTeamInof(int tid) {
     }
     if (auto* s = service())
         s->xiangxi(Value(tid), ServiceManager::Reply::bind(this, [this, tid](const Value& m) {
-            if (!info_) {
-                info_ = std::make_shared<WCInfoPanel>();
-                info_->setName("wc_info");
-            }
-            if (info_->parent()) return;
-            auto team = WCTeamCofObj::getTeamByTeamId(tid);
-            if (!team) return;
-            info_->show(*team, m["rsp"]["max"].asInt());
-            alterPanel(info_);
-        }));
+                       if (!info_) {
+                           info_ = std::make_shared<WCInfoPanel>();
+                           info_->setName("wc_info");
+                       }
+                       if (info_->parent()) return;
+                       auto team = WCTeamCofObj::getTeamByTeamId(tid);
+                       if (!team) return;
+                       info_->show(*team, m["rsp"]["max"].asInt());
+                       alterPanel(info_);
+                   }));
 }
 
 void WorldCupView::seeScore() {
@@ -398,10 +401,10 @@ void WorldCupView::showAward(int id, int cj) {
     auto team = WCTeamCofObj::getTeamByTeamId(id);
     if (!team) return;
     if (!award_) {
-        award_ = std::make_shared<WCAwardPanel>([weak = std::weak_ptr<WorldCupView>(
-                                                     std::static_pointer_cast<WorldCupView>(shared_from_this()))] {
-            if (auto view = weak.lock()) view->closeAlter();
-        });
+        award_ = std::make_shared<WCAwardPanel>(
+            [weak = std::weak_ptr<WorldCupView>(std::static_pointer_cast<WorldCupView>(shared_from_this()))] {
+                if (auto view = weak.lock()) view->closeAlter();
+            });
         award_->setName("wc_award");
     }
     if (cj == -1) {
@@ -468,9 +471,8 @@ void WorldCupView::close() {
     // A draw cut short gives the stage its touches back.
     if (drawing_) lockStage(false);
     if (startPk_) startPk_->close();
-    for (std::shared_ptr<DisplayObject> panel :
-         std::initializer_list<std::shared_ptr<DisplayObject>>{teamPanel_, calendarPanel_, scoreboard_, tree_, award_,
-                                                               info_, startPk_, anim_, prompt_}) {
+    for (std::shared_ptr<DisplayObject> panel : std::initializer_list<std::shared_ptr<DisplayObject>>{
+             teamPanel_, calendarPanel_, scoreboard_, tree_, award_, info_, startPk_, anim_, prompt_}) {
         if (panel) {
             panel->removeFromParent();
             panel->dispose();

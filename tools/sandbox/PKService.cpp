@@ -312,9 +312,10 @@ const Services::Answer startBattleUnionMatch("PKService.startBattleUnionMatch", 
 // The run's due fixture, against the national team the draw gave it.
 const Services::Answer startMyWorldCup("PKService.startMyWorldCup", [](Call& call) {
     const auto rival = WorldCup::nextOpponent(call);
+    const auto strength = static_cast<long long>(static_cast<double>(homeStrength(call.club())) * rival.strength);
     return start(call, kTypeWorldCup,
                  rivalClub(call.world, rival.teamId, rival.name, static_cast<int>(rival.teamId), rival.lineupType,
-                           rival.strength));
+                           std::max<long long>(11, strength)));
 });
 const Services::Answer pkMain("PKService.pkMain", [](Call& call) {
     auto& match = currentMatch(call);

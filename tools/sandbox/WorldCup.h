@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+
 namespace sandbox {
 
 class Call;
@@ -14,13 +16,13 @@ namespace WorldCup {
 
 inline constexpr int kGameType = 13;
 
-// The opponent of the club's due fixture: its national team id, name, line-up type and the strength it
-// plays with (the run's strength scaled by its difficulty). Refused without a due fixture.
+// The opponent of the club's due fixture: its national team id, name, line-up type and its strength as a
+// share of the club's own, by its difficulty. Refused without a due fixture.
 struct Opponent {
     long long teamId = 0;
     std::string name;
     int lineupType = 1;
-    long long strength = 0;
+    double strength = 1;
 };
 Opponent nextOpponent(Call& call);
 

@@ -20,7 +20,7 @@ using json = nlohmann::json;
 
 constexpr int kNoRun = 1901001, kRunOn = 1901002, kNoAttempt = 1901003, kNoCoupons = 400004, kCheered = 1901004,
               kNotOver = 1901005, kNoSuchTeam = 1901006, kNoMatchDue = 1901007;
-constexpr long long kWindowMs = 12LL * 3600 * 1000;
+constexpr long long kWindowMs = 12LL * 3600 * 1000, kLastSecondsMs = 5000;
 constexpr long long kDayMs = 24LL * 3600 * 1000;
 constexpr int kCheerCoupons = 50, kFreeAttempts = 1, kBoughtAttempts = 5;
 constexpr int kChina = 382, kStandIn = 358;
@@ -113,7 +113,8 @@ void newDay(Call& call) {
 bool runOver(const World& world, const json& run) {
     if (!run.is_object()) return false;
     if (run.value("over", false) || run.value("cj", 0) == kChampion) return true;
-    return !run.value("bought", false) && world.now() - run.value("startedAt", 0LL) >= kWindowMs;
+    // The client calls a free run over in its last five seconds.
+    return !run.value("bought", false) && world.now() - run.value("startedAt", 0LL) > kWindowMs - kLastSecondsMs;
 }
 
 // The goals of a computer team against another, by their difficulties.
@@ -508,10 +509,8 @@ WorldCup::Opponent WorldCup::nextOpponent(Call& call) {
     const int titles = titlesWith(cupOf(call), run.run.value("teamId", 0LL));
     const int shown = std::max(1, run.difficultyOf(o.teamId) - std::max(0, 2 - titles));
     static const double kFactor[] = {0.7, 0.85, 1.0, 1.15};
-    double strength =
-        static_cast<double>(std::max<long long>(1, run.run.value("zl", 1LL))) * kFactor[std::clamp(shown, 1, 4) - 1];
-    if (run.run.value("gw", 0) == 1) strength /= 1.2;
-    o.strength = std::max<long long>(11, static_cast<long long>(strength));
+    o.strength = kFactor[std::clamp(shown, 1, 4) - 1];
+    if (run.run.value("gw", 0) == 1) o.strength /= 1.2;
     return o;
 }
 

@@ -118,7 +118,8 @@ void WCStartPK::build() {
         lineUpList.push_back(button);
     }
     rewardTxt_ = UiFactory::creatTextField(panel.get(), 40, 372, 820, 56, "", 20, 0x1B2F52, true, "center");
-    rewardTxt_->setWordWrap(true);
+    // The two parts stay on one line, scaled down to fit.
+    rewardTxt_->setAutoScale(true);
     rewardTxt_->setAlpha(0.5);
     rewardTxt_->setName("wc_start_stake");
     UiFactory::creatScale3Button(panel.get(), 224, 438, "buttonImg2",

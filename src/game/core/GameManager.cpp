@@ -36,6 +36,7 @@
 #include "game/manager/TeamPlayerBreakManager.h"
 #include "game/manager/TimerManager.h"
 #include "game/manager/VersionManager.h"
+#include "game/manager/WorldCupManager.h"
 #include "game/modules/DataModules/ActivityConfig.h"
 #include "game/modules/DataModules/Coach.h"
 #include "game/modules/DataModules/Practice.h"
@@ -204,6 +205,7 @@ void GameManager::initGameManager(Game* game) {
     playerMarketManager = std::make_shared<PlayerMarketManager>(*playerManager);
     kuaFuRanksManger = std::make_shared<KuaFuRanksManger>();
     europeanClubChallengeManager = std::make_shared<EuropeanClubChallengeManager>();
+    worldCupManager = std::make_shared<WorldCupManager>();
     CareerWiring::wire(*this);
     MatchWiring::wire(*this);
     SocialWiring::wire(*this);
@@ -366,7 +368,8 @@ void GameManager::destroy() {
     // The field's completion flag serves every session: it starts clear and listens again on the new bus.
     if (teamTrainingManager) teamTrainingManager->sessionEnded();
     if (guideManager) guideManager->teardown();
-    if (sdkManger) sdkManger->destroy();  // the handler and its SDK listeners stay
+    if (worldCupManager) worldCupManager->destroy();  // a draw cut short gives the touches back
+    if (sdkManger) sdkManger->destroy();              // the handler and its SDK listeners stay
     if (flyManager) flyManager->destroy();
     if (operatingActivitiesManger) operatingActivitiesManger->destroy();
     if (chatManager) chatManager->destroy();
@@ -385,6 +388,7 @@ void GameManager::shutdown() {
     RecordMerge::clear();
     if (timerManager) timerManager->stop();
     timerManager.reset();
+    worldCupManager.reset();
     europeanClubChallengeManager.reset();
     kuaFuRanksManger.reset();
     playerMarketManager.reset();

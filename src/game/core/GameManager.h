@@ -30,6 +30,7 @@ class InitManager;
 class GuideManager;
 class ItemManager;
 class KuaFuRanksManger;
+class WorldCupManager;
 class LegendManager;
 class LineUpManager;
 class LoginManager;
@@ -134,6 +135,7 @@ public:
     std::shared_ptr<PlayerMarketManager> playerMarketManager;
     std::shared_ptr<KuaFuRanksManger> kuaFuRanksManger;
     std::shared_ptr<EuropeanClubChallengeManager> europeanClubChallengeManager;
+    std::shared_ptr<WorldCupManager> worldCupManager;
 
     GameEntry entry;
 

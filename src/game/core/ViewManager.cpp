@@ -132,6 +132,7 @@
 #include "game/modules/view/wordCircuit/SubPostionTipsView.h"
 #include "game/modules/view/wordCircuit/WordCircuitView.h"
 #include "game/modules/view/wordCircuit/newview/AssistView.h"
+#include "game/modules/view/worldCup/WorldCupView.h"
 #include "game/modules/view/worldboss/WorldBossView.h"
 #include "platform/anim/Juggler.h"
 #include "platform/core/Log.h"
@@ -272,6 +273,7 @@ void ViewManager::init() {
         {UIType::WORLD_BOSS_VIEW, [] { return std::make_shared<WorldBossView>(); }},
         {UIType::BOSS_DAREVIEW, [] { return std::make_shared<WorldBossDareView>(); }},
         {UIType::PK_BOSS_WIPE_OUT, [] { return std::make_shared<WorldBossPKWipeOutView>(); }},
+        {UIType::ACTIVITY_WORLDCUP, [] { return std::make_shared<WorldCupView>(); }},
         {UIType::EQUIP_MAKE, [] { return std::make_shared<EquipMakeView>(); }},
         {UIType::EQUIP_LIST_VIEW, [] { return std::make_shared<EquipListView>(); }},
         {UIType::EQUIP_CHANGE_VIEW, [] { return std::make_shared<EquipChangeView>(); }},

@@ -24,8 +24,8 @@
 #include "game/modules/view/footballLotteryQuiz/FootballLotteryQuizPromtInfoView.h"
 #include "game/modules/view/footballLotteryQuiz/FootballLotteryQuizView.h"
 #include "game/modules/view/quizOverseasEdition/QuizBettingguessInfoView.h"
-#include "game/modules/view/quizOverseasEdition/QuizOverseasEditionManager.h"
 #include "game/modules/view/quizOverseasEdition/QuizOurQuizListView.h"
+#include "game/modules/view/quizOverseasEdition/QuizOverseasEditionManager.h"
 #include "game/modules/view/quizOverseasEdition/QuizOverseasEditionView.h"
 #include "game/modules/view/store/StoreBuyView.h"
 #include "game/modules/view/worldCupContestQuiz/WorldCupContestQuizHistView.h"
@@ -73,7 +73,9 @@ protected:
         advance(0.5);
         return shown && settle();
     }
-    bool toastShows(const std::string& text) { return advanceUntil([&] { return shows(text); }, 10); }
+    bool toastShows(const std::string& text) {
+        return advanceUntil([&] { return shows(text); }, 10);
+    }
     // From the main face through the activity centre to the page of a button id.
     void openFromCentre(int buttonId, int viewId) {
         tap("activities");
@@ -257,8 +259,8 @@ TEST_F(LotteryJourney, ASheetIsKeptUnsentStakedWithBoughtTicketsLockedAndClaimed
     EXPECT_EQ(layer->pointsText()->text(), "当前奖券: " + std::to_string(points + 10));
     picture("1038-exchange");
     tap("lotteryPromt.item2.exchange");
-    ASSERT_TRUE(advanceUntil([&] { return layer->pointsText()->text() == "当前奖券: " + std::to_string(points - 110); },
-                             10))
+    ASSERT_TRUE(
+        advanceUntil([&] { return layer->pointsText()->text() == "当前奖券: " + std::to_string(points - 110); }, 10))
         << whatHappened();
     EXPECT_EQ(sandbox().received("MatchGuessService.exchangePoint")[0].rps["id"], "3");
     dismissFlyIn();  // the ten fragments fly in

@@ -64,23 +64,36 @@ json lotteryGames(const World& world, std::int64_t now) {
         int hg, ag;
         const char* competition;
     };
-    const Pair sets[3][7] = {
-        {{false, 501, 502, 2, 1, "超级联赛"}, {false, 503, 504, 0, 0, "超级联赛"}, {false, 505, 506, 1, 3, "冠军联赛"},
-         {false, 507, 508, 2, 2, "冠军联赛"}, {false, 509, 510, 3, 0, "联赛杯"}, {true, 355, 341, 2, 0, "国家队邀请赛"},
-         {true, 354, 352, 1, 1, "国家队邀请赛"}},
-        {{false, 511, 512, 1, 0, "超级联赛"}, {false, 513, 514, 2, 2, "超级联赛"}, {false, 515, 516, 0, 1, "冠军联赛"},
-         {false, 517, 518, 3, 1, "冠军联赛"}, {false, 519, 520, 0, 0, "联赛杯"}, {false, 501, 503, 1, 2, "联赛杯"},
-         {false, 502, 504, 2, 1, "超级联赛"}},
-        {{false, 518, 505, 2, 0, "超级联赛"}, {false, 506, 507, 1, 1, "超级联赛"}, {false, 508, 509, 0, 2, "冠军联赛"},
-         {false, 510, 511, 3, 3, "冠军联赛"}, {true, 350, 347, 1, 0, "国家队邀请赛"}, {true, 344, 351, 0, 2, "国家队邀请赛"},
-         {false, 519, 512, 2, 1, "超级联赛"}}};
+    const Pair sets[3][7] = {{{false, 501, 502, 2, 1, "超级联赛"},
+                              {false, 503, 504, 0, 0, "超级联赛"},
+                              {false, 505, 506, 1, 3, "冠军联赛"},
+                              {false, 507, 508, 2, 2, "冠军联赛"},
+                              {false, 509, 510, 3, 0, "联赛杯"},
+                              {true, 355, 341, 2, 0, "国家队邀请赛"},
+                              {true, 354, 352, 1, 1, "国家队邀请赛"}},
+                             {{false, 511, 512, 1, 0, "超级联赛"},
+                              {false, 513, 514, 2, 2, "超级联赛"},
+                              {false, 515, 516, 0, 1, "冠军联赛"},
+                              {false, 517, 518, 3, 1, "冠军联赛"},
+                              {false, 519, 520, 0, 0, "联赛杯"},
+                              {false, 501, 503, 1, 2, "联赛杯"},
+                              {false, 502, 504, 2, 1, "超级联赛"}},
+                             {{false, 518, 505, 2, 0, "超级联赛"},
+                              {false, 506, 507, 1, 1, "超级联赛"},
+                              {false, 508, 509, 0, 2, "冠军联赛"},
+                              {false, 510, 511, 3, 3, "冠军联赛"},
+                              {true, 350, 347, 1, 0, "国家队邀请赛"},
+                              {true, 344, 351, 0, 2, "国家队邀请赛"},
+                              {false, 519, 512, 2, 1, "超级联赛"}}};
     const std::int64_t kickOff[3] = {now + 2 * kDay + 3 * kHour, now - kHour, now - 3 * kDay};
     const int gameType[3] = {1, 3, 10};
     json games = json::array();
     for (int g = 0; g < 3; ++g) {
         json matches = json::array();
-        for (const Pair& p : sets[g]) matches.push_back(match(world, p.national, p.home, p.away, p.hg, p.ag, p.competition));
-        games.push_back({{"gameId", 7001 + g}, {"gameTime", kickOff[g]}, {"gameType", gameType[g]}, {"matches", matches}});
+        for (const Pair& p : sets[g])
+            matches.push_back(match(world, p.national, p.home, p.away, p.hg, p.ag, p.competition));
+        games.push_back(
+            {{"gameId", 7001 + g}, {"gameTime", kickOff[g]}, {"gameType", gameType[g]}, {"matches", matches}});
     }
     return games;
 }
@@ -113,7 +126,8 @@ json& guessState(Call& call) {
     if (!mg.contains("single")) {
         const std::int64_t start = now + kDay;
         json picks = json::array();
-        const char* clubs[] = {"海港之星", "北境狼队", "晨光竞技", "赤焰联", "蓝湾水手", "雷霆十一人", "青松体育", "金狮会"};
+        const char* clubs[] = {"海港之星", "北境狼队",   "晨光竞技", "赤焰联",
+                               "蓝湾水手", "雷霆十一人", "青松体育", "金狮会"};
         const int results[] = {3, 1, 0, 3, 3, 1, 0, 3};
         for (int i = 0; i < 8; ++i) picks.push_back({{"teamName", clubs[i]}, {"result", results[i]}});
         mg["single"] = {{"gameId", 9001},
@@ -135,7 +149,8 @@ json& guessState(Call& call) {
 
 json& clubGuesses(Call& call) {
     auto& mine = call.club()["matchGuess"];
-    if (!mine.is_object()) mine = {{"sheets", json::object()}, {"winnersBets", json::array()}, {"singleBets", json::array()}};
+    if (!mine.is_object())
+        mine = {{"sheets", json::object()}, {"winnersBets", json::array()}, {"singleBets", json::array()}};
     return mine;
 }
 
@@ -151,7 +166,9 @@ json& lotteryGame(Call& call, const std::string& gameId) {
     throw ServiceError{kBadRequest, "no such quiz game"};
 }
 
-int outcome(long long home, long long away) { return home > away ? 3 : home == away ? 1 : 0; }
+int outcome(long long home, long long away) {
+    return home > away ? 3 : home == away ? 1 : 0;
+}
 
 void pushTeam(Call& call) {
     const auto& team = call.club()["team"];
@@ -371,10 +388,12 @@ const Services::Answer getGuessWorldCupAward("MatchGuessService.getGuessWorldCup
     const auto& w = guessState(call)["winners"];
     if (winnersState(w, call.world.now()) != 2) throw ServiceError{kWrongState, "not settled"};
     auto& bets = clubGuesses(call)["winnersBets"];
-    auto it = std::find_if(bets.begin(), bets.end(), [&](const json& b) { return b.value("id", 0LL) == call.number("id"); });
+    auto it =
+        std::find_if(bets.begin(), bets.end(), [&](const json& b) { return b.value("id", 0LL) == call.number("id"); });
     if (it == bets.end() || it->value("awardState", 0) != 0) throw ServiceError{kWrongState, "nothing to claim"};
     const auto& result = w["result"];
-    const bool allRight = (*it)["firstId"] == result[0] && (*it)["secondId"] == result[1] && (*it)["thirdId"] == result[2];
+    const bool allRight =
+        (*it)["firstId"] == result[0] && (*it)["secondId"] == result[1] && (*it)["thirdId"] == result[2];
     const long long num = it->value("num", 1LL);
     (*it)["awardState"] = 1;
     auto& team = call.club()["team"];
@@ -394,7 +413,9 @@ const Services::Answer getGuessWorldCupAward("MatchGuessService.getGuessWorldCup
 
 // ---- the single-match quiz ----
 
-bool singleSettled(const json& s, std::int64_t now) { return now >= s.value("gameStartTime", 0LL) + 2 * kHour; }
+bool singleSettled(const json& s, std::int64_t now) {
+    return now >= s.value("gameStartTime", 0LL) + 2 * kHour;
+}
 
 const Services::Answer showCurrentGuessMatch("MatchGuessService.showCurrentGuessMatch", [](Call& call) {
     const auto& s = guessState(call)["single"];
@@ -406,8 +427,7 @@ const Services::Answer showCurrentGuessMatch("MatchGuessService.showCurrentGuess
     return json{{"gam", gam}, {"total", s["total"]}, {"list", s["picks"]}};
 });
 
-const Services::Answer leaveGuessMatch("MatchGuessService.leaveGuessMatch",
-                                       [](Call&) { return json{{"result", 0}}; });
+const Services::Answer leaveGuessMatch("MatchGuessService.leaveGuessMatch", [](Call&) { return json{{"result", 0}}; });
 
 const Services::Answer addGuessAbroadInfo("MatchGuessService.addGuessAbroadInfo", [](Call& call) {
     auto& s = guessState(call)["single"];
@@ -448,7 +468,8 @@ const Services::Answer showGuessAbroadHistory("MatchGuessService.showGuessAbroad
 const Services::Answer getGuessAbroadAward("MatchGuessService.getGuessAbroadAward", [](Call& call) {
     const auto& s = guessState(call)["single"];
     auto& bets = clubGuesses(call)["singleBets"];
-    auto it = std::find_if(bets.begin(), bets.end(), [&](const json& b) { return b.value("id", 0LL) == call.number("id"); });
+    auto it =
+        std::find_if(bets.begin(), bets.end(), [&](const json& b) { return b.value("id", 0LL) == call.number("id"); });
     if (it == bets.end() || it->value("state", 0) != 0) throw ServiceError{kWrongState, "nothing to claim"};
     const json row = singleBetRow(*it, s, call.world.now());
     if (row["gameResult"] != row["result"]) throw ServiceError{kWrongState, "the bet has not won"};

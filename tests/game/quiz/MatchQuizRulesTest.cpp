@@ -26,14 +26,14 @@ TEST(LotterySheet, FiveRightOrTheSeventhRightWins) {
         bool seventh, wins;
     };
     const Case cases[] = {
-        {{3, 1, 0, 3, 1, 1, 1}, 5, false, true},  // five right
-        {{3, 1, 0, 3, 0, 1, 3}, 5, true, true},   // four right and the seventh
-        {{3, 1, 0, 0, 0, 1, 3}, 4, true, true},   // three right and the seventh: the seventh alone wins
-        {{3, 1, 0, 3, 1, 0, 1}, 6, false, true},  // six right, the seventh wrong
-        {{3, 1, 0, 3, 0, 1, 1}, 4, false, false}, // four right, the seventh wrong
-        {{}, 0, false, false},                    // no submitted sheet: unsent picks never count
+        {{3, 1, 0, 3, 1, 1, 1}, 5, false, true},   // five right
+        {{3, 1, 0, 3, 0, 1, 3}, 5, true, true},    // four right and the seventh
+        {{3, 1, 0, 0, 0, 1, 3}, 4, true, true},    // three right and the seventh: the seventh alone wins
+        {{3, 1, 0, 3, 1, 0, 1}, 6, false, true},   // six right, the seventh wrong
+        {{3, 1, 0, 3, 0, 1, 1}, 4, false, false},  // four right, the seventh wrong
+        {{}, 0, false, false},                     // no submitted sheet: unsent picks never count
         {{-1, -1, -1, -1, -1, -1, 3}, 1, true, true},
-        {{3, 1, 0}, 3, false, false},             // a short sheet is read as far as it goes
+        {{3, 1, 0}, 3, false, false},  // a short sheet is read as far as it goes
     };
     for (const Case& c : cases) {
         const auto t = Lottery::tally(c.submitted, results);
@@ -112,7 +112,7 @@ TEST(LotterySheet, UnsentSheetsAreKeptPerGameUntilLogout) {
 }
 
 TEST(LotteryRow, CompetitionLabelsAndKickOff) {
-    const std::pair<int, std::int64_t> labels[] = {{1, 108019}, {2, 50000269}, {3, 108020}, {4, 50000270},
+    const std::pair<int, std::int64_t> labels[] = {{1, 108019},   {2, 50000269},  {3, 108020}, {4, 50000270},
                                                    {5, 50000271}, {10, 50000272}, {0, 0},      {6, 0},
                                                    {9, 0},        {11, 0},        {-1, 0}};
     for (const auto& [type, text] : labels) EXPECT_EQ(Lottery::gameTypeText(type), text) << type;
@@ -172,8 +172,10 @@ TEST(MatchQuizzes, CountdownsAndStakeLimits) {
         std::int64_t leftMs;
         const char* shown;
     };
-    const Case cases[] = {{3661 * 1000 + 999, "01:01:01"}, {100LL * 3600 * 1000, "100:00:00"},
-                          {59 * 1000, "00:00:59"},          {0, "00:00:00"},
+    const Case cases[] = {{3661 * 1000 + 999, "01:01:01"},
+                          {100LL * 3600 * 1000, "100:00:00"},
+                          {59 * 1000, "00:00:59"},
+                          {0, "00:00:00"},
                           {-5000, "00:00:00"}};
     const std::int64_t now = 1'800'000'000'000;
     for (const Case& c : cases) {
@@ -182,8 +184,8 @@ TEST(MatchQuizzes, CountdownsAndStakeLimits) {
     }
     EXPECT_EQ(WorldCupContestQuizManager::countdown(now + 60000, now, true), "00:00:00") << "an ended game";
 
-    const std::pair<std::int64_t, int> limits[] = {{300, 99}, {2000, 200}, {2500, 250}, {0, 99}, {-40, 99}, {995, 99},
-                                                   {1009, 100}};
+    const std::pair<std::int64_t, int> limits[] = {{300, 99}, {2000, 200}, {2500, 250}, {0, 99},
+                                                   {-40, 99}, {995, 99},   {1009, 100}};
     for (const auto& [coupons, top] : limits) {
         EXPECT_EQ(WorldCupContestQuizManager::stakeLimit(coupons), top) << coupons;
         EXPECT_EQ(QuizOverseasEditionManager::stakeLimit(coupons), top) << coupons;
@@ -191,9 +193,8 @@ TEST(MatchQuizzes, CountdownsAndStakeLimits) {
 }
 
 TEST(SingleMatchQuiz, CompetitionLabels) {
-    const std::pair<int, std::int64_t> labels[] = {{1, 108019},    {2, 50000008}, {3, 108020}, {4, 50000009},
-                                                   {5, 50000010},  {10, 50000011}, {0, 0},     {7, 0},
-                                                   {12, 0}};
+    const std::pair<int, std::int64_t> labels[] = {
+        {1, 108019}, {2, 50000008}, {3, 108020}, {4, 50000009}, {5, 50000010}, {10, 50000011}, {0, 0}, {7, 0}, {12, 0}};
     for (const auto& [type, text] : labels) EXPECT_EQ(QuizOverseasEditionManager::gameTypeText(type), text) << type;
 }
 

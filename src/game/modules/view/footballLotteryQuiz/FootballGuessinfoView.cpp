@@ -25,7 +25,9 @@ constexpr std::uint32_t kGold = 0xFFD34D;
 
 using Manager = FootballLotteryQuizManager;
 
-Manager* manager() { return GameManager::getInstance().footballLotteryQuizManager.get(); }
+Manager* manager() {
+    return GameManager::getInstance().footballLotteryQuizManager.get();
+}
 }  // namespace
 
 FootballGuessinfoView::FootballGuessinfoView() : BaseView(UIType::FOOTBALL_GUESS_INFORMATION) {
@@ -41,7 +43,9 @@ const Value& FootballGuessinfoView::game() const {
     return m ? m->_data : none;
 }
 
-int FootballGuessinfoView::gameState() const { return game()["state"].asInt(); }
+int FootballGuessinfoView::gameState() const {
+    return game()["state"].asInt();
+}
 
 bool FootballGuessinfoView::picksEnabled() const {
     auto* m = manager();
@@ -68,8 +72,8 @@ void FootballGuessinfoView::initView() {
         UiFactory::creatTextField(this, x, kMarkersY + 58, 60, 22, std::to_string(i + 1), 16, 0xCFE0FF, false,
                                   "center");
     }
-    status_ = UiFactory::creatTextField(this, Core::rightEdge(1136 - 96 - 200), 136, 200, 40, "", 22, kGold, true,
-                                        "right");
+    status_ =
+        UiFactory::creatTextField(this, Core::rightEdge(1136 - 96 - 200), 136, 200, 40, "", 22, kGold, true, "right");
     status_->setName("status");
     status_->setAutoScale(true);
 
@@ -82,10 +86,9 @@ void FootballGuessinfoView::initView() {
     UiFactory::creatButton(this, Core::leftEdge(20), kBarY, UiFactory::texture("funBtn_back"),
                            ButtonL::Click::bind(this, [this](const Value&) { goBack(); }))
         ->setName("back");
-    UiFactory::creatButton(this, Core::leftEdge(120), kBarY + 10, UiFactory::texture("fblq_awardsBtn"),
-                           ButtonL::Click::bind(this, [](const Value&) {
-                               FootballLotteryQuizView::openPromt(Manager::PROMT_AWARDS);
-                           }))
+    UiFactory::creatButton(
+        this, Core::leftEdge(120), kBarY + 10, UiFactory::texture("fblq_awardsBtn"),
+        ButtonL::Click::bind(this, [](const Value&) { FootballLotteryQuizView::openPromt(Manager::PROMT_AWARDS); }))
         ->setName("awards");
 
     auto bar = TeamInfoFace::getInstance();
@@ -174,8 +177,7 @@ void FootballGuessinfoView::showBtn() {
             controlPicture_ = UiFactory::creatImage(this, x, y, UiFactory::texture("fblq_Have_received"));
             controlPicture_->setName("received");
             break;
-        case Manager::Control::None:
-            break;
+        case Manager::Control::None: break;
     }
 }
 
@@ -214,8 +216,7 @@ void FootballGuessinfoItemUI::redraw() {
     auto sheet = manager() ? manager()->_m.lock() : nullptr;
     if (!sheet) return;
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("fblq_pageBg"), false, kWidth, kHeight);
-    UiFactory::creatTextField(this, 0, 10, kWidth, 40, match_["categoryName"].asString(), 28, 0xFFD34D, true,
-                              "center");
+    UiFactory::creatTextField(this, 0, 10, kWidth, 40, match_["categoryName"].asString(), 28, 0xFFD34D, true, "center");
     const bool club = match_["categoryType"].asInt() == 0;
     auto side = [&](const Value& id, double x) {
         // A club's crest at one and a half times its size, or a national team's picture.
@@ -256,10 +257,9 @@ void FootballGuessinfoItemUI::redraw() {
     for (int k = 0; k < 3; ++k) {
         const Choice& c = choices[k];
         const std::string picture = std::string(c.picture) + (c.code == current ? "1" : "");
-        auto button = UiFactory::creatButton(this, 135 + k * 170, 268, UiFactory::texture(picture),
-                                             ButtonL::Click::bind(this, [this, code = c.code](const Value&) {
-                                                 showID(code);
-                                             }));
+        auto button =
+            UiFactory::creatButton(this, 135 + k * 170, 268, UiFactory::texture(picture),
+                                   ButtonL::Click::bind(this, [this, code = c.code](const Value&) { showID(code); }));
         button->setName(c.name);
         button->setEnabled(enabled);
     }

@@ -79,13 +79,16 @@ void FootballLotteryQuizList::slideFromLeftToFight(const std::shared_ptr<Footbal
     auto& gm = GameManager::getInstance();
     if (gm.footballLotteryQuizManager) gm.footballLotteryQuizManager->_m = sheet;
     if (pager_) pager_->removeFromParent(true);
-    pager_ = PageSprint::create<FootballGuessinfoItemUI>(width, static_cast<int>(height), static_cast<int>(width),
-                                                         Callback<PageBaseItem&>(this, &FootballLotteryQuizList::onPageChanged));
+    pager_ = PageSprint::create<FootballGuessinfoItemUI>(
+        width, static_cast<int>(height), static_cast<int>(width),
+        Callback<PageBaseItem&>(this, &FootballLotteryQuizList::onPageChanged));
     pager_->setName("pages");
     addChild(pager_);
 }
 
-std::shared_ptr<FootballGuessinfoView> FootballLotteryQuizList::sheet() const { return sheet_.lock(); }
+std::shared_ptr<FootballGuessinfoView> FootballLotteryQuizList::sheet() const {
+    return sheet_.lock();
+}
 
 void FootballLotteryQuizList::showGuessinfo() {
     auto& gm = GameManager::getInstance();
@@ -176,8 +179,7 @@ void FootballLotteryQuizList::SubmitQuizData() {
     const int open = Manager::firstUnpicked(view->_curArr);
     if (open >= 0 || view->_curArr.size() != Manager::kMatches) {
         const int page = std::max(open, 0) + 1;
-        Alert::show(LanguageBag::getWords(kUnpicked),
-                    Callback<>::bind(this, [this, page] { ClickSetPage(page); }));
+        Alert::show(LanguageBag::getWords(kUnpicked), Callback<>::bind(this, [this, page] { ClickSetPage(page); }));
         return;
     }
     auto& gm = GameManager::getInstance();
@@ -226,7 +228,9 @@ void FootballLotteryQuizList::contestAward() {
         ServiceManager::Reply(this, &FootballLotteryQuizList::onAwarded), gameId_);
 }
 
-void FootballLotteryQuizList::onAwarded(const Value&) { reload(); }
+void FootballLotteryQuizList::onAwarded(const Value&) {
+    reload();
+}
 
 void FootballLotteryQuizList::onDispose() {
     rows_.clear();

@@ -111,17 +111,14 @@ FootballLotteryQuizManager::Tally FootballLotteryQuizManager::tally(const std::v
 }
 
 FootballLotteryQuizManager::Control FootballLotteryQuizManager::controlFor(int gameState, int quizmyguess,
-                                                                          const Tally& tally, int quizState) {
+                                                                           const Tally& tally, int quizState) {
     switch (gameState) {
-        case STATE_OPEN:
-            return quizmyguess == SHEET_NONE ? Control::Submit : Control::Submitted;
+        case STATE_OPEN: return quizmyguess == SHEET_NONE ? Control::Submit : Control::Submitted;
         case STATE_SETTLED:
             if (!tally.wins()) return Control::NoAward;
             return quizState == 1 ? Control::Received : Control::Claim;
-        case STATE_CLOSED:
-            return Control::Closed;
-        default:
-            return Control::None;
+        case STATE_CLOSED: return Control::Closed;
+        default: return Control::None;
     }
 }
 

@@ -68,7 +68,7 @@ public:
     static bool isRightPick(const std::vector<int>& submitted, const std::vector<int>& results, std::size_t i);
 
     struct Tally {
-        int count = 0;            // right picks
+        int count = 0;             // right picks
         bool specalAward = false;  // the seventh is right
         // Five right, or the seventh right, wins.
         bool wins() const { return count >= 5 || specalAward; }

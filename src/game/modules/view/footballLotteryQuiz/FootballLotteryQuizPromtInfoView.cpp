@@ -58,11 +58,12 @@ void FootballLotteryQuizPromtInfoView::open() {
 void FootballLotteryQuizPromtInfoView::initView() {
     auto dim = UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000, true);
     // Opened without a panel to show (never so from the quiz's own buttons), a tap on the layer leaves it.
-    dim->addEventListener(Event::kTouch, EventListener::bind(this, [this](Event& event) {
-        auto* te = event.as<TouchEvent>();
-        if (shown_ == 0 && te && !te->touches().empty() && te->touches().front().phase == TouchPhase::Ended)
-            Handclose();
-    }));
+    dim->addEventListener(
+        Event::kTouch, EventListener::bind(this, [this](Event& event) {
+            auto* te = event.as<TouchEvent>();
+            if (shown_ == 0 && te && !te->touches().empty() && te->touches().front().phase == TouchPhase::Ended)
+                Handclose();
+        }));
     built_ = true;
     // The event may have come while the pictures were loading.
     if (pending_.has_value()) showInfo(std::exchange(pending_, {}));
@@ -172,11 +173,11 @@ void FootballLotteryQuizPromtInfoView::alertExchangePanel() {
         }
         UiFactory::creatTextField(cell.get(), 0, 284, 184, 30, "数量:" + item["para"].asString(), 22, kInk, true,
                                   "center");
-        UiFactory::creatTextField(cell.get(), 0, 314, 184, 30, "所需奖券:" + item["needPoints"].asString(), 22,
-                                  kGold, true, "center");
+        UiFactory::creatTextField(cell.get(), 0, 314, 184, 30, "所需奖券:" + item["needPoints"].asString(), 22, kGold,
+                                  true, "center");
         UiFactory::creatButton(cell.get(), 17, 352, UiFactory::texture("exchangeBtn"),
-                               ButtonL::Click::bind(this, [this, id = item["id"]](const Value&) { exchange(id); }),
-                               {}, item["id"])
+                               ButtonL::Click::bind(this, [this, id = item["id"]](const Value&) { exchange(id); }), {},
+                               item["id"])
             ->setName("exchange");
         x += kItemPitch;
     }
@@ -206,12 +207,11 @@ void FootballLotteryQuizPromtInfoView::showCountSelect(std::function<void(int)> 
     UiFactory::creatTextField(p, 0, 22, w, 44, LanguageBag::getWords(kStakeTitle), 32, kGold, true, "center");
     UiFactory::creatImage(p, (w - 360) / 2, 100, UiFactory::texture("jianglitishi"), false, 360, 120);
     const int owned = gm.itemManager ? gm.itemManager->getUserPropNum(Manager::TICKET_PROP) : 0;
-    UiFactory::creatTextField(p, (w - 360) / 2 + 120, 134, 220, 56, std::to_string(owned), 44, kGold, true, "center")
+    UiFactory::creatTextField(p, (w - 360) / 2 + 232, 134, 116, 56, std::to_string(owned), 44, kGold, true, "center")
         ->setName("owned");
     // Called once at most: the layer closes with the call.
     auto once = std::make_shared<std::function<void(int)>>(std::move(submit));
-    UiFactory::creatScale3Button(p, 36, 300, "buttonImg3",
-                                 Callback<int>::bind(this, [this](int) { Handclose(); }), 132,
+    UiFactory::creatScale3Button(p, 36, 300, "buttonImg3", Callback<int>::bind(this, [this](int) { Handclose(); }), 132,
                                  LanguageBag::getWords(kCancel), -1, 0xFFFFFF, -8, 24, 64)
         ->setName("cancel");
     double x = 36 + 148;

@@ -110,8 +110,8 @@ void FootballLotteryQuizItemUI::showQuizDate(const Value& entry) {
     const std::string weekday = LanguageBag::getWords(Manager::weekdayText(t.tm_wday));
     const auto cut = weekday.find('_');
     UiFactory::creatTextField(this, 34, 30, 60, 36, weekday.substr(0, cut), 26, 0xCFE0FF, true, "right");
-    UiFactory::creatTextField(this, 96, 30, 60, 36, cut == std::string::npos ? "" : weekday.substr(cut + 1), 26,
-                              kGold, true, "left");
+    UiFactory::creatTextField(this, 96, 30, 60, 36, cut == std::string::npos ? "" : weekday.substr(cut + 1), 26, kGold,
+                              true, "left");
     UiFactory::creatTextField(this, 24, 70, 200, 44, Manager::kickOffText(at), 34, 0xFFFFFF, true, "center")
         ->setName("kickOff");
     const auto type = Manager::gameTypeText(entry["gameType"].asInt());

@@ -32,7 +32,9 @@ std::int64_t coupons() {
     return pm && pm->team ? pm->team->fk : 0;
 }
 // The pick bar's label: the pick between twelve blanks either side of "vs".
-std::string barLabel(int code) { return Manager::pickLabel(code, std::string(12, ' ') + "vs" + std::string(12, ' ')); }
+std::string barLabel(int code) {
+    return Manager::pickLabel(code, std::string(12, ' ') + "vs" + std::string(12, ' '));
+}
 }  // namespace
 
 QuizBettingguessInfoView::QuizBettingguessInfoView() : BaseView(UIType::QUIZ_OUR_GUESS_DATA) {
@@ -63,8 +65,8 @@ void QuizBettingguessInfoView::initView() {
     if (manager.holdsMatch()) {
         const Value& gam = manager._gameData;
         for (int side = 0; side < 2; ++side) {
-            auto img = ImageL::getInstance(
-                Config::getLoadResourceUrl("t_" + gam[side == 0 ? "homeId" : "awayId"].asString()));
+            auto img =
+                ImageL::getInstance(Config::getLoadResourceUrl("t_" + gam[side == 0 ? "homeId" : "awayId"].asString()));
             img->setShownSize(100, 100);
             img->setPosition(side == 0 ? 110 : kW - 210, 40);
             p->addChild(img);
@@ -89,7 +91,8 @@ void QuizBettingguessInfoView::initView() {
     cost_->setName("cost");
     owned_ = UiFactory::creatTextField(p, 290, 318, 200, 44, "", 30, 0xFFFFFF, true);
     owned_->setName("owned");
-    count_ = NumberBarL::create(1, Manager::stakeLimit(coupons()), Callback<>(this, &QuizBettingguessInfoView::recompute));
+    count_ =
+        NumberBarL::create(1, Manager::stakeLimit(coupons()), Callback<>(this, &QuizBettingguessInfoView::recompute));
     count_->setName("count");
     count_->upSkin("buttonImg9", "buttonImg10", "viewBarImg1", 300);
     count_->setPosition(kW - 340, 306);
@@ -112,10 +115,9 @@ void QuizBettingguessInfoView::initView() {
     const int codes[3] = {Manager::PICK_HOME, Manager::PICK_DRAW, Manager::PICK_AWAY};
     const char* names[3] = {"win", "draw", "loss"};
     for (int k = 0; k < 3; ++k) {
-        auto option = UiFactory::creatButton(o, ox + 60, oy + 40 + k * 100, UiFactory::texture("quiz_win1"),
-                                             ButtonL::Click::bind(this, [this, code = codes[k]](const Value&) {
-                                                 highlight(code);
-                                             }));
+        auto option = UiFactory::creatButton(
+            o, ox + 60, oy + 40 + k * 100, UiFactory::texture("quiz_win1"),
+            ButtonL::Click::bind(this, [this, code = codes[k]](const Value&) { highlight(code); }));
         option->setName(names[k]);
         options_[static_cast<std::size_t>(k)] = option;
     }
@@ -161,7 +163,9 @@ void QuizBettingguessInfoView::confirmOverlay() {
     overlay_->setVisible(false);
 }
 
-void QuizBettingguessInfoView::hideOverlay() { overlay_->setVisible(false); }
+void QuizBettingguessInfoView::hideOverlay() {
+    overlay_->setVisible(false);
+}
 
 void QuizBettingguessInfoView::confirm() {
     auto& manager = *gm.quizOverseasEditionManager;

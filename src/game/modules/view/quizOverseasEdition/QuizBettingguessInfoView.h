@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "game/core/BaseView.h"
-#include "platform/data/Value.h"
 #include "game/events/EventDrive.h"
+#include "platform/data/Value.h"
 
 namespace dugout {
 

@@ -44,14 +44,16 @@ void QuizOurQuizListView::initView() {
     UiFactory::creatImage(p, 0, 0, UiFactory::texture("quiz_histBg"), false, kW, kH);
     UiFactory::creatTextField(p, 0, 22, kW, 44, "我的投注", 32, kGold, true, "center");
     UiFactory::creatButton(p, kW - 74, 10, UiFactory::texture("closeBtn"),
-                           ButtonL::Click::bind(this, [this](const Value&) {
-                               unlisten();
-                               if (gm.viewManager) gm.viewManager->closeView(viewId);
-                           }))
+                           ButtonL::Click::bind(this,
+                                                [this](const Value&) {
+                                                    unlisten();
+                                                    if (gm.viewManager) gm.viewManager->closeView(viewId);
+                                                }))
         ->setName("close");
-    UiFactory::creatButton(p, 30, 14, UiFactory::texture("quiz_rulesBtn"), ButtonL::Click::bind(this, [](const Value&) {
-                               Alert::show(LanguageBag::getWords(kRules), {}, LanguageBag::getWords(kOk), "");
-                           }))
+    UiFactory::creatButton(
+        p, 30, 14, UiFactory::texture("quiz_rulesBtn"),
+        ButtonL::Click::bind(
+            this, [](const Value&) { Alert::show(LanguageBag::getWords(kRules), {}, LanguageBag::getWords(kOk), ""); }))
         ->setName("rules");
     scroll_ = ScrollSprint::create(kListW, static_cast<int>(kListH), false, 0, 10, -1, -1, false);
     scroll_->setName("rows");
@@ -75,37 +77,39 @@ void QuizOurQuizListView::onList(const EventPayload& payload) {
         row->setPosition(0, y);
         const bool won = bet["gameResult"].asInt() == bet["result"].asInt() && bet["gameResult"].asInt() != -1 &&
                          !bet["gameResult"].isNull();
-        UiFactory::creatImage(row.get(), 0, 0, UiFactory::texture(won ? "quiz_histexchangebg1" : "quiz_histexchangebg2"),
-                              false, kListW, 116);
+        UiFactory::creatImage(row.get(), 0, 0,
+                              UiFactory::texture(won ? "quiz_histexchangebg1" : "quiz_histexchangebg2"), false, kListW,
+                              116);
         UiFactory::creatTextField(row.get(), 20, 10, 300, 30, Manager::showDate(bet["gameStartTime"].asInt64()), 22,
                                   0xCFE0FF, true);
+        // The match across the row: home crest and name, the pick, away name and crest, the units.
         for (int side = 0; side < 2; ++side) {
-            auto img = ImageL::getInstance(
-                Config::getLoadResourceUrl("t_" + bet[side == 0 ? "homeId" : "awayId"].asString()));
+            auto img =
+                ImageL::getInstance(Config::getLoadResourceUrl("t_" + bet[side == 0 ? "homeId" : "awayId"].asString()));
             img->setShownSize(64, 64);
-            img->setPosition(side == 0 ? 40 : 470, 42);
+            img->setPosition(side == 0 ? 30 : 606, 42);
             row->addChild(img);
-            UiFactory::creatTextField(row.get(), side == 0 ? 112 : 300, 58, 160, 34,
+            UiFactory::creatTextField(row.get(), side == 0 ? 104 : 436, 56, 160, 34,
                                       bet[side == 0 ? "homeName" : "awayName"].asString(), 24, 0xFFFFFF, true,
                                       side == 0 ? "left" : "right")
                 ->setAutoScale(true);
         }
-        UiFactory::creatTextField(row.get(), 250, 20, 120, 30, Manager::pickLabel(bet["result"].asInt(), "VS", true), 24,
-                                  kGold, true, "center");
-        UiFactory::creatTextField(row.get(), 560, 42, 120, 40, "X" + bet["num"].asString(), 30, kGold, true, "center");
-        const double sx = kListW - 210, sy = 28;
+        UiFactory::creatTextField(row.get(), 270, 56, 160, 34, Manager::pickLabel(bet["result"].asInt(), "VS", true),
+                                  26, kGold, true, "center");
+        UiFactory::creatTextField(row.get(), 676, 50, 70, 40, "X" + bet["num"].asString(), 30, kGold, true, "center");
+        const double sx = kListW - 180, sy = 28;
         if (won && bet["state"].asInt() == 0) {
             const Value id = bet["id"];
-            UiFactory::creatButton(row.get(), sx, sy, UiFactory::texture("quiz_exchange"),
-                                   ButtonL::Click::bind(this, [this, id](const Value&) {
-                                       gm.quizOverseasEditionManager->getCurrentAward(id);
-                                   }))
+            UiFactory::creatButton(
+                row.get(), sx, sy, UiFactory::texture("quiz_exchange"),
+                ButtonL::Click::bind(this,
+                                     [this, id](const Value&) { gm.quizOverseasEditionManager->getCurrentAward(id); }))
                 ->setName("claim");
             statuses_.push_back("claim");
         } else {
-            const char* picture = won                                 ? "quiz_getaward"
+            const char* picture = won                               ? "quiz_getaward"
                                   : bet["gameResult"].asInt() == -1 ? "quiz_gameresult"
-                                                                      : "quiz_notwin";
+                                                                    : "quiz_notwin";
             UiFactory::creatImage(row.get(), sx, sy, UiFactory::texture(picture));
             statuses_.push_back(won ? "claimed" : bet["gameResult"].asInt() == -1 ? "pending" : "lost");
         }

@@ -97,7 +97,9 @@ void QuizOverseasEditionManager::sendBuyQuiz(int num, int pick) {
                 LanguageBag::getWords(kConfirmOk), LanguageBag::getWords(kConfirmCancel));
 }
 
-void QuizOverseasEditionManager::onStaked(const Value&) { UpClew::addClew(LanguageBag::getWords(kStaked)); }
+void QuizOverseasEditionManager::onStaked(const Value&) {
+    UpClew::addClew(LanguageBag::getWords(kStaked));
+}
 
 void QuizOverseasEditionManager::stopTicker() {
     if (_setInter) _setInter->dispose();

@@ -79,7 +79,9 @@ QuizOverseasEditionView::QuizOverseasEditionView() : BaseView(UIType::QUIZ_OVERS
     isDestroyAts = true;
 }
 
-Manager& QuizOverseasEditionView::manager() { return *gm.quizOverseasEditionManager; }
+Manager& QuizOverseasEditionView::manager() {
+    return *gm.quizOverseasEditionManager;
+}
 
 void QuizOverseasEditionView::open() {
     EventDrive::registerEvent(Manager::SHOWQUIZGAMEDATA, EventHandler(this, &QuizOverseasEditionView::onGame));
@@ -96,8 +98,8 @@ void QuizOverseasEditionView::initView() {
     UiFactory::creatImage(this, Core::leftEdge(96), 104, UiFactory::texture("mainmoneyicon"), false, 34, 34);
     UiFactory::creatTextField(this, Core::leftEdge(136), 104, 140, 34, LanguageBag::getWords(kCoupons), 24, 0xCFE0FF,
                               true);
-    coupons_ = UiFactory::creatTextField(this, Core::leftEdge(266), 102, 160, 36, std::to_string(coupons()), 28, kGold,
-                                         true);
+    coupons_ =
+        UiFactory::creatTextField(this, Core::leftEdge(266), 102, 160, 36, std::to_string(coupons()), 28, kGold, true);
     coupons_->setName("coupons");
     time_ = UiFactory::creatTextField(this, kBoardX, 104, kBoardW, 36,
                                       LanguageBag::getWords(kCountdownStart, {Value("00:00:00")}), 26, 0xFFFFFF, true,
@@ -105,14 +107,17 @@ void QuizOverseasEditionView::initView() {
     time_->setName("countdown");
 
     UiFactory::creatImage(this, Core::leftEdge(96), kBoardY, UiFactory::texture("quiz_poolBg"), false, 340, 110);
-    pool_ = std::make_shared<TextfieldWithAnimation>(320, 50, "0", "SimHei", 37, kGold, true);
+    // The figure stands right of the plate's trophy and label.
+    pool_ = std::make_shared<TextfieldWithAnimation>(196, 50, "0", "SimHei", 37, kGold, true);
     pool_->setWordSpacing(" ");
     pool_->setHAlign(HAlign::Center);
-    pool_->setPosition(Core::leftEdge(106), kBoardY + 50);
+    pool_->setAutoScale(true);
+    pool_->setPosition(Core::leftEdge(96 + 140), kBoardY + 30);
     pool_->setName("pool");
     addChild(pool_);
 
     UiFactory::creatImage(this, Core::leftEdge(96), 276, UiFactory::texture("quiz_picksBg"), false, 340, 264);
+    UiFactory::creatTextField(this, Core::leftEdge(96), 282, 340, 32, "最新投注", 24, 0x9FE6FF, true, "center");
     ticker_ = QuizOurHistList::create();
     ticker_->setName("ticker");
     ticker_->setPosition(Core::leftEdge(101), 318);
@@ -124,15 +129,17 @@ void QuizOverseasEditionView::initView() {
     addChild(board_);
 
     UiFactory::creatButton(this, kBoardX + 20, 492, UiFactory::texture("quiz_historyBtn"),
-                           ButtonL::Click::bind(this, [this](const Value&) {
-                               if (gm.viewManager) gm.viewManager->openView(UIType::QUIZ_OUR_LIST_DATA, false);
-                               manager().getsTheSpecifiedUsersHistoryQuiz();
-                           }))
+                           ButtonL::Click::bind(this,
+                                                [this](const Value&) {
+                                                    if (gm.viewManager)
+                                                        gm.viewManager->openView(UIType::QUIZ_OUR_LIST_DATA, false);
+                                                    manager().getsTheSpecifiedUsersHistoryQuiz();
+                                                }))
         ->setName("history");
-    UiFactory::creatButton(this, kBoardX + 190, 492, UiFactory::texture("quiz_rulesBtn"),
-                           ButtonL::Click::bind(this, [](const Value&) {
-                               Alert::show(LanguageBag::getWords(kRules), {}, LanguageBag::getWords(kOk), "");
-                           }))
+    UiFactory::creatButton(
+        this, kBoardX + 190, 492, UiFactory::texture("quiz_rulesBtn"),
+        ButtonL::Click::bind(
+            this, [](const Value&) { Alert::show(LanguageBag::getWords(kRules), {}, LanguageBag::getWords(kOk), ""); }))
         ->setName("rules");
     UiFactory::creatButton(this, Core::leftEdge(20), kBarY, UiFactory::texture("quiz_closeBtn"),
                            ButtonL::Click::bind(this, [this](const Value&) { leave(); }))

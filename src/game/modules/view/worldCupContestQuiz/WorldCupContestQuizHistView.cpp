@@ -41,10 +41,11 @@ void WorldCupContestQuizHistView::initView() {
     UiFactory::creatImage(p, 0, 0, UiFactory::texture("wcq_histBg"), false, kW, kH);
     UiFactory::creatTextField(p, 0, 20, kW, 44, "我的竞猜", 32, 0xFFD34D, true, "center");
     UiFactory::creatButton(p, kW - 74, 10, UiFactory::texture("closeBtn"),
-                           ButtonL::Click::bind(this, [this](const Value&) {
-                               unlisten();
-                               if (gm.viewManager) gm.viewManager->closeView(viewId);
-                           }))
+                           ButtonL::Click::bind(this,
+                                                [this](const Value&) {
+                                                    unlisten();
+                                                    if (gm.viewManager) gm.viewManager->closeView(viewId);
+                                                }))
         ->setName("close");
     for (int c = 0; c < 6; ++c)
         UiFactory::creatTextField(p, kListX + kColX[c], 78, kColW[c], 34, kHeads[c], 22, 0xCFE0FF, true, "center");
@@ -76,7 +77,8 @@ void WorldCupContestQuizHistView::onList(const EventPayload& payload) {
                 ->setAutoScale(true);
         const int awardState = bet["awardState"].asInt();
         // No held game, or one still running: the result is pending, whatever the bet says.
-        const bool pending = !manager.holdsGame() || manager._gam["state"].asInt() == WorldCupContestQuizManager::STATE_RUNNING;
+        const bool pending =
+            !manager.holdsGame() || manager._gam["state"].asInt() == WorldCupContestQuizManager::STATE_RUNNING;
         const double x = kColX[5] + (kColW[5] - 120) / 2;
         if (pending) {
             UiFactory::creatImage(row.get(), x, 3, UiFactory::texture("wcq_gamereult"), false, 120, 48);
@@ -84,10 +86,10 @@ void WorldCupContestQuizHistView::onList(const EventPayload& payload) {
         } else if (manager.offersClaim(awardState)) {
             const Value id = bet["id"];
             const int num = bet["num"].asInt();
-            UiFactory::creatButton(row.get(), x, 3, UiFactory::texture("wcq_exchangeBtn"),
-                                   ButtonL::Click::bind(this, [this, id, num](const Value&) {
-                                       gm.worldCupContestQuizManager->sendGetAward(id, num);
-                                   }))
+            UiFactory::creatButton(
+                row.get(), x, 3, UiFactory::texture("wcq_exchangeBtn"),
+                ButtonL::Click::bind(
+                    this, [this, id, num](const Value&) { gm.worldCupContestQuizManager->sendGetAward(id, num); }))
                 ->setName("claim");
             cells_.push_back("claim");
         } else {

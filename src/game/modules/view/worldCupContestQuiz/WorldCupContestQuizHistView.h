@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/core/BaseView.h"
-#include "platform/data/Value.h"
 #include "game/events/EventDrive.h"
+#include "platform/data/Value.h"
 
 namespace dugout {
 

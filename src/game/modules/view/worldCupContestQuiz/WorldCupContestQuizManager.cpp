@@ -26,7 +26,9 @@ constexpr TextId kBetConsolation{50000458};
 constexpr TextId kNoGameToStake{50000460};
 constexpr TextId kStaked{105701};
 
-bool isEmptyGame(const Value& gam) { return gam.isNull() || (gam.isString() && gam.stringRef().empty()); }
+bool isEmptyGame(const Value& gam) {
+    return gam.isNull() || (gam.isString() && gam.stringRef().empty());
+}
 }  // namespace
 
 void WorldCupContestQuizManager::destroy() {
@@ -65,7 +67,9 @@ std::vector<std::string> WorldCupContestQuizManager::teamNames() const {
     return holdsGame() ? split(_gam["eightTeamNames"].asString()) : std::vector<std::string>{};
 }
 
-bool WorldCupContestQuizManager::holdsGame() const { return hasEightTeams(_gam); }
+bool WorldCupContestQuizManager::holdsGame() const {
+    return hasEightTeams(_gam);
+}
 
 int WorldCupContestQuizManager::placeOf(int team) const {
     if (team < 0) return 0;
@@ -131,7 +135,9 @@ bool WorldCupContestQuizManager::sendAddGuessWorldCupInfo(int num) {
     return true;
 }
 
-void WorldCupContestQuizManager::onStaked(const Value&) { UpClew::addClew(LanguageBag::getWords(kStaked)); }
+void WorldCupContestQuizManager::onStaked(const Value&) {
+    UpClew::addClew(LanguageBag::getWords(kStaked));
+}
 
 void WorldCupContestQuizManager::sendShowGuessWorldCupHistory() {
     if (NetManager::worldCupContestQuizService)

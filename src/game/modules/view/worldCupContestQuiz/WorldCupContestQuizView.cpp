@@ -76,7 +76,9 @@ WorldCupContestQuizView::WorldCupContestQuizView() : BaseView(UIType::WORLD_CUP_
     isDestroyAts = true;
 }
 
-WorldCupContestQuizManager& WorldCupContestQuizView::manager() { return *gm.worldCupContestQuizManager; }
+WorldCupContestQuizManager& WorldCupContestQuizView::manager() {
+    return *gm.worldCupContestQuizManager;
+}
 
 void WorldCupContestQuizView::open() {
     EventDrive::registerEvent(WorldCupContestQuizManager::PUSH_NATIONAL_DATA,
@@ -136,15 +138,19 @@ void WorldCupContestQuizView::initView() {
     UiFactory::creatButton(this, Core::leftEdge(20), kBarY, UiFactory::texture("wcq_closeBtn"),
                            ButtonL::Click::bind(this, [this](const Value&) { leave(); }))
         ->setName("close");
-    UiFactory::creatButton(this, Core::rightEdge(1136 - 20 - 150 - 160 - 150 - 20), kBarY + 8,
-                           UiFactory::texture("wcq_descBtn"), ButtonL::Click::bind(this, [](const Value&) {
-                               Alert::show(LanguageBag::getWords(kDescription), {}, LanguageBag::getWords(kOk), "");
-                           }))
+    UiFactory::creatButton(
+        this, Core::rightEdge(1136 - 20 - 150 - 160 - 150 - 20), kBarY + 8, UiFactory::texture("wcq_descBtn"),
+        ButtonL::Click::bind(
+            this,
+            [](const Value&) { Alert::show(LanguageBag::getWords(kDescription), {}, LanguageBag::getWords(kOk), ""); }))
         ->setName("description");
-    UiFactory::creatButton(this, Core::rightEdge(1136 - 20 - 150 - 160 - 10), kBarY + 8,
-                           UiFactory::texture("wcq_historyBtn"), ButtonL::Click::bind(this, [this](const Value&) {
-                               if (gm.viewManager) gm.viewManager->openView(UIType::WORLD_CUP_CONTEST_QUIZ__HIST, false);
-                           }))
+    UiFactory::creatButton(
+        this, Core::rightEdge(1136 - 20 - 150 - 160 - 10), kBarY + 8, UiFactory::texture("wcq_historyBtn"),
+        ButtonL::Click::bind(this,
+                             [this](const Value&) {
+                                 if (gm.viewManager)
+                                     gm.viewManager->openView(UIType::WORLD_CUP_CONTEST_QUIZ__HIST, false);
+                             }))
         ->setName("history");
     UiFactory::creatButton(this, Core::rightEdge(1136 - 20 - 160), kBarY + 4, UiFactory::texture("wcq_stakeBtn"),
                            ButtonL::Click::bind(this, [this](const Value&) { stake(); }))

@@ -59,8 +59,8 @@ void WorldCupNationalSelectionView::initView() {
         label.setFontSize(26);
         cell->setFontX(60);
         if (placed > 0) {
-            UiFactory::creatImage(cell.get(), kCellW - 96, 20, UiFactory::texture("wcq_seletwin" + std::to_string(placed - 1)),
-                                  false, 84, 50);
+            UiFactory::creatImage(cell.get(), kCellW - 96, 20,
+                                  UiFactory::texture("wcq_seletwin" + std::to_string(placed - 1)), false, 84, 50);
             cell->setEnabled(false);
         }
         teams_[static_cast<std::size_t>(i)] = cell;

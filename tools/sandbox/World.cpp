@@ -107,7 +107,12 @@ nlohmann::json activityConfigs(std::int64_t now) {
         const char* settings;
     };
     const Row rows[] = {{102, "世界杯挑战", nullptr},
-                        {103, "赛事竞猜", R"({"maxBet": 1000})"},
+                        // The lottery quiz's prize-point exchange: player cards (type 2) and fragments (9).
+                        {103, "赛事竞猜",
+                         R"([{"id": 1, "type": 2, "goodsId": 1177, "para": 1, "needPoints": 600},
+                             {"id": 2, "type": 2, "goodsId": 1181, "para": 1, "needPoints": 450},
+                             {"id": 3, "type": 9, "goodsId": 1178, "para": 10, "needPoints": 120},
+                             {"id": 4, "type": 9, "goodsId": 1180, "para": 5, "needPoints": 60}])"},
                         {104, "猜猜他是谁", nullptr},
                         {105, "单场竞猜", nullptr},
                         {106, "冠军竞猜", nullptr},

@@ -47,6 +47,7 @@
 #include "game/modules/view/arena/ArenaManager.h"
 #include "game/modules/view/clew/UpClew.h"
 #include "game/modules/view/europeanClubView/EuropeanClubChallengeManager.h"
+#include "game/modules/view/footballLotteryQuiz/FootballLotteryQuizManager.h"
 #include "game/modules/view/friend/SocialWiring.h"
 #include "game/modules/view/gamestar/GameStarManager.h"
 #include "game/modules/view/gessPic/GessPicManger.h"
@@ -65,6 +66,7 @@
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/pkfriend/PKAddFriendView.h"
+#include "game/modules/view/quizOverseasEdition/QuizOverseasEditionManager.h"
 #include "game/modules/view/ranking/RankingManager.h"
 #include "game/modules/view/slot/SlotManager.h"
 #include "game/modules/view/store/StoreManager.h"
@@ -75,6 +77,7 @@
 #include "game/modules/view/transfer/PlayerMarketView.h"
 #include "game/modules/view/union/UnionManager.h"
 #include "game/modules/view/wordCircuit/CareerWiring.h"
+#include "game/modules/view/worldCupContestQuiz/WorldCupContestQuizManager.h"
 #include "game/net/GameNetUi.h"
 #include "game/net/NetManager.h"
 #include "game/net/PushMerges.h"
@@ -184,6 +187,9 @@ void GameManager::initGameManager(Game* game) {
     playersTrainingManager->setGuideStep = [this](int group) { guideManager->setCurrentStep(group); };
     systemMessageManger = std::make_shared<SystemMessageManger>();
     rewardCenterManager = std::make_shared<RewardCenterManager>();
+    footballLotteryQuizManager = std::make_shared<FootballLotteryQuizManager>();
+    quizOverseasEditionManager = std::make_shared<QuizOverseasEditionManager>();
+    worldCupContestQuizManager = std::make_shared<WorldCupContestQuizManager>();
     friendManager = std::make_shared<FriendManager>();
     selectManager = std::make_shared<SelectManager>();
     teamTrainingManager = std::make_shared<TeamTrainingManager>();
@@ -371,6 +377,9 @@ void GameManager::destroy() {
     if (worldCupManager) worldCupManager->destroy();  // a draw cut short gives the touches back
     if (sdkManger) sdkManger->destroy();              // the handler and its SDK listeners stay
     if (flyManager) flyManager->destroy();
+    if (footballLotteryQuizManager) footballLotteryQuizManager->destroy();
+    if (quizOverseasEditionManager) quizOverseasEditionManager->destroy();
+    if (worldCupContestQuizManager) worldCupContestQuizManager->destroy();
     if (operatingActivitiesManger) operatingActivitiesManger->destroy();
     if (chatManager) chatManager->destroy();
     if (noticeManager) {
@@ -399,6 +408,9 @@ void GameManager::shutdown() {
     teamTrainingManager.reset();
     selectManager.reset();
     friendManager.reset();
+    worldCupContestQuizManager.reset();
+    quizOverseasEditionManager.reset();
+    footballLotteryQuizManager.reset();
     rewardCenterManager.reset();
     systemMessageManger.reset();
     playersTrainingManager.reset();

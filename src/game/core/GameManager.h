@@ -20,6 +20,7 @@ class DayRewardManager;
 class EquipManager;
 class EuropeanClubChallengeManager;
 class FlyManager;
+class FootballLotteryQuizManager;
 class FontManager;
 class FriendManager;
 class FunManager;
@@ -42,6 +43,7 @@ class PKManager;
 class PlayerManager;
 class PlayerMarketManager;
 class PlayersTrainingManager;
+class QuizOverseasEditionManager;
 class PracticeManager;
 class RankingManager;
 class RewardCenterManager;
@@ -60,6 +62,7 @@ class TipsManager;
 class TimerManager;
 class UnionManager;
 class VersionManager;
+class WorldCupContestQuizManager;
 class ViewManager;
 
 // What entering the game asks of the managers built on top of the core; each installs its part, and
@@ -125,6 +128,9 @@ public:
     std::shared_ptr<PlayersTrainingManager> playersTrainingManager;
     std::shared_ptr<SystemMessageManger> systemMessageManger;
     std::shared_ptr<RewardCenterManager> rewardCenterManager;
+    std::shared_ptr<FootballLotteryQuizManager> footballLotteryQuizManager;
+    std::shared_ptr<QuizOverseasEditionManager> quizOverseasEditionManager;
+    std::shared_ptr<WorldCupContestQuizManager> worldCupContestQuizManager;
     std::shared_ptr<FriendManager> friendManager;
     std::shared_ptr<SelectManager> selectManager;
     std::shared_ptr<TeamTrainingManager> teamTrainingManager;

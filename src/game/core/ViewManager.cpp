@@ -43,6 +43,9 @@
 #include "game/modules/view/equiphandbook/EquipHandbookView.h"
 #include "game/modules/view/equiphandbook/EquipSynthesisView.h"
 #include "game/modules/view/europeanClubView/EuropeanClubChallengeView.h"
+#include "game/modules/view/footballLotteryQuiz/FootballGuessinfoView.h"
+#include "game/modules/view/footballLotteryQuiz/FootballLotteryQuizPromtInfoView.h"
+#include "game/modules/view/footballLotteryQuiz/FootballLotteryQuizView.h"
 #include "game/modules/view/fragment/FragmentView.h"
 #include "game/modules/view/friend/FriendView.h"
 #include "game/modules/view/friendly/FriendlyMatchView.h"
@@ -87,6 +90,9 @@
 #include "game/modules/view/pkwipeout/PkFailHandlerView.h"
 #include "game/modules/view/playerTraining/PlayersTrainingView.h"
 #include "game/modules/view/priceRank/PriceRankView.h"
+#include "game/modules/view/quizOverseasEdition/QuizBettingguessInfoView.h"
+#include "game/modules/view/quizOverseasEdition/QuizOurQuizListView.h"
+#include "game/modules/view/quizOverseasEdition/QuizOverseasEditionView.h"
 #include "game/modules/view/ranking/NewRankingView.h"
 #include "game/modules/view/recharge/RechargeView.h"
 #include "game/modules/view/secretShop/SecretShopView.h"
@@ -133,6 +139,9 @@
 #include "game/modules/view/wordCircuit/WordCircuitView.h"
 #include "game/modules/view/wordCircuit/newview/AssistView.h"
 #include "game/modules/view/worldCup/WorldCupView.h"
+#include "game/modules/view/worldCupContestQuiz/WorldCupContestQuizHistView.h"
+#include "game/modules/view/worldCupContestQuiz/WorldCupContestQuizView.h"
+#include "game/modules/view/worldCupContestQuiz/WorldCupNationalSelectionView.h"
 #include "game/modules/view/worldboss/WorldBossView.h"
 #include "platform/anim/Juggler.h"
 #include "platform/core/Log.h"
@@ -247,6 +256,15 @@ void ViewManager::init() {
         {UIType::SLOT_SPC_PANEL, [] { return std::make_shared<SlotSpecView>(); }},
         {UIType::SLOT_RESULT, [] { return std::make_shared<SlotResultView>(); }},
         {UIType::SLOT_RESULTINFO, [] { return std::make_shared<SlotHistoryInfoView>(); }},
+        {UIType::FOOTBALL_LOTTERY_QUIZ, [] { return std::make_shared<FootballLotteryQuizView>(); }},
+        {UIType::FOOTBALL_GUESS_INFORMATION, [] { return std::make_shared<FootballGuessinfoView>(); }},
+        {UIType::FOOTBALL_LOTTERY_QUIZ_PROMT_INFO, [] { return std::make_shared<FootballLotteryQuizPromtInfoView>(); }},
+        {UIType::QUIZ_OVERSEAS_EDITION, [] { return std::make_shared<QuizOverseasEditionView>(); }},
+        {UIType::QUIZ_OUR_LIST_DATA, [] { return std::make_shared<QuizOurQuizListView>(); }},
+        {UIType::QUIZ_OUR_GUESS_DATA, [] { return std::make_shared<QuizBettingguessInfoView>(); }},
+        {UIType::WORLD_CUP_CONTEST_QUIZ, [] { return std::make_shared<WorldCupContestQuizView>(); }},
+        {UIType::WORLD_CUP_NATIONAL_SELECT, [] { return std::make_shared<WorldCupNationalSelectionView>(); }},
+        {UIType::WORLD_CUP_CONTEST_QUIZ__HIST, [] { return std::make_shared<WorldCupContestQuizHistView>(); }},
         {UIType::SPEAKER_VIEW, [] { return std::make_shared<ChatView>(); }},
         {UIType::SELECTTEAM_VIEW, [] { return std::make_shared<SelectTeamNameView>(); }},
         {UIType::SYSTEM_MESSAGE_VIEW, [] { return std::make_shared<SystemMessageView>(); }},

@@ -1,6 +1,7 @@
 #include "World.h"
 
 #include "Clubs.h"
+#include "Sweep.h"
 
 #include <chrono>
 #include <cstdio>
@@ -144,7 +145,9 @@ nlohmann::json activityConfigs(std::int64_t now) {
 }  // namespace
 
 World::World(std::filesystem::path statePath, Tables tables, std::uint64_t seed)
-    : statePath_(std::move(statePath)), tables_(std::move(tables)), rng_(seed) {}
+    : statePath_(std::move(statePath)), tables_(std::move(tables)), rng_(seed), sweep_(std::make_unique<Sweep>()) {}
+
+World::~World() = default;
 
 bool World::load() {
     std::error_code ec;

@@ -84,6 +84,13 @@
 #include "game/modules/view/ranking/NewRankingView.h"
 #include "game/modules/view/recharge/RechargeView.h"
 #include "game/modules/view/secretShop/SecretShopView.h"
+#include "game/modules/view/activities/ActivitiesCollectionView.h"
+#include "game/modules/view/activities/ActivitiesRechargeView.h"
+#include "game/modules/view/breakEggActivity/BreakEggPackageView.h"
+#include "game/modules/view/consumeReward/ConsumeRewardView.h"
+#include "game/modules/view/crazyTurning/CrazyTurningView.h"
+#include "game/modules/view/greenLegendRoad/GreenLegendRoadView.h"
+#include "game/modules/view/welfaregift/WelfareGiftView.h"
 #include "game/modules/view/set/SetView.h"
 #include "game/modules/view/share/ShareCircuitView.h"
 #include "game/modules/view/share/ShareSelectView.h"
@@ -223,6 +230,13 @@ void ViewManager::init() {
         {UIType::SECRET_SHOP, [] { return std::make_shared<SecretShopView>(); }},
         {UIType::TIME_SALE_PACKAGE, [] { return std::make_shared<TimeSalePackageView>(); }},
         {UIType::TIME_SALE_BUY_VIEW, [] { return std::make_shared<TimeSaleBuyView>(); }},
+        {UIType::ACTIVATE_TYPE_Collection, [] { return std::make_shared<ActivitiesCollectionView>(); }},
+        {UIType::ACTIVATE_TYPE_RECHARGE, [] { return std::make_shared<ActivitiesRechargeView>(); }},
+        {UIType::BREAK_EGG_PACKAGE, [] { return std::make_shared<BreakEggPackageView>(); }},
+        {UIType::CRAZY_TURN_PANEL_VIEW, [] { return std::make_shared<CrazyTurningView>(); }},
+        {UIType::CONSUME_REWARD, [] { return std::make_shared<ConsumeRewardView>(); }},
+        {UIType::WELFARE_GIFT, [] { return std::make_shared<WelfareGiftView>(); }},
+        {UIType::GREEN_LEGEND_ROAD, [] { return std::make_shared<GreenLegendRoadView>(); }},
         {UIType::ACTIVITY_CENTER, [] { return std::make_shared<ActivityView>(); }},
         {UIType::SPEAKER_VIEW, [] { return std::make_shared<ChatView>(); }},
         {UIType::SELECTTEAM_VIEW, [] { return std::make_shared<SelectTeamNameView>(); }},

@@ -59,7 +59,8 @@ void ActivityService::buyActivityMysteryShop(const Value& id, const Value& type,
 }
 
 void ActivityService::revolveWheel(const Value& times, Reply success, Reply error) {
-    invoke("ActivityCenterService.revolveWheel", Value::object({{"times", times}}), std::move(success), std::move(error));
+    invoke("ActivityCenterService.revolveWheel", Value::object({{"times", times}}), std::move(success),
+           std::move(error));
 }
 
 void ActivityService::getWheelLogs(const Value& pageIndex, Reply callback) {

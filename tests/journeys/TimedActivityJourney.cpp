@@ -97,10 +97,10 @@ protected:
 
 TEST_F(TimedActivityJourney, EveryTimedActivityPageOpensItsScreenAndComesBack) {
     enter();
-    const std::pair<int, int> pages[] = {{11, UIType::ACTIVATE_TYPE_Collection}, {12, UIType::ACTIVATE_TYPE_RECHARGE},
-                                         {13, UIType::CONSUME_REWARD},           {14, UIType::GREEN_LEGEND_ROAD},
-                                         {15, UIType::WELFARE_GIFT},             {18, UIType::BREAK_EGG_PACKAGE},
-                                         {21, UIType::CRAZY_TURN_PANEL_VIEW}};
+    const std::pair<int, int> pages[] = {
+        {11, UIType::ACTIVATE_TYPE_Collection}, {12, UIType::ACTIVATE_TYPE_RECHARGE}, {13, UIType::CONSUME_REWARD},
+        {14, UIType::GREEN_LEGEND_ROAD},        {15, UIType::WELFARE_GIFT},           {18, UIType::BREAK_EGG_PACKAGE},
+        {21, UIType::CRAZY_TURN_PANEL_VIEW}};
     for (auto [button, id] : pages) {
         openPage(button, id);
         EXPECT_FALSE(shows("此功能暂未开放")) << button;
@@ -170,7 +170,8 @@ TEST_F(TimedActivityJourney, TiersAreLockedClaimableOrStampedAndOneClaimTakesWha
     EXPECT_EQ(screen->cards()[1]->state(), RechargeItem::CLAIMABLE);
     EXPECT_EQ(screen->cards()[2]->state(), RechargeItem::LOCKED);
     tap("claim");
-    ASSERT_TRUE(advanceUntil([&] { return screen->cards().size() > 1 && screen->cards()[1]->state() == RechargeItem::CLAIMED; }, 10))
+    ASSERT_TRUE(advanceUntil(
+        [&] { return screen->cards().size() > 1 && screen->cards()[1]->state() == RechargeItem::CLAIMED; }, 10))
         << whatHappened();
     EXPECT_EQ(sandbox().received("ActivityCenterService.getChargeMoneyReward").size(), 1u);
     dismissFlyIn();
@@ -213,7 +214,8 @@ TEST_F(TimedActivityJourney, EggsBreakForCouponsAndABoxGivesTheCardChosen) {
     advance(0.3);
     picture("4007-picker");
     okAlert();
-    ASSERT_TRUE(advanceUntil([&] { return shows("恭喜您获得了【"); }, 10)) << screen->boxes()[0]->currNum() << whatHappened();
+    ASSERT_TRUE(advanceUntil([&] { return shows("恭喜您获得了【"); }, 10))
+        << screen->boxes()[0]->currNum() << whatHappened();
     EXPECT_EQ(screen->boxes()[0]->currNum(), silver - 1);
 
     tap("records");
@@ -232,7 +234,8 @@ TEST_F(TimedActivityJourney, TheBoardRunsItsLapsStopsOnTheLastCellAndThenLetsThe
     auto* screen = view<CrazyTurningView>(UIType::CRAZY_TURN_PANEL_VIEW);
     for (int draws : {1, 3, 5, 10}) {
         tap("draw" + std::to_string(draws));
-        ASSERT_TRUE(advanceUntil([&] { return sandbox().received("ActivityCenterService.revolveWheel").size() > 0; }, 5));
+        ASSERT_TRUE(
+            advanceUntil([&] { return sandbox().received("ActivityCenterService.revolveWheel").size() > 0; }, 5));
         advance(1);
         EXPECT_FALSE(gm().flyManager->flying()) << "nothing shows while the frame runs";
         ASSERT_TRUE(advanceUntil([&] { return screen->turntableTimes() == 0; }, 12)) << whatHappened();
@@ -327,7 +330,13 @@ TEST_F(TimedActivityJourney, TheDieMovesTheBallToTheServersGridAndBoughtThrowsAs
     };
     for (int t = 1; t <= 3; ++t) {
         tap("dice");
-        ASSERT_TRUE(advanceUntil([&] { return sandbox().received("ActivityCenterService.moveOfLegendary").size() == static_cast<std::size_t>(t); }, 5)) << whatHappened();
+        ASSERT_TRUE(advanceUntil(
+            [&] {
+                return sandbox().received("ActivityCenterService.moveOfLegendary").size() ==
+                       static_cast<std::size_t>(t);
+            },
+            5))
+            << whatHappened();
         ASSERT_TRUE(play()) << "throw " << t << whatHappened();
         if (t == 1) picture("6002");
     }

@@ -75,18 +75,19 @@ json defaultActivities(World& world, std::int64_t now) {
                         {21, "幸运转盘", "转动转盘，好运连连", 28}};
     json list = json::array();
     for (const Row& r : rows) {
-        list.push_back({{"id", r.id},
-                        {"name", r.name},
-                        {"description", r.description},
-                        {"rewardDescription", ""},
-                        {"status", 1},
-                        {"isActivating", 1},
-                        {"activityConfig", r.id == kDiscountPacks ? packs.dump() : TimedActivities::config(world, r.id)},
-                        {"orderIndex", r.order},
-                        {"isClearOlddata", 0},
-                        {"grade", 1},
-                        {"openStartTime", now - 7 * day},
-                        {"openEndTime", now + 30 * day}});
+        list.push_back(
+            {{"id", r.id},
+             {"name", r.name},
+             {"description", r.description},
+             {"rewardDescription", ""},
+             {"status", 1},
+             {"isActivating", 1},
+             {"activityConfig", r.id == kDiscountPacks ? packs.dump() : TimedActivities::config(world, r.id)},
+             {"orderIndex", r.order},
+             {"isClearOlddata", 0},
+             {"grade", 1},
+             {"openStartTime", now - 7 * day},
+             {"openEndTime", now + 30 * day}});
     }
     return list;
 }

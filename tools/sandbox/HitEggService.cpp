@@ -29,12 +29,14 @@ json activity(Call& call) {
 
 json& eggs(Call& call) {
     auto& mine = TimedActivities::record(call)["eggs"];
-    if (!mine.is_object()) mine = {{"silverBoxNum", 1}, {"goldBoxNum", 0}, {"masonryBoxNum", 0}, {"log", json::array()}};
+    if (!mine.is_object())
+        mine = {{"silverBoxNum", 1}, {"goldBoxNum", 0}, {"masonryBoxNum", 0}, {"log", json::array()}};
     return mine;
 }
 
 json stat(const json& e) {
-    return {{"silverBoxNum", e["silverBoxNum"]}, {"goldBoxNum", e["goldBoxNum"]}, {"masonryBoxNum", e["masonryBoxNum"]}};
+    return {
+        {"silverBoxNum", e["silverBoxNum"]}, {"goldBoxNum", e["goldBoxNum"]}, {"masonryBoxNum", e["masonryBoxNum"]}};
 }
 
 json prizeOf(long long roll) {
@@ -61,8 +63,8 @@ json breakEggs(Call& call, int count) {
         auto prize = prizeOf(call.world.random(0, 99));
         TimedActivities::grant(call, prize, update);
         e["log"].insert(e["log"].begin(), json{{"rewardName", TimedActivities::nameOf(call.world, prize)},
-                                          {"createTime", call.world.now()},
-                                          {"rewardNum", 1}});
+                                               {"createTime", call.world.now()},
+                                               {"rewardNum", 1}});
         // One break in four finds a box: mostly silver, sometimes gold, rarely diamond.
         const auto box = call.world.random(0, 99);
         const char* key = box < 18 ? kBoxKeys[0] : box < 24 ? kBoxKeys[1] : box < 26 ? kBoxKeys[2] : nullptr;

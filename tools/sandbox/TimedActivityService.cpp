@@ -84,8 +84,7 @@ json collectionConfig(World& world) {
             {{"fk", 200}, {"propList", props({{152, 3}})}});
     }
     if (stars.size() >= 3) {
-        add({stars[1]}, "孤胆英雄", "一人即可改变比赛",
-            {{"fp", 50000}, {"playerIdsList", {stars[1]}}});
+        add({stars[1]}, "孤胆英雄", "一人即可改变比赛", {{"fp", 50000}, {"playerIdsList", {stars[1]}}});
         add({stars[0], stars[1], stars[2]}, "星光璀璨", "三位顶级球星齐聚",
             {{"fk", 500}, {"playerChipList", {{{"id", 0}, {"count", 20}}}}});
     }
@@ -104,9 +103,15 @@ json rechargeConfig(World& world) {
     const Tier tiers[] = {
         {60, "item_p_49", "首充好礼", "充值60点券", {{"fp", 30000}, {"propList", props({{49, 2}})}}},
         {300, "item_p_152", "金球礼包", "充值300点券", {{"fk", 30}, {"propList", props({{152, 5}})}}},
-        {1000, "item_p_205", "传奇礼包", "充值1000点券",
+        {1000,
+         "item_p_205",
+         "传奇礼包",
+         "充值1000点券",
          {{"fk", 100}, {"playerIdsList", {{{"id", stars.empty() ? 0 : stars[0]}, {"count", 1}}}}}},
-        {3000, "item_p_204", "巅峰礼包", "充值3000点券",
+        {3000,
+         "item_p_204",
+         "巅峰礼包",
+         "充值3000点券",
          {{"fk", 300}, {"playerIdsList", {{{"id", stars.size() < 2 ? 0 : stars[1]}, {"count", 1}}}}}},
         {6000, "item_fragment", "至尊礼包", "充值6000点券", {{"playerChipList", {{{"id", 0}, {"count", 60}}}}}},
     };
@@ -122,7 +127,8 @@ json spendConfig(World& world) {
     json list = json::array();
     const int rank[] = {2000, 1000, 600, 300, 100};
     for (int place = 1; place <= 5; ++place)
-        list.push_back({{"flag", place}, {"reward", {{"fk", rank[place - 1]}, {"propList", props({{152, 6 - place}})}}}});
+        list.push_back(
+            {{"flag", place}, {"reward", {{"fk", rank[place - 1]}, {"propList", props({{152, 6 - place}})}}}});
     struct Prize {
         const char* title;
         const char* icon;
@@ -220,7 +226,8 @@ const Services::Answer searchReward("ActivityCenterService.getSearchPlayersRewar
     bool any = false;
     for (const auto& g : config.value("activityCenterSearchPlayersConfigEnty", json::array())) {
         const auto ids = g.value("playerIds", json::array());
-        if (ids.empty() || !std::all_of(ids.begin(), ids.end(), [&](const json& id) { return owns(call, id.get<long long>()); }))
+        if (ids.empty() ||
+            !std::all_of(ids.begin(), ids.end(), [&](const json& id) { return owns(call, id.get<long long>()); }))
             continue;
         TimedActivities::grant(call, g.value("reward", json::object()), update);
         any = true;
@@ -311,7 +318,8 @@ const Services::Answer costFive("ActivityCenterService.getCostMoneyFiveData", []
         const char* name;
         long long points;
     };
-    const Rival rivals[] = {{"蓝湾猎鹰", 3200}, {"北岸铁卫", 2100}, {"雷霆之翼", 1500}, {"沙漠之狐", 800}, {"冰原狼", 400}};
+    const Rival rivals[] = {
+        {"蓝湾猎鹰", 3200}, {"北岸铁卫", 2100}, {"雷霆之翼", 1500}, {"沙漠之狐", 800}, {"冰原狼", 400}};
     json list = json::array();
     long long id = 90001;
     for (const auto& r : rivals)
@@ -338,7 +346,8 @@ const Services::Answer costReward("ActivityCenterService.getCostPointReward", []
     for (const auto& e : config.value("activityCenterCostMoneyConfigEnty", json::array()))
         if (e.value("flag", 0) >= 6 && e.contains("reward")) prizes.push_back(e);
     if (prizes.empty()) throw ServiceError{kNoSuchActivity, "no prizes"};
-    const auto& prize = prizes[static_cast<std::size_t>(call.world.random(0, static_cast<long long>(prizes.size()) - 1))];
+    const auto& prize =
+        prizes[static_cast<std::size_t>(call.world.random(0, static_cast<long long>(prizes.size()) - 1))];
     mine["points"] = mine.value("points", 0LL) - 100;
     mine["costPoints"] = mine.value("costPoints", 0LL) + 100;
     json update = json::object();
@@ -428,7 +437,10 @@ json legendSettings(Call& call) {
             auto v = json::parse(row.value("value", ""), nullptr, false);
             if (v.is_object()) return v;
         }
-    return {{"boxNum", 40}, {"leveal", 19}, {"leveal2", 29}, {"leveal3", 49},
+    return {{"boxNum", 40},
+            {"leveal", 19},
+            {"leveal2", 29},
+            {"leveal3", 49},
             {"freeTimes", {{"n0", 2}, {"n1", 3}, {"n2", 3}, {"n3", 3}}}};
 }
 
@@ -440,17 +452,32 @@ int gridCount(Call& call) {
 json legendBoard(Call& call) {
     const int grids = gridCount(call);
     json list = json::array();
-    const json prizes[] = {{{"fk", 20}}, {{"fp", 20000}}, {{"propList", props({{152, 1}})}},
-                           {{"propList", props({{32, 3}})}}, {{"playerChipList", {{{"id", 0}, {"count", 5}}}}}};
+    const json prizes[] = {{{"fk", 20}},
+                           {{"fp", 20000}},
+                           {{"propList", props({{152, 1}})}},
+                           {{"propList", props({{32, 3}})}},
+                           {{"playerChipList", {{{"id", 0}, {"count", 5}}}}}};
     int prize = 0;
     for (int i = 1; i <= grids; ++i) {
         int kind = 0, count = 0;
         switch (i % 7) {
             case 2: kind = 4; break;
-            case 3: kind = 1; count = 2; break;
-            case 4: kind = 5; count = 10 + i; break;
-            case 5: kind = i % 2 ? 3 : 2; count = 2; break;
-            case 6: kind = 5; count = 5 + i; break;
+            case 3:
+                kind = 1;
+                count = 2;
+                break;
+            case 4:
+                kind = 5;
+                count = 10 + i;
+                break;
+            case 5:
+                kind = i % 2 ? 3 : 2;
+                count = 2;
+                break;
+            case 6:
+                kind = 5;
+                count = 5 + i;
+                break;
             default: break;
         }
         if (kind == 0) continue;
@@ -459,8 +486,11 @@ json legendBoard(Call& call) {
         list.push_back(std::move(entry));
     }
     // The score exchange.
-    const json exchange[] = {{{"fk", 50}}, {{"propList", props({{152, 3}})}}, {{"fp", 50000}},
-                             {{"playerChipList", {{{"id", 0}, {"count", 10}}}}}, {{"propList", props({{189, 5}})}},
+    const json exchange[] = {{{"fk", 50}},
+                             {{"propList", props({{152, 3}})}},
+                             {{"fp", 50000}},
+                             {{"playerChipList", {{{"id", 0}, {"count", 10}}}}},
+                             {{"propList", props({{189, 5}})}},
                              {{"fk", 200}, {"propList", props({{116, 10}})}}};
     const int prices[] = {30, 60, 80, 120, 150, 400};
     for (int k = 0; k < 6; ++k)
@@ -471,8 +501,8 @@ json legendBoard(Call& call) {
 json& legendOf(Call& call) {
     auto& mine = TimedActivities::record(call);
     if (!mine.contains("legend"))
-        mine["legend"] = {{"now_position", 0}, {"last_position", 0}, {"point", 1}, {"score", 0},
-                          {"cost_score", 0},   {"today_times", 0}};
+        mine["legend"] = {{"now_position", 0}, {"last_position", 0}, {"point", 1},
+                          {"score", 0},        {"cost_score", 0},    {"today_times", 0}};
     return mine["legend"];
 }
 
@@ -522,10 +552,14 @@ const Services::Answer legendMove("ActivityCenterService.moveOfLegendary", [](Ca
         if (it == board.end()) break;
         const int kind = it->second.value("type", 0);
         const int steps = it->second.value("count", 0);
-        if (kind == 1) pos = std::min(finish, pos + steps);
-        else if (kind == 2) pos = std::max(0, pos - steps);
-        else if (kind == 3) pos = std::min(finish, pos + static_cast<int>(call.world.random(1, 6)));
-        else break;
+        if (kind == 1)
+            pos = std::min(finish, pos + steps);
+        else if (kind == 2)
+            pos = std::max(0, pos - steps);
+        else if (kind == 3)
+            pos = std::min(finish, pos + static_cast<int>(call.world.random(1, 6)));
+        else
+            break;
     }
     json update = json::object();
     auto it = board.find(pos);
@@ -580,8 +614,8 @@ const Services::Answer wheel("ActivityCenterService.revolveWheel", [](Call& call
         const auto& reward = rewards[static_cast<std::size_t>(cell - 1)].value("reward", json::object());
         TimedActivities::grant(call, reward, update);
         log.insert(log.begin(), json{{"rewardName", TimedActivities::nameOf(call.world, reward)},
-                                 {"createTime", call.world.now()},
-                                 {"rewardNum", 1}});
+                                     {"createTime", call.world.now()},
+                                     {"rewardNum", 1}});
     }
     pushed(call, update);
     return json{{"result", result}};
@@ -625,7 +659,8 @@ std::string TimedActivities::nameOf(World& world, const json& reward) {
                 return row.text("name", 1) + "x" + std::to_string(p.value("count", 1));
     for (const auto& c : reward.value("playerChipList", json::array())) {
         if (c.value("id", 0LL) == 0) return "百搭碎片x" + std::to_string(c.value("count", 1));
-        return playerRow(world, c.value("id", 0LL)).value("name", "球员") + "碎片x" + std::to_string(c.value("count", 1));
+        return playerRow(world, c.value("id", 0LL)).value("name", "球员") + "碎片x" +
+               std::to_string(c.value("count", 1));
     }
     for (const auto& p : reward.value("playerIdsList", json::array())) {
         const long long id = p.is_object() ? p.value("id", 0LL) : p.get<long long>();
@@ -657,14 +692,16 @@ void TimedActivities::grant(Call& call, const json& reward, json& update) {
             updateType = 1;
         }
         (*it)["count"] = it->value("count", 0LL) + count;
-        update["userProps"].push_back({{"propId", id}, {"teamId", teamId}, {"count", (*it)["count"]}, {"updateType", updateType}});
+        update["userProps"].push_back(
+            {{"propId", id}, {"teamId", teamId}, {"count", (*it)["count"]}, {"updateType", updateType}});
     }
 
     auto& stacks = club["chips"];
     if (!stacks.is_array()) stacks = json::array();
     for (const auto& c : reward.value("playerChipList", json::array())) {
         const long long id = c.value("id", 0LL), count = c.value("count", 1LL);
-        auto it = std::find_if(stacks.begin(), stacks.end(), [&](const json& s) { return s.value("playerId", -1LL) == id; });
+        auto it =
+            std::find_if(stacks.begin(), stacks.end(), [&](const json& s) { return s.value("playerId", -1LL) == id; });
         int updateType = 3;
         if (it == stacks.end()) {
             stacks.push_back({{"teamId", teamId}, {"playerId", id}, {"count", 0}});

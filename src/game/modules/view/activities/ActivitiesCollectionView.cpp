@@ -139,17 +139,17 @@ ActivitiesCollectionView::ActivitiesCollectionView() : BaseView(UIType::ACTIVATE
 
 void ActivitiesCollectionView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("collection_1"), false, 1136, 640);
-    auto activity = gm.operatingActivitiesManger
-                        ? gm.operatingActivitiesManger->getOperatingActivitiesVOByID(OperatingActivitiesVO::ACTIVITY_COLLECT_PLAYERS)
-                        : nullptr;
+    auto activity = gm.operatingActivitiesManger ? gm.operatingActivitiesManger->getOperatingActivitiesVOByID(
+                                                       OperatingActivitiesVO::ACTIVITY_COLLECT_PLAYERS)
+                                                 : nullptr;
     if (activity) groups_ = groupsOf(activity->activityConfig);
 
     UiFactory::creatImage(this, Core::leftEdge(60), 88, UiFactory::texture("collection_4"), false, 300, 64);
     UiFactory::creatTextField(this, Core::leftEdge(60), 96, 300, 48, "收集送礼", 36, 0xFFFFFF, true, "center");
-    UiFactory::creatTextField(this, Core::leftEdge(380), 106, 560, 32,
-                              "活动时间:" + (activity ? ymd(activity->openStartTime) + "-" + ymd(activity->openEndTime)
-                                                     : std::string()),
-                              22, 0xFFFFFF, true)
+    UiFactory::creatTextField(
+        this, Core::leftEdge(380), 106, 560, 32,
+        "活动时间:" + (activity ? ymd(activity->openStartTime) + "-" + ymd(activity->openEndTime) : std::string()), 22,
+        0xFFFFFF, true)
         ->setName("collectionWindow");
 
     // The group's texts on the right.
@@ -185,8 +185,9 @@ void ActivitiesCollectionView::initView() {
     claimed_->setName("claimedText");
     claimed_->setVisible(false);
 
-    UiFactory::creatButton(this, Core::leftEdge(20), kBarY, UiFactory::texture("funBtn_back"),
-                           ButtonL::Click::bind(this, [this](const Value&) { closeBtnHandler(UIType::ACTIVITY_CENTER); }))
+    UiFactory::creatButton(
+        this, Core::leftEdge(20), kBarY, UiFactory::texture("funBtn_back"),
+        ButtonL::Click::bind(this, [this](const Value&) { closeBtnHandler(UIType::ACTIVITY_CENTER); }))
         ->setName("back");
     auto bar = TeamInfoFace::getInstance();
     bar->setPosition(0, 0);
@@ -232,11 +233,12 @@ void ActivitiesCollectionView::onClaim(const Value&) {
     }
     if (gm.flyManager) gm.flyManager->flyType = 2;
     NetManager::activityCenterService->getSearchPlayersReward(Callback<const Value&>::bind(this, [this](const Value&) {
-        NetManager::activityCenterService->getSearchPlayersData(Callback<const Value&>::bind(this, [this](const Value& r) {
-            const bool due = r["rsp"]["flag"].asBool();
-            claim_->setVisible(due);
-            claimed_->setVisible(!due);
-        }));
+        NetManager::activityCenterService->getSearchPlayersData(
+            Callback<const Value&>::bind(this, [this](const Value& r) {
+                const bool due = r["rsp"]["flag"].asBool();
+                claim_->setVisible(due);
+                claimed_->setVisible(!due);
+            }));
     }));
 }
 

@@ -34,12 +34,12 @@ void RechargeItem::update(const std::string& icon, const std::string& title, con
                           const RechargeTier& tier) {
     state_ = state;
     removeChildren(0, -1, true);
-    auto face = UiFactory::creatButton(this, 0, 0, UiFactory::texture("rechargeview_3"),
-                                       ButtonL::Click::bind(this, [reward = tier.reward](const Value&) {
-                                           Alert::show("累计充值达到该额度可获得：" +
-                                                           ActivityCenterRewardVO::getData(reward)->getRewardString(true),
-                                                       {}, "确定", "");
-                                       }));
+    auto face = UiFactory::creatButton(
+        this, 0, 0, UiFactory::texture("rechargeview_3"),
+        ButtonL::Click::bind(this, [reward = tier.reward](const Value&) {
+            Alert::show("累计充值达到该额度可获得：" + ActivityCenterRewardVO::getData(reward)->getRewardString(true),
+                        {}, "确定", "");
+        }));
     face->setName("face");
     UiFactory::creatTextField(this, 10, 18, kWidth - 20, 40, title, 28, 0xFFE27A, true, "center")->setTouchable(false);
     auto picture = ImageL::getInstance();
@@ -52,7 +52,8 @@ void RechargeItem::update(const std::string& icon, const std::string& title, con
     d->setTouchable(false);
     setAlpha(state == LOCKED ? 0.7 : 1);
     if (state == CLAIMED) {
-        auto stamp = UiFactory::creatImage(this, kWidth - 140, 130, UiFactory::texture("rechargeview_4"), false, 130, 90);
+        auto stamp =
+            UiFactory::creatImage(this, kWidth - 140, 130, UiFactory::texture("rechargeview_4"), false, 130, 90);
         stamp->setName("stamp");
     }
 }
@@ -62,7 +63,8 @@ std::vector<RechargeTier> ActivitiesRechargeView::tiersOf(const std::string& act
     auto parsed = json::parse(activityConfig);
     if (!parsed) return tiers;
     for (const auto& t : parsed.value["activityCenterChargeMoneyConfigEnty"].elements())
-        tiers.push_back({t["fk"].asInt(), t["icon"].asString(), t["title"].asString(), t["desc"].asString(), t["reward"]});
+        tiers.push_back(
+            {t["fk"].asInt(), t["icon"].asString(), t["title"].asString(), t["desc"].asString(), t["reward"]});
     return tiers;
 }
 
@@ -99,8 +101,10 @@ void ActivitiesRechargeView::initView() {
                                                  : nullptr;
     if (activity) tiers_ = tiersOf(activity->activityConfig);
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("rechargeview_1"), false, 1136, 640);
-    auto side = UiFactory::creatImage(this, Core::leftEdge(0), 150, UiFactory::texture("rechargeview_5"), false, 60, 380);
-    auto other = UiFactory::creatImage(this, Core::rightEdge(1136), 150, UiFactory::texture("rechargeview_5"), false, 60, 380);
+    auto side =
+        UiFactory::creatImage(this, Core::leftEdge(0), 150, UiFactory::texture("rechargeview_5"), false, 60, 380);
+    auto other =
+        UiFactory::creatImage(this, Core::rightEdge(1136), 150, UiFactory::texture("rechargeview_5"), false, 60, 380);
     other->setScaleX(-1);
     (void)side;
     UiFactory::creatTextField(this, Core::leftEdge(60), 92, 400, 56, "累计充值返利", 42, 0xFFE27A, true);
@@ -111,7 +115,8 @@ void ActivitiesRechargeView::initView() {
     amount_ = UiFactory::creatTextField(this, Core::rightEdge(1136 - 40) - 480, 134, 480, 40, "您已累计充值：", 28,
                                         0x7CFC8A, true, "right");
     amount_->setName("rechargeAmount");
-    UiFactory::creatTextField(this, 0, 530, 1136, 32, "累计充值达到指定额度可获得超级大奖！", 24, 0xFFE27A, true, "center");
+    UiFactory::creatTextField(this, 0, 530, 1136, 32, "累计充值达到指定额度可获得超级大奖！", 24, 0xFFE27A, true,
+                              "center");
 
     scroll_ = ScrollSprint::create(kScrollW, static_cast<int>(RechargeItem::kHeight), true, 0, 0, -1, -1, false);
     scroll_->setPosition(kScrollX, kScrollY);
@@ -119,8 +124,9 @@ void ActivitiesRechargeView::initView() {
     scroll_->setName("tiers");
     addChild(scroll_);
 
-    UiFactory::creatButton(this, Core::leftEdge(20), kBarY, UiFactory::texture("funBtn_back"),
-                           ButtonL::Click::bind(this, [this](const Value&) { closeBtnHandler(UIType::ACTIVITY_CENTER); }))
+    UiFactory::creatButton(
+        this, Core::leftEdge(20), kBarY, UiFactory::texture("funBtn_back"),
+        ButtonL::Click::bind(this, [this](const Value&) { closeBtnHandler(UIType::ACTIVITY_CENTER); }))
         ->setName("back");
     UiFactory::creatButton(this, Core::rightEdge(1136 - 20) - 460, kBarY, UiFactory::texture("rechargeview_2"),
                            ButtonL::Click::bind(this,
@@ -137,7 +143,8 @@ void ActivitiesRechargeView::initView() {
     addChild(bar);
     bar->update();
     if (NetManager::activityCenterService)
-        NetManager::activityCenterService->getChargeMoneyData(ServiceManager::Reply(this, &ActivitiesRechargeView::onData));
+        NetManager::activityCenterService->getChargeMoneyData(
+            ServiceManager::Reply(this, &ActivitiesRechargeView::onData));
 }
 
 void ActivitiesRechargeView::onData(const Value& reply) {
@@ -171,7 +178,8 @@ void ActivitiesRechargeView::onClaim(const Value&) {
     }
     if (gm.flyManager) gm.flyManager->flyType = 2;
     NetManager::activityCenterService->getChargeMoneyReward(Callback<const Value&>::bind(this, [this](const Value&) {
-        NetManager::activityCenterService->getChargeMoneyData(ServiceManager::Reply(this, &ActivitiesRechargeView::onData));
+        NetManager::activityCenterService->getChargeMoneyData(
+            ServiceManager::Reply(this, &ActivitiesRechargeView::onData));
     }));
 }
 

@@ -133,11 +133,12 @@ void EggUnit::breakEggFunc() {
     auto& gm = GameManager::getInstance();
     if (!gm.word) return;
     const auto centre = localToGlobal({button_->width() / 2, button_->height() / 2});
-    auto effect = ParticleEffect::create(sharedFrom(gm.word), "breakEgg_particle", "break_texture", centre.x,
-                                         centre.y, 0.5);
-    Juggler::main().delayCall(Callback<>::bind(effect, [e = std::weak_ptr<ParticleEffect>(effect)] {
-                                  if (auto fx = e.lock()) fx->dispose(0.3);
-                              }),
+    auto effect =
+        ParticleEffect::create(sharedFrom(gm.word), "breakEgg_particle", "break_texture", centre.x, centre.y, 0.5);
+    Juggler::main().delayCall(Callback<>::bind(effect,
+                                               [e = std::weak_ptr<ParticleEffect>(effect)] {
+                                                   if (auto fx = e.lock()) fx->dispose(0.3);
+                                               }),
                               0.5);
 }
 
@@ -147,9 +148,10 @@ void BoxComponent::setData(const Data& data) {
     UiFactory::creatImage(this, 0, 0, data.common, false, 270, 120);
     auto touch = data.touchFunc;
     auto box = UiFactory::creatButton(this, 14, 10, data.single,
-                                      ButtonL::Click::bind(this, [touch, t = data.title](const Value&) {
-                                          if (touch) touch(t);
-                                      }),
+                                      ButtonL::Click::bind(this,
+                                                           [touch, t = data.title](const Value&) {
+                                                               if (touch) touch(t);
+                                                           }),
                                       {}, Value(data.title));
     box->setName("box");
     UiFactory::creatTextField(this, 124, 18, 140, 40, data.title, 28, 0xFFE27A, true);
@@ -186,12 +188,12 @@ void AwardPopPanel::disposeInstance() {
 
 AwardPopPanel::AwardPopPanel() {
     setName("awardPicker");
-    auto left = UiFactory::creatImage(this, 30, 110, UiFactory::texture("awardPage_btn"));
+    auto left = UiFactory::creatImage(this, 30, 180, UiFactory::texture("awardPage_btn"));
     left->setScaleX(-1);
     left->setX(30 + left->width());
-    UiFactory::creatImage(this, 540, 110, UiFactory::texture("awardPage_btn"));
+    UiFactory::creatImage(this, 540, 180, UiFactory::texture("awardPage_btn"));
     strip_ = std::make_shared<Sprite>();
-    strip_->setPosition(52, 0);
+    strip_->setPosition(52, 70);
     strip_->setClipRect(Rectangle{0, 0, 480, 278});
     addChild(strip_);
 }
@@ -299,8 +301,9 @@ void BreakEggPackageView::initView() {
         boxes_[k] = box;
     }
 
-    UiFactory::creatButton(this, Core::leftEdge(20), kBarY, UiFactory::texture("funBtn_back"),
-                           ButtonL::Click::bind(this, [this](const Value&) { closeBtnHandler(UIType::ACTIVITY_CENTER); }))
+    UiFactory::creatButton(
+        this, Core::leftEdge(20), kBarY, UiFactory::texture("funBtn_back"),
+        ButtonL::Click::bind(this, [this](const Value&) { closeBtnHandler(UIType::ACTIVITY_CENTER); }))
         ->setName("back");
     const char* buttons[] = {"lottery_bg", "rule_bg", "recharg_bg"};
     ButtonL::Click handlers[] = {ButtonL::Click(this, &BreakEggPackageView::onRecords),
@@ -308,8 +311,8 @@ void BreakEggPackageView::initView() {
                                  ButtonL::Click(this, &BreakEggPackageView::onRecharge)};
     const char* names[] = {"records", "rules", "recharge"};
     for (int i = 0; i < 3; ++i)
-        UiFactory::creatButton(this, Core::rightEdge(1136 - 20) - (3 - i) * 130.0, kBarY, UiFactory::texture(buttons[i]),
-                               handlers[i], {}, Value(i + 1))
+        UiFactory::creatButton(this, Core::rightEdge(1136 - 20) - (3 - i) * 130.0, kBarY,
+                               UiFactory::texture(buttons[i]), handlers[i], {}, Value(i + 1))
             ->setName(names[i]);
 
     EventDrive::registerEvent(BREAKEGGSPANELUPDATE, EventHandler(this, &BreakEggPackageView::onPanelUpdate));
@@ -364,11 +367,13 @@ void BreakEggPackageView::onEgg(EggUnit& egg) {
     if (!isBroken_ || !equipConditionCheck() || !CommonUtils::FkConditionCheck(PerFK)) return;
     for (auto& e : eggs_)
         if (e.get() == &egg) pendingEgg_ = e;
-    Alert::show("确定消费" + std::to_string(PerFK) + "点卷砸一个金蛋？", Callback<>::bind(this, [this] {
-                    setBroken(false);
-                    if (pendingEgg_) pendingEgg_->breakEggFunc();
-                    sendBreak(false);
-                }),
+    Alert::show("确定消费" + std::to_string(PerFK) + "点卷砸一个金蛋？",
+                Callback<>::bind(this,
+                                 [this] {
+                                     setBroken(false);
+                                     if (pendingEgg_) pendingEgg_->breakEggFunc();
+                                     sendBreak(false);
+                                 }),
                 "确定", "取消", kEggReminder);
 }
 

@@ -13,7 +13,7 @@
 namespace dugout {
 
 namespace {
-constexpr double kPanelW = 720, kPanelH = 600, kListX = 40, kListY = 150, kListH = 360;
+constexpr double kPanelW = 720, kPanelH = 630, kListX = 40, kListY = 146, kListH = 360;
 // The columns: number, name, time, amount.
 constexpr double kCols[] = {0, 90, 330, 560};
 constexpr double kColW[] = {80, 230, 220, 80};
@@ -63,16 +63,16 @@ void LotteryRecord::build() {
     for (int i = 0; i < 4; ++i)
         UiFactory::creatTextField(panel.get(), kListX + kCols[i], 108, kColW[i], 34, heads[i], 24, 0x2f6fcf, true,
                                   "center");
-    list_ = NetPageList::create<RecordUnit>(RecordUnit::kWidth, static_cast<int>(kListH),
-                                            static_cast<int>(RecordUnit::kHeight),
-                                            Callback<>(this, &LotteryRecord::fetch));
+    list_ =
+        NetPageList::create<RecordUnit>(RecordUnit::kWidth, static_cast<int>(kListH),
+                                        static_cast<int>(RecordUnit::kHeight), Callback<>(this, &LotteryRecord::fetch));
     list_->setName("records");
     list_->setPosition(kListX, kListY);
     panel->addChild(list_);
-    pageText_ = UiFactory::creatTextField(panel.get(), 40, kListY + kListH - 4, kPanelW - 80, 30, "", 22, 0x333333,
+    pageText_ = UiFactory::creatTextField(panel.get(), 40, kListY + kListH + 4, kPanelW - 80, 30, "", 22, 0x333333,
                                           false, "center");
     pageText_->setName("recordPage");
-    UiFactory::creatScale3Button(panel.get(), (kPanelW - 240) / 2, kPanelH - 76, "sure_btn",
+    UiFactory::creatScale3Button(panel.get(), (kPanelW - 240) / 2, kPanelH - 84, "sure_btn",
                                  Callback<int>(this, &LotteryRecord::onOk), 240, "确定", 1, 0xFFFFFF, -6, 28)
         ->setName("recordOk");
 }

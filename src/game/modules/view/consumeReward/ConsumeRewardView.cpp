@@ -135,14 +135,16 @@ ConsumeRewardView::ConsumeRewardView() : BaseView(UIType::CONSUME_REWARD) {
 void ConsumeRewardView::initView() {
     disposed_ = false;
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("consume_bg"), false, 1136, 640);
-    auto activity = gm.operatingActivitiesManger
-                        ? gm.operatingActivitiesManger->getOperatingActivitiesVOByID(OperatingActivitiesVO::ACTIVITY_SPEND_REWARD)
-                        : nullptr;
+    auto activity =
+        gm.operatingActivitiesManger
+            ? gm.operatingActivitiesManger->getOperatingActivitiesVOByID(OperatingActivitiesVO::ACTIVITY_SPEND_REWARD)
+            : nullptr;
     if (activity)
         if (auto parsed = json::parse(activity->activityConfig)) entries_ = configEntries(parsed.value);
 
     const double boardX = Core::leftEdge(70);
-    UiFactory::creatImage(this, boardX - 20, 110, UiFactory::texture("consume_img5"), false, 3 * kCardW + 44, 3 * kCardH + 40);
+    UiFactory::creatImage(this, boardX - 20, 110, UiFactory::texture("consume_img5"), false, 3 * kCardW + 44,
+                          3 * kCardH + 40);
     UiFactory::creatImage(this, kRankX - 20, 212, UiFactory::texture("consume_img6"), false, 550, 236);
     UiFactory::creatImage(this, kRankX - 20, 454, UiFactory::texture("consume_img7"), false, 550, 96);
     UiFactory::creatImage(this, kRankX - 10, 96, UiFactory::texture("consume_img8"), false, 56, 56);
@@ -182,13 +184,13 @@ void ConsumeRewardView::initView() {
                 "第" + std::to_string(flag) + "名：" + ActivityCenterRewardVO::getData(e["reward"])->getRewardString();
             UiFactory::creatTextField(this, kRankX, 460 + (flag - 1) * 17.0, 520, 18, line, 15, 0xFFFFFF, false)
                 ->setAutoScale(true);
-        } else if (e.has("reward")) {
-            prizeText_ += ActivityCenterRewardVO::getData(e["reward"])->getRewardString() + "，";
         }
     }
+    prizeText_ = cardPrizeText(entries_);
 
-    UiFactory::creatButton(this, Core::leftEdge(20), kBarY, UiFactory::texture("funBtn_back"),
-                           ButtonL::Click::bind(this, [this](const Value&) { closeBtnHandler(UIType::ACTIVITY_CENTER); }))
+    UiFactory::creatButton(
+        this, Core::leftEdge(20), kBarY, UiFactory::texture("funBtn_back"),
+        ButtonL::Click::bind(this, [this](const Value&) { closeBtnHandler(UIType::ACTIVITY_CENTER); }))
         ->setName("back");
     UiFactory::creatButton(this, Core::rightEdge(1136 - 20) - 260, kBarY, UiFactory::texture("consume_img1"),
                            ButtonL::Click(this, &ConsumeRewardView::showRules), {}, Value(0))
@@ -211,7 +213,8 @@ void ConsumeRewardView::onMine(const Value& reply) {
     mine_.init(reply["rsp"]["myData"]);
     points_->setText(std::to_string(mine_.points));
     if (NetManager::activityCenterService)
-        NetManager::activityCenterService->getCostMoneyFiveData(ServiceManager::Reply(this, &ConsumeRewardView::onFive));
+        NetManager::activityCenterService->getCostMoneyFiveData(
+            ServiceManager::Reply(this, &ConsumeRewardView::onFive));
 }
 
 void ConsumeRewardView::onFive(const Value& reply) {
@@ -244,8 +247,9 @@ void ConsumeRewardView::onFlip(ConsumeRewardItem& card) {
     if (gm.flyManager) gm.flyManager->flyType = 2;
     EventDrive::registerEvent(FlyManager::FLY_FINSH, EventHandler(this, &ConsumeRewardView::onFlyFinished));
     if (NetManager::activityCenterService)
-        NetManager::activityCenterService->getCostPointReward(Value(mine_.teamId ? mine_.teamId : gm.playerManager->team->teamId),
-                                                              ServiceManager::Reply(this, &ConsumeRewardView::onFlipped));
+        NetManager::activityCenterService->getCostPointReward(
+            Value(mine_.teamId ? mine_.teamId : gm.playerManager->team->teamId),
+            ServiceManager::Reply(this, &ConsumeRewardView::onFlipped));
 }
 
 void ConsumeRewardView::onFlipped(const Value& reply) {
@@ -253,7 +257,8 @@ void ConsumeRewardView::onFlipped(const Value& reply) {
     mine_.points -= kFlipPoints;
     points_->setText(std::to_string(mine_.points));
     if (NetManager::activityCenterService)
-        NetManager::activityCenterService->getCostMoneyFiveData(ServiceManager::Reply(this, &ConsumeRewardView::onFive));
+        NetManager::activityCenterService->getCostMoneyFiveData(
+            ServiceManager::Reply(this, &ConsumeRewardView::onFive));
 }
 
 void ConsumeRewardView::onFlyFinished(const EventPayload&) {
@@ -263,8 +268,10 @@ void ConsumeRewardView::onFlyFinished(const EventPayload&) {
 }
 
 void ConsumeRewardView::showRules(const Value&) {
-    const char* lines[] = {"在游戏中每消耗1点券可获得1积分", "每消耗100积分可翻牌一次，翻牌后会扣取相应的积分",
-                           "翻牌领取奖励后翻牌区会重置，玩家可继续翻牌", "活动结束时，积分消耗最高的前五名可获得积分排行奖励",
+    const char* lines[] = {"在游戏中每消耗1点券可获得1积分",
+                           "每消耗100积分可翻牌一次，翻牌后会扣取相应的积分",
+                           "翻牌领取奖励后翻牌区会重置，玩家可继续翻牌",
+                           "活动结束时，积分消耗最高的前五名可获得积分排行奖励",
                            "活动结束后，未使用完的积分，将会清空",
                            "活动结束后排行榜前五的奖励将会自动发放到礼包中心，可到礼包中心领取"};
     std::string text;

@@ -155,7 +155,8 @@ std::string CrazyTurningView::iconOf(const Value& reward) {
         return id == 0 ? "item_fragment" : "p_" + std::to_string(id);
     }
     if (key == "playerIdsList") return "p_" + std::to_string(first.isObject() ? first["id"].asInt() : first.asInt());
-    if (key == "propList") return "item_p_" + std::to_string(first.has("propId") ? first["propId"].asInt() : first["id"].asInt());
+    if (key == "propList")
+        return "item_p_" + std::to_string(first.has("propId") ? first["propId"].asInt() : first["id"].asInt());
     return "item_p_205";
 }
 
@@ -184,9 +185,10 @@ void CrazyTurningView::initView() {
     addChild(bar);
     bar->update();
 
-    auto activity = gm.operatingActivitiesManger
-                        ? gm.operatingActivitiesManger->getOperatingActivitiesVOByID(OperatingActivitiesVO::ACTIVITY_LUCKY_BOARD)
-                        : nullptr;
+    auto activity =
+        gm.operatingActivitiesManger
+            ? gm.operatingActivitiesManger->getOperatingActivitiesVOByID(OperatingActivitiesVO::ACTIVITY_LUCKY_BOARD)
+            : nullptr;
     std::string window;
     if (activity) {
         if (auto parsed = json::parse(activity->activityConfig)) config_ = parsed.value;
@@ -235,8 +237,9 @@ void CrazyTurningView::initView() {
                                   {3, 5, "tenTurnBtn", left, 334},
                                   {4, 10, "fiftyTurnBtn", left, 418}};
     for (const auto& b : buttons) {
-        std::string label = b.draws == 1 ? std::string()
-                                         : "抽奖" + std::to_string(b.draws) + "次" + std::to_string(b.draws * price) + "点卷";
+        std::string label = b.draws == 1
+                                ? std::string()
+                                : "抽奖" + std::to_string(b.draws) + "次" + std::to_string(b.draws * price) + "点卷";
         const int draws = b.draws;
         auto button = UiFactory::creatButton(this, b.x, b.y, UiFactory::texture(b.image),
                                              ButtonL::Click::bind(this, [this, draws](const Value&) { onDraw(draws); }),
@@ -245,8 +248,9 @@ void CrazyTurningView::initView() {
         drawButtons_.push_back(button);
     }
 
-    UiFactory::creatButton(this, Core::leftEdge(20), kBarY, UiFactory::texture("backfdsBtn"),
-                           ButtonL::Click::bind(this, [this](const Value&) { closeBtnHandler(UIType::ACTIVITY_CENTER); }))
+    UiFactory::creatButton(
+        this, Core::leftEdge(20), kBarY, UiFactory::texture("backfdsBtn"),
+        ButtonL::Click::bind(this, [this](const Value&) { closeBtnHandler(UIType::ACTIVITY_CENTER); }))
         ->setName("back");
     UiFactory::creatButton(this, Core::rightEdge(1136 - 20) - 390, kBarY, UiFactory::texture("recordBtn"),
                            ButtonL::Click::bind(this,
@@ -303,8 +307,8 @@ void CrazyTurningView::onDraw(int draws) {
 void CrazyTurningView::onResult(const Value& reply) {
     endPos_ = drawnCells(reply["rsp"]["result"], config_["rewards"]);
     const Pace pace = paceFor(turntableTimes_);
-    baseV_ = pace.secondsPerStep;
-    route_ = route(frameCell(), pace.laps, stopCell(endPos_));
+    baseV_ = pace.baseV;
+    route_ = route(frameCell(), pace.baseCircle, stopCell(endPos_));
     routeAt_ = 0;
     running_ = true;
     step();

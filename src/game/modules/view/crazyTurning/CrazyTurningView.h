@@ -28,8 +28,8 @@ public:
     static constexpr double kFrameX = 442, kFrameY = 142, kIconX = 468, kIconY = 165;
 
     struct Pace {
-        int laps;
-        double secondsPerStep;
+        int baseCircle;
+        double baseV;
     };
     static Pace paceFor(int draws);
     // The cell the frame rests on: the one within 60 pixels both ways of its position, else cell 0.

@@ -79,7 +79,8 @@ std::string RoadGridData::rewardIcon() const {
     if (reward["fk"].asInt() > 0) return "item_p_1";
     if (reward["fp"].asInt() > 0) return "item_p_2";
     auto& gm = GameManager::getInstance();
-    if (!reward["propList"].empty()) return "item_p_" + std::to_string(reward["propList"].elements().front()["id"].asInt());
+    if (!reward["propList"].empty())
+        return "item_p_" + std::to_string(reward["propList"].elements().front()["id"].asInt());
     if (!reward["equipmentList"].empty()) {
         const Value& e = reward["equipmentList"].elements().front();
         const auto* all = gm.equipManager ? gm.equipManager->allEquipmentList : nullptr;
@@ -179,8 +180,10 @@ bool GreenLegendData::isBought(std::int64_t now) const {
 
 RoadGridItem::RoadGridItem(int index, const RoadGridData* data, int finish) : index_(index) {
     static const std::map<int, std::pair<const char*, const char*>> looks = {
-        {RoadGridData::FORWARD, {"glr_img5", "glr_img6"}}, {RoadGridData::BACK, {"glr_img14", "glr_img15"}},
-        {RoadGridData::AGAIN, {"glr_img24", "glr_img25"}}, {RoadGridData::REWARD, {"glr_img3", "glr_img4"}},
+        {RoadGridData::FORWARD, {"glr_img5", "glr_img6"}},
+        {RoadGridData::BACK, {"glr_img14", "glr_img15"}},
+        {RoadGridData::AGAIN, {"glr_img24", "glr_img25"}},
+        {RoadGridData::REWARD, {"glr_img3", "glr_img4"}},
         {RoadGridData::SCORE, {"glr_img7", "glr_img8"}}};
     std::string label = std::to_string(index);
     if (index == finish) {
@@ -222,9 +225,11 @@ void ScoreExchangeItem::build() {
     addChild(icon_);
     price_ = UiFactory::creatTextField(this, 0, 102, kWidth, 32, "", 22, 0xFFE27A, true, "center");
     price_->setTouchable(false);
-    UiFactory::creatScale3Button(this, (kWidth - 120) / 2, 140, "buttonImg2", Callback<int>::bind(this, [this](int) {
-                                     if (entry() && onExchange) onExchange(*entry());
-                                 }),
+    UiFactory::creatScale3Button(this, (kWidth - 120) / 2, 140, "buttonImg2",
+                                 Callback<int>::bind(this,
+                                                     [this](int) {
+                                                         if (entry() && onExchange) onExchange(*entry());
+                                                     }),
                                  120, "兑换", 1, 0xFFFFFF, -6, 24)
         ->setName("exchange");
 }
@@ -254,13 +259,17 @@ GreenLegendRoadView::Slot GreenLegendRoadView::slotOf(int index) {
 }
 
 std::string GreenLegendRoadView::rulesText() {
-    const char* lines[] = {"每天的免费次数不累计，第二天0点更新。", "每天可以免费投两次筛子，VIP贵族增加一次免费机会",
+    const char* lines[] = {"每天的免费次数不累计，第二天0点更新。",
+                           "每天可以免费投两次筛子，VIP贵族增加一次免费机会",
                            "100步通关，终点可获得随机礼包一份。",
-                           "前进过程中会触发各种事件，有前进、奖励、惩罚等。红色=奖励、粉色=积分、橙色=再来一次、蓝色=前进、黑色=惩罚、绿色=无。",
-                           "单次筛子里，只能触发两次事件。", "奖励价值随格子的点数增加而增加"};
+                           "前进过程中会触发各种事件，有前进、奖励、惩罚等。红色=奖励、粉色=积分、橙色=再来一次、蓝色="
+                           "前进、黑色=惩罚、绿色=无。",
+                           "单次筛子里，只能触发两次事件。",
+                           "奖励价值随格子的点数增加而增加"};
     std::string text;
     for (int i = 0; i < 6; ++i) text += std::to_string(i + 1) + ".\t" + lines[i] + "\n";
-    text += "\n购买规则:\n第1次~10次     每次消耗19点券\n第11次~20次    每次消耗29点券\n第21次以上     每次消耗49点券\n";
+    text +=
+        "\n购买规则:\n第1次~10次     每次消耗19点券\n第11次~20次    每次消耗29点券\n第21次以上     每次消耗49点券\n";
     return text;
 }
 
@@ -281,7 +290,8 @@ void GreenLegendRoadView::initView() {
     UiFactory::creatTextField(this, Core::leftEdge(100), 90, 260, 44, "绿茵传奇路", 34, 0x7CFC8A, true);
     timeLine_ = UiFactory::creatTextField(this, Core::leftEdge(100), 130, 360, 28, "活动时间：", 20, 0xFFFFFF, false);
     timeLine_->setName("legendTime");
-    freeLine_ = UiFactory::creatTextField(this, Core::leftEdge(470), 92, 400, 30, "今日剩余免费挑战次数", 22, 0xFFE27A, true);
+    freeLine_ =
+        UiFactory::creatTextField(this, Core::leftEdge(470), 92, 400, 30, "今日剩余免费挑战次数", 22, 0xFFE27A, true);
     freeLine_->setName("legendFree");
     UiFactory::creatTextField(this, Core::leftEdge(470), 124, 640, 30,
                               "活动简介：活动期间，每人每天可免费投两次筛子，贵族用户每天可增加一次免费机会。", 18,
@@ -290,7 +300,8 @@ void GreenLegendRoadView::initView() {
     scoreLine_ = UiFactory::creatTextField(this, Core::leftEdge(30), 520, 300, 30, "", 22, 0xFFE27A, true);
 
     // The die on the left.
-    UiFactory::creatImage(this, Core::leftEdge(kDiceX - 50), kDiceY + 40, UiFactory::texture("glr_img10"), false, 220, 60);
+    UiFactory::creatImage(this, Core::leftEdge(kDiceX - 50), kDiceY + 40, UiFactory::texture("glr_img10"), false, 220,
+                          60);
     diceButton_ = UiFactory::creatButton(this, Core::leftEdge(kDiceX), kDiceY, UiFactory::texture("glr_dice1"),
                                          ButtonL::Click::bind(this, [this](const Value&) { throwDice(); }));
     diceButton_->setName("dice");
@@ -304,8 +315,9 @@ void GreenLegendRoadView::initView() {
     board_->setClipRect(Rectangle{0, 0, kBoardW, kBoardH});
     addChild(board_);
 
-    UiFactory::creatButton(this, Core::leftEdge(20), kBarY, UiFactory::texture("funBtn_back"),
-                           ButtonL::Click::bind(this, [this](const Value&) { closeBtnHandler(UIType::ACTIVITY_CENTER); }))
+    UiFactory::creatButton(
+        this, Core::leftEdge(20), kBarY, UiFactory::texture("funBtn_back"),
+        ButtonL::Click::bind(this, [this](const Value&) { closeBtnHandler(UIType::ACTIVITY_CENTER); }))
         ->setName("back");
     UiFactory::creatButton(this, Core::rightEdge(1136 - 20) - 280, kBarY + 10, UiFactory::texture("glr_img13"),
                            ButtonL::Click::bind(this,
@@ -386,15 +398,18 @@ void GreenLegendRoadView::throwDice() {
         const int price = data_.priceOf(n);
         const int fk = gm.playerManager && gm.playerManager->team ? gm.playerManager->team->fk : 0;
         if (fk < price) {
-            Alert::show("需要" + std::to_string(price) + "点券，点券不足", Callback<>::bind(this, [this] {
-                            if (gm.sdkManger) gm.sdkManger->recharge();
-                        }),
+            Alert::show("需要" + std::to_string(price) + "点券，点券不足",
+                        Callback<>::bind(this,
+                                         [this] {
+                                             if (gm.sdkManger) gm.sdkManger->recharge();
+                                         }),
                         "充值", LanguageBag::getWords(kCancel));
             return;
         }
-        Alert::show("当前第" + std::to_string(n) + "次购买\n\n是否愿意花费" + std::to_string(price) + "点券购买一次机会",
-                    Callback<>::bind(this, [this, price] { startRoll(price); }), LanguageBag::getWords(kOk),
-                    LanguageBag::getWords(kCancel));
+        Alert::show(
+            "当前第" + std::to_string(n) + "次购买\n\n是否愿意花费" + std::to_string(price) + "点券购买一次机会",
+            Callback<>::bind(this, [this, price] { startRoll(price); }), LanguageBag::getWords(kOk),
+            LanguageBag::getWords(kCancel));
         return;
     }
     startRoll(0);
@@ -426,7 +441,8 @@ void GreenLegendRoadView::rollTick() {
         }
     }
     diceButton_->setY(diceY_);
-    const std::string face = tick < 50 ? "glr_dice" + std::to_string(7 + tick % 4) : "glr_dice" + std::to_string(randomFace());
+    const std::string face =
+        tick < 50 ? "glr_dice" + std::to_string(7 + tick % 4) : "glr_dice" + std::to_string(randomFace());
     diceButton_->changTexture(UiFactory::texture(face));
     if (tick == kRequestTick) {
         if (data_.winPoint != 0) {
@@ -442,8 +458,9 @@ void GreenLegendRoadView::rollTick() {
             gm.flyManager->delyCall = true;
             holding_ = true;
         }
-        NetManager::activityCenterService->moveOfLegendary(ServiceManager::Reply(this, &GreenLegendRoadView::onMoved),
-                                                           ServiceManager::Reply(this, &GreenLegendRoadView::onMoveRefused));
+        NetManager::activityCenterService->moveOfLegendary(
+            ServiceManager::Reply(this, &GreenLegendRoadView::onMoved),
+            ServiceManager::Reply(this, &GreenLegendRoadView::onMoveRefused));
     }
     if (tick >= kRollTicks && rolling()) {
         // No answer yet: the die keeps tumbling on its line until it comes.
@@ -541,10 +558,11 @@ void GreenLegendRoadView::walkEnded() {
     if (ball_ != data_.now_position) {
         Juggler::main().delayCall(Callback<>(this, &GreenLegendRoadView::checkGrid), 0.3);
     } else {
-        Juggler::main().delayCall(Callback<>::bind(this, [this] {
-                                      checkNowPosionGrid();
-                                      releaseHold();
-                                  }),
+        Juggler::main().delayCall(Callback<>::bind(this,
+                                                   [this] {
+                                                       checkNowPosionGrid();
+                                                       releaseHold();
+                                                   }),
                                   0.3);
     }
 }
@@ -631,7 +649,8 @@ void GreenLegendRoadView::openExchange(const Value&) {
     const double x = (1136 - 820) / 2.0, y = 90;
     UiFactory::creatImage(exchange_.get(), x, y, UiFactory::texture("glr_img17"), false, 820, 470);
     UiFactory::creatImage(exchange_.get(), x + 20, y + 20, UiFactory::texture("glr_img20"), false, 60, 60);
-    auto mirrored = UiFactory::creatImage(exchange_.get(), x + 800, y + 20, UiFactory::texture("glr_img20"), false, 60, 60);
+    auto mirrored =
+        UiFactory::creatImage(exchange_.get(), x + 800, y + 20, UiFactory::texture("glr_img20"), false, 60, 60);
     mirrored->setScaleX(-1);
     auto score = UiFactory::creatTextField(exchange_.get(), x + 90, y + 30, 640, 40,
                                            "当前积分：" + std::to_string(data_.score), 30, 0xFFE27A, true, "center");
@@ -669,14 +688,15 @@ void GreenLegendRoadView::onExchange(const RoadGridData& entry) {
     }
     if (gm.flyManager) gm.flyManager->flyType = 2;
     const int price = entry.count;
-    NetManager::activityCenterService->costScore(Value(entry.id), Callback<const Value&>::bind(this, [this, price](const Value&) {
-        data_.score -= price;
-        refreshFreeLine();
-        if (exchange_)
-            if (auto* line = dynamic_cast<TextField*>(exchange_->childByName("exchangeScore").get()))
-                line->setText("当前积分：" + std::to_string(data_.score));
-        UpClew::addClew("领取完成");
-    }));
+    NetManager::activityCenterService->costScore(
+        Value(entry.id), Callback<const Value&>::bind(this, [this, price](const Value&) {
+            data_.score -= price;
+            refreshFreeLine();
+            if (exchange_)
+                if (auto* line = dynamic_cast<TextField*>(exchange_->childByName("exchangeScore").get()))
+                    line->setText("当前积分：" + std::to_string(data_.score));
+            UpClew::addClew("领取完成");
+        }));
 }
 
 void GreenLegendRoadView::close() {

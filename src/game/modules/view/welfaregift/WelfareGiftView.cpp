@@ -45,9 +45,10 @@ void WelkfareGiftItem::build() {
     title_ = UiFactory::creatTextField(this, 8, 168, kWidth - 16, 36, "", 24, 0xFFFFFF, true, "center");
     title_->setAutoScale(true);
     claim_ = UiFactory::creatButton(this, (kWidth - 150) / 2, 214, UiFactory::texture("welfare_img6"),
-                                    ButtonL::Click::bind(this, [this](const Value&) {
-                                        if (onClaim) onClaim(*this);
-                                    }),
+                                    ButtonL::Click::bind(this,
+                                                         [this](const Value&) {
+                                                             if (onClaim) onClaim(*this);
+                                                         }),
                                     {}, Value(0));
     claim_->setName("claim");
     claimed_ = UiFactory::creatButton(this, (kWidth - 150) / 2, 214, UiFactory::texture("welfare_img7"),
@@ -102,9 +103,10 @@ void WelfareGiftView::initView() {
     UiFactory::creatTextField(this, Core::leftEdge(140), 96, 260, 48, "福利礼包", 36, 0xFFFFFF, true, "center");
     UiFactory::creatImage(this, kListX - 10, 516, UiFactory::texture("welfare_img2"), false, kListW + 10, 36);
 
-    auto activity = gm.operatingActivitiesManger
-                        ? gm.operatingActivitiesManger->getOperatingActivitiesVOByID(OperatingActivitiesVO::ACTIVITY_WELFARE_GIFT)
-                        : nullptr;
+    auto activity =
+        gm.operatingActivitiesManger
+            ? gm.operatingActivitiesManger->getOperatingActivitiesVOByID(OperatingActivitiesVO::ACTIVITY_WELFARE_GIFT)
+            : nullptr;
     std::string window;
     if (activity)
         window = StringUtil::dateFormat("yyyy年MM月dd日", activity->openStartTime) + "-" +
@@ -130,8 +132,9 @@ void WelfareGiftView::initView() {
     dots_->setPosition(0, 490);
     addChild(dots_);
 
-    UiFactory::creatButton(this, Core::leftEdge(20), kBarY, UiFactory::texture("funBtn_back"),
-                           ButtonL::Click::bind(this, [this](const Value&) { closeBtnHandler(UIType::ACTIVITY_CENTER); }))
+    UiFactory::creatButton(
+        this, Core::leftEdge(20), kBarY, UiFactory::texture("funBtn_back"),
+        ButtonL::Click::bind(this, [this](const Value&) { closeBtnHandler(UIType::ACTIVITY_CENTER); }))
         ->setName("back");
     UiFactory::creatButton(this, Core::rightEdge(1136 - 20) - 220, kBarY, UiFactory::texture("welfare_img11"),
                            ButtonL::Click::bind(this,
@@ -175,8 +178,9 @@ void WelfareGiftView::onPage() {
     const int pages = list_->maxPage();
     dots_->removeChildren(0, -1, true);
     for (int i = 1; i <= pages; ++i)
-        UiFactory::creatImage(dots_.get(), (i - 1) * 30.0, 0,
-                              UiFactory::texture(i == list_->currentPage() ? "pageSelecterSelect" : "pageSelecterUnselect"));
+        UiFactory::creatImage(
+            dots_.get(), (i - 1) * 30.0, 0,
+            UiFactory::texture(i == list_->currentPage() ? "pageSelecterSelect" : "pageSelecterUnselect"));
     dots_->setX((1136 - (pages * 30.0 - 10)) / 2);
 }
 

@@ -67,6 +67,8 @@ const char* const kSettings = R"([
   {"id": 39, "value": {"quality": {"1": 50, "2": 100, "3": 200, "4": 400, "5": 800, "6": 1200, "7": 1600, "8": 2000}, "player": {}}},
   {"id": 40, "value": {"quality": {"1": 5, "2": 10, "3": 20, "4": 40, "5": 80, "6": 120, "7": 160, "8": 200}, "player": {}}},
   {"id": 44, "value": {"rate": 1200}},
+  {"id": 46, "value": {"boxNum": 40, "title": "绿茵传奇路", "leveal": 19, "leveal2": 29, "leveal3": 49,
+                       "freeTimes": {"n0": 2, "n1": 3, "n2": 3, "n3": 3}}},
   {"id": 47, "value": {"layerConfigs": [{"layer": 1, "circuitId": 501}, {"layer": 2, "circuitId": 502}, {"layer": 3, "circuitId": 503},
                                         {"layer": 4, "circuitId": 504}, {"layer": 5, "circuitId": 505}, {"layer": 6, "circuitId": 506},
                                         {"layer": 7, "circuitId": 507}, {"layer": 8, "circuitId": 508}, {"layer": 9, "circuitId": 509},

@@ -12,6 +12,8 @@
 #include "game/events/EventDrive.h"
 #include "game/modules/view/Activity/ActivityView.h"
 #include "game/modules/view/activationcode/ActivationCodeView.h"
+#include "game/modules/view/activities/ActivitiesCollectionView.h"
+#include "game/modules/view/activities/ActivitiesRechargeView.h"
 #include "game/modules/view/activityworldcup/WorldCupAnswerView.h"
 #include "game/modules/view/alertWithTallo/AlertWithBrioIcon.h"
 #include "game/modules/view/alertWithTallo/AlertWithTallo.h"
@@ -21,6 +23,7 @@
 #include "game/modules/view/appointmentAward/AppointmentAward.h"
 #include "game/modules/view/arena/ArenaView.h"
 #include "game/modules/view/bag/BagView.h"
+#include "game/modules/view/breakEggActivity/BreakEggPackageView.h"
 #include "game/modules/view/briovip/BrioVIPView.h"
 #include "game/modules/view/capRankChange/CapRankChangeView.h"
 #include "game/modules/view/charge/FirstChargeView.h"
@@ -30,6 +33,8 @@
 #include "game/modules/view/coach/CoachAddExpView.h"
 #include "game/modules/view/coach/CoachUpLevel.h"
 #include "game/modules/view/coach/CoachView.h"
+#include "game/modules/view/consumeReward/ConsumeRewardView.h"
+#include "game/modules/view/crazyTurning/CrazyTurningView.h"
 #include "game/modules/view/customerservice/CustomerServiceMainView.h"
 #include "game/modules/view/customerservice/CustomerServiceQuizView.h"
 #include "game/modules/view/daysign/DaySignView.h"
@@ -58,6 +63,7 @@
 #include "game/modules/view/gessPic/GuessCorrectlyView.h"
 #include "game/modules/view/getPlayer/GetPlayerView.h"
 #include "game/modules/view/giftcenter/GiftCenterView.h"
+#include "game/modules/view/greenLegendRoad/GreenLegendRoadView.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/kuafurank/KuaFuRanksView.h"
 #include "game/modules/view/kuafurank/KuaFuSideViews.h"
@@ -132,6 +138,7 @@
 #include "game/modules/view/update/UpdateAppView.h"
 #include "game/modules/view/vip/VipView.h"
 #include "game/modules/view/weekPack/WeekPackView.h"
+#include "game/modules/view/welfaregift/WelfareGiftView.h"
 #include "game/modules/view/wordCircuit/CircuitView.h"
 #include "game/modules/view/wordCircuit/DareView.h"
 #include "game/modules/view/wordCircuit/OpenNewCircuitView.h"
@@ -245,6 +252,13 @@ void ViewManager::init() {
         {UIType::SECRET_SHOP, [] { return std::make_shared<SecretShopView>(); }},
         {UIType::TIME_SALE_PACKAGE, [] { return std::make_shared<TimeSalePackageView>(); }},
         {UIType::TIME_SALE_BUY_VIEW, [] { return std::make_shared<TimeSaleBuyView>(); }},
+        {UIType::ACTIVATE_TYPE_Collection, [] { return std::make_shared<ActivitiesCollectionView>(); }},
+        {UIType::ACTIVATE_TYPE_RECHARGE, [] { return std::make_shared<ActivitiesRechargeView>(); }},
+        {UIType::BREAK_EGG_PACKAGE, [] { return std::make_shared<BreakEggPackageView>(); }},
+        {UIType::CRAZY_TURN_PANEL_VIEW, [] { return std::make_shared<CrazyTurningView>(); }},
+        {UIType::CONSUME_REWARD, [] { return std::make_shared<ConsumeRewardView>(); }},
+        {UIType::WELFARE_GIFT, [] { return std::make_shared<WelfareGiftView>(); }},
+        {UIType::GREEN_LEGEND_ROAD, [] { return std::make_shared<GreenLegendRoadView>(); }},
         {UIType::ACTIVITY_CENTER, [] { return std::make_shared<ActivityView>(); }},
         {UIType::GESS_PIC, [] { return std::make_shared<GessPicView>(); }},
         {UIType::GESS_PIC_SPEC, [] { return std::make_shared<GessPicSpecView>(); }},

@@ -13,6 +13,7 @@
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
 #include "game/manager/ChatManager.h"
+#include "game/manager/FlyManager.h"
 #include "game/manager/FriendManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/Team.h"
@@ -512,9 +513,16 @@ TEST_F(SocialJourney, ALegendCopyIsSharedThroughThePublishersAppAndAMemberClaims
     EXPECT_EQ(sandbox().received("TeamService.receivePackageCenterAward").back().rps.at("id"), "29");
 
     // The game guide's share entry opens the circuit share dialog; closed, the main face comes back.
-    ASSERT_TRUE(advanceUntil([&] { return face() && face()->panelsAtRest(); }, 10));
+    // The gift's gains fly in first; a tap lets each one go.
+    ASSERT_TRUE(advanceUntil([&] { return gm().flyManager->isUp(); }, 10)) << whatHappened();
+    for (int i = 0; i < 8 && gm().flyManager->isUp(); ++i) {
+        advance(1);
+        if (gm().flyManager->isUp()) tapAt(568, 320);
+    }
+    ASSERT_TRUE(advanceUntil([&] { return !gm().flyManager->isUp() && face() && face()->panelsAtRest(); }, 10));
+    advance(1);
     tap("gameGuide");
-    ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::GAME_GUID_VIEW); }, 10));
+    ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::GAME_GUID_VIEW); }, 10)) << whatHappened();
     advance(0.5);
     DisplayObject* tabs = find("gameGuid.tabs");
     ASSERT_NE(tabs, nullptr);

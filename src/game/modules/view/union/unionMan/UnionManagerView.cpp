@@ -22,7 +22,7 @@ namespace {
 constexpr TextId kTitle{107200}, kClub{106960}, kLevel{106961}, kRole{107103}, kContribution{600000018},
     kExpelHead{107413}, kAppointText{600000015}, kDismissText{600000016}, kHandOverText{600000017},
     kNoneSelected{107207}, kHandOverAsk{70000029}, kExpelAsk{107208}, kOk{100451}, kCancel{100355}, kGrade{102355},
-    kClose{50000196};
+    kCloseText{50000196};
 constexpr double kX = 138, kY = 90;
 
 }  // namespace
@@ -101,7 +101,7 @@ void UnionManagerView::initView() {
     list_->setPosition(kX, kY + 90);
     list_->addClickItemHandler(Callback<ListPoolItem&>(this, &UnionManagerView::onRow));
     addChild(list_);
-    const std::pair<std::string, const char*> buttons[] = {{LanguageBag::getWords(kClose), "buttonImg3"},
+    const std::pair<std::string, const char*> buttons[] = {{LanguageBag::getWords(kCloseText), "buttonImg3"},
                                                            {LanguageBag::getWords(kAppointText), "buttonImg3"},
                                                            {LanguageBag::getWords(kDismissText), "buttonImg3"},
                                                            {LanguageBag::getWords(kHandOverText), "unionImg_38"}};

@@ -88,6 +88,7 @@ const char* const kSettings = R"([
     {"id": 33, "type": 3, "openlv": 1, "icon": "guide_legend", "title": "传奇副本", "desc": "挑战传奇球队，赢取橙色球员卡", "viewid": 123},
     {"id": 32, "type": 3, "openlv": 8, "icon": "guide_friendly", "title": "友谊赛", "desc": "与好友切磋，赢取声望", "viewid": 610},
     {"id": 41, "type": 4, "openlv": 1, "icon": "guide_friends", "title": "好友", "desc": "添加好友，互相助战", "viewid": 610},
+    {"id": 42, "type": 4, "openlv": 1, "icon": "guide_share", "title": "分享战绩", "desc": "把称霸联赛、通关传奇的喜讯分享给好友", "viewid": 1048},
     {"id": 51, "type": 5, "openlv": 1, "icon": "guide_market", "title": "转会市场", "desc": "在市场中招募心仪的球员", "viewid": 159},
     {"id": 52, "type": 5, "openlv": 1, "icon": "guide_market", "title": "身价排行", "desc": "看看哪些球员的身价最高", "viewid": 157},
     {"id": 53, "type": 5, "openlv": 1, "icon": "guide_slot", "title": "幸运摇奖机", "desc": "消耗金球摇出比分，猜中真实比赛的比分瓜分奖池", "viewid": 1000}

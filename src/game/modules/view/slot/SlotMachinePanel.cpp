@@ -58,8 +58,8 @@ std::shared_ptr<SlotMachinePanel> SlotMachinePanel::create() {
 
 void SlotMachinePanel::enter(const Value& schedule) {
     if (!schedule.isObject()) return;
-    homeLogo_->updateTextureByUrl(Config::getLoadResourceUrl("t_" + schedule["homeTeamId"].asString()));
-    awayLogo_->updateTextureByUrl(Config::getLoadResourceUrl("t_" + schedule["awayTeamId"].asString()));
+    homeLogo_->updateTextureByUrl(SlotManager::logoUrl(schedule["homeTeamId"]));
+    awayLogo_->updateTextureByUrl(SlotManager::logoUrl(schedule["awayTeamId"]));
     homeName_->setText(schedule["homeTeamName"].asString());
     awayName_->setText(schedule["awayTeamName"].asString());
     time_->setText(DateUtil::transformDateToMDHM(SlotManager::startMs(schedule)));

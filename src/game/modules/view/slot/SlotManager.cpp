@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/core/Config.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -16,6 +17,11 @@ namespace dugout {
 std::int64_t SlotManager::startMs(const Value& schedule) {
     constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() / 1000;
     return std::clamp(schedule["quizStartTime"].asInt64(), -kLimit, kLimit) * 1000;
+}
+
+std::string SlotManager::logoUrl(const Value& teamId) {
+    const std::string id = teamId.asString();
+    return id.empty() ? std::string() : Config::getLoadResourceUrl("t_" + id);
 }
 
 bool SlotManager::applyGameInfo(const Value& rsp) {

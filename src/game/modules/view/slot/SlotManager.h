@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "game/core/BaseManager.h"
 #include "platform/data/Value.h"
@@ -49,6 +50,8 @@ public:
     // The kick-off of a game in milliseconds, from its quizStartTime in seconds; a time beyond what
     // milliseconds can hold is held at the end of that range.
     static std::int64_t startMs(const Value& schedule);
+    // The address of a club's logo, or empty (the placeholder) when the game names no club.
+    static std::string logoUrl(const Value& teamId);
 
     // Applies a reply of the game's reading; false when it holds no game.
     bool applyGameInfo(const Value& rsp);

@@ -48,7 +48,7 @@ void SlotResultView::initView() {
     const char* sides[2] = {"home", "away"};
     for (int s = 0; s < 2; ++s) {
         const std::string side = sides[s];
-        auto logo = ImageL::getInstance(Config::getLoadResourceUrl("t_" + r[side + "TeamId"].asString()));
+        auto logo = ImageL::getInstance(SlotManager::logoUrl(r[side + "TeamId"]));
         logo->setShownSize(110, 110);
         logo->setPosition(logoX[s], 70);
         p->addChild(logo);

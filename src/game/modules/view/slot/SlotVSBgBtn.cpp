@@ -46,8 +46,8 @@ std::shared_ptr<SlotVSBgBtn> SlotVSBgBtn::create() {
 
 void SlotVSBgBtn::enter(const Value& schedule) {
     if (!schedule.isObject()) return;
-    home_->updateTextureByUrl(Config::getLoadResourceUrl("t_" + schedule["homeTeamId"].asString()));
-    away_->updateTextureByUrl(Config::getLoadResourceUrl("t_" + schedule["awayTeamId"].asString()));
+    home_->updateTextureByUrl(SlotManager::logoUrl(schedule["homeTeamId"]));
+    away_->updateTextureByUrl(SlotManager::logoUrl(schedule["awayTeamId"]));
     homeName_->setText(schedule["homeTeamName"].asString());
     awayName_->setText(schedule["awayTeamName"].asString());
     time_->setText(DateUtil::transformDateToMDHM(SlotManager::startMs(schedule)));

@@ -269,7 +269,9 @@ TEST_F(WorldCupJourney, ABoughtEntryIsCheeredAndPlaysAGroupMatchToItsScoreboard)
     ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("WorldCupService.guwu"); }, 15));
     EXPECT_FALSE(find("wc_cheer")) << "the cheer button goes";
     ASSERT_TRUE(advanceUntil([&] { return coupons() == before - 100; }, 3));
-    EXPECT_EQ(gm().worldCupManager->curData["gw"].asInt(), 1);
+    // The coupons come by push before the reply, which marks the run cheered.
+    EXPECT_TRUE(advanceUntil([&] { return gm().worldCupManager->curData["gw"].asInt() == 1; }, 5));
+    settle();
 
     // The match start: the stake, the strength with the cheer's bonus, the line-ups.
     tap("wc_fixture_play");

@@ -677,6 +677,13 @@ TEST(Sandbox, AStageMatchIsPlayedFromTheReportedGoalsAndPaysIntoTheClub) {
         for (int order = 1; order <= 11; ++order) EXPECT_EQ((*side)["playerList"][order - 1]["order"], order);
     }
     EXPECT_LT(away["actualStrength"].get<int>(), home["actualStrength"].get<int>()) << "the first rival is weaker";
+    // One figure for one thing: the club plays at the strength its record shows, the rival at the strength
+    // its stage shows on the challenge.
+    EXPECT_EQ(home["actualStrength"], team["cap"]);
+    auto stages = peer.call("CircuitService.queryCircuitData")["rsp"]["list"];
+    ASSERT_FALSE(stages.empty());
+    EXPECT_EQ(stages[0]["circuitId"], 1);
+    EXPECT_EQ(away["actualStrength"], stages[0]["teamCap"]);
 
     // Reported goals make the result; a late lower report changes nothing.
     peer.call("PKService.goal", {{"homeScore", "1"}, {"awayScore", "0"}});

@@ -281,8 +281,7 @@ void Journey::tapName(std::string_view name) {
 bool Journey::settle() {
     // The wait overlay swallows every touch until its request is answered or its pictures are in.
     return advanceUntil(
-        [&] { return !app_->stage().touchLocked() && !(Game::waitContainer && Game::waitContainer->isShowing()); },
-        15);
+        [&] { return !app_->stage().touchLocked() && !(Game::waitContainer && Game::waitContainer->isShowing()); }, 15);
 }
 
 double Journey::midY(const DisplayObject& o) {

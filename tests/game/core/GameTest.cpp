@@ -5,8 +5,8 @@
 #include <unistd.h>
 #include <filesystem>
 
-#include "game/core/Config.h"
 #include "game/core/BaseView.h"
+#include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenHooks.h"

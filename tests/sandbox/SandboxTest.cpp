@@ -905,6 +905,31 @@ void enterVeteran(Peer& peer) {
                   {{"teamId", teams[0]["teamId"].dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}})));
 }
 
+// A union match pays in honour, more for a win; a won one drops nothing, as its result screen shows the honour
+// in the drop's counters.
+TEST(Sandbox, AUnionMatchPaysItsHonourAndAWinDropsNothing) {
+    Sandbox sandbox{fixtureOptions()};
+    Peer peer(sandbox.gamePort(), 1);
+    peer.auth("veteran");
+    auto teams = peer.call("TeamService.getTeams")["rsp"]["list"];
+    peer.answer("TeamService.teamLogin",
+                {{"teamId", teams[0]["teamId"].dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
+    struct Case {
+        const char* home;
+        const char* away;
+        int honour;
+    };
+    for (const Case c : {Case{"3", "0", 30}, Case{"0", "1", 10}}) {
+        SCOPED_TRACE(std::string(c.home) + " - " + c.away);
+        ASSERT_TRUE(isSuccess(peer.answer("PKService.startBattleUnionMatch")));
+        EXPECT_EQ(peer.answer("PKService.pkMain")["rsp"]["pkMain"]["gameType"], 17);
+        peer.answer("PKService.goal", {{"homeScore", c.home}, {"awayScore", c.away}});
+        const auto result = peer.answer("PKService.finishPK")["rsp"]["result"];
+        EXPECT_EQ(result["obj"]["reputation"], c.honour);
+        EXPECT_FALSE(result["homeTeam"].contains("dropReward")) << result["homeTeam"].dump();
+    }
+}
+
 TEST(Sandbox, FriendlyMatchesKeepThePairsScoreTheLogAndTheProtection) {
     Sandbox sandbox{fixtureOptions()};
     Peer peer(sandbox.gamePort(), 1);

@@ -364,7 +364,10 @@ json finish(Call& call) {
                      {"reputation", won ? 2 : 0},
                      {"tacticsAddValue", 0},
                      {"propMap", json::object()}};
-    if (won) {
+    // A won union match drops nothing: its result screen counts the honour in the drop's two counters, and a
+    // drop, counted after it, would stand in the honour's place.
+    const bool unionMatch = match.value("gameType", 0) == kTypeUnion;
+    if (won && !unionMatch) {
         homeSide["dropReward"] = {{"fp", coins}, {"fk", 0}, {"exp", experience}, {"tacIntegral", 0}, {"prestige", 2}};
         // A win by two goals or more drops two of the first prop of the catalogue, paid into the bag.
         const auto props = call.world.tables().rows("t_prop");
@@ -421,7 +424,7 @@ json finish(Call& call) {
     }
     // A union match: the honour both ways, and the server's word on the club's best player.
     json extra = nullptr;
-    if (match.value("gameType", 0) == kTypeUnion) {
+    if (unionMatch) {
         long long best = 0;
         const json* star = nullptr;
         for (const auto& card : club["players"])

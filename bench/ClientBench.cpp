@@ -4,6 +4,8 @@
 //   frame_cpu_ms        the client's own work a frame (events, animation, pollers, batching; no GL),
 //                       the mean over a stretch of the main face and of a live match, the worse of the two
 //   frame_ms            the whole frame with the rasteriser's work, 99th percentile, the worse screen
+//   frame_ms_2threads   the same with the rasteriser held to two threads, as a two-core machine has it
+//                       (a run of its own: ./check bench starts it with LP_NUM_THREADS=2)
 //   draw_calls          the most draw calls a frame of either screen took, the copy of the finished
 //                       frame onto the window included
 //   screen_open_ms      the slowest registered screen, from openView to its first frame, with the atlases
@@ -277,6 +279,20 @@ protected:
 };
 
 TEST_F(ClientBench, Figures) {
+    // Only the frame, under another name: the run with the rasteriser held to two threads, as a two-core
+    // machine has it (LP_NUM_THREADS=2 DUGOUT_BENCH_FRAME_ONLY=frame_ms_2threads).
+    if (const char* name = std::getenv("DUGOUT_BENCH_FRAME_ONLY"); name && *name) {
+        startup();
+        enterGame("veteran");
+        ASSERT_FALSE(HasFailure());
+        ASSERT_TRUE(advanceUntil([&] { return ready(UIType::MAIN_FACE) != nullptr; }, 20)) << "no main face";
+        advance(2);
+        FrameStats face = measureFrames(300);
+        FrameStats match = playMatch(300);
+        ASSERT_FALSE(HasFailure());
+        print(name, std::max(percentile(face.wholeMs, 0.99), percentile(match.wholeMs, 0.99)));
+        return;
+    }
     print("startup_ms", startup());
 
     enterGame("veteran");

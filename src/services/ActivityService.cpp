@@ -58,8 +58,9 @@ void ActivityService::buyActivityMysteryShop(const Value& id, const Value& type,
     invoke("ActivityService.buyActivityMysteryShop", Value::object({{"type", type}, {"id", id}}), std::move(success));
 }
 
-void ActivityService::revolveWheel(const Value& times, Reply success) {
-    invoke("ActivityCenterService.revolveWheel", Value::object({{"times", times}}), std::move(success));
+void ActivityService::revolveWheel(const Value& times, Reply success, Reply error) {
+    invoke("ActivityCenterService.revolveWheel", Value::object({{"times", times}}), std::move(success),
+           std::move(error));
 }
 
 void ActivityService::getWheelLogs(const Value& pageIndex, Reply callback) {

@@ -23,7 +23,7 @@ public:
     void getActivityMysteryShops(Reply success = {});
     void refreshActivityMysteryShops(Reply success = {});
     void buyActivityMysteryShop(const Value& id, const Value& type, Reply success = {});
-    void revolveWheel(const Value& times, Reply success = {});
+    void revolveWheel(const Value& times, Reply success = {}, Reply error = {});
     void getWheelLogs(const Value& pageIndex, Reply callback = {});
 };
 

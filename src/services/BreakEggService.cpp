@@ -6,12 +6,12 @@ void BreakEggService::getInfoOnBrokenEggsView(Reply callback) {
     invoke("HitEggService.initPage", Value::object(), std::move(callback));
 }
 
-void BreakEggService::breakOneEggInterface(Reply callback) {
-    invoke("HitEggService.hitOneEgg", Value::object(), std::move(callback));
+void BreakEggService::breakOneEggInterface(Reply callback, Reply error) {
+    invoke("HitEggService.hitOneEgg", Value::object(), std::move(callback), std::move(error));
 }
 
-void BreakEggService::breakAllEggInterface(Reply callback) {
-    invoke("HitEggService.hitAllEgg", Value::object(), std::move(callback));
+void BreakEggService::breakAllEggInterface(Reply callback, Reply error) {
+    invoke("HitEggService.hitAllEgg", Value::object(), std::move(callback), std::move(error));
 }
 
 void BreakEggService::getLotteryRecordInfo(const Value& pageIndex, Reply callback) {

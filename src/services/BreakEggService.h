@@ -10,8 +10,8 @@ public:
     using BaseService::BaseService;
 
     void getInfoOnBrokenEggsView(Reply callback = {});
-    void breakOneEggInterface(Reply callback = {});
-    void breakAllEggInterface(Reply callback = {});
+    void breakOneEggInterface(Reply callback = {}, Reply error = {});
+    void breakAllEggInterface(Reply callback = {}, Reply error = {});
     void getLotteryRecordInfo(const Value& pageIndex, Reply callback = {});
     void openBoxInterface(const Value& boxId, Reply callback = {});
     void selectBoxAwardInterface(const Value& playerId, const Value& boxId, Reply callback = {});

@@ -2,16 +2,16 @@
 
 namespace dugout {
 
-void SlotService::getGameInfo(Reply success) {
-    invoke("QuizTeamService.queryQuizGameSchduleInfo", Value::object(), std::move(success));
+void SlotService::getGameInfo(Reply success, Reply error) {
+    invoke("QuizTeamService.queryQuizGameSchduleInfo", Value::object(), std::move(success), std::move(error));
 }
 
 void SlotService::getSlotInfo(const Value& gameId, Reply success) {
     invoke("QuizTeamService.queryQuizTeamLogInfo", Value::object({{"gameId", gameId}}), std::move(success));
 }
 
-void SlotService::bet(const Value& gameId, Reply success) {
-    invoke("QuizTeamService.bet", Value::object({{"gameId", gameId}}), std::move(success));
+void SlotService::bet(const Value& gameId, Reply success, Reply error) {
+    invoke("QuizTeamService.bet", Value::object({{"gameId", gameId}}), std::move(success), std::move(error));
 }
 
 void SlotService::getMyBetInfo(const Value& gameId, Reply success) {

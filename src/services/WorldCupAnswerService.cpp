@@ -6,8 +6,8 @@ void WorldCupAnswerService::getOpenQuestion(Reply success) {
     invoke("WorldCupQuestionService.getOpenQuestion", Value::object(), std::move(success));
 }
 
-void WorldCupAnswerService::getWorldCupAnswerInfo(Reply success) {
-    invoke("WorldCupQuestionService.getWorldCupAnswerInfo", Value::object(), std::move(success));
+void WorldCupAnswerService::getWorldCupAnswerInfo(Reply success, Reply error) {
+    invoke("WorldCupQuestionService.getWorldCupAnswerInfo", Value::object(), std::move(success), std::move(error));
 }
 
 void WorldCupAnswerService::getRanks(Reply success) {

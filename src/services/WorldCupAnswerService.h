@@ -10,7 +10,7 @@ public:
     using BaseService::BaseService;
 
     void getOpenQuestion(Reply success = {});
-    void getWorldCupAnswerInfo(Reply success = {});
+    void getWorldCupAnswerInfo(Reply success = {}, Reply error = {});
     void getRanks(Reply success = {});
     void getLeftTimes(Reply success = {});
     void addAnswerTimes(const Value& type, Reply success = {});

@@ -35,7 +35,7 @@ void WorldCupContestQuizService::registerPushes() {
 }
 
 void WorldCupContestQuizService::onWorldCupPoolChange(const Value& message) {
-    EventDrive::doEvent("MATCHGUESSPOOL", message["payload"]);
+    EventDrive::doEvent(MATCH_GUESS_POOL, message["payload"]);
 }
 
 }  // namespace dugout

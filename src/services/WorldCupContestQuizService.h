@@ -1,6 +1,8 @@
 // The world-cup top-three quiz, and the push of its pool.
 #pragma once
 
+#include <string_view>
+
 #include "services/BaseService.h"
 
 namespace dugout {
@@ -8,6 +10,9 @@ namespace dugout {
 class WorldCupContestQuizService : public BaseService {
 public:
     using BaseService::BaseService;
+
+    // The bus event the pool push is relayed as.
+    static constexpr std::string_view MATCH_GUESS_POOL = "MATCHGUESSPOOL";
 
     void requestsShowGuessWorldCupInfo(Reply success = {});
     void requestsLeaveGuessWorldCup(Reply success = {});

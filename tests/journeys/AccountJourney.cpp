@@ -171,7 +171,7 @@ TEST_F(AccountJourney, TheGameGuideLeadsIntoAnEntry) {
             int icons = 0;
             for (auto& img : ImageL::images())
                 if (img->url().find("guide_") != std::string::npos && img->width() == 72) ++icons;
-            return icons == 3;
+            return icons == 4;
         },
         5))
         << "the entries' icons";

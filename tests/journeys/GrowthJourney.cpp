@@ -1,28 +1,39 @@
 // Growing the veteran's squad against the sandbox: a capped card broken through with its duplicates from
-// the cultivation hub and from its detail pages, and a card of the session forgotten at the next login.
+// the cultivation hub and from its detail pages, and a card of the session forgotten at the next login; a
+// strong card replaced; coaches hired and levelled; fragments composed into a card and a card broken into
+// fragments from the game guide; and the training field, whose ended periods badge the hub in every session.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "Journey.h"
 #include "game/core/BaseView.h"
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/gameConfigData/LanguageBag.h"
 #include "game/manager/ItemManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/Team.h"
 #include "game/modules/DataModules/TeamPlayer.h"
+#include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/coach/CoachAddExpView.h"
 #include "game/modules/view/coach/CoachUpLevel.h"
 #include "game/modules/view/coach/CoachView.h"
 #include "game/modules/view/differencePlayer/DifferencePlayerView.h"
+#include "game/modules/view/fragment/FragmentPanels.h"
+#include "game/modules/view/fragment/FragmentView.h"
 #include "game/modules/view/teamTraining/TeamTrainingClewView.h"
+#include "game/modules/view/teamTraining/TeamTrainingManager.h"
 #include "game/modules/view/teamTraining/TeamTrainingView.h"
 #include "game/modules/view/teamplayer/PlayerListSprint.h"
 #include "game/modules/view/teamplayerbreak/PlayerUpgradeEffect.h"
 #include "game/modules/view/teamplayerbreak/TeamPlayerBreakView.h"
+#include "game/modules/view/teamplayercultivate/TeamPlayerCultivateView.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/pageList/PageList.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
 #include "platform/data/Json.h"
 #include "platform/display/Touch.h"
@@ -131,6 +142,37 @@ protected:
                             R"(, "chips": )" + json::write(chips) + R"(, "props": )" + json::write(props) + "}}}");
     }
     DisplayObject* listCard(long long id) { return named("card" + std::to_string(id)); }
+    // Puts bench cards on these field spots, each period ending at `finish`; their ids in squad order.
+    std::vector<long long> seedField(std::initializer_list<int> spots, double finish) {
+        Value c = club();
+        Value players = Value::array();
+        std::vector<long long> placed;
+        auto spot = spots.begin();
+        for (Value p : c["players"].elements()) {
+            if (spot != spots.end() && !inLineup(c, p["id"].asInt())) {
+                p.set("practicePosition", Value(double(*spot++)));
+                p.set("finishPracticeTime", Value(finish));
+                p.set("practiceTimes", Value::array({Value(0.0), Value(0.0), Value(0.0), Value(0.0)}));
+                placed.push_back(static_cast<long long>(p["id"].asNumber()));
+            }
+            players.push(p);
+        }
+        sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"players": )" + json::write(players) + "}}}");
+        return placed;
+    }
+    void logOutAndIn() {
+        gm().viewManager->openView(UIType::MAIN_FACE);
+        ASSERT_TRUE(advanceUntil([&] { return named("settings") != nullptr; }, 10));
+        advance(2);
+        tap("settings");
+        ASSERT_TRUE(opened(UIType::SET_VIEW));
+        tap("set.logout");
+        ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::LOGIN); }, 10));
+        logIn("veteran");
+        answerStartPopups();
+        ASSERT_TRUE(advanceUntil([&] { return named("bestPlayer") != nullptr; }, 60));
+        advance(2);
+    }
 };
 
 TEST_F(GrowthJourney, ACappedCardBreaksThroughWithItsDuplicatesAndThePushResetsTheScreen) {
@@ -207,17 +249,7 @@ TEST_F(GrowthJourney, TheDetailPagesPlaceTheirCardAndALoginLaterTheScreenHasForg
     EXPECT_EQ(screen.shownList().size(), 2u);
 
     // Out and in again, as a player who changes accounts on one device.
-    gm().viewManager->openView(UIType::MAIN_FACE);
-    ASSERT_TRUE(advanceUntil([&] { return named("settings") != nullptr; }, 10));
-    advance(2);
-    tap("settings");
-    ASSERT_TRUE(opened(UIType::SET_VIEW));
-    tap("set.logout");
-    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::LOGIN); }, 10));
-    logIn("veteran");
-    answerStartPopups();
-    ASSERT_TRUE(advanceUntil([&] { return named("bestPlayer") != nullptr; }, 60));
-    advance(2);
+    logOutAndIn();
     EXPECT_EQ(TeamPlayerBreakView::presetCardId, 0);
     auto& again = openBreakFromTheHub();
     EXPECT_FALSE(again.mainCard());
@@ -490,6 +522,146 @@ TEST_F(GrowthJourney, ACardDraggedOntoTheFieldTrainsAndTheBatchButtonsFinishTheE
     advance(0.2);
     tapName("field.over");
     EXPECT_TRUE(shows("当前训练场上没有已完成的球员"));
+}
+
+TEST_F(GrowthJourney, TheGameGuideLeadsToTheFragmentsWhereAStackBecomesACardAndACardBecomesWildcards) {
+    // Every stack of the veteran's well stocked, and a few wildcards besides.
+    Value c = club();
+    Value chips = Value::array();
+    for (Value s : c["chips"].elements()) {
+        if (s["playerId"].asInt() == 0) continue;
+        s.set("count", Value(500.0));
+        chips.push(s);
+    }
+    chips.push(Value::object({{"teamId", c["team"]["teamId"]}, {"playerId", Value(0.0)}, {"count", Value(4.0)}}));
+    sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"chips": )" + json::write(chips) + "}}}");
+    enterTheMainFace();
+    tap("gameGuide");
+    ASSERT_TRUE(opened(UIType::GAME_GUID_VIEW));
+    advance(0.5);
+    DisplayObject* tabs = find("gameGuid.tabs");
+    ASSERT_TRUE(tabs);
+    const Point second = tabs->localToGlobal({120, 86 + 35});
+    tapAt(second.x, second.y);
+    ASSERT_TRUE(advanceUntil([&] { return find("gameGuid.list.entry13.go") != nullptr; }, 5));
+    tap("gameGuid.list.entry13.go");
+    ASSERT_TRUE(opened(UIType::FRAGMENT_VIEW));
+    advance(1);
+    auto& screen = view<FragmentView>(UIType::FRAGMENT_VIEW);
+    auto& compose = screen.composePanel();
+    ASSERT_EQ(compose.selectedList(), FragmentCompositionPanel::kReady);
+    ASSERT_FALSE(compose.rows().shownRows().empty());
+    picture("journey-171");
+
+    // The first ready stack becomes a card; the push brings it and the smaller stack.
+    auto* row = dynamic_cast<FragmentItem*>(compose.rows().shownRows().front().get());
+    ASSERT_TRUE(row && row->chip());
+    const int footballer = row->chip()->playerId;
+    const int before = row->chip()->count;
+    const std::size_t cards = gm().playerManager->teamPlayerList.size();
+    tapOn(*row);
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("TeamPlayerService.synthesizePlayerChip"); }, 5));
+    const auto sent = sandbox().received("TeamPlayerService.synthesizePlayerChip")[0];
+    EXPECT_EQ(sent.rps.at("playerId"), std::to_string(footballer));
+    EXPECT_EQ(sent.rps.at("useAllMatch"), "true");
+    ASSERT_TRUE(advanceUntil([&] { return shows(LanguageBag::getWords(50001020)); }, 5));
+    EXPECT_EQ(gm().playerManager->teamPlayerList.size(), cards + 1);
+    EXPECT_LT(gm().playerManager->getPlayerChipNum(footballer), before);
+    advance(1.5);
+
+    // A spare card is broken up after the question, into the wildcards its quality gives.
+    tapName("fragment.tab2");
+    advance(0.5);
+    auto& decompose = screen.decomposePanel();
+    ASSERT_FALSE(decompose.rows().empty());
+    for (const auto& r : decompose.rows()) {
+        EXPECT_GE(r->card()->quality(), 3);
+        EXPECT_FALSE(r->card()->isMainPlayer());
+    }
+    picture("journey-171-decompose");
+    const auto spare = decompose.rows().front()->card();
+    const int gain = decompose.rows().front()->gain();
+    const int wildcards = gm().playerManager->getAllMatchChipCount();
+    tapOn(*decompose.rows().front());
+    ASSERT_TRUE(advanceUntil([&] { return Alert::instance() && Alert::instance()->openStaus(); }, 3));
+    EXPECT_TRUE(shows(LanguageBag::getWords(50001011, {Value(double(gain))})));
+    advance(0.5);
+    tapOn(Alert::instance()->okButton());
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("TeamPlayerService.disintegrationPlayer"); }, 5));
+    EXPECT_EQ(sandbox().received("TeamPlayerService.disintegrationPlayer")[0].rps.at("id"), std::to_string(spare->id));
+    ASSERT_TRUE(advanceUntil([&] { return shows(LanguageBag::getWords(50001012)); }, 5));
+    EXPECT_FALSE(gm().playerManager->getTeamPlayerById(spare->id));
+    EXPECT_EQ(gm().playerManager->getAllMatchChipCount(), wildcards + gain);
+    for (const auto& r : decompose.rows()) EXPECT_NE(r->card()->id, spare->id);
+    advance(1.5);
+    tapName("fragment.main");
+    EXPECT_TRUE(opened(UIType::MAIN_FACE));
+}
+
+TEST_F(GrowthJourney, PeriodsThatEndOnTheHubBadgeItInANewSessionAndTheFieldContinuesOneAndFinishesTheRest) {
+    const std::int64_t start = sandbox().clock();
+    sandbox().setClock(start);
+    // Three trainees whose periods end half a minute after the second login, which sets the client's clock.
+    const auto trainees = seedField({4, 5, 6}, double(start + 30000));
+    ASSERT_EQ(trainees.size(), 3u);
+    enterTheMainFace();
+    logOutAndIn();
+    tapName("btn160");
+    ASSERT_TRUE(opened(UIType::TEAMPLAYER_CULTIVATE));
+    auto& hub = view<TeamPlayerCultivateView>(UIType::TEAMPLAYER_CULTIVATE);
+    advance(1.2);
+    for (long long id : trainees) {
+        auto card = gm().playerManager->getTeamPlayerById(static_cast<int>(id));
+        ASSERT_TRUE(card);
+        ASSERT_GT(card->finishPracticeTime, double(Core::getServerTime())) << "the period is still running";
+    }
+    EXPECT_FALSE(hub.completionBadge().visible());
+    ASSERT_TRUE(advanceUntil([&] { return hub.completionBadge().visible(); }, 45));
+    picture("journey-160-badge");
+    // The server's clock catches up with the client's.
+    sandbox().advanceClock(5 * 60 * 1000);
+
+    // The field opens on the last trainee of the squad, ended: continue trains it again through the dialog.
+    tapName("cultivate.feature2");
+    ASSERT_TRUE(opened(UIType::TEAM_TRAINING));
+    advance(0.5);
+    auto& field = view<TeamTrainingView>(UIType::TEAM_TRAINING);
+    EXPECT_FALSE(gm().teamTrainingManager->isShowTrainingCompleted);
+    ASSERT_EQ(field.pitch().figures().size(), 3u);
+    EXPECT_EQ(field.pitch().selected(), 6);
+    ASSERT_TRUE(field.traineePanel().visible());
+    tapName("field.continue");
+    ASSERT_TRUE(opened(UIType::TEAM_TRAINING_CLEW));
+    const auto finished = sandbox().received("PracticeService.finishPrcticeTeamPlayer");
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0].rps.at("playerId"), std::to_string(trainees[2]));
+    advance(0.3);
+    EXPECT_TRUE(view<TeamTrainingClewView>(UIType::TEAM_TRAINING_CLEW).startForm());
+    picture("journey-602-continue");
+    tapName("fieldClew.confirm");
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("PracticeService.prcticeTeamPlayer"); }, 5));
+    const auto again = sandbox().received("PracticeService.prcticeTeamPlayer")[0];
+    EXPECT_EQ(again.rps.at("playerId"), std::to_string(trainees[2]));
+    EXPECT_EQ(again.rps.at("position"), "6");
+    auto continued = gm().playerManager->getTeamPlayerById(static_cast<int>(trainees[2]));
+    ASSERT_TRUE(advanceUntil(
+        [&] { return continued->practicePosition == 6 && continued->finishPracticeTime > Core::getServerTime(); }, 5));
+    EXPECT_EQ(continued->practiceTimes[2], 1);
+    advance(1.5);
+
+    // The batch finish takes the two ended trainees and leaves the running one.
+    tapAt(1000, 500);
+    advance(0.2);
+    ASSERT_TRUE(field.batchButtons().visible());
+    tapName("field.over");
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("PracticeService.batchFinishPrctice"); }, 5));
+    EXPECT_EQ(sandbox().received("PracticeService.batchFinishPrctice")[0].rps.at("ids"),
+              "[" + std::to_string(trainees[0]) + "," + std::to_string(trainees[1]) + "]");
+    ASSERT_TRUE(advanceUntil([&] { return field.pitch().figures().size() == 1u; }, 5));
+    advance(1.2);
+    EXPECT_EQ(field.pitch().selected(), 6);
+    EXPECT_EQ(continued->practicePosition, 6);
+    picture("journey-605-continued");
 }
 
 }  // namespace

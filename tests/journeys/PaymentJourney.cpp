@@ -45,27 +45,8 @@ protected:
     // The platform's account `account` owns the veteran's club; the player logs in with the edition's
     // platform button and enters the club's main face.
     void enterAs(int platform, const std::string& account) {
-        Value state = json::parse(sandbox().state()).value;
-        club_ = std::to_string(state["accounts"]["veteran"]["teams"][std::size_t{0}].asInt64());
-        sandbox().editState(R"({"accounts": {"veteran": {"teams": []}, ")" + account + R"(": {"teams": [)" + club_ +
-                            R"(]}}, "clubs": {")" + club_ + R"(": {"account": ")" + account + R"("}}})");
-        edition = platform;
-        restart();
-        ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.brio"); }, 30));
-        ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10));
-        tap("login.brio");
-        ASSERT_TRUE(advanceUntil([&] { return find("select.enter") != nullptr; }, 20)) << "no server screen";
-        EXPECT_EQ(Core::userName, account);
-        advance(0.5);
-        // An account new to the servers picks one first.
-        if (gm().viewManager->isOpenView(UIType::BRIO_SELECT_VIEW)) {
-            ASSERT_TRUE(advanceUntil([&] { return find("servers.slot0") != nullptr; }, 5));
-            tap("servers.slot0");
-            advance(0.5);
-        }
-        tap("select.enter");
-        ASSERT_TRUE(advanceUntil([&] { return Core::status == 103 && NetManager::heartbeatScheduled(); }, 90))
-            << whatHappened();
+        club_ = enterThroughPlatform(platform, account);
+        ASSERT_FALSE(HasFailure());
         answerStartPopups();
         ASSERT_TRUE(opened(UIType::MAIN_FACE, 20));
         advance(1);

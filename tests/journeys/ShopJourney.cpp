@@ -4,6 +4,8 @@
 // its lever, and a discount pack bought up to its limit into the gift centre.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "Journey.h"
@@ -237,16 +239,21 @@ TEST_F(ShopJourney, ScreensOfTheActivityCentreLeadToTheMysteryShopAndTheDiscount
             if (centre->shownPages()[i].entry->buttonId == buttonId) return static_cast<int>(i) + 1;
         return 0;
     };
-    const int quiz = pageOf(3);
-    ASSERT_GT(quiz, 0);
-    tap("activityIcon" + std::to_string(quiz));
-    advance(0.5);
-    EXPECT_EQ(centre->icons().selected(), quiz);
-    tap("activityPage3");
-    advance(0.3);
-    EXPECT_TRUE(shows("此功能暂未开放"));
-    EXPECT_TRUE(gm().viewManager->isOpenView(UIType::ACTIVITY_CENTER));
-    advance(2);
+    const auto registered = gm().viewManager->registeredIds();
+    for (std::size_t i = 0; i < centre->shownPages().size(); ++i) {
+        const auto& entry = *centre->shownPages()[i].entry;
+        if (std::find(registered.begin(), registered.end(), entry.viewId) != registered.end()) continue;
+        const int page = static_cast<int>(i) + 1;
+        tap("activityIcon" + std::to_string(page));
+        advance(0.5);
+        EXPECT_EQ(centre->icons().selected(), page);
+        tap("activityPage" + std::to_string(entry.buttonId));
+        advance(0.3);
+        EXPECT_TRUE(shows("此功能暂未开放"));
+        EXPECT_TRUE(gm().viewManager->isOpenView(UIType::ACTIVITY_CENTER));
+        advance(2);
+        break;
+    }
 
     // The mystery shop: six offers, one bought closes all six; the lever brings six new ones.
     tap("activityIcon" + std::to_string(pageOf(16)));

@@ -6,11 +6,14 @@
 #include <string>
 
 #include "Journey.h"
+#include "game/core/AphoneGame.h"
+#include "game/core/Core.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
 #include "game/manager/ChatManager.h"
+#include "game/manager/FlyManager.h"
 #include "game/manager/FriendManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/Team.h"
@@ -40,11 +43,13 @@
 #include "game/modules/view/systemMessage/MailLanguage.h"
 #include "game/modules/view/systemMessage/MessageBar.h"
 #include "game/modules/view/systemMessage/SystemMessageView.h"
+#include "game/sdk/SimulatedPublisherExtension.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/pageList/PageList.h"
 #include "platform/data/Json.h"
 #include "platform/display/Button.h"
+#include "platform/io/Files.h"
 #include "platform/text/TextField.h"
 #include "platform/text/TextInput.h"
 
@@ -448,8 +453,17 @@ TEST_F(SocialJourney, FriendsJustOvertakenAreShownWeakerFirstAndTellingSharesIt)
     EXPECT_EQ(sandbox().received("FriendService.shareBrio").size(), 1u);
 }
 
-TEST_F(SocialJourney, ALegendCopyIsOfferedForSharingAndAMemberClaimsHisGift) {
-    enterFace(R"({"team": {"BrioVip": true}})");
+TEST_F(SocialJourney, ALegendCopyIsSharedThroughThePublishersAppAndAMemberClaimsHisGift) {
+    // The publisher's Android edition, whose stand-in SDK keeps what it is asked to share.
+    systemType = Core::SYSTEMTYPE_ANDROID;
+    sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"team": {"BrioVip": true}}}})");
+    enterThroughPlatform(1, "brio-1");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(advanceUntil([&] { return face() != nullptr; }, 20));
+    answerStartPopups();
+    ASSERT_TRUE(advanceUntil([&] { return face() && face()->panelsAtRest(); }, 10));
+    auto& publisher = *client().publisherExtension();
+
     // A cleared legend copy's share prompt, opened from the copy's stage list.
     gm().legendManager->shareType = 1;
     gm().viewManager->openView(UIType::ECTYPE);
@@ -464,6 +478,22 @@ TEST_F(SocialJourney, ALegendCopyIsOfferedForSharingAndAMemberClaimsHisGift) {
     EXPECT_TRUE(isOpen(UIType::SHARE_LEGEND_CHENG_BA)) << "the prompt stays to be the picture";
     tapName("outside");
     ASSERT_TRUE(advanceUntil([&] { return !isOpen(UIType::BRIO_SHARE_SELECT); }, 5));
+    EXPECT_TRUE(publisher.shares.empty()) << "a tap outside the panel shares nothing";
+
+    // Shared to the chat app's feed: the picker goes first, and the SDK is handed a screenshot.
+    tapName("shareLegend.share");
+    ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::BRIO_SHARE_SELECT); }, 5));
+    advance(0.3);
+    tap("shareSelect.target4");
+    ASSERT_TRUE(advanceUntil([&] { return !publisher.shares.empty(); }, 10)) << whatHappened();
+    EXPECT_FALSE(isOpen(UIType::BRIO_SHARE_SELECT));
+    const Value& shared = publisher.shares.front();
+    EXPECT_EQ(shared[std::size_t{0}].asString(), "shareToTallo") << "the chat app's feed";
+    ASSERT_EQ(shared[1].size(), 2u);
+    auto photo = files::read(shared[1][1].asString());
+    ASSERT_TRUE(photo && photo->size() > 2) << "the screenshot is where the SDK was told";
+    EXPECT_EQ((*photo)[0], 0xFF);
+    EXPECT_EQ((*photo)[1], 0xD8) << "a JPEG";
     tapName("shareLegend.close");
     ASSERT_TRUE(advanceUntil([&] { return !isOpen(UIType::SHARE_LEGEND_CHENG_BA); }, 5));
     EXPECT_EQ(gm().legendManager->shareType, 0);
@@ -481,6 +511,30 @@ TEST_F(SocialJourney, ALegendCopyIsOfferedForSharingAndAMemberClaimsHisGift) {
     EXPECT_FALSE(isOpen(UIType::BRIO_VIP_VIEW));
     ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("TeamService.receivePackageCenterAward"); }, 5));
     EXPECT_EQ(sandbox().received("TeamService.receivePackageCenterAward").back().rps.at("id"), "29");
+
+    // The game guide's share entry opens the circuit share dialog; closed, the main face comes back.
+    // The gift's gains fly in first; a tap lets each one go.
+    ASSERT_TRUE(advanceUntil([&] { return gm().flyManager->isUp(); }, 10)) << whatHappened();
+    for (int i = 0; i < 8 && gm().flyManager->isUp(); ++i) {
+        advance(1);
+        if (gm().flyManager->isUp()) tapAt(568, 320);
+    }
+    ASSERT_TRUE(advanceUntil([&] { return !gm().flyManager->isUp() && face() && face()->panelsAtRest(); }, 10));
+    advance(1);
+    tap("gameGuide");
+    ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::GAME_GUID_VIEW); }, 10)) << whatHappened();
+    advance(0.5);
+    DisplayObject* tabs = find("gameGuid.tabs");
+    ASSERT_NE(tabs, nullptr);
+    const Point fourth = tabs->localToGlobal({120, 86 * 3 + 35});
+    tapAt(fourth.x, fourth.y);
+    ASSERT_TRUE(advanceUntil([&] { return find("gameGuid.list.entry42.go") != nullptr; }, 5));
+    tap("gameGuid.list.entry42.go");
+    ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::BRIO_SHARE_CIRCUIT); }, 10)) << whatHappened();
+    advance(0.5);
+    picture("journey-1048");
+    tapName("shareCircuit.close");
+    ASSERT_TRUE(advanceUntil([&] { return !isOpen(UIType::BRIO_SHARE_CIRCUIT) && face() != nullptr; }, 10));
 }
 
 }  // namespace

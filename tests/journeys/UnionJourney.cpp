@@ -13,7 +13,9 @@
 #include "game/manager/ItemManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/login/RenameView.h"
 #include "game/modules/view/store/StoreManager.h"
+#include "game/modules/view/task/TaskView.h"
 #include "game/modules/view/union/UnionManager.h"
 #include "game/modules/view/union/UnionView.h"
 #include "game/modules/view/union/UnionWidgets.h"
@@ -248,6 +250,57 @@ TEST_F(UnionJourney, TheLeaderLetsAClubInRunsTheMembersChangesTheSettingsHandsOv
     ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::MAIN_FACE); }, 10));
     ASSERT_TRUE(advanceUntil([&] { return team().unionId == 0; }, 10));
     EXPECT_EQ(sandbox().received("TeamUnionService.quit").size(), 1u);
+}
+
+TEST_F(UnionJourney, TheTasksButtonShowsTheUnionTasksAndAUnionAskedForANewNameIsRenamedBeforeItsScreenOpens) {
+    enterGame("veteran", "新人球队", 150);
+    ASSERT_TRUE(advanceUntil([&] { return find("union") != nullptr; }, 10));
+    answerStartPopups();
+    advance(2);
+    tapIdle("union");
+    ASSERT_TRUE(advanceUntil([&] { return view<UnionView>(UIType::UNION_INFO) != nullptr; }, 10));
+    ASSERT_TRUE(advanceUntil([&] { return gm().unionManager->myUnion.has_value(); }, 10)) << whatHappened();
+    advance(0.5);
+
+    // The tasks button: the task list, on its union tab, in the union screen's place.
+    tapIdle("union.tasks");
+    ASSERT_TRUE(advanceUntil([&] { return view<TaskView>(UIType::TASK) != nullptr; }, 10)) << whatHappened();
+    EXPECT_EQ(view<TaskView>(UIType::TASK)->currentTag, TaskView::TAB_UNION);
+    EXPECT_FALSE(isOpen(UIType::UNION_INFO));
+    advance(0.5);
+    picture("journey-117-union");
+    tapIdle("task.back");
+    ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::MAIN_FACE) && find("union") != nullptr; }, 10));
+    advance(1);
+
+    // The server wants the union renamed: the union button leads to the rename screen on its union tab,
+    // and goes on leading there until a name is taken.
+    sandbox().editState(R"({"unionEdits": {"1": {"changeNameStatus": 1}}})");
+    tapIdle("union");
+    ASSERT_TRUE(advanceUntil([&] { return view<RenameView>(UIType::RENAME_VIEW) != nullptr; }, 10)) << whatHappened();
+    EXPECT_EQ(RenameView::tabType, RenameView::TAB_UNION);
+    EXPECT_FALSE(isOpen(UIType::UNION_INFO));
+    advance(0.5);
+    picture("journey-5002-union");
+    auto* name = dynamic_cast<TextInput*>(find("rename.name"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), team().unionName) << "the field starts with the old name";
+    name->setText("");
+    typeInto(*name, "晨星 联盟");
+    tapIdle("rename.submit");
+    ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::MAIN_FACE) && find("union") != nullptr; }, 10))
+        << whatHappened();
+    ASSERT_EQ(sandbox().received("TeamUnionService.changeUnionName").size(), 1u);
+    EXPECT_EQ(sandbox().received("TeamUnionService.changeUnionName")[0].rps["name"], "晨星联盟") << "without the blank";
+    ASSERT_TRUE(advanceUntil([&] { return team().unionName == "晨星联盟"; }, 10));
+    advance(1);
+    tapIdle("union");
+    ASSERT_TRUE(advanceUntil([&] { return view<UnionView>(UIType::UNION_INFO) != nullptr; }, 10));
+    auto* home = view<UnionView>(UIType::UNION_INFO);
+    ASSERT_TRUE(advanceUntil([&] { return home->unionBar().nameText().text() == "晨星联盟"; }, 10))
+        << home->unionBar().nameText().text();
+    advance(1);
+    EXPECT_TRUE(isOpen(UIType::UNION_INFO)) << "renamed, the union screen stays";
 }
 
 TEST_F(UnionJourney, DuringTheRechargeEventAReachedTierIsClaimedAndDimsAndAnUnreachedOneSaysWhy) {

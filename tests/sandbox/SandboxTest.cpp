@@ -1111,3 +1111,54 @@ TEST(Sandbox, ANewClubPaysTheStagesStaminaWinsAShownCardAndIsRefusedGiftsItHasNo
         if (push["si"] == "TeamService.userTeamUpdated" && push["payload"].contains("signAwardStatus")) levelled = true;
     EXPECT_TRUE(levelled);
 }
+
+TEST(Sandbox, ACardBrokenUpLeavesWhatItWoreInTheBagAndPaysItsWildcards) {
+    Sandbox sandbox;  // the full tables, whose veteran has a bench
+    Peer peer(sandbox.gamePort(), 1);
+    peer.auth("veteran");
+    auto teamId = peer.call("TeamService.getTeams")["rsp"]["list"][0]["teamId"];
+    ASSERT_TRUE(isSuccess(peer.call("TeamService.teamLogin",
+                                    {{"teamId", teamId.dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}})));
+    auto club = json::parse(sandbox.state())["clubs"][teamId.dump()];
+    // A bench card, dressed in one piece.
+    long long bench = 0;
+    for (const auto& c : club["players"]) {
+        bool starts = false;
+        for (const auto& l : club["lineups"])
+            if (l["playerPosition"].contains(c["id"].dump())) starts = true;
+        if (!starts) {
+            bench = c["id"].get<long long>();
+            break;
+        }
+    }
+    ASSERT_NE(bench, 0);
+    sandbox.editState(R"({"clubs": {")" + teamId.dump() +
+                      R"(": {"equipments": [{"id": 77001, "equipmentId": 1101, "teamId": )" + teamId.dump() +
+                      R"(, "playerId": )" + std::to_string(bench) + R"(, "state": 1, "grade": 1}]}}})");
+    json push;
+    peer.send(peer.request("TeamPlayerService.disintegrationPlayer", {{"id", std::to_string(bench)}}));
+    json reply;
+    for (auto m = peer.next(); m; m = peer.next()) {
+        if (m->value("t", "") != "push") {
+            reply = *m;
+            break;
+        }
+        if ((*m)["si"] == "PushService.updateInfo") push = (*m)["payload"];
+    }
+    ASSERT_TRUE(isSuccess(reply)) << reply.dump();
+    ASSERT_EQ(push["teamPlayers"].size(), 1u);
+    EXPECT_EQ(push["teamPlayers"][0]["id"], bench);
+    EXPECT_EQ(push["teamPlayers"][0]["updateType"], 2);
+    ASSERT_EQ(push["equipments"].size(), 1u);
+    EXPECT_EQ(push["equipments"][0]["playerId"], 0);
+    EXPECT_EQ(push["equipments"][0]["state"], 0) << "back in the storage bag";
+    ASSERT_EQ(push["playerChips"].size(), 1u);
+    EXPECT_EQ(push["playerChips"][0]["playerId"], 0);
+    EXPECT_GT(reply["rsp"]["count"].get<int>(), 0);
+    auto after = json::parse(sandbox.state())["clubs"][teamId.dump()];
+    EXPECT_EQ(after["equipments"][0]["playerId"], 0);
+    EXPECT_EQ(after["players"].size(), club["players"].size() - 1);
+    // A card of a lineup is refused and stays.
+    const std::string starter = club["lineups"][0]["playerPosition"].begin().key();
+    EXPECT_FALSE(isSuccess(peer.call("TeamPlayerService.disintegrationPlayer", {{"id", starter}})));
+}

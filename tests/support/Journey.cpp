@@ -367,6 +367,35 @@ void Journey::enterGame(const std::string& account, const std::string& clubName,
     }
 }
 
+std::string Journey::enterThroughPlatform(int platform, const std::string& account) {
+    const std::string club = veteranClub();
+    sandbox().editState(R"({"accounts": {"veteran": {"teams": []}, ")" + account + R"(": {"teams": [)" + club +
+                        R"(]}}, "clubs": {")" + club + R"(": {"account": ")" + account + R"("}}})");
+    edition = platform;
+    restart();
+    EXPECT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.brio"); }, 30)) << "no login screen";
+    EXPECT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10));
+    if (!find("login.brio")) return club;
+    tap("login.brio");
+    if (!advanceUntil([&] { return find("select.enter") != nullptr; }, 20)) {
+        ADD_FAILURE() << "no server screen; " << whatHappened();
+        return club;
+    }
+    EXPECT_EQ(Core::userName, account);
+    advance(0.5);
+    // An account new to the servers picks one first.
+    if (gm().viewManager->isOpenView(UIType::BRIO_SELECT_VIEW)) {
+        EXPECT_TRUE(advanceUntil([&] { return find("servers.slot0") != nullptr; }, 5));
+        tap("servers.slot0");
+        advance(0.5);
+    }
+    tap("select.enter");
+    EXPECT_TRUE(
+        advanceUntil([&] { return Core::status == GameStatus::NORMAL && NetManager::heartbeatScheduled(); }, 90))
+        << "the session did not load for " << account << "; " << whatHappened();
+    return club;
+}
+
 std::string Journey::whatHappened() {
     std::string sent, shown;
     for (const auto& r : sandbox().received()) sent += " " + (r.serviceId.empty() ? r.path : r.serviceId);

@@ -94,6 +94,11 @@ protected:
     // the session to load.
     void logIn(const std::string& account, const std::string& clubName = "新人球队");
 
+    // Restarts as the publisher's edition `platform`, whose platform account `account` is given the
+    // veteran's club, logs in with the edition's platform button and enters the game as enterGame does;
+    // gives the club's id.
+    std::string enterThroughPlatform(int platform, const std::string& account);
+
     // Answers the pop-ups that follow entering the main face, one after another as they come, the way a
     // player does (the award of a club signed up before the launch, the week pack, the away summary, the
     // share offer of a new top card); gives their view ids in the order they came.

@@ -200,6 +200,31 @@ void Sandbox::fail(Fault fault, std::string_view serviceId, int count, int code,
     post("/control/fault", body.dump());
 }
 
+void Sandbox::startSweep(std::uint64_t seed, double rate, int shard, int shards) {
+    post("/control/sweep", json{{"seed", seed}, {"rate", rate}, {"shard", shard}, {"shards", shards}}.dump());
+}
+
+void Sandbox::stopSweep() {
+    request("DELETE", "/control/sweep", "");
+}
+
+Sandbox::SweepReport Sandbox::sweepReport() {
+    auto body = json::parse(get("/control/sweep"));
+    SweepReport report;
+    report.replies = body.value("replies", std::int64_t{0});
+    report.spoiled = body.value("spoiled", std::int64_t{0});
+    const json applied = body.value("applied", json::array());
+    const json remaining = body.value("remaining", json::object());
+    for (const auto& a : applied) {
+        report.applied.push_back((a.value("push", false) ? "push " : "") + a.value("service", std::string()) + " " +
+                                 a.value("spoil", std::string()));
+    }
+    for (const auto& [key, left] : remaining.items()) {
+        report.remaining[key] = left.get<std::int64_t>();
+    }
+    return report;
+}
+
 void Sandbox::clearFaults() {
     request("DELETE", "/control/fault", "");
 }

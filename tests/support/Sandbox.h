@@ -62,6 +62,19 @@ public:
     void fail(Fault fault, std::string_view serviceId = {}, int count = 1, int code = 0, int delayMs = 500);
     void clearFaults();
 
+    // The reply sweep: each reply and push spoiled in one way, another way each time its service id comes
+    // round, until every way (of this shard of them) has been tried once; a message is spoiled by a seeded
+    // chance of `rate`.
+    void startSweep(std::uint64_t seed, double rate = 1, int shard = 0, int shards = 1);
+    void stopSweep();
+    struct SweepReport {
+        std::int64_t replies = 0;  // replies and pushes sent while the sweep ran
+        std::int64_t spoiled = 0;
+        std::vector<std::string> applied;               // "service-id spoil" since the last report, oldest first
+        std::map<std::string, std::int64_t> remaining;  // ways still to come, by service id ("push " for pushes)
+    };
+    SweepReport sweepReport();
+
     struct Received {
         std::string serviceId;                   // empty for a web request
         std::string path;                        // the web request's path

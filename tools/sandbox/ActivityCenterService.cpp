@@ -2,6 +2,7 @@
 // discount packs of the pack activity, counted per club against each pack's limit and delivered to the
 // club's gift centre.
 #include "Services.h"
+#include "TimedActivities.h"
 #include "Unions.h"
 #include "World.h"
 
@@ -19,7 +20,7 @@ constexpr int kShortOfCoupons = 400004;
 
 // The activities every sandbox starts with: open from a week ago for a month. The pack activity lists its
 // packs, each with what one piece holds.
-json defaultActivities(std::int64_t now) {
+json defaultActivities(World& world, std::int64_t now) {
     const std::int64_t day = std::int64_t{24} * 3600 * 1000;
     const json packs = {
         {"activityCenterDiscountpackageConfigEnties",
@@ -66,26 +67,27 @@ json defaultActivities(std::int64_t now) {
     };
     const Row rows[] = {{1, "收集球员", "集齐指定球员即可领取丰厚奖励", 21},
                         {2, "累计充值", "活动期间累计充值达到档位即可领奖", 22},
-                        {3, "消费返利", "活动期间消费点券返还好礼", 23},
+                        {3, "消费大回馈", "每消耗1点券得1积分，积分翻牌赢大奖", 23},
                         {5, "绿茵传奇路", "掷骰前进，沿途赢取奖励", 24},
                         {6, "福利礼包", "每日登录领取福利", 25},
                         {kDiscountPacks, "限时折扣礼包", "限时折扣，超值礼包限量抢购", 26},
-                        {19, "砸金蛋", "砸开金蛋，赢取大奖", 27},
+                        {19, "疯狂砸金蛋", "砸开金蛋，赢取大奖", 27},
                         {21, "幸运转盘", "转动转盘，好运连连", 28}};
     json list = json::array();
     for (const Row& r : rows) {
-        list.push_back({{"id", r.id},
-                        {"name", r.name},
-                        {"description", r.description},
-                        {"rewardDescription", ""},
-                        {"status", 1},
-                        {"isActivating", 1},
-                        {"activityConfig", r.id == kDiscountPacks ? packs.dump() : "{}"},
-                        {"orderIndex", r.order},
-                        {"isClearOlddata", 0},
-                        {"grade", 1},
-                        {"openStartTime", now - 7 * day},
-                        {"openEndTime", now + 30 * day}});
+        list.push_back(
+            {{"id", r.id},
+             {"name", r.name},
+             {"description", r.description},
+             {"rewardDescription", ""},
+             {"status", 1},
+             {"isActivating", 1},
+             {"activityConfig", r.id == kDiscountPacks ? packs.dump() : TimedActivities::config(world, r.id)},
+             {"orderIndex", r.order},
+             {"isClearOlddata", 0},
+             {"grade", 1},
+             {"openStartTime", now - 7 * day},
+             {"openEndTime", now + 30 * day}});
     }
     return list;
 }
@@ -93,7 +95,7 @@ json defaultActivities(std::int64_t now) {
 json& activities(Call& call) {
     auto& state = call.world.state();
     if (!state.contains("activities")) {
-        state["activities"] = defaultActivities(call.world.now());
+        state["activities"] = defaultActivities(call.world, call.world.now());
         call.world.changed();
     }
     return state["activities"];

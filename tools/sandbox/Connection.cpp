@@ -1,6 +1,7 @@
 #include "Connection.h"
 
 #include "Amf3.h"
+#include "Sweep.h"
 #include "World.h"
 #include "Zlib.h"
 
@@ -168,8 +169,7 @@ void Connection::handle(const json& request) {
             return;
         }
         if (fault->kind == "garble") {
-            send(session_.messageType == kAmf ? bigEndian(16) + std::string("garbled, not zlib", 16)
-                                              : R"({"t":"response","si":")" + si + R"(","sc":0,"rsp":{)" + "\n");
+            sendGarbled(si);
             return;
         }
         reply(request, {{"code", fault->code ? fault->code : ErrorCode::kRefusedByTest}}, 1, "refused by the test",
@@ -202,7 +202,11 @@ void Connection::answer(const json& request) {
         for (const auto& [pushId, payload] : call.broadcasts) {
             if (world_.broadcast) world_.broadcast(pushId, payload);
         }
-        reply(request, rsp.is_object() ? std::move(rsp) : json::object(), 0, "", std::move(call.top));
+        if (world_.sweep().on()) {
+            sweptReply(request, rsp.is_object() ? std::move(rsp) : json::object(), std::move(call.top));
+        } else {
+            reply(request, rsp.is_object() ? std::move(rsp) : json::object(), 0, "", std::move(call.top));
+        }
     } catch (const ServiceError& error) {
         reply(request, {{"code", error.code}}, error.status, error.message, std::move(call.top));
     } catch (const std::exception& error) {
@@ -223,12 +227,65 @@ void Connection::reply(const json& request, json rsp, int sc, const std::string&
     flush();
 }
 
+void Connection::sweptReply(const json& request, json rsp, json top) {
+    const auto si = request["si"].get<std::string>();
+    auto spoil = world_.sweep().next(si, rsp, false);
+    if (!spoil) {
+        reply(request, std::move(rsp), 0, "", std::move(top));
+        return;
+    }
+    switch (spoil->kind) {
+        case Spoil::Kind::Garble: sendGarbled(si); return;
+        case Spoil::Kind::UnknownError:
+            reply(request, {{"code", Sweep::kUnknownCode}}, 1, "spoiled by the sweep", json::object());
+            return;
+        case Spoil::Kind::NoAnswer: return;
+        case Spoil::Kind::CutOff: {
+            // Half the message reaches the client, then the connection ends.
+            json message = {{"t", "response"},
+                            {"si", si},
+                            {"ri", request.value("ri", json(""))},
+                            {"sc", 0},
+                            {"rsp", std::move(rsp)},
+                            {"sm", ""},
+                            {"d", world_.now()}};
+            std::string bytes = encode(session_.messageType, message);
+            flush();
+            enqueue(bytes.substr(0, bytes.size() / 2));
+            closeWhenWritten_ = true;
+            if (!writing_) close(nullptr);
+            return;
+        }
+        default: reply(request, Sweep::apply(*spoil, std::move(rsp)), 0, "", std::move(top)); return;
+    }
+}
+
+void Connection::sendGarbled(const std::string& serviceId) {
+    send(session_.messageType == kAmf ? bigEndian(16) + std::string("garbled, not zlib", 16)
+                                      : R"({"t":"response","si":")" + serviceId + R"(","sc":0,"rsp":{)" + "\n");
+}
+
 void Connection::push(const std::string& serviceId, const json& payload) {
     if (session_.messageType == 0) {
         return;  // the client has not yet said which type it speaks
     }
-    json message = {{"t", "push"}, {"si", serviceId},   {"sc", 0},           {"rsp", json::object()},
-                    {"sm", ""},    {"d", world_.now()}, {"payload", payload}};
+    json spoilt;
+    if (world_.sweep().on()) {
+        if (auto spoil = world_.sweep().next(serviceId, payload, true)) {
+            if (spoil->kind == Spoil::Kind::Garble) {
+                sendGarbled(serviceId);
+                return;
+            }
+            spoilt = Sweep::apply(*spoil, payload);
+        }
+    }
+    json message = {{"t", "push"},
+                    {"si", serviceId},
+                    {"sc", 0},
+                    {"rsp", json::object()},
+                    {"sm", ""},
+                    {"d", world_.now()},
+                    {"payload", spoilt.is_null() ? payload : spoilt}};
     send(encode(session_.messageType, message));
 }
 
@@ -281,6 +338,7 @@ void Connection::write() {
         }
         if (out_.empty()) {
             writing_ = false;
+            if (closeWhenWritten_) close(nullptr);
         } else {
             write();
         }

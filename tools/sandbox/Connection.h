@@ -51,6 +51,9 @@ private:
     // The answer of the service, or its refusal.
     void answer(const nlohmann::json& request);
     void reply(const nlohmann::json& request, nlohmann::json rsp, int sc, const std::string& sm, nlohmann::json top);
+    // The reply as the sweep spoils it, when a sweep runs.
+    void sweptReply(const nlohmann::json& request, nlohmann::json rsp, nlohmann::json top);
+    void sendGarbled(const std::string& serviceId);
     void send(std::string bytes);
     void enqueue(std::string bytes);
     void write();
@@ -66,6 +69,7 @@ private:
     std::string held_;
     bool writing_ = false;
     bool closed_ = false;
+    bool closeWhenWritten_ = false;
 };
 
 }  // namespace sandbox

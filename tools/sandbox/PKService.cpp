@@ -17,6 +17,7 @@
 #include "Services.h"
 #include "Unions.h"
 #include "World.h"
+#include "WorldCup.h"
 
 namespace sandbox {
 namespace {
@@ -35,7 +36,7 @@ constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);  // read by colu
 
 // Game types as the result screen tells them apart.
 constexpr int kTypeCircuit = 1, kTypeAthletics = 3, kTypeFriend = 4, kTypeBattleNet = 15, kTypeBoss = 16,
-              kTypeUnion = 17, kTypeWorldCup = 5, kTypeTower = 18;
+              kTypeUnion = 17, kTypeWorldCup = WorldCup::kGameType, kTypeTower = 18;
 
 // The attribute names of a card, and the side's description as the match screens read it.
 json pkPlayer(const json& card, int order) {
@@ -315,9 +316,13 @@ const Services::Answer startBattleUnionMatch("PKService.startBattleUnionMatch", 
     const auto mine = homeStrength(call.club());
     return start(call, kTypeUnion, rivalClub(call.world, 710001, "联盟守卫", 9009, 1, mine * 9 / 10));
 });
+// The run's due fixture, against the national team the draw gave it.
 const Services::Answer startMyWorldCup("PKService.startMyWorldCup", [](Call& call) {
-    const auto mine = homeStrength(call.club());
-    return start(call, kTypeWorldCup, rivalClub(call.world, 720001, "世界杯劲旅", 9011, 3, mine));
+    const auto rival = WorldCup::nextOpponent(call);
+    const auto strength = static_cast<long long>(static_cast<double>(homeStrength(call.club())) * rival.strength);
+    return start(call, kTypeWorldCup,
+                 rivalClub(call.world, rival.teamId, rival.name, static_cast<int>(rival.teamId), rival.lineupType,
+                           std::max<long long>(11, strength)));
 });
 const Services::Answer pkMain("PKService.pkMain", [](Call& call) {
     auto& match = currentMatch(call);
@@ -440,6 +445,7 @@ json finish(Call& call) {
         recordUnionMatch(call.world, club, won, match["away"], won ? 30 : 10);
     }
     Competitions::matchFinished(call, match, home, away);
+    if (match.value("gameType", 0) == kTypeWorldCup) WorldCup::matchFinished(call, home, away);
     club["match"] = nullptr;
     club["isPking"] = false;
     club.erase("assist");

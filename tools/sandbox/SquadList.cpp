@@ -46,14 +46,25 @@ bool inAnyLineup(const json& club, long long cardId) {
     return false;
 }
 
-// Takes the card out of the squad; refused when it is not the club's or stands in a lineup.
-json takeCard(json& club, long long cardId) {
+// Takes the card out of the squad, leaving what it wore in the storage bag (its changes go into
+// `equipment`); refused when it is not the club's or stands in a lineup.
+json takeCard(json& club, long long cardId, json& equipment) {
     auto& players = club["players"];
     auto it = std::find_if(players.begin(), players.end(), [&](const json& c) { return c.value("id", 0LL) == cardId; });
     if (it == players.end()) throw ServiceError{kNoSuchCard, "no such card"};
     if (inAnyLineup(club, cardId)) throw ServiceError{kCardInLineup, "the card stands in a lineup"};
     json card = *it;
     players.erase(it);
+    if (club.contains("equipments")) {
+        for (auto& e : club["equipments"]) {
+            if (e.value("playerId", 0LL) != cardId) continue;
+            e["playerId"] = 0;
+            e["state"] = 0;
+            json change = e;
+            change["updateType"] = kUpdateChange;
+            equipment.push_back(change);
+        }
+    }
     card["updateType"] = kUpdateRemove;
     return card;
 }
@@ -92,28 +103,33 @@ const Services::Answer saleTeamPlayer("TeamPlayerService.saleTeamPlayer", [](Cal
     std::replace_if(
         text.begin(), text.end(), [](char c) { return c == '[' || c == ']' || c == ','; }, ' ');
     std::istringstream in(text);
-    json sold = json::array();
+    json sold = json::array(), equipment = json::array();
     long long gain = 0;
     for (long long id; in >> id;) {
-        json card = takeCard(club, id);
+        json card = takeCard(club, id, equipment);
         gain += card.value("price", 0LL);
         sold.push_back(std::move(card));
     }
     if (sold.empty()) throw ServiceError{ErrorCode::kBadParameter, "no card to sell"};
     club["team"]["fp"] = club["team"].value("fp", 0LL) + gain;
     call.world.changed();
-    call.push("PushService.updateInfo", {{"teamPlayers", sold}, {"teamUpdateInfo", club["team"]}});
+    json update = {{"teamPlayers", sold}, {"teamUpdateInfo", club["team"]}};
+    if (!equipment.empty()) update["equipments"] = equipment;
+    call.push("PushService.updateInfo", update);
     return json{{"result", 0}, {"fp", gain}};
 });
 
 const Services::Answer disintegrationPlayer("TeamPlayerService.disintegrationPlayer", [](Call& call) {
     auto& club = call.club();
-    json card = takeCard(club, call.number("id"));
+    json equipment = json::array();
+    json card = takeCard(club, call.number("id"), equipment);
     int quality = catalogueQuality(call.world, card.value("playerId", 0LL));
     int gain = static_cast<int>(qualityConfig(call.world, quality, "gainChipCount", 1));
     json stack = changeChips(club, 0, gain);
     call.world.changed();
-    call.push("PushService.updateInfo", {{"teamPlayers", json::array({card})}, {"playerChips", json::array({stack})}});
+    json update = {{"teamPlayers", json::array({card})}, {"playerChips", json::array({stack})}};
+    if (!equipment.empty()) update["equipments"] = equipment;
+    call.push("PushService.updateInfo", update);
     return json{{"result", 0}, {"count", gain}};
 });
 

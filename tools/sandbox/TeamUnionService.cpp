@@ -40,7 +40,7 @@ json fakeMember(std::int64_t id, const std::string& name, int role, int grade, i
             {"unionChargePoint", static_cast<int>(id % 40) * 50}};
 }
 
-json& unions(World& world) {
+json& seed(World& world) {
     auto& state = world.state();
     if (state.contains("unions")) return state["unions"];
     auto& list = state["unions"] = json::array();
@@ -75,6 +75,27 @@ json& unions(World& world) {
         json::array({fakeMember(890001, "南港旋风", 0, 30, 5200, 0), fakeMember(890002, "东岭青年", 0, 22, 4100, 0)});
     world.changed();
     return list;
+}
+
+// Every union; changes that a test asks for under "unionEdits" (union id to the fields to merge into it,
+// as the server might demand a new name after two servers are joined) are made first, once.
+json& unions(World& world) {
+    auto& list = seed(world);
+    auto& state = world.state();
+    if (!state.contains("unionEdits")) return list;
+    for (const auto& [id, edit] : state["unionEdits"].items())
+        for (auto& u : list)
+            if (std::to_string(u.value("unionId", 0LL)) == id) u.merge_patch(edit);
+    state.erase("unionEdits");
+    world.changed();
+    return list;
+}
+
+// The GBK width of a name: two bytes a character outside ASCII.
+std::size_t gbkWidth(const std::string& utf8) {
+    std::size_t width = 0;
+    for (unsigned char c : utf8) width += c < 0x80 ? 1 : (c & 0xC0) != 0x80 ? 2 : 0;
+    return width;
 }
 
 }  // namespace
@@ -385,6 +406,26 @@ const Services::Answer changeUnionInfo("TeamUnionService.changeUnionInfo", [](Ca
     auto& u = myUnionOrRefuse(call);
     u["announcement"] = call.text("announcement");
     u["brio"] = call.text("brio");
+    call.world.changed();
+    return json::object();
+});
+
+// The new name the union was asked for: 1 to 10 GBK bytes and no other union's. Every member club
+// takes it; the caller's record goes out as its push.
+const Services::Answer changeUnionName("TeamUnionService.changeUnionName", [](Call& call) {
+    auto& u = myUnionOrRefuse(call);
+    const std::string name = call.text("name");
+    const auto width = gbkWidth(name);
+    if (width < 1 || width > 10) throw ServiceError{kErrName, "a union name is 1 to 10 bytes wide"};
+    for (const auto& other : unions(call.world))
+        if (&other != &u && other.value("unionName", "") == name) throw ServiceError{kErrName, "the name is taken"};
+    u["unionName"] = name;
+    u["changeNameStatus"] = 0;
+    for (const auto& m : u["members"])
+        if (auto* club = call.world.club(m.value("teamId", 0LL))) {
+            (*club)["team"]["unionName"] = name;
+            if (m.value("teamId", 0LL) == teamIdOf(call)) call.push("TeamService.userTeamUpdated", (*club)["team"]);
+        }
     call.world.changed();
     return json::object();
 });

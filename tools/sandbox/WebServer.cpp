@@ -3,6 +3,7 @@
 #include "GameServer.h"
 #include "Loop.h"
 #include "Payments.h"
+#include "Sweep.h"
 #include "World.h"
 
 #include <httplib.h>
@@ -398,6 +399,44 @@ void WebServer::routeControl() {
     });
     http_->Delete("/control/fault", [this](const httplib::Request&, httplib::Response& res) {
         loop_.call([&] { world_.disarm(); });
+        sendJson(res, {{"ok", true}});
+    });
+
+    // The reply sweep: started for a shard of the ways, read (what was spoiled since the last read, the counts
+    // and what is left of each service id), stopped.
+    http_->Post("/control/sweep", [this](const httplib::Request& req, httplib::Response& res) {
+        auto body = bodyOf(req, res);
+        if (!body) {
+            return;
+        }
+        const int shards = std::clamp(body->value("shards", 1), 1, 1000);
+        const int shard = std::clamp(body->value("shard", 0), 0, shards - 1);
+        const auto seed = body->value("seed", std::uint64_t{1});
+        const double rate = std::clamp(body->value("rate", 1.0), 0.0, 1.0);
+        loop_.call([&] { world_.sweep().start(shard, shards, seed, rate); });
+        sendJson(res, {{"ok", true}});
+    });
+    http_->Get("/control/sweep", [this](const httplib::Request&, httplib::Response& res) {
+        json out = loop_.call([&] {
+            auto& sweep = world_.sweep();
+            json applied = json::array();
+            for (const auto& a : sweep.take()) {
+                applied.push_back({{"service", a.serviceId}, {"push", a.push}, {"spoil", a.spoil}});
+            }
+            json remaining = json::object();
+            for (const auto& [key, left] : sweep.remaining()) {
+                remaining[key] = left;
+            }
+            return json{{"on", sweep.on()},
+                        {"replies", sweep.replies()},
+                        {"spoiled", sweep.spoiled()},
+                        {"applied", applied},
+                        {"remaining", remaining}};
+        });
+        sendJson(res, out);
+    });
+    http_->Delete("/control/sweep", [this](const httplib::Request&, httplib::Response& res) {
+        loop_.call([&] { world_.sweep().stop(); });
         sendJson(res, {{"ok", true}});
     });
 

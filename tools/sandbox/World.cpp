@@ -1,6 +1,7 @@
 #include "World.h"
 
 #include "Clubs.h"
+#include "Sweep.h"
 
 #include <chrono>
 #include <cstdio>
@@ -66,6 +67,8 @@ const char* const kSettings = R"([
   {"id": 39, "value": {"quality": {"1": 50, "2": 100, "3": 200, "4": 400, "5": 800, "6": 1200, "7": 1600, "8": 2000}, "player": {}}},
   {"id": 40, "value": {"quality": {"1": 5, "2": 10, "3": 20, "4": 40, "5": 80, "6": 120, "7": 160, "8": 200}, "player": {}}},
   {"id": 44, "value": {"rate": 1200}},
+  {"id": 46, "value": {"boxNum": 40, "title": "绿茵传奇路", "leveal": 19, "leveal2": 29, "leveal3": 49,
+                       "freeTimes": {"n0": 2, "n1": 3, "n2": 3, "n3": 3}}},
   {"id": 47, "value": {"layerConfigs": [{"layer": 1, "circuitId": 501}, {"layer": 2, "circuitId": 502}, {"layer": 3, "circuitId": 503},
                                         {"layer": 4, "circuitId": 504}, {"layer": 5, "circuitId": 505}, {"layer": 6, "circuitId": 506},
                                         {"layer": 7, "circuitId": 507}, {"layer": 8, "circuitId": 508}, {"layer": 9, "circuitId": 509},
@@ -78,14 +81,17 @@ const char* const kSettings = R"([
     {"id": 2, "type": 1, "openlv": 1, "icon": "guide_lineup", "title": "调整阵容", "desc": "在阵容中安排首发，提升球队实力", "viewid": 604},
     {"id": 11, "type": 2, "openlv": 1, "icon": "guide_training", "title": "球员训练", "desc": "消耗球员卡为主力球员提升等级", "viewid": 1021},
     {"id": 12, "type": 2, "openlv": 13, "icon": "item_q_1257", "title": "专属装备", "desc": "集齐材料，为球员合成专属装备", "viewid": 5001},
+    {"id": 13, "type": 2, "openlv": 1, "icon": "guide_fragment", "title": "碎片合成", "desc": "集齐球员碎片合成球员卡，多余的球员分解成百搭碎片", "viewid": 171},
     {"id": 21, "type": 2, "openlv": 1, "icon": "guide_sell", "title": "出售球员", "desc": "把多余的球员卖掉换取金币", "viewid": 703},
     {"id": 27, "type": 2, "openlv": 1, "icon": "guide_decompose", "title": "分解球员", "desc": "把多余的球员分解成碎片，合成心仪的球员", "viewid": 703},
     {"id": 31, "type": 3, "openlv": 1, "icon": "guide_circuit", "title": "世界巡回", "desc": "挑战各地联赛，赢取星星与冠军", "viewid": 702},
     {"id": 33, "type": 3, "openlv": 1, "icon": "guide_legend", "title": "传奇副本", "desc": "挑战传奇球队，赢取橙色球员卡", "viewid": 123},
     {"id": 32, "type": 3, "openlv": 8, "icon": "guide_friendly", "title": "友谊赛", "desc": "与好友切磋，赢取声望", "viewid": 610},
     {"id": 41, "type": 4, "openlv": 1, "icon": "guide_friends", "title": "好友", "desc": "添加好友，互相助战", "viewid": 610},
+    {"id": 42, "type": 4, "openlv": 1, "icon": "guide_share", "title": "分享战绩", "desc": "把称霸联赛、通关传奇的喜讯分享给好友", "viewid": 1048},
     {"id": 51, "type": 5, "openlv": 1, "icon": "guide_market", "title": "转会市场", "desc": "在市场中招募心仪的球员", "viewid": 159},
-    {"id": 52, "type": 5, "openlv": 1, "icon": "guide_market", "title": "身价排行", "desc": "看看哪些球员的身价最高", "viewid": 157}
+    {"id": 52, "type": 5, "openlv": 1, "icon": "guide_market", "title": "身价排行", "desc": "看看哪些球员的身价最高", "viewid": 157},
+    {"id": 53, "type": 5, "openlv": 1, "icon": "guide_slot", "title": "幸运摇奖机", "desc": "消耗金球摇出比分，猜中真实比赛的比分瓜分奖池", "viewid": 1000}
   ]},
   {"id": 2001, "value": {"reward_hour": 21, "max_times": 5, "fkPerTime": 10}}
 ])";
@@ -104,7 +110,12 @@ nlohmann::json activityConfigs(std::int64_t now) {
         const char* settings;
     };
     const Row rows[] = {{102, "世界杯挑战", nullptr},
-                        {103, "赛事竞猜", R"({"maxBet": 1000})"},
+                        // The lottery quiz's prize-point exchange: player cards (type 2) and fragments (9).
+                        {103, "赛事竞猜",
+                         R"([{"id": 1, "type": 2, "goodsId": 1177, "para": 1, "needPoints": 600},
+                             {"id": 2, "type": 2, "goodsId": 1181, "para": 1, "needPoints": 450},
+                             {"id": 3, "type": 9, "goodsId": 1178, "para": 10, "needPoints": 120},
+                             {"id": 4, "type": 9, "goodsId": 1180, "para": 5, "needPoints": 60}])"},
                         {104, "猜猜他是谁", nullptr},
                         {105, "单场竞猜", nullptr},
                         {106, "冠军竞猜", nullptr},
@@ -144,7 +155,9 @@ nlohmann::json activityConfigs(std::int64_t now) {
 }  // namespace
 
 World::World(std::filesystem::path statePath, Tables tables, std::uint64_t seed)
-    : statePath_(std::move(statePath)), tables_(std::move(tables)), rng_(seed) {}
+    : statePath_(std::move(statePath)), tables_(std::move(tables)), rng_(seed), sweep_(std::make_unique<Sweep>()) {}
+
+World::~World() = default;
 
 bool World::load() {
     std::error_code ec;

@@ -11,15 +11,19 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
 
 namespace sandbox {
 
+class Sweep;
+
 class World {
 public:
     World(std::filesystem::path statePath, Tables tables, std::uint64_t seed);
+    ~World();
 
     // Reads the state file, or starts a new one; false (with the reason on stderr) when the file is
     // there but is not a state, which is never overwritten.
@@ -81,6 +85,9 @@ public:
     void setDelivery(Delivery delivery) { delivery_ = delivery; }
     Delivery delivery() const { return delivery_; }
 
+    // The reply sweep, off until a test starts it.
+    Sweep& sweep() { return *sweep_; }
+
 private:
     void seedDefaults();
 
@@ -95,6 +102,7 @@ private:
     std::int64_t receivedSeq_ = 0;
     std::string webRoot_;
     Delivery delivery_ = Delivery::Normal;
+    std::unique_ptr<Sweep> sweep_;
 };
 
 }  // namespace sandbox

@@ -36,6 +36,7 @@
 #include "game/manager/TeamPlayerBreakManager.h"
 #include "game/manager/TimerManager.h"
 #include "game/manager/VersionManager.h"
+#include "game/manager/WorldCupManager.h"
 #include "game/modules/DataModules/ActivityConfig.h"
 #include "game/modules/DataModules/Coach.h"
 #include "game/modules/DataModules/Practice.h"
@@ -46,8 +47,10 @@
 #include "game/modules/view/arena/ArenaManager.h"
 #include "game/modules/view/clew/UpClew.h"
 #include "game/modules/view/europeanClubView/EuropeanClubChallengeManager.h"
+#include "game/modules/view/footballLotteryQuiz/FootballLotteryQuizManager.h"
 #include "game/modules/view/friend/SocialWiring.h"
 #include "game/modules/view/gamestar/GameStarManager.h"
+#include "game/modules/view/gessPic/GessPicManger.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/legend/LegendManager.h"
@@ -63,7 +66,9 @@
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/pkfriend/PKAddFriendView.h"
+#include "game/modules/view/quizOverseasEdition/QuizOverseasEditionManager.h"
 #include "game/modules/view/ranking/RankingManager.h"
+#include "game/modules/view/slot/SlotManager.h"
 #include "game/modules/view/store/StoreManager.h"
 #include "game/modules/view/teamTraining/TeamTrainingManager.h"
 #include "game/modules/view/teamplayerbreak/TeamPlayerBreakView.h"
@@ -72,6 +77,7 @@
 #include "game/modules/view/transfer/PlayerMarketView.h"
 #include "game/modules/view/union/UnionManager.h"
 #include "game/modules/view/wordCircuit/CareerWiring.h"
+#include "game/modules/view/worldCupContestQuiz/WorldCupContestQuizManager.h"
 #include "game/net/GameNetUi.h"
 #include "game/net/NetManager.h"
 #include "game/net/PushMerges.h"
@@ -160,6 +166,8 @@ void GameManager::initGameManager(Game* game) {
     packageCenterManager->registerMerges();
     dayRewardManager = std::make_shared<DayRewardManager>();
     entry.showDayReward = [this] { return dayRewardManager->showDayReward(); };
+    slotManager = std::make_shared<SlotManager>();
+    gessPicManager = std::make_shared<GessPicManger>();
     tipsManager = std::make_shared<TipsManager>();
     chatManager = std::make_shared<ChatManager>();
     chatManager->listen();
@@ -179,6 +187,9 @@ void GameManager::initGameManager(Game* game) {
     playersTrainingManager->setGuideStep = [this](int group) { guideManager->setCurrentStep(group); };
     systemMessageManger = std::make_shared<SystemMessageManger>();
     rewardCenterManager = std::make_shared<RewardCenterManager>();
+    footballLotteryQuizManager = std::make_shared<FootballLotteryQuizManager>();
+    quizOverseasEditionManager = std::make_shared<QuizOverseasEditionManager>();
+    worldCupContestQuizManager = std::make_shared<WorldCupContestQuizManager>();
     friendManager = std::make_shared<FriendManager>();
     selectManager = std::make_shared<SelectManager>();
     teamTrainingManager = std::make_shared<TeamTrainingManager>();
@@ -200,6 +211,7 @@ void GameManager::initGameManager(Game* game) {
     playerMarketManager = std::make_shared<PlayerMarketManager>(*playerManager);
     kuaFuRanksManger = std::make_shared<KuaFuRanksManger>();
     europeanClubChallengeManager = std::make_shared<EuropeanClubChallengeManager>();
+    worldCupManager = std::make_shared<WorldCupManager>();
     CareerWiring::wire(*this);
     MatchWiring::wire(*this);
     SocialWiring::wire(*this);
@@ -362,8 +374,12 @@ void GameManager::destroy() {
     // The field's completion flag serves every session: it starts clear and listens again on the new bus.
     if (teamTrainingManager) teamTrainingManager->sessionEnded();
     if (guideManager) guideManager->teardown();
-    if (sdkManger) sdkManger->destroy();  // the handler and its SDK listeners stay
+    if (worldCupManager) worldCupManager->destroy();  // a draw cut short gives the touches back
+    if (sdkManger) sdkManger->destroy();              // the handler and its SDK listeners stay
     if (flyManager) flyManager->destroy();
+    if (footballLotteryQuizManager) footballLotteryQuizManager->destroy();
+    if (quizOverseasEditionManager) quizOverseasEditionManager->destroy();
+    if (worldCupContestQuizManager) worldCupContestQuizManager->destroy();
     if (operatingActivitiesManger) operatingActivitiesManger->destroy();
     if (chatManager) chatManager->destroy();
     if (noticeManager) {
@@ -381,6 +397,7 @@ void GameManager::shutdown() {
     RecordMerge::clear();
     if (timerManager) timerManager->stop();
     timerManager.reset();
+    worldCupManager.reset();
     europeanClubChallengeManager.reset();
     kuaFuRanksManger.reset();
     playerMarketManager.reset();
@@ -391,6 +408,9 @@ void GameManager::shutdown() {
     teamTrainingManager.reset();
     selectManager.reset();
     friendManager.reset();
+    worldCupContestQuizManager.reset();
+    quizOverseasEditionManager.reset();
+    footballLotteryQuizManager.reset();
     rewardCenterManager.reset();
     systemMessageManger.reset();
     playersTrainingManager.reset();
@@ -400,6 +420,8 @@ void GameManager::shutdown() {
     newPlayerInfoManager.reset();
     chatManager.reset();
     tipsManager.reset();
+    gessPicManager.reset();
+    slotManager.reset();
     dayRewardManager.reset();
     packageCenterManager.reset();
     activeCenterManager.reset();

@@ -20,15 +20,18 @@ class DayRewardManager;
 class EquipManager;
 class EuropeanClubChallengeManager;
 class FlyManager;
+class FootballLotteryQuizManager;
 class FontManager;
 class FriendManager;
 class FunManager;
+class GessPicManger;
 class Game;
 class GameStarManager;
 class InitManager;
 class GuideManager;
 class ItemManager;
 class KuaFuRanksManger;
+class WorldCupManager;
 class LegendManager;
 class LineUpManager;
 class LoginManager;
@@ -40,11 +43,13 @@ class PKManager;
 class PlayerManager;
 class PlayerMarketManager;
 class PlayersTrainingManager;
+class QuizOverseasEditionManager;
 class PracticeManager;
 class RankingManager;
 class RewardCenterManager;
 class SDKManger;
 class SelectManager;
+class SlotManager;
 class SoundManager;
 class StoreManager;
 class StartViewManger;
@@ -57,6 +62,7 @@ class TipsManager;
 class TimerManager;
 class UnionManager;
 class VersionManager;
+class WorldCupContestQuizManager;
 class ViewManager;
 
 // What entering the game asks of the managers built on top of the core; each installs its part, and
@@ -111,6 +117,8 @@ public:
     std::shared_ptr<ActiveCenterManager> activeCenterManager;
     std::shared_ptr<PackageCenterManager> packageCenterManager;
     std::shared_ptr<DayRewardManager> dayRewardManager;
+    std::shared_ptr<SlotManager> slotManager;
+    std::shared_ptr<GessPicManger> gessPicManager;
     std::shared_ptr<TipsManager> tipsManager;
     std::shared_ptr<ChatManager> chatManager;
     std::shared_ptr<GuideManager> guideManager;
@@ -120,6 +128,9 @@ public:
     std::shared_ptr<PlayersTrainingManager> playersTrainingManager;
     std::shared_ptr<SystemMessageManger> systemMessageManger;
     std::shared_ptr<RewardCenterManager> rewardCenterManager;
+    std::shared_ptr<FootballLotteryQuizManager> footballLotteryQuizManager;
+    std::shared_ptr<QuizOverseasEditionManager> quizOverseasEditionManager;
+    std::shared_ptr<WorldCupContestQuizManager> worldCupContestQuizManager;
     std::shared_ptr<FriendManager> friendManager;
     std::shared_ptr<SelectManager> selectManager;
     std::shared_ptr<TeamTrainingManager> teamTrainingManager;
@@ -130,6 +141,7 @@ public:
     std::shared_ptr<PlayerMarketManager> playerMarketManager;
     std::shared_ptr<KuaFuRanksManger> kuaFuRanksManger;
     std::shared_ptr<EuropeanClubChallengeManager> europeanClubChallengeManager;
+    std::shared_ptr<WorldCupManager> worldCupManager;
 
     GameEntry entry;
 

@@ -12,6 +12,9 @@
 #include "game/events/EventDrive.h"
 #include "game/modules/view/Activity/ActivityView.h"
 #include "game/modules/view/activationcode/ActivationCodeView.h"
+#include "game/modules/view/activities/ActivitiesCollectionView.h"
+#include "game/modules/view/activities/ActivitiesRechargeView.h"
+#include "game/modules/view/activityworldcup/WorldCupAnswerView.h"
 #include "game/modules/view/alertWithTallo/AlertWithBrioIcon.h"
 #include "game/modules/view/alertWithTallo/AlertWithTallo.h"
 #include "game/modules/view/alertWithTallo/ShareFiveCircuitChengba.h"
@@ -20,6 +23,7 @@
 #include "game/modules/view/appointmentAward/AppointmentAward.h"
 #include "game/modules/view/arena/ArenaView.h"
 #include "game/modules/view/bag/BagView.h"
+#include "game/modules/view/breakEggActivity/BreakEggPackageView.h"
 #include "game/modules/view/briovip/BrioVIPView.h"
 #include "game/modules/view/capRankChange/CapRankChangeView.h"
 #include "game/modules/view/charge/FirstChargeView.h"
@@ -29,6 +33,8 @@
 #include "game/modules/view/coach/CoachAddExpView.h"
 #include "game/modules/view/coach/CoachUpLevel.h"
 #include "game/modules/view/coach/CoachView.h"
+#include "game/modules/view/consumeReward/ConsumeRewardView.h"
+#include "game/modules/view/crazyTurning/CrazyTurningView.h"
 #include "game/modules/view/customerservice/CustomerServiceMainView.h"
 #include "game/modules/view/customerservice/CustomerServiceQuizView.h"
 #include "game/modules/view/daysign/DaySignView.h"
@@ -42,13 +48,22 @@
 #include "game/modules/view/equiphandbook/EquipHandbookView.h"
 #include "game/modules/view/equiphandbook/EquipSynthesisView.h"
 #include "game/modules/view/europeanClubView/EuropeanClubChallengeView.h"
+#include "game/modules/view/footballLotteryQuiz/FootballGuessinfoView.h"
+#include "game/modules/view/footballLotteryQuiz/FootballLotteryQuizPromtInfoView.h"
+#include "game/modules/view/footballLotteryQuiz/FootballLotteryQuizView.h"
+#include "game/modules/view/fragment/FragmentView.h"
 #include "game/modules/view/friend/FriendView.h"
 #include "game/modules/view/friendly/FriendlyMatchView.h"
 #include "game/modules/view/gameguid/GameGuidView.h"
 #include "game/modules/view/gamestar/GameStarCircuitView.h"
 #include "game/modules/view/gamestar/GameStarMainView.h"
+#include "game/modules/view/gessPic/GessPicSpecView.h"
+#include "game/modules/view/gessPic/GessPicView.h"
+#include "game/modules/view/gessPic/GessPicWarmTipsView.h"
+#include "game/modules/view/gessPic/GuessCorrectlyView.h"
 #include "game/modules/view/getPlayer/GetPlayerView.h"
 #include "game/modules/view/giftcenter/GiftCenterView.h"
+#include "game/modules/view/greenLegendRoad/GreenLegendRoadView.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/kuafurank/KuaFuRanksView.h"
 #include "game/modules/view/kuafurank/KuaFuSideViews.h"
@@ -81,12 +96,20 @@
 #include "game/modules/view/pkwipeout/PkFailHandlerView.h"
 #include "game/modules/view/playerTraining/PlayersTrainingView.h"
 #include "game/modules/view/priceRank/PriceRankView.h"
+#include "game/modules/view/quizOverseasEdition/QuizBettingguessInfoView.h"
+#include "game/modules/view/quizOverseasEdition/QuizOurQuizListView.h"
+#include "game/modules/view/quizOverseasEdition/QuizOverseasEditionView.h"
 #include "game/modules/view/ranking/NewRankingView.h"
 #include "game/modules/view/recharge/RechargeView.h"
 #include "game/modules/view/secretShop/SecretShopView.h"
 #include "game/modules/view/set/SetView.h"
 #include "game/modules/view/share/ShareCircuitView.h"
 #include "game/modules/view/share/ShareSelectView.h"
+#include "game/modules/view/slot/SlotHistoryInfoView.h"
+#include "game/modules/view/slot/SlotMachineView.h"
+#include "game/modules/view/slot/SlotMainInfoView.h"
+#include "game/modules/view/slot/SlotResultView.h"
+#include "game/modules/view/slot/SlotSpecView.h"
 #include "game/modules/view/store/StoreBuyView.h"
 #include "game/modules/view/store/StoreView.h"
 #include "game/modules/view/superfight/SuperFightView.h"
@@ -115,12 +138,17 @@
 #include "game/modules/view/update/UpdateAppView.h"
 #include "game/modules/view/vip/VipView.h"
 #include "game/modules/view/weekPack/WeekPackView.h"
+#include "game/modules/view/welfaregift/WelfareGiftView.h"
 #include "game/modules/view/wordCircuit/CircuitView.h"
 #include "game/modules/view/wordCircuit/DareView.h"
 #include "game/modules/view/wordCircuit/OpenNewCircuitView.h"
 #include "game/modules/view/wordCircuit/SubPostionTipsView.h"
 #include "game/modules/view/wordCircuit/WordCircuitView.h"
 #include "game/modules/view/wordCircuit/newview/AssistView.h"
+#include "game/modules/view/worldCup/WorldCupView.h"
+#include "game/modules/view/worldCupContestQuiz/WorldCupContestQuizHistView.h"
+#include "game/modules/view/worldCupContestQuiz/WorldCupContestQuizView.h"
+#include "game/modules/view/worldCupContestQuiz/WorldCupNationalSelectionView.h"
 #include "game/modules/view/worldboss/WorldBossView.h"
 #include "platform/anim/Juggler.h"
 #include "platform/core/Log.h"
@@ -187,6 +215,7 @@ void ViewManager::init() {
         {UIType::TEAMPLAYER_CULTIVATE, [] { return std::make_shared<TeamPlayerCultivateView>(); }},
         {UIType::TEAMPLAYER_BREAK, [] { return std::make_shared<TeamPlayerBreakView>(); }},
         {UIType::DIFFERENCE_PLAYER, [] { return std::make_shared<DifferencePlayerView>(); }},
+        {UIType::FRAGMENT_VIEW, [] { return std::make_shared<FragmentView>(); }},
         {UIType::COACH, [] { return std::make_shared<CoachView>(); }},
         {UIType::COACH_LEVELUP, [] { return std::make_shared<CoachUpLevel>(); }},
         {UIType::COACHADDEXP_VIEW, [] { return std::make_shared<CoachAddExpView>(); }},
@@ -223,7 +252,33 @@ void ViewManager::init() {
         {UIType::SECRET_SHOP, [] { return std::make_shared<SecretShopView>(); }},
         {UIType::TIME_SALE_PACKAGE, [] { return std::make_shared<TimeSalePackageView>(); }},
         {UIType::TIME_SALE_BUY_VIEW, [] { return std::make_shared<TimeSaleBuyView>(); }},
+        {UIType::ACTIVATE_TYPE_Collection, [] { return std::make_shared<ActivitiesCollectionView>(); }},
+        {UIType::ACTIVATE_TYPE_RECHARGE, [] { return std::make_shared<ActivitiesRechargeView>(); }},
+        {UIType::BREAK_EGG_PACKAGE, [] { return std::make_shared<BreakEggPackageView>(); }},
+        {UIType::CRAZY_TURN_PANEL_VIEW, [] { return std::make_shared<CrazyTurningView>(); }},
+        {UIType::CONSUME_REWARD, [] { return std::make_shared<ConsumeRewardView>(); }},
+        {UIType::WELFARE_GIFT, [] { return std::make_shared<WelfareGiftView>(); }},
+        {UIType::GREEN_LEGEND_ROAD, [] { return std::make_shared<GreenLegendRoadView>(); }},
         {UIType::ACTIVITY_CENTER, [] { return std::make_shared<ActivityView>(); }},
+        {UIType::GESS_PIC, [] { return std::make_shared<GessPicView>(); }},
+        {UIType::GESS_PIC_SPEC, [] { return std::make_shared<GessPicSpecView>(); }},
+        {UIType::GESS_PIC_GESS_CORRECTLY, [] { return std::make_shared<GuessCorrectlyView>(); }},
+        {UIType::GESS_PIC_WARM_TIPS, [] { return std::make_shared<GessPicWarmTipsView>(); }},
+        {UIType::WORLDCUP_ANSWER_VIEW, [] { return std::make_shared<WorldCupAnswerView>(); }},
+        {UIType::SLOT_MAIN_INFO, [] { return std::make_shared<SlotMainInfoView>(); }},
+        {UIType::SLOT_MACHINE, [] { return std::make_shared<SlotMachineView>(); }},
+        {UIType::SLOT_SPC_PANEL, [] { return std::make_shared<SlotSpecView>(); }},
+        {UIType::SLOT_RESULT, [] { return std::make_shared<SlotResultView>(); }},
+        {UIType::SLOT_RESULTINFO, [] { return std::make_shared<SlotHistoryInfoView>(); }},
+        {UIType::FOOTBALL_LOTTERY_QUIZ, [] { return std::make_shared<FootballLotteryQuizView>(); }},
+        {UIType::FOOTBALL_GUESS_INFORMATION, [] { return std::make_shared<FootballGuessinfoView>(); }},
+        {UIType::FOOTBALL_LOTTERY_QUIZ_PROMT_INFO, [] { return std::make_shared<FootballLotteryQuizPromtInfoView>(); }},
+        {UIType::QUIZ_OVERSEAS_EDITION, [] { return std::make_shared<QuizOverseasEditionView>(); }},
+        {UIType::QUIZ_OUR_LIST_DATA, [] { return std::make_shared<QuizOurQuizListView>(); }},
+        {UIType::QUIZ_OUR_GUESS_DATA, [] { return std::make_shared<QuizBettingguessInfoView>(); }},
+        {UIType::WORLD_CUP_CONTEST_QUIZ, [] { return std::make_shared<WorldCupContestQuizView>(); }},
+        {UIType::WORLD_CUP_NATIONAL_SELECT, [] { return std::make_shared<WorldCupNationalSelectionView>(); }},
+        {UIType::WORLD_CUP_CONTEST_QUIZ__HIST, [] { return std::make_shared<WorldCupContestQuizHistView>(); }},
         {UIType::SPEAKER_VIEW, [] { return std::make_shared<ChatView>(); }},
         {UIType::SELECTTEAM_VIEW, [] { return std::make_shared<SelectTeamNameView>(); }},
         {UIType::SYSTEM_MESSAGE_VIEW, [] { return std::make_shared<SystemMessageView>(); }},
@@ -250,6 +305,7 @@ void ViewManager::init() {
         {UIType::WORLD_BOSS_VIEW, [] { return std::make_shared<WorldBossView>(); }},
         {UIType::BOSS_DAREVIEW, [] { return std::make_shared<WorldBossDareView>(); }},
         {UIType::PK_BOSS_WIPE_OUT, [] { return std::make_shared<WorldBossPKWipeOutView>(); }},
+        {UIType::ACTIVITY_WORLDCUP, [] { return std::make_shared<WorldCupView>(); }},
         {UIType::EQUIP_MAKE, [] { return std::make_shared<EquipMakeView>(); }},
         {UIType::EQUIP_LIST_VIEW, [] { return std::make_shared<EquipListView>(); }},
         {UIType::EQUIP_CHANGE_VIEW, [] { return std::make_shared<EquipChangeView>(); }},

@@ -25,9 +25,10 @@ void EffectUtile::closeViewEffect1(const std::shared_ptr<DisplayObject>& target,
     if (callback) t->onComplete(callback);
 }
 
-void EffectUtile::ghost(const std::string& textureName, const std::shared_ptr<DisplayObjectContainer>& container,
-                        double startX, double startY, double targetX, double targetY, const Callback<>& callback) {
-    auto tex = AssetManager::main().findTexture(textureName);
+void EffectUtile::ghost(const std::string& targetTexture, const std::shared_ptr<DisplayObjectContainer>& container,
+                        double originalX, double originalY, double targetX, double targetY,
+                        const Callback<>& callback) {
+    auto tex = AssetManager::main().findTexture(targetTexture);
     if (!tex || !container) {
         if (callback) callback();
         return;
@@ -38,7 +39,7 @@ void EffectUtile::ghost(const std::string& textureName, const std::shared_ptr<Di
         // about its centre while the holder flies at an even rate and shrinks from twice the size.
         auto holder = std::make_shared<Sprite>();
         holder->setTouchable(false);
-        holder->setPosition(startX, startY);
+        holder->setPosition(originalX, originalY);
         holder->setScale(2);
         holder->setAlpha(1 - 0.3 * i);
         holder->setVisible(false);

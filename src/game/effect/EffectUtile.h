@@ -18,8 +18,9 @@ public:
     // Three fading copies of a texture fly from the start to the target (the gained coins flying into the
     // team bar), at an even rate and turning as they go, each from its top-left corner at the start point;
     // when the first lands, a copy bursts there and the callback runs.
-    static void ghost(const std::string& textureName, const std::shared_ptr<DisplayObjectContainer>& container,
-                      double startX, double startY, double targetX, double targetY, const Callback<>& callback = {});
+    static void ghost(const std::string& targetTexture, const std::shared_ptr<DisplayObjectContainer>& container,
+                      double originalX, double originalY, double targetX, double targetY,
+                      const Callback<>& callback = {});
 };
 
 }  // namespace dugout

@@ -19,6 +19,10 @@ public:
     static std::shared_ptr<WCTeamLineup> getLineup(int teamId);
 
     void recevie(const TableRow& row) override;
+
+protected:
+    // A table read again replaces the lineups of the last reading.
+    void beginFile() override { datas.clear(); }
 };
 
 }  // namespace dugout

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 
@@ -122,7 +123,9 @@ TEST_F(PackedTables, NameOnlyRowsThatExist) {
         EXPECT_TRUE(TeamLogoCofObj::getTeamLogoCofObjById(Value(t->award[1]).asInt())) << t->name;
         EXPECT_TRUE(PlayerCofObj::get(Value(t->award[2]).asInt())) << t->name;
         EXPECT_TRUE(WCLineupCofObj::getLineup(t->teamId)) << t->name;
-        EXPECT_FALSE(WCCalendarCofObj::getCalendar(t->teamId).empty()) << t->name;
+        // The unlocked team plays the fixtures of the team it stands in for.
+        const int fixturesOf = t->teamId == WCTeamCofObj::chinaId ? WCTeamCofObj::glbyId : t->teamId;
+        EXPECT_GE(WCCalendarCofObj::getCalendar(fixturesOf).size(), 3u) << t->name;
         for (const auto& need : t->needPIds) {
             if (!need.empty()) {
                 EXPECT_TRUE(PlayerCofObj::get(Value(need).asInt())) << t->name;
@@ -131,7 +134,17 @@ TEST_F(PackedTables, NameOnlyRowsThatExist) {
     }
     ASSERT_TRUE(WCTeamCofObj::china);
     ASSERT_TRUE(WCTeamCofObj::glby);
-    EXPECT_EQ(WCTeamCofObj::datas.size(), 32u);
+    // Eight groups of four in the draw, which leaves out one of the two teams that share a group.
+    EXPECT_EQ(WCTeamCofObj::datas.size(), 33u);
+    EXPECT_EQ(WCTeamCofObj::china->group, WCTeamCofObj::glby->group);
+    EXPECT_TRUE(WCCalendarCofObj::getCalendar(WCTeamCofObj::chinaId).empty());
+    std::map<std::string, int> groups;
+    for (const auto& t : WCTeamCofObj::datas)
+        if (t->teamId != WCTeamCofObj::chinaId) ++groups[t->group];
+    EXPECT_EQ(groups, (std::map<std::string, int>{
+                          {"1", 4}, {"2", 4}, {"3", 4}, {"4", 4}, {"5", 4}, {"6", 4}, {"7", 4}, {"8", 4}}));
+    // The stage prizes' players.
+    for (int p : {1001, 1002, 1003}) EXPECT_TRUE(PlayerCofObj::get(p)) << p;
 }
 
 TEST_F(PackedTables, HoldEveryPropAndLevelThatTheGameNames) {

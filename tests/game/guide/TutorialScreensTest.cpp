@@ -8,9 +8,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "game/core/BaseView.h"
 #include "game/core/Config.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenHooks.h"
+#include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
 #include "game/gameConfigData/ConfigCofObj.h"
 #include "game/gameConfigData/LanguageBag.h"
@@ -25,6 +27,7 @@
 #include "game/modules/view/guide/layer/GuideLayer.h"
 #include "game/modules/view/guide/layer/InfoLayer.h"
 #include "game/modules/view/login/CreatRole.h"
+#include "game/modules/view/login/RenameView.h"
 #include "game/modules/view/login/RexFilm.h"
 #include "game/modules/view/login/ShadowAnimation.h"
 #include "game/uiComponent/ButtonL.h"
@@ -364,6 +367,33 @@ TEST_F(TutorialScreens, TheGameGuideListsTheEntriesOfTheGradeAndOpensThemThrough
     view->goTo(second[0]);
     EXPECT_EQ(squadMode, 10);
     EXPECT_TRUE(GameGuidView::entriesFor(ConfigCofObj::getGameGuid(), 3, 30).empty());
+}
+
+TEST_F(TutorialScreens, AnAcceptedRenameLeadsToTheSignInWhenItsRewardIsDueElseToTheMainFace) {
+    bool due = true;
+    int notices = 0;
+    gm.entry.showDayReward = [&] { return due; };
+    gm.entry.getLoginNotice = [&] { ++notices; };
+    for (int tab : {RenameView::TAB_TEAM, RenameView::TAB_UNION}) {
+        RenameView::tabType = tab;
+        auto view = openScreen<RenameView>();
+        gm.viewManager = std::make_shared<ViewManager>();
+        gm.viewManager->registerView(UIType::MAIN_FACE, [] { return std::make_shared<BaseView>(UIType::MAIN_FACE); });
+        // The sign-in reward is due: it is being fetched, and the notices with it; no main face.
+        due = true;
+        view->onChangeName(Value::object());
+        EXPECT_EQ(notices, 1) << tab;
+        EXPECT_FALSE(gm.viewManager->isOpenView(UIType::MAIN_FACE)) << tab;
+        due = false;
+        view->onChangeName(Value::object());
+        EXPECT_TRUE(gm.viewManager->isOpenView(UIType::MAIN_FACE)) << tab;
+        gm.viewManager->destroy();
+        gm.viewManager.reset();
+        notices = 0;
+        view->removeFromParent(true);
+    }
+    gm.entry = {};
+    RenameView::tabType = RenameView::TAB_TEAM;
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 
 #include "game/core/Config.h"
 #include "game/core/Core.h"
+#include "game/gameConfigData/LanguageBag.h"
+#include "game/uiComponent/Scale3ButtonL.h"
 #include "platform/data/Json.h"
+#include "uiComponent/UiKitFixture.h"
 
 namespace dugout {
 namespace {
@@ -142,6 +145,35 @@ TEST_F(SelectManagerTest, TheMergedPanelListsThreeALineAndShowsOnlyWithTwoAbsorb
     select->goSelect();
     answer(Value::array({merged("a", 4, "老A"), merged("b", 5, "")}));
     EXPECT_FALSE(select->combinePanelText(1));
+}
+
+class SelectManagerBox : public test::UiKit {};
+
+TEST_F(SelectManagerBox, AListThatDoesNotComeAsksToRetryOrToLeaveTheGame) {
+    auto select = std::make_shared<SelectManager>();
+    std::function<void()> fail;
+    int asked = 0;
+    select->ports.httpPost = [&](const std::string&, std::function<void(const std::string&)>,
+                                 std::function<void()> failed) {
+        ++asked;
+        fail = std::move(failed);
+    };
+    Core::systemType = Core::SYSTEMTYPE_ANDROID;
+    select->goSelect();
+    fail();
+    Core::systemType = Core::SYSTEMTYPE_WIN;
+    Alert* box = Alert::instance();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->message().text(), LanguageBag::getWords(50000309));
+    EXPECT_EQ(box->okButton().text(), LanguageBag::getWords(50010104));
+    EXPECT_EQ(box->cancelButton().text(), LanguageBag::getWords(50010105));
+    EXPECT_TRUE(box->cancelButton().visible());
+    // The retry asks for the list again.
+    app->step(0.3);
+    Point p = box->okButton().localToGlobal({20, 20});
+    touch(TouchPhase::Began, p.x, p.y);
+    touch(TouchPhase::Ended, p.x, p.y);
+    EXPECT_EQ(asked, 2);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/uiComponent/pageList/PageListSprint.h"
 #include "game/utils/LocalStorage.h"
 #include "market/GrowthFixture.h"
+#include "platform/anim/Juggler.h"
 #include "platform/text/TextField.h"
 
 namespace dugout::test {
@@ -237,6 +238,24 @@ TEST_F(TrainingScreens, ALowEndDeviceShowsAToastInsteadOfTheResult) {
     EXPECT_EQ(view->resultFrame(), nullptr);
     EXPECT_FALSE(gm().playersTrainingManager->isPlayingAnimation);
     EXPECT_TRUE(texts().count(LanguageBag::getWords(50001013)));
+}
+
+TEST_F(TrainingScreens, TheNewValuesCountFromTheOldShowingTheirWholePart) {
+    auto props = PropertyAnimation::create();
+    DataModules::TeamPlayer old, now;
+    old.attack = 100, now.attack = 103;
+    old.organize = 50, now.organize = 90;
+    props->play(old, now, 1);
+    EXPECT_EQ(props->oldValue(1).text(), "100");
+    EXPECT_EQ(props->newValue(1).text(), "100");
+    Juggler::main().advanceTime(0.5);
+    // Half way the attack stands at 101.5 and the organisation at 70: each row shows the whole part.
+    EXPECT_EQ(props->newValue(1).text(), "101");
+    EXPECT_EQ(props->newValue(2).text(), "70");
+    props->stop();
+    EXPECT_EQ(props->newValue(1).text(), "103");
+    EXPECT_EQ(props->newValue(2).text(), "90");
+    EXPECT_DOUBLE_EQ(props->newValue(2).strValue(), 90);
 }
 
 TEST(TrainingWidgets, TheBarShowsItsShareAndNothingForAZeroScale) {

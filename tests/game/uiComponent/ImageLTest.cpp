@@ -124,5 +124,32 @@ TEST_F(UrlImages, WebAddressesAreDownloadedAndOtherOutsideAddressesShowThePlaceh
     fs::remove(outside);
 }
 
+// A portrait that a platform account names comes only from the web: a stored copy, a file address or a
+// bare name under that field is not read at all.
+TEST_F(UrlImages, APortraitIsFetchedOnlyFromAWebAddress) {
+    test::Server server;
+    auto png = files::read(url);
+    ASSERT_TRUE(png);
+    server.serve("/head/8.png", std::string(png->begin(), png->end()));
+    const std::pair<std::string, double> cases[] = {
+        {server.url("/head/8.png"), 100}, {url, 1}, {"file://" + url, 1}, {"p_1001.png", 1}, {"", 1}};
+    std::vector<std::shared_ptr<ImageL>> images;
+    for (const auto& [address, width] : cases) {
+        images.push_back(ImageL::getInstance());
+        images.back()->updateTextureByWebUrl(address);
+    }
+    for (int i = 0; i < 200 && LoadManager::getInstance().busy(); ++i) {
+        IoReactor::poll();
+        app->step(1.0 / 30);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    app->step(1.0 / 30);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].first);
+        EXPECT_DOUBLE_EQ(images[i]->width(), cases[i].second);
+        EXPECT_EQ(images[i]->url().empty(), cases[i].second == 1);
+    }
+}
+
 }  // namespace
 }  // namespace dugout

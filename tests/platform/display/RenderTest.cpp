@@ -481,6 +481,42 @@ TEST_F(Render, AFrameRedrawsOnlyWhatChangedAndShowsWhatAWholeRedrawShows) {
     EXPECT_LE(app->lastFrame().redrawnPixels, 2 * 12 * 12);
 }
 
+// A veil over the whole stage (a pop-up's dim layer) stays over what changes beneath it: pictures that fade
+// in and out under it, appearing and leaving the frame, are redrawn veiled.
+TEST_F(Render, WhatChangesBeneathAVeilIsRedrawnVeiled) {
+    app->root().removeChildren();
+    auto back = std::make_shared<Image>(Texture::fromColor(200, 100, 0xFF3366CC));
+    back->setBlendMode(BlendMode::None);
+    app->root().addChild(back);
+    std::vector<std::shared_ptr<Image>> sparks;
+    for (int i = 0; i < 6; ++i) {
+        auto s = std::make_shared<Image>(Texture::fromColor(8, 8, 0xFFFFFFFF));
+        s->setPosition(10 + i * 30, 20 + (i % 2) * 40);
+        s->setAlpha(0);
+        app->root().addChild(s);
+        sparks.push_back(s);
+    }
+    auto veil = std::make_shared<Quad>(200, 100, 0x000000);
+    veil->setAlpha(0.5);
+    app->root().addChild(veil);
+    app->renderer().redrawAll();
+    app->step(1.0 / 30);
+    for (int frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE(frame);
+        for (int i = 0; i < 6; ++i) {
+            double a = ((frame + i * 3) % 10) / 10.0;
+            sparks[static_cast<std::size_t>(i)]->setAlpha(a < 0.3 ? 0 : a);
+        }
+        Bitmap partly = app->screenshot();
+        app->renderer().redrawAll();
+        Bitmap whole = app->screenshot();
+        int wrong = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x) wrong += partly.pixel(x, y) != whole.pixel(x, y);
+        ASSERT_EQ(wrong, 0);
+    }
+}
+
 TEST_F(Render, ScreenshotsWriteToPngAndJpeg) {
     app->root().addChild(std::make_shared<Quad>(100, 100, 0x00FF00));
     Bitmap shot = app->screenshot();

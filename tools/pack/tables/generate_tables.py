@@ -455,15 +455,19 @@ def logo_rows():
 
 # ---------------------------------------------------------------- world cup
 WC_TEAMS = [
-    ("巴西", "Brazil", 355, "A"), ("墨西哥", "Mexico", 341, "A"), ("克罗地亚", "Croatia", 346, "A"), ("喀麦隆", "Cameroon", 348, "A"),
-    ("荷兰", "Netherlands", 351, "B"), ("智利", "Chile", 357, "B"), ("西班牙", "Spain", 350, "B"), ("澳大利亚", "Australia", 373, "B"),
-    ("哥伦比亚", "Colombia", 358, "C"), ("希腊", "Greece", 353, "C"), ("科特迪瓦", "Ivory Coast", 349, "C"), ("日本", "Japan", 372, "C"),
-    ("乌拉圭", "Uruguay", 359, "D"), ("哥斯达黎加", "Costa Rica", 342, "D"), ("英格兰", "England", 344, "D"), ("意大利", "Italy", 345, "D"),
-    ("瑞士", "Switzerland", 361, "E"), ("厄瓜多尔", "Ecuador", 362, "E"), ("法国", "France", 347, "E"), ("洪都拉斯", "Honduras", 343, "E"),
-    ("阿根廷", "Argentina", 354, "F"), ("波黑", "Bosnia", 363, "F"), ("伊朗", "Iran", 371, "F"), ("尼日利亚", "Nigeria", 364, "F"),
-    ("德国", "Germany", 352, "G"), ("葡萄牙", "Portugal", 356, "G"), ("加纳", "Ghana", 365, "G"), ("美国", "USA", 340, "G"),
-    ("比利时", "Belgium", 360, "H"), ("阿尔及利亚", "Algeria", 366, "H"), ("俄罗斯", "Russia", 367, "H"), ("中国", "China", 382, "H"),
+    ("巴西", "Brazil", 355, 1), ("墨西哥", "Mexico", 341, 1), ("克罗地亚", "Croatia", 346, 1), ("喀麦隆", "Cameroon", 348, 1),
+    ("荷兰", "Netherlands", 351, 2), ("智利", "Chile", 357, 2), ("西班牙", "Spain", 350, 2), ("澳大利亚", "Australia", 373, 2),
+    ("哥伦比亚", "Colombia", 358, 3), ("希腊", "Greece", 353, 3), ("科特迪瓦", "Ivory Coast", 349, 3), ("日本", "Japan", 372, 3),
+    ("乌拉圭", "Uruguay", 359, 4), ("哥斯达黎加", "Costa Rica", 342, 4), ("英格兰", "England", 344, 4), ("意大利", "Italy", 345, 4),
+    ("瑞士", "Switzerland", 361, 5), ("厄瓜多尔", "Ecuador", 362, 5), ("法国", "France", 347, 5), ("洪都拉斯", "Honduras", 343, 5),
+    ("阿根廷", "Argentina", 354, 6), ("波黑", "Bosnia", 363, 6), ("伊朗", "Iran", 371, 6), ("尼日利亚", "Nigeria", 364, 6),
+    ("德国", "Germany", 352, 7), ("葡萄牙", "Portugal", 356, 7), ("加纳", "Ghana", 365, 7), ("美国", "USA", 340, 7),
+    ("比利时", "Belgium", 360, 8), ("阿尔及利亚", "Algeria", 366, 8), ("俄罗斯", "Russia", 367, 8), ("韩国", "Korea", 368, 8),
+    # The team the player unlocks with a first title: it stands in the draw in the place of 358, whose
+    # group and fixtures it takes, and has none of its own.
+    ("中国", "China", 382, 3),
 ]
+WC_CHINA, WC_STAND_IN = 382, 358
 
 
 def wc_team_rows(players):
@@ -473,9 +477,11 @@ def wc_team_rows(players):
         difficulty = 1 + (i * 7) % 4
         needed = rng.sample(stars, 2) if difficulty >= 3 else []
         card = rng.choice(stars)
-        rows.append([i + 1, name, en, team_id, 101 + 30 + (i % 10) if i % 10 < 10 else 131, 101 + 8 + (i % 22),
+        # Offered in the team choice: every third team, and never the unlocked one, which joins by itself.
+        offered = 1 if i % 3 == 0 and team_id != WC_CHINA else 2
+        rows.append([i + 1, name, en, team_id, 131 + (i % 10), 101 + 8 + (i % 22),
                      card, js([card, 5 + difficulty * 5]), difficulty, "[" + ",".join(str(n) for n in needed) + "]",
-                     [0, 50, 100, 200, 300][difficulty], group, 1 + i % 3])
+                     [0, 50, 100, 200, 300][difficulty], group, offered])
     return rows
 
 
@@ -484,26 +490,27 @@ WC_TEAM_HEADER = ["id", "name", "nameEn", "teamId", "award1", "award2", "award3"
 
 
 def wc_calendar_rows():
+    # Dates are year/month/day with the month counted from 0: "2014/5/12" is the 12th of June.
     rows = []
     fid = 1
     by_group = {}
     for name, en, team_id, group in WC_TEAMS:
-        by_group.setdefault(group, []).append(team_id)
+        if team_id != WC_CHINA:
+            by_group.setdefault(group, []).append(team_id)
     pairs = [(0, 1), (2, 3), (0, 2), (3, 1), (3, 0), (1, 2)]
-    for g_index, group in enumerate("ABCDEFGH"):
+    for g_index, group in enumerate(range(1, 9)):
         teams = by_group[group]
         for round_, (a, b) in enumerate(pairs):
-            day = 12 + g_index // 2 + round_ // 2 * 5 + (round_ % 2) * 0
+            day = 12 + g_index // 2 + round_ // 2 * 5
             month, day = (5, day) if day <= 30 else (6, day - 30)
             rows.append([fid, "2014/{}/{}".format(month, day), "", teams[a], teams[b]])
             fid += 1
-    # Knockout fixtures: the winners of A meet the runners-up of B and so on, written with the group heads.
-    heads = [by_group[g][0] for g in "ABCDEFGH"]
-    seconds = [by_group[g][1] for g in "BADCFEHG"]
-    for i in range(8):
-        day = 28 + i // 2
-        month, day = (5, day) if day <= 30 else (6, day - 30)
-        rows.append([fid, "2014/{}/{}".format(month, day), "", heads[i], seconds[i]])
+    # The knockout days, whose sides the draw decides: the last sixteen, the quarter-finals, the semi-finals,
+    # the third-place match and the final.
+    days = [(5, 28), (5, 28), (5, 29), (5, 29), (5, 30), (5, 30), (6, 1), (6, 1),
+            (6, 4), (6, 4), (6, 5), (6, 5), (6, 8), (6, 9), (6, 12), (6, 13)]
+    for month, day in days:
+        rows.append([fid, "2014/{}/{}".format(month, day), "", 0, 0])
         fid += 1
     return rows
 
@@ -544,7 +551,7 @@ def settings_rows():
         (3, 2, 5, "guide_training", "球员训练", "消耗球员卡提升等级与实力", 1021),
         (4, 2, 10, "guide_break", "球员突破", "突破后提升等级上限和品质颜色", 158),
         (5, 3, 8, "guide_arena", "竞技场", "挑战其他玩家，赢取战术点", 161),
-        (6, 3, 20, "guide_ladder", "跨服天梯", "与全服高手一较高下", 171),
+        (6, 2, 1, "guide_fragment", "碎片合成", "集齐球员碎片合成球员卡，多余的球员分解成百搭碎片", 171),
         (7, 4, 12, "guide_union", "球会", "加入球会，与会员共同成长", 606),
         (8, 5, 1, "guide_shop", "商城", "购买道具与礼包", 128),
     ]

@@ -116,6 +116,11 @@ void ImageL::updateTextureByUrl(const std::string& path) {
     ImageLAssets::getTexture(*this);
 }
 
+void ImageL::updateTextureByWebUrl(const std::string& url) {
+    const bool web = url.starts_with("http://") || url.starts_with("https://");
+    updateTextureByUrl(web ? url : std::string());
+}
+
 void ImageL::clear() {
     dropUse();
     url_.clear();

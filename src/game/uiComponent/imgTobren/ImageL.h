@@ -24,6 +24,9 @@ public:
 
     const std::string& url() const { return url_; }
     void updateTextureByUrl(const std::string& path);
+    // A picture that a platform account names (a player's portrait) is fetched only from a web address;
+    // any other text, a path on the device among them, leaves the placeholder.
+    void updateTextureByWebUrl(const std::string& url);
     void updateTexture(const std::shared_ptr<Texture>& t, bool clearLastTexture = false);
     void clear();
     // Shows every texture it is given at this size, whatever the texture's own; 0 by 0 returns to the

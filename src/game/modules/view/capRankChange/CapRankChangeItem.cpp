@@ -26,6 +26,8 @@ void CapRankChangeItem::build() {
     logo_->setScale(0.6);
     addChild(logo_);
     UiFactory::creatImage(this, 100, 10, UiFactory::texture("capRank_headback"));
+    // Shown until a portrait covers it, and where the team has none.
+    UiFactory::creatImage(this, 103, 13, UiFactory::texture("capRank_head"))->setScale(0.6);
     portrait_ = ImageL::getInstance();
     portrait_->setPosition(103, 13);
     portrait_->setScale(0.6);
@@ -59,8 +61,7 @@ void CapRankChangeItem::setData(int kind, const Friend* data) {
     }
     if (auto t = UiFactory::texture(kind == KIND_FRIEND ? "capRankChangeBg1" : "capRankChangeBg2")) bg_->setTexture(t);
     logo_->updateTextureByUrl(Config::getLoadResourceUrl("t_" + std::to_string(logoId)));
-    // The portrait's address goes to the picture loader as the server sent it.
-    portrait_->updateTextureByUrl(figure);
+    portrait_->updateTextureByWebUrl(figure);
     nick_->setText(nick);
     name_->setText(name);
     cap_->setText(std::to_string(cap));

@@ -149,6 +149,8 @@ void FriendItem::build() {
     logo_->setScale(0.6);
     head_->addChild(logo_);
     UiFactory::creatImage(head_.get(), 80, 2, UiFactory::texture("friend_headback"));
+    // Shown until a portrait covers it, and where the friend has none.
+    UiFactory::creatImage(head_.get(), 83, 5, UiFactory::texture("friend_head"))->setScale(0.6);
     portrait_ = ImageL::getInstance();
     portrait_->setPosition(83, 5);
     portrait_->setScale(0.6);
@@ -250,8 +252,7 @@ void FriendItem::setData(const std::string& kind, const std::shared_ptr<Value>& 
     nick_->setText(nick);
     teamName_->setText(team);
     logo_->updateTextureByUrl(Config::getLoadResourceUrl("t_" + std::to_string(logoId)));
-    // The portrait's address is passed as the server sends it; the picture loader decides what it fetches.
-    portrait_->updateTextureByUrl(d["figureurl"].asString());
+    portrait_->updateTextureByWebUrl(d["figureurl"].asString());
 }
 
 void FriendItem::lookTeam() {

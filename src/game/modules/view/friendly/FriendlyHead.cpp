@@ -33,7 +33,7 @@ void FriendlyHead::build() {
 
 void FriendlyHead::setClub(int logoId, const std::string& figureUrl) {
     logo_->updateTextureByUrl(Config::getLoadResourceUrl("t_" + std::to_string(logoId)));
-    portrait_->updateTextureByUrl(figureUrl);
+    portrait_->updateTextureByWebUrl(figureUrl);
 }
 
 void FriendlyHead::clear() {

@@ -8,6 +8,7 @@
 #include "game/manager/PlayerManager.h"
 #include "game/modules/view/gameguid/GuidItem.h"
 #include "game/modules/view/guide/FunManager.h"
+#include "game/modules/view/slot/SlotManager.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/ScrollSprint.h"
@@ -111,6 +112,11 @@ void GameGuidView::goTo(const Value& entry) {
     if (gm.funManager && !gm.funManager->isCanOpenView(viewId)) return;
     if ((id == kDecomposeEntry || id == kSellEntry) && routes.squadListMode) {
         routes.squadListMode(id == kDecomposeEntry ? kDecomposeMode : kSellMode);
+    }
+    // The slot machine opens once its game has been read.
+    if (viewId == UIType::SLOT_MAIN_INFO && gm.slotManager) {
+        gm.slotManager->getGameInfo();
+        return;
     }
     if (gm.viewManager) gm.viewManager->openView(viewId);
 }

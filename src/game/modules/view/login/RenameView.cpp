@@ -13,6 +13,7 @@
 #include "platform/assets/AssetManager.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
+#include "platform/display/Quad.h"
 #include "platform/text/TextInput.h"
 #include "services/TeamPlayerService.h"
 #include "services/UnionService.h"
@@ -110,6 +111,11 @@ void RenameView::initView() {
     auto submit = Button::create(assets.getTexture("submitBtn"));
     submit->setName("submit");
     submit->setPosition(1136 - submit->width() - 60, 640 - submit->height() - 50);
+    // A generous touch area, twice the button each way, as on the naming step of a new club.
+    auto area = std::make_shared<Quad>(submit->width() * 2, submit->height() * 2, 0x000000);
+    for (int corner = 0; corner < 4; ++corner) area->setVertexAlpha(corner, 0);
+    area->setPosition(-submit->width() / 2, -submit->height() / 2);
+    submit->addChildAt(area, 0);
     submit->onTriggered.add(Callback<>(this, &RenameView::onSubmit));
     addChild(submit);
 }
@@ -134,7 +140,13 @@ void RenameView::onSubmit() {
 
 void RenameView::onChangeName(const Value&) {
     if (nameInput_->text() != _oladName && gm.loginManager) gm.loginManager->tell(LanguageBag::getWords(kRenamed));
-    if (gm.viewManager) gm.viewManager->openView(UIType::MAIN_FACE);
+    // The screen the rename stood in for follows, also after a union's rename: the daily sign-in when its
+    // reward is due (the login notices are fetched meanwhile), else the main face.
+    if (!gm.entry.showDayReward || !gm.entry.showDayReward()) {
+        if (gm.viewManager) gm.viewManager->openView(UIType::MAIN_FACE);
+    } else if (gm.entry.getLoginNotice) {
+        gm.entry.getLoginNotice();
+    }
 }
 
 }  // namespace dugout

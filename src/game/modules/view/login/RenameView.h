@@ -33,13 +33,16 @@ public:
     };
     static Checked checkName(int tab, const std::string& typed);
 
+    // The server has taken the name.
+    void onChangeName(const Value& reply);
+    TextInput* nameField() const { return nameInput_.get(); }
+
 protected:
     void initView() override;
 
 private:
     void onRandomName();
     void onSubmit();
-    void onChangeName(const Value& reply);
 
     std::shared_ptr<TextInput> nameInput_;
     std::string _oladName;

@@ -9,7 +9,9 @@
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/manager/SystemUtil.h"
 #include "game/manager/VersionManager.h"
+#include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/login/LoginManager.h"
 #include "net/HttpSocket.h"
 #include "platform/core/Log.h"
@@ -21,6 +23,7 @@ namespace {
 constexpr TextId kNoServer{50000400};
 constexpr TextId kListFailed{50000309};
 constexpr TextId kRetry{50010104};
+constexpr TextId kQuit{50010105};
 constexpr TextId kBackToLogin{100321};
 constexpr int kRaisedAbove = 100;
 constexpr int kCountRaise = 200;
@@ -72,6 +75,11 @@ void SelectManager::onListFailed() {
     bool canQuit = Core::systemType != Core::SYSTEMTYPE_IOS;
     if (ports.showRetry) {
         ports.showRetry(canQuit);
+    } else if (canQuit) {
+        // Where the system lets an application end itself, the box also offers to leave the game.
+        Alert::show(LanguageBag::getWords(kListFailed), Callback<>(this, &SelectManager::getServerList),
+                    LanguageBag::getWords(kRetry), LanguageBag::getWords(kQuit), 0, true, "SimHei",
+                    Callback<>::unowned([] { SystemUtil::closeApp(); }));
     } else if (gm.loginManager) {
         gm.loginManager->ask(LanguageBag::getWords(kListFailed), LanguageBag::getWords(kRetry),
                              Callback<>(this, &SelectManager::getServerList));

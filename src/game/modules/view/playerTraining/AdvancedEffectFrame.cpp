@@ -138,11 +138,16 @@ std::shared_ptr<PropertyAnimation> PropertyAnimation::create() {
         UiFactory::creatTextField(p.get(), 0, y, 110, 32, LanguageBag::getWords(kRowTexts[i]) + "：", 22, 0xB8C6E0);
         p->old_.push_back(UiFactory::creatTextField(p.get(), 110, y, 90, 32, "", 22, 0xFFFFFF, true));
         UiFactory::creatImage(p.get(), 200, y + 6, UiFactory::texture("trainingbg_5"));
-        p->new_.push_back(UiFactory::creatTextField(p.get(), 240, y, 100, 32, "", 22, kGreen, true));
-        auto counter = std::make_shared<Sprite>();
-        counter->setVisible(false);
+        TextFormat f;
+        f.style.font = "SimHei";
+        f.style.size = 22;
+        f.style.color = kGreen;
+        f.style.bold = true;
+        auto counter = std::make_shared<MyDynamicTextfield>(100, 32, "", f);
+        counter->setTouchable(false);
+        counter->setPosition(240, y);
         p->addChild(counter);
-        p->counters_.push_back(counter);
+        p->new_.push_back(counter);
     }
     p->targets_.assign(kRows, 0);
     return p;
@@ -166,25 +171,20 @@ void PropertyAnimation::play(const DataModules::TeamPlayer& old, const DataModul
         const int from = valueOf(old, i);
         targets_[idx] = valueOf(now, i);
         old_[idx]->setText(std::to_string(from));
-        new_[idx]->setText(std::to_string(from));
-        // The counter's value rides on an unseen sprite's x; the row shows its whole part.
-        auto& counter = counters_[idx];
+        auto& counter = new_[idx];
         juggler.removeTweens(counter.get());
-        counter->setX(from);
+        counter->setStrValue(from);
         auto t = juggler.tween(counter, std::max(seconds, 0.01));
-        t->animate(TweenProperty::X, targets_[idx]);
-        auto field = new_[idx];
-        t->onUpdate(Callback<>::bind(counter, [c = counter.get(), f = field.get()] {
-            f->setText(std::to_string(static_cast<long long>(c->x())));
-        }));
+        t->animate([](Object& o) { return static_cast<MyDynamicTextfield&>(o).strValue(); },
+                   [](Object& o, double v) { static_cast<MyDynamicTextfield&>(o).setStrValue(v); }, targets_[idx]);
     }
 }
 
 void PropertyAnimation::stop() {
     for (int i = 0; i < kRows; ++i) {
         const auto idx = static_cast<std::size_t>(i);
-        Juggler::main().removeTweens(counters_[idx].get());
-        new_[idx]->setText(std::to_string(targets_[idx]));
+        Juggler::main().removeTweens(new_[idx].get());
+        new_[idx]->setStrValue(targets_[idx]);
     }
 }
 

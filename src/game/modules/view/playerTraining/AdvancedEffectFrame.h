@@ -8,6 +8,7 @@
 
 #include "game/core/BaseView.h"
 #include "game/modules/DataModules/TeamPlayer.h"
+#include "game/modules/view/playerTraining/MyDynamicTextfield.h"
 
 namespace dugout {
 
@@ -56,12 +57,12 @@ public:
     void play(const DataModules::TeamPlayer& old, const DataModules::TeamPlayer& now, double seconds);
     void stop();
     TextField& oldValue(int row) { return *old_[static_cast<std::size_t>(row)]; }
-    TextField& newValue(int row) { return *new_[static_cast<std::size_t>(row)]; }
+    MyDynamicTextfield& newValue(int row) { return *new_[static_cast<std::size_t>(row)]; }
 
 private:
     static int valueOf(const DataModules::TeamPlayer& card, int row);
-    std::vector<std::shared_ptr<TextField>> old_, new_;
-    std::vector<std::shared_ptr<Sprite>> counters_;
+    std::vector<std::shared_ptr<TextField>> old_;
+    std::vector<std::shared_ptr<MyDynamicTextfield>> new_;
     std::vector<int> targets_;
 };
 

@@ -133,7 +133,7 @@ void TaskView::initView() {
 
     EventDrive::registerEvent(TaskManager::UPDATE_TASKLIST, EventHandler(this, &TaskView::onTaskList));
     setTaskTxt();
-    selectTab(firstTab(missions()));
+    selectTab(openOnUnion_ ? TAB_UNION : firstTab(missions()));
 }
 
 void TaskView::setTaskTxt() {
@@ -165,6 +165,8 @@ void TaskView::selectTab(int tag) {
 }
 
 void TaskView::showUnionTask() {
+    // Asked for while the list's art still loads, the union tab is the one it opens on.
+    openOnUnion_ = true;
     selectTab(TAB_UNION);
 }
 

@@ -59,6 +59,7 @@ private:
     std::array<std::shared_ptr<TextField>, 3> labels_;
     std::array<std::shared_ptr<TextField>, 3> counts_;
     std::shared_ptr<Image> marker_;
+    bool openOnUnion_ = false;
 };
 
 }  // namespace dugout

@@ -247,13 +247,15 @@ std::shared_ptr<TeamTrainingInfo> TeamTrainingInfo::create() {
     UiFactory::creatTextField(p.get(), 20, 16, 300, 34, words(kTextInfoTitle), 26, 0xFFE27A, true);
     const char* pictures[3] = {"teamTrainingImg_10", "teamTrainingImg_8", "teamTrainingImg_9"};
     for (int i = 0; i < 3; ++i) {
-        const double y = 66 + 120.0 * i;
+        const double y = 66 + 110.0 * i;
         UiFactory::creatImage(p.get(), 16, y, UiFactory::texture(pictures[i]));
-        auto t = UiFactory::creatTextField(p.get(), 110, y, 210, 110, words(kTextInfo[i]), 19, 0xDFE8F5);
+        auto t = UiFactory::creatTextField(p.get(), 108, y - 4, 240, 108, words(kTextInfo[i]), 18, 0xDFE8F5);
         t->setWordWrap(true);
+        t->setAutoScale(true);
     }
-    UiFactory::creatImage(p.get(), 290, 66 + 120 + 62, UiFactory::texture("teamTrainingImg_16"));
-    UiFactory::creatImage(p.get(), 290, 66 + 240 + 62, UiFactory::texture("teamTrainingImg_15"));
+    // The currencies sit on their paragraphs' pictures, clear of the text.
+    UiFactory::creatImage(p.get(), 70, 66 + 110 + 54, UiFactory::texture("teamTrainingImg_16"));
+    UiFactory::creatImage(p.get(), 70, 66 + 220 + 54, UiFactory::texture("teamTrainingImg_15"));
     return p;
 }
 
@@ -268,12 +270,15 @@ std::shared_ptr<TeamTrainingPlayerInfo> TeamTrainingPlayerInfo::create() {
     p->addChild(p->panel_);
     for (int i = 0; i < 4; ++i) {
         const double y = 24 + 44.0 * i;
-        UiFactory::creatTextField(p.get(), 180, y, 70, 30, words(kRowTexts[i]), 22, 0xB8C6E0, true);
-        p->values_[static_cast<std::size_t>(i)] =
-            UiFactory::creatTextField(p.get(), 240, y, 50, 30, "", 22, 0xFFFFFF, true, "right");
+        UiFactory::creatTextField(p.get(), 176, y, 50, 30, words(kRowTexts[i]), 20, 0xB8C6E0, true);
+        // Five-digit values fit whole; a longer one shrinks rather than losing its digits.
+        auto value = UiFactory::creatTextField(p.get(), 222, y, 64, 30, "", 20, 0xFFFFFF, true, "right");
+        value->setAutoScale(true);
+        p->values_[static_cast<std::size_t>(i)] = value;
     }
-    p->arrow_ = UiFactory::creatImage(p.get(), 292, 0, UiFactory::texture("teamTrainingImg_11"));
-    p->gain_ = UiFactory::creatTextField(p.get(), 292, 0, 48, 30, "", 22, 0x4CE87A, true);
+    p->arrow_ = UiFactory::creatImage(p.get(), 288, 0, UiFactory::texture("teamTrainingImg_11"));
+    p->gain_ = UiFactory::creatTextField(p.get(), 306, 0, 52, 30, "", 20, 0x4CE87A, true);
+    p->gain_->setAutoScale(true);
     UiFactory::creatImage(p.get(), 180, 206, UiFactory::texture("teamTrainingImg_5"));
     p->time_ = UiFactory::creatTextField(p.get(), 206, 206, 150, 28, words(kTextIdle), 18, 0xFFE27A, true);
     p->time_->setWordWrap(false);
@@ -302,7 +307,7 @@ void TeamTrainingPlayerInfo::update(const FieldCard& card, int spot) {
     if (p >= 0) {
         const double y = 24 + 44.0 * kRowOfProperty[p];
         arrow_->setY(y + 4);
-        gain_->setPosition(320, y);
+        gain_->setPosition(306, y);
         gain_->setText(std::to_string(card->getTrainingProperty(p) + TeamTrainingManager::gainPreview(*card)));
     }
     updateTime();
@@ -701,8 +706,9 @@ void TeamTrainingView::initView() {
     lastView_ = gm.viewManager->lastOpenViewId;
     auto bg = UiFactory::creatImage(this, 0, 0, UiFactory::texture("viewBg13"), false, 1136, 640);
     bg->setBlendMode(BlendMode::None);
-    UiFactory::creatImage(this, 420, 12, UiFactory::texture("teamTrainingImg_4"));
-    UiFactory::creatTextField(this, 420, 20, 296, 40, words(kTextTitle), 30, 0xFFFFFF, true, "center");
+    // Below the club bar, above the left panels: the bar covers the top of the stage.
+    UiFactory::creatImage(this, Core::leftEdge(60), 72, UiFactory::texture("teamTrainingImg_4"));
+    UiFactory::creatTextField(this, Core::leftEdge(60), 73, 296, 40, words(kTextTitle), 26, 0xFFFFFF, true, "center");
     const auto& team = *gm.playerManager->team;
     for (int s = 1; s <= 9; ++s)
         if (TeamTrainingManager::spotOpen(s, team.grade, team.initPositionType)) ++openSpots_;

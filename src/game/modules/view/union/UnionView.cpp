@@ -97,6 +97,7 @@ void teamInfoView::onDispose() {
 UnionView::UnionView() : BaseView(UIType::UNION_INFO) {
     setName("union");
     addAtlas("unionResource");
+    addAtlas("viewBg16Resource");
     isDestroyAts = true;
 }
 
@@ -112,7 +113,7 @@ void UnionView::initView() {
         if (gm.viewManager) gm.viewManager->openView(UIType::UNION_LIST);
         return;
     }
-    UiFactory::creatImage(this, 0, 0, UiFactory::texture("circuitBg"), false, 1136, 640);
+    UiFactory::creatImage(this, 0, 0, UiFactory::texture("viewBg16"), false, 1136, 640);
     bar_ = TeamInfoFaceUnion::create();
     addChild(bar_);
     strip_ = teamInfoView::create();

@@ -76,6 +76,7 @@ void UnionDetailsItem::update(const std::any& value) {
 UnionDetailsView::UnionDetailsView() : BaseView(UIType::UNION_DETAILS_VIEW) {
     setName("unionDetails");
     addAtlas("unionResource");
+    addAtlas("viewBg16Resource");
     isDestroyAts = true;
 }
 
@@ -104,7 +105,7 @@ void UnionDetailsView::open(int unionId, int last) {
 }
 
 void UnionDetailsView::initView() {
-    UiFactory::creatImage(this, 0, 0, UiFactory::texture("circuitBg"), false, 1136, 640);
+    UiFactory::creatImage(this, 0, 0, UiFactory::texture("viewBg16"), false, 1136, 640);
     UiFactory::creatImage(this, kListX - 10, 104, UiFactory::texture("unionPanelBg"), false, 960, 470);
     bar_ = TeamInfoFaceUnion::create();
     addChild(bar_);

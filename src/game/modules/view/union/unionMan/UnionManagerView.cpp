@@ -21,7 +21,8 @@ namespace {
 
 constexpr TextId kTitle{107200}, kClub{106960}, kLevel{106961}, kRole{107103}, kContribution{600000018},
     kExpelHead{107413}, kAppointText{600000015}, kDismissText{600000016}, kHandOverText{600000017},
-    kNoneSelected{107207}, kHandOverAsk{70000029}, kExpelAsk{107208}, kOk{100451}, kCancel{100355}, kGrade{102355};
+    kNoneSelected{107207}, kHandOverAsk{70000029}, kExpelAsk{107208}, kOk{100451}, kCancel{100355}, kGrade{102355},
+    kCloseText{50000196};
 constexpr double kX = 138, kY = 90;
 
 }  // namespace
@@ -100,8 +101,7 @@ void UnionManagerView::initView() {
     list_->setPosition(kX, kY + 90);
     list_->addClickItemHandler(Callback<ListPoolItem&>(this, &UnionManagerView::onRow));
     addChild(list_);
-    // The close button says what it does here; the shop's wording of the same text speaks of buying.
-    const std::pair<std::string, const char*> buttons[] = {{"关闭", "buttonImg3"},
+    const std::pair<std::string, const char*> buttons[] = {{LanguageBag::getWords(kCloseText), "buttonImg3"},
                                                            {LanguageBag::getWords(kAppointText), "buttonImg3"},
                                                            {LanguageBag::getWords(kDismissText), "buttonImg3"},
                                                            {LanguageBag::getWords(kHandOverText), "unionImg_38"}};

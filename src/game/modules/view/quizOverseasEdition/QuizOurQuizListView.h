@@ -1,0 +1,38 @@
+// The single-match quiz's bet history over the quiz screen: the club's bets with their match, pick and
+// stake, marked won, lost or pending, and a claim button on a won bet not yet claimed.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/core/BaseView.h"
+#include "game/events/EventDrive.h"
+#include "platform/data/Value.h"
+
+namespace dugout {
+
+class ScrollSprint;
+
+class QuizOurQuizListView : public BaseView {
+public:
+    static constexpr double kRowPitch = 126;
+    QuizOurQuizListView();
+    void open() override;
+    void close() override;
+    ScrollSprint& rows() { return *scroll_; }
+    // What each row's status shows, in row order: "claim", "claimed", "pending" or "lost".
+    const std::vector<std::string>& statuses() const { return statuses_; }
+
+protected:
+    void initView() override;
+
+private:
+    void onList(const EventPayload& payload);
+    void unlisten();
+    std::shared_ptr<ScrollSprint> scroll_;
+    std::vector<std::string> statuses_;
+    bool listening_ = false;
+};
+
+}  // namespace dugout

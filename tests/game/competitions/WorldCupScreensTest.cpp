@@ -1,0 +1,252 @@
+// The world cup's screen and panels on a headless stage, given what their server replies would give them:
+// the team choice with its badges and the hidden team, the calendar's placeholders, open item and countdown,
+// the bracket's winners, connectors and reveal stages, the title prizes' stamps and the prize layers.
+// Pictures are written when DUGOUT_SCREENS_DIR is set; the checks hold either way.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "WorldCupFixture.h"
+#include "game/core/CoreSeams.h"
+#include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
+#include "game/gameConfigData/LanguageBag.h"
+#include "game/gameConfigData/WCCalendarCofObj.h"
+#include "game/gameConfigData/WCTeamCofObj.h"
+#include "game/modules/DataModules/Team.h"
+#include "game/modules/view/worldCup/WCAward.h"
+#include "game/modules/view/worldCup/WCCalendarPanel.h"
+#include "game/modules/view/worldCup/WCInfoPanel.h"
+#include "game/modules/view/worldCup/WCPromptInfoPanel.h"
+#include "game/modules/view/worldCup/WCTeamPanel.h"
+#include "game/modules/view/worldCup/WCTreePanel.h"
+#include "game/modules/view/worldCup/WorldCupView.h"
+#include "game/uiComponent/ButtonL.h"
+#include "platform/display/Image.h"
+#include "platform/text/TextField.h"
+#include "uiComponent/UiKitFixture.h"
+
+namespace dugout {
+namespace {
+
+class WorldCupScreens : public test::UiKit {
+protected:
+    void SetUp() override {
+        UiKit::SetUp();
+        test::loadWorldCupData();
+        Config::resourceUrl = "assets";
+        for (const char* atlas : {"worldCup", "dareResource", "worldCup_bg", "wc_knockout_bg", "newCard"})
+            loadAtlas(atlas);
+        auto& g = GameManager::getInstance();
+        views = std::make_shared<ViewManager>();
+        views->init();
+        g.viewManager = views;
+        auto& club = *g.playerManager->team;
+        club.teamId = 20931;
+        club.teamName = "夜灯竞技";
+        club.cap = 48210;
+        club.fk = 860;
+        CoreSeams::installTeamBar();
+    }
+    void TearDown() override {
+        views->destroy();
+        GameManager::getInstance().viewManager.reset();
+        test::dropWorldCupManagers();
+        UiKit::TearDown();
+    }
+    void run(double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 30) app->step(1.0 / 30);
+    }
+    void screen(const std::string& name) {
+        const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
+        if (!dir) return;
+        EXPECT_TRUE(app->screenshot().writePng((std::filesystem::path(dir) / (name + ".png")).string())) << name;
+    }
+    template <class Panel>
+    std::shared_ptr<Panel> onStage(std::shared_ptr<Panel> panel) {
+        game->viewContainer->addChild(panel);
+        return panel;
+    }
+    std::shared_ptr<ViewManager> views;
+};
+
+TEST_F(WorldCupScreens, TheTeamChoiceShowsTitlesAndTheHiddenTeam) {
+    auto view = views->openView(UIType::ACTIVITY_WORLDCUP);
+    for (int i = 0; i < 300 && !(view && view->isInit); ++i) app->step(1.0 / 30);
+    auto& cup = dynamic_cast<WorldCupView&>(*view);
+    cup.onOpen(test::json(R"({"result": {"totalWinNum": 0, "winNum": {"355": 3, "348": 1}, "type": 0}})"));
+    run(0.05);
+    screen("1026");
+    ASSERT_TRUE(cup.teamPanel());
+    const auto& items = cup.teamPanel()->items();
+    const int shown = cup.teamPanel()->shownItems();
+    int offered = 0;
+    for (const auto& t : WCTeamCofObj::datas) offered += t->type == 1 ? 1 : 0;
+    ASSERT_EQ(shown, offered + 1) << "the offered teams and the hidden one";
+    EXPECT_EQ(items[static_cast<std::size_t>(shown - 1)]->teamId(), -1) << "the hidden team ends the row";
+    for (int i = 0; i < shown; ++i) {
+        const auto& item = *items[static_cast<std::size_t>(i)];
+        if (item.teamId() == 355) {
+            EXPECT_EQ(item.titles(), 3);
+            EXPECT_EQ(item.backgroundName(), "wc_team_bg_2") << "three titles look like two";
+            ASSERT_TRUE(item.badge());
+        }
+        if (item.teamId() == 350) {
+            EXPECT_FALSE(item.badge());
+            EXPECT_EQ(item.button()->text(),
+                      LanguageBag::getWords(50000089) + "西班牙" + LanguageBag::getWords(50000090));
+            EXPECT_NE(item.needLine()->text().find("、"), std::string::npos) << "two required players";
+        }
+        if (item.teamId() == 348) {
+            EXPECT_EQ(item.needLine()->text(), "") << "no required players";
+        }
+    }
+    // 348's first title was never seen here: the difficulty prompt comes after a tenth of a second.
+    run(0.4);
+    EXPECT_TRUE(cup.overlayShown());
+    screen("gallery-1026-difficulty");
+}
+
+TEST_F(WorldCupScreens, TheCalendarFillsTheGroupStageAndCountsDown) {
+    auto panel = onStage(std::make_shared<WCCalendarPanel>());
+    auto show = [&](const char* run, int teamId, bool buy = false) {
+        Value v = test::json(run);
+        panel->show(v, {}, teamId, buy);
+    };
+    show(R"({"id": 355, "cj": 1, "zl": 9000, "gw": 0, "time": 40000000, "info": []})", 355);
+    ASSERT_EQ(panel->shownItems(), 4) << "three fixtures to come and the open one";
+    const auto brazil = WCCalendarCofObj::getCalendar(355);
+    EXPECT_EQ(panel->items()[0]->entry()["id"].asInt(), brazil[0]->id);
+    EXPECT_EQ(panel->items()[3]->monthText()->text(), "?");
+    EXPECT_TRUE(panel->gwBtn);
+    EXPECT_EQ(panel->tableButton()->name(), "wc_scoreboard");
+    // 382 plays 358's fixtures, against their other team.
+    show(R"({"id": 382, "cj": 1, "zl": 9000, "gw": 1, "time": 40000000, "info": []})", 382);
+    const auto colombia = WCCalendarCofObj::getCalendar(358);
+    for (int p = 0; p < 3; ++p) {
+        const auto& e = panel->items()[static_cast<std::size_t>(p)]->entry();
+        EXPECT_EQ(e["id"].asInt(), colombia[static_cast<std::size_t>(p)]->id);
+        EXPECT_NE(e["npc"].asInt(), 358);
+        EXPECT_EQ(e["state"].asInt(), 5);
+    }
+    EXPECT_FALSE(panel->gwBtn) << "cheered";
+    // One played and one due.
+    show(R"({"id": 355, "cj": 2, "zl": 9000, "gw": 0, "time": 40000000, "info": [
+        {"id": 1, "npc": 341, "state": 0, "score": "2:0"}, {"id": 3, "npc": 346, "state": 3}]})",
+         355);
+    EXPECT_EQ(panel->shownItems(), 4);
+    EXPECT_EQ(panel->items()[0]->opponentLine()->text(), "2:0");
+    EXPECT_EQ(panel->items()[0]->status()->text(), LanguageBag::getWords(50000327));
+    EXPECT_TRUE(panel->items()[1]->playButton());
+    run(0.5);
+    screen("gallery-1026-calendar");
+    // Seven entries: no open item, and the tree's button.
+    show(R"({"id": 355, "cj": 11, "zl": 9000, "gw": 1, "time": 40000000, "info": [{"id": 1}, {"id": 3}, {"id": 5},
+        {"id": 49}, {"id": 57}, {"id": 61}, {"id": 64, "npc": 352, "state": 3}]})",
+         355, true);
+    EXPECT_EQ(panel->shownItems(), 7);
+    EXPECT_EQ(panel->tableButton()->name(), "wc_tree");
+    EXPECT_FALSE(panel->countdown()) << "a bought run has no countdown";
+    EXPECT_EQ(panel->items()[6]->matchLabel()->text(), LanguageBag::getWords(50000326));
+
+    // 5.5 s left: 5, 4, 3, 2, 1, then the time is out.
+    int timeouts = 0;
+    panel->addEventListener(WCCalendarPanel::MATCH_TIMEOUT, EventListener::bind(panel, [&](Event&) { ++timeouts; }));
+    show(R"({"id": 355, "cj": 1, "zl": 9000, "gw": 0, "time": 5500, "info": []})", 355);
+    ASSERT_TRUE(panel->countdown());
+    EXPECT_EQ(panel->countdown()->text(), "00:00:05");
+    run(2.05);
+    EXPECT_EQ(panel->countdown()->text(), "00:00:03");
+    EXPECT_EQ(timeouts, 0);
+    run(3.1);
+    EXPECT_EQ(timeouts, 1);
+    run(2);
+    EXPECT_EQ(timeouts, 1);
+    // Off the stage the countdown ends without a word.
+    show(R"({"id": 355, "cj": 1, "zl": 9000, "gw": 0, "time": 3500, "info": []})", 355);
+    panel->removeFromParent();
+    run(4);
+    EXPECT_EQ(timeouts, 1);
+}
+
+TEST_F(WorldCupScreens, TheBracketHighlightsWinnersAndFillsInStageByStage) {
+    auto tree = onStage(std::make_shared<WCTreePanel>());
+    std::string entries = "[";
+    for (int r = 1; r <= 16; ++r)
+        entries += std::string(r > 1 ? "," : "") + "{\"rank\": " + std::to_string(r) +
+                   ", \"pkTeamId\": " + std::to_string(340 + r) + ", \"score\": 0}";
+    tree->show(test::json(("{\"info\": " + entries + "]}").c_str()), 1, 355);
+    for (int s = 0; s < 16; ++s) {
+        const auto& d = tree->drawn()[static_cast<std::size_t>(s)];
+        EXPECT_GT(d.teamId, 0);
+        EXPECT_FALSE(d.winner || d.connector) << s + 1;
+        EXPECT_EQ(d.stage, 0);
+    }
+    for (int s = 16; s < 31; ++s) EXPECT_TRUE(tree->drawn()[static_cast<std::size_t>(s)].open) << s + 1;
+    // A played match 2:1, a quarter-final drawn in and the final decided.
+    entries = R"([{"rank": 1, "pkTeamId": 341, "score": 2}, {"rank": 2, "pkTeamId": 342, "score": 1}])";
+    std::string more;
+    for (int r = 3; r <= 16; ++r)
+        more += ", {\"rank\": " + std::to_string(r) + ", \"pkTeamId\": " + std::to_string(340 + r) +
+                ", \"score\": " + std::to_string(r % 2) + "}";
+    for (int r = 17; r <= 30; ++r)
+        more += ", {\"rank\": " + std::to_string(r) + ", \"pkTeamId\": " + std::to_string(340 + r % 16 + 1) +
+                ", \"score\": " + std::to_string(r % 2) + "}";
+    tree->show(test::json(("{\"info\": " + entries.substr(0, entries.size() - 1) + more + "]}").c_str()), 3, 355);
+    EXPECT_TRUE(tree->drawn()[0].winner && tree->drawn()[0].connector);
+    EXPECT_FALSE(tree->drawn()[1].winner);
+    EXPECT_EQ(tree->drawn()[16].stage, 1);
+    EXPECT_EQ(tree->drawn()[24].stage, 2);
+    EXPECT_EQ(tree->drawn()[28].stage, 3);
+    EXPECT_EQ(tree->drawn()[30].stage, 4) << "the champion two seconds after the final";
+    EXPECT_TRUE(tree->drawn()[30].winner);
+    run(9);
+    screen("gallery-1026-tree");
+    // Equal scores in the final leave the champion open.
+    more.clear();
+    for (int r = 1; r <= 30; ++r)
+        more += std::string(r > 1 ? "," : "") + "{\"rank\": " + std::to_string(r) +
+                ", \"pkTeamId\": " + std::to_string(341 + r % 16) +
+                ", \"score\": " + std::to_string(r >= 29 ? 1 : r % 2) + "}";
+    tree->show(test::json(("{\"info\": [" + more + "]}").c_str()), 1, 355);
+    EXPECT_TRUE(tree->drawn()[30].open);
+}
+
+TEST_F(WorldCupScreens, TitlePrizesAreStampedAndPrizeLayersReplaceEachOther) {
+    auto info = onStage(std::make_shared<WCInfoPanel>());
+    auto brazil = WCTeamCofObj::getTeamByTeamId(355);
+    const std::pair<int, int> stamps[] = {{0, 0}, {2, 2}, {7, 4}};
+    for (const auto& [max, shown] : stamps) {
+        info->show(*brazil, max);
+        int visible = 0;
+        for (const auto& s : info->stamps()) visible += s->visible() ? 1 : 0;
+        EXPECT_EQ(visible, shown) << max;
+    }
+    info->show(*brazil, 2);
+    run(0.5);
+    screen("gallery-1026-info");
+    info->removeFromParent();
+
+    bool closed = false;
+    auto award = onStage(std::make_shared<WCAwardPanel>([&] { closed = true; }));
+    award->show2(*brazil, 4);
+    EXPECT_TRUE(award->showsStage());
+    run(0.5);
+    screen("gallery-1026-stage-prize");
+    award->show(*brazil, 4);
+    EXPECT_TRUE(award->showsChampion());
+    EXPECT_FALSE(award->showsStage()) << "only its own reward";
+    run(0.5);
+    screen("gallery-1026-title-prize");
+    EXPECT_FALSE(closed);
+    award->removeFromParent();
+
+    auto prompt = onStage(std::make_shared<WCPromptInfoPanel>());
+    prompt->worldCupInspiredTips("20", 50, {}, {});
+    run(0.3);
+    screen("gallery-1026-cheer");
+}
+
+}  // namespace
+}  // namespace dugout

@@ -1,0 +1,400 @@
+// A random player, seeded: taps, drags, back keys, minimisings, disconnects and replies that come late or are
+// refused, opening every registered screen on the way; and what it takes for him to be stuck: once the
+// network is quiet, a wait overlay or touch lock that remains, or no control that leads on. The soak and the
+// reply sweep play him.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Journey.h"
+#include "game/core/BaseView.h"
+#include "game/core/Config.h"
+#include "game/core/Core.h"
+#include "game/core/Game.h"
+#include "game/core/GameManager.h"
+#include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
+#include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/login/LoginManager.h"
+#include "game/net/NetManager.h"
+#include "game/uiComponent/Scale3ButtonL.h"
+#include "net/ServiceManager.h"
+#include "platform/core/Chance.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Event.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextInput.h"
+
+namespace dugout {
+
+using Fault = test::Sandbox::Fault;
+
+// What the player can press: a visible object that listens to touches and that a touch at its middle
+// reaches, not covered by anything above it. Full-screen layers that only swallow touches do not count.
+struct Control {
+    DisplayObject* object;
+    double x, y;
+};
+
+inline bool reaches(DisplayObject* hit, DisplayObject* target) {
+    for (DisplayObject* o = hit; o; o = o->rawParent()) {
+        if (o == target) return true;
+    }
+    return false;
+}
+
+inline void collectListeners(DisplayObject* object, std::vector<DisplayObject*>& out) {
+    if (!object->visible() || object->alpha() <= 0 || !object->touchable()) return;
+    if (object->hasEventListener(Event::kTouch)) out.push_back(object);
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(object)) {
+        for (const auto& child : c->children()) collectListeners(child.get(), out);
+    }
+}
+
+class RandomPlayer : public Journey {
+protected:
+    // The player closes the game and opens it again, and waits for the login screen.
+    void reopen() {
+        restart();
+        advanceUntil([&] { return atLogin(); }, 60);
+    }
+
+    std::vector<Control> controls() {
+        Stage& stage = app().stage();
+        std::vector<DisplayObject*> listeners;
+        collectListeners(&stage, listeners);
+        const double w = stage.stageWidth(), h = stage.stageHeight();
+        std::vector<Control> out;
+        for (DisplayObject* o : listeners) {
+            if (o == &stage) continue;
+            Rectangle r = o->bounds(&stage);
+            if (r.width <= 0 || r.height <= 0 || r.width * r.height >= 0.8 * w * h) continue;
+            double x = std::clamp(r.x + r.width / 2, 1.0, w - 1), y = std::clamp(r.y + r.height / 2, 1.0, h - 1);
+            if (reaches(stage.hitTest({x, y}), o)) out.push_back({o, x, y});
+        }
+        return out;
+    }
+
+    bool networkQuiet() {
+        auto& sm = NetManager::serviceManager;
+        return !sm || (sm->pendingCount() == 0 && !sm->retrying());
+    }
+
+    // Clears the armed faults and waits, in frames, for every answer still on its way: the sandbox answers in
+    // real time, late ones later still, while the frames of this small window pass several times faster.
+    void quieten() {
+        sandbox().clearFaults();
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!networkQuiet() && std::chrono::steady_clock::now() < until) advance(kFrame);
+        advance(3);
+    }
+
+    // Why the player is stuck, or empty when he is not.
+    std::string stuck() {
+        std::string why;
+        if (!networkQuiet()) {
+            why += " the network stays busy (" + std::to_string(NetManager::serviceManager->pendingCount()) +
+                   " pending; last sent";
+            auto sent = sandbox().received();
+            for (std::size_t i = sent.size() > 6 ? sent.size() - 6 : 0; i < sent.size(); ++i) {
+                why += " " + (sent[i].serviceId.empty() ? sent[i].path : sent[i].serviceId) + "#" + sent[i].ri;
+            }
+            why += ");";
+        }
+        if (Game::waitContainer && Game::waitContainer->isShowing()) why += " the wait overlay stays;";
+        if (app().stage().touchLocked()) why += " the touches stay locked;";
+        if (controls().empty()) {
+            std::vector<DisplayObject*> listeners;
+            collectListeners(&app().stage(), listeners);
+            why += " no control is left to press (" + std::to_string(listeners.size()) + " listen:";
+            for (DisplayObject* o : listeners) why += " " + o->name();
+            why += ");";
+            if (Alert* box = Alert::instance()) {
+                why += " message box:";
+                for (DisplayObject* o = &box->okButton(); o; o = o->rawParent()) {
+                    why += " [" + o->name() + (o->isDisposed() ? " disposed" : "") + (o->visible() ? "" : " hidden") +
+                           (o->touchable() ? "" : " untouchable") + " alpha " + std::to_string(o->alpha()) + " scale " +
+                           std::to_string(o->scaleX()) + (o->hasEventListener(Event::kTouch) ? " listens" : "") + "]";
+                }
+                Rectangle r = box->okButton().bounds(&app().stage());
+                why += " ok at " + std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) +
+                       "x" + std::to_string(r.height) + ";";
+            }
+        }
+        if (why.empty()) return why;
+        why += " open:";
+        if (auto& views = gm().viewManager) {
+            for (const auto& v : views->openScreens()) {
+                why += " " + std::to_string(v->viewId);
+                // Whatever keeps its controls from the player: a hidden, faded or untouchable ancestor.
+                for (DisplayObject* o = v.get(); o; o = o->rawParent()) {
+                    if (!o->visible() || o->alpha() <= 0 || !o->touchable())
+                        why += " [" + o->name() + (o->visible() ? "" : " hidden") +
+                               (o->alpha() > 0 ? "" : " transparent") + (o->touchable() ? "" : " untouchable") + "]";
+                }
+                if (!v->rawParent()) why += " [off the stage]";
+            }
+        }
+        why += "; on show:";
+        for (const auto& t : visibleTexts()) why += " | " + t;
+        return why;
+    }
+
+    void noteReached() {
+        if (!gm().viewManager) return;
+        for (const auto& v : gm().viewManager->openScreens()) {
+            if (v->openState && v->isInit) reached.insert(v->viewId);
+        }
+    }
+
+    // The login screen, with nothing over its enter button.
+    bool atLogin() {
+        DisplayObject* enter = gm().viewManager ? find("login.enter") : nullptr;
+        if (!enter || splashShowing()) return false;
+        Rectangle r = enter->bounds(&app().stage());
+        return reaches(app().stage().hitTest({r.x + r.width / 2, r.y + r.height / 2}), enter);
+    }
+
+    // The login as logIn plays it, where a dropped connection or a refused reply may take any screen of it
+    // away: the player plays on from what he is shown, and nothing here fails.
+    void tryLogIn() {
+        Config::rootUrl = sandbox().webRoot();
+        const std::string club = "随机球队";
+        gm().loginManager->openCreateTeam = [this, club] {
+            auto& login = *gm().loginManager;
+            login.creatRole(club, 0, Callback<>::bind(gm().loginManager, [&login] { login.getRoleList(); }));
+        };
+        auto* name = dynamic_cast<TextInput*>(find("login.name"));
+        if (!name) return;
+        name->setText(account);
+        tapAt(find("login.enter"));
+        if (!advanceUntil([&] { return find("select.enter") != nullptr; }, 20)) return;
+        advance(0.5);
+        if (gm().viewManager->isOpenView(UIType::BRIO_SELECT_VIEW)) {
+            if (!advanceUntil([&] { return find("servers.slot0") != nullptr; }, 5)) return;
+            tapAt(find("servers.slot0"));
+            advanceUntil([&] { return !gm().viewManager->isOpenView(UIType::BRIO_SELECT_VIEW); }, 5);
+        }
+        settle();
+        tapAt(find("select.enter"));
+    }
+
+    void tapAt(DisplayObject* target) {
+        if (target) tapOn(*target);
+    }
+    using Journey::tapAt;
+
+    void tapControl(Chance& chance) {
+        auto list = controls();
+        if (list.empty()) return tapAnywhere(chance);
+        const Control& c =
+            list[static_cast<std::size_t>(chance.between(0, static_cast<std::int64_t>(list.size()) - 1))];
+        tapAt(c.x, c.y);
+    }
+
+    void tapAnywhere(Chance& chance) {
+        tapAt(chance.uniform() * app().stage().stageWidth(), chance.uniform() * app().stage().stageHeight());
+    }
+
+    void drag(Chance& chance) {
+        const double w = app().stage().stageWidth(), h = app().stage().stageHeight();
+        double x = chance.uniform() * w, y = chance.uniform() * h;
+        if (auto list = controls(); !list.empty() && chance.uniform() < 0.7) {
+            const Control& c =
+                list[static_cast<std::size_t>(chance.between(0, static_cast<std::int64_t>(list.size()) - 1))];
+            x = c.x;
+            y = c.y;
+        }
+        const double tx = chance.uniform() * w, ty = chance.uniform() * h;
+        const int steps = static_cast<int>(chance.between(2, 10));
+        app().injectTouch(TouchPhase::Began, x, y);
+        advance(kFrame);
+        for (int i = 1; i <= steps; ++i) {
+            app().injectTouch(TouchPhase::Moved, x + (tx - x) * i / steps, y + (ty - y) * i / steps);
+            advance(kFrame);
+        }
+        app().injectTouch(TouchPhase::Ended, tx, ty);
+        advance(kFrame);
+    }
+
+    // The next registered screen not yet reached, opened over what is on show: a full screen covers it and
+    // leads on with its own buttons, a dialog stands over it as in the game. (Opened in place of every other
+    // screen, a dialog or an overlay that the game only ever puts over its screen would strand the player
+    // where no player can go.)
+    void openScreen(Chance& chance) {
+        auto& views = gm().viewManager;
+        if (!views || Core::status != GameStatus::NORMAL) return tapControl(chance);
+        // The registry is walked in turn, passing over what has been reached, so that a screen refused once
+        // (a feature not open yet, a screen busy) comes round again; once all are reached, any.
+        const auto ids = views->registeredIds();
+        int id = ids[static_cast<std::size_t>(chance.between(0, static_cast<std::int64_t>(ids.size()) - 1))];
+        for (std::size_t k = 0; k < ids.size(); ++k) {
+            const int next = ids[(tried + k) % ids.size()];
+            if (reached.count(next)) continue;
+            id = next;
+            tried += k + 1;
+            break;
+        }
+        // Given time to load and build, as the player looks at what he opened. A screen built and closed at
+        // once, having nothing to show, has answered too; one that stays unbuilt waits for what the screen
+        // that leads to it hands over (a stage, a card, a match), and is reached only through that screen.
+        if (auto view = views->openView(id, false)) {
+            advanceUntil([&] { return view->isInit || !view->openState; }, 10);
+            if (view->isInit) reached.insert(id);
+            if (!view->isInit && view->openState) waiting.insert(id);
+        }
+        noteReached();
+    }
+
+    // Sent to the background for `seconds`: the loop goes on, in longer frames, without drawing.
+    void minimise(double seconds) {
+        app().injectWindowEvent(false);
+        advance(kFrame);
+        for (double t = 0; t < seconds; t += 1) app().step(1);
+        app().injectWindowEvent(true);
+        advance(kFrame);
+    }
+
+    void act(Chance& chance, double jumpShare) {
+        double r = chance.uniform();
+        if (atLogin() && r < 0.8) {
+            // Under the armed faults the login may not reach the game, and a second club made on the creation
+            // screen puts the club chooser in its way: the player plays on from what he is shown.
+            tryLogIn();
+            return;
+        }
+        r = chance.uniform();
+        auto pick = [&](double share) {
+            r -= share;
+            return r < 0;
+        };
+        if (pick(jumpShare)) {
+            openScreen(chance);
+        } else if (pick(0.08)) {
+            drag(chance);
+        } else if (pick(0.05)) {
+            app().injectKey(KeyboardEvent::kBackKey);
+            advance(kFrame);
+            app().injectKey(KeyboardEvent::kBackKey, false);
+            advance(kFrame);
+        } else if (pick(0.05)) {
+            tapAnywhere(chance);
+        } else if (pick(0.02)) {
+            advance(1 + chance.uniform() * 4);
+        } else if (pick(0.015)) {
+            minimise(1 + chance.uniform() * (chance.uniform() < 0.2 ? 600 : 30));
+        } else if (pick(0.008)) {
+            sandbox().dropConnections();
+        } else if (pick(0.004)) {
+            sandbox().fail(Fault::Drop);
+        } else if (pick(0.04)) {
+            sandbox().fail(Fault::Late, {}, static_cast<int>(chance.between(1, 3)), 0,
+                           static_cast<int>(chance.between(100, 1500)));
+        } else if (pick(0.03)) {
+            sandbox().fail(Fault::Refuse, {}, static_cast<int>(chance.between(1, 2)));
+        } else {
+            tapControl(chance);
+        }
+        // The player's pace: at once, after a look, or after a while.
+        double pause = chance.uniform();
+        advance(pause < 0.7 ? kFrame : pause < 0.95 ? 0.2 + chance.uniform() * 0.3 : 1 + chance.uniform() * 2);
+    }
+
+    // A short run can end before its walk of the registry is through: under the armed faults much of it goes
+    // on logging in again, and how much depends on the machine's pace. It then opens, on a quiet network and
+    // on the veteran's club, each screen it has not reached, in turn, and the player must still not be stuck.
+    void finishWalk() {
+        sandbox().clearFaults();
+        quieten();
+        if (!gm().viewManager || Core::status != GameStatus::NORMAL) {
+            reopen();
+            enterGame("veteran", "随机球队");
+        }
+        const auto ids = gm().viewManager->registeredIds();
+        for (int id : ids) {
+            if (reached.count(id) || waiting.count(id) || Core::status != GameStatus::NORMAL) continue;
+            if (auto view = gm().viewManager->openView(id, false)) {
+                advanceUntil([&] { return view->isInit || !view->openState; }, 10);
+                if (view->isInit) reached.insert(id);
+                if (!view->isInit && view->openState) waiting.insert(id);
+            }
+            noteReached();
+        }
+        quieten();
+        advanceUntil([&] { return !controls().empty(); }, 300);
+        if (std::string why = stuck(); !why.empty()) ADD_FAILURE() << "the player is stuck:" << why;
+    }
+
+    // Plays `count` actions on `account`; a failure is counted, told with its seed and action, and the client
+    // is started again so that the run goes on.
+    void play(Chance& chance, int count, double jumpShare) {
+        for (int i = 0; i < count; ++i, ++done) {
+            const int before = failureCount();
+            if (app().quitting()) reopen();  // the back key left the game: the player opens it again
+            act(chance, jumpShare);
+            noteReached();
+            afterAction(i + 1 == count);
+            if ((i + 1) % 40 == 0 || i + 1 == count) {
+                quieten();
+                // A match plays on without a control to press until its end.
+                advanceUntil([&] { return !controls().empty(); }, 300);
+                // An announcement over the whole screen goes on with a tap anywhere: the player taps.
+                for (int tap = 0; tap < 5 && controls().empty(); ++tap) {
+                    tapAt(app().stage().stageWidth() / 2, app().stage().stageHeight() / 2);
+                    advance(1);
+                }
+                noteReached();
+                if (std::string why = stuck(); !why.empty()) ADD_FAILURE() << "the player is stuck:" << why;
+            }
+            if (failureCount() > before) {
+                ++failures;
+                std::printf("%s: failure at action %d of seed %llu (%s)\n", label, done,
+                            static_cast<unsigned long long>(seed), repeatHint().c_str());
+                std::fflush(stdout);
+                afterFailure();
+                sandbox().clearFaults();
+                reopen();
+            }
+            // A long run tells how far it has come.
+            if ((done + 1) % 1000 == 0) {
+                const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+                std::printf("%s: %d of %d actions, %d failures, %.0f s\n", label, done + 1, total, failures, seconds);
+                std::fflush(stdout);
+            }
+        }
+    }
+
+    static int failureCount() {
+        return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    }
+
+    // Called after every action, `last` after the last of a play; a failure it adds counts as the action's.
+    virtual void afterAction(bool last) { (void)last; }
+    // Called once a failure has been counted, before the client starts again.
+    virtual void afterFailure() {}
+    // How to repeat this run, for a failure's line.
+    std::string repeatHint() const {
+        return "DUGOUT_SEED=" + std::to_string(seed) + " DUGOUT_SOAK_ACTIONS=" + std::to_string(total) + " repeats it";
+    }
+
+    const char* label = "soak";
+    int total = 0;
+    std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
+    std::string account;
+    std::set<int> reached;
+    std::set<int> waiting;
+    std::size_t tried = 0;
+    int done = 0;
+    int failures = 0;
+};
+
+}  // namespace dugout

@@ -1,0 +1,142 @@
+// The reply sweep: the random player of the soak, while the sandbox spoils the replies and pushes it sends,
+// each service id in a different way each time it comes round (garbled, refused with an unknown code, never
+// answered, cut off with the connection, or one member at a time removed, null, of the wrong type, negative,
+// huge, an unknown id, an empty or very long list or text). After every action that met a spoiled message,
+// once the network is quiet: no wait overlay or touch lock remains, some control leads on, and what the client
+// keeps on the device still reads. The sanitizers watch the rest.
+//
+// A plain run plays a short sweep of 150 actions in one shard; DUGOUT_SOAK=full (./check soak) plays 36,000
+// in kShards shards, each taking its own share of the ways; DUGOUT_SWEEP_ACTIONS=n plays n. DUGOUT_SEED=n
+// picks the seed. It ends with "sweep: N replies, N faults, N failures", and a failure names the service id,
+// the spoil and the seed.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "RandomPlayer.h"
+#include "net/JSONUtil.h"
+
+namespace dugout {
+namespace {
+
+constexpr int kShards = 12;
+
+int sweepActions(int shard) {
+    const char* mode = std::getenv("DUGOUT_SOAK");
+    const bool full = mode && std::string_view(mode) == "full";
+    int total = full ? 36000 : 150;
+    if (const char* n = std::getenv("DUGOUT_SWEEP_ACTIONS"); n && *n) total = std::max(2, std::atoi(n));
+    if (!full) return shard == 0 ? total : 0;
+    return std::max(2, total / kShards);
+}
+
+class SweepJourney : public RandomPlayer, public ::testing::WithParamInterface<int> {
+protected:
+    // What the client keeps on the device that no longer reads: its settings and reminders are JSON.
+    std::string unreadableStorage() {
+        std::string why;
+        std::error_code ec;
+        for (std::filesystem::recursive_directory_iterator it(dataDir, ec), end; !ec && it != end; it.increment(ec)) {
+            if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+            if (it->file_size() > (8u << 20)) continue;  // not one of the client's own small files
+            std::ifstream in(it->path(), std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            if (!JSONUtil::decode(text.str())) why += " " + it->path().filename().string();
+        }
+        return why;
+    }
+
+    void afterAction(bool last) override {
+        auto report = sandbox().sweepReport();
+        replies = report.replies;
+        for (auto& a : report.applied) {
+            std::printf("sweep: spoiled %s\n", a.c_str());
+            pending.push_back(std::move(a));
+        }
+        std::fflush(stdout);
+        (void)last;
+        if (pending.empty()) return;
+        // Once the network is quiet: the spoils met on the way are the ones to blame.
+        quieten();
+        advanceUntil([&] { return !controls().empty(); }, 300);
+        for (int tap = 0; tap < 5 && controls().empty(); ++tap) {
+            tapAt(app().stage().stageWidth() / 2, app().stage().stageHeight() / 2);
+            advance(1);
+        }
+        // What came in while it settled is blamed too.
+        for (auto& a : sandbox().sweepReport().applied) {
+            std::printf("sweep: spoiled %s\n", a.c_str());
+            pending.push_back(std::move(a));
+        }
+        blamed.clear();
+        for (const auto& a : pending) blamed += (blamed.empty() ? "" : "; ") + a;
+        faults += static_cast<std::int64_t>(pending.size());
+        pending.clear();
+        if (std::string why = stuck(); !why.empty())
+            ADD_FAILURE() << "after " << blamed << ": the player is stuck:" << why;
+        if (std::string bad = unreadableStorage(); !bad.empty())
+            ADD_FAILURE() << "after " << blamed << ": what the client stored no longer reads:" << bad;
+    }
+
+    void afterFailure() override {
+        std::printf("sweep: failure after %s, seed %llu (%s)\n", blamed.c_str(), static_cast<unsigned long long>(seed),
+                    repeatHint().c_str());
+        std::fflush(stdout);
+    }
+
+    std::vector<std::string> pending;
+    std::string blamed;
+    std::int64_t replies = 0;
+    std::int64_t faults = 0;
+};
+
+TEST_P(SweepJourney, EverySpoiledReplyLeavesTheClientWhole) {
+    label = "sweep";
+    total = sweepActions(GetParam());
+    if (total == 0) GTEST_SKIP() << "only a full sweep plays this shard";
+    seed += static_cast<std::uint64_t>(GetParam());
+    Chance::main().seed(seed);
+    std::printf("sweep: seed %llu, shard %d, %d actions (DUGOUT_SEED=%llu DUGOUT_SWEEP_ACTIONS=%d repeats it)\n",
+                static_cast<unsigned long long>(seed), GetParam(), total, static_cast<unsigned long long>(seed), total);
+    std::fflush(stdout);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    pace = 3;
+    restartAt(284, 160);
+    Chance chance(seed);
+    const auto registered = static_cast<double>(gm().viewManager ? gm().viewManager->registeredIds().size() : 80);
+    const double jumpShare = std::clamp(3 * registered / total, 0.05, 0.4);
+
+    // The veteran's club has every feature open, so that the player meets the most services.
+    account = "veteran";
+    enterGame(account, "随机球队");
+    const char* mode = std::getenv("DUGOUT_SOAK");
+    const bool full = mode && std::string_view(mode) == "full";
+    sandbox().startSweep(seed, 0.2, full ? GetParam() : 0, full ? kShards : 1);
+    play(chance, total, jumpShare);
+    sandbox().stopSweep();
+
+    std::int64_t left = 0, ids = 0;
+    for (const auto& [id, ways] : sandbox().sweepReport().remaining) {
+        ++ids;
+        left += ways;
+    }
+    std::printf("sweep: %lld service ids met, %lld of their ways still to try\n", static_cast<long long>(ids),
+                static_cast<long long>(left));
+    std::printf("sweep: %lld replies, %lld faults, %d failures\n", static_cast<long long>(replies),
+                static_cast<long long>(faults), failures);
+    std::fflush(stdout);
+    EXPECT_EQ(failures, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, SweepJourney, ::testing::Range(0, kShards));
+
+}  // namespace
+}  // namespace dugout

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Journey.h"
-#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -86,11 +85,9 @@ protected:
         }
         return nullptr;
     }
-    // The wait overlay stays up while pictures load after an answer; a player waits for it to go.
     // A gain shown as a reward pop-up is tapped away.
     void calm() {
         settle();
-        advanceUntil([] { return !Game::waitContainer || !Game::waitContainer->isShowing(); }, 15);
         for (int i = 0; i < 5 && gm().flyManager && gm().flyManager->isUp(); ++i) {
             tapAt(568, 320);
             advance(0.5);

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "Journey.h"
-#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -46,11 +45,6 @@ protected:
         auto* v = dynamic_cast<View*>(gm().viewManager->getView(id).get());
         return v && v->isInit ? v : nullptr;
     }
-    // A tap once no request holds the wait overlay, as a player waits for the spinner.
-    void tapIdle(std::string_view path) {
-        advanceUntil([] { return !Game::waitContainer || !Game::waitContainer->isShowing(); }, 15);
-        tap(path);
-    }
     void answerOk() {
         ASSERT_TRUE(advanceUntil([] { return Alert::instance() && Alert::instance()->openStaus(); }, 5));
         advance(0.5);
@@ -73,7 +67,7 @@ TEST_F(UnionJourney, AClubWithoutAUnionBrowsesAppliesThenFoundsItsOwnAndRunsIt) 
     advance(2);
 
     // The union button leads a club without a union to the list, twenty a page.
-    tapIdle("union");
+    tap("union");
     ASSERT_TRUE(advanceUntil([&] { return view<UnionListView>(UIType::UNION_LIST) != nullptr; }, 10));
     auto* list = view<UnionListView>(UIType::UNION_LIST);
     ASSERT_TRUE(advanceUntil([&] { return list->list().dataCount() > 0; }, 10)) << whatHappened();
@@ -85,7 +79,7 @@ TEST_F(UnionJourney, AClubWithoutAUnionBrowsesAppliesThenFoundsItsOwnAndRunsIt) 
     picture("journey-136");
 
     // A row opens the union's details; asking to join turns the button off.
-    tapIdle("unionList.rows.union2");
+    tap("unionList.rows.union2");
     ASSERT_TRUE(advanceUntil([&] { return view<UnionDetailsView>(UIType::UNION_DETAILS_VIEW) != nullptr; }, 10))
         << whatHappened();
     auto* details = view<UnionDetailsView>(UIType::UNION_DETAILS_VIEW);
@@ -93,16 +87,16 @@ TEST_F(UnionJourney, AClubWithoutAUnionBrowsesAppliesThenFoundsItsOwnAndRunsIt) 
     EXPECT_TRUE(details->applyButton()->enabled());
     advance(1);
     picture("journey-4003");
-    tapIdle("unionDetails.apply");
+    tap("unionDetails.apply");
     ASSERT_TRUE(advanceUntil([&] { return !details->applyButton()->enabled(); }, 5));
     EXPECT_EQ(sandbox().received("TeamUnionService.apply").size(), 1u);
 
     // Back to the list, and on to founding: the name keeps five Chinese characters, the abbreviation one.
-    tapIdle("unionDetails.back");
+    tap("unionDetails.back");
     ASSERT_TRUE(advanceUntil([&] { return view<UnionListView>(UIType::UNION_LIST) != nullptr; }, 10));
     list = view<UnionListView>(UIType::UNION_LIST);
     ASSERT_TRUE(advanceUntil([&] { return list->createButton().enabled() && list->list().dataCount() > 0; }, 10));
-    tapIdle("unionList.create");
+    tap("unionList.create");
     ASSERT_TRUE(advanceUntil([&] { return view<CreatUnionView>(UIType::UNION_CREAT) != nullptr; }, 10))
         << whatHappened();
     auto* form = view<CreatUnionView>(UIType::UNION_CREAT);
@@ -110,11 +104,11 @@ TEST_F(UnionJourney, AClubWithoutAUnionBrowsesAppliesThenFoundsItsOwnAndRunsIt) 
     EXPECT_EQ(form->nameInput().text(), "星火燎原联");
     typeInto(form->abbreviationInput(), "星火");
     EXPECT_EQ(form->abbreviationInput().text(), "星");
-    tapIdle("creatUnion.payFp");
+    tap("creatUnion.payFp");
     EXPECT_EQ(form->payType(), 1);
     picture("journey-137");
     const auto coins = team().fp;
-    tapIdle("creatUnion.create");
+    tap("creatUnion.create");
     answerOk();
 
     // Founded: the union screen opens on the members, the club its leader.
@@ -131,20 +125,20 @@ TEST_F(UnionJourney, AClubWithoutAUnionBrowsesAppliesThenFoundsItsOwnAndRunsIt) 
     picture("journey-606");
 
     // Contribution with coins: the points land on the club and the union's reputation grows at once.
-    tapIdle("union.contribute");
+    tap("union.contribute");
     EXPECT_EQ(home->shownPanel(), UnionView::PANEL_CONTRIBUTION);
     const int before = team().unionContribution;
-    tapIdle("union.coin1");
+    tap("union.coin1");
     ASSERT_TRUE(advanceUntil([&] { return team().unionContribution > before; }, 10)) << whatHappened();
     EXPECT_TRUE(advanceUntil([&] { return home->unionBar().reputationText().text().rfind("1000/", 0) == 0; }, 10))
         << home->unionBar().reputationText().text();
     picture("journey-606-contribution");
 
     // The store: an offer bought once a day.
-    tapIdle("union.tab5");
+    tap("union.tab5");
     ASSERT_TRUE(advanceUntil([&] { return !home->storePanel().items().empty(); }, 10));
     EXPECT_EQ(home->storePanel().items().front()->boon().position, 1);
-    tapIdle("union.offer1.buy");
+    tap("union.offer1.buy");
     ASSERT_TRUE(advanceUntil([&] { return !home->storePanel().items().front()->buyButton().enabled(); }, 10))
         << whatHappened();
     EXPECT_EQ(sandbox().received("TeamUnionService.mallExchange").size(), 1u);
@@ -153,8 +147,8 @@ TEST_F(UnionJourney, AClubWithoutAUnionBrowsesAppliesThenFoundsItsOwnAndRunsIt) 
 
     // Short of badges: the box offers the badge pack, whose purchase goes to the shop's dialog.
     const auto offers = sandbox().received("TeamUnionService.offerReputation").size();
-    tapIdle("union.contribute");
-    tapIdle("union.badge1");
+    tap("union.contribute");
+    tap("union.badge1");
     ASSERT_TRUE(advanceUntil([] { return Alert::instance() && Alert::instance()->openStaus(); }, 5));
     EXPECT_TRUE(shows("球会徽章数量不足。"));
     answerOk();
@@ -171,7 +165,7 @@ TEST_F(UnionJourney, TheLeaderLetsAClubInRunsTheMembersChangesTheSettingsHandsOv
     ASSERT_TRUE(advanceUntil([&] { return find("union") != nullptr; }, 10));
     answerStartPopups();
     advance(2);
-    tapIdle("union");
+    tap("union");
     ASSERT_TRUE(advanceUntil([&] { return view<UnionView>(UIType::UNION_INFO) != nullptr; }, 10));
     auto* home = view<UnionView>(UIType::UNION_INFO);
     ASSERT_TRUE(advanceUntil([&] { return gm().unionManager->myUnion.has_value(); }, 10)) << whatHappened();
@@ -181,11 +175,11 @@ TEST_F(UnionJourney, TheLeaderLetsAClubInRunsTheMembersChangesTheSettingsHandsOv
     EXPECT_EQ(home->bottomButton(UnionView::BTN_DISMISS).text(), "解散联盟");
 
     // The join requests: approving one adds a member at once and takes the row away.
-    tapIdle("union.tab3");
+    tap("union.tab3");
     ASSERT_TRUE(advanceUntil([&] { return find("union.applicants.applicant890001") != nullptr; }, 10));
     advance(0.5);
     picture("journey-606-apply");
-    tapIdle("union.applicants.applicant890001.approve");
+    tap("union.applicants.applicant890001.approve");
     ASSERT_TRUE(advanceUntil([&] { return members.size() == count + 1; }, 10)) << whatHappened();
     EXPECT_EQ(home->unionBar().countText().text(), std::to_string(count + 1) + "/30");
     EXPECT_EQ(members.back()->unionRole, DataModules::Team::LEAGUE_ROLE_NORMAL);
@@ -193,7 +187,7 @@ TEST_F(UnionJourney, TheLeaderLetsAClubInRunsTheMembersChangesTheSettingsHandsOv
     EXPECT_EQ(find("union.applicants.applicant890001"), nullptr);
 
     // Member management over the union screen: appoint, then dismiss a deputy, expel, hand over.
-    tapIdle("union.manage");
+    tap("union.manage");
     ASSERT_TRUE(advanceUntil([&] { return view<UnionManagerView>(UIType::UNION_MANAGER) != nullptr; }, 10));
     auto* dialog = view<UnionManagerView>(UIType::UNION_MANAGER);
     EXPECT_TRUE(isOpen(UIType::UNION_INFO));
@@ -203,27 +197,27 @@ TEST_F(UnionJourney, TheLeaderLetsAClubInRunsTheMembersChangesTheSettingsHandsOv
             if (t->teamId == teamId) return t->unionRole;
         return -1;
     };
-    tapIdle("unionManager.members.member800102");
+    tap("unionManager.members.member800102");
     EXPECT_TRUE(dialog->button(UnionManagerView::kAppoint).enabled());
     EXPECT_FALSE(dialog->button(UnionManagerView::kDismiss).enabled());
     picture("journey-143");
-    tapIdle("unionManager.appoint");
+    tap("unionManager.appoint");
     ASSERT_TRUE(advanceUntil([&] { return roleOf(800102) == DataModules::Team::LEAGUE_ROLE_DEPUTY_LEADER; }, 10));
     EXPECT_EQ(dialog->selectedRow(), nullptr);
-    tapIdle("unionManager.members.member800102");
+    tap("unionManager.members.member800102");
     EXPECT_TRUE(dialog->button(UnionManagerView::kDismiss).enabled());
     EXPECT_FALSE(dialog->button(UnionManagerView::kAppoint).enabled());
-    tapIdle("unionManager.dismiss");
+    tap("unionManager.dismiss");
     ASSERT_TRUE(advanceUntil([&] { return roleOf(800102) == DataModules::Team::LEAGUE_ROLE_NORMAL; }, 10));
-    tapIdle("unionManager.members.member800103");
-    tapIdle("unionManager.members.member800103.expel");
+    tap("unionManager.members.member800103");
+    tap("unionManager.members.member800103.expel");
     answerOk();
     ASSERT_TRUE(advanceUntil([&] { return roleOf(800103) == -1; }, 10)) << whatHappened();
 
     // The settings: digits only in the group number; saved, the screen shows them.
-    tapIdle("unionManager.close");
+    tap("unionManager.close");
     ASSERT_TRUE(advanceUntil([&] { return !isOpen(UIType::UNION_MANAGER); }, 5));
-    tapIdle("union.settings");
+    tap("union.settings");
     auto& set = home->setPanel();
     ASSERT_TRUE(set.visible());
     set.groupInput().setText("");
@@ -233,16 +227,16 @@ TEST_F(UnionJourney, TheLeaderLetsAClubInRunsTheMembersChangesTheSettingsHandsOv
     typeInto(set.announcementInput(), "  周末一起踢球  ");
     EXPECT_EQ(set.announcementInput().text(), "周末一起踢球");
     picture("journey-606-settings");
-    tapIdle("union.unionSet.setSave");
+    tap("union.unionSet.setSave");
     EXPECT_FALSE(set.visible());
     ASSERT_TRUE(advanceUntil([&] { return home->groupText().text().find("12345678") != std::string::npos; }, 10));
     EXPECT_NE(home->noticeText().text().find("周末一起踢球"), std::string::npos);
 
     // Handing over the leadership closes the dialog and the buttons follow the new role.
-    tapIdle("union.manage");
+    tap("union.manage");
     ASSERT_TRUE(advanceUntil([&] { return view<UnionManagerView>(UIType::UNION_MANAGER) != nullptr; }, 10));
-    tapIdle("unionManager.members.member800102");
-    tapIdle("unionManager.handOver");
+    tap("unionManager.members.member800102");
+    tap("unionManager.handOver");
     answerOk();
     ASSERT_TRUE(advanceUntil([&] { return !isOpen(UIType::UNION_MANAGER); }, 10)) << whatHappened();
     EXPECT_EQ(roleOf(800102), DataModules::Team::LEAGUE_ROLE_LEADER);
@@ -251,7 +245,7 @@ TEST_F(UnionJourney, TheLeaderLetsAClubInRunsTheMembersChangesTheSettingsHandsOv
     EXPECT_EQ(home->bottomButton(UnionView::BTN_QUIT).text(), "退出联盟");
 
     // A member quits: the main face opens before the reply, and the club leaves the union.
-    tapIdle("union.leave");
+    tap("union.leave");
     answerOk();
     ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::MAIN_FACE); }, 10));
     ASSERT_TRUE(advanceUntil([&] { return team().unionId == 0; }, 10));
@@ -315,14 +309,14 @@ TEST_F(UnionJourney, DuringTheRechargeEventAReachedTierIsClaimedAndDimsAndAnUnre
     ASSERT_TRUE(advanceUntil([&] { return find("union") != nullptr; }, 10));
     answerStartPopups();
     advance(2);
-    tapIdle("union");
+    tap("union");
     ASSERT_TRUE(advanceUntil([&] { return view<UnionView>(UIType::UNION_INFO) != nullptr; }, 10));
     auto* home = view<UnionView>(UIType::UNION_INFO);
     ASSERT_NE(home->rechargeButton(), nullptr);
     ASSERT_TRUE(home->rechargeButton()->visible()) << "the event runs";
     ASSERT_TRUE(advanceUntil([&] { return gm().unionManager->myUnion.has_value(); }, 10));
     advance(0.5);
-    tapIdle("union.recharge");
+    tap("union.recharge");
     ASSERT_TRUE(advanceUntil([&] { return view<AllianceRechargView>(UIType::UNION_RECHARGE) != nullptr; }, 10));
     auto* event = view<AllianceRechargView>(UIType::UNION_RECHARGE);
     ASSERT_TRUE(advanceUntil([&] { return event->tierButtons().size() == 4; }, 10)) << whatHappened();
@@ -333,7 +327,7 @@ TEST_F(UnionJourney, DuringTheRechargeEventAReachedTierIsClaimedAndDimsAndAnUnre
     advance(0.5);
     picture("journey-138");
 
-    tapIdle("allianceRecharge.tier1");
+    tap("allianceRecharge.tier1");
     ASSERT_TRUE(advanceUntil([&] { return !event->tierButtons()[0]->data.asBool(); }, 10)) << whatHappened();
     EXPECT_EQ(team().unionChargeAwardStatus & 1, 1);
     EXPECT_EQ(sandbox().received("TeamUnionService.getUnionChargeReward")[0].rps["unionPoint"], "1000");
@@ -344,7 +338,7 @@ TEST_F(UnionJourney, DuringTheRechargeEventAReachedTierIsClaimedAndDimsAndAnUnre
     }
     ASSERT_TRUE(advanceUntil([&] { return !gm().flyManager->isUp(); }, 5));
 
-    tapIdle("allianceRecharge.tier3");
+    tap("allianceRecharge.tier3");
     ASSERT_TRUE(advanceUntil([] { return Alert::instance() && Alert::instance()->openStaus(); }, 5));
     EXPECT_TRUE(shows("您的联盟积分未达到20000积分"));
     EXPECT_EQ(sandbox().received("TeamUnionService.getUnionChargeReward").size(), 1u);
@@ -357,12 +351,12 @@ TEST_F(UnionJourney, TheUnionMatchShowsTheStandingCheersAUnionAndFindsAnOpponent
     ASSERT_TRUE(advanceUntil([&] { return find("union") != nullptr; }, 10));
     answerStartPopups();
     advance(2);
-    tapIdle("union");
+    tap("union");
     ASSERT_TRUE(advanceUntil([&] { return view<UnionView>(UIType::UNION_INFO) != nullptr; }, 10));
     auto* home = view<UnionView>(UIType::UNION_INFO);
     ASSERT_TRUE(advanceUntil([&] { return home->matchButton() != nullptr; }, 10)) << whatHappened();
     advance(0.5);
-    tapIdle("union.unionMatch");
+    tap("union.unionMatch");
     ASSERT_TRUE(advanceUntil([&] { return view<UnionMatchView>(UIType::UNION_MATCH) != nullptr; }, 10));
     auto* match = view<UnionMatchView>(UIType::UNION_MATCH);
     ASSERT_TRUE(advanceUntil([&] { return match->page().has_value(); }, 10)) << whatHappened();
@@ -372,27 +366,27 @@ TEST_F(UnionJourney, TheUnionMatchShowsTheStandingCheersAUnionAndFindsAnOpponent
     picture("journey-6004");
 
     // The rankings: the clubs first, the own club among them.
-    tapIdle("unionMatch.rank");
+    tap("unionMatch.rank");
     ASSERT_TRUE(advanceUntil([&] { return find("unionMatch.umRank") != nullptr; }, 5));
     auto* rank = dynamic_cast<UnionMatchRank*>(find("unionMatch.umRank"));
     ASSERT_TRUE(advanceUntil([&] { return rank->list().dataCount() > 0; }, 10));
     EXPECT_EQ(rank->nameTitle().text(), "球队名称");
     advance(0.5);
     picture("journey-6004-rank");
-    tapIdle("unionMatch.umRank.tab2");
+    tap("unionMatch.umRank.tab2");
     EXPECT_EQ(rank->nameTitle().text(), "公会名称");
-    tapIdle("unionMatch.umRank.close");
+    tap("unionMatch.umRank.close");
     ASSERT_TRUE(advanceUntil([&] { return find("unionMatch.umRank") == nullptr; }, 5));
     EXPECT_EQ(TeamInfoFace::getInstance()->parent().get(), match) << "the bar goes back to the match screen";
 
     // Cheering with coins: the box's second answer.
-    tapIdle("unionMatch.cheer");
+    tap("unionMatch.cheer");
     ASSERT_TRUE(advanceUntil([&] { return find("unionMatch.umCheer") != nullptr; }, 5));
     auto* cheer = dynamic_cast<UnionMatchCheer*>(find("unionMatch.umCheer"));
     ASSERT_TRUE(advanceUntil([&] { return cheer->list().dataCount() > 0; }, 10));
     advance(0.5);
     picture("journey-6004-cheer");
-    tapIdle("unionMatch.umCheer.union2.cheer");
+    tap("unionMatch.umCheer.union2.cheer");
     ASSERT_TRUE(advanceUntil([] { return Alert::instance() && Alert::instance()->openStaus(); }, 5));
     advance(0.5);
     const auto coins = team().fp;
@@ -403,11 +397,11 @@ TEST_F(UnionJourney, TheUnionMatchShowsTheStandingCheersAUnionAndFindsAnOpponent
     EXPECT_FALSE(row->cheerButton().visible());
     EXPECT_LT(team().fp, coins);
     EXPECT_EQ(sandbox().received("BattleUnionService.cheer")[0].rps["type"], "1");
-    tapIdle("unionMatch.umCheer.close");
+    tap("unionMatch.umCheer.close");
     ASSERT_TRUE(advanceUntil([&] { return find("unionMatch.umCheer") == nullptr; }, 5));
 
     // Matchmaking: the count runs, the screen holds its touches, and the found opponent's match comes.
-    tapIdle("unionMatch.match");
+    tap("unionMatch.match");
     EXPECT_TRUE(match->searching());
     EXPECT_FALSE(match->touchable());
     EXPECT_FALSE(TeamInfoFace::getInstance()->touchable());

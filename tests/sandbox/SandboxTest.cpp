@@ -677,6 +677,13 @@ TEST(Sandbox, AStageMatchIsPlayedFromTheReportedGoalsAndPaysIntoTheClub) {
         for (int order = 1; order <= 11; ++order) EXPECT_EQ((*side)["playerList"][order - 1]["order"], order);
     }
     EXPECT_LT(away["actualStrength"].get<int>(), home["actualStrength"].get<int>()) << "the first rival is weaker";
+    // One figure for one thing: the club plays at the strength its record shows, the rival at the strength
+    // its stage shows on the challenge.
+    EXPECT_EQ(home["actualStrength"], team["cap"]);
+    auto stages = peer.call("CircuitService.queryCircuitData")["rsp"]["list"];
+    ASSERT_FALSE(stages.empty());
+    EXPECT_EQ(stages[0]["circuitId"], 1);
+    EXPECT_EQ(away["actualStrength"], stages[0]["teamCap"]);
 
     // Reported goals make the result; a late lower report changes nothing.
     peer.call("PKService.goal", {{"homeScore", "1"}, {"awayScore", "0"}});
@@ -896,6 +903,31 @@ void enterVeteran(Peer& peer) {
     ASSERT_TRUE(isSuccess(
         peer.call("TeamService.teamLogin",
                   {{"teamId", teams[0]["teamId"].dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}})));
+}
+
+// A union match pays in honour, more for a win; a won one drops nothing, as its result screen shows the honour
+// in the drop's counters.
+TEST(Sandbox, AUnionMatchPaysItsHonourAndAWinDropsNothing) {
+    Sandbox sandbox{fixtureOptions()};
+    Peer peer(sandbox.gamePort(), 1);
+    peer.auth("veteran");
+    auto teams = peer.call("TeamService.getTeams")["rsp"]["list"];
+    peer.answer("TeamService.teamLogin",
+                {{"teamId", teams[0]["teamId"].dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
+    struct Case {
+        const char* home;
+        const char* away;
+        int honour;
+    };
+    for (const Case c : {Case{"3", "0", 30}, Case{"0", "1", 10}}) {
+        SCOPED_TRACE(std::string(c.home) + " - " + c.away);
+        ASSERT_TRUE(isSuccess(peer.answer("PKService.startBattleUnionMatch")));
+        EXPECT_EQ(peer.answer("PKService.pkMain")["rsp"]["pkMain"]["gameType"], 17);
+        peer.answer("PKService.goal", {{"homeScore", c.home}, {"awayScore", c.away}});
+        const auto result = peer.answer("PKService.finishPK")["rsp"]["result"];
+        EXPECT_EQ(result["obj"]["reputation"], c.honour);
+        EXPECT_FALSE(result["homeTeam"].contains("dropReward")) << result["homeTeam"].dump();
+    }
 }
 
 TEST(Sandbox, FriendlyMatchesKeepThePairsScoreTheLogAndTheProtection) {

@@ -12,6 +12,7 @@
 #include "game/core/BaseView.h"
 #include "game/core/Config.h"
 #include "game/core/Core.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -278,7 +279,9 @@ void Journey::tapName(std::string_view name) {
 }
 
 bool Journey::settle() {
-    return advanceUntil([&] { return !app_->stage().touchLocked(); }, 10);
+    // The wait overlay swallows every touch until its request is answered or its pictures are in.
+    return advanceUntil(
+        [&] { return !app_->stage().touchLocked() && !(Game::waitContainer && Game::waitContainer->isShowing()); }, 15);
 }
 
 double Journey::midY(const DisplayObject& o) {

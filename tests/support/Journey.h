@@ -58,7 +58,8 @@ protected:
     // A touch at the middle of that object, once the screen takes touches again.
     void tapName(std::string_view name);
     // Waits, as a player does, while the game holds touches back (gains flying into the top bar, a screen
-    // sliding in); false when it never lets go.
+    // sliding in, the wait overlay of a request or of a screen's pictures); false when it never lets go.
+    // Every tap waits so.
     bool settle();
     // The height of an object's middle on the stage.
     double midY(const DisplayObject& o);

@@ -296,26 +296,35 @@ double placeStrength(const json& card, int role) {
 
 }  // namespace
 
-void Clubs::countLineupInUse(json& club) {
+double Clubs::slotStrength(const json& club, int slot, const json& card) {
     // Each role's weight in a formation (keeper, backs, midfield, forwards), raised by the formation's level.
     static constexpr double kWeights[3][4] = {
         {1.055, 1.01375, 1.01833, 1.01833}, {1.055, 1.01375, 1.01375, 1.0275}, {1.055, 1.011, 1.01375, 1.055}};
-    auto& team = club["team"];
-    const int type = std::clamp(team.value("currLineup", 1), 1, 3);
+    const int type = std::clamp(club["team"].value("currLineup", 1), 1, 3);
     int level = 1;
     for (const auto& lineup : club.value("lineups", json::array()))
         if (lineup.value("type", 0) == type) level = lineup.value("grade", 1);
-    double weighted = 0;
+    const int role = kSlotRoles[type - 1][std::clamp(slot, 1, 11) - 1];
+    return (kWeights[type - 1][role] + 0.06 * (level - 1)) * placeStrength(card, role);
+}
+
+long long Clubs::boosted(const json& club, double weighted) {
+    // The strength as shown, the morale boost included.
+    return static_cast<long long>(std::ceil(weighted * (100 + club["team"].value("boostRate", 0)) / 100));
+}
+
+void Clubs::countLineupInUse(json& club) {
     long long salary = 0;
     for (const auto& card : club["players"]) {
         const int slot = card.value("currPosition", 0);
-        if (slot < 1 || slot > 11) continue;
-        const int role = kSlotRoles[type - 1][slot - 1];
-        weighted += (kWeights[type - 1][role] + 0.06 * (level - 1)) * placeStrength(card, role);
-        salary += card.value("salary", 0LL);
+        if (slot >= 1 && slot <= 11) salary += card.value("salary", 0LL);
     }
-    // The strength as shown, the morale boost included.
-    const auto cap = static_cast<long long>(std::ceil(weighted * (100 + team.value("boostRate", 0)) / 100));
+    const auto cap = elevenStrength(club, [&](int slot) -> const json* {
+        for (const auto& card : club["players"])
+            if (card.value("currPosition", 0) == slot) return &card;
+        return nullptr;
+    });
+    auto& team = club["team"];
     team["cap"] = cap;
     team["maxCap"] = std::max(cap, team.value("maxCap", 0LL));
     team["playerSalary"] = salary;

@@ -28,10 +28,25 @@ public:
 
     // The club's strength and salary in use, from the eleven of the lineup in use (the cards' currPosition).
     static void countLineupInUse(nlohmann::json& club);
+    // The strength of an eleven in the club's formation in use, as the club's record shows strength:
+    // `cardOnSlot(slot)` gives the card on each slot 1 to 11, or null for an empty one.
+    template <class CardOnSlot>
+    static long long elevenStrength(const nlohmann::json& club, CardOnSlot cardOnSlot) {
+        double weighted = 0;
+        for (int slot = 1; slot <= 11; ++slot) {
+            if (const nlohmann::json* card = cardOnSlot(slot)) weighted += slotStrength(club, slot, *card);
+        }
+        return boosted(club, weighted);
+    }
 
     // The reply body of the team login.
     static nlohmann::json snapshot(World& world, const nlohmann::json& club);
 
+private:
+    static double slotStrength(const nlohmann::json& club, int slot, const nlohmann::json& card);
+    static long long boosted(const nlohmann::json& club, double weighted);
+
+public:
     static constexpr const char* kVeteran = "veteran";
     static constexpr int kVeteranGrade = 60;
 };

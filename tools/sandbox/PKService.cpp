@@ -6,9 +6,11 @@
 // clearly weaker than a new club, since a side only a little weaker can hardly score.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "Career.h"
+#include "Clubs.h"
 #include "Competitions.h"
 #include "Missions.h"
 #include "Rewards.h"
@@ -72,24 +74,28 @@ json homeClub(const json& club) {
     const json* assist = club.contains("assist") && club["assist"].is_object() ? &club["assist"] : nullptr;
     if (assist) slots = (*assist)["positions"];
     json players = json::array();
-    long long strength = 0;
+    std::map<int, const json*> eleven;
+    static const json kNoCards = json::array();
+    const json& cards = club.contains("players") ? club["players"] : kNoCards;
     for (int slot = 1; slot <= 11; ++slot) {
-        bool filled = false;
-        for (const auto& card : club.value("players", json::array())) {
-            const auto key = std::to_string(card.value("id", 0LL));
-            if (slots.value(key, 0) == slot) {
-                players.push_back(pkPlayer(card, slot));
-                strength += card.value("cap", 0LL) / 100;
-                filled = true;
+        for (const auto& card : cards) {
+            if (slots.value(std::to_string(card.value("id", 0LL)), 0) == slot) {
+                eleven[slot] = &card;
                 break;
             }
         }
-        if (!filled && assist) {
-            players.push_back(pkPlayer((*assist)["card"], slot));
-            strength += (*assist)["card"].value("cap", 0LL) / 100;
+        if (!eleven.count(slot) && assist) {
+            eleven[slot] = &(*assist)["card"];
             assist = nullptr;
         }
+        if (eleven.count(slot)) players.push_back(pkPlayer(*eleven[slot], slot));
     }
+    // The strength that the club's record shows, counted for the eleven that plays: the same figure on
+    // the challenge, the prologue and the result.
+    const long long strength = Clubs::elevenStrength(club, [&](int slot) -> const json* {
+        auto it = eleven.find(slot);
+        return it == eleven.end() ? nullptr : it->second;
+    });
     return {{"isHome", true},
             {"teamId", team["teamId"]},
             {"teamName", team["teamName"]},
@@ -153,7 +159,8 @@ json rivalClub(const World& world, long long teamId, const std::string& name, in
             {"grade", 1},
             {"lineupModel", lineupModel},
             {"tactics", 0},
-            {"actualStrength", each * 11},
+            // The strength the challenge showed, not the sum of the eleven's whole shares of it.
+            {"actualStrength", strength},
             {"playerList", std::move(players)},
             {"coach", {{"coachId", 0}, {"name", ""}, {"grade", 0}}}};
 }
@@ -362,7 +369,10 @@ json finish(Call& call) {
                      {"reputation", won ? 2 : 0},
                      {"tacticsAddValue", 0},
                      {"propMap", json::object()}};
-    if (won) {
+    // A won union match drops nothing: its result screen counts the honour in the drop's two counters, and a
+    // drop, counted after it, would stand in the honour's place.
+    const bool unionMatch = match.value("gameType", 0) == kTypeUnion;
+    if (won && !unionMatch) {
         homeSide["dropReward"] = {{"fp", coins}, {"fk", 0}, {"exp", experience}, {"tacIntegral", 0}, {"prestige", 2}};
         // A win by two goals or more drops two of the first prop of the catalogue, paid into the bag.
         const auto props = call.world.tables().rows("t_prop");
@@ -419,7 +429,7 @@ json finish(Call& call) {
     }
     // A union match: the honour both ways, and the server's word on the club's best player.
     json extra = nullptr;
-    if (match.value("gameType", 0) == kTypeUnion) {
+    if (unionMatch) {
         long long best = 0;
         const json* star = nullptr;
         for (const auto& card : club["players"])

@@ -74,12 +74,19 @@ void Game::showOrCloseSpeaker(bool show) {
         // one, whose bars the game does not draw into, leaves it on the stage.
         speakerBtn->setPosition(Core::rightEdge(1070) + half, 505);
         speakerBtn->onTriggered.add(Callback<>(this, &Game::onSpeakerTap));
-        addChild(speakerBtn);
+        // It belongs to the root, but is drawn in the screen layer: see keepSpeakerOver.
+        viewContainer->addChild(speakerBtn);
     } else if (speakerBtn->visible() == show) {
         return;
     }
     speakerBtn->setVisible(show);
     EventDrive::registerEvent(kNewLeagueMessage, EventHandler(this, &Game::onLeagueMessage));
+}
+
+void Game::keepSpeakerOver(const DisplayObject& screen) {
+    if (!speakerBtn || screen.rawParent() != viewContainer.get()) return;
+    if (speakerBtn->rawParent() == viewContainer.get()) viewContainer->removeChild(speakerBtn.get());
+    viewContainer->addChildAt(speakerBtn, viewContainer->childIndex(&screen) + 1);
 }
 
 void Game::onSpeakerTap() {

@@ -54,6 +54,9 @@ public:
     // Shows or hides the loudspeaker button, made on first need once its picture is loaded. While
     // shown it turns like a card at every new union chat message, until it is tapped.
     void showOrCloseSpeaker(bool show);
+    // Lays the button just above the full screen that has come on show, so that the pop-ups opened over
+    // that screen (a card reveal, a dialog) cover it as they cover the screen.
+    void keepSpeakerOver(const DisplayObject& screen);
     std::shared_ptr<Button> speakerBtn;
     bool speakerBlinking() const { return blink_ != nullptr; }
     // Opens the chat, on the union channel when asked; the chat installs it.

@@ -414,8 +414,11 @@ void ViewManager::neverEmpty() {
 }
 
 void ViewManager::closeLast(const BaseView& ready) {
-    if (auto pending = replacing_.lock(); pending && pending.get() != &ready && pending->openState && !pending->isInit)
-        return;
+    auto pending = replacing_.lock();
+    if (pending && pending.get() != &ready && pending->openState && !pending->isInit) return;
+    if (pending.get() == &ready) {
+        if (Game* game = Game::instance()) game->keepSpeakerOver(ready);
+    }
     replacing_.reset();
     if (needCloseView.empty()) return;
     auto queue = std::move(needCloseView);

@@ -5,8 +5,12 @@
 #include <unistd.h>
 #include <filesystem>
 
+#include "game/core/BaseView.h"
 #include "game/core/Config.h"
 #include "game/core/Core.h"
+#include "game/core/GameManager.h"
+#include "game/core/ScreenHooks.h"
+#include "game/core/ViewManager.h"
 #include "game/events/EventDrive.h"
 #include "platform/app/App.h"
 #include "platform/assets/AssetManager.h"
@@ -130,6 +134,38 @@ TEST_F(GameTest, TheLoudspeakerWaitsForItsPictureAndTurnsAtUnionMessages) {
     EXPECT_DOUBLE_EQ(game->speakerBtn->scaleX(), 1);
 
     Game::openChat = nullptr;
+    EventDrive::destroy();
+    AssetManager::main().removeTexture("system_msg_5");
+}
+
+// The button stands over the full screen it was decided for, and under the pop-ups opened over that screen.
+TEST_F(GameTest, PopUpsCoverTheLoudspeakerAsTheyCoverTheirScreen) {
+    AssetManager::main().addTexture("system_msg_5", Texture::fromColor(40, 30, 0xFFFFCC00));
+    auto views = std::make_shared<ViewManager>();
+    for (int id : {100, 180, 1021}) views->registerView(id, [id] { return std::make_shared<BaseView>(id); });
+    GameManager::getInstance().viewManager = views;
+    ScreenHooks::teamGrade = [] { return 6; };
+    auto& layer = *game->viewContainer;
+    auto at = [&](const std::shared_ptr<BaseView>& v) { return layer.childIndex(v.get()); };
+
+    auto face = views->openView(100);
+    ASSERT_NE(game->speakerBtn, nullptr);
+    EXPECT_TRUE(game->speakerBtn->visible());
+    EXPECT_EQ(layer.childIndex(game->speakerBtn.get()), at(face) + 1);
+    auto reveal = views->openView(180, false);
+    EXPECT_GT(at(reveal), layer.childIndex(game->speakerBtn.get())) << "the pop-up covers the button";
+    EXPECT_TRUE(game->speakerBtn->visible()) << "and leaves it shown beneath";
+
+    auto training = views->openView(1021);
+    EXPECT_EQ(layer.childIndex(game->speakerBtn.get()), at(training) + 1) << "the next full screen is under it";
+    game->destroy();  // a session teardown empties the layer; the next screen takes the button back
+    views->destroy();
+    face = views->openView(100);
+    EXPECT_EQ(layer.childIndex(game->speakerBtn.get()), at(face) + 1);
+
+    views->destroy();
+    GameManager::getInstance().viewManager.reset();
+    ScreenHooks::reset();
     EventDrive::destroy();
     AssetManager::main().removeTexture("system_msg_5");
 }

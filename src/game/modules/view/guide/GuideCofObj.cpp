@@ -94,7 +94,8 @@ const std::vector<StepRow>& stepTable() {
         {11, 3, 2, 111, arrow(0, 650, 540), hole(540, 550, 260, 95)},
         {12, 0, 2, 117, arrow(0, 830, 150)},
         {13, 4, 3, 100, arrow(2, 590, 250, "100109", "100110", "100111"), hole(300, 172, 150, 244)},
-        {14, 4, 3, 159, nullopt, hole(300, 120, 210, 260)},
+        // Our market's fragment pack rests at (330, 92), 220 by 310 with its rim: the hole frames it whole.
+        {14, 4, 3, 159, nullopt, hole(330, 96, 222, 300)},
         {16, 5, 3, 100, arrow(2, 650, 440, "100103", "100113", "100114"), hole(308, 413, 206, 132)},
         // The lineup keeps its bench drawer's tab at the bottom left and its way back at the bottom right.
         {17, 5, 3, 604, arrow(0, 112, 612)},

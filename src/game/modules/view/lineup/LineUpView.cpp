@@ -28,7 +28,8 @@ constexpr TextId kStrengthLabel{101544};
 constexpr TextId kStrengthChange{102920};
 constexpr int kChooser = 4;
 constexpr int kAutoFill = 5;
-constexpr double kTabGap = 104;
+// The list's two buttons below the tabs end above the back button in the corner.
+constexpr double kTabGap = 100;
 
 struct FormationTab {
     const char* icon;
@@ -62,10 +63,10 @@ std::shared_ptr<LineUpCurrent> LineUpCurrent::create() {
         tab.name = UiFactory::creatTextField(c.get(), 118, y + 14, 180, 36, "", 28, 0x000000, true);
         tab.shape = UiFactory::creatTextField(c.get(), 118, y + 52, 180, 30, kTabs[i].shape, 22, 0x2A3B5A);
     }
-    auto chooser = UiFactory::creatImage(c.get(), 0, 3 * kTabGap + 8, LineupArt::texture("lineupImg33"));
+    auto chooser = UiFactory::creatImage(c.get(), 0, 3 * kTabGap + 4, LineupArt::texture("lineupImg33"));
     chooser->setName("formation.chooser");
     onTap(chooser, Callback<int>(c, &LineUpCurrent::onButton), kChooser);
-    auto fill = UiFactory::creatImage(c.get(), 0, 3 * kTabGap + 100, LineupArt::texture("lineupImg34"));
+    auto fill = UiFactory::creatImage(c.get(), 0, 3 * kTabGap + 84, LineupArt::texture("lineupImg34"));
     fill->setName("formation.autofill");
     onTap(fill, Callback<int>(c, &LineUpCurrent::onButton), kAutoFill);
     return c;

@@ -262,8 +262,11 @@ void AdvancedEffectFrame::nextStep() {
     const int G = levels_;
     const int k = step_;
     const int g = old_->grade;
+    // The bar fills the grade being left: its span runs from the experience at which the card reached it
+    // to the one at which it reaches the next (a span counted one grade lower is empty for a grade-1 card,
+    // whose bar would then run backwards and leave the level behind).
     const int c = g == 1 ? old_->exp : old_->exp - gradeExp(g);
-    const int m = gradeExp(g) - gradeExp(g - 1);
+    const int m = gradeExp(g + 1) - gradeExp(g);
     old_->grade = g + 1;
     int a = lastA_;
     if (G == 0) {
@@ -356,6 +359,7 @@ void AdvancedEffectFrame::skip() {
 
 void AdvancedEffectFrame::endState() {
     ended_ = true;
+    showLevel(new_->grade);
     // The card ends as the server returned it, skipped or not.
     if (effect_) effect_->setTeamPlayer(new_);
     if (auto* burst = effect_ ? effect_->burst() : nullptr) burst->stop();

@@ -56,6 +56,12 @@ void WeekPackView::initView() {
         if (static_cast<std::size_t>(i) < flags_.size()) {
             // At the slot's right end, clear of the two lines of text.
             UiFactory::creatImage(this, x + 106, y + 21, UiFactory::texture(flags_[static_cast<std::size_t>(i)]));
+        } else {
+            // Today's pack and the ones still to come show their gift where a past day shows its flag; the
+            // days ahead are dimmed.
+            auto gift = UiFactory::creatImage(this, x + 100, y + 19, UiFactory::texture("weekpackgift"));
+            gift->setScale(0.6);
+            if (!today) gift->setAlpha(0.45);
         }
     }
     auto ok = UiFactory::creatButton(this, kBgX + 250, kBgY + 370, UiFactory::texture("weekpackokbtn"),

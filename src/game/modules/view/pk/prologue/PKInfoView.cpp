@@ -11,7 +11,10 @@
 #include "game/modules/view/pk/PKManager.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/assets/TextureAtlas.h"
 #include "platform/display/Quad.h"
+#include "platform/text/TextField.h"
 
 namespace dugout {
 
@@ -99,13 +102,34 @@ const PKPostionView::Slots kSlots[2][3] = {
 void PKPostionItem::update(const PKPlayer& p) {
     current_ = p;
     removeChildren(0, -1, true);
-    auto bg = pkdraw::image(
-        this, "pkinfoq_" + std::to_string(DataModules::TeamPlayer::getColorByBreakCount(p.quality, p.breakCount)), -22,
-        -44);
+    // The board's shirts come from its own atlas: the main atlas holds smaller position tags of the same
+    // names, which a plain look-up finds first.
+    const std::string shirt =
+        "pkinfoq_" + std::to_string(DataModules::TeamPlayer::getColorByBreakCount(p.quality, p.breakCount));
+    auto board = AssetManager::main().getTextureAtlas("pkinfoResource");
+    auto bg = pkdraw::image(this, shirt, -22, -44);
+    if (auto own = board ? board->texture(shirt) : nullptr) {
+        bg->setTexture(own);
+        bg->readjustSize();
+    }
     pkdraw::image(this, "pkinfoimg4", -38, 0);
-    position_ = pkdraw::text(this, -22, -44, 44, 44, LanguageBag::getPostionStr(p.position), 20, 0xFFFFFF, true,
+    // On the shirt's chest.
+    position_ = pkdraw::text(this, -14, -32, 28, 22, LanguageBag::getPostionStr(p.position), 16, 0xFFFFFF, true,
                              HAlign::Center);
-    name_ = pkdraw::text(this, -38, 0, 76, 22, p.name(), 14, 0xFFFFFF, false, HAlign::Center);
+    name_ = pkdraw::text(this, -38, 0, 76, 22, "", kPlateNameSize, 0xFFFFFF, false, HAlign::Center);
+    name_->setText(plateName(p.name()));
+}
+
+std::string PKPostionItem::plateName(const std::string& full) {
+    // The tokens of a board stand close together and their names should read at one size: a name too
+    // long for the plate at that size shows its last part, the family name after the last middle dot.
+    TextFormat f;
+    f.style.size = kPlateNameSize;
+    f.wordWrap = false;
+    TextField measure(0, 22, full, f);
+    const auto dot = full.rfind("\u00B7");
+    if (measure.textWidth() <= kPlateWidth || dot == std::string::npos) return full;
+    return full.substr(dot + std::string("\u00B7").size());
 }
 
 const PKPostionView::Slots& PKPostionView::slots(bool home, int lineupType) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/core/BaseView.h"
@@ -19,8 +20,12 @@ class PKPostionItem : public Sprite {
 public:
     void update(const PKPlayer& player);
     const PKPlayer* currentData() const { return current_ ? &*current_ : nullptr; }
+    // The name as the plate shows it: whole when it fits, else its family name.
+    static std::string plateName(const std::string& full);
 
 private:
+    static constexpr float kPlateNameSize = 13;
+    static constexpr double kPlateWidth = 76;
     std::optional<PKPlayer> current_;
     std::shared_ptr<TextField> position_;
     std::shared_ptr<TextField> name_;

@@ -32,7 +32,11 @@ void CharName::update(const PKPlayer& player) {
         bg_ = pkdraw::image(this, "pkImg6");
         quality_ = pkdraw::image(this, "", 0, -5);
         position_ = pkdraw::text(this, 4, 0, 30, 30, "", 20, 0xFFFFFF, true, HAlign::Center);
-        name_ = pkdraw::text(this, 0, 0, 200, 28, "", 20, 0xFFFFFF, true, HAlign::Center);
+        // The name keeps clear of the position letter at the plate's left, and a long one shrinks to fit
+        // there rather than print over it.
+        name_ = pkdraw::text(this, 36, 0, 160, 28, "", 20, 0xFFFFFF, true, HAlign::Center);
+        name_->setWordWrap(false);
+        name_->setAutoScale(true);
     }
     bg_->setTexture(pkdraw::texture("pkImg6"));
     bg_->readjustSize();

@@ -257,26 +257,26 @@ TEST_F(UnionJourney, TheTasksButtonShowsTheUnionTasksAndAUnionAskedForANewNameIs
     ASSERT_TRUE(advanceUntil([&] { return find("union") != nullptr; }, 10));
     answerStartPopups();
     advance(2);
-    tapIdle("union");
+    tap("union");
     ASSERT_TRUE(advanceUntil([&] { return view<UnionView>(UIType::UNION_INFO) != nullptr; }, 10));
     ASSERT_TRUE(advanceUntil([&] { return gm().unionManager->myUnion.has_value(); }, 10)) << whatHappened();
     advance(0.5);
 
     // The tasks button: the task list, on its union tab, in the union screen's place.
-    tapIdle("union.tasks");
+    tap("union.tasks");
     ASSERT_TRUE(advanceUntil([&] { return view<TaskView>(UIType::TASK) != nullptr; }, 10)) << whatHappened();
     EXPECT_EQ(view<TaskView>(UIType::TASK)->currentTag, TaskView::TAB_UNION);
     EXPECT_FALSE(isOpen(UIType::UNION_INFO));
     advance(0.5);
     picture("journey-117-union");
-    tapIdle("task.back");
+    tap("task.back");
     ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::MAIN_FACE) && find("union") != nullptr; }, 10));
     advance(1);
 
     // The server wants the union renamed: the union button leads to the rename screen on its union tab,
     // and goes on leading there until a name is taken.
     sandbox().editState(R"({"unionEdits": {"1": {"changeNameStatus": 1}}})");
-    tapIdle("union");
+    tap("union");
     ASSERT_TRUE(advanceUntil([&] { return view<RenameView>(UIType::RENAME_VIEW) != nullptr; }, 10)) << whatHappened();
     EXPECT_EQ(RenameView::tabType, RenameView::TAB_UNION);
     EXPECT_FALSE(isOpen(UIType::UNION_INFO));
@@ -287,14 +287,14 @@ TEST_F(UnionJourney, TheTasksButtonShowsTheUnionTasksAndAUnionAskedForANewNameIs
     EXPECT_EQ(name->text(), team().unionName) << "the field starts with the old name";
     name->setText("");
     typeInto(*name, "晨星 联盟");
-    tapIdle("rename.submit");
+    tap("rename.submit");
     ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::MAIN_FACE) && find("union") != nullptr; }, 10))
         << whatHappened();
     ASSERT_EQ(sandbox().received("TeamUnionService.changeUnionName").size(), 1u);
     EXPECT_EQ(sandbox().received("TeamUnionService.changeUnionName")[0].rps["name"], "晨星联盟") << "without the blank";
     ASSERT_TRUE(advanceUntil([&] { return team().unionName == "晨星联盟"; }, 10));
     advance(1);
-    tapIdle("union");
+    tap("union");
     ASSERT_TRUE(advanceUntil([&] { return view<UnionView>(UIType::UNION_INFO) != nullptr; }, 10));
     auto* home = view<UnionView>(UIType::UNION_INFO);
     ASSERT_TRUE(advanceUntil([&] { return home->unionBar().nameText().text() == "晨星联盟"; }, 10))

@@ -148,10 +148,12 @@ void GessPicView::onQuestion(const Value& reply) {
                 Config::getPortraitResourceUrl("portrait" + std::to_string(question.imageId)));
             // A footballer missing from the catalogue has no club or nation to hint at.
             emblem_->setVisible(player != nullptr);
-            flag_->setVisible(player != nullptr);
+            // Nor has one whose catalogue row names no nation a flag.
+            flag_->setVisible(player != nullptr && !player->nationId.empty());
             if (player) {
                 emblem_->updateTextureByUrl(Config::getLoadResourceUrl("t_" + std::to_string(player->teamid)));
-                flag_->updateTextureByUrl(Config::getLoadResourceUrl("nflag" + player->nationId));
+                flag_->updateTextureByUrl(
+                    player->nationId.empty() ? std::string() : Config::getLoadResourceUrl("nflag" + player->nationId));
             }
             break;
         }

@@ -123,6 +123,13 @@ TEST(Quadrangle, ContainmentAndApexes) {
     EXPECT_NEAR(apex[0].x, 1, 1e-12);
     EXPECT_NEAR(std::abs(apex[0].y), std::sqrt(3.0), 1e-12);
     EXPECT_NEAR(apex[1].y, -apex[0].y, 1e-12);
+    // Which apex comes first matters: a free kick's helper picks one of the two by a draw. From a ball at
+    // (200, 200) and a run-up spot at (220, 200), the first lies below the line and the second above it.
+    auto freeKick = Quadrangle::getVector3D({200, 200}, {220, 200});
+    EXPECT_NEAR(freeKick[0].x, 210, 1e-3);
+    EXPECT_NEAR(freeKick[0].y, 217.321, 1e-3);
+    EXPECT_NEAR(freeKick[1].x, 210, 1e-3);
+    EXPECT_NEAR(freeKick[1].y, 182.679, 1e-3);
     auto same = Quadrangle::getVector3D({4, 4}, {4, 4});
     EXPECT_EQ(same[0].x, 4);
     EXPECT_EQ(same[1].y, 4);

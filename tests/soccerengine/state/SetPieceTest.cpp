@@ -256,5 +256,134 @@ TEST_F(OpenPlay, TheFreeKickWallStandsAcrossTheLineToGoal) {
     EXPECT_EQ(pitch->getPlaceKickPlayer(), pitch->getAwayTeam()->getPlayerByOrder(11));
 }
 
+
+// Where each restart sends its players, by the numbers of its rules. Each case is played from several
+// moments of the match, so that the random parts of the places are drawn afresh.
+TEST_F(OpenPlay, EachRestartSendsItsPlayersToTheirPlaces) {
+    struct Box {
+        double left, top, right, bottom;
+        bool holds(const Vector3D& v) const { return v.x >= left && v.x <= right && v.y >= top && v.y <= bottom; }
+    };
+    auto expectIn = [](const Box& box, const Vector3D& v, const char* who) {
+        EXPECT_TRUE(box.holds(v)) << who << " sent to " << v.x << "," << v.y;
+    };
+    auto targetOf = [](SoccerPlayer* p) { return p->getSteeringBehaviors().getTarget(); };
+    // In the first half the home side defends the left goal.
+    struct ThrowIn {
+        Vector3D ball;
+        Box support;    // near a corner the band is cut to 110 and 650
+        Vector3D spot;  // the thrower's spot, 10 off the touchline
+    };
+    const ThrowIn throwIns[] = {
+        {{120, 470, 0}, {110, 400, 194, 440}, {120, 470, 0}},
+        {{640, 95, 0}, {565, 125, 649, 165}, {640, 90, 0}},
+    };
+    for (int moment = 0; moment < 5; ++moment) {
+        for (const ThrowIn& c : throwIns) {
+            SetUp();
+            play(*game, moment * 37);
+            ballAt(c.ball, homePlayer);
+            ASSERT_NE(game->update(), nullptr);
+            ASSERT_EQ(pitch->getCurrentState(), pitch->pitchStates.foulBall);
+            SoccerPlayer* thrower = pitch->getPlaceKickPlayer();
+            ASSERT_EQ(thrower->getTeam(), pitch->getAwayTeam());
+            EXPECT_EQ(targetOf(thrower).x, c.spot.x);
+            EXPECT_EQ(targetOf(thrower).y, c.spot.y);
+            int placed = 0;
+            for (SoccerPlayer* p : starters(*pitch)) {
+                AbstractState* s = p->getCurrentState();
+                if (s != pitch->fpFoulBallStates.foulBallSupply && s != pitch->fpFoulBallStates.foulBallDefend) continue;
+                ++placed;
+                expectIn(c.support, targetOf(p), "throw-in support");
+            }
+            EXPECT_EQ(placed, 3) << "two team-mates and one opponent come to the ball";
+        }
+
+        // A corner at the left goal for the away side, and one at the right goal for the home side.
+        struct Corner {
+            Vector3D ball;
+            bool homeTouchedLast;
+            Box taker, supply, defend;
+        };
+        const Corner corners[] = {
+            {{95, 150, 0}, true, {80, 80, 119, 80}, {121, 181, 140, 380}, {140, 181, 159, 380}},
+            {{665, 420, 0}, false, {640, 480, 679, 480}, {620, 181, 639, 380}, {620, 181, 639, 380}},
+        };
+        for (const Corner& c : corners) {
+            SetUp();
+            play(*game, moment * 37);
+            ballAt(c.ball, c.homeTouchedLast ? homePlayer : awayPlayer);
+            ASSERT_NE(game->update(), nullptr);
+            ASSERT_EQ(pitch->getCurrentState(), pitch->pitchStates.cornerBall);
+            ASSERT_TRUE(playUntil(*game, 12, [](SoccerPitch& p) { return p.getStopRound() == 0; }));
+            SoccerPlayer* taker = pitch->getPlaceKickPlayer();
+            ASSERT_EQ(taker->getOrder(), 11);
+            expectIn(c.taker, targetOf(taker), "corner taker");
+            for (SoccerPlayer* p : starters(*pitch)) {
+                if (p->getCurrentState() == pitch->fpCornerBallStates.cornerBallSupply) {
+                    expectIn(c.supply, targetOf(p), "corner supply");
+                } else if (p->getCurrentState() == pitch->fpCornerBallStates.cornerBallDefend) {
+                    expectIn(c.defend, targetOf(p), "corner defender");
+                }
+            }
+        }
+
+        // A free kick at (200, 200) for the away side: the team-mate beside the ball stands as far from the
+        // ball as from the run-up spot, and the attacking midfielders go toward the centre line from the wall.
+        SetUp();
+        play(*game, moment * 37);
+        pitch->setPlaceKickPos({200, 200, 0});
+        ballAt({200, 200, 0}, awayPlayer, homePlayer);
+        ASSERT_TRUE(playUntil(*game, 12, [](SoccerPitch& p) { return p.getStopRound() == 0; }));
+        SoccerTeam& kicking = *pitch->getAwayTeam();
+        Vector3D runUp = targetOf(kicking.getPlayerByOrder(11));
+        EXPECT_EQ(runUp.x, 220);
+        EXPECT_TRUE(runUp.y >= 180 && runUp.y <= 220) << runUp.y;
+        Vector3D beside = targetOf(kicking.getPlayerByOrder(10));
+        double d = Vector3D::vec2DDistance({200, 200}, runUp);
+        EXPECT_NEAR(Vector3D::vec2DDistance(beside, {200, 200}), d, 1e-9);
+        EXPECT_NEAR(Vector3D::vec2DDistance(beside, runUp), d, 1e-9);
+        for (int order = 6; order <= 9; ++order) {
+            Vector3D t = targetOf(kicking.getPlayerByOrder(order));
+            EXPECT_NEAR(t.x, 164.861, 1e-3);
+            EXPECT_TRUE(t.y >= 228.111 - 1e-3 && t.y <= 327.111 + 1e-3) << t.y;
+        }
+    }
+
+    // A penalty against the home side at the left goal: the mark is (162, 280) and the line in front of it
+    // x 192; the taker is the first forward, the other forward 45 further out.
+    SetUp();
+    pitch->setPlaceKickPos({150, 280, 0});
+    ballAt({150, 280, 0}, awayPlayer, homePlayer);
+    ASSERT_NE(game->update(), nullptr);
+    ASSERT_EQ(pitch->getCurrentState(), pitch->pitchStates.penaltyKick);
+    EXPECT_EQ(pitch->getPlaceKickPos().x, 162);
+    EXPECT_EQ(pitch->getPlaceKickPos().y, 280);
+    SoccerTeam& attacking = *pitch->getAwayTeam();
+    SoccerTeam& defending = *pitch->getHomeTeam();
+    SoccerPlayer* taker = pitch->getPlaceKickPlayer();
+    ASSERT_EQ(taker, attacking.getPlayerByOrder(10));
+    EXPECT_EQ(targetOf(taker).x, 182);
+    EXPECT_TRUE(targetOf(taker).y >= 261 && targetOf(taker).y <= 300);
+    EXPECT_EQ(targetOf(attacking.getPlayerByOrder(11)).x, 237);
+    EXPECT_EQ(targetOf(attacking.getPlayerByOrder(11)).y, 280);
+    const double midfield[] = {-96, -84, 48, 60};  // orders 6 to 9
+    for (int k = 0; k < 4; ++k) {
+        Vector3D t = targetOf(attacking.getPlayerByOrder(6 + k));
+        EXPECT_EQ(t.x, 192);
+        EXPECT_EQ(t.y, 280 + midfield[k]) << "midfielder " << k;
+    }
+    const double backs[] = {-80, -70, -60, -50, 60, 70, 80, 90};  // orders 2 to 9
+    for (int j = 0; j < 8; ++j) {
+        Vector3D t = targetOf(defending.getPlayerByOrder(2 + j));
+        EXPECT_EQ(t.x, 192);
+        EXPECT_EQ(t.y, 280 + backs[j]) << "defender " << j;
+    }
+    SoccerPlayer* keeper = defending.getGoalKeeper();
+    EXPECT_EQ(keeper->getCurrentState(), pitch->gkStates.gkPenaltyStop);
+    EXPECT_EQ(keeper->getPos().x, 100);
+    EXPECT_EQ(keeper->getPos().y, 280);
+}
+
 }  // namespace
 }  // namespace soccerengine::test

@@ -256,7 +256,6 @@ TEST_F(OpenPlay, TheFreeKickWallStandsAcrossTheLineToGoal) {
     EXPECT_EQ(pitch->getPlaceKickPlayer(), pitch->getAwayTeam()->getPlayerByOrder(11));
 }
 
-
 // Where each restart sends its players, by the numbers of its rules. Each case is played from several
 // moments of the match, so that the random parts of the places are drawn afresh.
 TEST_F(OpenPlay, EachRestartSendsItsPlayersToTheirPlaces) {
@@ -292,7 +291,8 @@ TEST_F(OpenPlay, EachRestartSendsItsPlayersToTheirPlaces) {
             int placed = 0;
             for (SoccerPlayer* p : starters(*pitch)) {
                 AbstractState* s = p->getCurrentState();
-                if (s != pitch->fpFoulBallStates.foulBallSupply && s != pitch->fpFoulBallStates.foulBallDefend) continue;
+                if (s != pitch->fpFoulBallStates.foulBallSupply && s != pitch->fpFoulBallStates.foulBallDefend)
+                    continue;
                 ++placed;
                 expectIn(c.support, targetOf(p), "throw-in support");
             }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 
+#include "game/core/Config.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
 #include "game/gameConfigData/EquipCofObj.h"
@@ -27,6 +28,7 @@
 #include "game/modules/view/equiphandbook/EquipSynthesisView.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/imgTobren/ImageL.h"
 #include "game/uiComponent/list/ListPool.h"
 #include "game/uiComponent/pageList/PageListSprint.h"
 #include "platform/data/Json.h"
@@ -271,6 +273,37 @@ TEST_F(EquipScreens, WearingTakingOffAndDeselectingOnTheWearScreen) {
     ASSERT_TRUE(view->chosenWorn());
     view->onCell(*cell(6));
     EXPECT_EQ(sentIds(), std::vector<std::string>{"EquipmentService.removeEquipment"});
+}
+
+// The wear screen's header and an exclusive entry of the handbook show the footballer by his catalogue id,
+// whatever portrait id the card or the catalogue row carries.
+TEST_F(EquipScreens, TheWearScreenAndAnExclusiveEntryShowTheFootballersOwnPortrait) {
+    auto& g = GameManager::getInstance();
+    star->logoId = star->playerId + 1;
+    EquipChangeView::show(star);
+    run(0.3);
+    auto wear = std::dynamic_pointer_cast<EquipChangeView>(g.viewManager->getView(UIType::EQUIP_CHANGE_VIEW));
+    ASSERT_TRUE(wear && wear->isInit);
+    EXPECT_EQ(wear->portrait().url(), Config::getLoadResourceUrl("p_" + std::to_string(star->playerId)));
+    wear.reset();
+
+    auto book = open<EquipHandbookView>(UIType::EQUIP_HANDBOOK);
+    ASSERT_TRUE(book);
+    auto* entry = dynamic_cast<EquipHandbookItem*>(book->entries().getItemList()[0].get());
+    ASSERT_TRUE(entry && !entry->list.empty());
+    const auto* tile = std::any_cast<EquipTile>(&entry->list.back());
+    ASSERT_TRUE(tile && tile->exclusivePlayerId != 0);
+    const int id = tile->exclusivePlayerId;
+    auto footballer = PlayerCofObj::get(id);
+    ASSERT_TRUE(footballer);
+    const int logo = footballer->logoId;
+    footballer->logoId = id + 1;
+    book->handlerChange(2);
+    book->handlerChange(1);  // the entries are drawn again
+    entry = dynamic_cast<EquipHandbookItem*>(book->entries().getItemList()[0].get());
+    footballer->logoId = logo;
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->portrait().url(), Config::getLoadResourceUrl("p_" + std::to_string(id)));
 }
 
 TEST_F(EquipScreens, ALockedCellOffersOneMoreCellForFiftyCoupons) {

@@ -2,11 +2,15 @@
 // the filters, on a squad made from catalogue rows.
 #include <gtest/gtest.h>
 
+#include "game/gameConfigData/PlayerCofObj.h"
+#include "game/modules/view/alert/GuideSourceAlert.h"
 #include "game/modules/view/clew/UpClew.h"
+#include "game/modules/view/teamplayer/ChipPanle.h"
 #include "game/modules/view/teamplayer/PageShowSp.h"
 #include "game/modules/view/teamplayer/PlayerListSprint.h"
 #include "game/modules/view/teamplayer/QualitySelect.h"
 #include "game/modules/view/teamplayer/TeamplayerListView.h"
+#include "game/uiComponent/Scale3ButtonL.h"
 #include "squad/SquadFixture.h"
 
 namespace dugout {
@@ -160,6 +164,53 @@ TEST_F(SquadList, PlacesAreOfferedUpToTheTopAndTheBabiesTabOpensOnce) {
     view.reset();
     openList();
     EXPECT_EQ(view->curentTag, View::TAB_PLAYERS);
+}
+
+// The fragments tab: a stack is ready with at least half its fragments (rounded up) its own and wildcards
+// for the rest, of which it may use at most half (rounded down); a stack that is not ready asks where his
+// fragments are won instead of composing.
+TEST_F(SquadList, TheChipsTabComposesAReadyStackAndTellsWhereToWinTheRest) {
+    std::vector<const Player*> four;
+    for (const auto& [id, p] : PlayerCofObj::dataHash)
+        if (p->quality == 4 && p->type == Player::TYPE_General && four.size() < 2) four.push_back(p.get());
+    ASSERT_EQ(four.size(), 2u);
+    auto& pm = *GameManager::getInstance().playerManager;
+    const int need = PlayerChip{0, four[0]->playerId, 0}.getNeedChipCount();
+    ASSERT_GT(need, 2);
+    const int half = need / 2, own = need - half;  // own: half rounded up
+    // Wildcards enough for a whole card: a stack may still use only half of the needed count.
+    pm.playerChipList = {std::make_shared<PlayerChip>(PlayerChip{1, PlayerChip::ALL_MATCH_CHIP_ID, need}),
+                         std::make_shared<PlayerChip>(PlayerChip{1, four[0]->playerId, own}),
+                         std::make_shared<PlayerChip>(PlayerChip{1, four[1]->playerId, own - 1})};
+    auto tab = ChipPanle::create();
+    tab->update(-1, -1);
+    const auto& rows = tab->list().rows();
+    ASSERT_EQ(rows.size(), 5u) << "two stacks fill one page of five places";
+    ASSERT_TRUE(rows[0]->chip() && rows[1]->chip());
+    EXPECT_FALSE(rows[2]->chip());
+    struct Case {
+        std::size_t row;
+        bool ready;
+        const char* label;
+        int owned;
+    };
+    for (const Case c : {Case{0, true, "合成球员卡", own}, Case{1, false, "查看获得途径", own - 1}}) {
+        auto& row = *rows[c.row];
+        EXPECT_EQ(row.ready(), c.ready) << c.row;
+        EXPECT_EQ(row.button().text(), c.label) << c.row;
+        EXPECT_EQ(row.countText().text(),
+                  LanguageBag::getWords(50001005) + std::to_string(c.owned) + "/" + std::to_string(need));
+        EXPECT_EQ(row.wildcardText().text(), LanguageBag::getWords(50001006) + std::to_string(half)) << c.row;
+    }
+    rows[1]->onButton(0);
+    auto* dialog = GuideFragmentAlert::instance();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->openStaus) << "the where-to-get dialog opens";
+    ASSERT_TRUE(dialog->showData.dataObj);
+    EXPECT_EQ(dialog->showData.dataObj->playerId, four[1]->playerId);
+    GuideFragmentAlert::close();
+    run(0.3);
+    tab->dispose();
 }
 
 }  // namespace

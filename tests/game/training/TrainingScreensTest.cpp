@@ -4,6 +4,8 @@
 // when DUGOUT_SCREENS_DIR is set.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/core/Config.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/modules/view/alert/Alert.h"
@@ -18,6 +20,8 @@
 #include "game/modules/view/trainingandbreakmask/TrainingAndBreakMask.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/UiFactory.h"
+#include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
 #include "game/uiComponent/pageList/PageListSprint.h"
 #include "game/utils/LocalStorage.h"
 #include "market/GrowthFixture.h"
@@ -238,6 +242,43 @@ TEST_F(TrainingScreens, ALowEndDeviceShowsAToastInsteadOfTheResult) {
     EXPECT_EQ(view->resultFrame(), nullptr);
     EXPECT_FALSE(gm().playersTrainingManager->isPlayingAnimation);
     EXPECT_TRUE(texts().count(LanguageBag::getWords(50001013)));
+}
+
+TEST_F(TrainingScreens, OneKeyFillTurnsEachCopyOnceOnItsWayToItsOwnSlot) {
+    LocalStorage::setPlayerTrainingHasPrompt(4242);
+    gm().playersTrainingManager->openPlayerTrainingView(gm().playerManager->teamPlayerList[0]);
+    auto view = open<PlayersTrainingView>(UIType::PLAYERS_TRAINING_VIEW);
+    ASSERT_TRUE(view);
+    answerGrowthRows();
+    answerGrowthRows();
+    view->oneKeySelect();
+    run(0.25);  // half way: the two baby copies are in the air
+    std::vector<NewPlayerCardPanel*> copies;
+    for (const auto& child : view->children())
+        if (auto* c = dynamic_cast<NewPlayerCardPanel*>(child.get())) copies.push_back(c);
+    ASSERT_EQ(copies.size(), 2u);
+    for (auto* c : copies) EXPECT_GT(std::abs(c->rotation()), 0.5) << "a copy flies without turning";
+    EXPECT_NE(copies[0]->x(), copies[1]->x()) << "both copies head for one slot";
+    run(0.5);
+    EXPECT_EQ(gm().playersTrainingManager->viceIds(), "22,21");
+}
+
+TEST_F(TrainingScreens, TheCloseButtonTakesATapBesideItAndGoesBackToTheHub) {
+    auto view = open<PlayersTrainingView>(UIType::PLAYERS_TRAINING_VIEW);
+    ASSERT_TRUE(view);
+    answerGrowthRows();
+    gm().viewManager->closeView(UIType::TRAINING_AND_BREAK_MASK);
+    run(0.1);
+    auto close = view->childByName("training.close");
+    ASSERT_TRUE(close);
+    // Just outside the picture (the button stands on its centre), inside the area twice its width and height.
+    auto picture = UiFactory::texture("closebtn2");
+    ASSERT_TRUE(picture);
+    const double w = picture->width(), h = picture->height();
+    const auto at = view->localToGlobal({close->x() - w * 0.8, close->y() + h * 0.8});
+    tap(at.x, at.y);
+    run(0.3);
+    EXPECT_TRUE(gm().viewManager->isOpenView(UIType::TEAMPLAYER_CULTIVATE));
 }
 
 TEST_F(TrainingScreens, TheNewValuesCountFromTheOldShowingTheirWholePart) {

@@ -255,12 +255,13 @@ void EquipChangeView::initView() {
     card_ = cardById(_teamPlayer);
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("circuitBg"), false, 1136, 640);
     UiFactory::creatImage(this, 120, 30, UiFactory::texture("equipChangeHeadBg"), false, 360, 170);
-    auto portrait = ImageL::getInstance();
-    portrait->setPosition(136, 44);
-    portrait->setShownSize(120, 120);
-    addChild(portrait);
+    portrait_ = ImageL::getInstance();
+    portrait_->setPosition(136, 44);
+    portrait_->setShownSize(120, 120);
+    addChild(portrait_);
     auto player = card_ ? card_->player() : nullptr;
-    if (card_) portrait->updateTextureByUrl(Config::getLoadResourceUrl("p_" + std::to_string(card_->logoId)));
+    // The header's portrait is the footballer's own: his catalogue id names it.
+    if (card_) portrait_->updateTextureByUrl(Config::getLoadResourceUrl("p_" + std::to_string(card_->playerId)));
     UiFactory::creatImage(this, 130, 160, UiFactory::texture("playerEquipListMask"), false, 140, 32);
     UiFactory::creatTextField(this, 130, 160, 140, 32, card_ ? card_->name() : "", 22, 0xFFFFFF, true, "center")
         ->setAutoScale(true);
@@ -354,6 +355,8 @@ void EquipChangeView::onCell(DisplayObject& target) {
     if (!cell) return;
     const bool was = cell->isSelected();
     cell->setSelected(!was);
+    // Unchoosing a piece forgets it at once: the next tap on a place must not wear a piece the player has
+    // just put back, which waiting for the next redraw would do.
     if (was && cell->piece() == chosenStored_) chosenStored_.reset();
     if (!chosenWorn_) {
         if (cell->isSelected()) {
@@ -376,6 +379,7 @@ void EquipChangeView::onPlace(EquipGridItem& place) {
     }
     const bool was = place.isSelected();
     place.setSelected(!was);
+    // Likewise a worn piece unchosen is not taken off by the next tap on a cell.
     if (was && place.piece() == chosenWorn_) chosenWorn_.reset();
     if (!chosenStored_) {
         if (place.isSelected()) {

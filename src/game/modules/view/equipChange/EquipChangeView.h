@@ -113,6 +113,7 @@ public:
     const std::shared_ptr<UserEquipment>& chosenStored() const { return chosenStored_; }
     TextField& strengthText() { return *strength_; }
     TextField& bonusText() { return *bonus_; }
+    ImageL& portrait() { return *portrait_; }
 
     void onCell(DisplayObject& cell);
     void onPlace(EquipGridItem& place);
@@ -136,6 +137,7 @@ private:
     std::shared_ptr<PageListSprint> grid_;
     std::shared_ptr<PageSelecter> dots_;
     std::shared_ptr<TextField> strength_, bonus_;
+    std::shared_ptr<ImageL> portrait_;
     std::shared_ptr<UserEquipment> chosenWorn_, chosenStored_;
     std::shared_ptr<UserEquipment> pendingWear_;
     int page_ = 1;

@@ -110,7 +110,7 @@ void EquipHandbookItem::drawExclusive(int footballer, int type, int count) {
     name_->setText(player ? player->name : "");
     count_->setText("X" + std::to_string(count));
     portrait_->setVisible(true);
-    if (player) portrait_->updateTextureByUrl(Config::getLoadResourceUrl("p_" + std::to_string(player->logoId)));
+    portrait_->updateTextureByUrl(Config::getLoadResourceUrl("p_" + std::to_string(footballer)));
     slot_->setText(EquipHandbookView::slotName(type));
     // Dark lettering on the gold frame.
     slot_->setColor(0x000000);

@@ -39,6 +39,7 @@ public:
     std::vector<std::any> list;
     std::string des;
     ImageL& icon() { return *icon_; }
+    ImageL& portrait() { return *portrait_; }
     TextField& countText() { return *count_; }
 
 protected:

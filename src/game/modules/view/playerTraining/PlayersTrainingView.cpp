@@ -166,9 +166,14 @@ void PlayersTrainingView::initView() {
         UiFactory::creatButton(this, 1056, 70, UiFactory::texture("closebtn2"),
                                ButtonL::Click(this, &PlayersTrainingView::onClose), {}, Value(double{kCloseButton}));
     close->setName("training.close");
-    // A generous touch area around the small close button.
-    close->setPivot(close->width() / 2, close->height() / 2);
-    close->setPosition(close->x() + close->width() / 2, close->y() + close->height() / 2);
+    // The small close button is easy to hit: a clear touch area twice its width and height, centred on it.
+    const double closeW = close->width(), closeH = close->height();
+    close->setPivot(closeW / 2, closeH / 2);
+    close->setPosition(close->x() + closeW / 2, close->y() + closeH / 2);
+    auto closeArea = std::make_shared<Quad>(closeW * 2, closeH * 2, 0x000000);
+    closeArea->setAlpha(0.0001);
+    closeArea->setPosition(-closeW / 2, -closeH / 2);
+    close->contents().addChildAt(closeArea, 0);
 
     // The parts slide into place: the bars from above and below, the panel from the left, the list from
     // the right.
@@ -331,17 +336,17 @@ void PlayersTrainingView::chooseVice(const Card& card, TrainingListCell* cell) {
         return;
     }
     if (!chosen && cell && cell->stage()) {
-        flyToVice(*cell, card);
+        flyToVice(*cell, card, vice.size());
         return;
     }
     toggleVice(card);
 }
 
-void PlayersTrainingView::flyToVice(TrainingListCell& cell, Card card) {
+void PlayersTrainingView::flyToVice(TrainingListCell& cell, Card card, std::size_t slot) {
     auto copy = flyingCopy(cell);
-    const auto slot = info_->viceSlotPoint(training().viceCardArr().size());
+    const auto at = info_->viceSlotPoint(slot);
     auto t = Juggler::main().tween(copy, kFlight, Transition::EaseOut);
-    t->moveTo(info_->x() + slot.x, info_->y() + slot.y).scaleTo(0.125);
+    t->moveTo(info_->x() + at.x, info_->y() + at.y).scaleTo(0.125);
     t->animate([](Object&) { return 0.0; },
                [](Object& o, double v) { static_cast<DisplayObject&>(o).setRotation(std::remainder(v, 2 * M_PI)); },
                2 * M_PI);
@@ -395,16 +400,8 @@ void PlayersTrainingView::oneKeySelect(const Value&) {
         auto* cell = dynamic_cast<TrainingListCell*>(item.get());
         if (!cell || !cell->teamPlayer() || !isBaby(*cell->teamPlayer())) continue;
         if (taken++ >= PlayersTrainingManager::MAX_VICE_CARDS) break;
-        // Each copy flies to the slot it will fill; they are judged one by one as they land.
-        auto copy = flyingCopy(*cell);
-        const auto slot = info_->viceSlotPoint(static_cast<std::size_t>(taken - 1));
-        auto card = cell->teamPlayer();
-        auto t = Juggler::main().tween(copy, kFlight, Transition::EaseOut);
-        t->moveTo(info_->x() + slot.x, info_->y() + slot.y).scaleTo(0.125);
-        t->onComplete(Callback<>::bind(this, [this, copy, card] {
-            copy->removeFromParent(true);
-            onViceLanded(card);
-        }));
+        // The copies fly together, each to the slot it will fill, and are judged one by one as they land.
+        flyToVice(*cell, cell->teamPlayer(), static_cast<std::size_t>(taken - 1));
     }
     closeMask();
 }

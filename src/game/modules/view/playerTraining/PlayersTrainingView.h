@@ -73,7 +73,8 @@ private:
     void flyToMain(TrainingListCell& cell, Card card);
     void onMainLanded(Card card);
     void chooseVice(const Card& card, TrainingListCell* cell);
-    void flyToVice(TrainingListCell& cell, Card card);
+    // The copy flies to vice slot `slot`, turning once on the way.
+    void flyToVice(TrainingListCell& cell, Card card, std::size_t slot);
     void onViceLanded(Card card);
     void toggleVice(const Card& card);
     void showFirstPrompt(bool markSeen);

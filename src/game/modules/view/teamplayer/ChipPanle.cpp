@@ -5,10 +5,9 @@
 
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
-#include "game/core/UIType.h"
-#include "game/core/ViewManager.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/manager/PlayerManager.h"
+#include "game/modules/view/alert/GuideSourceAlert.h"
 #include "game/modules/view/clew/UpClew.h"
 #include "game/modules/view/teamplayer/PageShowSp.h"
 #include "game/modules/view/teamplayer/QualitySelect.h"
@@ -97,8 +96,8 @@ void ChipPanleItem::onButton(int) {
             }));
         return;
     }
-    // Where his fragments are won: the player market's fragment copies.
-    if (gm.viewManager) gm.viewManager->openView(UIType::TRANSFER_VIEW);
+    // Not ready yet: the dialog that tells where his fragments are won, whose OK leads on to the market.
+    GuideFragmentAlert::show("", chip_->player());
 }
 
 void ChipPanleItem::clear() {

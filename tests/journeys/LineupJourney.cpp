@@ -28,6 +28,7 @@
 #include "game/modules/view/lineup/combination/LineGrropView.h"
 #include "game/modules/view/lineup/combination/PlayerGrop.h"
 #include "game/modules/view/teamplayer/PlayerListSprint.h"
+#include "game/modules/view/teamplayer/QQualitySelect.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
 #include "platform/data/Json.h"
 #include "platform/display/Touch.h"
@@ -291,9 +292,11 @@ TEST_F(LineupJourney, CombinationsArePagedAndFilteredAndOneCompletedFromTheDrawe
     picture("journey-625");
     swipeAcross(midY(panel.pager()));
     EXPECT_EQ(panel.pager().currentPage(), 2);
-    tapName("filter.kind.header");
-    tapName("filter.kind.1");  // combinations of several members
+    tapOn(panel.colorSelect->header());
     advance(0.3);
+    tapOn(panel.colorSelect->rowLabel(1));  // combinations of several members
+    advance(0.3);
+    EXPECT_EQ(panel.colorSelect->headerText(), "组合");
     for (const auto& g : panel.shown()) EXPECT_GT(g->players.size(), 1u);
     EXPECT_EQ(panel.pager().currentPage(), 1);
     picture("journey-625-filtered");

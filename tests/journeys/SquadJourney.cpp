@@ -37,6 +37,7 @@
 #include "game/modules/view/teamplayer/PlayerListSprint.h"
 #include "game/modules/view/teamplayer/QualitySelect.h"
 #include "game/modules/view/teamplayer/TeamplayerListView.h"
+#include "game/modules/view/transfer/PlayerMarketView.h"
 #include "game/modules/view/transfer/TranferEffect.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/uiComponent/Scale3ButtonL.h"
@@ -190,10 +191,23 @@ TEST_F(SquadJourney, ACardOpensItsPagesWhichSwipeFlipAndRaiseTheShootingSkillAnd
     gm().viewManager->closeView(UIType::PLAYER_SKILL_VIEW);
     advance(0.5);
 
-    // The player copy leads to the market, where a drawn card opens alone over the reveal.
+    // The player copy leads to the market's player copies, whose back button returns to the pages.
     tapName("details.button3");
     ASSERT_TRUE(opened(UIType::TRANSFER_VIEW));
     advance(1);
+    EXPECT_EQ(view<PlayerMarketView>(UIType::TRANSFER_VIEW).curShowId(), PlayerMarketView::COPY_PLAYER_PANEL);
+    tapName("market.back");
+    ASSERT_TRUE(opened(UIType::NEW_PLAYER_INFOS_VIEW));
+    advance(1);
+
+    // The squad list's market button opens the draws, where a drawn card opens alone over the reveal.
+    tapName("details.button2");
+    ASSERT_TRUE(opened(UIType::NEW_TEAMPLAYER_LIST));
+    advance(1);
+    tapName("squad.market");
+    ASSERT_TRUE(opened(UIType::TRANSFER_VIEW));
+    advance(1);
+    ASSERT_EQ(view<PlayerMarketView>(UIType::TRANSFER_VIEW).curShowId(), PlayerMarketView::DRAW_PANEL);
     tapName("bag10");  // ten at once: the reveal ends on a list whose cards open
     advance(0.5);
     if (Alert::instance() && Alert::instance()->openStaus()) confirm();

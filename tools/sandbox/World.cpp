@@ -75,6 +75,7 @@ const char* const kSettings = R"([
                                         {"layer": 10, "circuitId": 510}],
                        "times": 3, "buyTimesCostFp": 50000, "skipCostFp": 20000, "skipCostFk": 20,
                        "skipCostFpLayer": 5, "skipCostFkLayer": 10}},
+  {"id": 1003, "value": {"1971": 1001, "1972": 2001, "1973": 3001}},
   {"id": 1008, "value": {"good": [1500, 1700, 1900, 2100, 2400], "great": [4000, 5000, 6000, 7000, 8000], "perfect": [9000, 11000, 13000, 15000, 16000]}},
   {"id": 2000, "value": [
     {"id": 1, "type": 1, "openlv": 1, "icon": "guide_task", "title": "任务指引", "desc": "完成任务领取丰厚奖励，一步步熟悉玩法", "viewid": 117},

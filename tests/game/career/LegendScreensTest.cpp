@@ -7,8 +7,10 @@
 #include "career/CareerFixture.h"
 #include "game/core/UIType.h"
 #include "game/gameConfigData/ActivityConfigCofObj.h"
+#include "game/gameConfigData/ConfigCofObj.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/PlayerCofObj.h"
+#include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/ActivityConfig.h"
 #include "game/modules/DataModules/Player.h"
 #include "game/modules/view/alert/GuideSourceAlert.h"
@@ -45,6 +47,15 @@ Value legendRecords() {
 
 TEST_F(CareerScreens, TheLegendHubCountsCrownsAndEntersAnOpenCopyAtItsFrontier) {
     stat().circuitFBSchedule = 2004;
+    // Copy 2 wins the legend player 32: the list is named after him, with the red card's word after the name.
+    auto legend = std::make_shared<Player>();
+    legend->playerId = 32;
+    legend->name = "雷霆";
+    PlayerCofObj::dataHash[legend->playerId] = legend;
+    GameManager::getInstance().playerManager->playerBaseData = &PlayerCofObj::dataHash;
+    Value winners = Value::array();
+    winners.push(Value::object({{"id", 1003}, {"value", R"({"32":2001})"}}));
+    ConfigCofObj::recevie(winners);
     auto hub = openScreen<LegendView>(UIType::LEGEND_VIEW);
     ASSERT_TRUE(hub);
     ASSERT_TRUE(answer("CircuitService.queryCircuitFBListByStart", legendRecords()));
@@ -74,6 +85,7 @@ TEST_F(CareerScreens, TheLegendHubCountsCrownsAndEntersAnOpenCopyAtItsFrontier) 
     EXPECT_EQ(list->starsShown(), 0);
     EXPECT_TRUE(list->startButton()->enabled());
     EXPECT_EQ(list->progressText()->text(), "3/6");
+    EXPECT_EQ(list->nameText()->text(), "雷霆" + LanguageBag::getWords(106001));
     EXPECT_EQ(list->totalText(2)->text(), "1") << "this header counts copy 2 at the first crown";
     shot("123");
 
@@ -92,6 +104,8 @@ TEST_F(CareerScreens, TheLegendHubCountsCrownsAndEntersAnOpenCopyAtItsFrontier) 
     ASSERT_TRUE(dare);
     EXPECT_EQ(dare->stage()->circuitId, 2004);
     EXPECT_EQ(career().pkfriendBackViewID, UIType::ECTYPE);
+    ConfigCofObj::dataHash.erase(1003);
+    PlayerCofObj::dataHash.erase(32);
 }
 
 TEST_F(CareerScreens, TheAllStarHubCountsDownEachWindowAndAGroupRefusesAStagePlayedTwice) {

@@ -134,6 +134,11 @@ protected:
         tap(p.x, p.y);
         run(0.1);
     }
+    void tapOn(DisplayObject& target) {
+        Rectangle r = target.bounds(&app->stage());
+        tap(r.x + r.width / 2, r.y + r.height / 2);
+        run(0.1);
+    }
     // A drag along a few steps, as a finger moves.
     void drag(Point from, Point to, bool press = true) {
         if (press) touch(TouchPhase::Began, from.x, from.y);

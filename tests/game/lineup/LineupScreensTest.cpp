@@ -18,6 +18,8 @@
 #include "game/modules/view/lineup/combination/LineGrropView.h"
 #include "game/modules/view/lineup/combination/PlayerGrop.h"
 #include "game/modules/view/teamplayer/PlayerListSprint.h"
+#include "game/modules/view/teamplayer/QQualitySelect.h"
+#include "game/modules/view/teamplayer/TypeSelect.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
 
@@ -172,6 +174,25 @@ TEST_F(LineupScreens, ACombinationCompletedFromTheDrawerIsMarkedAndRaisesTheStre
     shoot("604-complete");
 }
 
+TEST_F(LineupScreens, TheDrawerHandsOnlyAMemberTheClubOwns) {
+    // The club owns 1059 of the pair 1059 + 1079, and a card of another footballer whose card id happens to
+    // be 1079, the catalogue id that the missing member's card carries.
+    addCard(1, 1059, 10);
+    addCard(1079, 1110, 10);
+    std::vector<int> handed;
+    auto owner = std::make_shared<Object>();
+    auto grop = PlayerGrop::create(Callback<const SubstituteList::CardPtr&, const Touch&>::bind(
+        owner, [&](const SubstituteList::CardPtr& c, const Touch&) { handed.push_back(c->id); }));
+    grop->init();
+    auto* page = dynamic_cast<PlayerGropItem*>(grop->pager()->itemOfPage(1));
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->cards().size(), 2u);
+    const Touch touch{};
+    for (const auto& card : page->cards()) grop->drawItem(card->face().teamPlayer(), touch);
+    EXPECT_EQ(handed, std::vector<int>{1}) << "the owned member goes as the owned card, the other not at all";
+    grop->clear();
+}
+
 TEST_F(LineupScreens, FormationsThatHaveNotComeAreAskedForAndDrawnWhenTheyCome) {
     buildSquad();
     const auto stored = gm.lineupManager->lineupList;
@@ -270,11 +291,11 @@ TEST_F(LineupScreens, TheCombinationsPageAndFilter) {
     EXPECT_EQ(panel.selecter().dotCount(), PlayerGropCofObj::dataList().size());
     shoot("625");
 
-    // Five owned of five: four drawn, all five counted.
+    // Five owned of five: four drawn and only those four counted, so the count never reaches the five.
     panel.pager().setCurrentPage(panel.pager().maxPage());
     run(0.1);
     EXPECT_EQ(panel.nameText().text(), "五虎将");
-    EXPECT_EQ(panel.ownedText().text(), "5");
+    EXPECT_EQ(panel.ownedText().text(), "4");
     EXPECT_EQ(panel.needText().text(), "/5");
     auto* page = dynamic_cast<LineGrropInfoItem*>(panel.pager().itemOfPage(panel.pager().currentPage()));
     ASSERT_NE(page, nullptr);
@@ -294,14 +315,23 @@ TEST_F(LineupScreens, TheCombinationsPageAndFilter) {
     GuidePlayerAlert::close();
     run(0.3);
 
-    tapOn("filter.kind.header");
-    tapOn("filter.kind.2");
+    // The kind filter is the selector with a quality gem on each row; the effect filter plain text rows.
+    auto& kind = *panel.colorSelect;
+    auto& effect = *panel.typeSelect;
+    ASSERT_EQ(kind.itemNum(), 4);
+    ASSERT_EQ(effect.itemNum(), 5);
+    EXPECT_NE(kind.rowDecoration(0), nullptr);
+    EXPECT_EQ(effect.rowDecoration(0), nullptr);
+    tapOn(kind.header());
+    EXPECT_EQ(kind.openStatu, 1);
+    tapOn(kind.rowLabel(2));
+    EXPECT_EQ(kind.headerText(), "巅峰");
     ASSERT_EQ(panel.shown().size(), 2u);
     EXPECT_EQ(panel.pager().currentPage(), 1);
     EXPECT_EQ(panel.nameText().text(), "巅峰·卡洛斯·卡尼费");
     shoot("625-filtered");
-    tapOn("filter.effect.header");
-    tapOn("filter.effect.4");  // the peak stars count only in a formation of their own
+    tapOn(effect.header());
+    tapOn(effect.rowLabel(4));  // the peak stars count only in a formation of their own
     EXPECT_TRUE(panel.shown().empty());
     EXPECT_EQ(panel.nameText().text(), "");
     EXPECT_EQ(panel.selecter().dotCount(), PlayerGropCofObj::dataList().size());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/ViewManager.h"
+#include "game/manager/PlayersTrainingManager.h"
 #include "game/modules/view/newPlayerInfos/LeftRegion.h"
 #include "game/modules/view/newPlayerInfos/LeftRegionEvent.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfoManager.h"
@@ -101,6 +102,15 @@ TEST_F(PlayerDetails, TheLevelUpButtonFollowsTheCard) {
     tp->maxExp = 500;
     page->setTeamPlayer(tp);
     EXPECT_EQ(page->title().expPercent(), 100);
+
+    // A card that can still level up goes to the training screen as the card to train.
+    auto& gm = GameManager::getInstance();
+    gm.playersTrainingManager = std::make_shared<PlayersTrainingManager>(*gm.playerManager);
+    auto trainee = card(*footballer(3), 7, R"("grade":10,"maxLevel":30)");
+    page->setTeamPlayer(trainee);
+    page->onButton(NewPlayerInfosPanel::LEVEL_UP);
+    EXPECT_EQ(gm.playersTrainingManager->selectPlayer(), trainee);
+    gm.playersTrainingManager.reset();
     page->dispose();
 }
 

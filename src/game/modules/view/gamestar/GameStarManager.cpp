@@ -113,6 +113,9 @@ void GameStarManager::starpk(const std::shared_ptr<Circuit>& stage) {
     EventDrive::doEvent(CircuitManager::DARE_CIRCUIT, dare);
 }
 
+// Kept on purpose: the windows are rolled on to the clock before they are asked, as the hub rolls them. Asked
+// as they stand, a window that the hub had already rolled (its start moved to the next day) would read
+// closed for the rest of an open window, and one never rolled would stay on the login day for good.
 bool GameStarManager::getOpenFlag() {
     const std::int64_t at = now();
     for (auto& [type, window] : windows) {

@@ -22,7 +22,7 @@
 namespace dugout {
 
 namespace {
-constexpr int kReward = 80000049, kFights = 80000048, kStart = 50000210;
+constexpr int kReward = 80000049, kFights = 80000048, kStart = 50000210, kPlayerSuffix = 106001;
 constexpr double kStripY = 170, kStripH = 290;
 
 // The copy chosen on the legend map; opened by its id alone, before any choice, the first copy.
@@ -121,8 +121,9 @@ void LegendFBListView::initView() {
                 player = it->second->name;
         }
     }
-    // The copy is named after its legend player; without one it takes the copy's number.
-    name_->setText(player.empty() ? LanguageBag::getWords(102410) + " " + std::to_string(copy_) : player + "传奇");
+    // The copy is named after the legend player it wins; without one it takes the copy's number.
+    name_->setText(player.empty() ? LanguageBag::getWords(102410) + " " + std::to_string(copy_)
+                                  : player + LanguageBag::getWords(kPlayerSuffix));
     // With no open stage nothing is chosen and the start button does nothing.
     for (auto& slot : slots_) slot->setVisible(false);
     for (auto& star : stars_) star->setVisible(false);

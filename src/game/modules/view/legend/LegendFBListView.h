@@ -35,6 +35,7 @@ public:
     void showIndex(int index);
     TextField* fightsText() const { return fights_.get(); }
     TextField* progressText() const { return progress_.get(); }
+    TextField* nameText() const { return name_.get(); }
     TextField* rewardText() const { return reward_.get(); }
     Scale3ButtonL* startButton() const { return start_.get(); }
     int starsShown() const;

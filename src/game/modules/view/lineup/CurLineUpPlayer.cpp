@@ -26,7 +26,8 @@ constexpr TextId kSameFootballer{102910};
 constexpr TextId kOverCap{50000363};
 constexpr double kDim = 0.3;
 constexpr double kDragScale = 1.4;
-// The centre of a slot's portrait, where rings sit and beams meet.
+// The centre of a slot's portrait, where rings sit and beams meet. Kept on purpose in place of the point
+// (43, 40) from a slot's corner: our portrait is 116 x 126, and its centre lies here.
 constexpr double kCentreX = CurLineUpPlayerItem::kWidth / 2;
 constexpr double kCentreY = 62;
 
@@ -367,6 +368,7 @@ void CurLineUpPlayer::drawGrop(const std::vector<int>& cardIds, int style) {
     };
     for (std::size_t k = 0; k < slots.size(); ++k) {
         Point c = centre(slots[k]);
+        // Our ring frames are drawn at the size they are shown (120 square, a portrait wide): not scaled up.
         auto ring = LineupArt::loop("player_grop" + std::to_string(style) + "_");
         ring->setPivot(ring->width() / 2, ring->height() / 2);
         ring->setPosition(c.x, c.y);

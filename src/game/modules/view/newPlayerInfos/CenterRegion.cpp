@@ -202,6 +202,8 @@ std::shared_ptr<CenterRegion> CenterRegion::create() {
     r->equip_->setPosition(0, r->skill_->height() + 20);
     r->addChild(r->equip_);
     r->price_ = PriceRegion::create();
+    // Kept on purpose 18 pixels higher than 230 below the skill bar: our salary bar is 46 high and would
+    // otherwise reach past the foot of the 260-high window that clips the region.
     r->price_->setPosition(0, 212);
     r->addChild(r->price_);
     return r;

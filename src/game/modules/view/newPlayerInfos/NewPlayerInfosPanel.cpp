@@ -5,6 +5,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/ViewManager.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/manager/PlayersTrainingManager.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/newPlayerInfos/CenterRegion.h"
 #include "game/modules/view/newPlayerInfos/LeftRegion.h"
@@ -15,7 +16,7 @@
 
 namespace dugout {
 namespace {
-constexpr int kCultivation = 160, kTraining = 1021;
+constexpr int kCultivation = 160;
 constexpr TextId kCardLabel{70300010}, kPropertyLabel{70300011}, kLevelUpLabel{70300012}, kBreakLabel{70300013};
 }  // namespace
 
@@ -95,8 +96,9 @@ void NewPlayerInfosPanel::onButton(int id) {
     if (gm.funManager && !gm.funManager->isCanOpenView(kCultivation)) return;
     if (player_->canBreak()) {
         TeamPlayerBreakView::openView(player_);
-    } else if (gm.viewManager) {
-        gm.viewManager->openView(kTraining);
+    } else if (gm.playersTrainingManager) {
+        // The training screen opens with this page's card as the one to train.
+        gm.playersTrainingManager->openPlayerTrainingView(player_);
     }
 }
 

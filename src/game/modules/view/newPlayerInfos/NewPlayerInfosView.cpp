@@ -9,6 +9,7 @@
 #include "game/manager/PlayerManager.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfoManager.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfosPanel.h"
+#include "game/modules/view/transfer/PlayerMarketView.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
@@ -76,11 +77,14 @@ void NewPlayerInfosView::onButton(int id) {
         case HOME: break;
         case BACK: target = back != NewPlayerInfoManager::NO_RETURN ? back : UIType::NEW_TEAMPLAYER_LIST; break;
         case SELL: target = UIType::NEW_TEAMPLAYER_LIST; break;
-        case COPY: target = UIType::TRANSFER_VIEW; break;
+        case COPY:
+            // The market opens on its player-copy panel; where the pages came from is kept.
+            PlayerMarketView::show(PlayerMarketView::COPY_PLAYER_PANEL);
+            return;
         default: return;
     }
-    // Every way out but the player market forgets where the pages came from.
-    if (info && id != COPY) info->lastViewId = NewPlayerInfoManager::NO_RETURN;
+    // Every other way out forgets where the pages came from.
+    if (info) info->lastViewId = NewPlayerInfoManager::NO_RETURN;
     if (gm.viewManager) gm.viewManager->openView(target);
 }
 

@@ -19,6 +19,9 @@ std::shared_ptr<TitleRegion> TitleRegion::create() {
 namespace {
 // The level digits are drawn in cells wider than most figures: drawn closer, a level reads as one number.
 constexpr double kLevelSpacing = -5;
+// Kept on purpose for the maximum level too, rather than 2 closer: our digit cells carry wide margins, and at
+// 2 the two figures of a level stand apart.
+constexpr double kMaxLevelSpacing = kLevelSpacing;
 }  // namespace
 
 void TitleRegion::build() {
@@ -29,7 +32,7 @@ void TitleRegion::build() {
     addChild(level_);
     UiFactory::creatImage(this, 150, 56, UiFactory::texture("playerDetailMaxIcon"));
     UiFactory::creatImage(this, 200, 56, UiFactory::texture("playerDetailLVIcon"));
-    maxLevel_ = NumberFontUtil::getFontSprite("1", "playerDetailNewLv", kLevelSpacing);
+    maxLevel_ = NumberFontUtil::getFontSprite("1", "playerDetailNewLv", kMaxLevelSpacing);
     maxLevel_->setPosition(240, 54);
     addChild(maxLevel_);
     expLabel_ = UiFactory::creatTextField(this, 0, 96, 80, 30, LanguageBag::getWords(103061), 22, 0xC9D8EE);
@@ -54,7 +57,7 @@ void TitleRegion::setTeamPlayer(std::shared_ptr<DataModules::TeamPlayer> card) {
     else
         title_->setText(LanguageBag::getQualityStr(quality) + LanguageBag::getPostionStr(card_->position, false));
     NumberFontUtil::getFontSprite(std::to_string(card_->grade), "playerLevel", kLevelSpacing, level_);
-    NumberFontUtil::getFontSprite(std::to_string(card_->maxLevel), "playerDetailNewLv", kLevelSpacing, maxLevel_);
+    NumberFontUtil::getFontSprite(std::to_string(card_->maxLevel), "playerDetailNewLv", kMaxLevelSpacing, maxLevel_);
     // The current value darker than its label and the maximum.
     exp_->setText("<font color='#8fb0d6'>" + std::to_string(card_->exp) + "</font>/" + std::to_string(card_->maxExp));
     percent_ = card_->maxExp > 0 ? std::min(100, static_cast<int>(card_->exp * 100LL / card_->maxExp)) : 0;

@@ -13,6 +13,8 @@
 #include "game/modules/view/lineup/LineupArt.h"
 #include "game/modules/view/lineup/LineupCard.h"
 #include "game/modules/view/lineup/combination/PlayerGrop.h"
+#include "game/modules/view/teamplayer/QQualitySelect.h"
+#include "game/modules/view/teamplayer/TypeSelect.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
 #include "platform/display/Image.h"
@@ -38,63 +40,6 @@ constexpr double kRows[4][4][2] = {{{690, 110}},
                                    {{470, 150}, {690, 60}, {910, 150}},
                                    {{430, 160}, {610, 60}, {790, 160}, {970, 60}}};
 }  // namespace
-
-// A drop-down of a few text rows: the header shows the choice, a tap opens the rows, a tap on a row picks it
-// and a different pick is reported by its index.
-class GropFilter : public BaseSprint {
-public:
-    static std::shared_ptr<GropFilter> create(const std::string& name, const std::vector<std::string>& labels) {
-        auto f = std::make_shared<GropFilter>();
-        f->setName(name);
-        f->labels_ = labels;
-        f->header_ = UiFactory::creatImage(f.get(), 0, 0, LineupArt::texture("lineGrropFilter"), true);
-        f->header_->setName(name + ".header");
-        f->headerText_ = UiFactory::creatTextField(f.get(), 0, 10, 181, 36, labels.empty() ? "" : labels[0], 26,
-                                                   0xFFFFFF, true, "center");
-        f->rows_ = std::make_shared<Sprite>();
-        f->rows_->setVisible(false);
-        f->addChild(f->rows_);
-        for (std::size_t i = 0; i < labels.size(); ++i) {
-            auto row = UiFactory::creatImage(f->rows_.get(), 0, 58.0 * static_cast<double>(i + 1),
-                                             LineupArt::texture("lineGrropFilterRow"), true);
-            row->setName(name + "." + std::to_string(i));
-            UiFactory::creatTextField(f->rows_.get(), 0, 58.0 * static_cast<double>(i + 1) + 10, 181, 36, labels[i], 24,
-                                      0xFFFFFF, false, "center");
-        }
-        f->addEventListener(Event::kTouch, EventListener(f, &GropFilter::onTouch));
-        return f;
-    }
-    Callback<int> clickFunction;
-    int selectIndex() const { return index_; }
-
-private:
-    void onTouch(Event& event) {
-        auto* te = event.as<TouchEvent>();
-        const Touch* t = te ? te->getTouch(*this, TouchPhase::Ended) : nullptr;
-        if (!t) return;
-        auto keep = sharedFrom(this);
-        if (t->isTouching(*header_)) {
-            rows_->setVisible(!rows_->visible());
-            return;
-        }
-        for (std::size_t i = 0; i < labels_.size(); ++i) {
-            auto row = rows_->childByName(name() + "." + std::to_string(i));
-            if (!row || !t->isTouching(*row)) continue;
-            rows_->setVisible(false);
-            headerText_->setText(labels_[i]);
-            if (static_cast<int>(i) != index_) {
-                index_ = static_cast<int>(i);
-                if (clickFunction) clickFunction(index_);
-            }
-            return;
-        }
-    }
-    std::vector<std::string> labels_;
-    std::shared_ptr<Image> header_;
-    std::shared_ptr<TextField> headerText_;
-    std::shared_ptr<Sprite> rows_;
-    int index_ = 0;
-};
 
 Point LineGrropInfoItem::memberPoint(std::size_t count, std::size_t index) {
     const std::size_t row = std::clamp<std::size_t>(count, 1, 4) - 1;
@@ -288,11 +233,15 @@ void LineGrropPanle::init() {
                                                     525, 568);
     selecter_->row().setScale(kDotsScale);
     pagesData = PlayerGropCofObj::dataList();
-    colorSelect = GropFilter::create("filter.kind", {"全部", "组合", "巅峰", "传奇"});
-    typeSelect = GropFilter::create("filter.effect", {"全部", "进攻", "组织", "防御", "其他"});
+    colorSelect = QQualitySelect::create();
+    colorSelect->setName("filter.kind");
+    colorSelect->setItems({"全部", "组合", "巅峰", "传奇"});
+    typeSelect = TypeSelect::create();
+    typeSelect->setName("filter.effect");
+    typeSelect->setItems({"全部", "进攻", "组织", "防御", "其他"});
     colorSelect->setPosition(690, 20);
     typeSelect->setPosition(850, 20);
-    for (auto* f : {colorSelect.get(), typeSelect.get()}) {
+    for (BaseSelect* f : {static_cast<BaseSelect*>(colorSelect.get()), static_cast<BaseSelect*>(typeSelect.get())}) {
         f->setScale(kFilterScale);
         addChild(sharedFrom(f));
     }

@@ -72,7 +72,8 @@ private:
     int lastPage_ = 0;
 };
 
-class GropFilter;
+class QQualitySelect;
+class TypeSelect;
 
 class LineGrropPanle : public BaseSprint {
 public:
@@ -93,7 +94,8 @@ public:
     int currQualityType = 0;
     int currZuzhiType = 0;
     std::vector<GropPtr> pagesData;  // the whole table, taken when the screen opens
-    std::shared_ptr<GropFilter> colorSelect, typeSelect;
+    std::shared_ptr<QQualitySelect> colorSelect;
+    std::shared_ptr<TypeSelect> typeSelect;
     PageSprint& pager() { return *pager_; }
     LineGrropSelecter& selecter() { return *selecter_; }
     const std::vector<GropPtr>& shown() const { return shown_; }

@@ -14,6 +14,8 @@ LineGrropView::LineGrropView() : BaseView(UIType::LINEUP_GRROP) {
     addAtlas("lineupResource");
     addAtlas("lineGrrop");
     addAtlas("newCard");
+    // The two drop-downs are drawn with the squad list's selector art.
+    addAtlas("teamplyerlist");
     isDestroyAts = true;
 }
 

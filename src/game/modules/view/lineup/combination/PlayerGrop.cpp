@@ -24,10 +24,10 @@ constexpr double kCardScale = 0.4;
 GropOwnership GropOwnership::of(const PlayerGropData& grop) {
     GropOwnership o;
     auto& pm = *GameManager::getInstance().playerManager;
-    for (int member : grop.players) {
-        auto card = pm.getTeamPlayerByPlayerId(member);
+    for (std::size_t i = 0; i < grop.players.size(); ++i) {
+        auto card = pm.getTeamPlayerByPlayerId(grop.players[i]);
         o.owned.push_back(card);
-        if (card) ++o.ownedCount;
+        if (card && i < kShown) ++o.ownedCount;
     }
     return o;
 }
@@ -92,7 +92,9 @@ void PlayerGrop::init() {
 
 void PlayerGrop::drawItem(const CardPtr& card, const Touch& touch) {
     auto& pm = *GameManager::getInstance().playerManager;
-    if (!drewHandler_ || !card || !pm.getTeamPlayerById(card->id)) return;
+    // Judged by the footballer: a member the club does not own carries his catalogue id, which may well be
+    // the id of some other card of the squad.
+    if (!drewHandler_ || !card || !pm.getTeamPlayerByPlayerId(card->playerId)) return;
     drewHandler_(card, touch);
 }
 

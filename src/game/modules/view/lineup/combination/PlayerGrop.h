@@ -24,7 +24,7 @@ struct GropOwnership {
     static constexpr std::size_t kShown = 4;  // the most members a page draws
 
     std::vector<std::shared_ptr<DataModules::TeamPlayer>> owned;  // per member, null when not owned
-    int ownedCount = 0;                                           // over all members, shown or not
+    int ownedCount = 0;  // over the members a page draws: a fifth member never counts, owned or not
 
     static GropOwnership of(const PlayerGropData& grop);
 };
@@ -56,9 +56,10 @@ public:
     void init();
     void clear();
     PageSprint* pager() { return pager_.get(); }
+    // A card pulled up out of a page: handed to the pitch when the club owns its footballer.
+    void drawItem(const CardPtr& card, const Touch& touch);
 
 private:
-    void drawItem(const CardPtr& card, const Touch& touch);
     Callback<const CardPtr&, const Touch&> drewHandler_;
     std::shared_ptr<PageSprint> pager_;
 };

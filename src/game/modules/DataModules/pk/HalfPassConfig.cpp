@@ -23,8 +23,8 @@ void HalfPassConfig::reset(HalfPassConfig& g, const Value& obj) {
         case GIFT_TYPE_PROP: {
             // The prop table as loaded at this moment; a prop it does not know is captioned by its id.
             auto it = PropCofObj::dataHash.find(g.giftValue);
-            g.giftInfo = it != PropCofObj::dataHash.end() && it->second ? it->second->name
-                                                                          : std::to_string(g.giftValue);
+            g.giftInfo =
+                it != PropCofObj::dataHash.end() && it->second ? it->second->name : std::to_string(g.giftValue);
             break;
         }
         default: g.giftInfo.clear(); break;

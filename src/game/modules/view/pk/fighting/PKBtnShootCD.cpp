@@ -120,9 +120,10 @@ int PKBtnShootCD::stop() {
         burst->play();
     }
     std::weak_ptr<PKBtnShootCD> weak = sharedFrom(this);
-    j.delayCall(Callback<>::bind(sharedFrom(this), [weak] {
-                    if (auto self = weak.lock()) self->showGrade();
-                }),
+    j.delayCall(Callback<>::bind(sharedFrom(this),
+                                 [weak] {
+                                     if (auto self = weak.lock()) self->showGrade();
+                                 }),
                 0.5);
     return type;
 }

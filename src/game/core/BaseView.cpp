@@ -67,10 +67,7 @@ void BaseView::loadView() {
         loadResourceOver();
         return;
     }
-    if (Game::waitContainer) {
-        Game::waitContainer->show(LanguageBag::getWords(kScreenLoadingText));
-        holdsOverlay_ = true;
-    }
+    holdLoadingOverlay();
     if (assets.loading()) {
         // Another load (a screen's, the portraits') is under way and ends within a few frames: look again
         // at the next, rather than hold the screen back a whole second each time.
@@ -87,6 +84,12 @@ void BaseView::onLoadProgress(double ratio) {
     // still waits for what it shows (a stage, a card) waits without it.
     releaseOverlay();
     loadResourceOver();
+}
+
+void BaseView::holdLoadingOverlay() {
+    if (!Game::waitContainer) return;
+    Game::waitContainer->show(LanguageBag::getWords(kScreenLoadingText));
+    holdsOverlay_ = true;
 }
 
 void BaseView::releaseOverlay() {

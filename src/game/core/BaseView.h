@@ -45,6 +45,9 @@ protected:
     virtual void initView() {}
     virtual void loadView();
     virtual void loadResourceOver();
+    // Shows the wait overlay with the screen-loading text over a load of the screen's own (pictures it
+    // fetches after its atlases); it goes when the screen is built or closes.
+    void holdLoadingOverlay();
 
     // Free the listed atlases when the screen closes.
     bool isDestroyAts = false;

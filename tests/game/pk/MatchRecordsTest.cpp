@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/gameConfigData/PropCofObj.h"
+#include "game/modules/DataModules/Prop.h"
 #include "game/modules/DataModules/pk/HalfPassConfig.h"
 #include "game/modules/DataModules/pk/PKMain.h"
 #include "game/modules/DataModules/pk/PKResult.h"
@@ -57,10 +59,10 @@ TEST(MatchRecords, PlainRewardCountsOnlyOnTopOfADrop) {
 }
 
 TEST(MatchRecords, GiftCaptionsNameThePropOrFallBackToItsId) {
-    HalfPassConfig::propName = [](int id) -> std::optional<std::string> {
-        if (id == 5) return "能量饮料";
-        return std::nullopt;
-    };
+    // The caption comes from the prop table the game loads at login.
+    auto drink = std::make_shared<Prop>();
+    drink->name = "能量饮料";
+    PropCofObj::dataHash[5] = drink;
     EXPECT_EQ(HalfPassConfig::getData(parse(R"({"giftType": 3, "giftValue": 5})")).giftInfo, "能量饮料");
     EXPECT_EQ(HalfPassConfig::getData(parse(R"({"giftType": 3, "giftValue": 77})")).giftInfo, "77");
     for (int type : {1, 4, 5}) {
@@ -69,7 +71,7 @@ TEST(MatchRecords, GiftCaptionsNameThePropOrFallBackToItsId) {
         gift.set("giftValue", Value(9));
         EXPECT_EQ(HalfPassConfig::getData(gift).giftInfo, "") << type;
     }
-    HalfPassConfig::propName = nullptr;
+    PropCofObj::dataHash.erase(5);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "game/core/Config.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/gameConfigData/ActivityConfigCofObj.h"
 #include "game/gameConfigData/LanguageBag.h"
@@ -21,6 +22,7 @@
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKSoccerVideoFrame.h"
 #include "game/modules/view/pk/fighting/PKBtnFace.h"
+#include "game/modules/view/pk/fighting/PKBtnShootCD.h"
 #include "game/modules/view/pk/fighting/PKScene.h"
 #include "game/modules/view/pk/fighting/PKView.h"
 #include "game/modules/view/pk/fighting/PkInfoFace.h"
@@ -232,6 +234,55 @@ TEST_F(MatchScreens, AGoalCelebratedAfterTheMatchScreenClosedMakesNoCards) {
     EXPECT_EQ(top->numChildren(), 0);
 }
 
+// A stop on the timing bar marks the spot, plays its burst once and, half a second on, shows the grade
+// with a copy that swells and fades; the burst and the copy leave nothing behind on the bar.
+TEST_F(MatchScreens, AStopOnTheTimingBarShowsItsGradeAndLeavesNoBurstBehind) {
+    auto& assets = AssetManager::main();
+    assets.enqueue(Config::localPath(Config::getViewResourceUrl("pkResource1")));
+    assets.enqueue(Config::localPath(Config::getViewResourceUrlXML("pkResource1")));
+    assets.loadQueueNow();
+    auto bar = std::make_shared<PKBtnShootCD>();
+    app->root().addChild(bar);
+    bar->build();
+    bar->init({});
+    wait(0.35);  // slid in; the ball leaves the start
+    const int parts = bar->numChildren();
+    const int grade = bar->stop();
+    EXPECT_EQ(grade, PKBtnShootCD::gradeAt(bar->ballX()));
+    EXPECT_EQ(bar->numChildren(), parts + 1);  // the burst
+    wait(0.55);
+    EXPECT_EQ(bar->numChildren(), parts + 1);  // the burst has gone, the swelling copy is there
+    wait(0.4);
+    EXPECT_EQ(bar->numChildren(), parts);
+    bar->removeFromParent(true);
+}
+
+// The match screen waits behind the loading overlay, text 50010100, while its portraits come in, and is
+// built, overlay gone, once none is outstanding.
+TEST_F(MatchScreens, PortraitsLoadBehindTheLoadingOverlay) {
+    struct Overlay : WaitOverlay {
+        std::function<void(const std::string&)> onShow;
+        void show(const std::string& info) override {
+            shown = true;
+            if (onShow) onShow(info);
+        }
+        void hide() override { shown = false; }
+        bool isShowing() const override { return shown; }
+        bool shown = false;
+    };
+    auto overlay = std::make_shared<Overlay>();
+    std::string heldWith;
+    overlay->onShow = [&](const std::string& info) {
+        if (view && view->loadImgNum > 0 && !view->isInit) heldWith = info;
+    };
+    Game::waitContainer = overlay;
+    openScreen();
+    Game::waitContainer.reset();
+    EXPECT_EQ(heldWith, LanguageBag::getWords(50010100));
+    EXPECT_FALSE(heldWith.empty());
+    EXPECT_FALSE(overlay->isShowing());
+}
+
 TEST_F(MatchScreens, PrologueShowsBothLineupsThenOpensTheMatch) {
     Value match = test::matchJson();
     manager->pkMain = PKMain::getData(match);
@@ -259,16 +310,22 @@ TEST_F(MatchScreens, PrologueShowsBothLineupsThenOpensTheMatch) {
     prologue->close();
 }
 
-// The best player's portrait is "p_" + his player id; a token's colour is his quality, or its break colour
-// from the player configuration once he has broken through.
+// The best player's portrait is "p_" + his player id; a token's colour, and the frame of a figure's name
+// plate on the pitch, is his quality, or its break colour from the player configuration once he has broken
+// through.
 TEST_F(MatchScreens, PrologueTokensColourByBreakColourAndTheBestPlayerShowsByPlayerId) {
+    auto& assets = AssetManager::main();
+    assets.enqueue(Config::localPath(Config::getViewResourceUrl("pkResource1")));
+    assets.enqueue(Config::localPath(Config::getViewResourceUrlXML("pkResource1")));
+    assets.loadQueueNow();
     auto held = PlayerConfigCofobj::dataHash;
     auto row = std::make_shared<PlayerConfigData>();
     row->quality = 3;
     row->baseData = Value::object({{"breakColor", 7}});
     PlayerConfigCofobj::dataHash[3] = row;
-    const std::tuple<int, int, std::string> cases[] = {{3, 0, "pkinfoq_3"}, {3, 1, "pkinfoq_7"}, {3, 2, "pkinfoq_7"}};
-    for (const auto& [quality, breakCount, texture] : cases) {
+    const std::tuple<int, int, std::string, std::string> cases[] = {
+        {3, 0, "pkinfoq_3", "pkImgq_3"}, {3, 1, "pkinfoq_7", "pkImgq_7"}, {3, 2, "pkinfoq_7", "pkImgq_7"}};
+    for (const auto& [quality, breakCount, texture, plateFrame] : cases) {
         PKPlayer p;
         p.quality = quality;
         p.breakCount = breakCount;
@@ -277,6 +334,12 @@ TEST_F(MatchScreens, PrologueTokensColourByBreakColourAndTheBestPlayerShowsByPla
         auto bg = std::dynamic_pointer_cast<Image>(token.childAt(0));
         ASSERT_TRUE(bg);
         EXPECT_EQ(bg->texture(), pkdraw::texture(texture)) << breakCount;
+        CharName plate;
+        plate.update(p);
+        auto frame = std::dynamic_pointer_cast<Image>(plate.childAt(1));
+        ASSERT_TRUE(frame);
+        ASSERT_NE(pkdraw::texture(plateFrame), nullptr);
+        EXPECT_EQ(frame->texture(), pkdraw::texture(plateFrame)) << breakCount;
     }
     PlayerConfigCofobj::dataHash = held;
 

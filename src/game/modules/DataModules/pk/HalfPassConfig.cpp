@@ -1,6 +1,7 @@
 #include "game/modules/DataModules/pk/HalfPassConfig.h"
 
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/gameConfigData/PropCofObj.h"
 
 namespace dugout {
 
@@ -20,8 +21,10 @@ void HalfPassConfig::reset(HalfPassConfig& g, const Value& obj) {
         case GIFT_TYPE_FK: g.giftInfo = LanguageBag::getWords(101101, {Value(g.giftValue)}); break;
         case GIFT_TYPE_fragment: g.giftInfo = LanguageBag::getWords(101102, {Value(g.giftValue)}); break;
         case GIFT_TYPE_PROP: {
-            std::optional<std::string> name = propName ? propName(g.giftValue) : std::nullopt;
-            g.giftInfo = name ? *name : std::to_string(g.giftValue);
+            // The prop table as loaded at this moment; a prop it does not know is captioned by its id.
+            auto it = PropCofObj::dataHash.find(g.giftValue);
+            g.giftInfo =
+                it != PropCofObj::dataHash.end() && it->second ? it->second->name : std::to_string(g.giftValue);
             break;
         }
         default: g.giftInfo.clear(); break;

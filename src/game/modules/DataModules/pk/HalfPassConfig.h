@@ -1,8 +1,6 @@
 // One gift of the card flip: its kind, amount or item id, chance, and the caption the card shows.
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <string>
 
 #include "platform/data/Value.h"
@@ -24,9 +22,6 @@ public:
     int giftValue = 0;
     int acquireRate = 0;
     std::string giftInfo;
-
-    // The prop catalogue's name of a prop id, or nothing; the item manager installs it.
-    static inline std::function<std::optional<std::string>(int)> propName;
 
     static HalfPassConfig getData(const Value& obj);
     static void reset(HalfPassConfig& gift, const Value& obj);

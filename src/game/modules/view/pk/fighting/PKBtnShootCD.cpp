@@ -112,15 +112,32 @@ int PKBtnShootCD::stop() {
     if (auto burst = pkdraw::clip(this, "pkbtn_effect_red", 24)) {
         burst->setPosition(x - 90, ball_->y() - 100);
         burst->setLoop(false);
+        // Played once, the burst goes: left on its last frame it would still sparkle on the next bar.
+        std::weak_ptr<MovieClip> weakBurst = burst;
+        burst->onComplete.add(Callback<>::bind(burst, [weakBurst] {
+            if (auto b = weakBurst.lock()) b->removeFromParent(true);
+        }));
         burst->play();
     }
-    std::weak_ptr<Image> weakGrade = gradeImg_;
+    std::weak_ptr<PKBtnShootCD> weak = sharedFrom(this);
     j.delayCall(Callback<>::bind(sharedFrom(this),
-                                 [weakGrade] {
-                                     if (auto g = weakGrade.lock()) g->setVisible(true);
+                                 [weak] {
+                                     if (auto self = weak.lock()) self->showGrade();
                                  }),
                 0.5);
     return type;
+}
+
+void PKBtnShootCD::showGrade() {
+    gradeImg_->setVisible(true);
+    // A copy of the grade swells from beside it and fades away.
+    auto pop = pkdraw::image(this, "", gradeImg_->x() + 70, -10);
+    pop->setTexture(gradeImg_->texture());
+    pop->readjustSize();
+    std::weak_ptr<Image> weakPop = pop;
+    Juggler::main().tween(pop, 0.3)->scaleTo(3 * 2).fadeTo(0).onComplete(Callback<>::bind(pop, [weakPop] {
+        if (auto p = weakPop.lock()) p->removeFromParent(true);
+    }));
 }
 
 void PKBtnShootCD::clear() {

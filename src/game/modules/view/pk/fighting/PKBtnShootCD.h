@@ -40,6 +40,7 @@ protected:
 
 private:
     void nextLeg();
+    void showGrade();
     std::shared_ptr<Image> ball_;
     std::shared_ptr<Image> marker_;
     std::shared_ptr<Image> gradeImg_;

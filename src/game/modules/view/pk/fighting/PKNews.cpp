@@ -2,6 +2,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/modules/DataModules/TeamPlayer.h"
 #include "game/modules/view/pk/PKCenter.h"
 #include "game/modules/view/pk/PKDraw.h"
 #include "game/modules/view/pk/PKLinks.h"
@@ -80,7 +81,7 @@ void PKNews::showPlayer(int order, bool home) {
     if (!p) return;
     leftName->setText(p->name());
     if (auto t = pkdraw::texture("p_" + std::to_string(p->logoId))) leftIcon->setTexture(t);
-    int colour = p->breakCount > 0 ? p->quality + p->breakCount : p->quality;
+    int colour = DataModules::TeamPlayer::getColorByBreakCount(p->quality, p->breakCount);
     leftQImg->setTexture(pkdraw::texture("pkImgq_" + std::to_string(colour)));
     leftQImg->readjustSize();
     leftQImg->setVisible(true);

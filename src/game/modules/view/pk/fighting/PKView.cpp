@@ -60,6 +60,8 @@ void PKView::loadResourceOver() {
     for (const auto& name : names) {
         if (!assets.findTexture(name)) ++loadImgNum;
     }
+    // The player waits behind the loading overlay until every portrait is in or has failed.
+    if (loadImgNum > 0) holdLoadingOverlay();
     pkdraw::loadImages(names, Callback<double>(this, &PKView::onPortraits));
 }
 

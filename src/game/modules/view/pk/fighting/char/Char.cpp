@@ -2,6 +2,7 @@
 
 #include "game/events/EventDrive.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/modules/DataModules/TeamPlayer.h"
 #include "game/modules/view/pk/PKDraw.h"
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/fighting/char/CharType.h"
@@ -40,7 +41,7 @@ void CharName::update(const PKPlayer& player) {
     }
     bg_->setTexture(pkdraw::texture("pkImg6"));
     bg_->readjustSize();
-    int colour = player.breakCount > 0 ? player.quality + player.breakCount : player.quality;
+    int colour = DataModules::TeamPlayer::getColorByBreakCount(player.quality, player.breakCount);
     quality_->setTexture(pkdraw::texture("pkImgq_" + std::to_string(colour)));
     quality_->readjustSize();
     name_->setText(player.name());

@@ -305,9 +305,9 @@ TEST_F(Journey, AnAccountWithManyClubsDragsTheChooserToReachTheLast) {
     Value clubs = Value::array();
     for (int i = 1; i <= 6; ++i) {
         clubs.push(Value::object({{"teamId", 100 + i},
-                                       {"teamName", "球队" + std::to_string(i)},
-                                       {"grade", i},
-                                       {"lastServerId", std::to_string(i)}}));
+                                  {"teamName", "球队" + std::to_string(i)},
+                                  {"grade", i},
+                                  {"lastServerId", std::to_string(i)}}));
     }
     chooser.show("", clubs, {}, "ok", "", 1);
     advance(0.3);

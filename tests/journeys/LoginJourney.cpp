@@ -14,6 +14,7 @@
 #include "game/events/EventDrive.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/load/AssetsUpdateManager.h"
+#include "game/manager/FontManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/login/Loading.h"
@@ -25,11 +26,13 @@
 #include "game/net/NetManager.h"
 #include "net/ServiceManager.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/core/Log.h"
 #include "platform/data/Json.h"
 #include "platform/data/Value.h"
 #include "platform/display/Image.h"
 #include "platform/display/Touch.h"
 #include "platform/io/Files.h"
+#include "platform/text/FontLibrary.h"
 #include "platform/text/TextInput.h"
 
 namespace dugout {
@@ -56,8 +59,30 @@ TEST_F(Journey, ScreensOfStartUpLoadTheTablesBehindTheLoadingScreenThenOfferTheL
     EXPECT_EQ(gm().loginManager->allLoadNum, gm().loginManager->gameConfigNum);
     EXPECT_FALSE(gm().viewManager->isOpenView(UIType::LOADING));
     EXPECT_TRUE(shows("ver:"));
+    EXPECT_NE(FontLibrary::shared().bitmapFont(FontManager::fontName), nullptr)
+        << "the game's font is registered before the login screen";
     ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10)) << "the splash stays";
     picture("101");
+}
+
+TEST_F(Journey, AGameFontThatDoesNotReadLeavesTheTextsToTheDeviceFontAndStillOffersTheLogin) {
+    auto broken = dataDir / "storage" / "assets" / "buildAssets" / "view" / "font.xml";
+    std::filesystem::create_directories(broken.parent_path());
+    files::writeText(broken, "not a font");
+    FontLibrary::shared().unregisterBitmapFont(FontManager::fontName);
+    // The font is the one thing this start may report missing.
+    std::vector<std::string> missing;
+    log::setMissingHandler([&](std::string_view kind, std::string_view name) {
+        missing.push_back(std::string(kind) + " " + std::string(name));
+    });
+    restart();
+    ASSERT_TRUE(advanceUntil(
+        [&] { return gm().viewManager && gm().viewManager->isOpenView(UIType::LOGIN) && find("login.enter"); }, 30))
+        << whatHappened();
+    EXPECT_EQ(FontLibrary::shared().bitmapFont(FontManager::fontName), nullptr);
+    EXPECT_TRUE(shows("ver:"));
+    EXPECT_EQ(missing, std::vector<std::string>{"font SimHei"});
+    std::filesystem::remove(broken);
 }
 
 TEST_F(Journey, TheLoadingScreenOpenedOverTheGameClosesAndLeavesTheGameOnShow) {
@@ -269,6 +294,50 @@ TEST_F(Journey, ScreensOfTheChooserLoadTheSelectedClub) {
     EXPECT_EQ(loaded, 47);
     EXPECT_FALSE(chooser.openStaus);
     EXPECT_EQ(find("chooser"), nullptr);
+}
+
+TEST_F(Journey, AnAccountWithManyClubsDragsTheChooserToReachTheLast) {
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30));
+    ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10));
+    int loaded = 0;
+    auto& chooser = PlayerSelectAlert::instance();
+    chooser.enterGame = [&](int teamId) { loaded = teamId; };
+    Value clubs = Value::array();
+    for (int i = 1; i <= 6; ++i) {
+        clubs.push(Value::object({{"teamId", 100 + i},
+                                  {"teamName", "球队" + std::to_string(i)},
+                                  {"grade", i},
+                                  {"lastServerId", std::to_string(i)}}));
+    }
+    chooser.show("", clubs, {}, "ok", "", 1);
+    advance(0.3);
+    auto* list = find("chooser.list");
+    ASSERT_NE(list, nullptr);
+    // The window of the column on the stage.
+    const Point topLeft = list->localToGlobal({0, 0}), bottomRight = list->localToGlobal({640, 185});
+    const Rectangle window{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    auto* last = find("chooser.team106");
+    ASSERT_NE(last, nullptr);
+    EXPECT_GT(last->bounds(&app().stage()).top(), window.bottom()) << "the sixth club starts below the window";
+
+    // A drag upwards over the rows brings the last clubs into the window.
+    const double x = window.x + 300, from = window.bottom() - 10, to = window.y + 10;
+    app().injectTouch(TouchPhase::Began, x, from);
+    advance(kFrame);
+    for (int i = 1; i <= 8; ++i) {
+        app().injectTouch(TouchPhase::Moved, x, from + (to - from) * i / 8);
+        advance(kFrame);
+    }
+    app().injectTouch(TouchPhase::Ended, x, to);
+    advance(0.6);
+    const Rectangle shown = last->bounds(&app().stage());
+    EXPECT_GE(shown.top(), window.y - 1);
+    EXPECT_LE(shown.bottom(), window.bottom() + 1) << "the sixth club is in the window after the drag";
+    EXPECT_EQ(chooser.selectId, 101) << "a drag selects nothing";
+    picture("chooser-dragged");
+    tap("chooser.team106");
+    tap("chooser.ok");
+    EXPECT_EQ(loaded, 106);
 }
 
 TEST_F(Journey, ASecondLoginOnTheSameConnectionEntersTheGameWithoutEndingTheSession) {

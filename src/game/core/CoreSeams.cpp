@@ -88,6 +88,7 @@ void installDialogs() {
         auto onOk = r.onOk ? Callback<>::unowned(r.onOk) : Callback<>();
         auto onCancel = r.onCancel ? Callback<>::unowned(r.onCancel) : Callback<>();
         std::string cancel = r.withCancel ? (r.cancelLabel.empty() ? "cancel" : r.cancelLabel) : "";
+        if (r.hAlign) Alert::hAlign = r.hAlign;
         Alert::show(r.text, onOk, r.okLabel.empty() ? "ok" : r.okLabel, cancel, 0, r.closeOnOk,
                     r.fontName.empty() ? "SimHei" : r.fontName, onCancel);
     };

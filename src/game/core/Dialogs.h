@@ -3,7 +3,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "platform/text/TextFormat.h"
 
 namespace dugout {
 
@@ -18,6 +21,8 @@ struct AlertRequest {
     std::string cancelLabel;
     std::function<void()> onCancel;
     std::string fontName;
+    // How the message lines up; the box's own centring when unset.
+    std::optional<HAlign> hAlign;
 };
 
 class Dialogs {

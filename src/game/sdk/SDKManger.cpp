@@ -255,6 +255,7 @@ bool SDKManger::notGuestState(bool isAlert, const std::string& des) {
         ViewManager* views = gm.viewManager.get();
         AlertRequest bind;
         bind.text = des;
+        bind.hAlign = HAlign::Left;
         bind.okLabel = "立即绑定";
         bind.onOk = [views] {
             if (views) views->openView(UIType::SET_VIEW);

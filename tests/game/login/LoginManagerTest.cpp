@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game/core/Config.h"
+#include "game/core/Core.h"
+#include "game/modules/view/login/LoginView.h"
+#include "game/utils/LocalStorage.h"
 
 namespace dugout {
 namespace {
@@ -50,6 +53,32 @@ TEST(LoginManager, ARefusedPlatformLoginSaysWhyAndDevelopmentAlwaysGoesOn) {
         EXPECT_EQ(LoginManager::judgeAuth(c.edition, c.hasReply, c.success, c.guest), c.outcome)
             << "edition " << c.edition;
     }
+}
+
+TEST(LoginView, TheDevelopmentLoginSendsTheFilteredNameAndStoresItAsTyped) {
+    struct Case {
+        std::string typed;
+        bool accepted;
+        std::string sent;
+    };
+    const Case cases[] = {
+        {"一二三四五六七八九十", true, "一二三四五六七八九十"},  // ten characters: the most the box takes
+        {"一二三四五六七八九十壹", false, ""},
+        {"", false, ""},
+        {"教练\xF0\x9F\x98\x80", true, "教练"},  // the emoji is dropped from what is sent
+    };
+    for (const auto& c : cases) {
+        Core::userName = "before";
+        LocalStorage::setUserName("before");
+        EXPECT_EQ(LoginView::acceptName(c.typed), c.accepted) << c.typed;
+        EXPECT_EQ(Core::userName, c.accepted ? c.sent : "before") << c.typed;
+        EXPECT_EQ(LocalStorage::userName(), c.accepted ? c.typed : "before") << "stored as typed: " << c.typed;
+        if (c.accepted) {
+            EXPECT_EQ(Core::passWord, Config::developmentSign);
+        }
+    }
+    Core::userName.clear();
+    Core::passWord.clear();
 }
 
 }  // namespace

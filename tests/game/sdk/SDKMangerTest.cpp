@@ -159,6 +159,7 @@ TEST_F(SDKMangerTest, AGuestOnIosIsOfferedTheBindingAndSharesNothing) {
     EXPECT_EQ(alerts[0].text, "需要绑定Brio账号成为正式用户才能使用社交功能哦");
     EXPECT_EQ(alerts[0].okLabel, "立即绑定");
     EXPECT_EQ(alerts[0].cancelLabel, "以后再说");
+    EXPECT_EQ(alerts[0].hAlign, HAlign::Left) << "the binding prompt reads from the left";
     EXPECT_TRUE(calls.empty());
 
     // Without an SDK nobody counts as a guest; Android never asks.

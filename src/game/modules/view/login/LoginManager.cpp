@@ -13,6 +13,7 @@
 #include "game/gameConfigData/ConfigManager.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/LanguageCofObj.h"
+#include "game/manager/FontManager.h"
 #include "game/modules/DataModules/TeamStat.h"
 #include "game/modules/view/login/Loading.h"
 #include "game/modules/view/login/PlayerSelectAlert.h"
@@ -33,6 +34,7 @@ namespace {
 constexpr std::string_view kLanguageFile = "language";
 constexpr TextId kOk{100451};
 constexpr TextId kLoginAgain{102980};
+constexpr TextId kFontLoading{50010107};
 constexpr std::string_view kPickAPlatform = "请选择一个登陆平台";
 constexpr std::string_view kGuestOnOtherServer = "该游客不在当前服务区，请重新选择";
 
@@ -137,7 +139,15 @@ void LoginManager::onConfigProgress(double ratio) {
         showLoadFailure(Callback<>(this, &LoginManager::loadConfig));
         return;
     }
-    inLogin();
+    loadFont();
+}
+
+void LoginManager::loadFont() {
+    // The game's own lettering, registered as "SimHei" before the first screen with text opens. A font
+    // that does not load leaves every text to the device font, which draws the same characters.
+    if (!gm.fontManager) return inLogin();
+    if (Game::waitContainer) Game::waitContainer->show(LanguageBag::getWords(kFontLoading));
+    gm.fontManager->initFont(Callback<>(this, &LoginManager::inLogin), Callback<>(this, &LoginManager::inLogin));
 }
 
 void LoginManager::inLogin() {

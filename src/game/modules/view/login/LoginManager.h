@@ -1,5 +1,6 @@
 // Carries the client from its first load to the login screen: the language table, the loading screen,
-// the main atlas and every configuration table, each failure offering a retry.
+// the main atlas, every configuration table and the game's font, each failure of the first three offering a
+// retry.
 #pragma once
 
 #include <functional>
@@ -89,6 +90,7 @@ private:
     void onTeams(const Value& reply);
     void onTeamCreated(const Value& reply);
     void loadLanguage();
+    void loadFont();
     void onLanguageLoaded(double ratio);
     void onMainAtlasProgress(double ratio);
     void onConfigProgress(double ratio);

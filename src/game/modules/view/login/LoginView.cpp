@@ -151,7 +151,8 @@ bool LoginView::acceptName(const std::string& typed) {
     }
     Core::userName = FilterEmoji::filterEmoji(typed);
     Core::passWord = Config::developmentSign;
-    LocalStorage::setUserName(Core::userName);
+    // Kept as the player typed it; the box fills itself from the session's name, not from here.
+    LocalStorage::setUserName(typed);
     return true;
 }
 

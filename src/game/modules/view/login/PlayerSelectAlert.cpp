@@ -2,6 +2,7 @@
 
 #include "game/core/Game.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/uiComponent/ScrollSprint.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/assets/AssetManager.h"
@@ -22,6 +23,10 @@ constexpr double kPanelWidth = 710;
 constexpr double kPanelHeight = 485;
 constexpr double kRowHeight = 46;
 constexpr double kButtonWidth = 330;
+constexpr double kListWidth = 640;
+constexpr int kListHeight = 185;
+// A drag comes to rest on a whole number of these steps.
+constexpr int kListStep = 180;
 
 TextFormat blackText(float size, bool bold = false, HAlign align = HAlign::Left) {
     TextFormat f;
@@ -172,17 +177,18 @@ void PlayerSelectAlert::show(const std::string& title, const Value& dataObj, std
 
     if (list_) list_->removeFromParent(true);
     _itemList.clear();
-    list_ = std::make_shared<Sprite>();
+    // Four rows show at a time; an account with more clubs drags the column to reach the others.
+    list_ = ScrollSprint::create(kListWidth, kListHeight, false, 0, 0, -1, -1, false);
     list_->setName("list");
-    list_->setClipRect(Rectangle{0, 0, 640, 185});
     list_->setPosition((kPanelWidth - 631) / 2, 150);
+    list_->setScrollSize(kListStep);
+    list_->addClickFunction<PlayerSelectItem>(Callback<DisplayObject&>::bind(this, [this](DisplayObject& o) {
+        if (auto* row = dynamic_cast<PlayerSelectItem*>(&o)) select(row->teamId);
+    }));
     for (const auto& team : dataObj.elements()) {
         auto row = std::make_shared<PlayerSelectItem>(team);
         row->setPosition(0, static_cast<double>(_itemList.size()) * kRowHeight);
-        list_->addChild(row);
-        int teamId = row->teamId;
-        row->setOpenScale(0.98);
-        row->clickFun = Callback<>::bind(this, [this, teamId] { select(teamId); });
+        list_->addItem(row);
         _itemList.push_back(row);
     }
     panel_->addChildAt(list_, 4);
@@ -200,7 +206,7 @@ void PlayerSelectAlert::select(int teamId) {
 }
 
 void PlayerSelectAlert::close() {
-    if (list_) list_->removeChildren(0, -1, true);
+    if (list_) list_->clear(true, true);
     _itemList.clear();
     openStaus = false;
     removeFromParent();

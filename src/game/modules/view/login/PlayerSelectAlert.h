@@ -14,6 +14,7 @@ namespace dugout {
 
 class Button;
 class Image;
+class ScrollSprint;
 class TextField;
 
 // The settings of one showing of the chooser.
@@ -78,7 +79,7 @@ private:
     std::shared_ptr<TextField> okLabel_;
     std::shared_ptr<TextField> cancelLabel_;
     std::shared_ptr<Button> closeBtn_;
-    std::shared_ptr<Sprite> list_;
+    std::shared_ptr<ScrollSprint> list_;
     std::vector<std::shared_ptr<PlayerSelectItem>> _itemList;
 };
 

@@ -22,6 +22,8 @@ constexpr const char* kYellowLine1 = "Bom! Olhe para o meu";
 constexpr int kCreditHeading = 50000351;
 constexpr int kStarringName = 50000352;
 constexpr int kStarringCountry = 50000353;
+// The starring list has a text of its own: 50000364 is the task feature's name in the unlock notices, and
+// the film would credit "任务" if it shared that id.
 constexpr int kStarringList = 50000360;
 constexpr int kBottom1 = 50000354;
 constexpr int kYellowLine2 = 50000355;

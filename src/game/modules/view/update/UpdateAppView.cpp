@@ -22,6 +22,8 @@
 namespace dugout {
 namespace {
 constexpr const char* kTag = "UpdateAppView";
+// 40 taller than the standard 500 by 200 box: our frame's rim and head take that much more, and the title, the
+// text and the bar each keep their own room inside it.
 constexpr double kPanelW = 500, kPanelH = 240;
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "game/core/BaseView.h"
 #include "game/core/Core.h"
+#include "game/core/CoveredCloses.h"
 #include "game/core/Dialogs.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
@@ -150,8 +151,10 @@
 #include "game/modules/view/worldCupContestQuiz/WorldCupContestQuizView.h"
 #include "game/modules/view/worldCupContestQuiz/WorldCupNationalSelectionView.h"
 #include "game/modules/view/worldboss/WorldBossView.h"
+#include "game/uiComponent/PressButton.h"
 #include "platform/anim/Juggler.h"
 #include "platform/core/Log.h"
+#include "platform/display/Button.h"
 
 namespace dugout {
 
@@ -400,10 +403,72 @@ void ViewManager::closeView(int id) {
             auto view = *it;
             curShowView.erase(it);
             view->close();
+            hideCoveredCloses();
             if (ScreenHooks::guideCloseView) ScreenHooks::guideCloseView(id);
             if (curShowView.empty()) Juggler::main().delayCall(Callback<>(this, &ViewManager::neverEmpty), 0);
             return;
         }
+    }
+}
+
+namespace {
+// A direct child that takes touches over the whole design stage: the shade of a modal dialog.
+bool shadesStage(const BaseView& view) {
+    for (const auto& child : view.children()) {
+        if (!child->visible() || !child->touchable() || child->alpha() <= 0) continue;
+        const Rectangle r = child->bounds();
+        if (r.left() <= 0 && r.top() <= 0 && r.right() >= 1136 && r.bottom() >= 640) return true;
+    }
+    return false;
+}
+
+bool isCloseButton(const DisplayObject& object) {
+    if (!dynamic_cast<const Button*>(&object) && !dynamic_cast<const PressButton*>(&object)) return false;
+    std::string name = object.name();
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name.find("close") != std::string::npos;
+}
+
+void collectCloses(DisplayObject& object, std::vector<std::weak_ptr<DisplayObject>>& out) {
+    auto* container = dynamic_cast<DisplayObjectContainer*>(&object);
+    if (!container) return;
+    for (const auto& child : container->children()) {
+        if (isCloseButton(*child)) {
+            if (child->visible()) {
+                child->setVisible(false);
+                out.push_back(child);
+            }
+            continue;
+        }
+        collectCloses(*child, out);
+    }
+}
+
+// The close buttons put away, to show again once nothing shades them.
+std::vector<std::weak_ptr<DisplayObject>>& coveredCloses() {
+    static std::vector<std::weak_ptr<DisplayObject>> list;
+    return list;
+}
+}  // namespace
+
+void hideCoveredCloses() {
+    auto& covered = coveredCloses();
+    for (const auto& weak : covered) {
+        if (auto button = weak.lock()) button->setVisible(true);
+    }
+    covered.clear();
+    Game* game = Game::instance();
+    if (!game || !game->viewContainer) return;
+    // Screens lie in the container in the order they are drawn; everything under the topmost shading
+    // dialog is covered by it.
+    const auto& layer = game->viewContainer->children();
+    auto top = std::find_if(layer.rbegin(), layer.rend(), [](const auto& child) {
+        auto* view = dynamic_cast<const BaseView*>(child.get());
+        return view && view->openState && view->isInit && shadesStage(*view);
+    });
+    if (top == layer.rend()) return;
+    for (auto it = std::next(top); it != layer.rend(); ++it) {
+        if (dynamic_cast<const BaseView*>(it->get())) collectCloses(**it, covered);
     }
 }
 

@@ -155,6 +155,7 @@
 #include "platform/anim/Juggler.h"
 #include "platform/core/Log.h"
 #include "platform/display/Button.h"
+#include "platform/display/Quad.h"
 
 namespace dugout {
 
@@ -412,10 +413,12 @@ void ViewManager::closeView(int id) {
 }
 
 namespace {
-// A direct child that takes touches over the whole design stage: the shade of a modal dialog.
+// A direct child that dims the whole design stage and takes its touches: the shade of a modal dialog (a full
+// screen's own opaque background is no shade).
 bool shadesStage(const BaseView& view) {
     for (const auto& child : view.children()) {
-        if (!child->visible() || !child->touchable() || child->alpha() <= 0) continue;
+        if (!dynamic_cast<const Quad*>(child.get())) continue;
+        if (!child->visible() || !child->touchable() || child->alpha() <= 0 || child->alpha() >= 1) continue;
         const Rectangle r = child->bounds();
         if (r.left() <= 0 && r.top() <= 0 && r.right() >= 1136 && r.bottom() >= 640) return true;
     }
@@ -467,8 +470,20 @@ void hideCoveredCloses() {
         return view && view->openState && view->isInit && shadesStage(*view);
     });
     if (top == layer.rend()) return;
+    // Only what was opened before the dialog lies under it: a screen that opened earlier and was ready
+    // later is drawn above it, whatever the layer's order says.
+    const auto* views = GameManager::getInstance().viewManager.get();
+    auto openedAt = [&](const DisplayObject* v) {
+        if (!views) return std::ptrdiff_t{-1};
+        const auto& open = views->openScreens();
+        auto at = std::find_if(open.begin(), open.end(), [&](const auto& o) { return o.get() == v; });
+        return at == open.end() ? std::ptrdiff_t{-1} : at - open.begin();
+    };
+    const auto dialogAt = openedAt(top->get());
     for (auto it = std::next(top); it != layer.rend(); ++it) {
-        if (dynamic_cast<const BaseView*>(it->get())) collectCloses(**it, covered);
+        if (!dynamic_cast<const BaseView*>(it->get())) continue;
+        const auto at = openedAt(it->get());
+        if (at >= 0 && at < dialogAt) collectCloses(**it, covered);
     }
 }
 

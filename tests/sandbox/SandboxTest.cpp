@@ -1073,6 +1073,12 @@ TEST(Sandbox, ANewClubPaysTheStagesStaminaWinsAShownCardAndIsRefusedGiftsItHasNo
     ASSERT_FALSE(started.pushes.empty());
     EXPECT_EQ(started.pushes.back()["si"], "TeamService.userTeamStatUpdated");
     EXPECT_EQ(started.pushes.back()["payload"]["power"], power - cost);
+    // Below the maximum the next point is due a recovery period (6 minutes) on, not at some long-past time
+    // from which the client would count the bar full again.
+    const auto& spent = started.pushes.back()["payload"];
+    ASSERT_EQ(power, spent["maxPower"].get<int>());
+    EXPECT_GT(spent["nextRecoverPowertime"].get<long long>(), 0);
+    const long long due = spent["nextRecoverPowertime"].get<long long>();
 
     // A won stage shows three cards; a flip pays one of them, the second costs 10 coupons, a third is refused.
     peer.answer("PKService.goal", {{"homeScore", "3"}, {"awayScore", "0"}});
@@ -1110,6 +1116,15 @@ TEST(Sandbox, ANewClubPaysTheStagesStaminaWinsAShownCardAndIsRefusedGiftsItHasNo
     for (const auto& push : signed_.pushes)
         if (push["si"] == "TeamService.userTeamUpdated" && push["payload"].contains("signAwardStatus")) levelled = true;
     EXPECT_TRUE(levelled);
+
+    // Two periods after the first point was due, a login finds three points back and the fourth due.
+    constexpr long long kPeriod = 6 * 60 * 1000;
+    sandbox.setClock(due + 2 * kPeriod);
+    const auto later = peer.answer(
+        "TeamService.teamLogin",
+        {{"teamId", teamId.dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}})["rsp"]["info"]["stat"];
+    EXPECT_EQ(later["power"], power - cost + 3);
+    EXPECT_EQ(later["nextRecoverPowertime"], due + 3 * kPeriod);
 }
 
 TEST(Sandbox, ACardBrokenUpLeavesWhatItWoreInTheBagAndPaysItsWildcards) {

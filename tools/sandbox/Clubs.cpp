@@ -69,8 +69,13 @@ json team(std::int64_t teamId, const std::string& account, const std::string& na
             {"nickName", name},
             {"adult", true},
             {"property", 0},
-            {"logoId", veteran ? 9012 : 9001},  // the logos of rows 112 and 101 of the logo table
-            {"figureurl", ""},
+            // The logos of rows 112 and 101 of the logo table; a computer club wears one of the others,
+            // chosen by its id, so that no two clubs on one list share a crest.
+            {"logoId", veteran                      ? 9012
+                       : Clubs::isComputer(account) ? 9002 + static_cast<int>(teamId % 39)
+                                                    : 9001},
+            // The manager's picture, at the web side's resource root (made absolute as it is sent).
+            {"figureurl", Clubs::figureOf(teamId)},
             {"pvpWinCount", veteran ? 320 : 0},
             {"pvpLoseCount", veteran ? 85 : 0},
             {"coachMask", 0},
@@ -545,6 +550,35 @@ void Clubs::makeVeteran(World& world) {
     Equipment::furnishVeteran(world, club);
 }
 
+bool Clubs::isComputer(const std::string& account) {
+    return account.starts_with("rival-") || account.starts_with("arena-") || account.starts_with("ranked-");
+}
+
+std::string Clubs::figureOf(std::int64_t teamId) {
+    return "/res/assets/dynamicAssets/img/manager_" + std::to_string(1 + teamId % kManagerFaces) + ".png";
+}
+
+void Clubs::settleStamina(World& world, json& club) {
+    auto& stat = club["stat"];
+    const long long period = world.setting(1).value("timePerRecover", 0LL) * 60 * 1000;
+    const int most = stat.value("maxPower", 100);
+    int power = stat.value("power", 0);
+    if (period <= 0) return;
+    if (power >= most) {
+        stat["nextRecoverPowertime"] = 0;
+        return;
+    }
+    const auto now = world.now();
+    long long next = stat.value("nextRecoverPowertime", 0LL);
+    if (next <= 0) next = now + period;
+    while (power < most && next <= now) {
+        ++power;
+        next += period;
+    }
+    stat["power"] = power;
+    stat["nextRecoverPowertime"] = power >= most ? 0 : next;
+}
+
 json Clubs::snapshot(World& world, const json& club) {
     json info = {{"configs", world.state()["settings"]},
                  {"team", club["team"]},
@@ -556,6 +590,7 @@ json Clubs::snapshot(World& world, const json& club) {
                  {"unionServices", club.value("unionServices", json::array())},
                  {"giftPackage", club.value("giftPackage", json::array())},
                  {"countDownData", club["countDownData"]}};
+    info["team"]["figureurl"] = world.absoluteUrl(club["team"].value("figureurl", std::string()));
     if (club.contains("gameTip")) {
         info["gameTip"] = club["gameTip"];
     }

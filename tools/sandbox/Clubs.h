@@ -14,6 +14,14 @@ class World;
 
 class Clubs {
 public:
+    // Clubs of the accounts the sandbox plays itself: the player's rivals, the arena's and the rankings'.
+    static bool isComputer(const std::string& account);
+    // The manager's picture of a club, a path at the web side's root; one of kManagerFaces faces.
+    static constexpr int kManagerFaces = 12;
+    static std::string figureOf(std::int64_t teamId);
+    // Stamina comes back a point each recovery period (the settings' "timePerRecover" minutes) up to the
+    // maximum: the points due by now are added, and the time of the next one is kept while it is below.
+    static void settleStamina(World& world, nlohmann::json& club);
     static nlohmann::json newClub(World& world, const std::string& account, std::int64_t teamId,
                                   const std::string& teamName, int lineupId);
     static void makeVeteran(World& world);

@@ -204,8 +204,11 @@ void payStamina(Call& call, const json& stage) {
     auto& stat = call.club()["stat"];
     const int cost = stage.value("costPower", 0);
     if (cost <= 0) return;
+    Clubs::settleStamina(call.world, call.club());
     if (stat.value("power", 0) < cost) throw ServiceError{kNoStamina, "not enough stamina"};
     stat["power"] = stat.value("power", 0) - cost;
+    // Spent below the maximum, the first point comes back a period from now.
+    Clubs::settleStamina(call.world, call.club());
     call.world.changed();
     call.push("TeamService.userTeamStatUpdated", stat);
 }

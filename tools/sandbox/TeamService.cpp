@@ -102,6 +102,7 @@ const Services::Answer teamLogin("TeamService.teamLogin", [](Call& call) {
         }
     }
     Gifts::onLogin(*club, call.world.now());
+    Clubs::settleStamina(call.world, *club);
     (*club)["team"]["lastLoginTime"] = call.world.now();
     // Strength and salary in use as the eleven stand now, whatever changed the cards since.
     Clubs::countLineupInUse(*club);

@@ -2,6 +2,7 @@
 
 #include "game/core/Config.h"
 #include "game/core/Core.h"
+#include "game/core/CoveredCloses.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenHooks.h"
@@ -110,6 +111,7 @@ void BaseView::loadResourceOver() {
     }
     if (gm.viewManager) gm.viewManager->closeLast(*this);
     isInit = true;
+    hideCoveredCloses();
     tutorialHook();
 }
 

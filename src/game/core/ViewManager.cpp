@@ -4,6 +4,7 @@
 
 #include "game/core/BaseView.h"
 #include "game/core/Core.h"
+#include "game/core/CoveredCloses.h"
 #include "game/core/Dialogs.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
@@ -150,8 +151,11 @@
 #include "game/modules/view/worldCupContestQuiz/WorldCupContestQuizView.h"
 #include "game/modules/view/worldCupContestQuiz/WorldCupNationalSelectionView.h"
 #include "game/modules/view/worldboss/WorldBossView.h"
+#include "game/uiComponent/PressButton.h"
 #include "platform/anim/Juggler.h"
 #include "platform/core/Log.h"
+#include "platform/display/Button.h"
+#include "platform/display/Quad.h"
 
 namespace dugout {
 
@@ -400,10 +404,86 @@ void ViewManager::closeView(int id) {
             auto view = *it;
             curShowView.erase(it);
             view->close();
+            hideCoveredCloses();
             if (ScreenHooks::guideCloseView) ScreenHooks::guideCloseView(id);
             if (curShowView.empty()) Juggler::main().delayCall(Callback<>(this, &ViewManager::neverEmpty), 0);
             return;
         }
+    }
+}
+
+namespace {
+// A direct child that dims the whole design stage and takes its touches: the shade of a modal dialog (a full
+// screen's own opaque background is no shade).
+bool shadesStage(const BaseView& view) {
+    for (const auto& child : view.children()) {
+        if (!dynamic_cast<const Quad*>(child.get())) continue;
+        if (!child->visible() || !child->touchable() || child->alpha() <= 0 || child->alpha() >= 1) continue;
+        const Rectangle r = child->bounds();
+        if (r.left() <= 0 && r.top() <= 0 && r.right() >= 1136 && r.bottom() >= 640) return true;
+    }
+    return false;
+}
+
+bool isCloseButton(const DisplayObject& object) {
+    if (!dynamic_cast<const Button*>(&object) && !dynamic_cast<const PressButton*>(&object)) return false;
+    std::string name = object.name();
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name.find("close") != std::string::npos;
+}
+
+void collectCloses(DisplayObject& object, std::vector<std::weak_ptr<DisplayObject>>& out) {
+    auto* container = dynamic_cast<DisplayObjectContainer*>(&object);
+    if (!container) return;
+    for (const auto& child : container->children()) {
+        if (isCloseButton(*child)) {
+            if (child->visible()) {
+                child->setVisible(false);
+                out.push_back(child);
+            }
+            continue;
+        }
+        collectCloses(*child, out);
+    }
+}
+
+// The close buttons put away, to show again once nothing shades them.
+std::vector<std::weak_ptr<DisplayObject>>& coveredCloses() {
+    static std::vector<std::weak_ptr<DisplayObject>> list;
+    return list;
+}
+}  // namespace
+
+void hideCoveredCloses() {
+    auto& covered = coveredCloses();
+    for (const auto& weak : covered) {
+        if (auto button = weak.lock()) button->setVisible(true);
+    }
+    covered.clear();
+    Game* game = Game::instance();
+    if (!game || !game->viewContainer) return;
+    // Screens lie in the container in the order they are drawn; everything under the topmost shading
+    // dialog is covered by it.
+    const auto& layer = game->viewContainer->children();
+    auto top = std::find_if(layer.rbegin(), layer.rend(), [](const auto& child) {
+        auto* view = dynamic_cast<const BaseView*>(child.get());
+        return view && view->openState && view->isInit && shadesStage(*view);
+    });
+    if (top == layer.rend()) return;
+    // Only what was opened before the dialog lies under it: a screen that opened earlier and was ready
+    // later is drawn above it, whatever the layer's order says.
+    const auto* views = GameManager::getInstance().viewManager.get();
+    auto openedAt = [&](const DisplayObject* v) {
+        if (!views) return std::ptrdiff_t{-1};
+        const auto& open = views->openScreens();
+        auto at = std::find_if(open.begin(), open.end(), [&](const auto& o) { return o.get() == v; });
+        return at == open.end() ? std::ptrdiff_t{-1} : at - open.begin();
+    };
+    const auto dialogAt = openedAt(top->get());
+    for (auto it = std::next(top); it != layer.rend(); ++it) {
+        if (!dynamic_cast<const BaseView*>(it->get())) continue;
+        const auto at = openedAt(it->get());
+        if (at >= 0 && at < dialogAt) collectCloses(**it, covered);
     }
 }
 

@@ -133,21 +133,38 @@ void TextLayout::place(const TextRuns& runs, const TextFormat& format, float wid
         std::size_t start = p;
         const std::size_t firstLine = lines_.size();
         // A label of a few characters, a text of one short line, is a word: it never breaks inside itself.
-        const bool label =
-            p == 0 && q == n && n <= kShortLabel &&
-            std::none_of(text_.begin() + static_cast<std::ptrdiff_t>(p), text_.begin() + static_cast<std::ptrdiff_t>(q),
-                         [](char32_t c) { return LineBreak::isSpace(c); });
+        // So is a figure of any length (a purse of eight digits, "1,250/3000"): too wide, it is set smaller.
+        const auto from = text_.begin() + static_cast<std::ptrdiff_t>(p);
+        const auto to = text_.begin() + static_cast<std::ptrdiff_t>(q);
+        const bool figure = q > p && std::all_of(from, to, [](char32_t c) {
+                                return (c >= U'0' && c <= U'9') || c == U',' || c == U'.' || c == U'/' || c == U'+' ||
+                                       c == U'-' || c == U'%';
+                            });
+        const bool label = p == 0 && q == n && (n <= kShortLabel || figure) &&
+                           std::none_of(from, to, [](char32_t c) { return LineBreak::isSpace(c); });
         float labelWidth = 0;
         for (std::size_t i = p; label && i < q; ++i) labelWidth += glyphs_[i].advance;
-        if (label && labelWidth > wrapWidth + kFitSlack) labelOverflow_ = true;
+        // A figure keeps to its box even where the box does not wrap.
+        const float fitWidth = figure && width > 0 ? width : wrapWidth;
+        if (label && labelWidth > fitWidth + kFitSlack) labelOverflow_ = true;
         while (!label) {
             float x = 0;
             std::size_t brk = std::string::npos;
+            // The last break after a blank, and how far along the line it stands: blanks part the items of
+            // a list ("球币x8000 战术点x15"), which break there rather than inside an item when the line
+            // is at least half full by then.
+            std::size_t blankBrk = std::string::npos;
+            float blankX = 0;
             std::size_t cut = q;
             for (std::size_t i = start; i < q; ++i) {
-                if (i > start && LineBreak::allowed(text_[i - 1], text_[i])) brk = i;
+                if (i > start && LineBreak::allowed(text_[i - 1], text_[i])) {
+                    brk = i;
+                    if (LineBreak::isSpace(text_[i - 1])) blankBrk = i, blankX = x;
+                }
                 if (i > start && !LineBreak::isSpace(text_[i]) && x + glyphs_[i].advance > wrapWidth + kFitSlack) {
-                    if (brk != std::string::npos) {
+                    if (blankBrk != std::string::npos && blankBrk != brk && blankX >= wrapWidth / 2) {
+                        cut = blankBrk;
+                    } else if (brk != std::string::npos) {
                         cut = brk;
                     } else {
                         // One word wider than the box: cut inside it, still keeping punctuation with its word.

@@ -16,6 +16,7 @@
 #include "platform/assets/AssetManager.h"
 #include "platform/display/Button.h"
 #include "platform/display/Movie.h"
+#include "platform/display/Quad.h"
 #include "platform/display/Texture.h"
 #include "platform/io/Files.h"
 #include "platform/io/IoReactor.h"
@@ -168,6 +169,58 @@ TEST_F(GameTest, PopUpsCoverTheLoudspeakerAsTheyCoverTheirScreen) {
     ScreenHooks::reset();
     EventDrive::destroy();
     AssetManager::main().removeTexture("system_msg_5");
+}
+
+// A screen with a close button, and dialogs with one of their own, which shade the stage or not.
+struct ClosableView : BaseView {
+    ClosableView(int id, bool shade) : BaseView(id), shade_(shade) {}
+    void initView() override {
+        if (shade_) {
+            auto quad = std::make_shared<Quad>(1136, 640, 0x000000);
+            quad->setAlpha(0.6);
+            addChild(quad);
+        }
+        auto panel = std::make_shared<Sprite>();
+        addChild(panel);
+        close = std::make_shared<Button>(Texture::fromColor(40, 40, 0xFFFF0000));
+        close->setName(std::to_string(viewId) + "_close");
+        panel->addChild(close);
+    }
+    bool shade_;
+    std::shared_ptr<Button> close;
+};
+
+TEST_F(GameTest, AStackOfDialogsShowsOnlyTheTopOnesCloseButton) {
+    auto views = std::make_shared<ViewManager>();
+    views->registerView(103, [] { return std::make_shared<ClosableView>(103, false); });
+    views->registerView(107, [] { return std::make_shared<ClosableView>(107, true); });
+    views->registerView(167, [] { return std::make_shared<ClosableView>(167, true); });
+    views->registerView(175, [] { return std::make_shared<ClosableView>(175, false); });
+    GameManager::getInstance().viewManager = views;
+    auto view = [&](int id) { return std::dynamic_pointer_cast<ClosableView>(views->getView(id)); };
+
+    views->openView(103);
+    views->openView(107, false);
+    views->openView(167, false);
+    EXPECT_FALSE(view(103)->close->visible());
+    EXPECT_FALSE(view(107)->close->visible());
+    EXPECT_TRUE(view(167)->close->visible());
+    // A dialog that leaves the screens beneath touchable hides nothing of theirs.
+    views->openView(175, false);
+    EXPECT_TRUE(view(175)->close->visible());
+    EXPECT_TRUE(view(167)->close->visible());
+    EXPECT_FALSE(view(107)->close->visible());
+    views->closeView(175);
+    views->closeView(167);
+    EXPECT_TRUE(view(107)->close->visible()) << "the dialog now on top shows its close button again";
+    EXPECT_FALSE(view(103)->close->visible());
+    views->closeView(107);
+    EXPECT_TRUE(view(103)->close->visible());
+
+    views->destroy();
+    GameManager::getInstance().viewManager.reset();
+    ScreenHooks::reset();
+    EventDrive::destroy();
 }
 
 }  // namespace

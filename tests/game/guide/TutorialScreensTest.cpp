@@ -30,6 +30,7 @@
 #include "game/modules/view/login/RenameView.h"
 #include "game/modules/view/login/RexFilm.h"
 #include "game/modules/view/login/ShadowAnimation.h"
+#include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
 #include "game/utils/StringUtil.h"
@@ -65,12 +66,18 @@ protected:
         gm.playerManager->team->grade = 3;
         gm.playerManager->team->cap = 4321;
         gm.playerManager->team->teamName = "绿茵少年";
+        // The game guide carries the club's bar, filled as a club's is.
+        TeamInfoFace::services.team = [] {
+            const auto& t = *GameManager::getInstance().playerManager->team;
+            return std::optional<TeamRecord>(TeamRecord{10086, t.teamName, 9001, t.grade, 26800, 120, 150, 400});
+        };
         gm.funManager = std::make_shared<FunManager>();
         gm.funManager->toast = [this](const std::string& text) { toasts.push_back(text); };
         GuideCofObj::init();
     }
     void TearDown() override {
         app->root().removeChildren(0, -1, true);
+        TeamInfoFace::services = {};
         gm.funManager.reset();
         gm.playerManager.reset();
         gm.viewManager.reset();

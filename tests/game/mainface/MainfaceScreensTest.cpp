@@ -253,11 +253,14 @@ TEST_F(MainfaceScreens, AGradeOneClubSeesEveryLockAndALockedTapOnlyToasts) {
         ASSERT_NE(lock, nullptr) << view;
         EXPECT_EQ(lock->levelText().text(), std::to_string(level)) << view;
         EXPECT_EQ(f.control(view)->contents().alpha(), 0.5) << view;
-        // The badge stands over the tile's picture and leaves the name along its lower edge clear (the
-        // coach's name stands at its top).
+        // The badge stands over the tile's picture and leaves the name along its lower edge clear; the
+        // coach's title, name and level fill its right from x 106 down to its foot, so its badge keeps to
+        // the head on the left.
         const Rectangle badge = lock->bounds(f.control(view));
         if (view != MainfaceView::kCoach) {
             EXPECT_LE(badge.y + badge.height, f.control(view)->contents().height() * 0.75) << view;
+        } else {
+            EXPECT_LE(badge.x + badge.width, 106) << view;
         }
     }
     EXPECT_EQ(f.lockOf(MainfaceView::kSquad), nullptr);

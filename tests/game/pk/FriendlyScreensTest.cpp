@@ -147,7 +147,7 @@ protected:
     std::string friends() const {
         return R"({"info": {"logCount": 3, "frdList": [
             {"frdId": 201, "teamId": 201, "frdName": "蓝湾猎鹰", "frdTlName": "海鸥", "grade": 28, "cap": 15200,
-             "logoId": 9001, "myScore": 0, "frdScore": 0, "beginPkTime": 0, "online": true},
+             "logoId": 9007, "myScore": 0, "frdScore": 0, "beginPkTime": 0, "online": true},
             {"frdId": 202, "teamId": 202, "frdName": "北岸铁卫", "frdTlName": "铁壁", "grade": 30, "cap": 16900,
              "logoId": 9002, "myScore": 0, "frdScore": 0, "beginPkTime": 0, "online": false},
             {"frdId": 203, "teamId": 203, "frdName": "西山流星", "frdTlName": "流星", "grade": 25, "cap": 12100,
@@ -272,7 +272,7 @@ TEST_F(FriendlyScreens, LogRowsOfferBefriendChallengeBackOrOnlyTheScore) {
     view->selectTab(2);
     EXPECT_EQ(view->matchList->list->dataCount(), 0);
     answer("FriendService.queryFriendGameLogList", R"({"list": [
-        {"teamId": 301, "nickName": "海鸥", "logoId": 9001, "myScore": 3, "friendScore": 1, "getFp": 1200,
+        {"teamId": 301, "nickName": "海鸥", "logoId": 9007, "myScore": 3, "friendScore": 1, "getFp": 1200,
          "createTime": 1797990000000, "status": 1, "beginPkTime": 0, "online": false},
         {"teamId": 302, "nickName": "铁壁", "logoId": 9002, "myScore": 1, "friendScore": 2, "getFp": 0,
          "createTime": 1797980000000, "status": 1, "beginPkTime": 0, "online": true},

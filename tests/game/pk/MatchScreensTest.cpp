@@ -33,6 +33,7 @@
 #include "game/modules/view/pkover/fanpai/FanpaiView.h"
 #include "game/modules/view/pkwipeout/PKWipeOutView.h"
 #include "game/modules/view/pkwipeout/PkFailHandlerView.h"
+#include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
 #include "pk/MatchFixture.h"
 #include "platform/app/App.h"
@@ -75,10 +76,15 @@ protected:
         l.topLayer = [this] { return top; };
         l.isOpenView = [this](int id) { return id == 108 && view; };
         GameManager::getInstance().pkManager = manager;
+        // The screens after the match carry the club's bar, filled as a club's is.
+        TeamInfoFace::services.team = [] {
+            return std::optional<TeamRecord>(TeamRecord{20931, "海港之星", 9001, 18, 128400, 860, 640, 1000});
+        };
     }
     void TearDown() override {
         if (view) view->close();
         view.reset();
+        TeamInfoFace::services = {};
         GameManager::getInstance().pkManager.reset();
         MatchTest::TearDown();
         AssetManager::main().purge();

@@ -78,6 +78,12 @@ TEST_F(TaskScreens, TheListOpensOnItsFirstMissionsTabClaimsAFinishedRowAndDetail
     EXPECT_EQ(row(*view, 0).titleText().text(), TaskCofObj::dataHash.at(2002)->name);
     EXPECT_EQ(row(*view, 0).progressText().text(), "5/5");  // progress 12 stops at the goal
     EXPECT_TRUE(row(*view, 0).glowing());
+    // The tutorial's frame of the first row, (328, 75) to (1050, 203), holds its plate whole.
+    const Rectangle first = row(*view, 0).children().front()->bounds(view.get());
+    EXPECT_GE(first.x, 328);
+    EXPECT_GE(first.y, 75);
+    EXPECT_LE(first.x + first.width, 1050);
+    EXPECT_LE(first.y + first.height, 203);
     EXPECT_EQ(row(*view, 1).progressText().text(), "0/1");
     EXPECT_FALSE(row(*view, 1).glowing());
     EXPECT_FALSE(row(*view, 2).data());

@@ -54,7 +54,9 @@ TEST(TextLayout, BreaksLinesByTheRulesOfChineseAndLatinText) {
         {"一\n\n二", 100, "一//二"},
         {"末尾\n", 100, "末尾/"},
         {"", 100, ""},
-        {"一二三四", 0, "一二三四"},  // no width: no wrapping
+        {"一二三四", 0, "一二三四"},                  // no width: no wrapping
+        {"一二三 四五六七", 60, "一二三 /四五六七"},  // the items of a list break between them
+        {"一 二三四五六七", 60, "一 二三四五/六七"},  // ...unless the line would stay less than half full
     };
     for (const Case& c : cases) EXPECT_EQ(linesOf(lay(c.text, c.width)), c.lines) << c.text;
 
@@ -67,6 +69,17 @@ TEST(TextLayout, BreaksLinesByTheRulesOfChineseAndLatinText) {
     EXPECT_FLOAT_EQ(label.scale(), 0.5f);
     EXPECT_LE(label.bounds().width, 10.01f);
     EXPECT_FLOAT_EQ(lay("喇叭", 20).scale(), 1);
+
+    // So is a figure of any length, wrapping or not: a purse of eight digits is one word.
+    for (bool wrap : {true, false}) {
+        TextFormat f;
+        f.wordWrap = wrap;
+        TextLayout purse = lay("12345678", 20, 0, f);
+        EXPECT_EQ(linesOf(purse), "12345678") << wrap;
+        EXPECT_LE(purse.bounds().width, 20.01f) << wrap;
+        EXPECT_LT(purse.scale(), 1) << wrap;
+    }
+    EXPECT_FLOAT_EQ(lay("1,250/3000", 200).scale(), 1);
 }
 
 TEST(TextLayout, AlignsLinesInTheBox) {

@@ -23,7 +23,8 @@ void FriendlyHead::build() {
     logo_->setScale(kScale);
     addChild(logo_);
     pkdraw::image(this, "friendMatch_frienditem_headback", 92, 10)->setScale(kScale);
-    pkdraw::image(this, "friendMatch_head", 92, 10)->setScale(kScale);
+    standIn_ = pkdraw::image(this, "friendMatch_head", 92, 10);
+    standIn_->setScale(kScale);
     portrait_ = ImageL::getInstance();
     portrait_->setPosition(95, 13);
     portrait_->setScale(kScale);
@@ -34,11 +35,14 @@ void FriendlyHead::build() {
 void FriendlyHead::setClub(int logoId, const std::string& figureUrl) {
     logo_->updateTextureByUrl(Config::getLoadResourceUrl("t_" + std::to_string(logoId)));
     portrait_->updateTextureByWebUrl(figureUrl);
+    // A club with a picture shows only its frame while the picture loads, not the stand-in figure.
+    standIn_->setVisible(portrait_->url().empty());
 }
 
 void FriendlyHead::clear() {
     logo_->clear();
     portrait_->clear();
+    standIn_->setVisible(true);
 }
 
 void FriendlyHead::onTouch(Event& event) {

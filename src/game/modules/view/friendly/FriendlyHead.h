@@ -26,6 +26,7 @@ private:
     void build();
     void onTouch(Event& event);
     std::shared_ptr<ImageL> logo_, portrait_;
+    std::shared_ptr<DisplayObject> standIn_;  // the figure drawn for a club that has no picture
 };
 
 }  // namespace dugout

@@ -148,7 +148,8 @@ void LegendFBListView::showIndex(int index) {
     if (index < 0) return;
     index_ = index;
     const Circuit& stage = *stages_[static_cast<std::size_t>(index)];
-    reward_->setText(LanguageBag::getWords(kReward) + stage.circuitInfo);
+    // A stage whose catalogue row names no reward shows no reward line, not a bare label.
+    reward_->setText(stage.circuitInfo.empty() ? std::string() : LanguageBag::getWords(kReward) + stage.circuitInfo);
     const TeamCircuit* record = recordOf(stage);
     fights_->setText(record && stage.pkCountDay > 0
                          ? LanguageBag::getWords(kFights) + std::to_string(stage.pkCountDay - record->pkCount) + "/" +

@@ -29,7 +29,7 @@ constexpr double kDragScale = 1.4;
 // The centre of a slot's portrait, where rings sit and beams meet. Kept on purpose in place of the point
 // (43, 40) from a slot's corner: our portrait is 116 x 126, and its centre lies here.
 constexpr double kCentreX = CurLineUpPlayerItem::kWidth / 2;
-constexpr double kCentreY = 62;
+constexpr double kCentreY = 62 * CurLineUpPlayerItem::kCardScale;
 
 LineUpManager& lineup() {
     return *GameManager::getInstance().lineupManager;
@@ -48,6 +48,7 @@ std::shared_ptr<CurLineUpPlayerItem> CurLineUpPlayerItem::create(int postion) {
     auto item = std::make_shared<CurLineUpPlayerItem>();
     item->postion = postion;
     item->portrait_ = PlayerPortraitItem::create(true);
+    item->portrait_->setScale(kCardScale);
     item->addChild(item->portrait_);
     // The plate takes the finger: the portrait's other pieces let touches through.
     item->portrait_->background().setTouchable(true);

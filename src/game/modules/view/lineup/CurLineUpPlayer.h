@@ -25,8 +25,12 @@ using LineupCardPtr = std::shared_ptr<DataModules::TeamPlayer>;
 // One slot of the pitch, or (slot 0) the card that follows the finger during a drag.
 class CurLineUpPlayerItem : public BaseSprint {
 public:
-    static constexpr double kWidth = 116;
-    static constexpr double kHeight = 126;
+    // The portrait plate is drawn at 0.88 of its own 116 x 126: the slot points of the tighter formations
+    // (5-4-1's flank backs stand 115 apart) would otherwise put plates over one another. A slot's rectangle,
+    // which takes the drops, is the plate as drawn.
+    static constexpr double kCardScale = 0.88;
+    static constexpr double kWidth = 116 * kCardScale;
+    static constexpr double kHeight = 126 * kCardScale;
 
     static std::shared_ptr<CurLineUpPlayerItem> create(int postion);
 

@@ -269,7 +269,7 @@ void MainfaceView::addLineupAndCoach() {
     auto& box = coachBtn_->contents();
     auto* pm = players();
     const coach::Coach* coach = pm ? pm->curCoach.get() : nullptr;
-    UiFactory::creatImage(&box, 10, 13, UiFactory::texture("mainCoachHeadBg"));
+    coachHeadBg_ = UiFactory::creatImage(&box, 10, 13, UiFactory::texture("mainCoachHeadBg"));
     coachHead_ =
         ImageL::getInstance(Config::getLoadResourceUrl("c_head_" + std::to_string(coach ? coach->coachId : 0)));
     coachHead_->setPosition(11, 14);
@@ -562,10 +562,13 @@ void MainfaceView::openStatue() {
             // picture instead, and the whole name stays readable beneath it.
             const double w = button->contents().width(), h = button->contents().height();
             double x = std::round((w - lock->width()) / 2), y = std::round(h * kLockRise - lock->height() / 2);
-            // The lineup's picture is its mini-pitch, right of its name; the coach's name stands top right,
-            // so its badge keeps to the free lower right.
+            // The lineup's picture is its mini-pitch, right of its name. The coach's texts fill the tile's right
+            // (title, name and level down to its foot), so its badge stands over the coach's head.
             if (id == kLineup) x = std::round(w * 0.66 - lock->width() / 2);
-            if (id == kCoach) x = w - lock->width() - 6, y = h - lock->height() - 6;
+            if (id == kCoach && coachHeadBg_) {
+                x = std::round(coachHeadBg_->x() + (coachHeadBg_->width() - lock->width()) / 2);
+                y = std::round(coachHeadBg_->y() + (coachHeadBg_->height() - lock->height()) / 2);
+            }
             lock->setPosition(x, y);
             button->addChild(lock);
             button->contents().setAlpha(0.5);

@@ -197,6 +197,7 @@ private:
     std::shared_ptr<ButtonL> lineBtn_, coachBtn_;
     std::shared_ptr<LineupSp> lineupSp_;
     std::shared_ptr<ImageL> coachHead_;
+    std::shared_ptr<Image> coachHeadBg_;  // the frame of the coach's head, where a lock badge stands
     std::shared_ptr<TextField> coachTitle_;
     std::shared_ptr<TipsSp> coachTip_;
     std::map<int, std::shared_ptr<ButtonL>> controls_;

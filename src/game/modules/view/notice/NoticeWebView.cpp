@@ -29,12 +29,15 @@ void NoticeWebView::initView() {
         return;
     }
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000, true);
-    UiFactory::creatImage(this, kPageX - 25, 2, UiFactory::texture("noticeFrame"), false, kPageW + 50, 636);
-    UiFactory::creatImage(this, (1136 - 520) / 2.0, 7, UiFactory::texture("noticeTitleBg"), false, 520, 52);
-    title_ = UiFactory::creatTextField(this, (1136 - 500) / 2.0, 7, 500, 52, "公告", 28, 0xFFF4B0, true, "center");
+    // The frame keeps below the build stamp that the login screen shows along the top right and clear of
+    // its version at the lower left, so that neither reads as cut off under the notice; the title stands as
+    // a tab over the frame's top edge.
+    UiFactory::creatImage(this, kPageX - 16, 42, UiFactory::texture("noticeFrame"), false, kPageW + 32, 596);
+    UiFactory::creatImage(this, (1136 - 520) / 2.0, 10, UiFactory::texture("noticeTitleBg"), false, 520, 50);
+    title_ = UiFactory::creatTextField(this, (1136 - 500) / 2.0, 10, 500, 50, "公告", 28, 0xFFF4B0, true, "center");
     title_->setVAlign(VAlign::Center);
     title_->setName("title");
-    back_ = UiFactory::creatButton(this, kPageX, 6, UiFactory::texture("noticeBackBtn"),
+    back_ = UiFactory::creatButton(this, kPageX, 10, UiFactory::texture("noticeBackBtn"),
                                    ButtonL::Click(this, &NoticeWebView::onBack), {}, Value(1));
     back_->setScale(0.75);
     back_->setName("back");

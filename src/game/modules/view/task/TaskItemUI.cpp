@@ -46,13 +46,13 @@ TaskItemUI::TaskItemUI() {
     glow_->setTouchable(false);
     addChild(glow_);
     icon_ = UiFactory::creatImage(this, 18, 6, UiFactory::texture("taskmainicon"));
-    labelBg_ = UiFactory::creatImage(this, 18, 74, UiFactory::texture("taskmainbg"));
-    label_ = UiFactory::creatTextField(this, 18, 74, 84, 32, "", 20, 0xFFFFFF, true, "center");
-    title_ = UiFactory::creatTextField(this, 124, 12, 460, 44, "", 30, 0xFFFFFF, true);
-    line_ = UiFactory::creatTextField(this, 124, 62, 270, 34, "", 22, 0x9FB8D8);
-    progress_ = UiFactory::creatTextField(this, 396, 62, 120, 34, "", 24, 0xFFD34D, true);
-    status_ = UiFactory::creatTextField(this, 500, 36, 116, 40, "", 28, 0x9FE6FF, true, "center");
-    finish_ = UiFactory::creatImage(this, 618, 4, UiFactory::texture("taskfinsh"));
+    labelBg_ = UiFactory::creatImage(this, 18, 70, UiFactory::texture("taskmainbg"));
+    label_ = UiFactory::creatTextField(this, 18, 70, 84, 32, "", 20, 0xFFFFFF, true, "center");
+    title_ = UiFactory::creatTextField(this, 124, 10, 326, 44, "", 30, 0xFFFFFF, true);
+    line_ = UiFactory::creatTextField(this, 124, 60, 270, 34, "", 22, 0x9FB8D8);
+    progress_ = UiFactory::creatTextField(this, 396, 60, 120, 34, "", 24, 0xFFD34D, true);
+    status_ = UiFactory::creatTextField(this, kWidth - 226, 33, 116, 40, "", 28, 0x9FE6FF, true, "center");
+    finish_ = UiFactory::creatImage(this, kWidth - 108, 1, UiFactory::texture("taskfinsh"));
     for (auto* t : {label_.get(), title_.get(), line_.get(), progress_.get(), status_.get()}) t->setAutoScale(true);
     update(std::any());
 }

@@ -17,7 +17,9 @@ class Tween;
 
 class TaskItemUI : public ListPoolItem {
 public:
-    static constexpr double kWidth = 730, kHeight = 112;
+    // The tutorial frames the first row in (328, 75) to (1050, 203), the list's place included: the row keeps
+    // inside that frame.
+    static constexpr double kWidth = 680, kHeight = 106;
 
     TaskItemUI();
     // A TaskVo, or nothing for an empty row.

@@ -164,6 +164,9 @@ void DareView::initView() {
     }
     reward_ = UiFactory::creatTextField(panel.get(), 40, 384, 860, 32, "", 24, 0xFFFFFF, false, "center");
     reward_->setName("dare_reward");
+    // A long reward (the stage's and the bonus for more plays) stays on its one line, set smaller.
+    reward_->setWordWrap(false);
+    reward_->setAutoScale(true);
     UiFactory::creatImage(panel.get(), 386, 412, UiFactory::texture("darePower"));
     // Clear of the glowing frame that the tutorial lays round the assist button below it.
     cost_ = UiFactory::creatTextField(panel.get(), 428, 410, 200, 30, "", 24, 0xFFE27A, true);

@@ -40,8 +40,9 @@ void PKNews::init() {
     leftQImg->setVisible(false);
     postionTxt = pkdraw::text(this, 64, -20, 30, 30, "", 18, 0xFFFFFF, true, HAlign::Center);
     postionTxt->setVisible(false);
-    leftName = pkdraw::text(this, 100, 14, 200, 42, "", 28, 0xFFFFFF, true);
-    // What the player does stands after the whole width of the name, which a long name fills.
+    // A long name is set smaller to keep a blank's width clear of what the player does.
+    leftName = pkdraw::text(this, 100, 14, 188, 42, "", 28, 0xFFFFFF, true);
+    // What the player does stands after the whole width of the name's box.
     infoName = pkdraw::text(this, 304, 14, 140, 42, "", 28, 0x3a3a3a, true);
     rightIcon = pkdraw::image(this, "", 390, 30);
     rightIcon->setVisible(false);

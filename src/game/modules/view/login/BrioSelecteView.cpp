@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -85,7 +86,7 @@ void BrioSelecteView::initView() {
 
     auto back = Button::create(assets.getTexture("funBtn_back"));
     back->setName("back");
-    back->setPosition(1136 - 100, 20);
+    back->setPosition(Core::rightEdge(1136 - 100), 20);
     back->onTriggered.add(Callback<>::bind(this, [this] {
         if (gm.viewManager) gm.viewManager->closeView(viewId);
     }));
@@ -119,7 +120,7 @@ void BrioSelecteView::addTabs() {
                                                  textFormat(26, 0xFFFFFF, HAlign::Center));
         tab->setLabel(label);
         tab->setName("tab" + std::to_string(i + 1));
-        tab->setPosition(kColumnX, 120 + i * 72.0);
+        tab->setPosition(Core::leftEdge(kColumnX), 120 + i * 72.0);
         int id = i + 1;
         tab->onTriggered.add(Callback<>::bind(this, [this, id] { selectTab(id); }));
         addChild(tab);
@@ -132,7 +133,7 @@ void BrioSelecteView::addRegions() {
     int count = gm.selectManager ? gm.selectManager->regionCount() : 0;
     regionColumn_ = ScrollSprint::create(300, static_cast<int>(kRegionsH), false, 0, 0, -1, -1, false);
     regionColumn_->setName("regions");
-    regionColumn_->setPosition(kColumnX, kRegionsY);
+    regionColumn_->setPosition(Core::leftEdge(kColumnX), kRegionsY);
     addChild(regionColumn_);
     regionColumn_->addClickFunction<RegionButton>(Callback<DisplayObject&>::bind(this, [this](DisplayObject& o) {
         if (auto* button = dynamic_cast<RegionButton*>(&o)) selectRegion(button->region);

@@ -70,8 +70,7 @@ void AssistView::initView() {
             tip.athleticsIntegral = 0;
         }
     }
-    // The button stands inside the panel's well, clear of its lower rim.
-    auto ok = UiFactory::creatScale3Button(panel.get(), (kW - 780) / 2, kH - 112, "buttonImg2",
+    auto ok = UiFactory::creatScale3Button(panel.get(), (kW - 780) / 2, kH - 96, "buttonImg2",
                                            Callback<int>(this, &AssistView::onOk), 780, LanguageBag::getWords(kOk), 1,
                                            0xFFFFFF, -10, 30);
     ok->setName("assist_ok");

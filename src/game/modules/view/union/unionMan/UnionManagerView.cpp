@@ -92,8 +92,7 @@ void UnionManagerView::initView() {
     UiFactory::creatQuad(this, -200, -200, 1536, 1040, 0.6, 0x000000, true);
     auto bg = UiFactory::creatNewViewBg1(*this, 940, 520);
     UiFactory::creatTextField(this, kX, kY - 4, 860, 44, LanguageBag::getWords(kTitle), 32, 0x1B2F52, true, "center");
-    const std::pair<double, TextId> heads[] = {
-        {56, kClub}, {320, kLevel}, {450, kRole}, {590, kContribution}};
+    const std::pair<double, TextId> heads[] = {{56, kClub}, {320, kLevel}, {450, kRole}, {590, kContribution}};
     for (const auto& [x, id] : heads)
         UiFactory::creatTextField(this, kX + x, kY + 56, 160, 30, LanguageBag::getWords(id), 22, 0x7FA6D9, true);
     // The expel column's head ends with the row: from the expel button's x it would run past the frame.

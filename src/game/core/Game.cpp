@@ -38,6 +38,9 @@ void Game::buildLayers() {
     uiContainer->setName("uiContainer");
     addChild(viewContainer);
     addChild(uiContainer);
+    // Nothing is drawn or touched outside the game area: on a screen wider than it, a screen's light bursts,
+    // dim layers and sliding panels would otherwise spill into the bars at its sides.
+    setClipRect(Rectangle{0, 0, Core::maxWidth, Core::maxHeight});
     gInstance = this;
 }
 

@@ -159,7 +159,8 @@ TEST_F(PlayerCard, TheEmptyCardTakesNoMarkAndNoBand) {
     c->showAllMatchChipsInfo();
     ASSERT_NE(c->chipBand(), nullptr);
     EXPECT_DOUBLE_EQ(c->chipBand()->y(), 325);
-    EXPECT_DOUBLE_EQ(c->nameText().width(), 230);
+    EXPECT_DOUBLE_EQ(c->nameText().width(), NewPlayerCardPanel::NAME_W);
+    EXPECT_LE(c->nameText().x() + c->nameText().width(), NewPlayerCardPanel::CARD_W - 12);
     EXPECT_EQ(c->chipBandText()->text(), "+" + std::to_string(PlayerConfigCofobj::getGainChipCount(6)));
     c->showMiddleExp();
     ASSERT_NE(c->expBand(), nullptr);

@@ -95,7 +95,9 @@ void NewPlayerCardPanel::build() {
     logo_->setScale(0.5);
     addChild(logo_);
 
-    name_ = UiFactory::creatTextField(c, 80, 380, 230, 80, LanguageBag::getWords(kNamePlaceholder), 40);
+    // The box ends inside the card's gold frame (the card is 304 wide, its frame some 12): a box of 230 from
+    // x 80 would let the frame cover the end of a long name.
+    name_ = UiFactory::creatTextField(c, 80, 380, NAME_W, 80, LanguageBag::getWords(kNamePlaceholder), 40);
     name_->setVAlign(VAlign::Top);
     // A long name shrinks to one line rather than running into the level below.
     name_->setWordWrap(false);

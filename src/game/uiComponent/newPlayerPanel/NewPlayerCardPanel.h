@@ -27,6 +27,7 @@ public:
     static constexpr std::string_view TYPE_EXP = "TYPE_EXP";
     static constexpr std::string_view TYPE_MONEY = "TYPE_MONEY";
     static constexpr double CARD_W = 304, CARD_H = 478;
+    static constexpr double NAME_W = 210;  // the name's box, from x 80 to inside the frame
 
     // The only way to make a card. Nothing is pooled here: lists that page through many cards keep their
     // own spares and clear() them between players.

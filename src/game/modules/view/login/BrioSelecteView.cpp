@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -32,6 +33,16 @@ constexpr double kSlotDx = 400;
 constexpr double kSlotDy = 82;
 constexpr double kColumnX = 40;
 constexpr double kRegionsY = 340;
+
+// The column of tabs and regions keeps to what is seen of the stage and, on a screen narrower than the game
+// area, shrinks so as to end before the server slots.
+struct ColumnFit {
+    double x, scale;
+};
+ColumnFit columnFit(double width) {
+    const double x = std::max(kColumnX, Core::leftEdge(0) + 4);
+    return {x, width > 0 ? std::min(1.0, (kSlotsX - 8 - x) / width) : 1.0};
+}
 constexpr double kRegionDy = 72;  // the tabs' pitch: the 66-high buttons stand apart
 // Four region buttons show at once, down to the stage's foot; more scroll.
 constexpr double kRegionsH = 4 * kRegionDy;
@@ -85,7 +96,7 @@ void BrioSelecteView::initView() {
 
     auto back = Button::create(assets.getTexture("funBtn_back"));
     back->setName("back");
-    back->setPosition(1136 - 100, 20);
+    back->setPosition(Core::rightEdge(1136 - 100), 20);
     back->onTriggered.add(Callback<>::bind(this, [this] {
         if (gm.viewManager) gm.viewManager->closeView(viewId);
     }));
@@ -119,7 +130,9 @@ void BrioSelecteView::addTabs() {
                                                  textFormat(26, 0xFFFFFF, HAlign::Center));
         tab->setLabel(label);
         tab->setName("tab" + std::to_string(i + 1));
-        tab->setPosition(kColumnX, 120 + i * 72.0);
+        const ColumnFit fit = columnFit(tab->width());
+        tab->setScale(fit.scale);
+        tab->setPosition(fit.x, 120 + i * 72.0);
         int id = i + 1;
         tab->onTriggered.add(Callback<>::bind(this, [this, id] { selectTab(id); }));
         addChild(tab);
@@ -132,7 +145,10 @@ void BrioSelecteView::addRegions() {
     int count = gm.selectManager ? gm.selectManager->regionCount() : 0;
     regionColumn_ = ScrollSprint::create(300, static_cast<int>(kRegionsH), false, 0, 0, -1, -1, false);
     regionColumn_->setName("regions");
-    regionColumn_->setPosition(kColumnX, kRegionsY);
+    const auto skin = AssetManager::main().getTexture("btn_bg_2");
+    const ColumnFit fit = columnFit(skin ? skin->width() : 0);
+    regionColumn_->setScale(fit.scale);
+    regionColumn_->setPosition(fit.x, kRegionsY);
     addChild(regionColumn_);
     regionColumn_->addClickFunction<RegionButton>(Callback<DisplayObject&>::bind(this, [this](DisplayObject& o) {
         if (auto* button = dynamic_cast<RegionButton*>(&o)) selectRegion(button->region);

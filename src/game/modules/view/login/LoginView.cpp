@@ -130,16 +130,17 @@ void LoginView::addVersionTexts() {
     if (Config::BUILD_VER != kBuildPlaceholder) {
         format.hAlign = HAlign::Right;
         auto build = std::make_shared<TextField>(400, 30, Config::BUILD_VER, format);
-        // Both texts keep to the screen's edges, which lie inside the game area on a narrow screen.
+        // Both texts keep to the edges of what is seen of the game: the screen's edges on a narrow screen, the
+        // game area's on a wide one (never out in the bars beside it).
         build->setName("build");
-        build->setPosition(1136 - 410 + Core::viewOffx, 8);
+        build->setPosition(Core::rightEdge(1136 - 410), 8);
         addChild(build);
     }
     format.hAlign = HAlign::Left;
     format.style.size = 20;
     auto version = std::make_shared<TextField>(300, 28, "ver:" + Config::gameVersion, format);
     version->setName("version");
-    version->setPosition(12 - Core::viewOffx, 640 - 36);
+    version->setPosition(Core::leftEdge(12), 640 - 36);
     addChild(version);
 }
 

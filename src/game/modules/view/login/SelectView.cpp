@@ -42,7 +42,7 @@ void SelectView::initView() {
     TextFormat format;
     format.style.size = 20;
     addChild(std::make_shared<TextField>(300, 28, "ver:" + Config::gameVersion, format));
-    children().back()->setPosition(12, 640 - 36);
+    children().back()->setPosition(Core::leftEdge(12), 640 - 36);
 
     addServerButton();
     auto enter = Button::create(assets.getTexture("entergamebtn"));

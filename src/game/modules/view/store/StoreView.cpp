@@ -59,9 +59,11 @@ void StoreView::initView() {
     if (shownAt > 0) strip_->setContentXY(-shownAt * kPitch);
 
     auto button = [this](double x, const char* texture, const char* name, auto action) {
-        UiFactory::creatButton(this, x, kBarY, UiFactory::texture(texture),
-                               ButtonL::Click::bind(this, [this, action](const Value&) { action(*this); }))
-            ->setName(name);
+        auto b = UiFactory::creatButton(this, x, kBarY, UiFactory::texture(texture),
+                                        ButtonL::Click::bind(this, [this, action](const Value&) { action(*this); }));
+        b->setName(name);
+        // A taller button (the round ones are 96 high in some atlases) rises so as to stand whole on the stage.
+        b->setY(std::min(kBarY, 640 - 6 - b->height()));
     };
     button(Core::leftEdge(20), "funBtn_back", "back", [](StoreView& v) { v.back(); });
     button(Core::leftEdge(120), "funBtn_main", "main", [](StoreView& v) {

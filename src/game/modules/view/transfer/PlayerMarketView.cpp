@@ -183,6 +183,9 @@ void PlayerMarketView::initView() {
         UiFactory::creatButton(this, Core::rightEdge(1036), 558, UiFactory::texture("funBtn_back2_up"),
                                ButtonL::Click(this, &PlayerMarketView::onButton), {}, Value(double{kBackButton}));
     back->setName("market.back");
+    // Both stand whole on the stage, whichever atlas's round button (80 or 96 pixels) the screen was given.
+    home->setY(640 - 8 - home->height());
+    back->setPosition(Core::rightEdge(1136 - 20 - back->width()), 640 - 8 - back->height());
 
     auto draw = DrawCard::create(Callback<int>(this, &PlayerMarketView::changShow));
     panels_ = {draw, PlayerBuy::create(), ChipBuy::create()};

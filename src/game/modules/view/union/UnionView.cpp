@@ -65,13 +65,14 @@ void teamInfoView::build() {
     UiFactory::creatTextField(this, 376, 12, 110, 32, LanguageBag::getWords(kContribution), 22, 0x9FB6D9);
     contribution_ = UiFactory::creatTextField(this, 476, 12, 150, 32, "", 24, 0xFFE27A, true);
     contribution_->setName("contribution");
-    UiFactory::creatImage(this, 624, 10, UiFactory::texture("maingoldicon"));
+    // The figures stand clear of the plus buttons (at 752 and 918): eight figures centred in a box end before it.
+    UiFactory::creatImage(this, 604, 10, UiFactory::texture("maingoldicon"));
     fp_ = std::make_shared<TextfieldWithAnimation>(104, 32, "", "SimHei", 20, 0xFFFFFF, true);
-    fp_->setPosition(662, 13);
+    fp_->setPosition(640, 13);
     addChild(fp_);
-    UiFactory::creatImage(this, 790, 10, UiFactory::texture("mainmoneyicon"));
+    UiFactory::creatImage(this, 796, 10, UiFactory::texture("mainmoneyicon"));
     fk_ = std::make_shared<TextfieldWithAnimation>(90, 32, "", "SimHei", 22, 0xFFFFFF, true);
-    fk_->setPosition(830, 12);
+    fk_->setPosition(826, 12);
     addChild(fk_);
     refresh();
     EventDrive::registerEvent(PlayerManager::UPDATE_TEAM, EventHandler(this, &teamInfoView::refresh));

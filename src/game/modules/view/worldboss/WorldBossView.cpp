@@ -35,6 +35,7 @@ constexpr double kBarX = 566, kBarY = 196, kBarW = 456, kBarH = 30;
 constexpr double kRowY = 172, kRowH = 30;
 constexpr const char* kWorldBossPush = "PKService.worldBoss";
 constexpr int kDareTitle = 102222;
+constexpr double kMarkW = 96;
 
 long long asLong(const Value& v) {
     return static_cast<long long>(v.asNumber());
@@ -397,6 +398,8 @@ void WorldBossDareView::initView() {
         const int type = i + 1;
         auto mark = UiFactory::creatImage(panel.get(), 30 + i * 104, 290,
                                           UiFactory::texture(std::string(images[i]) + "_0"), true);
+        // The lineup buttons' art is 150 wide: three a side fit the panel at 96, each labelled on its face.
+        if (mark->width() > 0) mark->setScale(kMarkW / mark->width());
         mark->setName("bossDare_lineup" + std::to_string(type));
         mark->addEventListener(
             Event::kTouch, EventListener::bind(this, [this, type](Event& e) {
@@ -405,13 +408,15 @@ void WorldBossDareView::initView() {
                     chooseLineup(type);
             }));
         ownMarks_.push_back(mark);
-        ownLevels_.push_back(
-            UiFactory::creatTextField(panel.get(), 30 + i * 104, 386, 96, 28, "", 20, 0x1B2F52, true, "center"));
+        ownLevels_.push_back(UiFactory::creatTextField(panel.get(), 30 + i * 104, 290, kMarkW, mark->height(), "", 22,
+                                                       0xFFFFFF, true, "center"));
+        ownLevels_.back()->setTouchable(false);
         auto bossMark =
             UiFactory::creatImage(panel.get(), 560 + i * 104, 290, UiFactory::texture(std::string(images[i]) + "_0"));
+        if (bossMark->width() > 0) bossMark->setScale(kMarkW / bossMark->width());
         bossMarks_.push_back(bossMark);
-        bossLevels_.push_back(
-            UiFactory::creatTextField(panel.get(), 560 + i * 104, 386, 96, 28, "", 20, 0x1B2F52, true, "center"));
+        bossLevels_.push_back(UiFactory::creatTextField(panel.get(), 560 + i * 104, 290, kMarkW, bossMark->height(), "",
+                                                        22, 0xFFFFFF, true, "center"));
     }
     UiFactory::creatScale3Button(panel.get(), 340, 430, "buttonImg2",
                                  Callback<int>::bind(this,

@@ -92,10 +92,12 @@ void UnionManagerView::initView() {
     UiFactory::creatQuad(this, -200, -200, 1536, 1040, 0.6, 0x000000, true);
     auto bg = UiFactory::creatNewViewBg1(*this, 940, 520);
     UiFactory::creatTextField(this, kX, kY - 4, 860, 44, LanguageBag::getWords(kTitle), 32, 0x1B2F52, true, "center");
-    const std::pair<double, TextId> heads[] = {
-        {56, kClub}, {320, kLevel}, {450, kRole}, {590, kContribution}, {780, kExpelHead}};
+    const std::pair<double, TextId> heads[] = {{56, kClub}, {320, kLevel}, {450, kRole}, {590, kContribution}};
     for (const auto& [x, id] : heads)
         UiFactory::creatTextField(this, kX + x, kY + 56, 160, 30, LanguageBag::getWords(id), 22, 0x7FA6D9, true);
+    // The expel column's head ends with the row: from the expel button's x it would run past the frame.
+    UiFactory::creatTextField(this, kX + UnionManagerItem::kWidth - 160, kY + 56, 160, 30,
+                              LanguageBag::getWords(kExpelHead), 22, 0x7FA6D9, true, "right");
     list_ = ListPool::create<UnionManagerItem>(static_cast<int>(UnionManagerItem::kWidth), 300, 43, 10, 0, false);
     list_->setName("members");
     list_->setPosition(kX, kY + 90);

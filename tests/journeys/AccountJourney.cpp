@@ -40,15 +40,6 @@ namespace {
 
 class AccountJourney : public Journey {
 protected:
-    bool opened(int id, double seconds = 10) {
-        return advanceUntil(
-            [&] {
-                if (!gm().viewManager) return false;
-                auto v = gm().viewManager->getView(id);
-                return v && v->openState && v->isInit;
-            },
-            seconds);
-    }
     std::shared_ptr<SetView> settings() {
         return std::dynamic_pointer_cast<SetView>(gm().viewManager->getView(UIType::SET_VIEW));
     }

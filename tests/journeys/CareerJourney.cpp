@@ -36,14 +36,6 @@ namespace {
 
 class CareerJourney : public Journey {
 protected:
-    bool opened(int id) {
-        return advanceUntil(
-            [&] {
-                auto v = gm().viewManager->getView(id);
-                return v && v->openState && v->isInit;
-            },
-            10);
-    }
 };
 
 TEST_F(CareerJourney, AFullBenchStopsTheSweepUntilPlacesAreBoughtThenTheSweepRuns) {

@@ -48,19 +48,6 @@ constexpr std::int64_t kNoon = 1798516800000;  // 2026-12-29 04:00 UTC
 
 class CompetitionJourney : public Journey {
 protected:
-    template <class View = BaseView>
-    std::shared_ptr<View> opened(int id, double seconds = 15) {
-        std::shared_ptr<View> view;
-        advanceUntil(
-            [&] {
-                auto v = gm().viewManager->getView(id);
-                if (!v || !v->openState || !v->isInit) return false;
-                view = std::dynamic_pointer_cast<View>(v);
-                return view != nullptr;
-            },
-            seconds);
-        return view;
-    }
     void enterAtNoon() {
         sandbox().setClock(kNoon);
         enterGame("veteran");

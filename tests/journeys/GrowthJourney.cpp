@@ -48,14 +48,6 @@ protected:
         Value state = json::parse(sandbox().state()).value;
         return state["clubs"][veteranClub()];
     }
-    bool opened(int id, double seconds = 15) {
-        return advanceUntil(
-            [&] {
-                auto v = gm().viewManager->getView(id);
-                return v && v->openState && v->isInit;
-            },
-            seconds);
-    }
     template <class View>
     View& view(int id) {
         auto* v = dynamic_cast<View*>(gm().viewManager->getView(id).get());

@@ -61,14 +61,6 @@ protected:
             },
             20);
     }
-    bool opened(int id) {
-        return advanceUntil(
-            [&] {
-                auto v = gm().viewManager->getView(id);
-                return v && v->openState && v->isInit;
-            },
-            10);
-    }
     // A touch where the step points.
     void followStep() {
         auto& step = *guide().guideLayer->step();

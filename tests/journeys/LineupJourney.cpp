@@ -38,14 +38,6 @@ namespace {
 
 class LineupJourney : public Journey {
 protected:
-    bool opened(int id) {
-        return advanceUntil(
-            [&] {
-                auto v = gm().viewManager->getView(id);
-                return v && v->openState && v->isInit;
-            },
-            15);
-    }
     template <class View>
     View& view(int id) {
         auto* v = dynamic_cast<View*>(gm().viewManager->getView(id).get());

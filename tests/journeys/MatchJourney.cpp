@@ -60,19 +60,6 @@ namespace {
 
 class MatchJourney : public Journey {
 protected:
-    template <class View = BaseView>
-    std::shared_ptr<View> opened(int id, double seconds = 15) {
-        std::shared_ptr<View> view;
-        advanceUntil(
-            [&] {
-                auto v = gm().viewManager->getView(id);
-                if (!v || !v->openState || !v->isInit) return false;
-                view = std::dynamic_pointer_cast<View>(v);
-                return view != nullptr;
-            },
-            seconds);
-        return view;
-    }
     // The challenge dialog of a career stage of the veteran's fourth league, reached through the map.
     void openStage(int stageId) {
         gm().viewManager->openView(UIType::NEW_WORD_CIRCUIT);

@@ -46,27 +46,6 @@ constexpr std::int64_t kDay = 24LL * 3600 * 1000;
 
 class MatchQuizJourney : public Journey {
 protected:
-    void enterVeteran() {
-        enterGame("veteran", "新人球队", 150);
-        answerStartPopups();
-        ASSERT_TRUE(opened(UIType::MAIN_FACE, 20));
-        advance(1);
-    }
-    bool opened(int id, double seconds = 10) {
-        return advanceUntil(
-            [&] {
-                auto v = gm().viewManager->getView(id);
-                return v && v->openState && v->isInit;
-            },
-            seconds);
-    }
-    bool closed(int id, double seconds = 5) {
-        return advanceUntil([&] { return !gm().viewManager->isOpenView(id); }, seconds);
-    }
-    template <class View>
-    View* view(int id) {
-        return dynamic_cast<View*>(gm().viewManager->getView(id).get());
-    }
     bool alertShows(const std::string& text) {
         bool shown =
             advanceUntil([&] { return Alert::instance() && Alert::instance()->openStaus() && shows(text); }, 10);

@@ -56,24 +56,6 @@ protected:
         sandbox().setClock(t);
         return t;
     }
-    void enterVeteran() {
-        enterGame("veteran", "新人球队", 150);
-        answerStartPopups();
-        ASSERT_TRUE(opened(UIType::MAIN_FACE, 20));
-        advance(1);
-    }
-    bool opened(int id, double seconds = 10) {
-        return advanceUntil(
-            [&] {
-                auto v = gm().viewManager->getView(id);
-                return v && v->openState && v->isInit;
-            },
-            seconds);
-    }
-    template <class View>
-    View* view(int id) {
-        return dynamic_cast<View*>(gm().viewManager->getView(id).get());
-    }
     Value club() {
         Value state = json::parse(sandbox().state()).value;
         return state["clubs"][veteranClub()];

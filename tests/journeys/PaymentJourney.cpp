@@ -51,14 +51,6 @@ protected:
         ASSERT_TRUE(opened(UIType::MAIN_FACE, 20));
         advance(1);
     }
-    bool opened(int id, double seconds = 10) {
-        return advanceUntil(
-            [&] {
-                auto v = gm().viewManager->getView(id);
-                return v && v->openState && v->isInit;
-            },
-            seconds);
-    }
     int coupons() { return gm().playerManager->team->fk; }
     // The box with this text, once it has come in and takes touches.
     bool alertShows(const std::string& text) {

@@ -49,18 +49,6 @@ protected:
         ASSERT_TRUE(opened(UIType::MAIN_FACE, 20));
         advance(1);
     }
-    bool opened(int id, double seconds = 10) {
-        return advanceUntil(
-            [&] {
-                auto v = gm().viewManager->getView(id);
-                return v && v->openState && v->isInit;
-            },
-            seconds);
-    }
-    template <class View>
-    View* view(int id) {
-        return dynamic_cast<View*>(gm().viewManager->getView(id).get());
-    }
     int coupons() { return gm().playerManager->team->fk; }
     bool alertShows(const std::string& text) {
         bool shown =

@@ -35,10 +35,6 @@ namespace {
 class TaskJourney : public Journey {
 protected:
     bool isOpen(int id) { return gm().viewManager->isOpenView(id); }
-    template <class View>
-    View* view(int id) {
-        return dynamic_cast<View*>(gm().viewManager->getView(id).get());
-    }
     void tapObject(DisplayObject& o) {
         Rectangle r = o.bounds(&app().stage());
         tapAt(r.x + r.width / 2, r.y + r.height / 2);

@@ -44,18 +44,6 @@ protected:
         ASSERT_TRUE(opened(UIType::ACTIVITY_CENTER)) << whatHappened();
         advance(0.8);
     }
-    bool opened(int id, double seconds = 10) {
-        return advanceUntil(
-            [&] {
-                auto v = gm().viewManager->getView(id);
-                return v && v->openState && v->isInit;
-            },
-            seconds);
-    }
-    template <class View>
-    View* view(int id) {
-        return dynamic_cast<View*>(gm().viewManager->getView(id).get());
-    }
     // From the centre, the page whose button this is, by its icon; waits for the screen.
     void openPage(int buttonId, int viewId) {
         auto* centre = view<ActivityView>(UIType::ACTIVITY_CENTER);

@@ -43,19 +43,6 @@ constexpr int kBrazil = 355, kSpain = 350;  // Spain asks for two players the ve
 
 class WorldCupJourney : public Journey {
 protected:
-    template <class View = BaseView>
-    std::shared_ptr<View> opened(int id, double seconds = 15) {
-        std::shared_ptr<View> view;
-        advanceUntil(
-            [&] {
-                auto v = gm().viewManager->getView(id);
-                if (!v || !v->openState || !v->isInit) return false;
-                view = std::dynamic_pointer_cast<View>(v);
-                return view != nullptr;
-            },
-            seconds);
-        return view;
-    }
     void editClub(const std::string& patch) {
         sandbox().editState(R"({"clubs": {")" + veteranClub() + "\": " + patch + "}}");
     }

@@ -176,6 +176,26 @@ void Journey::restart() {
     startClient();
 }
 
+std::shared_ptr<BaseView> Journey::openScreen(int id) {
+    auto v = screen(id);
+    return v && v->openState && v->isInit ? v : nullptr;
+}
+
+std::shared_ptr<BaseView> Journey::screen(int id) {
+    return gm().viewManager ? gm().viewManager->getView(id) : nullptr;
+}
+
+bool Journey::closed(int id, double seconds) {
+    return advanceUntil([&] { return !gm().viewManager || !gm().viewManager->isOpenView(id); }, seconds);
+}
+
+void Journey::enterVeteran() {
+    enterGame("veteran", "新人球队", 150);
+    answerStartPopups();
+    ASSERT_TRUE(opened(UIType::MAIN_FACE, 20)) << whatHappened();
+    advance(1);
+}
+
 bool Journey::splashShowing() {
     // The overlay also holds the frame bars of a window whose shape is not the design's.
     for (const auto& child : app_->overlay().children()) {

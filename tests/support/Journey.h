@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Sandbox.h"
+#include "game/core/BaseView.h"
 #include "platform/app/App.h"
 
 namespace dugout {
@@ -113,6 +114,30 @@ protected:
     // Whether the start-up's logo splash is still on show.
     bool splashShowing();
 
+    // Runs frames until screen `id` is open and built; gives it as `View`, null when it does not come
+    // in `seconds` (or is of another class).
+    template <class View = BaseView>
+    std::shared_ptr<View> opened(int id, double seconds = 15) {
+        std::shared_ptr<View> view;
+        advanceUntil(
+            [&] {
+                auto v = openScreen(id);
+                view = v ? std::dynamic_pointer_cast<View>(v) : nullptr;
+                return view != nullptr;
+            },
+            seconds);
+        return view;
+    }
+    // Runs frames until screen `id` is no longer open; false when it stays.
+    bool closed(int id, double seconds = 5);
+    // Screen `id` as `View` whether or not it is on show; null when it was never made.
+    template <class View>
+    View* view(int id) {
+        return dynamic_cast<View*>(screen(id).get());
+    }
+    // enterGame as the veteran, with the start pop-ups answered, up to its main face.
+    void enterVeteran();
+
     static constexpr double kFrame = 1.0 / 30;
     std::filesystem::path dataDir;
     // The seed of the game's chances in this run.
@@ -136,6 +161,9 @@ protected:
     void startGame(const ModuleHost& host);
 
 private:
+    // Screen `id` when it is open and built, else null.
+    std::shared_ptr<BaseView> openScreen(int id);
+    std::shared_ptr<BaseView> screen(int id);
     void startClient();
     void stopClient();
     void paceForTheSandbox();

@@ -5,8 +5,11 @@ Run by hand when the codes change; the output is committed. Each block lists the
 with its texts in order; the codes that the client words itself are left out.
 """
 import os
+import sys
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "resources", "language", "errors.tsv")
+# The language source, or another file given as the one argument (the build checks the output matches).
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "resources", "language", "errors.tsv")
 
 BLOCKS = [
     (100007, ["服务器繁忙，请稍后再试"]),

@@ -7,8 +7,11 @@ change here shows as a readable change of the sources. All players, clubs and lo
 import json
 import os
 import random
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "resources", "tables")
+# The sources' folder, or another given as the one argument (the build checks the output matches).
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "resources", "tables")
 rng = random.Random(20260611)
 
 
@@ -223,7 +226,7 @@ def prop_rows():
         prop(97 + i, n, "可出售换取球币", 0, 1)
     prop(102, "超级经验卡", "为球员增加100000点经验", 300, 3)
     prop(103, "名帅手札", "为教练增加100000点经验", 300, 4)
-    prop(116, "喇叭", "在喇叭频道发言，全服玩家都能看到", 5, 1, on_sale=1)
+    prop(116, "喇叭", "在喇叭频道发言，全服玩家都能看到", 15, 1, discount=90, on_sale=1)
     prop(117, "补签卡", "可补签一天的每日签到", 10, 2, on_sale=1)
     prop(118, "VIP周卡", "使用后七天内享受VIP1特权", 60, 1)
     for i, n in enumerate([10, 60, 300, 680, 1280]):
@@ -232,14 +235,15 @@ def prop_rows():
     prop(144, "特训卡", "立即完成一次特训", 20, 1)
     prop(145, "球迷见面券", "立即完成一次球迷活动", 20, 1)
     prop(152, "金球", "幸运摇奖机使用的货币", 10, 1, on_sale=1)
-    prop(188, "竞猜券", "参与真实比赛竞猜所需的奖券", 5, 1)
+    prop(188, "竞猜券", "参与真实比赛竞猜所需的奖券", 5, 1, on_sale=1)
     prop(189, "体力药剂", "使用后体力回满", 40, 1, on_sale=1)
     prop(190, "射门技能书", "提升射门技能所需的技能书", 30, 3, on_sale=1)
     for i, n in enumerate(["球币宝箱", "经验宝箱", "训练宝箱", "装备宝箱", "碎片宝箱"]):
-        prop(192 + i, n, "购买后立即开启，获得{}".format(n[:2]), 50 + 30 * i, 6, on_sale=1)
+        prop(192 + i, n, "购买后立即开启，获得{}".format(n[:2]), 50 + 30 * i, 6, discount=[100, 80, 100, 100, 100][i],
+             on_sale=1)
     prop(198, "点券福袋", "使用后随机获得点券", 0, 1)
     prop(199, "球会徽章", "用于球会贡献与兑换", 2, 1)
-    prop(200, "球会徽章礼包", "内含100枚球会徽章", 180, 6, on_sale=1)
+    prop(200, "球会徽章礼包", "内含100枚球会徽章", 180, 6, discount=75, on_sale=1)
     for i, n in enumerate(["球星卡包", "高级球星卡包", "巅峰球星卡包", "传奇球星卡包"]):
         prop(202 + i, n, "开启后随机获得一名{}球员".format(["蓝色以上", "紫色以上", "橙色以上", "红色以上"][i]),
              [100, 300, 800, 2000][i], 6)
@@ -256,8 +260,13 @@ PROP_HEADER = ["equipmentId", "name", "summary", "price", "grade", "discount", "
 # ---------------------------------------------------------------- equipment
 SLOTS = {1: ("球衣", ("pass", "velocity")), 2: ("球裤", ("interception", "slideTackle")),
          3: ("手套", ("save", "hitOut")), 4: ("球鞋", ("shoot", "breakThrough"))}
-SERIES = ["训练", "联赛", "精英", "冠军", "荣耀", "传奇"]
+SERIES = ["训练", "青训", "联赛", "精英", "职业", "冠军", "荣耀", "传奇", "王者"]
 ATTRS = ["shoot", "breakThrough", "pass", "velocity", "interception", "slideTackle", "save", "hitOut"]
+ATTR_NAMES = {"pass": "传球", "velocity": "速度", "interception": "拦截", "slideTackle": "铲球", "save": "扑救",
+              "hitOut": "出击", "shoot": "射门", "breakThrough": "突破"}
+# Nine quality levels; a piece's attributes grow by its coefficient at each.
+COEFFICIENTS = js([50, 60, 70, 80, 90, 100, 115, 130, 150])
+JUNK = [("破旧护腿", "磨破的护腿"), ("旧球袜", "穿旧的球袜"), ("断了的鞋带", "断了的鞋带")]
 
 
 def equipment_rows(players):
@@ -265,31 +274,39 @@ def equipment_rows(players):
     eid = 3001
     for slot, (slot_name, pair) in SLOTS.items():
         for tier, series in enumerate(SERIES):
-            grade = tier * 2 + 1
+            last = tier == len(SERIES) - 1
             values = {a: 0 for a in ATTRS}
-            values[pair[0]] = 40 * (tier + 1)
-            values[pair[1]] = 30 * (tier + 1)
-            exp = 0 if tier == len(SERIES) - 1 else 200 * (tier + 1) ** 2
+            values[pair[0]] = 40 + 20 * tier
+            values[pair[1]] = 30 + 15 * tier
             rows.append([eid, series + slot_name, "{}，提升{}".format(series + slot_name, "与".join(
-                {"pass": "传球", "velocity": "速度", "interception": "拦截", "slideTackle": "铲球", "save": "扑救",
-                 "hitOut": "出击", "shoot": "射门", "breakThrough": "突破"}[a] for a in pair)), grade, slot, exp,
-                js([60, 70, 80, 90, 100, 115, 130])] + [values[a] for a in ATTRS] + [
-                js([10 * (tier + 1) * (q + 1) for q in range(7)]), js([500 * (tier + 1) * (q + 1) for q in range(7)]),
-                0, 0, 0, 0, 0, 1 if tier < 3 else 0, 2000 * (tier + 1), 0, ""])
+                ATTR_NAMES[a] for a in pair)), tier + 1, slot, 0 if last else 200 * (tier + 1), COEFFICIENTS] +
+                [values[a] for a in ATTRS] + [
+                js([(10 + 5 * tier) * (q + 1) for q in range(9)]), js([500 * (q + 1) for q in range(9)]),
+                0, 0, 0, 0, 0, 1, 2000 * (tier + 1), 0, ""])
             eid += 1
-    # Exclusive pieces for some of the best cards.
+    # Exclusive pieces for some of the best cards, each in nine levels; the first level is the one made.
     stars = [p for p in players if p[25] == 1 and p[20] >= 7][:8]
+    eid = 3101
     for i, p in enumerate(stars):
         slot = [4, 1, 2, 3][p[5]] if p[5] in (0, 1, 2, 3) else 4
         slot_name, pair = SLOTS[slot]
-        values = {a: 0 for a in ATTRS}
-        values[pair[0]] = 300
-        values[pair[1]] = 240
-        material = {"props": [{"id": 206, "count": 50 + 10 * i}], "equipments": [
-            {"type": slot, "quality": 4, "count": 2}, {"type": slot, "quality": 5, "count": 1}], "fp": 200000}
-        rows.append([3101 + i, p[1].split("·")[-1] + "专属" + slot_name, "专属装备，为{}带来额外加成".format(p[1]), 12, slot,
-                     0, js([100, 110, 120, 130, 140, 150, 160])] + [values[a] for a in ATTRS] + [
-                     js([0] * 7), js([0] * 7), 0, 0, 0, 0, 0, 0, 0, p[0], js(material)])
+        material = {"props": [{"id": 206, "count": 20 + 10 * i}], "equipments": [
+            {"type": slot, "quality": 3, "count": 2}, {"type": slot, "quality": 4, "count": 1}],
+            "fp": 50000 + 10000 * i, "chip_num": 10 + 2 * i}
+        for level in range(1, 10):
+            values = {a: 0 for a in ATTRS}
+            values[pair[0]] = 100 + 40 * (level - 1)
+            values[pair[1]] = 70 + 30 * (level - 1)
+            rows.append([eid, p[1].split("·")[-1] + "专属" + slot_name, "专属装备，为{}带来额外加成".format(
+                p[1].split("·")[-1]), level, slot, 0 if level == 9 else 300 * level, COEFFICIENTS] +
+                [values[a] for a in ATTRS] + [
+                js([(10 + 10 * level) * (q + 1) for q in range(9)]), js([1000 * (q + 1) for q in range(9)]),
+                0, 0, 0, 0, 0, 0, 0, p[0], js(material) if level == 1 else ""])
+            eid += 1
+    # Pieces that are only sold.
+    for i, (name, what) in enumerate(JUNK):
+        rows.append([3201 + i, name, what + "，只能卖掉换些金币", 1, 0, 0, COEFFICIENTS] + [0] * len(ATTRS) +
+                    [js([0] * 9), js([300] * 9), 0, 0, 0, 0, 0, 0, 300, 0, ""])
     return rows
 
 
@@ -299,6 +316,10 @@ EQUIP_HEADER = ["equipmentId", "name", "summary", "grade", "type", "levelUpExp",
 
 
 # ---------------------------------------------------------------- rewards, awards, missions, packages
+# The first stages' rewards: the club's level comes up at the pace of the first hour.
+FIRST_REWARD_TEAM_EXP = [100, 200, 400, 500, 150]
+
+
 def reward_rows(players):
     general = [p[0] for p in players if p[25] == 1]
     rows = []
@@ -311,7 +332,8 @@ def reward_rows(players):
         chips = [{"id": rng.choice(general[100:250]), "count": 2 + tier}] if rid % 5 == 0 else []
         equip = [{"id": 3001 + rng.randrange(24), "count": 1, "rate": 100}] if rid % 7 == 0 else []
         cards = [rng.choice(general[:120])] if rid % 11 == 0 else []
-        rows.append([rid, 1, fp, fk, 50 * (tier + 1), 100 * (tier + 1), 10 * tier, js(props), js(chips), "",
+        team_exp = FIRST_REWARD_TEAM_EXP[rid - 1] if rid <= len(FIRST_REWARD_TEAM_EXP) else 50 * (tier + 1)
+        rows.append([rid, 1, fp, fk, team_exp, 100 * (tier + 1), 10 * tier, js(props), js(chips), "",
                      5 * tier, 2 * tier, js(equip), "", js(cards), 10 if rid > 100 else 0, 5 if rid > 100 else 0])
     return rows
 
@@ -346,7 +368,7 @@ NAVIGATION = {
     "break": ("playerPromtion", "前往突破"), "sign": ("openSignPanel", "前往签到"),
     "training": ("openTrainingPanel", "前往训练"), "friendly": ("openFriendPKPanel", "前往友谊赛"),
     "union": ("openUnionPanel", "前往球会"), "guide_2": ("openLineupPanel", "调整阵容"),
-    "guide_3": ("openTrainingPanel", "前往训练"),
+    "guide_3": ("openTrainingPanel", "前往训练"), "promotion": ("playerPromtion", "前往训练"),
 }
 
 
@@ -359,11 +381,20 @@ def navigation(kind):
 
 def mission_rows():
     rows = []
-    main = ["初出茅庐", "首战告捷", "组建阵容", "球员训练", "联赛新星", "挑战强敌", "升级球队", "冲击冠军",
-            "传奇之路", "称霸联赛"]
-    for i, name in enumerate(main):
-        rows.append([1001 + i, 1, 0, i * 3, 0, 1000 + i if i else 0, 10 + i, js([i + 1]), 1 + i, name,
-                     "完成{}，为球队打下基础".format(name), "通关第{}个关卡".format(i + 1), navigation("circuit")])
+    # The main line: stage after stage, with the lineup and a training taught between them.
+    # (name, club level, property, its parameter, description, purpose, navigation); a stage's own texts
+    # are written from its number.
+    main = [("初出茅庐", 0, 10, 1), ("首战告捷", 2, 11, 2),
+            ("组建阵容", 3, 60, 1, "派一名替补上场，组建自己的首发阵容", "调整一次首发阵容", "lineup"),
+            ("联赛新星", 4, 12, 3),
+            ("球员训练", 5, 61, 1, "用其他球员卡训练一名球员，提升他的等级", "训练一次球员", "promotion"),
+            ("挑战强敌", 5, 13, 4), ("升级球队", 7, 14, 5), ("冲击冠军", 9, 15, 6), ("传奇之路", 12, 16, 7),
+            ("称霸联赛", 15, 17, 8)]
+    for i, (name, level, prop, param, *texts) in enumerate(main):
+        description, purpose, nav = texts or ("完成{}，为球队打下基础".format(name), "通关第{}个关卡".format(param),
+                                               "circuit")
+        rows.append([1001 + i, 1, 0, level, 0, 1000 + i if i else 0, prop, js([param]), 1 + i, name, description,
+                     purpose, navigation(nav)])
     branch = [("阵容强化", 20, "lineup", "上阵11名球员"), ("装备达人", 21, "equip", "穿戴4件装备"),
               ("碎片收集", 22, "chip", "合成1名球员"), ("好友满堂", 23, "friend", "添加5名好友"),
               ("竞技新秀", 24, "arena", "竞技场获胜3次"), ("招募球星", 25, "market", "招募10次"),
@@ -415,6 +446,7 @@ def package_rows():
     rows.append([pid, 14, "", 0, 0, 0, 113, "通关世界杯挑战即可领取", "世界杯纪念礼包", 204]); pid += 1
     rows.append([pid, 15, "1", 0, 0, 0, 114, "月卡有效期内每日可领取", "月卡礼包", 136]); pid += 1
     rows.append([pid, 16, "1", 0, 0, 0, 115, "至尊月卡有效期内每日可领取", "至尊月卡礼包", 137]); pid += 1
+    rows.append([pid, 12, 1, 0, 0, 0, 111, "Brio会员每日可领取", "会员礼包", 189]); pid += 1
     return rows
 
 
@@ -577,8 +609,8 @@ def settings_rows():
         39: {"quality": {str(q): p for q, p in zip(range(3, 9), [100, 200, 400, 800, 1500, 3000])}, "player": {}},
         40: {"quality": {str(q): p for q, p in zip(range(3, 9), [10, 20, 40, 80, 150, 300])}},
         44: {"rate": 1500},
-        46: {"boxNum": 6, "title": "绿茵传奇之路", "leveal": [1, 2, 3, 4, 5, 6], "leveal2": [2, 4, 6, 8, 10, 12],
-             "leveal3": [3, 6, 9, 12, 15, 18], "freeTimes": {"n0": 1, "n1": 2, "n2": 2, "n3": 3}},
+        46: {"boxNum": 40, "title": "绿茵传奇路", "leveal": 19, "leveal2": 29, "leveal3": 49,
+             "freeTimes": {"n0": 2, "n1": 3, "n2": 3, "n3": 3}},
         47: {"layerConfigs": [{"layer": n, "circuitId": 500 + n} for n in range(1, 11)], "times": 3,
              "buyTimesCostFp": 50000, "skipCostFp": 20000, "skipCostFk": 20, "skipCostFpLayer": 5,
              "skipCostFkLayer": 10},
@@ -588,7 +620,8 @@ def settings_rows():
         1005: {"retired": True},
         1006: "",
         1007: [{"equipmentType": t, "qualityToCircuit": {str(q): 5 * q + t for q in range(1, 7)}} for t in range(1, 5)],
-        1008: {"good": [30, 35, 40, 45, 50], "great": [15, 18, 21, 24, 27], "perfect": [5, 6, 7, 8, 10]},
+        1008: {"good": [1500, 1700, 1900, 2100, 2400], "great": [4000, 5000, 6000, 7000, 8000],
+               "perfect": [9000, 11000, 13000, 15000, 16000]},
         2000: [{"id": i, "type": t, "openlv": lv, "icon": icon, "title": title, "desc": desc, "viewid": view}
                for i, t, lv, icon, title, desc, view in guide],
         2001: {"reward_hour": 21, "max_times": 15, "fkPerTime": 20},

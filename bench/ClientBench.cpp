@@ -29,6 +29,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <numeric>
@@ -91,7 +92,7 @@ void print(const char* name, double value) {
 
 // A stretch of frames of one screen.
 struct FrameStats {
-    std::vector<double> wholeMs, cpuMs, redrawn;
+    std::vector<double> wholeMs, cpuMs, processMs, redrawn;
     int drawCalls = 0;
     int uploads = 0;
 
@@ -99,10 +100,11 @@ struct FrameStats {
         if (!verbose()) return;
         std::fprintf(stderr,
                      "bench: %s frames %zu, whole mean %.2f p50 %.2f p99 %.2f ms, cpu mean %.3f p99 %.3f ms, "
-                     "draw calls %d, uploads %d, pixels redrawn mean %.0f p99 %.0f\n",
+                     "all threads' cpu mean %.2f p99 %.2f ms, draw calls %d, uploads %d, pixels redrawn mean %.0f "
+                     "p99 %.0f\n",
                      what, wholeMs.size(), mean(wholeMs), percentile(wholeMs, 0.5), percentile(wholeMs, 0.99),
-                     mean(cpuMs), percentile(cpuMs, 0.99), drawCalls, uploads, mean(redrawn),
-                     percentile(redrawn, 0.99));
+                     mean(cpuMs), percentile(cpuMs, 0.99), mean(processMs), percentile(processMs, 0.99), drawCalls,
+                     uploads, mean(redrawn), percentile(redrawn, 0.99));
     }
 };
 
@@ -116,15 +118,26 @@ protected:
     // One frame as a player gets it: the step, then the rasteriser's work for it.
     double frame() {
         auto start = Clock::now();
+        const double cpuStart = processCpuMs();
         app().step(kFrame);
         app().renderer().finish();
+        lastProcessMs_ = processCpuMs() - cpuStart;
         return msSince(start);
+    }
+
+    // The processor time of every thread of the process, the rasteriser's included: less swayed by other
+    // work on the machine than the time on the clock.
+    static double processCpuMs() {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_nsec) / 1e6;
     }
 
     FrameStats measureFrames(int count) {
         FrameStats stats;
         for (int i = 0; i < count; ++i) {
             stats.wholeMs.push_back(frame());
+            stats.processMs.push_back(lastProcessMs_);
             stats.cpuMs.push_back(app().lastFrameCpuMs());
             const auto& last = app().lastFrame();
             stats.drawCalls = std::max(stats.drawCalls, last.drawCalls + (last.presented ? 1 : 0));
@@ -275,6 +288,7 @@ protected:
     }
 
     Clock::time_point launched_;
+    double lastProcessMs_ = 0;
     std::map<int, std::vector<std::string>> atlases_;
 };
 
@@ -289,6 +303,8 @@ TEST_F(ClientBench, Figures) {
         advance(2);
         FrameStats face = measureFrames(300);
         FrameStats match = playMatch(300);
+        face.describe("main face");
+        match.describe("live match");
         ASSERT_FALSE(HasFailure());
         print(name, std::max(percentile(face.wholeMs, 0.99), percentile(match.wholeMs, 0.99)));
         return;

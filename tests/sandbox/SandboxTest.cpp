@@ -930,6 +930,22 @@ TEST(Sandbox, AUnionMatchPaysItsHonourAndAWinDropsNothing) {
     }
 }
 
+// The veteran's points of the spend reward, from before the reward began, are kept when its first spending
+// comes before it first looks at the reward; each spending adds its coupons.
+TEST(Sandbox, CouponsSpentBeforeTheSpendRewardIsFirstOpenedAddToTheClubsEarlierPoints) {
+    Sandbox sandbox{fixtureOptions()};
+    Peer peer(sandbox.gamePort(), 1);
+    enterVeteran(peer);
+    ASSERT_TRUE(isSuccess(peer.answer("ActivityCenterService.getActivitys")));
+    ASSERT_TRUE(isSuccess(peer.answer("HitEggService.hitOneEgg"))) << "an egg costs twenty coupons";
+    ASSERT_TRUE(isSuccess(peer.answer("ActivityCenterService.revolveWheel", {{"times", "1"}}))) << "a turn, twenty";
+    const long long spent = 40;
+    const auto mine = peer.answer("ActivityCenterService.getCostMoneyMyData")["rsp"]["myData"];
+    EXPECT_EQ(mine["points"], 350 + spent);
+    EXPECT_EQ(mine["costMoney"], 1350 + spent);
+    EXPECT_EQ(mine["costPoints"], 1000);
+}
+
 TEST(Sandbox, FriendlyMatchesKeepThePairsScoreTheLogAndTheProtection) {
     Sandbox sandbox{fixtureOptions()};
     Peer peer(sandbox.gamePort(), 1);

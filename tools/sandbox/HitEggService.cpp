@@ -54,9 +54,7 @@ json breakEggs(Call& call, int count) {
     auto& team = call.club()["team"];
     if (team.value("fk", 0LL) < count * kPrice) throw ServiceError{kShortOfCoupons, "not enough coupons"};
     team["fk"] = team.value("fk", 0LL) - count * kPrice;
-    auto& spend = TimedActivities::record(call)["spend"];
-    if (!spend.is_object()) spend = json::object();
-    spend["points"] = spend.value("points", 0LL) + count * kPrice;
+    TimedActivities::spent(call, count * kPrice);
     auto& e = eggs(call);
     json update = json::object();
     for (int k = 0; k < count; ++k) {

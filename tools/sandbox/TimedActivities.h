@@ -19,6 +19,11 @@ struct TimedActivities {
     static std::string nameOf(World& world, const nlohmann::json& reward);
     // The club's own record of the timed activities.
     static nlohmann::json& record(Call& call);
+    // The club's part of the spend reward ({points, costMoney, costPoints}), with what it had spent before
+    // the reward began.
+    static nlohmann::json& spendRecord(Call& call);
+    // Coupons the club spent: each earns a point of the spend reward.
+    static void spent(Call& call, long long coupons);
 };
 
 }  // namespace sandbox

@@ -189,11 +189,7 @@ void pay(Call& call, long long coupons) {
     auto& team = call.club()["team"];
     if (team.value("fk", 0LL) < coupons) throw ServiceError{kShortOfCoupons, "not enough coupons"};
     team["fk"] = team.value("fk", 0LL) - coupons;
-    // Every coupon spent earns a point of the spend reward.
-    auto& mine = TimedActivities::record(call)["spend"];
-    if (!mine.is_object()) mine = json::object();
-    mine["points"] = mine.value("points", 0LL) + coupons;
-    mine["costMoney"] = mine.value("costMoney", 0LL) + coupons;
+    TimedActivities::spent(call, coupons);
 }
 
 json pushed(Call& call, json update) {
@@ -288,14 +284,7 @@ const Services::Answer chargeReward("ActivityCenterService.getChargeMoneyReward"
 // ---- The spend reward ------------------------------------------------------------------------------
 
 json spendOf(Call& call) {
-    auto& mine = TimedActivities::record(call)["spend"];
-    if (!mine.is_object()) mine = json::object();
-    if (!mine.contains("points")) {
-        const bool veteran = teamOf(call, "vip") > 0;
-        mine["points"] = veteran ? 350 : 0;
-        mine["costMoney"] = veteran ? 1350 : 0;
-        mine["costPoints"] = veteran ? 1000 : 0;
-    }
+    const auto& mine = TimedActivities::spendRecord(call);
     const auto& team = call.club()["team"];
     return {{"teamId", team["teamId"]},
             {"teamName", team.value("teamName", "")},
@@ -339,8 +328,7 @@ const Services::Answer costFive("ActivityCenterService.getCostMoneyFiveData", []
 
 const Services::Answer costReward("ActivityCenterService.getCostPointReward", [](Call& call) {
     auto config = configOf(call, 3);
-    spendOf(call);
-    auto& mine = TimedActivities::record(call)["spend"];
+    auto& mine = TimedActivities::spendRecord(call);
     if (mine.value("points", 0LL) < 100) throw ServiceError{kShortOfPoints, "short of points"};
     std::vector<json> prizes;
     for (const auto& e : config.value("activityCenterCostMoneyConfigEnty", json::array()))
@@ -638,6 +626,25 @@ json& TimedActivities::record(Call& call) {
     auto& mine = call.club()["timedActivities"];
     if (!mine.is_object()) mine = json::object();
     return mine;
+}
+
+json& TimedActivities::spendRecord(Call& call) {
+    auto& mine = record(call)["spend"];
+    if (!mine.is_object()) mine = json::object();
+    // A club of long standing has spent before this round of the reward began.
+    if (!mine.contains("points")) {
+        const bool veteran = teamOf(call, "vip") > 0;
+        mine["points"] = veteran ? 350 : 0;
+        mine["costMoney"] = veteran ? 1350 : 0;
+        mine["costPoints"] = veteran ? 1000 : 0;
+    }
+    return mine;
+}
+
+void TimedActivities::spent(Call& call, long long coupons) {
+    auto& mine = spendRecord(call);
+    mine["points"] = mine.value("points", 0LL) + coupons;
+    mine["costMoney"] = mine.value("costMoney", 0LL) + coupons;
 }
 
 std::string TimedActivities::config(World& world, int activityId) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -258,6 +259,29 @@ struct Renderer::Gl {
     static constexpr std::size_t kMaxDamage = 48;
     GLuint canvasStencil = 0;  // 0 where the driver gives the canvas no stencil: the parts' box is redrawn
 
+    // The frame's first quads that have not changed for a while, drawn once onto a kept picture of the
+    // drawable's size: a frame redrawn round something that moves over them (a match's players over its
+    // pitch, sparkles over a screen's backdrop) copies it rather than drawing them again. It holds while
+    // those quads look the same, and is drawn anew, deeper, on a whole redraw when more of the frame's
+    // beginning has stood still since the last.
+    Target base;
+    bool baseValid = false;
+    std::size_t baseMarks = 0;   // the marks it holds, from the first
+    std::uint64_t baseLook = 0;  // the look of those marks together
+    std::uint32_t baseClear = 0;
+    Rectangle baseStage;
+    std::size_t lastStill = 0;  // the marks at the last frame's beginning that had not changed
+    // Where the frame can be cut into what lies beneath and the rest: before mark m, batch `batch`'s quads
+    // from `quad` on and every batch after it are the rest. Only outside layers.
+    struct Cut {
+        std::size_t batch = 0;
+        std::size_t quad = 0;
+        bool ok = false;
+    };
+    std::vector<Cut> cuts;             // one a mark, and one for the frame's end
+    std::vector<std::uint64_t> looks;  // the look of the marks before each
+    std::size_t cutRun = 0;            // the first run of the rest, in the cut batch
+
     // A batch's quads of one texture, drawn with one call.
     struct Run {
         std::uint8_t slot = 0;
@@ -320,18 +344,23 @@ struct Renderer::Gl {
     // latest run of its kind when it overlaps none of the quads drawn after that run, so moving it
     // changes no pixel; else a new run starts. Labels among icons of one atlas thus cost two calls, not
     // one a label. `pixelExact` says that stage pixels fall on the drawable's pixels one to one.
-    void order(const Painter& painter, bool pixelExact) {
+    void order(const Painter& painter, bool pixelExact, const Cut* cut = nullptr) {
         const auto& in = painter.vertices();
         const auto& batches = painter.batches();
         runs.clear();
         firstRun.assign(1, 0);
         runOf.resize(in.size() / 4);
         int depth = 0;  // layers open: their targets need not sit on whole pixels of the screen
-        for (const Batch& b : batches) {
+        cutRun = 0;
+        for (std::size_t bi = 0; bi < batches.size(); ++bi) {
+            const Batch& b = batches[bi];
             if (b.kind == Batch::Kind::BeginLayer) ++depth;
             if (b.kind == Batch::Kind::EndLayer) depth = std::max(0, depth - 1);
             std::size_t first = runs.size();
+            if (cut && cut->batch == bi) cutRun = runs.size();
             for (std::size_t q = b.firstQuad; b.kind == Batch::Kind::Quads && q < b.firstQuad + b.quadCount; ++q) {
+                // No quad of the rest joins a run of what lies beneath.
+                if (cut && cut->batch == bi && cut->quad == q) cutRun = first = runs.size();
                 const Vertex* v = &in[q * 4];
                 float left = std::min({v[0].x, v[1].x, v[2].x, v[3].x});
                 float top = std::min({v[0].y, v[1].y, v[2].y, v[3].y});
@@ -356,6 +385,7 @@ struct Renderer::Gl {
             }
             firstRun.push_back(runs.size());
         }
+        if (cut && cut->batch >= batches.size()) cutRun = runs.size();
         std::size_t at = 0;
         for (Run& r : runs) {
             r.firstQuad = at;
@@ -720,12 +750,16 @@ struct Renderer::Gl {
     // its filter, anywhere in the outermost layer's bounds.
     void markFrame(const Painter& painter) {
         marks.clear();
+        cuts.clear();
         const auto& in = painter.vertices();
+        const auto& batches = painter.batches();
         int depth = 0;
         Rectangle outer;
-        for (const Batch& b : painter.batches()) {
+        for (std::size_t bi = 0; bi < batches.size(); ++bi) {
+            const Batch& b = batches[bi];
             if (b.kind == Batch::Kind::BeginLayer || b.kind == Batch::Kind::EndLayer) {
                 bool begins = b.kind == Batch::Kind::BeginLayer;
+                if (begins || depth > 0) cuts.push_back({bi, 0, begins && depth == 0});
                 if (begins && depth++ == 0) outer = b.layerBounds;
                 if (!begins && depth == 0) continue;  // an end without a beginning is not drawn
                 Look look;
@@ -746,6 +780,7 @@ struct Renderer::Gl {
             state.add(b.clip);
             for (std::size_t q = b.firstQuad; q < b.firstQuad + b.quadCount; ++q) {
                 const Vertex* v = &in[q * 4];
+                cuts.push_back({bi, q, depth == 0});
                 Look look = state;
                 TextureBase* texture = v[0].slot < b.textureCount ? b.textures[v[0].slot].get() : nullptr;
                 look.add(texture ? texture->stamp() : 0);
@@ -777,6 +812,139 @@ struct Renderer::Gl {
                 marks.push_back({look.h, box});
             }
         }
+        cuts.push_back({batches.size(), 0, depth == 0});
+        looks.resize(marks.size() + 1);
+        Look together;
+        looks[0] = together.h;
+        for (std::size_t m = 0; m < marks.size(); ++m) {
+            together.add(marks[m].look);
+            looks[m + 1] = together.h;
+        }
+    }
+
+    // Whether the kept picture of the frame's beginning shows this frame's beginning.
+    bool baseHolds(std::uint32_t clearColor, const Rectangle& stage, int w, int h) const {
+        return baseValid && base.width == w && base.height == h && baseClear == clearColor && baseStage == stage &&
+               baseMarks < cuts.size() && cuts[baseMarks].ok && looks[baseMarks] == baseLook;
+    }
+
+    // How many marks at the frame's beginning look as they did in the last frame, cut where the frame can
+    // be cut.
+    std::size_t stillMarks() const {
+        std::size_t still = 0;
+        while (still < marks.size() && still < lastMarks.size() && marks[still].look == lastMarks[still].look) ++still;
+        while (still > 0 && !cuts[still].ok) --still;
+        return still;
+    }
+
+    // Draws batches [fromBatch, toBatch) onto the current level, the first from run `fromRun` on and a
+    // quad batch `toBatch` up to run `toRun`. On the canvas, what lies wholly outside `part` is left out.
+    void play(const Painter& painter, std::size_t fromBatch, std::size_t fromRun, std::size_t toBatch,
+              std::size_t toRun, const Rectangle& part, const std::vector<Vertex>& vertices,
+              const std::function<void()>& uploadVertices) {
+        const auto& batches = painter.batches();
+        for (std::size_t bi = fromBatch; bi < batches.size() && bi <= toBatch; ++bi) {
+            const Batch& b = batches[bi];
+            if (bi == toBatch && b.kind != Batch::Kind::Quads) break;
+            bool onCanvas = levels.size() == 1;
+            switch (b.kind) {
+                case Batch::Kind::Quads: {
+                    if (b.quadCount == 0) break;
+                    setClip(b.clip);
+                    std::size_t r0 = bi == fromBatch ? std::max(firstRun[bi], fromRun) : firstRun[bi];
+                    std::size_t r1 = bi == toBatch ? std::min(firstRun[bi + 1], toRun) : firstRun[bi + 1];
+                    for (std::size_t r = r0; r < r1; ++r) {
+                        const Run& run = runs[r];
+                        if (onCanvas && run.box.intersection(part).empty()) continue;
+                        TextureBase* texture = run.slot < b.textureCount ? b.textures[run.slot].get() : nullptr;
+                        useProgram(texture ? quad : color);
+                        setBlend(run.mode & kOpaque ? BlendMode::None : b.blend);
+                        bindTexture(texture, run.mode & kNearest);
+                        drawQuads(run.firstQuad, run.quadCount);
+                    }
+                    break;
+                }
+                case Batch::Kind::BeginLayer: {
+                    // A layer drawn back wholly outside the part changes none of its pixels.
+                    if (onCanvas && b.layerBounds.intersection(part).empty()) {
+                        bi = layerEnd[bi];
+                        break;
+                    }
+                    const Level& under = levels.back();
+                    double sx = under.pixelWidth / under.area.width, sy = under.pixelHeight / under.area.height;
+                    int pw = std::clamp(static_cast<int>(std::ceil(b.layerBounds.width * sx)), 1, 4096);
+                    int ph = std::clamp(static_cast<int>(std::ceil(b.layerBounds.height * sy)), 1, 4096);
+                    Target t = takeTarget(pw, ph);
+                    levels.push_back({t.framebuffer, b.layerBounds, pw, ph, t, b.filter, BlendMode::Normal});
+                    bindLevel();
+                    glDisable(GL_SCISSOR_TEST);
+                    glClearColor(0, 0, 0, 0);
+                    glClear(GL_COLOR_BUFFER_BIT);
+                    break;
+                }
+                case Batch::Kind::EndLayer: {
+                    if (levels.size() < 2) break;
+                    // Composing streams its own rectangles; the frame's vertices go back afterwards.
+                    compose(vertices, b.blend);
+                    setClip(b.clip);
+                    uploadVertices();
+                    break;
+                }
+            }
+        }
+        // A layer left open at the end of the frame is dropped, as before: nothing of it is drawn back.
+        while (levels.size() > 1) {
+            giveBack(levels.back().target);
+            levels.pop_back();
+        }
+    }
+
+    // Draws the frame's beginning, up to mark `upTo`, onto the kept picture, whole.
+    void drawBase(const Painter& painter, std::size_t upTo, std::uint32_t clearColor, const Rectangle& stage, int w,
+                  int h, const std::vector<Vertex>& vertices, const std::function<void()>& uploadVertices) {
+        if (base.texture == 0 || base.width != w || base.height != h) {
+            dropBase();
+            base = makeTarget(w, h, GL_NEAREST);
+        }
+        levels.assign(1, {base.framebuffer, stage, w, h, {}, nullptr, BlendMode::Normal});
+        bindLevel();
+        redrawing.reset();
+        setClip(std::nullopt);
+        glClearColor(((clearColor >> 16) & 0xFF) / 255.0f, ((clearColor >> 8) & 0xFF) / 255.0f,
+                     (clearColor & 0xFF) / 255.0f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_BLEND);
+        play(painter, 0, 0, cuts[upTo].batch, cutRun, stage, vertices, uploadVertices);
+        baseValid = true;
+        baseMarks = upTo;
+        baseLook = looks[upTo];
+        baseClear = clearColor;
+        baseStage = stage;
+    }
+
+    void dropBase() {
+        if (base.texture != 0 && context == g_liveContext) {
+            glDeleteFramebuffers(1, &base.framebuffer);
+            glDeleteTextures(1, &base.texture);
+        }
+        base = {};
+        baseValid = false;
+    }
+
+    // Copies the kept picture of the frame's beginning onto the canvas, within the scissor and, where the
+    // parts are masked, the stencil; a copy between framebuffers ignores the stencil.
+    void copyBase(bool masked, const Rectangle& stage, int w, int h) {
+        if (canBlit && !masked) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, base.framebuffer);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, canvas.framebuffer);
+            glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            bindLevel();
+            return;
+        }
+        setBlend(BlendMode::None);
+        useProgram(quad);
+        glBindTexture(GL_TEXTURE_2D, base.texture);
+        drawRect(stage, 1);
     }
 
     // Adds a part to redraw, on whole pixels with one to spare for filtering; a part that meets another
@@ -965,6 +1133,7 @@ Renderer::~Renderer() {
             glDeleteTextures(1, &gl_->canvas.texture);
             if (gl_->canvasStencil != 0) glDeleteRenderbuffers(1, &gl_->canvasStencil);
         }
+        gl_->dropBase();
         glDeleteBuffers(1, &gl_->vertexBuffer);
         glDeleteBuffers(1, &gl_->indexBuffer);
         glDeleteTextures(1, &gl_->white);
@@ -1007,6 +1176,7 @@ void Renderer::setViewport(int width, int height) {
 
 void Renderer::redrawAll() {
     gl_->canvasValid = false;
+    gl_->baseValid = false;
 }
 
 void Renderer::contextLost() {
@@ -1016,6 +1186,8 @@ void Renderer::contextLost() {
     gl_->canvas = {};
     gl_->canvasStencil = 0;
     gl_->canvasValid = false;
+    gl_->base = {};
+    gl_->baseValid = false;
     std::string why;
     if (!init(&why)) log::error("render", "cannot rebuild after the context was lost: {}", why);
 }
@@ -1030,9 +1202,9 @@ void Renderer::draw(const Painter& painter, std::uint32_t clearColor) {
     const Rectangle stage{0, 0, static_cast<double>(std::max(1, painter.stageWidth())),
                           static_cast<double>(std::max(1, painter.stageHeight()))};
     g.keepCanvas(w, h);
-    g.order(painter, w == painter.stageWidth() && h == painter.stageHeight());
     g.markFrame(painter);
-    if (g.lastClear == clearColor && g.lastStage == stage) {
+    const bool comparable = g.canvasValid && g.lastClear == clearColor && g.lastStage == stage;
+    if (comparable) {
         g.findDamage(stage);
     } else {
         g.damage.assign(1, stage);
@@ -1044,7 +1216,22 @@ void Renderer::draw(const Painter& painter, std::uint32_t clearColor) {
     // until the context went.
     double changed = 0;
     for (const Rectangle& r : g.damage) changed += r.width * r.height;
-    if (!g.canvasValid || changed >= Gl::kWholeShare * stage.width * stage.height) g.damage.assign(1, stage);
+    const bool whole = !g.canvasValid || changed >= Gl::kWholeShare * stage.width * stage.height;
+    if (whole) g.damage.assign(1, stage);
+
+    // The frame's beginning comes from the kept picture where that still shows it. A whole redraw keeps
+    // anew a beginning that has stood still for two frames and reaches deeper than the kept one.
+    const bool holds = g.baseHolds(clearColor, stage, w, h);
+    const std::size_t still = comparable ? g.stillMarks() : 0;
+    const bool keep = whole && still > 0 && still == g.lastStill && (!holds || still > g.baseMarks);
+    g.lastStill = still;
+    std::optional<std::size_t> beneath;
+    if (keep) {
+        beneath = still;
+    } else if (holds) {
+        beneath = g.baseMarks;
+    }
+    g.order(painter, w == painter.stageWidth() && h == painter.stageHeight(), beneath ? &g.cuts[*beneath] : nullptr);
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -1054,7 +1241,7 @@ void Renderer::draw(const Painter& painter, std::uint32_t clearColor) {
     for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
 
     const auto& vertices = g.ordered;
-    auto uploadVertices = [&] {
+    const std::function<void()> uploadVertices = [&] {
         glBindBuffer(GL_ARRAY_BUFFER, g.vertexBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
                      vertices.empty() ? nullptr : vertices.data(), GL_STREAM_DRAW);
@@ -1063,8 +1250,7 @@ void Renderer::draw(const Painter& painter, std::uint32_t clearColor) {
     if (!g.damage.empty()) {
         uploadVertices();
         g.findLayerEnds(batches);
-    }
-    if (!g.damage.empty()) {
+        if (keep) g.drawBase(painter, still, clearColor, stage, w, h, vertices, uploadVertices);
         Rectangle part = g.damage.front();
         for (const Rectangle& r : g.damage) part = part.united(r);
         g.levels.assign(1, {g.canvas.framebuffer, stage, w, h, {}, nullptr, BlendMode::Normal});
@@ -1075,67 +1261,25 @@ void Renderer::draw(const Painter& painter, std::uint32_t clearColor) {
         for (const Rectangle& r : masked ? g.damage : std::vector<Rectangle>{part})
             stats_.redrawnPixels += static_cast<long>(r.width * r.height);
         // A backdrop that replaces every pixel of the part leaves nothing of the stage's colour to show.
-        const bool covered = g.coveredByFirst(painter, part);
+        const bool covered = beneath || g.coveredByFirst(painter, part);
         if (masked) {
             g.maskParts(part, clearColor, !covered);
-            uploadVertices();
         } else if (!covered) {
             glClearColor(((clearColor >> 16) & 0xFF) / 255.0f, ((clearColor >> 8) & 0xFF) / 255.0f,
                          (clearColor & 0xFF) / 255.0f, 1);
             glClear(GL_COLOR_BUFFER_BIT);
         }
+        std::size_t fromBatch = 0, fromRun = 0;
+        if (beneath) {
+            g.copyBase(masked, stage, w, h);
+            fromBatch = g.cuts[*beneath].batch;
+            fromRun = g.cutRun;
+            stats_.keptQuads =
+                static_cast<int>(fromRun < g.runs.size() ? g.runs[fromRun].firstQuad : g.ordered.size() / 4);
+        }
+        if (masked || beneath) uploadVertices();
         glEnable(GL_BLEND);
-        for (std::size_t bi = 0; bi < batches.size(); ++bi) {
-            const Batch& b = batches[bi];
-            bool onCanvas = g.levels.size() == 1;
-            switch (b.kind) {
-                case Batch::Kind::Quads: {
-                    if (b.quadCount == 0) break;
-                    g.setClip(b.clip);
-                    for (std::size_t r = g.firstRun[bi]; r < g.firstRun[bi + 1]; ++r) {
-                        const Gl::Run& run = g.runs[r];
-                        if (onCanvas && run.box.intersection(part).empty()) continue;
-                        TextureBase* texture = run.slot < b.textureCount ? b.textures[run.slot].get() : nullptr;
-                        g.useProgram(texture ? g.quad : g.color);
-                        setBlend(run.mode & Gl::kOpaque ? BlendMode::None : b.blend);
-                        g.bindTexture(texture, run.mode & Gl::kNearest);
-                        g.drawQuads(run.firstQuad, run.quadCount);
-                    }
-                    break;
-                }
-                case Batch::Kind::BeginLayer: {
-                    // A layer drawn back wholly outside the part changes none of its pixels.
-                    if (onCanvas && b.layerBounds.intersection(part).empty()) {
-                        bi = g.layerEnd[bi];
-                        break;
-                    }
-                    const Gl::Level& under = g.levels.back();
-                    double sx = under.pixelWidth / under.area.width, sy = under.pixelHeight / under.area.height;
-                    int pw = std::clamp(static_cast<int>(std::ceil(b.layerBounds.width * sx)), 1, 4096);
-                    int ph = std::clamp(static_cast<int>(std::ceil(b.layerBounds.height * sy)), 1, 4096);
-                    Target t = g.takeTarget(pw, ph);
-                    g.levels.push_back({t.framebuffer, b.layerBounds, pw, ph, t, b.filter, BlendMode::Normal});
-                    g.bindLevel();
-                    glDisable(GL_SCISSOR_TEST);
-                    glClearColor(0, 0, 0, 0);
-                    glClear(GL_COLOR_BUFFER_BIT);
-                    break;
-                }
-                case Batch::Kind::EndLayer: {
-                    if (g.levels.size() < 2) break;
-                    // Composing streams its own rectangles; the frame's vertices go back afterwards.
-                    g.compose(vertices, b.blend);
-                    g.setClip(b.clip);
-                    uploadVertices();
-                    break;
-                }
-            }
-        }
-        // A layer left open at the end of the frame is dropped, as before: nothing of it is drawn back.
-        while (g.levels.size() > 1) {
-            g.giveBack(g.levels.back().target);
-            g.levels.pop_back();
-        }
+        g.play(painter, fromBatch, fromRun, batches.size(), 0, part, vertices, uploadVertices);
         glDisable(GL_STENCIL_TEST);
     }
     g.redrawing.reset();

@@ -8,7 +8,8 @@
 // The frame goes onto a kept canvas, which is then copied onto the drawable. Only the parts where the
 // frame differs from the last one are drawn again: each quad's look (corners, colours, texture and its
 // content, blend, clip) and each layer's is compared with the last frame's in order; a frame where much
-// of the stage changed is redrawn whole.
+// of the stage changed is redrawn whole. The quads at the frame's beginning that stand still are kept
+// drawn in a picture of their own, which such a redraw copies rather than drawing them again.
 // When the GL
 // context is lost, contextLost() forgets every GL object, and each texture uploads its kept pixels again
 // the next time it is drawn.
@@ -55,6 +56,7 @@ public:
         int quads = 0;
         int textureUploads = 0;
         long redrawnPixels = 0;  // stage pixels drawn again: none when the frame looks as the last one did
+        int keptQuads = 0;       // quads beneath the changes shown from the kept picture, not drawn again
         bool presented = false;
     };
     const Stats& lastFrame() const { return stats_; }

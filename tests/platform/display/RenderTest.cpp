@@ -517,6 +517,74 @@ TEST_F(Render, WhatChangesBeneathAVeilIsRedrawnVeiled) {
     }
 }
 
+// What stands still beneath a large moving picture is kept drawn apart and copied, not drawn again; each
+// frame shows what a whole redraw from nothing shows, also when the change is small or lies beneath.
+TEST_F(Render, WhatStandsStillBeneathAMovingPictureIsKeptAndShowsAsDrawnWhole) {
+    struct Scene {
+        std::shared_ptr<Quad> panel, big, left, right;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Scene&)> change;
+        int kept;  // quads shown from the kept picture in the frame of the change
+    };
+    const Case cases[] = {
+        {"the large picture moves on", [](Scene& s) { s.big->setX(s.big->x() + 3); }, 2},
+        {"a small picture on top moves", [](Scene& s) { s.left->setY(s.left->y() + 2); }, 2},
+        {"two small pictures far apart change, through a mask",
+         [](Scene& s) {
+             s.left->setColor(0x00FF00);
+             s.right->setColor(0x00FF00);
+         },
+         2},
+        {"what lies beneath changes", [](Scene& s) { s.panel->setColor(0x00FFFF); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app->root().removeChildren();
+        Bitmap gradient(200, 100);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x) gradient.setPixel(x, y, 0xFF000000u | (x * 255 / 200) << 16 | (y * 2) << 8);
+        app->root().addChild(std::make_shared<Image>(Texture::fromBitmap(std::move(gradient))));
+        Scene s;
+        s.panel = std::make_shared<Quad>(80, 60, 0xFF8800);
+        s.panel->setPosition(20, 20);
+        s.panel->setAlpha(0.5);
+        app->root().addChild(s.panel);
+        s.big = std::make_shared<Quad>(150, 80, 0x2040FF);
+        s.big->setPosition(10, 10);
+        s.big->setAlpha(0.6);
+        app->root().addChild(s.big);
+        s.left = std::make_shared<Quad>(8, 8, 0xFFFFFF);
+        s.left->setPosition(4, 4);
+        s.left->setAlpha(0.5);
+        app->root().addChild(s.left);
+        s.right = std::make_shared<Quad>(8, 8, 0xFFFFFF);
+        s.right->setPosition(186, 86);
+        s.right->setAlpha(0.5);
+        app->root().addChild(s.right);
+        app->stage().setColor(0x000000);
+        app->renderer().redrawAll();
+        // The large picture moves for a few frames: the still beginning is kept on the second.
+        for (int frame = 0; frame < 4; ++frame) {
+            s.big->setX(s.big->x() + 3);
+            app->step(1.0 / 30);
+        }
+        EXPECT_EQ(app->lastFrame().keptQuads, 2) << "the backdrop and the panel";
+
+        c.change(s);
+        Bitmap partly = app->screenshot();
+        EXPECT_EQ(app->lastFrame().keptQuads, c.kept);
+        app->renderer().redrawAll();
+        Bitmap whole = app->screenshot();
+        EXPECT_EQ(app->lastFrame().keptQuads, 0) << "drawn from nothing";
+        int wrong = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x) wrong += partly.pixel(x, y) != whole.pixel(x, y);
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST_F(Render, ScreenshotsWriteToPngAndJpeg) {
     app->root().addChild(std::make_shared<Quad>(100, 100, 0x00FF00));
     Bitmap shot = app->screenshot();

@@ -219,9 +219,12 @@ void FootballGuessinfoItemUI::redraw() {
     UiFactory::creatTextField(this, 0, 10, kWidth, 40, match_["categoryName"].asString(), 28, 0xFFD34D, true, "center");
     const bool club = match_["categoryType"].asInt() == 0;
     auto side = [&](const Value& id, double x) {
-        // A club's crest at one and a half times its size, or a national team's picture.
-        auto img = ImageL::getInstance(club ? Config::getLoadResourceUrl("t_" + id.asString())
-                                            : Config::getPortraitResourceUrl("worldCupP_" + id.asString()));
+        // A club's crest at one and a half times its size, or a national team's picture; none for a match
+        // whose row names no side.
+        const std::string name = id.asString();
+        auto img = ImageL::getInstance(name.empty() ? std::string()
+                                       : club       ? Config::getLoadResourceUrl("t_" + name)
+                                                    : Config::getPortraitResourceUrl("worldCupP_" + name));
         img->setShownSize(club ? 180 : 170, club ? 180 : 170);
         img->setPosition(x, 52);
         addChild(img);

@@ -38,6 +38,7 @@ void TimeSaleBuyView::show(const TimeSalePack& pack) {
 
 TimeSaleBuyView::TimeSaleBuyView() : BaseView(UIType::TIME_SALE_BUY_VIEW) {
     setName("timeSaleBuy");
+    addAtlas("timeSale");
 }
 
 void TimeSaleBuyView::initView() {

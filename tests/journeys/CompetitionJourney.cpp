@@ -108,7 +108,8 @@ TEST_F(CompetitionJourney, TheArenaIsChallengedRefilledDoubledAndResetAndComesBa
     auto arena = opened<ArenaView>(UIType::ARENA);
     ASSERT_TRUE(arena) << whatHappened();
     ASSERT_TRUE(advanceUntil([&] { return arena->data().has_value(); }, 10));
-    EXPECT_TRUE(sandbox().sent("AthleticsService.getLastWinStreakTip"));
+    // Both asks leave in one frame; the sandbox may take the second a moment after answering the first.
+    EXPECT_TRUE(advanceUntil([&] { return sandbox().sent("AthleticsService.getLastWinStreakTip"); }, 5));
     ASSERT_TRUE(advanceUntil([&] { return arena->tipText().visible(); }, 5)) << "the win-streak tip";
     advance(0.8);
     picture("compete-129");

@@ -117,7 +117,7 @@ TEST(LuckyBoard, ACellShowsTheIconOfItsOnePartOrOfHowManyPartsItHas) {
                           {R"({"fk": 20, "fp": 100})", "item_p_202"},
                           {R"({"fk": 20, "propList": [{"id": 1}, {"id": 2}]})", "item_p_203"},
                           {R"({"exp": 5})", "item_p_205"}};
-    for (const auto& c : cases) EXPECT_EQ(CrazyTurningView::iconOf(parse(c.reward)), c.icon) << c.reward;
+    for (const auto& c : cases) EXPECT_EQ(DataAnylaze::analyzeData(parse(c.reward)), c.icon) << c.reward;
 }
 
 TEST(WelfareGifts, TheClaimedTextMarksOnlyTheGiftsItNames) {

@@ -133,7 +133,7 @@ int CrazyTurningView::couponsWon(const std::vector<int>& drawn, const Value& rew
     return sum;
 }
 
-std::string CrazyTurningView::iconOf(const Value& reward) {
+std::string DataAnylaze::analyzeData(const Value& reward) {
     std::string key;
     const int parts = partsOf(reward, &key);
     if (parts == 0) return {};
@@ -213,7 +213,7 @@ void CrazyTurningView::initView() {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         UiFactory::creatImage(this, kFrameX + cells[i].x + 6, kFrameY + cells[i].y + 6, UiFactory::texture("cellBg"),
                               false, 108, 108);
-        std::string icon = i < rewards.size() ? iconOf(rewards[i]["reward"]) : std::string();
+        std::string icon = i < rewards.size() ? DataAnylaze::analyzeData(rewards[i]["reward"]) : std::string();
         icons_.push_back(icon);
         if (icon.empty()) continue;
         auto img = ImageL::getInstance();

@@ -17,6 +17,12 @@ class ButtonL;
 class Image;
 class TextField;
 
+// The board's reading of the prizes the server lists for its cells.
+struct DataAnylaze {
+    // The icon name of a cell's prize; empty for a prize of no part.
+    static std::string analyzeData(const Value& reward);
+};
+
 class CrazyTurningView : public BaseView {
 public:
     static constexpr int kCells = 10;
@@ -40,8 +46,6 @@ public:
     static int stopCell(const std::vector<int>& drawn);
     // The coupons of every drawn cell, a cell counting each time it was drawn.
     static int couponsWon(const std::vector<int>& drawn, const Value& rewards);
-    // The icon of a cell's prize; empty for a prize of no part.
-    static std::string iconOf(const Value& reward);
     // The steps of a whole run from a resting cell: to cell 0, the laps, then to the stop cell.
     static std::vector<int> route(int fromCell, int laps, int toCell);
 

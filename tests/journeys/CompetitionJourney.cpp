@@ -33,11 +33,13 @@
 #include "game/modules/view/ranking/NewRankingView.h"
 #include "game/modules/view/superfight/SuperFightView.h"
 #include "game/modules/view/worldboss/WorldBossView.h"
+#include "game/net/NetManager.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/list/NBList.h"
 #include "game/uiComponent/pageList/PageListSprint.h"
+#include "net/ServiceManager.h"
 #include "platform/text/TextField.h"
 
 namespace dugout {
@@ -444,6 +446,24 @@ TEST_F(CompetitionJourney, TheLadderRefillsRefreshesClaimsRetriesAndShowsItsSide
     ASSERT_TRUE(advanceUntil([&] { return shows(LanguageBag::getWords(80000027)); }, 5)) << whatHappened();
     ASSERT_TRUE(advanceUntil([&] { return gm().playerManager->team->battleNetPoint == points - good.point; }, 5));
     EXPECT_EQ(shop->pointsText().text(), LanguageBag::getWords(80000026) + std::to_string(points - good.point));
+
+    // The goods come late and the player has left the shop meanwhile: the closed shop, its pictures released,
+    // builds no rows from them.
+    tap("ladder_back");
+    ASSERT_TRUE(opened(UIType::KUAFU_RANKS_VIEW));
+    advance(1);
+    sandbox().fail(test::Sandbox::Fault::Late, "TeamService.getBattleNetMarkets", 1, 0, 1500);
+    tap("ladder_shop");
+    auto left = opened<KuaFuJifenMarketView>(UIType::KUAFU_MARKET_VIEW);
+    ASSERT_TRUE(left);
+    ASSERT_TRUE(advanceUntil([&] { return NetManager::serviceManager->pendingCount() > 0; }, 5));
+    ASSERT_TRUE(left->items().empty()) << "the goods are on their way";
+    // Another screen takes the shop's place before they come, as a push or the phone's back key may.
+    gm().viewManager->openView(UIType::KUAFU_RANKS_VIEW);
+    ASSERT_TRUE(closed(UIType::KUAFU_MARKET_VIEW));
+    ASSERT_TRUE(advanceUntil([&] { return NetManager::serviceManager->pendingCount() == 0; }, 10));
+    advance(0.5);
+    EXPECT_TRUE(left->items().empty()) << "rows built on a closed screen";
 }
 
 // Journey 6: the world boss.

@@ -15,6 +15,7 @@
 #include "game/modules/DataModules/TeamPlayer.h"
 #include "game/modules/DataModules/UserEquipment.h"
 #include "game/modules/DataModules/UserProp.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/app/App.h"
@@ -330,7 +331,7 @@ void FlyManager::fillGain(const Entry& entry) {
     switch (g.kind) {
         case FlyGain::Kind::Prop:
             heading_->setText(words(kHeadingProp));
-            setIcon("item_p_" + std::to_string(g.id));
+            setIcon(PictureName::prop(g.id));
             line_->setText(g.name + " x" + std::to_string(g.count));
             break;
         case FlyGain::Kind::Equipment: {

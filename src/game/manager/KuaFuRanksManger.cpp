@@ -30,32 +30,32 @@ void KuaFuRanksManger::inKuafuRanks(const Callback<>& notOpened) {
     service->enterBattleNetMatch(entered, refused);
 }
 
-void KuaFuRanksManger::getBattleNetTeamLogs(std::function<void()> sfun) {
+void KuaFuRanksManger::getBattleNetTeamLogs(const Callback<>& sfun) {
     if (auto service = NetManager::pkService)
         service->getBattleNetTeamLogs(PKService::Reply::bind(this, [this, sfun](const Value& message) {
             teamLogLsit.clear();
             for (const auto& e : message["rsp"]["result"].elements())
                 teamLogLsit.push_back(BattleNetTeamLog::getData(e));
-            if (sfun) sfun();
+            sfun();
         }));
 }
 
-void KuaFuRanksManger::getBattleNetMarkets(std::function<void()> sucFun) {
+void KuaFuRanksManger::getBattleNetMarkets(const Callback<>& sucFun) {
     if (auto service = NetManager::pkService)
         service->getBattleNetMarkets(PKService::Reply::bind(this, [this, sucFun](const Value& message) {
             jifenMarketList.clear();
             for (const auto& e : message["rsp"]["result"].elements())
                 jifenMarketList.push_back(BattleNetMarket::getData(e));
-            if (sucFun) sucFun();
+            sucFun();
         }));
 }
 
-void KuaFuRanksManger::getBattleNetRank(std::function<void()> sucf) {
+void KuaFuRanksManger::getBattleNetRank(const Callback<>& sucf) {
     if (auto service = NetManager::pkService)
         service->getBattleNetRank(PKService::Reply::bind(this, [this, sucf](const Value& message) {
             ranks.clear();
             for (const auto& e : message["rsp"]["result"].elements()) ranks.push_back(BattleNetTeam::getData(e));
-            if (sucf) sucf();
+            sucf();
         }));
 }
 

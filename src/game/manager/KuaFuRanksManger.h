@@ -38,9 +38,9 @@ public:
     // without a word. `notOpened` runs when the ladder did not open: refused, or its screen not in the
     // client, whose place the view manager gives the main face.
     void inKuafuRanks(const Callback<>& notOpened = {});
-    void getBattleNetTeamLogs(std::function<void()> sfun);
-    void getBattleNetMarkets(std::function<void()> sucFun);
-    void getBattleNetRank(std::function<void()> sucf = {});
+    void getBattleNetTeamLogs(const Callback<>& sfun);
+    void getBattleNetMarkets(const Callback<>& sucFun);
+    void getBattleNetRank(const Callback<>& sucf = {});
     // Challenges the club at ladder rank `index`; see startRefused for the refusals.
     void startBattleNetMatch(int index, int teamId, const std::string& serverId);
 

@@ -160,7 +160,7 @@ TEST_F(CompetitionScreens, TheTowerAndItsSkipDialog) {
     EXPECT_EQ(tower.refreshText().text(), "今日刷新机会：0/2次");
     EXPECT_FALSE(tower.refreshButton().enabled()) << "both refreshes used";
     EXPECT_NEAR(tower.gauge().arrow().y(), FloorItem::arrowY(2, 5), 1e-9);
-    EuropeanClubSkipView::open(2, 4, [](int) {});
+    EuropeanClubSkipView::open(2, 4, Callback<int>::unowned([](int) {}));
     auto& skip = open<EuropeanClubSkipView>(4009, false);
     EXPECT_TRUE(skip.coinButton().enabled());
     EXPECT_TRUE(skip.couponButton().enabled());

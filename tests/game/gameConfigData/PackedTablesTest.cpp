@@ -25,6 +25,9 @@
 #include "game/gameConfigData/WCCalendarCofObj.h"
 #include "game/gameConfigData/WCLineupCofObj.h"
 #include "game/gameConfigData/WCTeamCofObj.h"
+#include "game/modules/DataModules/Coach.h"
+#include "game/modules/DataModules/WCTeamInfo.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "platform/core/Log.h"
 
 namespace dugout {
@@ -94,6 +97,48 @@ TEST_F(PackedTables, GiveEveryFootballerHisPortraitsAndHisClubsCrest) {
     }
     EXPECT_GE(PlayerCofObj::dataHash.size(), 300u);
     EXPECT_TRUE(lacking.empty()) << lacking.size() << " missing, the first " << lacking.front();
+}
+
+TEST_F(PackedTables, NamePicturesOnlyForTheIdsTheyHoldAndThePackHasEveryOneOfThem) {
+    auto inPack = [](const std::string& name) {
+        std::error_code ec;
+        return !name.empty() &&
+               std::filesystem::exists(std::string(DUGOUT_PACK_DIR) + "/assets/dynamicAssets/img/" + name + ".png", ec);
+    };
+    std::vector<std::string> lacking;
+    auto need = [&](const std::string& name, int id) {
+        if (!inPack(name)) lacking.push_back(name.empty() ? "no name for " + std::to_string(id) : name);
+    };
+    for (const auto& [id, logo] : TeamLogoCofObj::dataHash) need(PictureName::crest(logo->logoId), logo->logoId);
+    for (const auto& [id, p] : PlayerCofObj::dataHash) {
+        if (p->teamid != 0) need(PictureName::crest(p->teamid), p->teamid);
+    }
+    for (const auto& team : WCTeamCofObj::datas) need(PictureName::crest(team->teamId), team->teamId);
+    need(PictureName::crest(PictureName::UNKNOWN_RIVAL_CREST), PictureName::UNKNOWN_RIVAL_CREST);
+    for (const auto& [id, prop] : PropCofObj::dataHash) need(PictureName::prop(id), id);
+    for (int coach = 0; coach <= coach::Coach::COACH_COUNT; ++coach) need(PictureName::coachHead(coach), coach);
+    for (int coach = 1; coach <= coach::Coach::COACH_COUNT; ++coach) need(PictureName::coachFigure(coach), coach);
+    EXPECT_TRUE(lacking.empty()) << lacking.size() << " lacking, the first " << lacking.front();
+
+    // Ids a reply may bring that no table holds: none, negative, made up, or not a number at all.
+    const int spoiled[] = {0, -3, -353, 987654321, coach::Coach::COACH_COUNT + 1};
+    for (int id : spoiled) {
+        EXPECT_EQ(PictureName::crest(id), "") << id;
+        EXPECT_EQ(PictureName::prop(id), "") << id;
+        EXPECT_EQ(PictureName::coachFigure(id), "") << id;
+        if (id != 0) {
+            EXPECT_EQ(PictureName::coachHead(id), "") << id;
+        }
+    }
+    EXPECT_EQ(PictureName::coachHead(0), "c_head_0") << "the head of no coach";
+    const int logo = TeamLogoCofObj::getLogoIds().front();
+    EXPECT_EQ(PictureName::crest(Value(logo)), "t_" + std::to_string(logo));
+    EXPECT_EQ(PictureName::crest(Value(std::to_string(logo))), "t_" + std::to_string(logo));
+    for (const Value& id : {Value(), Value(""), Value("abc"), Value(std::to_string(logo) + "x"), Value(-353),
+                            Value(4294967296.0 + logo), Value(2.5), Value::array()})
+        EXPECT_EQ(PictureName::crest(id), "") << id.asString();
+    EXPECT_EQ(PictureName::url(""), "") << "no address for no picture";
+    EXPECT_NE(PictureName::url("t_" + std::to_string(logo)), "");
 }
 
 TEST_F(PackedTables, NameOnlyRowsThatExist) {

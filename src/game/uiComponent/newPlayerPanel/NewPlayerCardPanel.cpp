@@ -11,6 +11,7 @@
 #include "game/manager/PlayerManager.h"
 #include "game/uiComponent/NumberFontUtil.h"
 #include "game/uiComponent/UiFactory.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 
 namespace dugout {
 namespace {
@@ -136,7 +137,7 @@ std::string NewPlayerCardPanel::logoName() const {
     auto catalogue = player_->player();
     int logo = catalogue ? catalogue->teamid : 0;
     if (logo == 0 && gm.playerManager) logo = gm.playerManager->team->logoId;
-    return "t_" + std::to_string(logo);
+    return PictureName::crest(logo);
 }
 
 void NewPlayerCardPanel::setTeamPlayer(std::shared_ptr<DataModules::TeamPlayer> value) {

@@ -18,6 +18,7 @@
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "game/utils/StringUtil.h"
 #include "services/WorldCupAnswerService.h"
 
@@ -195,8 +196,8 @@ void WorldCupAnswerView::onMatch(const Value& reply) {
     answeredId_ = rsp["answerInfos"].asInt();
     answerTimes = rsp["answerTimes"].asInt();
     showChances();
-    home_->updateTextureByUrl(Config::getLoadResourceUrl("t_" + std::to_string(match_.homeId)));
-    away_->updateTextureByUrl(Config::getLoadResourceUrl("t_" + std::to_string(match_.awayId)));
+    home_->updateTextureByUrl(PictureName::url(PictureName::crest(match_.homeId)));
+    away_->updateTextureByUrl(PictureName::url(PictureName::crest(match_.awayId)));
     if (boundary_ == 0) {
         updateShow();
         return;

@@ -82,7 +82,7 @@ void ArenaManager::resetTeam(bool needFk) {
                 LanguageBag::getWords(kResetOk), LanguageBag::getWords(kCancel), AlertSaveIDEnum::ARENA_RESETTEAM);
 }
 
-void ArenaManager::doubleIntegral(std::function<void(double)> callBack) {
+void ArenaManager::doubleIntegral(const Callback<double>& callBack) {
     const int price = doublePrice(Core::getServerTime());
     Alert::show(LanguageBag::getWords(kDoubleAsk, {Value(price)}),
                 Callback<>::bind(this,
@@ -92,7 +92,7 @@ void ArenaManager::doubleIntegral(std::function<void(double)> callBack) {
                                      if (!service) return;
                                      service->startDoubleValues(
                                          ServiceManager::Reply::unowned([callBack](const Value& message) {
-                                             if (callBack) callBack(message["rsp"]["doubleEndTime"].asNumber());
+                                             callBack(message["rsp"]["doubleEndTime"].asNumber());
                                          }));
                                  }),
                 LanguageBag::getWords(kDoubleOk), LanguageBag::getWords(kCancel), AlertSaveIDEnum::ARENA_DOUBLEJIFEN);

@@ -9,6 +9,7 @@
 
 #include "game/core/BaseManager.h"
 #include "game/modules/DataModules/AthleticsInfo.h"
+#include "platform/core/Callback.h"
 #include "platform/data/Value.h"
 
 namespace dugout {
@@ -29,7 +30,7 @@ public:
     // A new set of rivals: free when `needFk` is false, else asked and paid in coupons.
     void resetTeam(bool needFk = false);
     // Double points after a question and the coupon check; `callBack` gets the reply's end time.
-    void doubleIntegral(std::function<void(double)> callBack);
+    void doubleIntegral(const Callback<double>& callBack);
 
     // The coupons a spell of double points costs: the arena activity's price while it runs, else the
     // setting's.

@@ -240,12 +240,11 @@ void ArenaView::onButton(int id) {
             return;
         case kDoubleBtn:
             if (arena)
-                arena->doubleIntegral([weak = weakFrom(this)](double end) {
-                    auto self = weak.lock();
-                    if (!self || !self->data_) return;
-                    self->data_->doubleEndTime = end;
-                    self->refreshDouble(true);
-                });
+                arena->doubleIntegral(Callback<double>::bind(this, [this](double end) {
+                    if (!data_) return;
+                    data_->doubleEndTime = end;
+                    refreshDouble(true);
+                }));
             return;
         case kHome:
             if (gm.viewManager) gm.viewManager->openView(UIType::MAIN_FACE);

@@ -15,6 +15,7 @@
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "game/uiComponent/list/ListPool.h"
 
 namespace dugout {
@@ -70,7 +71,7 @@ void BagItemUI::update(const std::any& value) {
     use_->setText(use ? LanguageBag::getWords(kUse) : "");
     bg_->setTexture(UiFactory::texture(!full || use ? "itemBg3" : "itemBg2"));
     setAlpha(full ? 1 : 0.5);
-    if (full) icon_->updateTextureByUrl(Config::getLoadResourceUrl("item_p_" + std::to_string(data->propId)));
+    if (full) icon_->updateTextureByUrl(PictureName::url(PictureName::prop(data->propId)));
 }
 
 bool BagItemUI::useLabelShown() const {

@@ -7,6 +7,7 @@
 #include "game/modules/DataModules/Team.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "platform/display/Image.h"
 #include "platform/text/TextField.h"
 
@@ -60,7 +61,7 @@ void CapRankChangeItem::setData(int kind, const Friend* data) {
         cap = team.maxCap;
     }
     if (auto t = UiFactory::texture(kind == KIND_FRIEND ? "capRankChangeBg1" : "capRankChangeBg2")) bg_->setTexture(t);
-    logo_->updateTextureByUrl(Config::getLoadResourceUrl("t_" + std::to_string(logoId)));
+    logo_->updateTextureByUrl(PictureName::url(PictureName::crest(logoId)));
     portrait_->updateTextureByWebUrl(figure);
     nick_->setText(nick);
     name_->setText(name);

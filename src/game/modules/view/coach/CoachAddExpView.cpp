@@ -17,6 +17,7 @@
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "platform/text/TextField.h"
 #include "services/CoachService.h"
 #include "services/PropService.h"
@@ -180,7 +181,7 @@ void CoachAddExpView::show(const std::shared_ptr<coach::Coach>& c) {
     const auto texts = CoachTexts::of(c->coachId);
     name_->setText(texts.name.empty() ? c->name : texts.name);
     level_->setText("Lv." + std::to_string(c->grade));
-    head_->updateTextureByUrl(Config::getLoadResourceUrl("c_head_" + std::to_string(c->coachId)));
+    head_->updateTextureByUrl(PictureName::url(PictureName::coachHead(c->coachId)));
     bar_->update(c->exp, c->maxExp, true);
     barText_->setText(std::to_string(c->exp) + "/" + std::to_string(c->maxExp));
 }

@@ -15,6 +15,7 @@
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "platform/text/TextField.h"
 #include "services/CoachService.h"
 
@@ -74,7 +75,7 @@ void CoachUpLevel::update() {
     coach_ = gm.playerManager->levelUpCoach;
     if (!coach_) return;
     const auto texts = CoachTexts::of(coach_->coachId);
-    head_->updateTextureByUrl(Config::getLoadResourceUrl("c_head_" + std::to_string(coach_->coachId)));
+    head_->updateTextureByUrl(PictureName::url(PictureName::coachHead(coach_->coachId)));
     name_->setText(texts.name.empty() ? coach_->name : texts.name);
     level_->setText(LanguageBag::getWords(kTextLevel) + std::to_string(coach_->grade) + " >> Lv." +
                     std::to_string(coach_->grade + 1));

@@ -21,6 +21,7 @@
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
@@ -251,7 +252,7 @@ void CoachItem::update(const std::any& value) {
         listening_ = true;
     }
     setName("coach" + std::to_string(coach_->coachId));
-    figure_->updateTextureByUrl(Config::getLoadResourceUrl("c_qs_" + std::to_string(coach_->coachId)));
+    figure_->updateTextureByUrl(PictureName::url(PictureName::coachFigure(coach_->coachId)));
     show(coach_);
 }
 

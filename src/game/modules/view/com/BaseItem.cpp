@@ -8,6 +8,7 @@
 #include "game/modules/view/tips/TipsManager.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "platform/display/Touch.h"
 
 namespace dugout {
@@ -28,7 +29,7 @@ void BaseItem::init() {
 }
 
 std::string BaseItem::iconName(const ItemData& vo, int exclusivePlayerId) {
-    if (vo.category != ItemData::CATEGORY_EQUIP) return "item_p_" + std::to_string(vo.equipmentId);
+    if (vo.category != ItemData::CATEGORY_EQUIP) return PictureName::prop(vo.equipmentId);
     if (vo.type == 0) return "item_q_0_" + std::to_string(vo.equipmentId);
     if (exclusivePlayerId != 0) return "item_q_" + std::to_string(exclusivePlayerId);
     return "item_q_" + std::to_string(vo.type) + "_" + std::to_string(vo.quality);
@@ -36,7 +37,7 @@ std::string BaseItem::iconName(const ItemData& vo, int exclusivePlayerId) {
 
 void BaseItem::showIcon(const std::string& name) {
     icon_->setVisible(true);
-    icon_->updateTextureByUrl(Config::getLoadResourceUrl(name));
+    icon_->updateTextureByUrl(PictureName::url(name));
 }
 
 void BaseItem::setItemData(const std::optional<ItemData>& vo, int exclusivePlayerId) {

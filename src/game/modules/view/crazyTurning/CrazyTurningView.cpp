@@ -19,6 +19,7 @@
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "game/utils/StringUtil.h"
 #include "net/ServiceManager.h"
 #include "platform/anim/Juggler.h"
@@ -156,7 +157,7 @@ std::string DataAnylaze::analyzeData(const Value& reward) {
     }
     if (key == "playerIdsList") return "p_" + std::to_string(first.isObject() ? first["id"].asInt() : first.asInt());
     if (key == "propList")
-        return "item_p_" + std::to_string(first.has("propId") ? first["propId"].asInt() : first["id"].asInt());
+        return PictureName::prop(first.has("propId") ? first["propId"].asInt() : first["id"].asInt());
     return "item_p_205";
 }
 

@@ -18,6 +18,7 @@
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "game/uiComponent/newPlayerPanel/FragmentPanel.h"
 #include "platform/anim/Juggler.h"
 
@@ -112,7 +113,7 @@ void EquipSynthesisView::initView() {
     auto prop = ImageL::getInstance();
     prop->setPosition(720, 200);
     prop->setShownSize(100, 100);
-    if (material_) prop->updateTextureByUrl(Config::getLoadResourceUrl("item_p_" + std::to_string(material_->propId)));
+    if (material_) prop->updateTextureByUrl(PictureName::url(PictureName::prop(material_->propId)));
     addChild(prop);
     UiFactory::creatTextField(this, 700, 306, 140, 30, "活力纤维", 22, 0xFFFFFF, true, "center");
     propText_ = UiFactory::creatTextField(this, 700, 340, 140, 34, "", 24, 0xFFFFFF, true, "center");

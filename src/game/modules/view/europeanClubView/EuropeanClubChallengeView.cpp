@@ -220,9 +220,8 @@ void EuropeanClubChallengeView::btnHandler(int id) {
             return;
         }
         case SKIP:
-            EuropeanClubSkipView::open(stat("currentLayer"), stat("highestLayer"), [weak = weakFrom(this)](int floor) {
-                if (auto self = weak.lock()) self->skipSucess(floor);
-            });
+            EuropeanClubSkipView::open(stat("currentLayer"), stat("highestLayer"),
+                                       Callback<int>(this, &EuropeanClubChallengeView::skipSucess));
             return;
         case REFRESH:
             switch (refreshStep(teamEuropeClubStat)) {
@@ -266,7 +265,7 @@ void EuropeanClubChallengeView::close() {
     BaseView::close();
 }
 
-void EuropeanClubSkipView::open(int cur, int highest, std::function<void(int)> onSkipped) {
+void EuropeanClubSkipView::open(int cur, int highest, const Callback<int>& onSkipped) {
     const Value& cfg = ConfigCofObj::getEuropeanClubCfg();
     skipCostFp = cfg["skipCostFp"].asInt();
     skipCostFk = cfg["skipCostFk"].asInt();
@@ -274,7 +273,7 @@ void EuropeanClubSkipView::open(int cur, int highest, std::function<void(int)> o
     skipCostFpLayer = cfg["skipCostFpLayer"].asInt();
     curLayer = cur;
     higthestLayer = highest;
-    success = std::move(onSkipped);
+    success = onSkipped;
     if (cur > skipCostFkLayer) {
         UpClew::addClew("当前层数已超过最大可跳过层");
         return;

@@ -87,10 +87,10 @@ public:
 
     static inline int skipCostFp = 0, skipCostFk = 0, skipCostFkLayer = 0, skipCostFpLayer = 0;
     static inline int curLayer = 0, higthestLayer = 0;
-    static inline std::function<void(int)> success;
+    static inline Callback<int> success;
 
     // Reads the prices and opens the dialog, unless the floors rule it out (a toast then says why).
-    static void open(int curLayer, int higthestLayer, std::function<void(int)> success);
+    static void open(int curLayer, int higthestLayer, const Callback<int>& success);
 
     EuropeanClubSkipView();
     void close() override;

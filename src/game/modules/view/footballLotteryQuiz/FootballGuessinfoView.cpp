@@ -13,6 +13,7 @@
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
 
 namespace dugout {
@@ -223,7 +224,7 @@ void FootballGuessinfoItemUI::redraw() {
         // whose row names no side.
         const std::string name = id.asString();
         auto img = ImageL::getInstance(name.empty() ? std::string()
-                                       : club       ? Config::getLoadResourceUrl("t_" + name)
+                                       : club       ? PictureName::url(PictureName::crest(id))
                                                     : Config::getPortraitResourceUrl("worldCupP_" + name));
         img->setShownSize(club ? 180 : 170, club ? 180 : 170);
         img->setPosition(x, 52);

@@ -13,6 +13,7 @@
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "game/utils/DateUtil.h"
 
 namespace dugout {
@@ -26,7 +27,7 @@ constexpr std::uint32_t kGold = 0xFFD34D;
 using Manager = FootballLotteryQuizManager;
 
 std::shared_ptr<ImageL> crest(DisplayObjectContainer* parent, const Value& id, double x, double y, double size) {
-    auto img = ImageL::getInstance(Config::getLoadResourceUrl("t_" + id.asString()));
+    auto img = ImageL::getInstance(PictureName::url(PictureName::crest(id)));
     img->setShownSize(size, size);
     img->setPosition(x, y);
     parent->addChild(img);

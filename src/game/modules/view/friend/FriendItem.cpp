@@ -18,6 +18,7 @@
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "net/ServiceManager.h"
 #include "platform/core/Chance.h"
 #include "platform/display/Image.h"
@@ -251,7 +252,7 @@ void FriendItem::setData(const std::string& kind, const std::shared_ptr<Value>& 
     cap_->setText(d.isObject() && !d["maxCap"].isNull() ? std::to_string(d["maxCap"].asInt64()) : "");
     nick_->setText(nick);
     teamName_->setText(team);
-    logo_->updateTextureByUrl(Config::getLoadResourceUrl("t_" + std::to_string(logoId)));
+    logo_->updateTextureByUrl(PictureName::url(PictureName::crest(logoId)));
     portrait_->updateTextureByWebUrl(d["figureurl"].asString());
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/core/Config.h"
 #include "game/modules/view/pk/PKDraw.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "platform/display/Touch.h"
 
 namespace dugout {
@@ -33,7 +34,7 @@ void FriendlyHead::build() {
 }
 
 void FriendlyHead::setClub(int logoId, const std::string& figureUrl) {
-    logo_->updateTextureByUrl(Config::getLoadResourceUrl("t_" + std::to_string(logoId)));
+    logo_->updateTextureByUrl(PictureName::url(PictureName::crest(logoId)));
     portrait_->updateTextureByWebUrl(figureUrl);
     // A club with a picture shows only its frame while the picture loads, not the stand-in figure.
     standIn_->setVisible(portrait_->url().empty());

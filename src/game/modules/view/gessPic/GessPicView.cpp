@@ -18,6 +18,7 @@
 #include "game/uiComponent/ThreeTfs.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "services/GessPicService.h"
 
 namespace dugout {
@@ -151,7 +152,7 @@ void GessPicView::onQuestion(const Value& reply) {
             // Nor has one whose catalogue row names no nation a flag.
             flag_->setVisible(player != nullptr && !player->nationId.empty());
             if (player) {
-                emblem_->updateTextureByUrl(Config::getLoadResourceUrl("t_" + std::to_string(player->teamid)));
+                emblem_->updateTextureByUrl(PictureName::url(PictureName::crest(player->teamid)));
                 flag_->updateTextureByUrl(
                     player->nationId.empty() ? std::string() : Config::getLoadResourceUrl("nflag" + player->nationId));
             }

@@ -3,6 +3,7 @@
 #include "game/core/Config.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 
 namespace dugout {
 
@@ -30,8 +31,7 @@ void GiftItem::update(const std::any& value) {
     bg_->setTexture(UiFactory::texture(claimable ? "itemBg3" : "itemBg2"));
     mark_ = claimable ? "taskfinsh" : "giftrewardin";
     corner_->setTexture(UiFactory::texture(mark_));
-    icon_->updateTextureByUrl(
-        Config::localPath(Config::getLoadResourceUrl("item_p_" + std::to_string(data_->iconIndex))));
+    icon_->updateTextureByUrl(Config::localPath(PictureName::url(PictureName::prop(data_->iconIndex))));
     name_->setText(data_->name);
     description_->setText(data_->description);
 }

@@ -29,6 +29,7 @@
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "game/uiComponent/pageList/PageListSprint.h"
 #include "net/ServiceManager.h"
 #include "platform/anim/Juggler.h"
@@ -79,8 +80,7 @@ std::string RoadGridData::rewardIcon() const {
     if (reward["fk"].asInt() > 0) return "item_p_1";
     if (reward["fp"].asInt() > 0) return "item_p_2";
     auto& gm = GameManager::getInstance();
-    if (!reward["propList"].empty())
-        return "item_p_" + std::to_string(reward["propList"].elements().front()["id"].asInt());
+    if (!reward["propList"].empty()) return PictureName::prop(reward["propList"].elements().front()["id"].asInt());
     if (!reward["equipmentList"].empty()) {
         const Value& e = reward["equipmentList"].elements().front();
         const auto* all = gm.equipManager ? gm.equipManager->allEquipmentList : nullptr;

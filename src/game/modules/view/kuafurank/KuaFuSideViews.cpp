@@ -114,10 +114,7 @@ void KuaFuFightInfoView::initView() {
     list_->setPosition(118, 236);
     list_->setName("ladderLog_list");
     addChild(list_);
-    if (auto* l = ladder())
-        l->getBattleNetTeamLogs([weak = weakFrom(this)] {
-            if (auto self = weak.lock()) self->showLog();
-        });
+    if (auto* l = ladder()) l->getBattleNetTeamLogs(Callback<>(this, &KuaFuFightInfoView::showLog));
 }
 
 void KuaFuFightInfoView::showLog() {
@@ -222,10 +219,9 @@ int KuaFuAllRanksView::otherView() const {
 
 void KuaFuAllRanksView::askList() {
     if (auto* l = ladder())
-        l->getBattleNetRank([weak = weakFrom(this)] {
-            auto self = weak.lock();
-            if (auto* m = ladder(); self && m) self->listArrived(m->ranks);
-        });
+        l->getBattleNetRank(Callback<>::bind(this, [this] {
+            if (auto* m = ladder()) listArrived(m->ranks);
+        }));
 }
 
 CurrentFuRanksView::CurrentFuRanksView() : KuaFuRankPages(UIType::CURRENTFU_RANKS_VIEW) {
@@ -357,10 +353,7 @@ void KuaFuJifenMarketView::initView() {
     addChild(area_);
     showPoints();
     EventDrive::registerEvent(PlayerManager::UPDATE_TEAM, EventHandler(this, &KuaFuJifenMarketView::showPoints));
-    if (auto* l = ladder())
-        l->getBattleNetMarkets([weak = weakFrom(this)] {
-            if (auto self = weak.lock()) self->showGoods();
-        });
+    if (auto* l = ladder()) l->getBattleNetMarkets(Callback<>(this, &KuaFuJifenMarketView::showGoods));
 }
 
 void KuaFuJifenMarketView::showPoints(const EventPayload&) {

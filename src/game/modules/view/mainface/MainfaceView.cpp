@@ -34,6 +34,7 @@
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/ViewLockIcon.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "game/utils/LocalStorage.h"
 #include "net/HttpSocket.h"
 #include "net/ServiceManager.h"
@@ -270,8 +271,7 @@ void MainfaceView::addLineupAndCoach() {
     auto* pm = players();
     const coach::Coach* coach = pm ? pm->curCoach.get() : nullptr;
     coachHeadBg_ = UiFactory::creatImage(&box, 10, 13, UiFactory::texture("mainCoachHeadBg"));
-    coachHead_ =
-        ImageL::getInstance(Config::getLoadResourceUrl("c_head_" + std::to_string(coach ? coach->coachId : 0)));
+    coachHead_ = ImageL::getInstance(PictureName::url(PictureName::coachHead(coach ? coach->coachId : 0)));
     coachHead_->setPosition(11, 14);
     coachHead_->setScale(0.75);
     coachHead_->setTouchable(false);
@@ -603,11 +603,11 @@ void MainfaceView::taskUpdate(const EventPayload&) {
                it != tasks->missionDefineData->end() && it->second) {
         const TaskDefine& define = *it->second;
         if (define.prams.size() == 2) {
-            picture = "t_" + std::to_string(define.prams[0].asInt());
+            picture = PictureName::crest(define.prams[0].asInt());
         } else if (define.property == 91 || define.property == 92) {
             picture = "task_" + std::to_string(define.property);
         } else {
-            picture = "t_" + std::to_string(players() ? players()->team->logoId : 0);
+            picture = PictureName::crest(players() ? players()->team->logoId : 0);
         }
     }
     // A mission without a definition leaves the picture as it was.

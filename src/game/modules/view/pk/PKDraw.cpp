@@ -53,7 +53,8 @@ void loadImages(const std::vector<std::string>& names, const Callback<double>& d
     auto& assets = AssetManager::main();
     int queued = 0;
     for (const auto& name : names) {
-        if (assets.findTexture(name)) continue;
+        // An empty name is a picture no table has (a club's crest of an unknown id): nothing to load.
+        if (name.empty() || assets.findTexture(name)) continue;
         std::string path = Config::localPath(Config::getLoadResourceUrl(name));
         std::error_code ec;
         if (!std::filesystem::exists(path, ec)) {

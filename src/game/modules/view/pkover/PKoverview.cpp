@@ -19,6 +19,7 @@
 #include "game/modules/view/pk/PKDraw.h"
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "game/uiComponent/newPlayerPanel/FragmentPanel.h"
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
 #include "platform/anim/Juggler.h"
@@ -568,8 +569,8 @@ void PKoverview::loadResourceOver() {
     if (!openState) return;
     std::vector<std::string> images;
     if (auto* m = manager(); m && m->pkResult) {
-        images = {"t_" + std::to_string(m->pkResult->homeTeam.teamLogo),
-                  "t_" + std::to_string(m->pkResult->awayTeam.teamLogo)};
+        images = {PictureName::crest(m->pkResult->homeTeam.teamLogo),
+                  PictureName::crest(m->pkResult->awayTeam.teamLogo)};
         if (m->pkResult->homeTeam.reward) {
             for (auto& name : RewardPlayer::images(*m->pkResult->homeTeam.reward)) images.push_back(name);
         }
@@ -724,7 +725,7 @@ void PKoverview::buildClubs() {
     auto block = [&](const PKTeamResult& t, bool home) {
         double x = home ? 110 : 660;
         HAlign align = home ? HAlign::Right : HAlign::Left;
-        auto crest = pkdraw::image(this, "t_" + std::to_string(t.teamLogo), home ? x + 250 : x, 70);
+        auto crest = pkdraw::image(this, PictureName::crest(t.teamLogo), home ? x + 250 : x, 70);
         crest->setScale(0.8);
         double tx = home ? x : x + 120;
         pkdraw::text(this, tx, 70, 240, 40, t.teamName, 28, 0xFFFFFF, true, align);

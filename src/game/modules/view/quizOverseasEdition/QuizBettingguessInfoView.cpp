@@ -14,6 +14,7 @@
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 
 namespace dugout {
 
@@ -65,8 +66,7 @@ void QuizBettingguessInfoView::initView() {
     if (manager.holdsMatch()) {
         const Value& gam = manager._gameData;
         for (int side = 0; side < 2; ++side) {
-            auto img =
-                ImageL::getInstance(Config::getLoadResourceUrl("t_" + gam[side == 0 ? "homeId" : "awayId"].asString()));
+            auto img = ImageL::getInstance(PictureName::url(PictureName::crest(gam[side == 0 ? "homeId" : "awayId"])));
             img->setShownSize(100, 100);
             img->setPosition(side == 0 ? 110 : kW - 210, 40);
             p->addChild(img);

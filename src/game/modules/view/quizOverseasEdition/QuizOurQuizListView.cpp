@@ -11,6 +11,7 @@
 #include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 
 namespace dugout {
 
@@ -84,8 +85,7 @@ void QuizOurQuizListView::onList(const EventPayload& payload) {
                                   0xCFE0FF, true);
         // The match across the row: home crest and name, the pick, away name and crest, the units.
         for (int side = 0; side < 2; ++side) {
-            auto img =
-                ImageL::getInstance(Config::getLoadResourceUrl("t_" + bet[side == 0 ? "homeId" : "awayId"].asString()));
+            auto img = ImageL::getInstance(PictureName::url(PictureName::crest(bet[side == 0 ? "homeId" : "awayId"])));
             img->setShownSize(64, 64);
             img->setPosition(side == 0 ? 30 : 606, 42);
             row->addChild(img);

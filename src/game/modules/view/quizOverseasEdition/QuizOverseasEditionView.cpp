@@ -14,6 +14,7 @@
 #include "game/uiComponent/TextfieldWithAnimation.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 
@@ -163,7 +164,7 @@ void QuizOverseasEditionView::onGame(const EventPayload& payload) {
                               "center")
         ->setName("competition");
     auto crest = [&](const Value& id, double x) {
-        auto img = ImageL::getInstance(Config::getLoadResourceUrl("t_" + id.asString()));
+        auto img = ImageL::getInstance(PictureName::url(PictureName::crest(id)));
         img->setShownSize(140, 140);
         img->setPosition(x, 70);
         b->addChild(img);

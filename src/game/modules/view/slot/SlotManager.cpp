@@ -9,6 +9,7 @@
 #include "game/core/ViewManager.h"
 #include "game/events/EventDrive.h"
 #include "game/net/NetManager.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "net/ServiceManager.h"
 #include "services/SlotService.h"
 
@@ -20,8 +21,7 @@ std::int64_t SlotManager::startMs(const Value& schedule) {
 }
 
 std::string SlotManager::logoUrl(const Value& teamId) {
-    const std::string id = teamId.asString();
-    return id.empty() ? std::string() : Config::getLoadResourceUrl("t_" + id);
+    return PictureName::url(PictureName::crest(teamId));
 }
 
 bool SlotManager::applyGameInfo(const Value& rsp) {

@@ -12,6 +12,7 @@
 #include "game/net/NetManager.h"
 #include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/UiFactory.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "platform/anim/Clock.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
@@ -34,8 +35,7 @@ std::vector<int> ownedLogos() {
 std::shared_ptr<TeamLogoItem> TeamLogoItem::create(std::shared_ptr<TeamLogoCofObj> row) {
     auto item = std::make_shared<TeamLogoItem>();
     item->row_ = std::move(row);
-    item->logo_ =
-        ImageL::getInstance(Config::getLoadResourceUrl("t_" + std::to_string(item->row_->logoId)), 0, 1, 1, 0, true);
+    item->logo_ = ImageL::getInstance(PictureName::url(PictureName::crest(item->row_->logoId)), 0, 1, 1, 0, true);
     item->logo_->setPosition(10, 10);
     item->addChild(item->logo_);
     item->selectImg_ = UiFactory::creatImage(item.get(), 0, 0, UiFactory::texture("teamLogoSelected"));

@@ -14,6 +14,7 @@
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
 #include "services/FriendService.h"
 
@@ -145,9 +146,9 @@ void TeamInfoView::initView() {
 void TeamInfoView::updateShow() {
     if (!hasReply_ || !name_) return;
     if (isOwnClub()) team_ = gm.playerManager->team;
-    logo_->updateTextureByUrl(Config::getLoadResourceUrl("t_" + std::to_string(team_->logoId)));
+    logo_->updateTextureByUrl(PictureName::url(PictureName::crest(team_->logoId)));
     if (coach_) {
-        coachHead_->updateTextureByUrl(Config::getLoadResourceUrl("c_head_" + std::to_string(coach_->coachId)));
+        coachHead_->updateTextureByUrl(PictureName::url(PictureName::coachHead(coach_->coachId)));
         coachHead_->setVisible(true);
         coachName_->setText(coach_->name);
         coachLevel_->setText(LanguageBag::getWords(kLevelPrefix) + std::to_string(coach_->grade));

@@ -11,6 +11,7 @@
 #include "game/uiComponent/BarL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "platform/display/Touch.h"
 
 namespace dugout {
@@ -128,7 +129,7 @@ namespace unionui {
 
 std::shared_ptr<ImageL> logo(DisplayObjectContainer* parent, int logoId, double x, double y, double scale) {
     auto img = ImageL::getInstance();
-    img->updateTextureByUrl(Config::getLoadResourceUrl("t_" + std::to_string(logoId)));
+    img->updateTextureByUrl(PictureName::url(PictureName::crest(logoId)));
     img->setScale(scale);
     img->setPosition(x, y);
     img->setTouchable(false);

@@ -6,6 +6,7 @@
 #include "game/manager/CircuitManager.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 
 namespace dugout {
 
@@ -46,7 +47,7 @@ std::shared_ptr<TextField> CareerFrame::addPair(DisplayObjectContainer& parent, 
 }
 
 std::string CareerFrame::crestUrl(int logoId) {
-    return Config::localPath(Config::getLoadResourceUrl("t_" + std::to_string(logoId)));
+    return Config::localPath(PictureName::url(PictureName::crest(logoId)));
 }
 
 std::string CareerFrame::portraitUrl(int logoId) {

@@ -16,6 +16,7 @@
 #include "game/uiComponent/TextfieldWithAnimation.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "services/WorldCupContestQuizService.h"
@@ -66,7 +67,7 @@ void WorldCupNationalItem::show(const std::string& id, const std::string& name) 
         crest_->setVisible(false);
     } else {
         crest_->setVisible(true);
-        crest_->updateTextureByUrl(Config::getLoadResourceUrl("t_" + id));
+        crest_->updateTextureByUrl(PictureName::url(PictureName::crest(Value(id))));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 
 namespace dugout {
 
@@ -50,7 +51,7 @@ void WorldCupNationalSelectionView::initView() {
         auto cell = UiFactory::creatButton(p, x, y, UiFactory::texture("wcq_seletbg1"),
                                            ButtonL::Click::bind(this, [this, i](const Value&) { onTeam(i); }));
         cell->setName("team" + std::to_string(i));
-        auto crest = ImageL::getInstance(Config::getLoadResourceUrl("t_" + ids[static_cast<std::size_t>(i)]));
+        auto crest = ImageL::getInstance(PictureName::url(PictureName::crest(Value(ids[static_cast<std::size_t>(i)]))));
         crest->setShownSize(70, 70);
         crest->setPosition(14, 10);
         cell->addChild(crest);

@@ -7,6 +7,7 @@
 #include "game/modules/view/pk/PKDraw.h"
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 
@@ -129,7 +130,7 @@ void PKNews::update(const PKSoccerVideoFrame& f) {
         int order = home ? f.homeControlPlayerOrder : f.awayControlPlayerOrder;
         if (m && m->pkMain) {
             const PKClub& club = home ? m->pkMain->homeClub : m->pkMain->awayClub;
-            if (auto t = pkdraw::texture("t_" + std::to_string(club.clubLogo))) {
+            if (auto t = pkdraw::texture(PictureName::crest(club.clubLogo))) {
                 teamLogoImg->setTexture(t);
                 teamLogoImg->readjustSize();
                 teamLogoImg->setVisible(true);

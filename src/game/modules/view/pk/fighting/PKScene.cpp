@@ -6,6 +6,7 @@
 #include "game/modules/view/pk/PKCenter.h"
 #include "game/modules/view/pk/PKDraw.h"
 #include "game/modules/view/pk/PKManager.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/Num.h"
@@ -20,7 +21,7 @@ constexpr double kLogoY = 700;
 
 std::shared_ptr<DisplayObject> crest(int logo) {
     // The crests come as dynamic images; until one is loaded the scene shows a quiet disc in its place.
-    auto img = pkdraw::image(nullptr, "t_" + std::to_string(logo));
+    auto img = pkdraw::image(nullptr, PictureName::crest(logo));
     return img;
 }
 }  // namespace

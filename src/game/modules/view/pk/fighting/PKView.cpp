@@ -15,6 +15,7 @@
 #include "game/modules/view/pk/fighting/PKScene.h"
 #include "game/modules/view/pk/fighting/PkInfoFace.h"
 #include "game/modules/view/pk/fighting/char/Char.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/assets/AssetManager.h"
@@ -52,7 +53,7 @@ void PKView::loadResourceOver() {
     if (const PKManager* m = manager(); m && m->pkMain) {
         for (const PKClub* club : {&m->pkMain->homeClub, &m->pkMain->awayClub}) {
             for (const PKPlayer& p : club->playerList) names.push_back("p_" + std::to_string(p.logoId));
-            names.push_back("t_" + std::to_string(club->clubLogo));
+            names.push_back(PictureName::crest(club->clubLogo));
         }
     }
     imgNames = names;

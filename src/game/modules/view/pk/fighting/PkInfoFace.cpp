@@ -9,6 +9,7 @@
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/pk/PKutil.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 
 namespace dugout {
 
@@ -42,7 +43,7 @@ void PkInfoFace::init() {
     if (auto* m = manager(); m && m->pkMain) {
         for (auto [logo, x] :
              {std::pair{m->pkMain->homeClub.clubLogo, 336.0}, std::pair{m->pkMain->awayClub.clubLogo, 736.0}}) {
-            auto crest = pkdraw::image(this, "t_" + std::to_string(logo), x, 4);
+            auto crest = pkdraw::image(this, PictureName::crest(logo), x, 4);
             crest->setScale(0.5);
         }
     }

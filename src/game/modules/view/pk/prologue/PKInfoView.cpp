@@ -9,6 +9,7 @@
 #include "game/modules/view/pk/PKDraw.h"
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/assets/AssetManager.h"
@@ -161,7 +162,7 @@ void PKPostionView::update(int homeType, std::vector<PKPlayer>& home, int awayTy
     side(away, false, awayType);
     auto coach = [&](const PKCoach& c, double x) {
         pkdraw::image(this, "pkinfoimg5", x, 500);
-        auto head = pkdraw::image(this, "c_head_" + std::to_string(c.coachId), x + 6, 504);
+        auto head = pkdraw::image(this, PictureName::coachHead(c.coachId), x + 6, 504);
         head->setWidth(56);
         head->setHeight(56);
         pkdraw::text(this, x + 64, 504, 80, 28, c.name, 16, 0xFFFFFF, true);
@@ -192,8 +193,8 @@ void PKInfoView::loadResourceOver() {
     if (!openState) return;
     if (auto* m = manager(); m && m->pkMain) {
         for (const PKClub* club : {&m->pkMain->homeClub, &m->pkMain->awayClub}) {
-            images_.push_back("t_" + std::to_string(club->clubLogo));
-            images_.push_back("c_head_" + std::to_string(club->coach.coachId));
+            images_.push_back(PictureName::crest(club->clubLogo));
+            images_.push_back(PictureName::coachHead(club->coach.coachId));
             if (const PKPlayer* best = bestPlayer(*club)) images_.push_back("p_" + std::to_string(best->playerId));
         }
     }
@@ -222,7 +223,7 @@ void PKInfoView::addClub(const PKClub& club, bool home) {
     // Home on the left reads toward the centre: texts, crest, best player; the away block mirrors it.
     double x = home ? 14 : 782;
     pkdraw::image(this, "pkinfoimg2", x, 14)->setAlpha(0.9);
-    auto crest = pkdraw::image(this, "t_" + std::to_string(club.clubLogo), home ? x + 172 : x + 92, 22);
+    auto crest = pkdraw::image(this, PictureName::crest(club.clubLogo), home ? x + 172 : x + 92, 22);
     crest->setScale(0.7);
     HAlign align = home ? HAlign::Right : HAlign::Left;
     double tx = home ? x + 8 : x + 180;

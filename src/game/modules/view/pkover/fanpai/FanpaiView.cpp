@@ -10,6 +10,7 @@
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/display/Quad.h"
@@ -81,7 +82,7 @@ void PaiItem::showGift(const HalfPassConfig& gift) {
         case HalfPassConfig::GIFT_TYPE_FP: icon = "item_fp"; break;
         case HalfPassConfig::GIFT_TYPE_FK: icon = "item_fk"; break;
         case HalfPassConfig::GIFT_TYPE_fragment: icon = "item_fragment"; break;
-        case HalfPassConfig::GIFT_TYPE_PROP: icon = "item_p_" + std::to_string(gift.giftValue); break;
+        case HalfPassConfig::GIFT_TYPE_PROP: icon = PictureName::prop(gift.giftValue); break;
         case HalfPassConfig::GIFT_TYPE_EQUIPMENT: icon = FanpaiView::giftIcon(gift); break;
         case HalfPassConfig::GIFT_TYPE_PLAYER: icon = FanpaiView::giftIcon(gift); break;
         default: break;
@@ -154,7 +155,7 @@ void FanpaiView::loadResourceOver() {
     std::vector<std::string> icons{"item_fp", "item_fk", "item_fragment"};
     if (gifts) {
         for (const auto& g : *gifts) {
-            if (g.giftType == HalfPassConfig::GIFT_TYPE_PROP) icons.push_back("item_p_" + std::to_string(g.giftValue));
+            if (g.giftType == HalfPassConfig::GIFT_TYPE_PROP) icons.push_back(PictureName::prop(g.giftValue));
             // The gift a card draws is one of the list: its face is loaded before the cards are dealt.
             if (auto face = giftIcon(g); !face.empty()) icons.push_back(face);
         }

@@ -14,6 +14,7 @@
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/UiSound.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "platform/display/Touch.h"
 
 namespace dugout {
@@ -91,8 +92,7 @@ void TeamInfoFace::initIcon() {
         logo_->removeFromParent(true);
     }
     auto team = services.team ? services.team() : std::nullopt;
-    logo_ = ImageL::getInstance(team ? Config::getLoadResourceUrl("t_" + std::to_string(team->logoId)) : "", 0, 1, 1, 0,
-                                true);
+    logo_ = ImageL::getInstance(team ? PictureName::url(PictureName::crest(team->logoId)) : "", 0, 1, 1, 0, true);
     logo_->setPosition(88, 3);
     logo_->setScale(0.5);
     logo_->addEventListener(Event::kTouch, EventListener(this, &TeamInfoFace::onLogoTouch));
@@ -117,7 +117,7 @@ void TeamInfoFace::update() {
         if (fkNum_->value() >= team->fk) fkNum_->setValue(team->fk);
         return;
     }
-    if (logo_) logo_->updateTextureByUrl(Config::getLoadResourceUrl("t_" + std::to_string(team->logoId)));
+    if (logo_) logo_->updateTextureByUrl(PictureName::url(PictureName::crest(team->logoId)));
     lvTxt_->setText(LanguageBag::getWords(102355) + std::to_string(team->grade));
     nameTxt_->setText(team->teamName);
     idTf_->setText("ID " + std::to_string(team->teamId));

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/modules/view/pk/PKDraw.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/Num.h"
@@ -129,7 +130,7 @@ void PKOverClew::showBoard() {
     names_->setVisible(false);
     board_->addChild(names_);
     for (auto [logo, x] : {std::pair{leftTeamLogo, 312.0}, std::pair{rightTeamLogo, 780.0}}) {
-        auto crest = pkdraw::image(names_.get(), "t_" + std::to_string(logo), x, 128);
+        auto crest = pkdraw::image(names_.get(), PictureName::crest(logo), x, 128);
         crest->setScale(0.5);
         if (crest->texture()) crest->setScale(48 / std::max(1.0, crest->texture()->height()));
     }

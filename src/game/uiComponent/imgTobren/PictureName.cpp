@@ -1,0 +1,94 @@
+#include "game/uiComponent/imgTobren/PictureName.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <set>
+#include <tuple>
+
+#include "game/core/Config.h"
+#include "game/gameConfigData/PlayerCofObj.h"
+#include "game/gameConfigData/PropCofObj.h"
+#include "game/gameConfigData/TeamLogoCofObj.h"
+#include "game/gameConfigData/WCTeamCofObj.h"
+#include "game/modules/DataModules/Coach.h"
+#include "game/modules/DataModules/WCTeamInfo.h"
+
+namespace dugout {
+namespace {
+
+// The crest ids of the three tables, gathered again whenever one of them has changed its size (the
+// footballers' catalogue is large and is read once, not on every crest).
+const std::set<int>& crestIds() {
+    static std::set<int> ids;
+    static std::tuple<std::size_t, std::size_t, std::size_t> sizes{~0u, ~0u, ~0u};
+    const auto now =
+        std::make_tuple(TeamLogoCofObj::dataHash.size(), PlayerCofObj::dataHash.size(), WCTeamCofObj::datas.size());
+    if (now == sizes) return ids;
+    sizes = now;
+    ids.clear();
+    for (const auto& [key, logo] : TeamLogoCofObj::dataHash)
+        if (logo) ids.insert(logo->logoId);
+    for (const auto& [key, player] : PlayerCofObj::dataHash)
+        if (player) ids.insert(player->teamid);
+    for (const auto& team : WCTeamCofObj::datas)
+        if (team) ids.insert(team->teamId);
+    ids.insert(PictureName::UNKNOWN_RIVAL_CREST);
+    ids.erase(0);
+    return ids;
+}
+
+}  // namespace
+
+// Before its tables are read (a screen drawn on its own, without the game's data) no id can be judged, and
+// every positive one is taken at its word.
+bool PictureName::isCrest(int logoId) {
+    if (logoId <= 0) return false;
+    if (TeamLogoCofObj::dataHash.empty() && PlayerCofObj::dataHash.empty() && WCTeamCofObj::datas.empty()) return true;
+    return crestIds().count(logoId) > 0;
+}
+
+bool PictureName::isCoach(int coachId) {
+    return coachId >= 1 && coachId <= coach::Coach::COACH_COUNT;
+}
+
+bool PictureName::isProp(int propId) {
+    return propId > 0 && (PropCofObj::dataHash.empty() || PropCofObj::dataHash.count(propId) > 0);
+}
+
+std::string PictureName::crest(int logoId) {
+    return isCrest(logoId) ? "t_" + std::to_string(logoId) : std::string();
+}
+
+std::string PictureName::crest(const Value& logoId) {
+    if (logoId.isNumber()) {
+        // A whole number within an id's range; a wire format may carry it as a double.
+        const double id = logoId.asNumber();
+        const bool whole = id >= 1 && id <= INT32_MAX && id == std::floor(id);
+        return whole ? crest(static_cast<int>(id)) : std::string();
+    }
+    if (!logoId.isString()) return {};
+    const std::string text = logoId.asString();
+    int id = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (error != std::errc() || end != text.data() + text.size()) return {};
+    return crest(id);
+}
+
+std::string PictureName::coachHead(int coachId) {
+    return coachId == 0 || isCoach(coachId) ? "c_head_" + std::to_string(coachId) : std::string();
+}
+
+std::string PictureName::coachFigure(int coachId) {
+    return isCoach(coachId) ? "c_qs_" + std::to_string(coachId) : std::string();
+}
+
+std::string PictureName::prop(int propId) {
+    return isProp(propId) ? "item_p_" + std::to_string(propId) : std::string();
+}
+
+std::string PictureName::url(const std::string& name) {
+    return name.empty() ? std::string() : Config::getLoadResourceUrl(name);
+}
+
+}  // namespace dugout

@@ -370,6 +370,11 @@ void FlyManager::fillGain(const Entry& entry) {
 
 void FlyManager::setIcon(const std::string& name) {
     iconName_ = name;
+    if (name.empty()) {
+        // A gain whose picture no table has: no icon.
+        icon_->setTexture(nullptr);
+        return;
+    }
     std::string url = Config::getLoadResourceUrl(name);
     auto loaded = Callback<LoadFile&>::bind(this, [this, name](LoadFile& file) {
         auto image = file.loadData ? std::dynamic_pointer_cast<Image>(file.loadData->display) : nullptr;

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "game/gameConfigData/PlayerConfigCofobj.h"
+#include "game/gameConfigData/TeamLogoCofObj.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/newPlayerPanel/FragmentPanel.h"
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
@@ -102,7 +103,12 @@ TEST_F(PlayerCard, ABabyCardShowsItsExperienceAndTheStarsFollowTheColour) {
 }
 
 TEST_F(PlayerCard, TheCrestIsTheFootballersClubOrElseTheUsersOwn) {
-    GameManager::getInstance().playerManager->team->logoId = 7;
+    // The club's own crest is one of the crests a club may choose.
+    auto lion = std::make_shared<TeamLogoCofObj>();
+    lion->id = 101;
+    lion->logoId = 9001;
+    TeamLogoCofObj::dataHash[lion->id] = lion;
+    GameManager::getInstance().playerManager->team->logoId = 9001;
     auto c = Card::borrow();
     const Player* p = footballer(3);
     Player clubless = *p;
@@ -115,8 +121,13 @@ TEST_F(PlayerCard, TheCrestIsTheFootballersClubOrElseTheUsersOwn) {
     PlayerCofObj::dataHash[990001]->playerId = 990001;
     auto own = card(*PlayerCofObj::dataHash[990001], 6);
     c->setTeamPlayer(own);
-    EXPECT_EQ(c->logo().url(), Config::getLoadResourceUrl("t_7"));
+    EXPECT_EQ(c->logo().url(), Config::getLoadResourceUrl("t_9001"));
+    // A crest no table holds has no picture: the card shows its placeholder and asks for none.
+    GameManager::getInstance().playerManager->team->logoId = 987654321;
+    c->setTeamPlayer(card(*PlayerCofObj::dataHash[990001], 7));
+    EXPECT_EQ(c->logo().url(), "");
     PlayerCofObj::dataHash.erase(990001);
+    TeamLogoCofObj::dataHash.erase(lion->id);
 
     // A footballer the catalogue lacks shows his card without a crest.
     auto unknown = card(*p, 7);

@@ -168,7 +168,7 @@ void NewPlayerCardPanel::setTeamPlayer(std::shared_ptr<DataModules::TeamPlayer> 
         portrait_->updateTextureByUrl(Config::getPortraitResourceUrl("portrait" + std::to_string(player_->logoId)));
     // A footballer missing from the catalogue has no club of his own: his crest is left out.
     logo_->setVisible(catalogue != nullptr);
-    if (catalogue) logo_->updateTextureByUrl(Config::getLoadResourceUrl(logoName()));
+    if (catalogue) logo_->updateTextureByUrl(PictureName::url(logoName()));
     const std::string color = std::to_string(player_->color());
     retexture(*bg_, "newCardBg_" + color);
     stars_->setCount(player_->starCount());

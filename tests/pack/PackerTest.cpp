@@ -113,6 +113,44 @@ TEST_F(ArtBuild, RepeatsTheEdgeIntoThePadding) {
     cairo_surface_destroy(page);
 }
 
+// A picture that another stage made (the font's page) goes onto the page as it is, beside the drawings.
+TEST_F(ArtBuild, PlacesAFinishedPictureAtItsOwnSize) {
+    fs::create_directories(dir / "pictures");
+    writePng(renderSvg("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"12\">"
+                       "<rect width=\"30\" height=\"12\" fill=\"#00ff00\"/></svg>",
+                       30, 12),
+             (dir / "pictures/page.png").string());
+    o.pictures = (dir / "pictures").string();
+    o.depfile = (dir / "m.d").string();
+    manifest("output atlas v/t\nred 10x6 block\npage auto picture file=page.png\n");
+    buildArt(o);
+    std::string xml = readFile((dir / "out/v/t.xml").string());
+    EXPECT_NE(xml.find("name=\"page\" x=\"2\" y=\"2\" width=\"30\" height=\"12\""), std::string::npos) << xml;
+    EXPECT_NE(readFile(o.depfile).find("page.png"), std::string::npos);
+    Image page = readPng((dir / "out/v/t.png").string());
+    EXPECT_EQ(page.at(2, 2), 0xff00ff00u);
+    EXPECT_EQ(page.at(31, 13), 0xff00ff00u);
+
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case refused[] = {
+        {"page 20x12 picture file=page.png", ":2: the picture page.png is 30x12, not 20x12"},
+        {"page auto picture file=../page.png", ":2: the picture ../page.png leaves the pictures folder"},
+        {"page auto picture", ":2: a picture needs file=<name>"},
+    };
+    for (const auto& c : refused) {
+        manifest(std::string("output atlas v/t\n") + c.line + "\n");
+        try {
+            buildArt(o);
+            ADD_FAILURE() << c.line;
+        } catch (const SourceError& e) {
+            EXPECT_EQ(std::string(e.what()), o.manifest + c.message);
+        }
+    }
+}
+
 TEST_F(ArtBuild, StopsAtAnUnknownStyle) {
     manifest("output images dynamicAssets/img\nred 10x6 block\nodd 4x4 sparkles\n");
     try {

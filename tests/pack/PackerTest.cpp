@@ -43,6 +43,26 @@ TEST(Packer, PlacesEverySizeApartAndOnThePage) {
     EXPECT_GT(static_cast<double>(used) / (static_cast<double>(p->width) * p->height), 0.6);
 }
 
+// Just too much for a 2048 × 2048 page: the page grows no more than the textures need, rather than to
+// 4096 × 2048 with the textures spread over it.
+TEST(Packer, GrowsAFullPageOnlyAsFarAsItsTexturesNeed) {
+    std::mt19937 rng(2);
+    std::vector<std::pair<int, int>> sizes{{2048, 656}, {1136, 640}};
+    for (int i = 0; i < 200; ++i) sizes.emplace_back(20 + rng() % 260, 20 + rng() % 160);
+    auto p = packAll(sizes, 2, 4096);
+    ASSERT_TRUE(p);
+    long used = 0;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const Rect& r = p->places[i];
+        EXPECT_LE(r.x + r.width, p->width);
+        EXPECT_LE(r.y + r.height, p->height);
+        used += static_cast<long>(r.width) * r.height;
+        for (size_t j = 0; j < i; ++j) ASSERT_FALSE(overlap(r, p->places[j], 2)) << i << " " << j;
+    }
+    EXPECT_GT(static_cast<double>(used) / (static_cast<double>(p->width) * p->height), 0.9)
+        << p->width << "x" << p->height;
+}
+
 TEST(Packer, RefusesWhatDoesNotFitOnTheLargestPage) {
     EXPECT_FALSE(packAll({{300, 300}, {300, 300}}, 2, 512));
     EXPECT_TRUE(packAll({{300, 300}}, 2, 512));

@@ -37,6 +37,7 @@ TEST(Manifest, ReportsEachMistakeAtItsLine) {
         {"output atlas v/x\na 1x1 panel n=1..3\n", "m.atlas:2: the name must hold {n} to repeat the line"},
         {"output atlas v/x\na{n} 1x1 panel n=5..3\n", "m.atlas:2: bad range '5..3'"},
         {"output atlas v/x\na 1x1 panel label=\"x\n", "m.atlas:2: unclosed quote"},
+        {"output atlas v/x\na auto panel\n", "m.atlas:2: only a picture takes its size from its file"},
         {"output atlas v/x\n", "m.atlas: no textures"},
     };
     for (const auto& c : cases) EXPECT_EQ(errorOf(c.text), c.message) << c.text;

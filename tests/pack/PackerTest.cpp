@@ -43,6 +43,26 @@ TEST(Packer, PlacesEverySizeApartAndOnThePage) {
     EXPECT_GT(static_cast<double>(used) / (static_cast<double>(p->width) * p->height), 0.6);
 }
 
+// Just too much for a 2048 × 2048 page: the page grows no more than the textures need, rather than to
+// 4096 × 2048 with the textures spread over it.
+TEST(Packer, GrowsAFullPageOnlyAsFarAsItsTexturesNeed) {
+    std::mt19937 rng(2);
+    std::vector<std::pair<int, int>> sizes{{2048, 656}, {1136, 640}};
+    for (int i = 0; i < 200; ++i) sizes.emplace_back(20 + rng() % 260, 20 + rng() % 160);
+    auto p = packAll(sizes, 2, 4096);
+    ASSERT_TRUE(p);
+    long used = 0;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const Rect& r = p->places[i];
+        EXPECT_LE(r.x + r.width, p->width);
+        EXPECT_LE(r.y + r.height, p->height);
+        used += static_cast<long>(r.width) * r.height;
+        for (size_t j = 0; j < i; ++j) ASSERT_FALSE(overlap(r, p->places[j], 2)) << i << " " << j;
+    }
+    EXPECT_GT(static_cast<double>(used) / (static_cast<double>(p->width) * p->height), 0.9)
+        << p->width << "x" << p->height;
+}
+
 TEST(Packer, RefusesWhatDoesNotFitOnTheLargestPage) {
     EXPECT_FALSE(packAll({{300, 300}, {300, 300}}, 2, 512));
     EXPECT_TRUE(packAll({{300, 300}}, 2, 512));
@@ -111,6 +131,44 @@ TEST_F(ArtBuild, RepeatsTheEdgeIntoThePadding) {
     EXPECT_EQ(pixel(1, 4), 0xffff0000u);
     EXPECT_EQ(pixel(0, 4) >> 24, 0u);
     cairo_surface_destroy(page);
+}
+
+// A picture that another stage made (the font's page) goes onto the page as it is, beside the drawings.
+TEST_F(ArtBuild, PlacesAFinishedPictureAtItsOwnSize) {
+    fs::create_directories(dir / "pictures");
+    writePng(renderSvg("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"12\">"
+                       "<rect width=\"30\" height=\"12\" fill=\"#00ff00\"/></svg>",
+                       30, 12),
+             (dir / "pictures/page.png").string());
+    o.pictures = (dir / "pictures").string();
+    o.depfile = (dir / "m.d").string();
+    manifest("output atlas v/t\nred 10x6 block\npage auto picture file=page.png\n");
+    buildArt(o);
+    std::string xml = readFile((dir / "out/v/t.xml").string());
+    EXPECT_NE(xml.find("name=\"page\" x=\"2\" y=\"2\" width=\"30\" height=\"12\""), std::string::npos) << xml;
+    EXPECT_NE(readFile(o.depfile).find("page.png"), std::string::npos);
+    Image page = readPng((dir / "out/v/t.png").string());
+    EXPECT_EQ(page.at(2, 2), 0xff00ff00u);
+    EXPECT_EQ(page.at(31, 13), 0xff00ff00u);
+
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case refused[] = {
+        {"page 20x12 picture file=page.png", ":2: the picture page.png is 30x12, not 20x12"},
+        {"page auto picture file=../page.png", ":2: the picture ../page.png leaves the pictures folder"},
+        {"page auto picture", ":2: a picture needs file=<name>"},
+    };
+    for (const auto& c : refused) {
+        manifest(std::string("output atlas v/t\n") + c.line + "\n");
+        try {
+            buildArt(o);
+            ADD_FAILURE() << c.line;
+        } catch (const SourceError& e) {
+            EXPECT_EQ(std::string(e.what()), o.manifest + c.message);
+        }
+    }
 }
 
 TEST_F(ArtBuild, StopsAtAnUnknownStyle) {

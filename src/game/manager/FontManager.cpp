@@ -4,7 +4,6 @@
 #include "game/load/LoadManager.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/core/Log.h"
-#include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 #include "platform/text/BitmapFont.h"
 #include "platform/text/FontLibrary.h"
@@ -36,22 +35,9 @@ void FontManager::initFont(Callback<> callBack, Callback<> failed) {
 
 void FontManager::onXml(LoadFile& file) {
     xml_ = file.loadData ? file.loadData->text : std::string();
-    std::string url = Config::getViewResourceUrl(resourceName);
-    int kind = url.find(".png") != std::string::npos ? LoadManager::TYPE_IMG : LoadManager::TYPE_BYTE;
-    LoadManager::getInstance().loadFile(kind, resourceName, url, Callback<LoadFile&>(this, &FontManager::onTexture),
-                                        Callback<LoadFile&>(this, &FontManager::onError));
-}
-
-void FontManager::onTexture(LoadFile& file) {
-    std::shared_ptr<Texture> page;
-    if (file.loadData) {
-        if (auto image = std::dynamic_pointer_cast<Image>(file.loadData->display)) {
-            page = image->texture();
-        } else if (!file.loadData->bytes.empty()) {
-            page = Texture::fromBytes(file.loadData->bytes);
-        }
-    }
-    if (!registerFont(xml_, std::move(page))) {
+    // The page is a frame of the main atlas, loaded before the font: text then draws from the texture
+    // that the frames and buttons around it draw from.
+    if (!registerFont(xml_, AssetManager::main().getTexture(resourceName))) {
         failed_();
         return;
     }

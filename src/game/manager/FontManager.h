@@ -17,15 +17,15 @@ public:
     static constexpr const char* fontName = "SimHei";
     static constexpr const char* resourceName = "font";
 
-    // Loads the font's description, then its picture, registers the font and calls `callBack`. A font
-    // that cannot be loaded is reported as missing and calls `failed`, so start-up never stalls in silence.
+    // Loads the font's description, takes its page from the main atlas (the frame named "font"), registers
+    // the font and calls `callBack`. A font that cannot be loaded is reported as missing and calls
+    // `failed`, so start-up never stalls in silence.
     void initFont(Callback<> callBack, Callback<> failed = {});
-    // Registers "SimHei" from the picture and description named "font" already in the asset manager.
+    // Registers "SimHei" from the description and the atlas frame named "font" already in the asset manager.
     bool registerBitmapFont();
 
 private:
     void onXml(LoadFile& file);
-    void onTexture(LoadFile& file);
     void onError(LoadFile& file);
     Callback<> callBack_;
     Callback<> failed_;

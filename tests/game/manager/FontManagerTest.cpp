@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "game/core/Config.h"
 #include "game/load/LoadManager.h"
+#include "platform/assets/AssetManager.h"
 #include "platform/io/IoReactor.h"
 #include "platform/text/FontLibrary.h"
 
@@ -26,18 +29,44 @@ protected:
     int failed = 0;
 };
 
-TEST_F(FontManagerTest, ThePackedFontIsRegisteredAsTheDefaultFont) {
+// The packed font draws from the main atlas, which start-up loads before it: its glyphs come from the
+// atlas's own texture, so text and the art around it share draw calls.
+TEST_F(FontManagerTest, ThePackedFontIsRegisteredAsTheDefaultFontAndDrawsFromTheMainAtlas) {
     FontLibrary::shared().unregisterBitmapFont("SimHei");
+    auto& assets = AssetManager::main();
+    const std::filesystem::path view = std::filesystem::path(DUGOUT_PACK_DIR) / "assets/buildAssets/view";
+    assets.enqueue(view / "circuitView.png");
+    assets.enqueue(view / "circuitView.xml");
+    assets.loadQueueNow();
+    auto atlas = assets.getTextureAtlas("circuitView");
+    ASSERT_NE(atlas, nullptr);
     run(DUGOUT_PACK_DIR);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(failed, 0);
-    EXPECT_NE(FontLibrary::shared().bitmapFont("SimHei"), nullptr);
+    auto font = FontLibrary::shared().bitmapFont("SimHei");
+    ASSERT_NE(font, nullptr);
+    auto glyph = font->image(U'球', 24, false, 1);
+    ASSERT_TRUE(glyph.has_value());
+    EXPECT_EQ(glyph->page, atlas->texture("font")->base());
+    EXPECT_EQ(glyph->page, atlas->texture("buttonImg1")->base());
+    assets.removeTextureAtlas("circuitView");
+    assets.removeTexture("circuitView");
 }
 
 TEST_F(FontManagerTest, AFontThatCannotLoadIsReportedInsteadOfStallingStartUp) {
     run("/nonexistent-install");
     EXPECT_EQ(done, 0);
     EXPECT_EQ(failed, 1);
+}
+
+// Without the main atlas the font has no page: it is reported, and start-up goes on with the device font.
+TEST_F(FontManagerTest, AFontWhosePageIsNotInTheMainAtlasIsReported) {
+    FontLibrary::shared().unregisterBitmapFont("SimHei");
+    ASSERT_EQ(AssetManager::main().findTexture("font"), nullptr);
+    run(DUGOUT_PACK_DIR);
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(FontLibrary::shared().bitmapFont("SimHei"), nullptr);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     app.add_option("--out", o.outRoot, "the resource root to write below")->required();
     app.add_option("--icons", o.iconFont, "the icon font in its SVG form");
     app.add_option("--tables", o.tables, "folder of the configuration tables");
+    app.add_option("--pictures", o.pictures, "folder of the finished pictures that picture lines place");
     app.add_option("--depfile", o.depfile, "write the files read here");
     app.add_option("--deptarget", o.depTarget, "the output the depfile names");
     app.add_option("--record", o.record, "list the files written there, removing those no longer made");

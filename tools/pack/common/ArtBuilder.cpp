@@ -27,7 +27,41 @@ struct Rendered {
     Image image;  // trimmed when the manifest asks for it
     Rect frame;   // where the trimmed picture sits in the full texture
     bool trimmed = false;
+    int fullWidth = 0, fullHeight = 0;  // of the texture before trimming
 };
+
+// A finished picture from the pictures folder, as a "picture" line places it.
+Image readPicture(const ArtOptions& o, const Manifest& m, const TextureLine& t, std::vector<std::string>& deps) {
+    auto file = t.args.find("file");
+    if (file == t.args.end() || file->second.empty())
+        throw SourceError(o.manifest, t.line, "a picture needs file=<name>");
+    fs::path name(file->second);
+    if (name.is_absolute() || file->second.find("..") != std::string::npos)
+        throw SourceError(o.manifest, t.line, "the picture " + file->second + " leaves the pictures folder");
+    if (o.pictures.empty()) throw SourceError(o.manifest, t.line, "no pictures folder given for " + file->second);
+    std::string path = (fs::path(o.pictures) / name).string();
+    deps.push_back(path);
+    Image image = readPng(path);
+    if (t.width > 0 && (image.width != t.width || image.height != t.height))
+        throw SourceError(o.manifest, t.line,
+                          fmt::format("the picture {} is {}x{}, not {}x{}", file->second, image.width, image.height,
+                                      t.width, t.height));
+    if (image.width > m.maxSize || image.height > m.maxSize)
+        throw SourceError(o.manifest, t.line, fmt::format("the picture {} is larger than the page", file->second));
+    return image;
+}
+
+template <typename Icons>
+Image drawTexture(const ArtOptions& o, const TextureLine& t, const std::map<std::string, StyleTemplate>& styles,
+                  Icons& iconsFor) {
+    const StyleTemplate& st = styles.at(t.style);
+    std::string svg = st.instantiate(t, o.manifest, st.usesGlyphs() ? iconsFor() : nullptr);
+    try {
+        return renderSvg(svg, t.width, t.height);
+    } catch (const std::runtime_error& e) {
+        throw SourceError(o.manifest, t.line, "style '" + t.style + "' gives a broken drawing: " + e.what());
+    }
+}
 
 // Repeats the outermost pixels of r into the ring of pixels around it, so that filtering at a texture's edge
 // (stretched slices, scaled sprites) samples its own colour rather than the neighbour on the page.
@@ -115,19 +149,12 @@ std::vector<std::string> buildArt(const ArtOptions& o) {
     std::vector<Rendered> rendered;
     rendered.reserve(m.textures.size());
     for (const auto& t : m.textures) {
-        const StyleTemplate& st = styles.at(t.style);
-        std::string svg = st.instantiate(t, o.manifest, st.usesGlyphs() ? iconsFor() : nullptr);
-        Image full;
-        try {
-            full = renderSvg(svg, t.width, t.height);
-        } catch (const std::runtime_error& e) {
-            throw SourceError(o.manifest, t.line, "style '" + t.style + "' gives a broken drawing: " + e.what());
-        }
-        Rendered r{&t, {}, {0, 0, t.width, t.height}, false};
+        Image full = t.style == kPictureStyle ? readPicture(o, m, t, deps) : drawTexture(o, t, styles, iconsFor);
+        Rendered r{&t, {}, {0, 0, full.width, full.height}, false, full.width, full.height};
         if (m.trim) {
             Rect b = opaqueBounds(full);
             if (b.width == 0) b = {0, 0, 1, 1};  // an empty frame still needs a pixel
-            if (b.width != t.width || b.height != t.height) {
+            if (b.width != full.width || b.height != full.height) {
                 r.image = crop(full, b);
                 r.frame = b;
                 r.trimmed = true;
@@ -183,7 +210,7 @@ std::vector<std::string> buildArt(const ArtOptions& o) {
                                 xmlEscape(r.line->name), p.x, p.y, p.width, p.height);
             if (r.trimmed)
                 text += fmt::format(" frameX=\"{}\" frameY=\"{}\" frameWidth=\"{}\" frameHeight=\"{}\"", -r.frame.x,
-                                    -r.frame.y, r.line->width, r.line->height);
+                                    -r.frame.y, r.fullWidth, r.fullHeight);
             text += "/>\n";
         }
         text += "</TextureAtlas>\n";

@@ -12,6 +12,7 @@ struct ArtOptions {
     std::string outRoot;    // the resource root the output path is below
     std::string iconFont;   // the icon font's SVG form
     std::string tables;     // the folder of configuration tables that "@table:column" values read
+    std::string pictures;   // the folder of finished pictures that "picture" lines place (file=...)
     std::string depfile;    // when set, the files read are written there for the build tool
     std::string depTarget;  // the build output the depfile speaks for (default: the first file written)
     std::string record;     // when set, the files written are listed there, and those of the last run that

@@ -152,8 +152,15 @@ FontResult buildBitmapFont(const FontOptions& o) {
     xml += "  </chars>\n</font>\n";
 
     fs::create_directories(o.outDir);
-    writePng(page, (fs::path(o.outDir) / (o.name + ".png")).string());
-    linkBeside((fs::path(o.outDir) / (o.name + ".atf")).string(), o.name + ".png");
+    if (o.pageDir.empty()) {
+        writePng(page, (fs::path(o.outDir) / (o.name + ".png")).string());
+        linkBeside((fs::path(o.outDir) / (o.name + ".atf")).string(), o.name + ".png");
+    } else {
+        // The page becomes a frame of an atlas, named as the font is: text then draws from the same
+        // texture as the art around it.
+        fs::create_directories(o.pageDir);
+        writePng(page, (fs::path(o.pageDir) / (o.name + ".png")).string());
+    }
     writeFileAtomic((fs::path(o.outDir) / (o.name + ".xml")).string(), xml);
     return {static_cast<int>(glyphs.size()), width, height};
 }

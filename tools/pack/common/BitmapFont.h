@@ -10,7 +10,8 @@ namespace dugout::pack {
 struct FontOptions {
     std::string fontPath;              // the device font file
     std::string family;                // the family to take from a font collection (empty: the first face)
-    std::string outDir;                // where <name>.png, <name>.xml and <name>.atf go
+    std::string outDir;                // where <name>.xml goes, and the page unless pageDir is given
+    std::string pageDir;               // where the page <name>.png goes, for the art stage to pack into an atlas
     std::string name = "font";         // the file name
     std::string face = "SimHei";       // the name the font is registered under
     int size = 32;                     // pixels

@@ -62,6 +62,27 @@ Image crop(const Image& image, const Rect& r) {
     return out;
 }
 
+Image readPng(const std::string& path) {
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        throw std::runtime_error("cannot read the picture " + path);
+    }
+    // Cairo hands every PNG over as premultiplied ARGB32 (RGB24 for one without alpha, its top byte unset).
+    const bool opaque = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24;
+    Image image(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < image.height; ++y) {
+        std::memcpy(&image.pixels[static_cast<size_t>(y) * image.width], data + static_cast<size_t>(y) * stride,
+                    static_cast<size_t>(image.width) * 4);
+        if (opaque)
+            for (int x = 0; x < image.width; ++x) image.at(x, y) |= 0xFF000000u;
+    }
+    cairo_surface_destroy(surface);
+    return image;
+}
+
 void writePng(const Image& image, const std::string& path) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
     unsigned char* data = cairo_image_surface_get_data(surface);

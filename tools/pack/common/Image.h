@@ -31,6 +31,9 @@ Rect opaqueBounds(const Image& image);
 
 Image crop(const Image& image, const Rect& r);
 
+// Reads a PNG into premultiplied pixels; throws std::runtime_error when it cannot be read.
+Image readPng(const std::string& path);
+
 // Writes a PNG atomically (a temporary file, then a rename); throws std::runtime_error on failure.
 void writePng(const Image& image, const std::string& path);
 

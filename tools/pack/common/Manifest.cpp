@@ -124,14 +124,20 @@ void parseTexture(Manifest& m, int line, const std::vector<std::string>& f, cons
     TextureLine t;
     t.line = line;
     t.name = f[0];
-    size_t x = f[1].find('x');
-    if (x == std::string::npos) throw SourceError(m.file, line, "bad size '" + f[1] + "' (WIDTHxHEIGHT)");
-    t.width = parseInt(m.file, line, f[1].substr(0, x), "size");
-    t.height = parseInt(m.file, line, f[1].substr(x + 1), "size");
-    if (t.width < 1 || t.height < 1 || t.width > kMaxTextureSide || t.height > kMaxTextureSide)
-        throw SourceError(m.file, line, "bad size '" + f[1] + "'");
     t.style = f[2];
     if (!validName(t.style)) throw SourceError(m.file, line, "bad style name '" + t.style + "'");
+    if (f[1] == "auto") {
+        // A picture made by another stage of the build is as large as that stage made it.
+        if (t.style != kPictureStyle)
+            throw SourceError(m.file, line, "only a " + std::string(kPictureStyle) + " takes its size from its file");
+    } else {
+        size_t x = f[1].find('x');
+        if (x == std::string::npos) throw SourceError(m.file, line, "bad size '" + f[1] + "' (WIDTHxHEIGHT)");
+        t.width = parseInt(m.file, line, f[1].substr(0, x), "size");
+        t.height = parseInt(m.file, line, f[1].substr(x + 1), "size");
+        if (t.width < 1 || t.height < 1 || t.width > kMaxTextureSide || t.height > kMaxTextureSide)
+            throw SourceError(m.file, line, "bad size '" + f[1] + "'");
+    }
 
     std::vector<std::pair<std::string, std::vector<std::string>>> repeats;
     for (size_t i = 3; i < f.size(); ++i) {
@@ -182,7 +188,7 @@ std::vector<std::string> Manifest::styles() const {
     std::vector<std::string> out;
     std::set<std::string> seen;
     for (const auto& t : textures)
-        if (seen.insert(t.style).second) out.push_back(t.style);
+        if (t.style != kPictureStyle && seen.insert(t.style).second) out.push_back(t.style);
     return out;
 }
 

@@ -6,6 +6,10 @@
 //   buttonImg1   180x70   button   top=#5fd35f bottom=#1f8a3a label="确 定"
 //   portrait{n}  180x200  portrait id={n} n=1..400
 //   newCard{c}   40x56    digit    c=[0,1,2,3,4,5,6,7,8,9]
+//   font         auto     picture  file=font.png
+//
+// The style "picture" is not drawn: it places a PNG that another stage of the build made, read from the
+// pictures folder the art stage is given, at its own size ("auto") or at the size named, which it must have.
 //
 // An argument whose value is a range "a..b" or a list "[x,y,z]" repeats the line once per value, with "{name}"
 // replaced by the value in the name and the other arguments; several such arguments repeat it for every
@@ -23,9 +27,12 @@
 
 namespace dugout::pack {
 
+// The style of a texture that is a finished picture rather than a drawing.
+inline constexpr const char* kPictureStyle = "picture";
+
 struct TextureLine {
     std::string name;
-    int width = 0;
+    int width = 0;  // 0 for a picture that takes its size from its file
     int height = 0;
     std::string style;
     std::map<std::string, std::string> args;
@@ -42,7 +49,7 @@ struct Manifest {
     int maxSize = 4096;
     std::vector<TextureLine> textures;
 
-    // Names of the styles the textures use, each once, in first-use order.
+    // Names of the drawn styles the textures use, each once, in first-use order (not "picture").
     std::vector<std::string> styles() const;
 };
 

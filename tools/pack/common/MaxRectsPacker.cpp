@@ -65,6 +65,35 @@ void MaxRectsPacker::prune() {
             }
 }
 
+namespace {
+
+// Packs every size onto a w × h page, cut to the textures' extent; nothing when one does not fit.
+std::optional<Packing> packOn(const std::vector<std::pair<int, int>>& sizes, const std::vector<size_t>& order,
+                              int padding, int w, int h) {
+    MaxRectsPacker packer(w, h);
+    Packing result{w, h, std::vector<Rect>(sizes.size())};
+    for (size_t i : order) {
+        auto r = packer.insert(sizes[i].first + 2 * padding, sizes[i].second + 2 * padding);
+        if (!r) return std::nullopt;
+        result.places[i] = {r->x + padding, r->y + padding, sizes[i].first, sizes[i].second};
+    }
+    // The page ends at its lowest and rightmost textures: pages need not be powers of two.
+    int bottom = 0, right = 0;
+    for (const auto& r : result.places) {
+        bottom = std::max(bottom, r.y + r.height + padding);
+        right = std::max(right, r.x + r.width + padding);
+    }
+    result.height = std::min(h, (bottom + 3) / 4 * 4);
+    result.width = std::min(w, (right + 3) / 4 * 4);
+    return result;
+}
+
+long areaOf(const Packing& p) {
+    return static_cast<long>(p.width) * p.height;
+}
+
+}  // namespace
+
 std::optional<Packing> packAll(const std::vector<std::pair<int, int>>& sizes, int padding, int maxSide) {
     std::vector<size_t> order(sizes.size());
     std::iota(order.begin(), order.end(), 0);
@@ -79,28 +108,27 @@ std::optional<Packing> packAll(const std::vector<std::pair<int, int>>& sizes, in
     // Pages grow alternately in width and height: 64x64, 128x64, 128x128, ...
     for (int w = 64, h = 64; w <= maxSide && h <= maxSide; (w <= h ? w : h) *= 2) {
         if (static_cast<long>(w) * h < area) continue;
-        MaxRectsPacker packer(w, h);
-        Packing result{w, h, std::vector<Rect>(sizes.size())};
-        bool ok = true;
-        for (size_t i : order) {
-            auto r = packer.insert(sizes[i].first + 2 * padding, sizes[i].second + 2 * padding);
-            if (!r) {
-                ok = false;
-                break;
+        auto best = packOn(sizes, order, padding, w, h);
+        if (!best) continue;
+        // The packer spreads the textures over the page it is given, and a page is held whole in memory:
+        // a page as wide but shorter, or as tall but narrower, that still holds them all may leave less
+        // empty. Each side is narrowed by halving the span between what held and what did not.
+        auto narrow = [&](bool height) {
+            int fits = height ? h : w, fails = 0;
+            while (fits - fails > 4) {
+                int mid = (fits + fails) / 2;
+                auto p = height ? packOn(sizes, order, padding, w, mid) : packOn(sizes, order, padding, mid, h);
+                if (p) {
+                    fits = mid;
+                    if (areaOf(*p) < areaOf(*best)) best = std::move(p);
+                } else {
+                    fails = mid;
+                }
             }
-            result.places[i] = {r->x + padding, r->y + padding, sizes[i].first, sizes[i].second};
-        }
-        if (ok) {
-            // The page ends at its lowest and rightmost textures: pages need not be powers of two.
-            int bottom = 0, right = 0;
-            for (const auto& r : result.places) {
-                bottom = std::max(bottom, r.y + r.height + padding);
-                right = std::max(right, r.x + r.width + padding);
-            }
-            result.height = std::min(h, (bottom + 3) / 4 * 4);
-            result.width = std::min(w, (right + 3) / 4 * 4);
-            return result;
-        }
+        };
+        narrow(true);
+        narrow(false);
+        return best;
     }
     return std::nullopt;
 }

@@ -23,8 +23,9 @@ private:
 };
 
 // Places every size on the smallest power-of-two page up to maxSide that holds them all (largest first), with
-// padding pixels kept free around each; the page is then cut to the textures' extent, to a multiple of 4. Returns the
-// page size and the places in the order of sizes, or nothing.
+// padding pixels kept free around each; a shorter or narrower page that still holds them is taken where it leaves
+// less empty, and the page is then cut to the textures' extent, to a multiple of 4. Returns the page size and the
+// places in the order of sizes, or nothing.
 struct Packing {
     int width = 0;
     int height = 0;

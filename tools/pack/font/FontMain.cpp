@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
     CLI::App app{"Renders the bitmap font of the characters that the given texts use."};
     app.add_option("--font", o.fontPath, "the device font file")->required();
     app.add_option("--family", o.family, "the family to take from a font collection");
-    app.add_option("--out", o.outDir, "the folder to write <name>.png and <name>.xml to")->required();
+    app.add_option("--out", o.outDir, "the folder to write <name>.xml (and <name>.png) to")->required();
+    app.add_option("--page-out", o.pageDir, "the folder to write the page <name>.png to instead, for an atlas");
     app.add_option("--name", o.name, "the file name");
     app.add_option("--face", o.face, "the face name the font is registered under");
     app.add_option("--size", o.size, "the pixel size");

@@ -98,29 +98,35 @@ bool TaskView::inUnion() const {
 
 void TaskView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("circuitBg"), false, 1136, 640);
-    UiFactory::creatImage(this, 14, 82, UiFactory::texture("taskMenuBg"), false, 290, 462);
-    UiFactory::creatTextField(this, 40, 92, 240, 34, "Menu", 26, 0x7FA6D9, true);
-    UiFactory::creatTextField(this, 40, 122, 240, 46, LanguageBag::getWords(105850), 36, 0xFFFFFF, true);
+    // The row list keeps its place; where the window cuts the stage's sides the menu moves in from the left
+    // edge and narrows to the room left beside the list.
+    const double listX = std::min(360.0, Core::rightEdge(1136 - 16) - TaskItemUI::kWidth);
+    const double menuX = Core::leftEdge(14);
+    const double menuW = std::min(290.0, listX - 12 - menuX);
+    const double tabX = menuX + kTabX - 14, tabW = menuW - 40;
+    UiFactory::creatImage(this, menuX, 82, UiFactory::texture("taskMenuBg"), false, menuW, 462);
+    UiFactory::creatTextField(this, tabX, 92, tabW - 10, 34, "Menu", 26, 0x7FA6D9, true);
+    UiFactory::creatTextField(this, tabX, 122, tabW - 10, 46, LanguageBag::getWords(105850), 36, 0xFFFFFF, true);
     for (int i = 0; i < 3; ++i) {
         const double y = kTabY + i * kTabPitch;
         auto tab = ButtonL::create(UiFactory::texture("taskTabBtn"), ButtonL::Click(this, &TaskView::onTabButton));
         tab->id = i + 1;
         tab->setName("tab" + std::to_string(i + 1));
-        tab->setPosition(kTabX - 6, y);
-        tab->setWidth(250);
+        tab->setPosition(tabX - 6, y);
+        tab->setWidth(tabW);
         tab->setHeight(110);
         addChild(tab);
         tabs_[static_cast<std::size_t>(i)] = tab;
         labels_[static_cast<std::size_t>(i)] = UiFactory::creatTextField(
-            this, kTabX + 14, y + 14, 210, 44, LanguageBag::getWords(kTabLabels[i]), 32, kNormal, true);
+            this, tabX + 14, y + 14, tabW - 40, 44, LanguageBag::getWords(kTabLabels[i]), 32, kNormal, true);
         counts_[static_cast<std::size_t>(i)] =
-            UiFactory::creatTextField(this, kTabX + 14, y + 60, 210, 36, "", 24, kNormal);
+            UiFactory::creatTextField(this, tabX + 14, y + 60, tabW - 40, 36, "", 24, kNormal);
     }
-    marker_ = UiFactory::creatImage(this, kTabX + 246, kTabY + 35, UiFactory::texture("taskTabMarker"));
+    marker_ = UiFactory::creatImage(this, tabX + tabW - 4, kTabY + 35, UiFactory::texture("taskTabMarker"));
 
     list_ = ListPool::create<TaskItemUI>(static_cast<int>(TaskItemUI::kWidth), 490, 120, 7, 0, false);
     list_->setName("rows");
-    list_->setPosition(360, 96);
+    list_->setPosition(listX, 96);
     list_->addClickItemHandler(Callback<ListPoolItem&>(this, &TaskView::onRow));
     addChild(list_);
 

@@ -108,28 +108,36 @@ BagView::BagView() : BaseView(UIType::BAG) {
 
 void BagView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("circuitBg"), false, 1136, 640);
-    UiFactory::creatImage(this, 14, 82, UiFactory::texture("taskMenuBg"), false, 290, 462);
-    UiFactory::creatTextField(this, 40, 92, 240, 34, "Menu", 26, kResting, true, "right");
-    UiFactory::creatTextField(this, 40, 122, 240, 46, LanguageBag::getWords(kMenu), 36, kResting, true, "right");
+    // The row list keeps its place; where the window cuts the stage's sides the menu moves in from the left
+    // edge and narrows to the room left beside the list.
+    const double listX = std::min(360.0, Core::rightEdge(1136 - 16) - BagItemUI::kWidth);
+    const double menuX = Core::leftEdge(14);
+    const double menuW = std::min(290.0, listX - 12 - menuX);
+    const double tabX = menuX + kTabX - 14, tabW = menuW - 40;
+    UiFactory::creatImage(this, menuX, 82, UiFactory::texture("taskMenuBg"), false, menuW, 462);
+    UiFactory::creatTextField(this, tabX, 92, menuW - 50, 34, "Menu", 26, kResting, true, "right");
+    UiFactory::creatTextField(this, tabX, 122, menuW - 50, 46, LanguageBag::getWords(kMenu), 36, kResting, true,
+                              "right");
     for (int i = 0; i < 2; ++i) {
         const double y = kTabY + i * kTabPitch;
         const int id = i == 0 ? TAB_TEAM : TAB_COACH;
         auto tab = ButtonL::create(UiFactory::texture("tabBtnUp"), ButtonL::Click(this, &BagView::onTab));
         tab->id = id;
         tab->setName("tab" + std::to_string(id));
-        tab->setPosition(kTabX - 6, y);
+        tab->setPosition(tabX - 6, y);
+        tab->setWidth(tabW);
         addChild(tab);
         tabs_[static_cast<std::size_t>(i)] = tab;
         labels_[static_cast<std::size_t>(i)] = UiFactory::creatTextField(
-            this, kTabX + 14, y + 8, 210, 40, LanguageBag::getWords(kTabLabel[i]), 30, kResting, true);
+            this, tabX + 14, y + 8, tabW - 40, 40, LanguageBag::getWords(kTabLabel[i]), 30, kResting, true);
         counts_[static_cast<std::size_t>(i)] =
-            UiFactory::creatTextField(this, kTabX + 14, y + 48, 210, 32, "", 22, kResting);
+            UiFactory::creatTextField(this, tabX + 14, y + 48, tabW - 40, 32, "", 22, kResting);
     }
-    marker_ = UiFactory::creatImage(this, kTabX + 222, kTabY + 26, UiFactory::texture("rightTriangle"));
+    marker_ = UiFactory::creatImage(this, tabX + menuW - 68, kTabY + 26, UiFactory::texture("rightTriangle"));
 
     list_ = ListPool::create<BagItemUI>(static_cast<int>(BagItemUI::kWidth), 480, 120, 12, 0, false);
     list_->setName("rows");
-    list_->setPosition(360, 90);
+    list_->setPosition(listX, 90);
     list_->addClickItemHandler(Callback<ListPoolItem&>(this, &BagView::onRow));
     addChild(list_);
 

@@ -230,15 +230,15 @@ void DrawCard::build() {
         addChild(bag);
     }
     copyChip_ =
-        UiFactory::creatButton(this, 40, 440, UiFactory::texture("copyChipBtn"),
+        UiFactory::creatButton(this, Core::leftEdge(40), 440, UiFactory::texture("copyChipBtn"),
                                ButtonL::Click(this, &DrawCard::onCopy), {}, Value(PlayerMarketView::COPY_CHIP_PANEL));
     copyChip_->setName("market.copyChip");
     copyPlayer_ =
-        UiFactory::creatButton(this, 226, 440, UiFactory::texture("copyPlayerBtn"),
+        UiFactory::creatButton(this, Core::leftEdge(226), 440, UiFactory::texture("copyPlayerBtn"),
                                ButtonL::Click(this, &DrawCard::onCopy), {}, Value(PlayerMarketView::COPY_PLAYER_PANEL));
     copyPlayer_->setName("market.copyPlayer");
     counter_ = getPlayers::create();
-    counter_->setPosition(806, 424);
+    counter_->setPosition(Core::rightEdge(806), 424);
     addChild(counter_);
 }
 
@@ -274,15 +274,16 @@ void DrawCard::open() {
         t->moveTo(r.x + kPackW / 2, r.y + kPackH / 2).rotateTo(0);
         flyIns_.push_back(t);
     }
+    // The copy buttons and the reward box keep to the window's edges where it cuts the stage's sides.
     counter_->setX(1136);
     copyChip_->setX(-400);
     copyPlayer_->setX(-214);
     flyIns_.push_back(juggler.tween(counter_, 0.7, Transition::EaseOutBack));
-    flyIns_.back()->moveTo(806, 424);
+    flyIns_.back()->moveTo(Core::rightEdge(806), 424);
     flyIns_.push_back(juggler.tween(copyChip_, 0.7, Transition::EaseOutBack));
-    flyIns_.back()->moveTo(40, 440);
+    flyIns_.back()->moveTo(Core::leftEdge(40), 440);
     flyIns_.push_back(juggler.tween(copyPlayer_, 0.7, Transition::EaseOutBack));
-    flyIns_.back()->moveTo(226, 440);
+    flyIns_.back()->moveTo(Core::leftEdge(226), 440);
 }
 
 void DrawCard::onCopy(const Value& id) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -116,14 +117,20 @@ void WordCircuitView::initView() {
     CareerFrame::addBottomButtons(*this, UIType::SUPER_FIGHT_VIEW,
                                   Callback<const Value&>(this, &WordCircuitView::onBottom));
     UiFactory::creatQuad(this, 0, 72, 1136, kHeaderBottom - 72, 0.6, 0x081326);
-    title_ = UiFactory::creatTextField(this, 14, 77, 170, 38, "", 28, 0xFFFFFF, true);
+    // Where the window cuts the stage's sides the header has no room for the title: it stands under the band
+    // at the left edge, above the tabs, and the totals move in from the left edge.
+    const bool cut = Core::leftEdge(0) > 0;
+    title_ =
+        cut ? UiFactory::creatTextField(this, Core::leftEdge(14), kHeaderBottom + 8, 170, 38, "", 28, 0xFFFFFF, true)
+            : UiFactory::creatTextField(this, 14, 77, 170, 38, "", 28, 0xFFFFFF, true);
     title_->setName("map_title");
     const int labels[5] = {107903, 107904, 107905, 107906, 107907};
     const double xs[5] = {186, 318, 450, 582, 734};
+    const double shift = cut ? Core::leftEdge(14) - xs[0] : 0;
     const double valueWidth[5] = {32, 32, 32, 96, 90};
     for (std::size_t i = 0; i < 5; ++i) {
-        totals_[i] =
-            CareerFrame::addPair(*this, xs[i], 80, LanguageBag::getWords(labels[i]), i < 3 ? 100 : 50, valueWidth[i]);
+        totals_[i] = CareerFrame::addPair(*this, xs[i] + shift, 80, LanguageBag::getWords(labels[i]), i < 3 ? 100 : 50,
+                                          valueWidth[i]);
     }
     for (std::size_t i = 0; i < 3; ++i) {
         tabs_[i] = UiFactory::creatButton(this, kTabsOut, kTabY[i], UiFactory::texture(kTabTextures[i][0]),
@@ -131,15 +138,16 @@ void WordCircuitView::initView() {
                                           tabTitle(static_cast<int>(i) + 1), static_cast<int>(i) + 1, 0xFFFFFF, 26);
         tabs_[i]->setName("map_tab" + std::to_string(i + 1));
     }
-    hint_ = UiFactory::creatTextField(this, 420, 594, 700, 32, "", 24, 0xFFE27A, true, "right");
+    hint_ = UiFactory::creatTextField(this, Core::rightEdge(420), 594, 700, 32, "", 24, 0xFFE27A, true, "right");
     hint_->setName("map_hint");
 
     const DataModules::Team* club = team();
     selectTab(club && club->grade <= 6 ? 1 : lastOpenTag);
     addChild(TeamInfoFace::getInstance());
     updateStars();
-    stamina_ = CareerFrame::addStamina(*this, 890, 73);
-    for (std::size_t i = 0; i < 3; ++i) slideTo(tabs_[i], 0, kTabY[i], 0.4, true, 0.1 * static_cast<double>(i));
+    stamina_ = CareerFrame::addStamina(*this, Core::rightEdge(890), 73);
+    for (std::size_t i = 0; i < 3; ++i)
+        slideTo(tabs_[i], Core::leftEdge(0), kTabY[i], 0.4, true, 0.1 * static_cast<double>(i));
     if (gm.circuitManager) gm.circuitManager->openNewCircuit();
     const TeamStat* s = teamStat();
     hint_->setText(rewardHint(s ? s->circuitRewardStatus : 0, club ? club->grade : 0));

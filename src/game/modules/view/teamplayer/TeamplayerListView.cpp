@@ -1,7 +1,10 @@
 #include "game/modules/view/teamplayer/TeamplayerListView.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -86,8 +89,10 @@ long long TeamplayerListView::slotStrengthKey(const DataModules::TeamPlayer& car
 void TeamplayerListView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("mainFaceBg"));
     auto panel = UiFactory::creatScale9Image(UiFactory::texture("teamplayerlistBg"), 60, 60, 980, 300);
-    panel->setSize(1100, 470);
-    panel->setPosition(18, 140);
+    // Where the window cuts the stage's sides the panel keeps to the window, still framing the list.
+    const double panelX = std::min(Core::leftEdge(18), kListX - 8);
+    panel->setSize(std::max(Core::rightEdge(1118), kListX + 948) - panelX, 470);
+    panel->setPosition(panelX, 140);
     addChild(panel);
 
     addChild(TeamInfoFace::getInstance());
@@ -97,16 +102,23 @@ void TeamplayerListView::initView() {
     if (backTarget_ == UIType::NEW_PLAYER_INFOS_VIEW || backTarget_ == UIType::SINGLE_NEW_PLAYER_INFOS_VIEW)
         backTarget_ = UIType::MAIN_FACE;
     backBtn_ = UiFactory::creatButton(
-        this, 20, 76, UiFactory::texture("teamplayerBackBtn"),
+        this, Core::leftEdge(20), 76, UiFactory::texture("teamplayerBackBtn"),
         Callback<const Value&>::bind(this, [this](const Value&) { closeBtnHandler(backTarget_); }));
 
+    // Where the window cuts the stage's sides the tabs move in from the left edge and close up, leaving the
+    // filters their room at the right edge.
+    const bool cut = Core::leftEdge(0) > 0;
     tabs_ = TabBarL::create(UiFactory::texture("tabBtn"), UiFactory::texture("tabBtnSelected"),
-                            Callback<const Value&>(this, &TeamplayerListView::onTab), 186);
-    tabs_->setPosition(104, 78);
+                            Callback<const Value&>(this, &TeamplayerListView::onTab), cut ? 150 : 186);
+    tabs_->setPosition(Core::leftEdge(104), 78);
     addChild(tabs_);
-    tabs_->addBtn(TAB_PLAYERS, "球员卡", 0xFFFFFF, 28, true, -2)->setName("squad.tab1");
-    tabs_->addBtn(TAB_BABIES, "足球宝贝", 0xFFFFFF, 28, true, -2)->setName("squad.tab2");
-    tabs_->addBtn(TAB_CHIPS, "球员碎片", 0xFFFFFF, 28, true, -2)->setName("squad.tab3");
+    const std::pair<int, const char*> tabs[] = {
+        {TAB_PLAYERS, "球员卡"}, {TAB_BABIES, "足球宝贝"}, {TAB_CHIPS, "球员碎片"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto tab = tabs_->addBtn(tabs[i].first, tabs[i].second, 0xFFFFFF, 28, true, -2);
+        tab->setName("squad.tab" + std::to_string(i + 1));
+        if (cut) tab->setWidth(146);
+    }
     backBtn_->setName("squad.back");
 
     addCountLine();
@@ -161,9 +173,11 @@ void TeamplayerListView::addButtons() {
         UiFactory::creatButton(this, 560, kButtonsY, UiFactory::texture("player_chipDep_2"), press(END_DECOMPOSE));
     sellBtn_ = UiFactory::creatScale3Button(this, 740, kButtonsY - 4, "buttonImg4", press3, 180,
                                             LanguageBag::getWords(kSell), SELL, 0xFFFFFF, -4, 30);
-    cancelBtn_ = UiFactory::creatScale3Button(this, 740, kButtonsY - 4, "buttonImg1", press3, 140,
-                                              LanguageBag::getWords(kCancel), CANCEL, 0x1B2F52, -4, 30);
-    okBtn_ = UiFactory::creatScale3Button(this, 896, kButtonsY - 4, "buttonImg2", press3, 180,
+    // The confirming pair keeps clear of the right edge and of the decompose button beside it.
+    const double okX = std::min(896.0, Core::rightEdge(1136 - 8) - 180);
+    cancelBtn_ = UiFactory::creatScale3Button(this, std::min(740.0, okX - 8 - 140), kButtonsY - 4, "buttonImg1", press3,
+                                              140, LanguageBag::getWords(kCancel), CANCEL, 0x1B2F52, -4, 30);
+    okBtn_ = UiFactory::creatScale3Button(this, okX, kButtonsY - 4, "buttonImg2", press3, 180,
                                           LanguageBag::getWords(kSellOk), SELL_OK, 0xFFFFFF, -4, 30);
     wildcardBtn_ = UiFactory::creatButton(this, 840, kButtonsY, UiFactory::texture("player_chip_0"), press(WILDCARD));
     marketBtn_->setName("squad.market");
@@ -183,7 +197,7 @@ void TeamplayerListView::addSelectors() {
     std::vector<std::string> rows;
     for (int id : kQualityRows) rows.push_back(LanguageBag::getWords(id));
     quality_->setItems(rows);
-    quality_->setPosition(742, 80);
+    quality_->setPosition(Core::rightEdge(742), 80);
     quality_->clickFunction = Callback<int>(this, &TeamplayerListView::setQualityFilter);
     quality_->closeQFun = Callback<>(this, &TeamplayerListView::onSelectorToggle);
     addChild(quality_);
@@ -191,7 +205,7 @@ void TeamplayerListView::addSelectors() {
     rows.clear();
     for (int id : kPositionRows) rows.push_back(LanguageBag::getWords(id));
     position_->setItems(rows);
-    position_->setPosition(935, 80);
+    position_->setPosition(Core::rightEdge(935), 80);
     position_->clickFunction =
         Callback<int>::bind(this, [this](int row) { setPositionFilter(PostionSelect::positionOfRow(row)); });
     position_->closeQFun = Callback<>(this, &TeamplayerListView::onSelectorToggle);

@@ -1,5 +1,7 @@
 #include "game/modules/view/systemMessage/SystemMessageView.h"
 
+#include <algorithm>
+
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
@@ -29,13 +31,17 @@ SystemMessageView::SystemMessageView() : BaseView(UIType::SYSTEM_MESSAGE_VIEW) {
 
 void SystemMessageView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("circuitBg"), false, 1136, 640);
-    UiFactory::creatImage(this, kListX - 20, kListY - 66, UiFactory::texture("systemMessage_panel"));
-    UiFactory::creatImage(this, kListX - 6, kListY - 60, UiFactory::texture("systemMessage_titleIcon"));
-    UiFactory::creatTextField(this, kListX + 56, kListY - 56, 400, 44, LanguageBag::getWords(kTitle), 30, 0xFFFFFF,
-                              true);
-    hint_ = UiFactory::creatTextField(this, kListX, kListY + 160, kListW, 44, kEmptyHint, 28, 0xCFE0FF, true, "center");
-    scroll_ = ScrollSprint::create(kListW, static_cast<int>(kListH), false, 0, 0, -1, -1, false);
-    scroll_->setPosition(kListX, kListY);
+    // Where the window cuts the stage's sides the panel moves in from the right edge, and ends above the way
+    // back that then sits beneath it.
+    const double x = std::min(kListX, Core::rightEdge(1136 - 4) - 880);
+    const bool cut = x < kListX;
+    const double listH = cut ? kListH - 84 : kListH;
+    UiFactory::creatImage(this, x - 20, kListY - 66, UiFactory::texture("systemMessage_panel"), false, 900, listH + 70);
+    UiFactory::creatImage(this, x - 6, kListY - 60, UiFactory::texture("systemMessage_titleIcon"));
+    UiFactory::creatTextField(this, x + 56, kListY - 56, 400, 44, LanguageBag::getWords(kTitle), 30, 0xFFFFFF, true);
+    hint_ = UiFactory::creatTextField(this, x, kListY + 160, kListW, 44, kEmptyHint, 28, 0xCFE0FF, true, "center");
+    scroll_ = ScrollSprint::create(kListW, static_cast<int>(listH), false, 0, 0, -1, -1, false);
+    scroll_->setPosition(x, kListY);
     addChild(scroll_);
     auto back = UiFactory::creatButton(this, Core::leftEdge(30), 548, UiFactory::texture("funBtn_back"),
                                        Callback<const Value&>::bind(this, [this](const Value&) {

@@ -1,5 +1,6 @@
 #include "game/modules/view/legend/LegendView.h"
 
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenHooks.h"
 #include "game/core/UIType.h"
@@ -33,21 +34,25 @@ void LegendView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("legendBg"));
     UiFactory::creatQuad(this, 0, 72, 1136, 48, 0.6, 0x081326);
     UiFactory::creatQuad(this, 0, 576, 1136, 64, 0.55, 0x081326);
-    UiFactory::creatImage(this, 14, 64, UiFactory::texture("legendIcon"));
-    UiFactory::creatTextField(this, 80, 78, 160, 40, LanguageBag::getWords(102410), 30, 0xFFFFFF, true);
+    // Where the window cuts the stage's sides the header moves in from both edges and its totals close up.
+    const bool cut = Core::leftEdge(0) > 0;
+    UiFactory::creatImage(this, Core::leftEdge(14), 64, UiFactory::texture("legendIcon"));
+    UiFactory::creatTextField(this, Core::leftEdge(80), 78, cut ? 128 : 160, 40, LanguageBag::getWords(102410), 30,
+                              0xFFFFFF, true);
+    const double first = cut ? Core::leftEdge(80) + 128 : 250, pitch = cut ? 112 : 130;
     const int labels[3] = {102411, 102412, 102413};
     for (std::size_t i = 0; i < 3; ++i) {
-        totals_[i] = CareerFrame::addPair(*this, 250 + 130 * static_cast<double>(i), 82,
+        totals_[i] = CareerFrame::addPair(*this, first + pitch * static_cast<double>(i), 82,
                                           LanguageBag::getWords(labels[i]), 60, 50);
     }
-    totals_[3] = CareerFrame::addPair(*this, 650, 82, LanguageBag::getWords(102204), 60, 110);
-    scroll_ = ScrollSprint::create(1080, 420, true, 0, 0, -1, -1, false);
-    scroll_->setPosition(40, 140);
+    totals_[3] = CareerFrame::addPair(*this, cut ? first + 3 * pitch : 650, 82, LanguageBag::getWords(102204), 60, 110);
+    scroll_ = ScrollSprint::create(Core::rightEdge(1120) - Core::leftEdge(40), 420, true, 0, 0, -1, -1, false);
+    scroll_->setPosition(Core::leftEdge(40), 140);
     scroll_->addClickFunction<LegendBaseItem>(Callback<DisplayObject&>(this, &LegendView::onCard));
     addChild(scroll_);
     CareerFrame::addBottomButtons(*this, UIType::SUPER_FIGHT_VIEW, Callback<const Value&>(this, &LegendView::onBottom));
     addChild(TeamInfoFace::getInstance());
-    stamina_ = CareerFrame::addStamina(*this, 896, 74);
+    stamina_ = CareerFrame::addStamina(*this, Core::rightEdge(896), 74);
     if (auto& legend = gm.legendManager) {
         legend->getFBData(Callback<>::bind(this, [this] {
             if (openState) build();

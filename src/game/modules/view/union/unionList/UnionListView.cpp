@@ -1,5 +1,7 @@
 #include "game/modules/view/union/unionList/UnionListView.h"
 
+#include <algorithm>
+
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
@@ -107,8 +109,9 @@ void UnionListView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("circuitBg"), false, 1136, 640);
     UiFactory::creatImage(this, kListX - 8, 92, UiFactory::texture("unionPanelBg"), false, 976, 474);
     unionui::title(this, kListX, 100, LanguageBag::getWords(kTitle));
-    UiFactory::creatTextField(this, kListX + 400, 110, 560, 34, LanguageBag::getWords(kHint), 22, 0x9FB6D9, false,
-                              "right");
+    // The hint ends short of the window's right edge where the window cuts the stage's sides.
+    UiFactory::creatTextField(this, kListX + 400, 110, std::min(560.0, Core::rightEdge(1136 - 8) - kListX - 400), 34,
+                              LanguageBag::getWords(kHint), 22, 0x9FB6D9, false, "right");
     const std::pair<double, TextId> heads[] = {{164, kName}, {420, kLevel}, {560, kReputation}, {720, kMembers}};
     for (const auto& [x, id] : heads)
         UiFactory::creatTextField(this, kListX + x, 158, 150, 32, LanguageBag::getWords(id), 24, 0x7FA6D9, true);

@@ -10,6 +10,8 @@
 #include "game/core/ViewManager.h"
 #include "platform/display/Button.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/text/TextField.h"
 
 namespace dugout {
 namespace {
@@ -52,6 +54,38 @@ TEST_P(WindowJourney, ScreensOfTheMainFaceAndTheCompetitionsFitTheWindow) {
     // The way home keeps to the window's edge.
     inside({"superfight_main", "addCoupons", "rowLeft", "rowRight"});
     picture("161-" + size);
+}
+
+// Every written line of a screen, as drawn, lies across the window: none runs off either side.
+void expectTextInside(DisplayObject& node, double width, int id, std::string& off) {
+    if (!node.visible()) return;
+    if (auto* field = dynamic_cast<TextField*>(&node); field && !field->text().empty()) {
+        const Rectangle r = field->transformationTo(field->stage()).transformBounds(field->textBounds());
+        if (r.width > 0 && (r.x < -0.5 || r.x + r.width > width + 0.5)) off += " \"" + field->text() + "\"";
+    }
+    if (auto* box = dynamic_cast<DisplayObjectContainer*>(&node))
+        for (const auto& child : box->children()) expectTextInside(*child, width, id, off);
+}
+
+TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
+    const Window w = GetParam();
+    const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
+    restartAt(w.width, w.height);
+    enterGame("veteran");
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->curOpenViewId == UIType::MAIN_FACE; }, 10));
+    answerStartPopups();
+    advance(3);
+    for (int id : {UIType::TASK, UIType::TRANSFER_VIEW, UIType::BAG, UIType::NEW_WORD_CIRCUIT,
+                   UIType::NEW_TEAMPLAYER_LIST, UIType::SYSTEM_MESSAGE_VIEW, UIType::LEGEND_VIEW}) {
+        gm().viewManager->openView(id);
+        auto view = opened(id);
+        ASSERT_NE(view, nullptr) << id << " at " << size;
+        advance(3);
+        std::string off;
+        expectTextInside(*view, w.width, id, off);
+        EXPECT_EQ(off, "") << "screen " << id << " at " << size;
+        picture(std::to_string(id) + "-" + size);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowJourney, ::testing::Values(Window{1024, 768}, Window{2340, 1080}),

@@ -1,5 +1,7 @@
 #include "game/modules/view/recharge/RechargeView.h"
 
+#include <algorithm>
+
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
@@ -36,9 +38,11 @@ Value RechargeView::purchaseOf(int pack) {
 
 void RechargeView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("rechargeBg"));
-    double left = (1136 - 3 * kPackW - 2 * kPackGap) / 2;
+    // Where the window cuts the stage's sides the packs close up so that all three stay whole in it.
+    const double gap = std::min(kPackGap, (Core::rightEdge(1136 - 8) - Core::leftEdge(8) - 3 * kPackW) / 2);
+    const double left = (1136 - 3 * kPackW - 2 * gap) / 2;
     for (int pack = 1; pack <= 3; ++pack) {
-        UiFactory::creatButton(this, left + (pack - 1) * (kPackW + kPackGap), kPackY,
+        UiFactory::creatButton(this, left + (pack - 1) * (kPackW + gap), kPackY,
                                UiFactory::texture("rechargeBtn" + std::to_string(pack)),
                                ButtonL::Click(this, &RechargeView::onPack), {}, Value(pack))
             ->setName("pack" + std::to_string(pack));

@@ -56,15 +56,15 @@ TEST_P(WindowJourney, ScreensOfTheMainFaceAndTheCompetitionsFitTheWindow) {
     picture("161-" + size);
 }
 
-// Every written line of a screen, as drawn, lies across the window: none runs off either side.
-void expectTextInside(DisplayObject& node, double width, int id, std::string& off) {
+// Adds to `off` every written line of a screen that, as drawn, runs off either side of the window.
+void collectTextOff(DisplayObject& node, double width, std::string& off) {
     if (!node.visible()) return;
     if (auto* field = dynamic_cast<TextField*>(&node); field && !field->text().empty()) {
         const Rectangle r = field->transformationTo(field->stage()).transformBounds(field->textBounds());
         if (r.width > 0 && (r.x < -0.5 || r.x + r.width > width + 0.5)) off += " \"" + field->text() + "\"";
     }
     if (auto* box = dynamic_cast<DisplayObjectContainer*>(&node))
-        for (const auto& child : box->children()) expectTextInside(*child, width, id, off);
+        for (const auto& child : box->children()) collectTextOff(*child, width, off);
 }
 
 TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
@@ -75,14 +75,15 @@ TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
     ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->curOpenViewId == UIType::MAIN_FACE; }, 10));
     answerStartPopups();
     advance(3);
-    for (int id : {UIType::TASK, UIType::TRANSFER_VIEW, UIType::BAG, UIType::NEW_WORD_CIRCUIT,
-                   UIType::NEW_TEAMPLAYER_LIST, UIType::SYSTEM_MESSAGE_VIEW, UIType::LEGEND_VIEW}) {
+    for (int id :
+         {UIType::TASK, UIType::TRANSFER_VIEW, UIType::BAG, UIType::NEW_WORD_CIRCUIT, UIType::NEW_TEAMPLAYER_LIST,
+          UIType::SYSTEM_MESSAGE_VIEW, UIType::LEGEND_VIEW, UIType::RECHARGE_VIEW}) {
         gm().viewManager->openView(id);
         auto view = opened(id);
         ASSERT_NE(view, nullptr) << id << " at " << size;
         advance(3);
         std::string off;
-        expectTextInside(*view, w.width, id, off);
+        collectTextOff(*view, w.width, off);
         EXPECT_EQ(off, "") << "screen " << id << " at " << size;
         picture(std::to_string(id) + "-" + size);
     }

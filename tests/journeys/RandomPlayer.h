@@ -181,8 +181,8 @@ protected:
     // build, as the player looks at what he opened. A screen built and closed at once, having nothing to
     // show, has answered too; one that stays unbuilt waits for what the screen that leads to it hands over
     // (a stage, a card, a match), and only that screen can lead to it.
-    void jumpTo(int id) {
-        if (auto view = gm().viewManager->openView(id, false)) {
+    void jumpTo(int id, bool closeOther = false) {
+        if (auto view = gm().viewManager->openView(id, closeOther)) {
             jumpedTo.push_back(view);
             advanceUntil([&] { return view->isInit || !view->openState; }, 10);
             if (view->isInit) jumped.insert(id);
@@ -322,6 +322,16 @@ protected:
         jumpTo(id);
     }
 
+    // The player goes back to the main face, as his back button does screen by screen, whence every
+    // feature's way begins. Not from a match, which plays on to its end.
+    void goHome(Chance& chance) {
+        auto& views = gm().viewManager;
+        if (!views || Core::status != GameStatus::NORMAL || views->isOpenView(UIType::PK) ||
+            views->isOpenView(UIType::PK_INFO))
+            return tapControl(chance);
+        jumpTo(UIType::MAIN_FACE, true);
+    }
+
     // Sent to the background for `seconds`: the loop goes on, in longer frames, without drawing.
     void minimise(double seconds) {
         app().injectWindowEvent(false);
@@ -346,6 +356,8 @@ protected:
         };
         if (pick(jumpShare)) {
             openScreen(chance);
+        } else if (pick(jumpShare / 2)) {
+            goHome(chance);
         } else if (pick(0.08)) {
             drag(chance);
         } else if (pick(0.05)) {

@@ -441,7 +441,8 @@ protected:
             // A long run tells how far it has come.
             if ((done + 1) % 1000 == 0) {
                 const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-                std::printf("%s: %d of %d actions, %d failures, %.0f s\n", label, done + 1, total, failures, seconds);
+                std::printf("%s: %d of %d actions, %d failures, %.0f s, %zu screens reached\n", label, done + 1, total,
+                            failures, seconds, reached.size());
                 std::fflush(stdout);
             }
         }

@@ -174,7 +174,7 @@ void PKService::registerPushes() {
 }
 
 void PKService::onBattleBossUpdateInfo(const Value& message) {
-    EventDrive::doEvent("PKService.worldBoss", message);
+    EventDrive::doEvent(EVENT_PUSH_WORLD_BOSS, message);
 }
 
 void PKService::onPkInfo(const Value& /*message*/) {

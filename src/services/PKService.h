@@ -9,6 +9,9 @@ class PKService : public BaseService {
 public:
     using BaseService::BaseService;
 
+    // The bus event that carries the world boss's push on, the whole message unchanged.
+    static constexpr const char* EVENT_PUSH_WORLD_BOSS = "PKService.worldBoss";
+
     void startCircuit(const Value& circuitId, Reply success = {});
     void startCircuitFB(const Value& circuitId, Reply success = {});
     void startAllStarFB(const Value& circuitId, Reply success = {});

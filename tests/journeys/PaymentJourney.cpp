@@ -13,6 +13,7 @@
 #include "Journey.h"
 #include "game/core/AphoneGame.h"
 #include "game/core/BaseView.h"
+#include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
@@ -123,6 +124,12 @@ TEST_F(PaymentJourney, ScreensOfThePublishersAndroidPurchasePayTheFirstChargeAnd
     };
     EXPECT_EQ(called("invokeHandler").size(), 1u);
     EXPECT_TRUE(called("handleOpenURL").empty()) << "the launch carried no link";
+    // The device's memory is what the SDK reports; the Android edition sends no advertising id.
+    EXPECT_FALSE(Config::isLowEndMachine()) << "2048 of memory";
+    publisher.memoryMb = 512;
+    EXPECT_TRUE(Config::isLowEndMachine()) << "below 600 of memory, whatever the screen";
+    publisher.memoryMb = 2048;
+    EXPECT_EQ(sandbox().received("TeamService.teamLogin").back().rps["uuid"], "");
     app().invoke({"verdalo://wakeup?openid=brio-1"});
     EXPECT_EQ(called("invokeHandler").size(), 2u);
     ASSERT_EQ(called("handleOpenURL").size(), 1u);
@@ -218,6 +225,8 @@ TEST_F(PaymentJourney, ScreensOfTheIosRechargeBuyTheServersOffersInTheStoreAndOf
                         R"(": {"team": {"vip": 1, "chargeTotal": 120, "property": 0}}}})");
     enterAs(2, "brio-1");
     auto& publisher = *client().publisherExtension();
+    EXPECT_EQ(sandbox().received("TeamService.teamLogin").back().rps["uuid"], "00000000-0000-0000-0000-000000000000")
+        << "the iOS publisher edition logs in with the device's advertising id";
     auto life = std::make_shared<Object>();
     std::vector<int> over;
     // Whether the offer on trial was disabled when its purchase ended, before the screen heard of it.

@@ -1,7 +1,7 @@
 // A random player, seeded: taps, drags, back keys, minimisings, disconnects and replies that come late or are
-// refused, opening every registered screen on the way; and what it takes for him to be stuck: once the
-// network is quiet, a wait overlay or touch lock that remains, or no control that leads on. The soak and the
-// reply sweep play him.
+// refused, and jumps to registered screens by their id, from whose buttons he goes on; and what it takes for
+// him to be stuck: once the network is quiet, a wait overlay or touch lock that remains, or no control that
+// leads on. The soak and the reply sweep play him.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -62,6 +63,12 @@ inline void collectListeners(DisplayObject* object, std::vector<DisplayObject*>&
 
 class RandomPlayer : public Journey {
 protected:
+    // Every frame is looked at, so that a screen the game shows for a moment only (the loading screen)
+    // counts as reached too.
+    RandomPlayer() {
+        afterFrame = [this] { noteReached(); };
+    }
+
     // The player closes the game and opens it again, and waits for the login screen.
     void reopen() {
         restart();
@@ -149,11 +156,39 @@ protected:
         return why;
     }
 
+    // Whether the player opened this screen himself by its id (a jump), rather than the game on his way.
+    bool openedByJump(const BaseView* view) {
+        std::erase_if(jumpedTo, [](const std::weak_ptr<BaseView>& w) { return w.expired(); });
+        return std::any_of(jumpedTo.begin(), jumpedTo.end(),
+                           [view](const std::weak_ptr<BaseView>& w) { return w.lock().get() == view; });
+    }
+
+    // Every screen on show and built counts: as reached when the game opened it on the player's way (a tap,
+    // a back key, a reply or a push), as only jumped to when the player opened it by its id.
     void noteReached() {
         if (!gm().viewManager) return;
         for (const auto& v : gm().viewManager->openScreens()) {
-            if (v->openState && v->isInit) reached.insert(v->viewId);
+            if (!v->openState || !v->isInit) continue;
+            if (openedByJump(v.get())) {
+                jumped.insert(v->viewId);
+            } else {
+                reached.insert(v->viewId);
+            }
         }
+    }
+
+    // Opens the screen of `id` by its id over what is on show, as a jump, and gives it time to load and
+    // build, as the player looks at what he opened. A screen built and closed at once, having nothing to
+    // show, has answered too; one that stays unbuilt waits for what the screen that leads to it hands over
+    // (a stage, a card, a match), and only that screen can lead to it.
+    void jumpTo(int id, bool closeOther = false) {
+        if (auto view = gm().viewManager->openView(id, closeOther)) {
+            jumpedTo.push_back(view);
+            advanceUntil([&] { return view->isInit || !view->openState; }, 10);
+            if (view->isInit) jumped.insert(id);
+            if (!view->isInit && view->openState) waiting.insert(id);
+        }
+        noteReached();
     }
 
     // The login screen, with nothing over its enter button.
@@ -165,14 +200,20 @@ protected:
     }
 
     // The login as logIn plays it, where a dropped connection or a refused reply may take any screen of it
-    // away: the player plays on from what he is shown, and nothing here fails.
-    void tryLogIn() {
+    // away: the player plays on from what he is shown, and nothing here fails. A player without a club is
+    // shown the creation screen one time in three, and plays on from it with his taps; the other times the
+    // club is made at once under its name.
+    void tryLogIn(Chance& chance) {
         Config::rootUrl = sandbox().webRoot();
         const std::string club = "随机球队";
-        gm().loginManager->openCreateTeam = [this, club] {
-            auto& login = *gm().loginManager;
-            login.creatRole(club, 0, Callback<>::bind(gm().loginManager, [&login] { login.getRoleList(); }));
-        };
+        if (chance.uniform() < 1.0 / 3) {
+            gm().loginManager->openCreateTeam = nullptr;
+        } else {
+            gm().loginManager->openCreateTeam = [this, club] {
+                auto& login = *gm().loginManager;
+                login.creatRole(club, 0, Callback<>::bind(gm().loginManager, [&login] { login.getRoleList(); }));
+            };
+        }
         auto* name = dynamic_cast<TextInput*>(find("login.name"));
         if (!name) return;
         name->setText(account);
@@ -193,11 +234,36 @@ protected:
     }
     using Journey::tapAt;
 
+    // A control as the player remembers it: the screen on top, its name and where it is.
+    std::string remembered(const Control& c) {
+        int top = 0;
+        if (gm().viewManager && !gm().viewManager->openScreens().empty())
+            top = gm().viewManager->openScreens().back()->viewId;
+        return std::to_string(top) + " " + c.object->name() + " " + std::to_string(static_cast<int>(c.x / 4)) + "," +
+               std::to_string(static_cast<int>(c.y / 4));
+    }
+
+    // Half the time the player presses a control he has not pressed yet where he is, if there is one, so
+    // that each screen's buttons are tried and the ways on that only one button opens are taken too.
     void tapControl(Chance& chance) {
         auto list = controls();
         if (list.empty()) return tapAnywhere(chance);
+        if (chance.uniform() < 0.5) {
+            std::vector<Control> fresh;
+            for (const Control& c : list) {
+                if (!pressed.count(remembered(c))) fresh.push_back(c);
+            }
+            if (!fresh.empty()) list = std::move(fresh);
+        }
         const Control& c =
             list[static_cast<std::size_t>(chance.between(0, static_cast<std::int64_t>(list.size()) - 1))];
+        pressed.insert(remembered(c));
+        // What is left to press where he is, for the jumps to come back to.
+        if (gm().viewManager && !gm().viewManager->openScreens().empty()) {
+            int left = 0;
+            for (const Control& other : controls()) left += pressed.count(remembered(other)) ? 0 : 1;
+            leftToPress[gm().viewManager->openScreens().back()->viewId] = left;
+        }
         tapAt(c.x, c.y);
     }
 
@@ -226,33 +292,44 @@ protected:
         advance(kFrame);
     }
 
-    // The next registered screen not yet reached, opened over what is on show: a full screen covers it and
-    // leads on with its own buttons, a dialog stands over it as in the game. (Opened in place of every other
-    // screen, a dialog or an overlay that the game only ever puts over its screen would strand the player
-    // where no player can go.)
+    // A jump: a registered screen opened by its id over what is on show, from which the player goes on with
+    // its own buttons. A full screen covers what was on show, a dialog stands over it as in the game.
+    // (Opened in place of every other screen, a dialog or an overlay that the game only ever puts over its
+    // screen would strand the player where no player can go.) A jump reaches nothing itself: it puts the
+    // player before the buttons that lead on, and what they open is reached.
     void openScreen(Chance& chance) {
         auto& views = gm().viewManager;
         if (!views || Core::status != GameStatus::NORMAL) return tapControl(chance);
-        // The registry is walked in turn, passing over what has been reached, so that a screen refused once
-        // (a feature not open yet, a screen busy) comes round again; once all are reached, any.
+        // The registry is walked in turn, passing over the screens jumped to already, so that one refused
+        // once (a feature not open yet, a screen busy) comes round again; once all have been, mostly one
+        // with controls he has not pressed yet, else any: in a long run each screen's buttons are tried.
         const auto ids = views->registeredIds();
-        int id = ids[static_cast<std::size_t>(chance.between(0, static_cast<std::int64_t>(ids.size()) - 1))];
+        auto any = [&chance](const std::vector<int>& among) {
+            return among[static_cast<std::size_t>(chance.between(0, static_cast<std::int64_t>(among.size()) - 1))];
+        };
+        std::vector<int> unexplored;
+        for (const auto& [screen, left] : leftToPress) {
+            if (left > 0 && views->isRegistered(screen)) unexplored.push_back(screen);
+        }
+        int id = !unexplored.empty() && chance.uniform() < 0.7 ? any(unexplored) : any(ids);
         for (std::size_t k = 0; k < ids.size(); ++k) {
             const int next = ids[(tried + k) % ids.size()];
-            if (reached.count(next)) continue;
+            if (jumped.count(next) || waiting.count(next)) continue;
             id = next;
             tried += k + 1;
             break;
         }
-        // Given time to load and build, as the player looks at what he opened. A screen built and closed at
-        // once, having nothing to show, has answered too; one that stays unbuilt waits for what the screen
-        // that leads to it hands over (a stage, a card, a match), and is reached only through that screen.
-        if (auto view = views->openView(id, false)) {
-            advanceUntil([&] { return view->isInit || !view->openState; }, 10);
-            if (view->isInit) reached.insert(id);
-            if (!view->isInit && view->openState) waiting.insert(id);
-        }
-        noteReached();
+        jumpTo(id);
+    }
+
+    // The player goes back to the main face, as his back button does screen by screen, whence every
+    // feature's way begins. Not from a match, which plays on to its end.
+    void goHome(Chance& chance) {
+        auto& views = gm().viewManager;
+        if (!views || Core::status != GameStatus::NORMAL || views->isOpenView(UIType::PK) ||
+            views->isOpenView(UIType::PK_INFO))
+            return tapControl(chance);
+        jumpTo(UIType::MAIN_FACE, true);
     }
 
     // Sent to the background for `seconds`: the loop goes on, in longer frames, without drawing.
@@ -269,7 +346,7 @@ protected:
         if (atLogin() && r < 0.8) {
             // Under the armed faults the login may not reach the game, and a second club made on the creation
             // screen puts the club chooser in its way: the player plays on from what he is shown.
-            tryLogIn();
+            tryLogIn(chance);
             return;
         }
         r = chance.uniform();
@@ -279,6 +356,8 @@ protected:
         };
         if (pick(jumpShare)) {
             openScreen(chance);
+        } else if (pick(jumpShare / 2)) {
+            goHome(chance);
         } else if (pick(0.08)) {
             drag(chance);
         } else if (pick(0.05)) {
@@ -319,15 +398,10 @@ protected:
             reopen();
             enterGame("veteran", "随机球队");
         }
-        const auto ids = gm().viewManager->registeredIds();
-        for (int id : ids) {
-            if (reached.count(id) || waiting.count(id) || Core::status != GameStatus::NORMAL) continue;
-            if (auto view = gm().viewManager->openView(id, false)) {
-                advanceUntil([&] { return view->isInit || !view->openState; }, 10);
-                if (view->isInit) reached.insert(id);
-                if (!view->isInit && view->openState) waiting.insert(id);
-            }
-            noteReached();
+        for (int id : gm().viewManager->registeredIds()) {
+            if (reached.count(id) || jumped.count(id) || waiting.count(id) || Core::status != GameStatus::NORMAL)
+                continue;
+            jumpTo(id);
         }
         quieten();
         advanceUntil([&] { return !controls().empty(); }, 300);
@@ -367,7 +441,8 @@ protected:
             // A long run tells how far it has come.
             if ((done + 1) % 1000 == 0) {
                 const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-                std::printf("%s: %d of %d actions, %d failures, %.0f s\n", label, done + 1, total, failures, seconds);
+                std::printf("%s: %d of %d actions, %d failures, %.0f s, %zu screens reached\n", label, done + 1, total,
+                            failures, seconds, reached.size());
                 std::fflush(stdout);
             }
         }
@@ -390,8 +465,15 @@ protected:
     int total = 0;
     std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
     std::string account;
+    // The screens the game opened on the player's way; those he only jumped to by their id; and those that,
+    // jumped to, stayed unbuilt for want of what the screen before them hands over.
     std::set<int> reached;
+    std::set<int> jumped;
     std::set<int> waiting;
+    std::vector<std::weak_ptr<BaseView>> jumpedTo;
+    // The controls he has pressed (see remembered), and how many were left unpressed on each screen.
+    std::set<std::string> pressed;
+    std::map<int, int> leftToPress;
     std::size_t tried = 0;
     int done = 0;
     int failures = 0;

@@ -1,7 +1,7 @@
 // A random player, seeded: taps, drags, back keys, minimisings, disconnects and replies that come late or are
-// refused, first on a new club and then on the veteran, opening every registered screen on the way. Whatever
-// it does, the client neither crashes nor strands the player: once the network is quiet no wait overlay or
-// touch lock remains and some control leads on.
+// refused, first on a new club and then on the veteran, reaching every registered screen through what leads
+// to it (see the end of the test). Whatever it does, the client neither crashes nor strands the player: once
+// the network is quiet no wait overlay or touch lock remains and some control leads on.
 //
 // A plain run plays a short soak of 300 actions (about a minute under the sanitizers) in one shard;
 // DUGOUT_SOAK=full plays 100,000 (./check soak) in kShards shards, runs of their own with seeds that follow
@@ -16,18 +16,28 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "RandomPlayer.h"
+#include "game/core/UIType.h"
 
 namespace dugout {
 namespace {
 
 constexpr int kShards = 12;
 
+// The development screens, which the game registers and nothing in it opens: the player reaches them only by
+// their id, as the soak's jumps do.
+const std::set<int> kNoWayIn = {UIType::TEST_VIEW, UIType::ceshi};
+
+bool fullSoak() {
+    const char* mode = std::getenv("DUGOUT_SOAK");
+    return mode && std::string_view(mode) == "full";
+}
+
 // How many actions this shard plays: in a plain run shard 0 plays them all and the others none.
 int soakActions(int shard) {
-    const char* mode = std::getenv("DUGOUT_SOAK");
-    const bool full = mode && std::string_view(mode) == "full";
+    const bool full = fullSoak();
     int total = full ? 100000 : 300;
     if (const char* n = std::getenv("DUGOUT_SOAK_ACTIONS"); n && *n) total = std::max(2, std::atoi(n));
     if (!full) return shard == 0 ? total : 0;
@@ -53,12 +63,24 @@ TEST_P(SoakJourney, ARandomPlayerOnANewClubAndTheVeteranNeverCrashesOrGetsStuck)
     pace = 3;
     restartAt(284, 160);
     Chance chance(seed);
-    // Enough jumps that every registered screen is opened in each half, and few in a long run.
+    // Enough jumps that every registered screen is jumped to in each half, and few in a long run.
     const auto registered = static_cast<double>(gm().viewManager ? gm().viewManager->registeredIds().size() : 80);
     const double jumpShare = std::clamp(3 * registered / total, 0.02, 0.4);
 
+    // The new club: the player logs in himself, and may make his club on the creation screen with his taps
+    // (see tryLogIn); should that not bring him into the game, it is made for him.
     account = "soak-" + std::to_string(seed);
-    enterGame(account, "随机球队");
+    advanceUntil([&] { return atLogin(); }, 60);
+    for (int i = 0; i < 200 && Core::status != GameStatus::NORMAL; ++i) {
+        if (app().quitting()) reopen();
+        act(chance, 0);
+        noteReached();
+    }
+    sandbox().clearFaults();
+    if (Core::status != GameStatus::NORMAL) {
+        reopen();
+        enterGame(account, "随机球队");
+    }
     play(chance, total / 2, jumpShare);
     const std::set<int> newClub = reached;
 
@@ -67,22 +89,36 @@ TEST_P(SoakJourney, ARandomPlayerOnANewClubAndTheVeteranNeverCrashesOrGetsStuck)
     tried = 0;
     enterGame(account, "随机球队");
     play(chance, total - total / 2, jumpShare);
-    if (total < 1000) finishWalk();
+    const bool full = fullSoak();
+    if (!full) finishWalk();
 
-    std::string unreached, throughOthers;
-    if (gm().viewManager) {
-        for (int id : gm().viewManager->registeredIds()) {
-            if (reached.count(id)) continue;
-            if (waiting.count(id)) {
-                throughOthers += " " + std::to_string(id);
-            } else {
-                unreached += " " + std::to_string(id);
-            }
+    // What the game opened on the player's way, and what he only jumped to. A full run is one soak played
+    // in shards: the screens are to be reached by the shards together, which ./check soak judges from these
+    // lines; a route one shard misses another takes. A plain run is too short for the routes: it requires
+    // that every screen, reached or jumped to, was built without stranding the player.
+    const auto ids = gm().viewManager ? gm().viewManager->registeredIds() : std::vector<int>{};
+    auto list = [](const auto& range) {
+        std::string out;
+        for (int id : range) out += " " + std::to_string(id);
+        return out.empty() ? std::string(" none") : out;
+    };
+    std::vector<int> toReach, onlyJumped, unbuilt;
+    for (int id : ids) {
+        if (!kNoWayIn.count(id)) toReach.push_back(id);
+        if (reached.count(id)) continue;
+        if (jumped.count(id)) {
+            onlyJumped.push_back(id);
+        } else if (!waiting.count(id)) {
+            unbuilt.push_back(id);
         }
     }
-    EXPECT_EQ(unreached, "") << "registered screens the player never reached";
-    std::printf("soak: %zu screens reached (%zu on the new club); not yet reached through what leads to them:%s\n",
-                reached.size(), newClub.size(), throughOthers.empty() ? " none" : throughOthers.c_str());
+    std::printf("soak: screens to reach:%s\n", list(toReach).c_str());
+    std::printf("soak: screens reached:%s\n", list(reached).c_str());
+    std::printf("soak: %zu screens reached (%zu on the new club), %zu only jumped to:%s\n", reached.size(),
+                newClub.size(), onlyJumped.size(), list(onlyJumped).c_str());
+    if (!full) {
+        EXPECT_EQ(list(unbuilt), " none") << "registered screens the player never reached nor jumped to";
+    }
     std::printf("soak: %d actions, %d failures\n", done, failures);
     std::fflush(stdout);
     EXPECT_EQ(failures, 0);

@@ -1,5 +1,6 @@
 // The sandbox as a client meets it: over real sockets in both message types, and over HTTP.
 #include "Amf3.h"
+#include "Clubs.h"
 #include "Sandbox.h"
 #include "Zlib.h"
 
@@ -1192,4 +1193,70 @@ TEST(Sandbox, ACardBrokenUpLeavesWhatItWoreInTheBagAndPaysItsWildcards) {
     // A card of a lineup is refused and stays.
     const std::string starter = club["lineups"][0]["playerPosition"].begin().key();
     EXPECT_FALSE(isSuccess(peer.call("TeamPlayerService.disintegrationPlayer", {{"id", starter}})));
+}
+
+TEST(SandboxStrength, ACardWeighsItsRolesGroupAndIsRoundedUp) {
+    // Groups: attack 301, organisation 600, defence 900, keeping 3000.
+    const json card = {{"shoot", 100},    {"breakThrough", 100}, {"attack", 101},       {"pass", 200},
+                       {"velocity", 200}, {"organize", 200},     {"interception", 300}, {"slideTackle", 300},
+                       {"defense", 300},  {"save", 1000},        {"hitOut", 1000},      {"goalkeep", 1000},
+                       {"position", 0}};
+    const struct {
+        int role;
+        long long strength;
+    } cases[] = {
+        {0, 1066},              // 301 × 0.05 + 3000 × 0.3 + (900 + 600) × 0.1 = 1065.05
+        {1, 511},               // 3000 × 0.05 + 900 × 0.3 + (301 + 600) × 0.1 = 510.1
+        {2, 451},               // 3000 × 0.05 + 600 × 0.3 + (900 + 301) × 0.1 = 450.1
+        {3, 391},               // 3000 × 0.05 + 301 × 0.3 + (900 + 600) × 0.1 = 390.3
+        {4, 0},    {-1, 1066},  // its own position, the keeper's
+    };
+    for (const auto& c : cases) EXPECT_EQ(sandbox::Clubs::cardStrength(card, c.role), c.strength) << c.role;
+}
+
+TEST(SandboxStrength, CardsAreSentWithTheStrengthTheClientShowsAndKeepTheirEquipmentsShareWhenTheyGrow) {
+    Sandbox sandbox;  // the full tables: the veteran's best card wears two pieces
+    Peer peer(sandbox.gamePort(), 1);
+    peer.auth("veteran");
+    auto teamId = peer.call("TeamService.getTeams")["rsp"]["list"][0]["teamId"];
+    auto login = peer.call("TeamService.teamLogin",
+                           {{"teamId", teamId.dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
+    ASSERT_TRUE(isSuccess(login));
+    auto club = json::parse(sandbox.state())["clubs"][teamId.dump()];
+    std::set<long long> worn;
+    for (const auto& piece : club["equipments"])
+        if (piece.value("playerId", 0LL) != 0) worn.insert(piece["playerId"].get<long long>());
+    ASSERT_EQ(worn.size(), 1u);
+    const long long dressed = *worn.begin();
+    long long share = 0, vice = 0;
+    for (const auto& card : login["rsp"]["info"]["playerList"]) {
+        const long long id = card["id"].get<long long>(), base = sandbox::Clubs::cardStrength(card);
+        ASSERT_GT(base, 0);
+        if (id == dressed) {
+            share = card["cap"].get<long long>() - base;
+        } else {
+            EXPECT_EQ(card["cap"], base) << "a card that wears nothing: " << card.dump();
+            if (!vice && card.value("currPosition", 0) == 0) vice = id;
+        }
+    }
+    EXPECT_GT(share, 0) << "what the best card wears adds to its strength";
+    ASSERT_NE(vice, 0);
+
+    // Trained with a bench card, the dressed card (put back to its first level) grows and still counts
+    // what it wears.
+    auto players = club["players"];
+    for (auto& card : players) {
+        if (card["id"] == dressed) card.update({{"grade", 1}, {"exp", 0}, {"maxExp", 100}, {"maxLevel", 30}});
+        if (card["id"] == vice) card["outExp"] = 1000;
+    }
+    sandbox.editState(json{{"clubs", {{teamId.dump(), {{"players", players}}}}}}.dump());
+    auto reply = peer.answer("TeamPlayerService.upgradePlayer",
+                             {{"id", std::to_string(dressed)}, {"ids", std::to_string(vice)}});
+    ASSERT_TRUE(isSuccess(reply)) << reply.dump();
+    const auto after = json::parse(sandbox.state());
+    for (const auto& card : after["clubs"][teamId.dump()]["players"]) {
+        if (card["id"] != dressed) continue;
+        EXPECT_GT(card["grade"].get<int>(), 1);
+        EXPECT_EQ(card["cap"].get<long long>(), sandbox::Clubs::cardStrength(card) + share);
+    }
 }

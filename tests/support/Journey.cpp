@@ -226,6 +226,7 @@ void Journey::advance(double seconds) {
     for (double t = 0; t < seconds - 1e-9; t += kFrame) {
         paceForTheSandbox();
         app_->step(kFrame);
+        if (afterFrame) afterFrame();
     }
 }
 

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -150,6 +151,8 @@ protected:
     // How much faster than the wall clock the client's clock may run while a reply or a download is awaited
     // (see paceForTheSandbox): 1, as in the game, unless a journey can bear its waits shortened.
     double pace = 1;
+    // Called after every frame that advance() runs, for a journey that watches each one.
+    std::function<void()> afterFrame;
     // The window the client opens; set before Journey::SetUp runs.
     int stageWidth = 1136, stageHeight = 640;
     // The sandbox's own settings; set before its first use.

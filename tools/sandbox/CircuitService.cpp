@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Career.h"
+#include "Clubs.h"
 #include "Services.h"
 #include "World.h"
 
@@ -318,9 +319,9 @@ long long Career::rivalStrength(const World& world, int circuitId) {
     int count = 0;
     for (const auto& row : world.tables().rows("t_player")) {
         if (row.number("playerId", kByName) <= 0 || row.number("quality", kByName) != plainest) continue;
-        double mean = 0;
-        for (const char* a : kAttributes) mean += static_cast<double>(row.number(a, kByName));
-        sum += mean / static_cast<double>(std::size(kAttributes));
+        nlohmann::json card = {{"position", row.number("position", kByName)}};
+        for (const char* a : kAttributes) card[a] = row.number(a, kByName);
+        sum += static_cast<double>(Clubs::cardStrength(card));
         ++count;
     }
     const double eleven = count > 0 ? 11 * sum / count : 11000;

@@ -280,27 +280,6 @@ void fillLineups(json& club) {
 
 }  // namespace
 
-namespace {
-
-// A card's strength on a place of a role (0 keeper to 3 forward), from its attribute groups.
-double placeStrength(const json& card, int role) {
-    auto sum = [&](std::initializer_list<const char*> names) {
-        double total = 0;
-        for (const char* n : names) total += card.value(n, 0.0);
-        return total;
-    };
-    const double a = sum({"shoot", "breakThrough", "attack"}), o = sum({"pass", "velocity", "organize"}),
-                 d = sum({"interception", "slideTackle", "defense"}), g = sum({"save", "hitOut", "goalkeep"});
-    switch (role) {
-        case 0: return std::ceil(a * 0.05 + g * 0.3 + (d + o) * 0.1);
-        case 1: return std::ceil(g * 0.05 + d * 0.3 + (a + o) * 0.1);
-        case 2: return std::ceil(g * 0.05 + o * 0.3 + (d + a) * 0.1);
-        default: return std::ceil(g * 0.05 + a * 0.3 + (d + o) * 0.1);
-    }
-}
-
-}  // namespace
-
 double Clubs::slotStrength(const json& club, int slot, const json& card) {
     // Each role's weight in a formation (keeper, backs, midfield, forwards), raised by the formation's level.
     static constexpr double kWeights[3][4] = {
@@ -310,7 +289,28 @@ double Clubs::slotStrength(const json& club, int slot, const json& card) {
     for (const auto& lineup : club.value("lineups", json::array()))
         if (lineup.value("type", 0) == type) level = lineup.value("grade", 1);
     const int role = kSlotRoles[type - 1][std::clamp(slot, 1, 11) - 1];
-    return (kWeights[type - 1][role] + 0.06 * (level - 1)) * placeStrength(card, role);
+    return (kWeights[type - 1][role] + 0.06 * (level - 1)) * static_cast<double>(cardStrength(card, role));
+}
+
+long long Clubs::cardStrength(const json& card, int role) {
+    if (role == -1) role = card.value("position", -1);
+    // Each group is a whole number; the weighing is done in reals, left to right, and rounded up.
+    auto group = [&](std::initializer_list<const char*> names) {
+        long long total = 0;
+        for (const char* n : names) total += card.value(n, 0LL);
+        return static_cast<double>(total);
+    };
+    const double a = group({"shoot", "breakThrough", "attack"}), o = group({"pass", "velocity", "organize"}),
+                 d = group({"interception", "slideTackle", "defense"}), g = group({"save", "hitOut", "goalkeep"});
+    double weighted = 0;
+    switch (role) {
+        case 0: weighted = a * 0.05 + g * 0.3 + (d + o) * 0.1; break;
+        case 1: weighted = g * 0.05 + d * 0.3 + (a + o) * 0.1; break;
+        case 2: weighted = g * 0.05 + o * 0.3 + (d + a) * 0.1; break;
+        case 3: weighted = g * 0.05 + a * 0.3 + (d + o) * 0.1; break;
+        default: return 0;
+    }
+    return static_cast<long long>(std::ceil(weighted));
 }
 
 long long Clubs::boosted(const json& club, double weighted) {
@@ -370,16 +370,13 @@ json Clubs::card(World& world, std::int64_t teamId, const json& p, int grade) {
               {"practiceTimes", json::array({0, 0, 0, 0})},
               {"breakCount", 0},
               {"replaceStatus", 0}};
-    long long sum = 0;
     for (const char* a : attributes) {
         long long base = p.value(a, 0LL);
-        long long grown = base + base * (grade - 1) / 60;
-        c[a] = grown;
+        c[a] = base + base * (grade - 1) / 60;
         c[std::string("max") + static_cast<char>(a[0] - 'a' + 'A') + (a + 1)] = base * 2;
-        sum += grown;
     }
-    // The server sends a card's strength times 100.
-    c["cap"] = sum * 100 / static_cast<long long>(std::size(attributes));
+    // A new card wears nothing.
+    c["cap"] = cardStrength(c);
     c["maxCap"] = c["cap"].get<long long>() * 2;
     return c;
 }

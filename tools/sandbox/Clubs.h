@@ -28,6 +28,13 @@ public:
     // The squad a player's own new club starts with: an eleven of the roles of its formation and a bench.
     static void giveFirstSquad(World& world, nlohmann::json& club);
 
+    // A card's strength for a role (0 keeper, 1 back, 2 midfield, 3 forward; -1 for its own position), in
+    // the units of its `cap`, a hundred times the strength shown. A role weighs its own group of attributes
+    // by 0.3, the keeping group (for a keeper, the attacking one) by 0.05 and the other two by 0.1 each, and
+    // the sum is rounded up; any other role is worth nothing. The client reads a card's strength without
+    // its equipment by the same rule, so every figure the sandbox sends agrees with the screens.
+    static long long cardStrength(const nlohmann::json& card, int role = -1);
+
     // A squad card for a catalogue player, as the server sends cards.
     static nlohmann::json card(World& world, std::int64_t teamId, const nlohmann::json& catalogueRow, int grade);
 

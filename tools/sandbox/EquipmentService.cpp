@@ -3,6 +3,7 @@
 // with the wearer's id, before the reply.
 #include <algorithm>
 
+#include "Clubs.h"
 #include "Equipment.h"
 #include "Services.h"
 #include "Tables.h"
@@ -88,12 +89,11 @@ long long equipmentCap(World& world, const json& list, long long cardId) {
     return sum;
 }
 
-// The card's strength with what it now wears; the base is kept aside the first time it wears anything.
+// The card's strength with what it now wears.
 json recountCard(Call& call, long long cardId) {
     for (auto& card : call.club()["players"]) {
         if (card.value("id", 0LL) != cardId) continue;
-        if (!card.contains("baseCap")) card["baseCap"] = card.value("cap", 0LL);
-        card["cap"] = card["baseCap"].get<long long>() + equipmentCap(call.world, pieces(call), cardId);
+        Equipment::recountCap(call.world, call.club(), card);
         json entry = card;
         entry["updateType"] = 3;
         return entry;
@@ -419,6 +419,12 @@ json Equipment::piece(World& world, std::int64_t teamId, long long equipmentId, 
             {"exp", 0}};
 }
 
+void Equipment::recountCap(World& world, const json& club, json& card) {
+    const json none = json::array();
+    const json& list = club.contains("equipments") && club["equipments"].is_array() ? club["equipments"] : none;
+    card["cap"] = Clubs::cardStrength(card) + equipmentCap(world, list, card.value("id", 0LL));
+}
+
 void Equipment::furnishVeteran(World& world, json& club) {
     const auto teamId = club["team"].value("teamId", 0LL);
     auto& list = club["equipments"] = json::array();
@@ -446,8 +452,7 @@ void Equipment::furnishVeteran(World& world, json& club) {
         const auto cardId = best->value("id", 0LL);
         list.push_back(piece(world, teamId, rowId(world, 1, 0, 3), 4, 1, cardId));
         list.push_back(piece(world, teamId, rowId(world, 4, 0, 2), 4, 1, cardId));
-        (*best)["baseCap"] = best->value("cap", 0LL);
-        (*best)["cap"] = (*best)["baseCap"].get<long long>() + equipmentCap(world, list, cardId);
+        Equipment::recountCap(world, club, *best);
     }
     auto& props = club["props"];
     for (auto [propId, count] : {std::pair{189LL, 5LL}, {202LL, 2LL}, {204LL, 1LL}, {206LL, 60LL}}) {

@@ -143,13 +143,12 @@ json rivalClub(const World& world, long long teamId, const std::string& name, in
         if (pool.empty()) continue;
         json card = pool[static_cast<std::size_t>(order + teamId) % pool.size()];
         card["id"] = teamId * 100 + order;
-        // A card's displayed strength is the mean of its attributes; scale them to `each`.
-        double mean = 0;
-        for (const char* a : kAttributes) mean += card.value(a, 0);
-        mean /= static_cast<double>(std::size(kAttributes));
-        const double k = mean > 0 ? static_cast<double>(each) / mean : 1;
+        // Its attributes scaled so that its strength is its share of the club's: the club's strength is the
+        // weighted sum of its cards' strengths, in the same units.
+        const auto natural = Clubs::cardStrength(card);
+        const double k = natural > 0 ? static_cast<double>(each) / static_cast<double>(natural) : 1;
         for (const char* a : kAttributes) card[a] = std::lround(card.value(a, 0) * k);
-        card["cap"] = each * 100;
+        card["cap"] = Clubs::cardStrength(card);
         players.push_back(pkPlayer(card, order));
     }
     return {{"isHome", false},

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "Clubs.h"
+#include "Equipment.h"
 #include "Services.h"
 #include "Tables.h"
 #include "World.h"
@@ -64,12 +65,6 @@ std::vector<long long> ids(std::string text) {
     std::vector<long long> out;
     for (long long id; in >> id;) out.push_back(id);
     return out;
-}
-
-void recountCap(json& card) {
-    long long sum = 0;
-    for (const char* a : kAttributes) sum += card.value(a, 0LL);
-    card["cap"] = sum * 100 / static_cast<long long>(std::size(kAttributes));
 }
 
 // Takes the card out of the squad, out of every lineup and off its equipment; gives the removal update.
@@ -138,7 +133,7 @@ const Services::Answer breakTeamPlayer("TeamPlayerService.breakTeamPlayer", [](C
         const long long v = main->value(a, 0LL);
         (*main)[a] = v + (v + 19) / 20;
     }
-    recountCap(*main);
+    Equipment::recountCap(call.world, club, *main);
     json changed = *main;
     changed["updateType"] = kUpdateChange;
     cards.push_back(changed);
@@ -197,7 +192,7 @@ const Services::Answer replaceTeamPlayer("TeamPlayerService.replaceTeamPlayer", 
         (*card)[a] = card->value(a, 0LL) + static_cast<long long>(row.value(a, 0.0) * rate);
     }
     (*card)["replaceStatus"] = 1;
-    recountCap(*card);
+    Equipment::recountCap(call.world, club, *card);
     json changed = *card;
     changed["updateType"] = kUpdateChange;
     cards.push_back(changed);

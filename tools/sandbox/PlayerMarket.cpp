@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "Clubs.h"
+#include "Equipment.h"
 #include "Missions.h"
 #include "Services.h"
 #include "World.h"
@@ -361,9 +362,7 @@ const Services::Answer upgradePlayer("TeamPlayerService.upgradePlayer", [](Call&
         const double b = p ? (*p).value(a, 0.0) : 0.0;
         card[a] = card.value(a, 0LL) + std::llround((reach - grade) * r * b / m);
     }
-    card["cap"] = (card["attack"].get<long long>() + card["organize"].get<long long>() +
-                   card["defense"].get<long long>() + card["goalkeep"].get<long long>()) *
-                  100 / 4;
+    Equipment::recountCap(call.world, club, card);
     card["grade"] = reach;
     card["exp"] = exp;
     card["maxExp"] = reach >= maxLevel ? gradeExp(maxLevel) : gradeExp(reach + 1);

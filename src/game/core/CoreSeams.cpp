@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/Config.h"
 #include "game/core/Dialogs.h"
 #include "game/core/DoActive.h"
 #include "game/core/Game.h"
@@ -11,6 +12,7 @@
 #include "game/effect/TeamUpEffect.h"
 #include "game/gameConfigData/PackageCenterCofObj.h"
 #include "game/load/AssetsUpdateManager.h"
+#include "game/load/InitManager.h"
 #include "game/manager/ChatManager.h"
 #include "game/manager/CircuitManager.h"
 #include "game/manager/EquipManager.h"
@@ -39,6 +41,7 @@
 #include "game/modules/view/wordCircuit/WordCircuitView.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/net/NetManager.h"
+#include "game/sdk/HVSDK.h"
 #include "game/sdk/SDKManger.h"
 #include "game/uiComponent/UiSound.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
@@ -241,6 +244,23 @@ void CoreSeams::install(GameManager& gm) {
     installManagerPorts(gm);
     installRoutes(gm);
     installSharing(gm);
+    // What the publisher's SDK knows of the device: its memory, which marks a weak device, and its
+    // advertising id, which the team login sends on the iOS publisher edition. Where the SDK is not in the
+    // build the memory is unknown (the screen-size test decides) and the id is empty.
+    Config::deviceMemory = [] {
+        try {
+            return HVSDK::getInstance().totalMemory();
+        } catch (const SdkError&) {
+            return -1.0;
+        }
+    };
+    gm.initManager->ports.advertisingId = [] {
+        try {
+            return HVSDK::getInstance().getIDFA();
+        } catch (const SdkError&) {
+            return std::string();
+        }
+    };
     UiSound::setPlayer([](const std::string& name) {
         if (auto& sound = GameManager::getInstance().soundManager) sound->playSound(name);
     });

@@ -157,6 +157,8 @@ void FlyManager::build() {
     lineFormat.style.size = 32;
     lineFormat.style.color = 0x000000;
     lineFormat.autoScale = true;
+    // Centred beside the icon, so that a short line ("x50") does not leave the card's right half bare.
+    lineFormat.hAlign = HAlign::Center;
     line_ = std::make_shared<TextField>(260, 50, "", lineFormat);
     line_->setPosition(162, 230);
     panel_->addChild(line_);

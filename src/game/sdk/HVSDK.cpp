@@ -269,7 +269,9 @@ void HVSDK::pqunRegisterDevice(double appId, const std::string& appKey) {
     invoke("pqunRegisterDevice", Value::array({appId, appKey}));
 }
 double HVSDK::totalMemory() {
-    return numberOf(invoke("totalMemory"));
+    // A number, unlike the download figures: an answer of another type reads as 0.
+    const Value answer = invoke("totalMemory");
+    return answer.isNumber() ? answer.asNumber() : 0;
 }
 
 }  // namespace dugout

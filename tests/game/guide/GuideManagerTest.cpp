@@ -227,6 +227,17 @@ TEST_F(GuideManagerTest, ATeardownClosesTheAnnouncementWithoutANewPass) {
     EXPECT_EQ(GuideManager::COMPLETE_OPENFUN, (std::vector<int>{603, 610}));
 }
 
+TEST_F(GuideManagerTest, TheScreenOfTheStepClosingClearsTheOverlayAndLeavesAnAnnouncementShowing) {
+    start(7);
+    ASSERT_EQ(stepOn(100), 41);
+    guide().openFun();
+    ASSERT_TRUE(guide().openFunView->openState);
+    guide().closeView(100);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_TRUE(guide().openFunView->openState) << "only a screen opening closes the announcement";
+    EXPECT_EQ(GuideManager::COMPLETE_OPENFUN, (std::vector<int>{603})) << "no new pass";
+}
+
 TEST_F(GuideManagerTest, InMatchHintsShowOncePerTeam) {
     start(1);
     auto& links = PKLinks::get();

@@ -39,6 +39,7 @@
 #include "platform/assets/AssetManager.h"
 #include "platform/data/Json.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/SliceImage.h"
 #include "platform/display/Touch.h"
 #include "platform/text/TextField.h"
 #include "platform/text/TextInput.h"
@@ -224,6 +225,10 @@ TEST_F(TutorialScreens, TheOverlayLetsOnlyTheHoleThroughAndItsPanelHoldsTheScree
     app->root().addChild(layer);
     layer->update(GuideCofObj::dataHash[1]);  // a hole over (885, 134, 160, 130) and a pointer
     EXPECT_TRUE(layer->frameShown());
+    auto* frame = dynamic_cast<Scale9Image*>(layer->childByName("frame").get());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->centre(), (Rectangle{50, 30, 80, 30})) << "the frame's corners keep their size round the hole";
+    EXPECT_EQ(frame->sliceWidth(), 160);
     tapAt(300, 300);
     EXPECT_EQ(taps, 0) << "the mask swallows a tap outside the hole";
     tapAt(910, 170);
@@ -276,16 +281,20 @@ TEST_F(TutorialScreens, EveryStepKeepsItsCaptionsOnTheStage) {
         layer->update(step);
         Rectangle block;
         bool any = false;
+        double above = -1;  // the bottom of the last line with text
         for (const char* name : {"caption1", "caption2", "caption3"}) {
             auto* line = dynamic_cast<TextField*>(layer->childByName(name).get());
             ASSERT_NE(line, nullptr) << name;
             if (line->text().empty()) continue;
+            EXPECT_EQ(line->numLines(), 1u) << "step " << id << " " << name << " keeps to one line";
             const Rectangle text = line->textBounds();
             const Rectangle on{line->x() + text.x, line->y() + text.y, text.width, text.height};
             EXPECT_GE(on.x, 0) << "step " << id << " " << name;
             EXPECT_GE(on.y, 0) << "step " << id << " " << name;
             EXPECT_LE(on.x + on.width, 1136) << "step " << id << " " << name;
             EXPECT_LE(on.y + on.height, 640) << "step " << id << " " << name;
+            EXPECT_GE(on.y, above) << "step " << id << " " << name << " runs into the line above";
+            above = on.y + on.height;
             block = block.united(on);
             any = true;
         }

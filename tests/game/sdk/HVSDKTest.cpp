@@ -118,6 +118,7 @@ TEST(HVSDKAnswers, OfTheWrongTypeReadAsZeroFalseEmptyOrNaN) {
     EXPECT_EQ(sdk.getEflag(), 0);
     EXPECT_FALSE(sdk.isPlatformInstalled(2));
     EXPECT_EQ(sdk.getOpenId(), "");
+    EXPECT_EQ(sdk.totalMemory(), 0) << "no answer reads as no memory";
     HVSDK::reset();
     HVSDK::useExtensions(nullptr);
 }

@@ -26,6 +26,10 @@ namespace {
 constexpr int kCareerLead = 108021, kLegendLead = 90000018, kCancel = 100355;
 constexpr double kW = 710, kH = 485;
 constexpr double kRowGap = 55;
+// The source buttons keep within their 55-pixel rows, and the bottom pair side by side within the panel's
+// well, above its lower edge: 300 pixels each rather than 330, which would run over the well's sides.
+constexpr double kSourceScale = 0.72, kSourceW = 380;
+constexpr double kButtonW = 300, kButtonInset = 47, kButtonY = kH - 114;
 // The rows that fit between the top of the card and the bottom buttons; more scroll.
 constexpr double kSourcesH = 5 * kRowGap;
 
@@ -85,19 +89,19 @@ void GuideSourceAlert::build() {
     built_ = true;
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000, true);
     panel_ = UiFactory::creatNewViewBg1(*this, kW, kH);
-    UiFactory::creatQuad(panel_.get(), 39, kH - 110, kW - 78, 72, 0.12, 0x1b2f52);
+    UiFactory::creatQuad(panel_.get(), 39, kButtonY - 4, kW - 78, 80, 0.12, 0x1b2f52);
     title_ = UiFactory::creatTextField(panel_.get(), 34, 44, kW - 68, 44, "", 30, 0x1B2F52, true, "center");
     auto close = UiFactory::creatButton(panel_.get(), kW - 60, 10, UiFactory::texture("closeBtn"),
                                         Callback<const Value&>::bind(this, [this] { closeNow(); }));
     close->setName("guide_close");
     closeBtn_ = close;
-    okBtn_ =
-        UiFactory::creatScale3Button(panel_.get(), 0, kH - 100, "buttonImg2",
-                                     Callback<int>(this, &GuideSourceAlert::onBottom), 330, "", 1, 0xFFFFFF, -10, 28);
+    okBtn_ = UiFactory::creatScale3Button(panel_.get(), 0, kButtonY, "buttonImg2",
+                                          Callback<int>(this, &GuideSourceAlert::onBottom), kButtonW, "", 1, 0xFFFFFF,
+                                          -10, 28);
     okBtn_->setName("guide_ok");
-    cancelBtn_ =
-        UiFactory::creatScale3Button(panel_.get(), 0, kH - 100, "buttonImg1",
-                                     Callback<int>(this, &GuideSourceAlert::onBottom), 330, "", 0, 0x1B2F52, -10, 28);
+    cancelBtn_ = UiFactory::creatScale3Button(panel_.get(), 0, kButtonY, "buttonImg1",
+                                              Callback<int>(this, &GuideSourceAlert::onBottom), kButtonW, "", 0,
+                                              0x1B2F52, -10, 28);
     cancelBtn_->setName("guide_cancel");
     sources_ = ScrollSprint::create(400, static_cast<int>(kSourcesH), false, 0, 0, -1, -1, false);
     sources_->setPosition(270, 104);
@@ -175,22 +179,22 @@ void GuideSourceAlert::showWith(const std::string& title, const std::shared_ptr<
                 btnList_.push_back(nullptr);  // its row stays empty
                 continue;
             }
-            auto b = Scale3ButtonL::create({UiFactory::texture("buttonImg3")}, 390, label,
+            auto b = Scale3ButtonL::create({UiFactory::texture("buttonImg3")}, kSourceW / kSourceScale, label,
                                            Callback<int>(this, &GuideSourceAlert::onSource));
             b->id = ids[i];
             b->setName("guide_source" + std::to_string(i));
-            b->setFontSize(24);
+            b->setFontSize(30);
             b->setFontColor(0xFFFFFF);
             b->setTextHAlign(HAlign::Left);
             b->setPosition(0, kRowGap * static_cast<double>(i));
-            b->setScale(0.9);
+            b->setScale(kSourceScale);
             sources_->addItem(b);
             btnList_.push_back(b);
         }
     }
     const bool both = okBtn_->visible() && cancelBtn_->visible();
-    cancelBtn_->setX(both ? 20 : (kW - 330) / 2);
-    okBtn_->setX(both ? kW - 350 : (kW - 330) / 2);
+    cancelBtn_->setX(both ? kButtonInset : (kW - kButtonW) / 2);
+    okBtn_->setX(both ? kW - kButtonInset - kButtonW : (kW - kButtonW) / 2);
     closeBtn_->setVisible(isShowCloseBtn);
     if (Game* root = Game::instance()) root->addChild(sharedFrom(this));
     panel_->setScale(0);

@@ -1,5 +1,6 @@
 #include "game/modules/view/gamestar/GameStarMainView.h"
 
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenHooks.h"
 #include "game/core/UIType.h"
@@ -47,7 +48,7 @@ void GameStarMainView::initView() {
             auto config = ActivityConfigCofObj::getActiveConfig(type);
             if (!config || !config->activating) continue;
             Card card;
-            const double x = kCardsX + placeOf(type, nextPlace);
+            const double x = Core::leftEdge(kCardsX) + placeOf(type, nextPlace);
             card.button = UiFactory::creatButton(this, x, kCardsY, UiFactory::texture(picture(type, true)),
                                                  Callback<const Value&>(this, &GameStarMainView::onCard), {}, type);
             card.button->setName("gamestar_card" + std::to_string(type));

@@ -181,6 +181,10 @@ void GuideManager::updateGuide(int viewId) {
         break;
     }
     if (curGuideData) {
+        if (curGuideData->showFunBtn != 0 && gm.viewManager && gm.viewManager->isOpenView(kMainFace)) {
+            if (auto face = std::dynamic_pointer_cast<MainfaceView>(gm.viewManager->getView(kMainFace)))
+                face->gotoThirdthById(curGuideData->showFunBtn);
+        }
         show(curGuideData);
     } else {
         destroy();
@@ -245,7 +249,9 @@ void GuideManager::closeView(int viewId) {
         return;
     }
     if (!curGuideData || curGuideData->viewId != viewId) return;
-    destroy();
+    // Only the overlay goes: an announcement showing stays (a screen opening is what closes it).
+    releaseHeldMatch();
+    clearOverlay();
 }
 
 void GuideManager::clearOverlay() {

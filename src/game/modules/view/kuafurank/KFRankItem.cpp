@@ -1,5 +1,6 @@
 #include "game/modules/view/kuafurank/KFRankItem.h"
 
+#include <cstdint>
 #include <ctime>
 
 #include "game/core/Core.h"
@@ -62,13 +63,16 @@ void KFRankItem::update(int index, const std::shared_ptr<BattleNetTeam>& data, b
     auto& ladder = gm.kuaFuRanksManger;
     const int own = ladder && ladder->myData.team ? ladder->myData.team->rank : 0;
     const int top = data->rank % 1000;
-    // The player's own row is light: its texts are drawn dark.
-    const bool mine = data->rank == own && !(top >= 1 && top <= 3);
+    // The player's own row is light: its texts are drawn dark. The medal rows shade from a light top to a
+    // dark foot: their upper line is drawn dark and their lower one white.
+    const bool medal = top >= 1 && top <= 3;
+    const bool mine = data->rank == own && !medal;
+    const std::uint32_t medalInk = top == 2 ? 0x1B2F52 : 0x4A2A00;
     name_->setColor(mine ? 0x000000 : 0xFFFFFF);
-    label_->setColor(mine ? 0x8A5A12 : 0xFFE27A);
-    server_->setColor(mine ? 0x1B2F52 : 0xCFE0FF);
-    cap_->setColor(mine ? 0x1B2F52 : 0xFFFFFF);
-    point_->setColor(mine ? 0x2F7FE0 : 0x9FE6FF);
+    label_->setColor(mine ? 0x8A5A12 : medal ? medalInk : 0xFFE27A);
+    server_->setColor(mine ? 0x1B2F52 : medal ? 0xFFFFFF : 0xCFE0FF);
+    cap_->setColor(mine ? 0x1B2F52 : medal ? medalInk : 0xFFFFFF);
+    point_->setColor(mine ? 0x2F7FE0 : medal ? 0xFFFFFF : 0x9FE6FF);
     if (top >= 1 && top <= 3) {
         cap_->setText(HIDDEN_CAP);
         bgName_ = "kftitemrank" + std::to_string(top);

@@ -152,7 +152,8 @@ void KuaFuRanksView::initView() {
                   {"kftbtn3", UIType::KUAFU_FIGHTINFO_VIEW, 740, "ladder_log"},
                   {"kftbtn2", UIType::CURRENTFU_RANKS_VIEW, 920, "ladder_ranks"}};
     for (const auto& b : bottom) {
-        UiFactory::creatButton(this, b.x, 556, UiFactory::texture(b.texture),
+        // Held to the right edge of what the window shows.
+        UiFactory::creatButton(this, Core::rightEdge(b.x), 556, UiFactory::texture(b.texture),
                                Callback<const Value&>::bind(this,
                                                             [this, view = b.view](const Value&) {
                                                                 if (gm.viewManager) gm.viewManager->openView(view);

@@ -155,14 +155,18 @@ void KuaFuRankPages::initView() {
     KuaFuFrame::addSideFrame(
         *this, Callback<const Value&>::bind(this, [](const Value&) { openScreen(UIType::KUAFU_RANKS_VIEW); }));
     UiFactory::creatTextField(this, 120, 142, 500, 44, LanguageBag::getWords(headingText()), 32, 0xFFE27A, true);
-    UiFactory::creatTextField(this, 120, 186, 300, 28, LanguageBag::getWords(kRanksHead1), 20, 0xCFE0FF);
-    UiFactory::creatTextField(this, 420, 186, 300, 28, LanguageBag::getWords(kRanksHead2), 20, 0xCFE0FF);
+    // The column heads stand over the rows' own columns: the rank and club, then the server and the strength.
+    constexpr double kRowX = 268, kRowScale = 0.82;
+    const auto column = [&](double x) { return kRowX + x * kRowScale; };
+    UiFactory::creatTextField(this, column(80), 192, 260, 28, LanguageBag::getWords(kRanksHead1), 20, 0xCFE0FF);
+    UiFactory::creatTextField(this, column(290), 192, column(KFRankItem::WIDTH - 10) - column(290), 28,
+                              LanguageBag::getWords(kRanksHead2), 20, 0xCFE0FF, false, "right");
     UiFactory::creatTextField(this, 760, 92, 280, 28, "每30分钟刷新一次排名", 20, 0xFFD34D, false, "right");
     for (int i = 0; i < PER_PAGE; ++i) {
         auto row = std::make_shared<KFRankItem>();
         row->isCurrentServer = ownServer();
-        row->setPosition(268, 222 + i * 64);
-        row->setScale(0.82);
+        row->setPosition(kRowX, 222 + i * 64);
+        row->setScale(kRowScale);
         row->setVisible(false);
         row->setName("ladderRank_row" + std::to_string(i));
         addChild(row);

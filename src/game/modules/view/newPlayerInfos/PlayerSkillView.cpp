@@ -47,29 +47,31 @@ PlayerSkillView::PlayerSkillView() : BaseView(UIType::PLAYER_SKILL_VIEW) {
 
 void PlayerSkillView::initView() {
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000);
-    auto panel = UiFactory::creatNewViewBg1(*this, 1040, 660);
-    UiFactory::creatTextField(panel.get(), 34, 34, 1040 - 72, 60, LanguageBag::getWords(kTitle), 32, 0x1B2F52, true,
+    // A dialog over the detail screen, inside the part of the stage that every window shows.
+    constexpr double kW = 820, kH = 540, kValueX = 420;
+    auto panel = UiFactory::creatNewViewBg1(*this, kW, kH);
+    UiFactory::creatTextField(panel.get(), 34, 34, kW - 72, 60, LanguageBag::getWords(kTitle), 32, 0x1B2F52, true,
                               "center");
-    UiFactory::creatImage(panel.get(), 120, 170, UiFactory::texture("playerSkillIcon"), false, 132, 108);
-    double y = 120;
+    UiFactory::creatImage(panel.get(), 80, 160, UiFactory::texture("playerSkillIcon"), false, 132, 108);
+    double y = 118;
     for (auto [label, field] : {std::pair{kLevel, &level_}, {kCost, &cost_}, {kBooks, &books_}, {kChance, &chance_}}) {
-        UiFactory::creatTextField(panel.get(), 320, y, 200, 50, LanguageBag::getWords(label), 28, 0x1B2F52, true);
-        *field = UiFactory::creatTextField(panel.get(), 520, y, 420, 50, "", 28, 0x232323, true);
+        UiFactory::creatTextField(panel.get(), 240, y, 180, 50, LanguageBag::getWords(label), 28, 0x1B2F52, true);
+        *field = UiFactory::creatTextField(panel.get(), kValueX, y, 360, 50, "", 28, 0x232323, true);
         (*field)->setHtml(true);
-        y += 64;
+        y += 56;
     }
     // The cost follows a coin and the books the book's own icon.
     // Item pictures are 100 pixels square.
     constexpr double kIcon = 44, kIconScale = kIcon / 100;
     coin_ = ImageL::getInstance();
     coin_->setScale(kIconScale);
-    coin_->setPosition(520, cost_->y() + 3);
+    coin_->setPosition(kValueX, cost_->y() + 3);
     coin_->updateTextureByUrl(Config::getLoadResourceUrl("item_fp"));
     panel->addChild(coin_);
-    cost_->setX(520 + kIcon + 8);
+    cost_->setX(kValueX + kIcon + 8);
     bookIcon_ = BaseItem::create();
     bookIcon_->setScale(kIconScale);
-    bookIcon_->setPosition(520, books_->y() + 3);
+    bookIcon_->setPosition(kValueX, books_->y() + 3);
     panel->addChild(bookIcon_);
     if (gm.itemManager && gm.itemManager->propList) {
         auto it = gm.itemManager->propList->find(SKILL_BOOK);
@@ -79,13 +81,13 @@ void PlayerSkillView::initView() {
             bookIcon_->setItemData(book);
         }
     }
-    books_->setX(520 + kIcon + 8);
-    UiFactory::creatTextField(panel.get(), 120, 392, 800, 40, LanguageBag::getWords(kWarning), 22, 0xE0302A, false,
+    books_->setX(kValueX + kIcon + 8);
+    UiFactory::creatTextField(panel.get(), 60, 350, kW - 120, 40, LanguageBag::getWords(kWarning), 22, 0xE0302A, false,
                               "center");
     auto press = Callback<int>(this, &PlayerSkillView::onButton);
-    UiFactory::creatScale3Button(panel.get(), 200, 470, "buttonImg1", press, 240, LanguageBag::getWords(kCancel), 0,
+    UiFactory::creatScale3Button(panel.get(), 130, 412, "buttonImg1", press, 240, LanguageBag::getWords(kCancel), 0,
                                  0x1B2F52, -4, 30);
-    upgrade_ = UiFactory::creatScale3Button(panel.get(), 600, 470, "buttonImg2", press, 240,
+    upgrade_ = UiFactory::creatScale3Button(panel.get(), 450, 412, "buttonImg2", press, 240,
                                             LanguageBag::getWords(kUpgrade), 1, 0xFFFFFF, -4, 30);
     EventDrive::registerEvent(PlayerManager::UPDATE_TEAM, EventHandler(this, &PlayerSkillView::onChange));
     EventDrive::registerEvent(PlayerManager::UPDATE_Player, EventHandler(this, &PlayerSkillView::onChange));

@@ -141,7 +141,8 @@ void SuperFightView::addLocks() {
         if (fun && fun->getNotOpenReason(id)) {
             auto lock = ViewLockIcon::create();
             lock->setLevel(FunManager::getOpenLevel(id));
-            lock->setPosition(t->width() - 70, t->height() - 70 - (id == LEGEND ? 20 : 0));
+            // In the tile's top corner, clear of the mode's name along its foot.
+            lock->setPosition(t->width() - 70, 12);
             lock->setTouchable(false);
             t->addChild(lock);
             locks_.push_back(lock);

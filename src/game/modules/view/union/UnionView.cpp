@@ -1,5 +1,7 @@
 #include "game/modules/view/union/UnionView.h"
 
+#include <algorithm>
+
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenHooks.h"
@@ -45,6 +47,18 @@ bool isLeader() {
     return pm && pm->team->unionRole == DataModules::Team::LEAGUE_ROLE_LEADER;
 }
 
+// The bottom row: six places from beside the back button to the window's right edge, 150 wide where the
+// window shows the whole stage and narrower where a squarer window cuts off its sides.
+struct BottomRow {
+    double left, pitch, width;
+    double x(int place) const { return left + pitch * place; }
+};
+BottomRow bottomRow() {
+    constexpr double kGap = 8, kWidest = 150, kPlaces = 6;
+    const double left = std::max(140.0, Core::leftEdge(20) + 92);
+    const double pitch = std::min(kWidest + kGap, (Core::rightEdge(1116) - left + kGap) / kPlaces);
+    return {left, pitch, pitch - kGap};
+}
 }  // namespace
 
 // ---- the club's strip
@@ -172,18 +186,19 @@ void UnionView::initView() {
                                            if (gm.viewManager) gm.viewManager->openView(UIType::MAIN_FACE);
                                        }));
     back->setName("back");
-    auto bottom = [&](int id, const std::string& text, const char* name, double x) {
-        auto b =
-            UiFactory::creatScale3Button(content_.get(), x, 566, "buttonImg3",
-                                         Callback<int>(this, &UnionView::onButton), 150, text, id, 0xFFFFFF, -10, 26);
+    const BottomRow row = bottomRow();
+    auto bottom = [&](int id, const std::string& text, const char* name, int place) {
+        auto b = UiFactory::creatScale3Button(content_.get(), row.x(place), 566, "buttonImg3",
+                                              Callback<int>(this, &UnionView::onButton), row.width, text, id, 0xFFFFFF,
+                                              -10, 26);
         b->setName(name);
         return b;
     };
-    manage_ = bottom(BTN_MANAGE, LanguageBag::getWords(kManage), "manage", 140);
-    settings_ = bottom(BTN_SETTINGS, LanguageBag::getWords(kSettings), "settings", 298);
-    leave_ = bottom(BTN_QUIT, LanguageBag::getWords(kQuit), "leave", 456);
-    list_ = bottom(BTN_LIST, LanguageBag::getWords(kList), "unionList", 614);
-    recharge_ = bottom(BTN_RECHARGE, "联盟充值", "recharge", 772);
+    manage_ = bottom(BTN_MANAGE, LanguageBag::getWords(kManage), "manage", 0);
+    settings_ = bottom(BTN_SETTINGS, LanguageBag::getWords(kSettings), "settings", 1);
+    leave_ = bottom(BTN_QUIT, LanguageBag::getWords(kQuit), "leave", 2);
+    list_ = bottom(BTN_LIST, LanguageBag::getWords(kList), "unionList", 3);
+    recharge_ = bottom(BTN_RECHARGE, "联盟充值", "recharge", 4);
     const bool recharge = rechargeOpen(Core::getServerTime()) && ScreenHooks::isScreenBuilt(UIType::UNION_RECHARGE);
     recharge_->setVisible(recharge);
     recharge_->setTouchable(recharge);
@@ -220,9 +235,10 @@ Scale3ButtonL& UnionView::bottomButton(int id) {
 
 void UnionView::onIsOpen(const Value& reply) {
     if (!reply["rsp"]["isOpen"].asBool() || match_ || !ScreenHooks::isScreenBuilt(UIType::UNION_MATCH)) return;
-    match_ = UiFactory::creatScale3Button(content_.get(), recharge_->visible() ? 930 : 772, 566, "buttonImg3",
-                                          Callback<int>(this, &UnionView::onButton), 150, "公会战", BTN_MATCH, 0xFFFFFF,
-                                          -10, 26);
+    const BottomRow row = bottomRow();
+    match_ = UiFactory::creatScale3Button(content_.get(), row.x(recharge_->visible() ? 5 : 4), 566, "buttonImg3",
+                                          Callback<int>(this, &UnionView::onButton), row.width, "公会战", BTN_MATCH,
+                                          0xFFFFFF, -10, 26);
     match_->setName("unionMatch");
 }
 

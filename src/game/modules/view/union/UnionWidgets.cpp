@@ -62,8 +62,10 @@ void TeamInfoFaceUnion::build() {
     const double x = Core::leftEdge(194);
     grade_ = UiFactory::creatTextField(this, x, 10, 90, 34, "Lv.", 26, 0xFFD34D, true);
     name_ = UiFactory::creatTextField(this, x + 90, 8, 300, 36, "", 28, 0xFFFFFF, true);
-    bar_ = UiFactory::creatBar(this, x, 52, "progressBg", "progressGold", 300, 3, 3);
-    reputation_ = UiFactory::creatTextField(this, x + 310, 48, 160, 30, "", 22, 0xFFE27A);
+    // Where a squarer window brings the member count in, the bar gives way so that its figure stays clear of it.
+    const double barW = std::clamp(Core::rightEdge(660) - x - 150, 120.0, 300.0);
+    bar_ = UiFactory::creatBar(this, x, 52, "progressBg", "progressGold", barW, 3, 3);
+    reputation_ = UiFactory::creatTextField(this, x + barW + 10, 48, 160, 30, "", 22, 0xFFE27A);
     UiFactory::creatImage(this, Core::rightEdge(660), 24, UiFactory::texture("unionMembersIcon"));
     count_ = UiFactory::creatTextField(this, Core::rightEdge(704), 26, 120, 40, "", 28, 0xFFFFFF, true);
     UiFactory::creatTextField(this, Core::rightEdge(840), 10, 90, 26, "RANK", 20, 0x7FA6D9, true);

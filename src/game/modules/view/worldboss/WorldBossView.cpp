@@ -33,7 +33,6 @@ namespace dugout {
 namespace {
 constexpr double kBarX = 566, kBarY = 196, kBarW = 456, kBarH = 30;
 constexpr double kRowY = 172, kRowH = 30;
-constexpr const char* kWorldBossPush = "PKService.worldBoss";
 constexpr int kDareTitle = 102222;
 constexpr double kMarkW = 96;
 
@@ -135,7 +134,7 @@ void WorldBossView::initView() {
         ->setName("worldBoss_back");
     addChild(TeamInfoFace::getInstance());
 
-    EventDrive::registerEvent(kWorldBossPush, EventHandler(this, &WorldBossView::onPush));
+    EventDrive::registerEvent(PKService::EVENT_PUSH_WORLD_BOSS, EventHandler(this, &WorldBossView::onPush));
     if (auto service = NetManager::pkService)
         service->enterBattleBoss(
             PKService::Reply::bind(this, [this](const Value& message) { updateShow(message["rsp"]); }));
@@ -340,7 +339,7 @@ void WorldBossView::onIntroduction(int) {
 }
 
 void WorldBossView::close() {
-    EventDrive::removeEvent(kWorldBossPush, EventHandler(this, &WorldBossView::onPush));
+    EventDrive::removeEvent(PKService::EVENT_PUSH_WORLD_BOSS, EventHandler(this, &WorldBossView::onPush));
     EventDrive::removeEvent(TimerManager::SECOND, EventHandler(this, &WorldBossView::onSecond));
     listening_ = startCount_ = coolCount_ = false;
     if (log_) log_->clear(true, true);

@@ -37,7 +37,8 @@ void GuideLayer::build() {
         quad->setVisible(false);
     }
     mask_[0]->setName("maskTop");
-    frame_ = UiFactory::creatScale9Image(UiFactory::texture("guideImg_50"), 0, 0, 180, 90);
+    // Its corners and edges keep their size round any hole: only the middle 80 x 30 of the art stretches.
+    frame_ = UiFactory::creatScale9Image(UiFactory::texture("guideImg_50"), 50, 30, 80, 30);
     frame_->setName("frame");
     frame_->setTouchable(false);
     frame_->setVisible(false);
@@ -50,7 +51,7 @@ void GuideLayer::build() {
         double height;
         float size;
         std::uint32_t color;
-    } lines[] = {{40, 32, kGlowColor}, {40, 32, 0xFFFFFF}, {70, 56, kGlowColor}};
+    } lines[] = {{40, 36, kGlowColor}, {40, 36, 0xFFFFFF}, {70, 62, kGlowColor}};
     for (std::size_t i = 0; i < captions_.size(); ++i) {
         captions_[i] = UiFactory::creatTextField(this, 0, 0, 250, lines[i].height, "", lines[i].size, lines[i].color);
         captions_[i]->setVAlign(VAlign::Top);
@@ -156,7 +157,9 @@ void GuideLayer::showHole(const GuideCofData& obj) {
 
 void GuideLayer::showCaptions(const GuideCofData& obj) {
     // The lines stand one under the other from 30 below the arrow, each as tall as its text, so that a
-    // large last line never runs into the two above it; an empty line takes no room.
+    // large last line never runs into the two above it; an empty line takes no room. (At fixed places 30,
+    // 65 and 90 below the arrow the lines of our font, tall for their size, would touch: the second line's
+    // foot meets the large third line.)
     constexpr double kTop = 30, kGap = 2;
     double y = obj.arrow ? obj.arrow->y + kTop : 0;
     double right = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/effect/MovieClipL.h"
 #include "game/gameConfigData/LanguageBag.h"
@@ -215,18 +216,20 @@ void LineGrropPanle::init() {
         Callback<PageBaseItem&>(this, &LineGrropPanle::updateCurGrop), true, 0);
     pager_->setPosition(-7, 100);
     addChild(pager_);
-    UiFactory::creatImage(this, 22, 200, LineupArt::texture("lineGrropArrowL"));
-    UiFactory::creatImage(this, 1060, 200, LineupArt::texture("lineGrropArrowR"));
-    UiFactory::creatImage(this, 60, 96, LineupArt::texture("lineGrropInfo"));
-    name_ = UiFactory::creatTextField(this, 80, 112, 290, 40, "", 30, 0xFFE27A, true);
+    UiFactory::creatImage(this, Core::leftEdge(22), 200, LineupArt::texture("lineGrropArrowL"));
+    UiFactory::creatImage(this, Core::rightEdge(1060), 200, LineupArt::texture("lineGrropArrowR"));
+    // The combination's details, right of the left arrow wherever the window puts it.
+    const double kInfoX = std::max(60.0, Core::leftEdge(22) + 38);
+    UiFactory::creatImage(this, kInfoX, 96, LineupArt::texture("lineGrropInfo"));
+    name_ = UiFactory::creatTextField(this, kInfoX + 20, 112, 290, 40, "", 30, 0xFFE27A, true);
     name_->setAutoScale(true);
-    desc_ = UiFactory::creatTextField(this, 80, 158, 290, 110, "", 22, 0xDFE8F5);
+    desc_ = UiFactory::creatTextField(this, kInfoX + 20, 158, 290, 110, "", 22, 0xDFE8F5);
     desc_->setWordWrap(true);
-    UiFactory::creatTextField(this, 80, 282, 150, 32, LanguageBag::getWords(kOwnedLabel), 24, 0xCFE0FF);
-    owned_ = UiFactory::creatTextField(this, 186, 282, 50, 32, "", 26, 0x8EF58E, true, "right");
-    need_ = UiFactory::creatTextField(this, 238, 282, 100, 32, "", 26, 0xFFFFFF, true);
-    UiFactory::creatTextField(this, 80, 326, 290, 32, LanguageBag::getWords(kEffectLabel), 24, 0xCFE0FF);
-    effect_ = UiFactory::creatTextField(this, 80, 362, 290, 80, "", 24, 0xFFD34D, true);
+    UiFactory::creatTextField(this, kInfoX + 20, 282, 150, 32, LanguageBag::getWords(kOwnedLabel), 24, 0xCFE0FF);
+    owned_ = UiFactory::creatTextField(this, kInfoX + 126, 282, 50, 32, "", 26, 0x8EF58E, true, "right");
+    need_ = UiFactory::creatTextField(this, kInfoX + 178, 282, 100, 32, "", 26, 0xFFFFFF, true);
+    UiFactory::creatTextField(this, kInfoX + 20, 326, 290, 32, LanguageBag::getWords(kEffectLabel), 24, 0xCFE0FF);
+    effect_ = UiFactory::creatTextField(this, kInfoX + 20, 362, 290, 80, "", 24, 0xFFD34D, true);
     effect_->setWordWrap(true);
     selecter_ = std::make_unique<LineGrropSelecter>("lineGrrop_pg1", "lineGrrop_pg2", "lineGrrop_pg3",
                                                     std::static_pointer_cast<DisplayObjectContainer>(sharedFrom(this)),
@@ -239,8 +242,9 @@ void LineGrropPanle::init() {
     typeSelect = TypeSelect::create();
     typeSelect->setName("filter.effect");
     typeSelect->setItems({"全部", "进攻", "组织", "防御", "其他"});
-    colorSelect->setPosition(690, 20);
-    typeSelect->setPosition(850, 20);
+    // Both filters sit on the title strip, beside the title and clear of its right end.
+    colorSelect->setPosition(556, 20);
+    typeSelect->setPosition(712, 20);
     for (BaseSelect* f : {static_cast<BaseSelect*>(colorSelect.get()), static_cast<BaseSelect*>(typeSelect.get())}) {
         f->setScale(kFilterScale);
         addChild(sharedFrom(f));

@@ -1,5 +1,6 @@
 #include "game/modules/view/lineup/combination/LineGrropView.h"
 
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -25,10 +26,10 @@ void LineGrropView::initView() {
     panel_ = LineGrropPanle::create();
     addChild(panel_);
     panel_->init();
-    auto back = UiFactory::creatButton(this, 24, 554, LineupArt::texture("funBtn_back"),
+    auto back = UiFactory::creatButton(this, Core::leftEdge(24), 554, LineupArt::texture("funBtn_back"),
                                        ButtonL::Click(this, &LineGrropView::onButton), {}, Value(UIType::MAIN_FACE));
     back->setName("grrop.back");
-    auto toLineup = UiFactory::creatButton(this, 846, 558, LineupArt::texture("lineGrropToLineup"),
+    auto toLineup = UiFactory::creatButton(this, Core::rightEdge(846), 558, LineupArt::texture("lineGrropToLineup"),
                                            ButtonL::Click(this, &LineGrropView::onButton), {}, Value(UIType::LINEUP));
     toLineup->setName("grrop.lineup");
 }

@@ -6,8 +6,11 @@
 // cool-down bought back. Matches are sped up and skipped, as a player in a hurry does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Journey.h"
 #include "game/core/BaseView.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -40,7 +43,9 @@
 #include "game/uiComponent/list/NBList.h"
 #include "game/uiComponent/pageList/PageListSprint.h"
 #include "net/ServiceManager.h"
+#include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "services/TeamService.h"
 
 namespace dugout {
 namespace {
@@ -524,6 +529,61 @@ TEST_F(CompetitionJourney, TheWorldBossMovesWithItsPushesPlaysAQuickMatchAndSell
     ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("TeamService.resetBattleBossCDSeconds"); }, 5));
     ASSERT_TRUE(advanceUntil([&] { return boss->challengeButton().text() == WorldBossView::CHALLENGE; }, 5));
     EXPECT_FALSE(boss->coolDownCounting());
+}
+
+// The boss's quick match played while the result of an earlier one is still open (the player went straight to
+// the sweep over it): its own result comes over the sweep, which takes every touch, with a way on.
+TEST_F(CompetitionJourney, TheBossSweepOverAResultStillOpenShowsItsOwnResultOnTop) {
+    sandbox().editState(R"({"worldBossOpen": true, "worldBossStartsIn": null})");
+    enterAtNoon();
+    gm().viewManager->openView(UIType::WORLD_BOSS_VIEW);
+    auto boss = opened<WorldBossView>(UIType::WORLD_BOSS_VIEW);
+    ASSERT_TRUE(boss) << whatHappened();
+    ASSERT_TRUE(advanceUntil([&] { return boss->hasState() && boss->challengeButton().enabled(); }, 5));
+    tap("worldBoss_challenge");
+    ASSERT_TRUE(opened(UIType::BOSS_DAREVIEW)) << whatHappened();
+    advance(0.6);
+    tap("bossDare_go");
+    auto first = opened<PKoverview>(UIType::PK_RESULT, 20);
+    ASSERT_TRUE(first) << whatHappened();
+    advance(3);
+    NetManager::teamService->resetBattleBossCDSeconds();
+    ASSERT_TRUE(advanceUntil([&] { return NetManager::serviceManager->pendingCount() == 0; }, 5));
+
+    sandbox().clearReceived();
+    gm().viewManager->closeView(UIType::PK_BOSS_WIPE_OUT);
+    gm().viewManager->openView(UIType::PK_BOSS_WIPE_OUT, false);
+    ASSERT_TRUE(opened(UIType::PK_BOSS_WIPE_OUT));
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("PKService.startBattleBossMatch"); }, 15)) << whatHappened();
+    std::shared_ptr<PKoverview> second;
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            second = opened<PKoverview>(UIType::PK_RESULT, 0);
+            return second && second != first;
+        },
+        20))
+        << "the earlier result stays in place of this one: " << whatHappened();
+    advance(3);
+    const auto& layer = Game::instance()->viewContainer->children();
+    auto at = [&](const DisplayObject* v) {
+        return std::find_if(layer.begin(), layer.end(), [&](const auto& c) { return c.get() == v; }) - layer.begin();
+    };
+    auto sweep = gm().viewManager->getView(UIType::PK_BOSS_WIPE_OUT);
+    if (sweep) {
+        EXPECT_GT(at(second.get()), at(sweep.get())) << "the result lies beneath the sweep";
+    }
+    Button* onward = nullptr;
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            onward = second->won() ? second->finshBtn().get() : second->loseBtn().get();
+            return onward && onward->visible();
+        },
+        8));
+    const Rectangle r = onward->bounds(&app().stage());
+    bool reached = false;
+    for (DisplayObject* o = app().stage().hitTest({r.x + r.width / 2, r.y + r.height / 2}); o; o = o->rawParent())
+        reached = reached || o == onward;
+    EXPECT_TRUE(reached) << "the result's button is covered: " << whatHappened();
 }
 
 }  // namespace

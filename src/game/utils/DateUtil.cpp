@@ -107,7 +107,10 @@ std::string DateUtil::formatDate(std::int64_t fdate) {
 }
 
 std::tm DateUtil::localDate(std::int64_t millis) {
-    std::time_t seconds = static_cast<std::time_t>(millis >= 0 ? millis / 1000 : (millis - 999) / 1000);
+    // Whole seconds, a moment before 1970 rounded down to the second it falls in.
+    std::int64_t whole = millis / 1000;
+    if (millis % 1000 < 0) --whole;
+    std::time_t seconds = static_cast<std::time_t>(whole);
     std::tm tm{};
     localtime_r(&seconds, &tm);
     return tm;

@@ -2,6 +2,10 @@
 // activity bundle and the emptying of a display tree.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <utility>
+
 #include "game/core/GameManager.h"
 #include "game/gameConfigData/LanguageCofObj.h"
 #include "game/gameConfigData/PlayerCofObj.h"
@@ -82,6 +86,18 @@ TEST_F(OperatingActivities, TheOnlineGiftCountsDownItsSecondsUnlessItHasNoneToCo
     EventDrive::doEvent(TimerManager::SECOND);
     EXPECT_TRUE(manager->timeGiftVo()->canGetReward);
     EXPECT_EQ(manager->timeGiftVo()->beginMenites, 0);
+
+    // A count of minutes past what the seconds hold waits as long as they can, and still counts down.
+    constexpr int most = std::numeric_limits<int>::max() / 60 * 60;
+    for (auto [minutes, seconds] : {std::pair{"987654321", most}, std::pair{"1000000000000000000", most},
+                                    std::pair{"-1000000000000000000", -most}, std::pair{"\"abc\"", 0}}) {
+        SCOPED_TRACE(minutes);
+        manager->setTimeGiftVo(
+            TimeRewardVO::getdata(parse(std::string(R"({"activity": true, "beginMenites": )") + minutes + "}")));
+        EXPECT_EQ(manager->timeGiftVo()->beginMenites, seconds);
+        EventDrive::doEvent(TimerManager::SECOND);
+        EXPECT_EQ(manager->timeGiftVo()->canGetReward, seconds <= 1);
+    }
 }
 
 TEST(ActivityCenterReward, TheLineListsCurrenciesItemsFragmentsAndEachPlayerOnce) {

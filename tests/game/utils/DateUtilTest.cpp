@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/gameConfigData/LanguageCofObj.h"
 
 namespace dugout {
@@ -27,6 +29,14 @@ TEST(DateUtil, WritesDatesWithTheWordsOfTheLanguageTable) {
     EXPECT_EQ(DateUtil::transformDateToDHM(3600000), "1小时");
     EXPECT_EQ(DateUtil::transformDateToDHM(0), "0秒");
     EXPECT_EQ(DateUtil::transformDateToHMS(100LL * 3600000 + 61000), "100:01:01");
+}
+
+TEST(DateUtil, AMomentBeforeNineteenSeventyFallsInItsSecondAndNoMomentIsOutOfReach) {
+    EXPECT_EQ(DateUtil::formatDate(-1), DateUtil::formatDate(-1000));
+    EXPECT_NE(DateUtil::formatDate(-1), DateUtil::formatDate(0));
+    EXPECT_EQ(DateUtil::formatDate(999), DateUtil::formatDate(0));
+    for (std::int64_t t : {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()})
+        EXPECT_FALSE(DateUtil::formatYMD(t, ".").empty()) << t;
 }
 
 TEST(DateUtil, CountsDownAndStopsAtZero) {

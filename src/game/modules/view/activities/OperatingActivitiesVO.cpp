@@ -1,5 +1,8 @@
 #include "game/modules/view/activities/OperatingActivitiesVO.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace dugout {
 
 std::shared_ptr<OperatingActivitiesVO> OperatingActivitiesVO::getData(const Value& obj) {
@@ -32,7 +35,9 @@ std::shared_ptr<TimeRewardVO> TimeRewardVO::getdata(const Value& obj) {
 void TimeRewardVO::resetData(const Value& obj, TimeRewardVO& record) {
     record.maxCount = obj["maxCount"].asBool();
     record.rewardDesc = obj["rewardDesc"].asString();
-    record.beginMenites = obj["beginMenites"].asInt() * 60;
+    // Minutes on the wire, kept as seconds: a count past what the seconds can hold waits as long as they can.
+    constexpr std::int64_t most = std::numeric_limits<int>::max() / 60;
+    record.beginMenites = static_cast<int>(std::clamp(obj["beginMenites"].asInt64(), -most, most) * 60);
     record.canGetReward = obj["canGetReward"].asBool();
     record.activity = obj["activity"].asBool();
     record.fp = obj["fp"].asInt();

@@ -144,7 +144,13 @@ void PKManager::bosswipeout() {
             isbossFight = true;
             pkResult = PKResult::getData(reply["rsp"]["result"]);
             fanpaiNum = 0;
-            PKLinks::get().openView(UIType::PK_RESULT, false);
+            // The result opens over the sweep, which takes every touch. One still open from an earlier
+            // match would stay beneath it, showing that match's score, and leave the player nothing to
+            // press: it gives way to this one.
+            auto& links = PKLinks::get();
+            if (links.isOpenView && links.isOpenView(UIType::PK_RESULT) && links.closeView)
+                links.closeView(UIType::PK_RESULT);
+            links.openView(UIType::PK_RESULT, false);
         },
         [](const Value&) { open(UIType::MAIN_FACE); });
 }

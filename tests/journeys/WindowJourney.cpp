@@ -20,16 +20,22 @@ struct Window {
     int width, height;
 };
 
-class WindowJourney : public Journey, public ::testing::WithParamInterface<Window> {};
+class WindowJourney : public Journey, public ::testing::WithParamInterface<Window> {
+protected:
+    // The veteran on the main face of a window of this size, its start pop-ups answered.
+    void enterAtSize(const Window& w) {
+        restartAt(w.width, w.height);
+        enterGame("veteran");
+        ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->curOpenViewId == UIType::MAIN_FACE; }, 10));
+        answerStartPopups();
+        advance(3);
+    }
+};
 
 TEST_P(WindowJourney, ScreensOfTheMainFaceAndTheCompetitionsFitTheWindow) {
     const Window w = GetParam();
     const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
-    restartAt(w.width, w.height);
-    enterGame("veteran");
-    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->curOpenViewId == UIType::MAIN_FACE; }, 10));
-    answerStartPopups();
-    advance(3);
+    ASSERT_NO_FATAL_FAILURE(enterAtSize(w));
 
     // Every control of the main face and of the top bar lies inside the window.
     auto inside = [&](std::initializer_list<const char*> names) {
@@ -70,11 +76,7 @@ void collectTextOff(DisplayObject& node, double width, std::string& off) {
 TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
     const Window w = GetParam();
     const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
-    restartAt(w.width, w.height);
-    enterGame("veteran");
-    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->curOpenViewId == UIType::MAIN_FACE; }, 10));
-    answerStartPopups();
-    advance(3);
+    ASSERT_NO_FATAL_FAILURE(enterAtSize(w));
     for (int id :
          {UIType::TASK, UIType::TRANSFER_VIEW, UIType::BAG, UIType::NEW_WORD_CIRCUIT, UIType::NEW_TEAMPLAYER_LIST,
           UIType::SYSTEM_MESSAGE_VIEW, UIType::LEGEND_VIEW, UIType::RECHARGE_VIEW}) {

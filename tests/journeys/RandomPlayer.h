@@ -417,6 +417,7 @@ protected:
             act(chance, jumpShare);
             noteReached();
             afterAction(i + 1 == count);
+            const int afterOwn = failureCount();
             if ((i + 1) % 40 == 0 || i + 1 == count) {
                 quieten();
                 // A match plays on without a control to press until its end.
@@ -428,13 +429,14 @@ protected:
                 }
                 noteReached();
                 if (std::string why = stuck(); !why.empty()) ADD_FAILURE() << "the player is stuck:" << why;
+                afterCheck(failureCount() == afterOwn);
             }
             if (failureCount() > before) {
                 ++failures;
                 std::printf("%s: failure at action %d of seed %llu (%s)\n", label, done,
                             static_cast<unsigned long long>(seed), repeatHint().c_str());
                 std::fflush(stdout);
-                afterFailure();
+                afterFailure(afterOwn == before);
                 sandbox().clearFaults();
                 reopen();
             }
@@ -454,10 +456,13 @@ protected:
 
     // Called after every action, `last` after the last of a play; a failure it adds counts as the action's.
     virtual void afterAction(bool last) { (void)last; }
-    // Called once a failure has been counted, before the client starts again.
-    virtual void afterFailure() {}
+    // Called after the check made every 40 actions (and after the last), `clean` when it found nothing.
+    virtual void afterCheck(bool clean) { (void)clean; }
+    // Called once a failure has been counted, before the client starts again; `byCheck` when only the check
+    // every 40 actions found it, not the action's own.
+    virtual void afterFailure(bool byCheck) { (void)byCheck; }
     // How to repeat this run, for a failure's line.
-    std::string repeatHint() const {
+    virtual std::string repeatHint() const {
         return "DUGOUT_SEED=" + std::to_string(seed) + " DUGOUT_SOAK_ACTIONS=" + std::to_string(total) + " repeats it";
     }
 

@@ -105,6 +105,21 @@ protected:
         advance(3);
     }
 
+    // Once the network is quiet, the player waits for a way on as a player does: through a match, which plays
+    // on without a control until its end; past an announcement over the whole screen, with a tap anywhere;
+    // and for a lock or an overlay that the game holds for some seconds (a draw's animation, gains flying into
+    // the top bar), which it lets go by itself. What is still there after all that is left for good.
+    void awaitWayOn() {
+        advanceUntil([&] { return !controls().empty(); }, 300);
+        for (int tap = 0; tap < 5 && controls().empty(); ++tap) {
+            tapAt(app().stage().stageWidth() / 2, app().stage().stageHeight() / 2);
+            advance(1);
+        }
+        advanceUntil(
+            [&] { return !app().stage().touchLocked() && !(Game::waitContainer && Game::waitContainer->isShowing()); },
+            30);
+    }
+
     // Why the player is stuck, or empty when he is not.
     std::string stuck() {
         std::string why;
@@ -404,7 +419,7 @@ protected:
             jumpTo(id);
         }
         quieten();
-        advanceUntil([&] { return !controls().empty(); }, 300);
+        awaitWayOn();
         if (std::string why = stuck(); !why.empty()) ADD_FAILURE() << "the player is stuck:" << why;
     }
 
@@ -420,13 +435,7 @@ protected:
             const int afterOwn = failureCount();
             if ((i + 1) % 40 == 0 || i + 1 == count) {
                 quieten();
-                // A match plays on without a control to press until its end.
-                advanceUntil([&] { return !controls().empty(); }, 300);
-                // An announcement over the whole screen goes on with a tap anywhere: the player taps.
-                for (int tap = 0; tap < 5 && controls().empty(); ++tap) {
-                    tapAt(app().stage().stageWidth() / 2, app().stage().stageHeight() / 2);
-                    advance(1);
-                }
+                awaitWayOn();
                 noteReached();
                 if (std::string why = stuck(); !why.empty()) ADD_FAILURE() << "the player is stuck:" << why;
                 afterCheck(failureCount() == afterOwn);

@@ -25,6 +25,7 @@
 
 #include "RandomPlayer.h"
 #include "net/JSONUtil.h"
+#include "platform/anim/Juggler.h"
 
 namespace dugout {
 namespace {
@@ -101,11 +102,7 @@ protected:
         if (pending.empty()) return;
         // Once the network is quiet: the spoils met on the way are the ones to blame.
         quieten();
-        advanceUntil([&] { return !controls().empty(); }, 300);
-        for (int tap = 0; tap < 5 && controls().empty(); ++tap) {
-            tapAt(app().stage().stageWidth() / 2, app().stage().stageHeight() / 2);
-            advance(1);
-        }
+        awaitWayOn();
         // What came in while it settled is blamed too.
         for (auto& a : sandbox().sweepReport().applied) {
             std::printf("sweep: spoiled %s\n", a.c_str());
@@ -192,6 +189,31 @@ TEST_P(SweepJourney, EverySpoiledReplyLeavesTheClientWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, SweepJourney, ::testing::Range(0, kShards));
+
+class SweepPatience : public RandomPlayer {};
+
+// A lock that the game holds for some seconds (the world cup's draw holds one five to seven) leaves no player
+// stuck: he waits for it. One that stays does, and the check names it.
+TEST_F(SweepPatience, ALockLetGoWithinSecondsIsWaitedForAndOneThatStaysIsNamed) {
+    restartAt(284, 160);
+    enterGame("veteran", "随机球队");
+    quieten();
+    awaitWayOn();
+    ASSERT_EQ(stuck(), "");
+    Game::instance()->lockWord(true);
+    Juggler::main().delayCall(Callback<>::unowned([] {
+                                  if (Game* g = Game::instance()) g->lockWord(false);
+                              }),
+                              7);
+    quieten();
+    awaitWayOn();
+    EXPECT_EQ(stuck(), "");
+    Game::instance()->lockWord(true);
+    quieten();
+    awaitWayOn();
+    EXPECT_NE(stuck().find("the touches stay locked"), std::string::npos);
+    Game::instance()->lockWord(false);
+}
 
 }  // namespace
 }  // namespace dugout

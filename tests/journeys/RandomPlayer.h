@@ -355,6 +355,8 @@ protected:
         if (!views || Core::status != GameStatus::NORMAL || views->isOpenView(UIType::PK) ||
             views->isOpenView(UIType::PK_INFO))
             return tapControl(chance);
+        // As with a jump, he mostly tries what is left where he is before he leaves it.
+        if (chance.uniform() < 0.75 && freshControlHere()) return tapControl(chance);
         jumpTo(UIType::MAIN_FACE, true);
     }
 

@@ -317,9 +317,9 @@ protected:
     void openScreen(Chance& chance) {
         auto& views = gm().viewManager;
         if (!views || Core::status != GameStatus::NORMAL) return tapControl(chance);
-        // While the screen on top still has buttons he has not pressed, he mostly presses one of them
-        // rather than leave it: the way on may be behind the one button left.
-        if (chance.uniform() < 0.75 && freshControlHere()) return tapControl(chance);
+        // While the screen on top still has buttons he has not pressed, he may press one of them rather
+        // than leave it (see stayShare): the way on may be behind the one button left.
+        if (chance.uniform() < stayShare && freshControlHere()) return tapControl(chance);
         // The registry is walked in turn, from where this player's share of it begins, passing over the
         // screens jumped to already, so that one refused once (a feature not open yet, a screen busy)
         // comes round again; once all have been, mostly one with controls he has not pressed yet, the
@@ -355,8 +355,8 @@ protected:
         if (!views || Core::status != GameStatus::NORMAL || views->isOpenView(UIType::PK) ||
             views->isOpenView(UIType::PK_INFO))
             return tapControl(chance);
-        // As with a jump, he mostly tries what is left where he is before he leaves it.
-        if (chance.uniform() < 0.75 && freshControlHere()) return tapControl(chance);
+        // As with a jump, he may try what is left where he is before he leaves it.
+        if (chance.uniform() < stayShare && freshControlHere()) return tapControl(chance);
         jumpTo(UIType::MAIN_FACE, true);
     }
 
@@ -505,6 +505,10 @@ protected:
     std::set<std::string> pressed;
     std::map<int, int> leftToPress;
     double freshShare = 0.5;
+    // How often a jump or a way home gives way to a press of a button not pressed yet on the screen on
+    // top. A long run, whose few jumps each open a screen to explore, stays; a short one, which has to
+    // walk the whole registry in its few hundred actions, does not.
+    double stayShare = 0;
     // The routes as he has learnt them: the screen each screen was first reached from, and the screens
     // each has led to; the screen on top before the current action.
     std::map<int, int> cameFrom;

@@ -65,13 +65,20 @@ TEST_P(SoakJourney, ARandomPlayerOnANewClubAndTheVeteranNeverCrashesOrGetsStuck)
     pace = 3;
     // The shards share the work out: each begins its walk of the registry at its own share of it, so that
     // the first screens a shard jumps to, with the most actions left to explore them, differ from shard
-    // to shard. Two shards in three play at noon, the server's clock standing still there, when every
-    // activity of the day is open (the activity centre's entries, the all-star circuits); the third plays
-    // the hour the machine has, whatever is open then. The share follows from the seed, which the shards
-    // take in turn, so that a plain run with a shard's seed repeats that shard.
+    // to shard. Two shards in three play at noon UTC, the server's clock standing still there (eight
+    // in the evening on the servers' own clock), when every activity of the day is open (the activity
+    // centre's entries, the all-star circuits, the world boss); the third plays the hour the machine has,
+    // whatever is open then. The share follows from the seed, which the shards take in turn, so that a
+    // plain run with a shard's seed repeats that shard.
     const int share = static_cast<int>(seed % kShards);
     if (share % 3 != 2) sandbox().setClock(sandbox().clock() / kDay * kDay + 12 * 3600 * 1000);
-    freshShare = 0.8;
+    // A long run mostly presses what he has not pressed yet, and stays on a screen while it has such
+    // buttons; a short one has its few hundred actions to walk the whole registry. The length, which a
+    // repeat gives, decides.
+    if (total >= 2000) {
+        freshShare = 0.8;
+        stayShare = 0.75;
+    }
     restartAt(284, 160);
     Chance chance(seed);
     // Enough jumps that every registered screen is jumped to in each half, and few in a long run.

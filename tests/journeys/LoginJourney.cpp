@@ -379,5 +379,33 @@ TEST_F(Journey, ASecondLoginOnTheSameConnectionEntersTheGameWithoutEndingTheSess
     EXPECT_TRUE(gm().viewManager->isOpenView(UIType::MAIN_FACE)) << whatHappened();
 }
 
+// A club made on the creation screen of an account whose club list came back empty gives the account two
+// clubs, and the chooser then comes with the server screen long closed: it reads the pictures of its rows
+// itself (the journey fails on any it asks for and lacks).
+TEST_F(Journey, TheChooserAfterTheServerScreenHasClosedStillHasThePicturesOfItsRows) {
+    enterGame("veteran");
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            return !gm().viewManager->isOpenView(UIType::BRIO_SELECT_VIEW) &&
+                   !gm().viewManager->isOpenView(UIType::SELECT_VIEW) && !gm().viewManager->isOpenView(UIType::LOGIN);
+        },
+        20));
+    advance(1);
+    ASSERT_EQ(AssetManager::main().getTextureAtlas("LoginResource"), nullptr)
+        << "the server screen's atlas is to be let go of with it";
+    auto& chooser = PlayerSelectAlert::instance();
+    chooser.show("",
+                 json::parse(R"([{"teamId": 31, "teamName": "蓝鹰", "grade": 12, "lastServerId": "1"},
+                                 {"teamId": 47, "teamName": "红狮", "grade": 1, "lastServerId": "1"}])")
+                     .value,
+                 {}, "ok", "", 1);
+    advance(0.3);
+    EXPECT_NE(AssetManager::main().getTextureAtlas("LoginResource"), nullptr);
+    ASSERT_NE(find("chooser.team47"), nullptr);
+    tap("chooser.team47");
+    EXPECT_EQ(chooser.selectId, 47);
+    chooser.close();
+}
+
 }  // namespace
 }  // namespace dugout

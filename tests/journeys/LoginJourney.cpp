@@ -8,6 +8,7 @@
 #include "game/core/BaseView.h"
 #include "game/core/Config.h"
 #include "game/core/Core.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -63,6 +64,19 @@ TEST_F(Journey, ScreensOfStartUpLoadTheTablesBehindTheLoadingScreenThenOfferTheL
         << "the game's font is registered before the login screen";
     ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10)) << "the splash stays";
     picture("101");
+}
+
+// The font's load puts up the wait overlay and takes it down when the font has answered, also when the login
+// screen it leads to is there already and so puts up no overlay of its own, which would have taken it along.
+TEST_F(Journey, TheFontsWaitGoesOnceTheFontHasAnsweredAlsoOverALoginScreenAlreadyThere) {
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30)) << whatHappened();
+    ASSERT_TRUE(advanceUntil([&] { return !Game::waitContainer->isShowing(); }, 5));
+    // The tables and the font again, as a start-up step asked twice does it, the login screen on show.
+    gm().loginManager->loadConfig();
+    advance(1);
+    EXPECT_TRUE(advanceUntil([&] { return !Game::waitContainer->isShowing(); }, 10))
+        << "the overlay stays over the login screen: " << whatHappened();
+    EXPECT_TRUE(gm().viewManager->isOpenView(UIType::LOGIN));
 }
 
 TEST_F(Journey, AGameFontThatDoesNotReadLeavesTheTextsToTheDeviceFontAndStillOffersTheLogin) {

@@ -105,6 +105,21 @@ protected:
         advance(3);
     }
 
+    // Once the network is quiet, the player waits for a way on as a player does: through a match, which plays
+    // on without a control until its end; past an announcement over the whole screen, with a tap anywhere;
+    // and for a lock or an overlay that the game holds for some seconds (a draw's animation, gains flying into
+    // the top bar), which it lets go by itself. What is still there after all that is left for good.
+    void awaitWayOn() {
+        advanceUntil([&] { return !controls().empty(); }, 300);
+        for (int tap = 0; tap < 5 && controls().empty(); ++tap) {
+            tapAt(app().stage().stageWidth() / 2, app().stage().stageHeight() / 2);
+            advance(1);
+        }
+        advanceUntil(
+            [&] { return !app().stage().touchLocked() && !(Game::waitContainer && Game::waitContainer->isShowing()); },
+            30);
+    }
+
     // Why the player is stuck, or empty when he is not.
     std::string stuck() {
         std::string why;
@@ -433,7 +448,7 @@ protected:
             jumpTo(id);
         }
         quieten();
-        advanceUntil([&] { return !controls().empty(); }, 300);
+        awaitWayOn();
         if (std::string why = stuck(); !why.empty()) ADD_FAILURE() << "the player is stuck:" << why;
     }
 
@@ -446,24 +461,20 @@ protected:
             act(chance, jumpShare);
             noteReached();
             afterAction(i + 1 == count);
+            const int afterOwn = failureCount();
             if ((i + 1) % 40 == 0 || i + 1 == count) {
                 quieten();
-                // A match plays on without a control to press until its end.
-                advanceUntil([&] { return !controls().empty(); }, 300);
-                // An announcement over the whole screen goes on with a tap anywhere: the player taps.
-                for (int tap = 0; tap < 5 && controls().empty(); ++tap) {
-                    tapAt(app().stage().stageWidth() / 2, app().stage().stageHeight() / 2);
-                    advance(1);
-                }
+                awaitWayOn();
                 noteReached();
                 if (std::string why = stuck(); !why.empty()) ADD_FAILURE() << "the player is stuck:" << why;
+                afterCheck(failureCount() == afterOwn);
             }
             if (failureCount() > before) {
                 ++failures;
                 std::printf("%s: failure at action %d of seed %llu (%s)\n", label, done,
                             static_cast<unsigned long long>(seed), repeatHint().c_str());
                 std::fflush(stdout);
-                afterFailure();
+                afterFailure(afterOwn == before);
                 sandbox().clearFaults();
                 reopen();
             }
@@ -483,10 +494,13 @@ protected:
 
     // Called after every action, `last` after the last of a play; a failure it adds counts as the action's.
     virtual void afterAction(bool last) { (void)last; }
-    // Called once a failure has been counted, before the client starts again.
-    virtual void afterFailure() {}
+    // Called after the check made every 40 actions (and after the last), `clean` when it found nothing.
+    virtual void afterCheck(bool clean) { (void)clean; }
+    // Called once a failure has been counted, before the client starts again; `byCheck` when only the check
+    // every 40 actions found it, not the action's own.
+    virtual void afterFailure(bool byCheck) { (void)byCheck; }
     // How to repeat this run, for a failure's line.
-    std::string repeatHint() const {
+    virtual std::string repeatHint() const {
         return "DUGOUT_SEED=" + std::to_string(seed) + " DUGOUT_SOAK_ACTIONS=" + std::to_string(total) + " repeats it";
     }
 

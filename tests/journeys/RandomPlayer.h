@@ -24,6 +24,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/manager/FlyManager.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/login/LoginManager.h"
 #include "game/net/NetManager.h"
@@ -153,6 +154,11 @@ protected:
             }
         }
         if (why.empty()) return why;
+        if (auto& fly = gm().flyManager; fly && fly->isUp()) {
+            why += " gains layer up (" + std::string(fly->flying() ? "a gain on show" : "nothing on show") + ", " +
+                   std::to_string(fly->queued()) + " queued, mode " + std::to_string(fly->flyType) +
+                   (fly->delyCall ? ", held" : "") + (fly->currPage.empty() ? "" : ", page " + fly->currPage) + ");";
+        }
         why += " open:";
         if (auto& views = gm().viewManager) {
             for (const auto& v : views->openScreens()) {

@@ -107,12 +107,14 @@ protected:
     }
 
     // Once the network is quiet, the player waits for a way on as a player does: through a match, which plays
-    // on without a control until its end; past an announcement over the whole screen, with a tap anywhere;
-    // and for a lock or an overlay that the game holds for some seconds (a draw's animation, gains flying into
-    // the top bar), which it lets go by itself. What is still there after all that is left for good.
+    // on without a control until its end; past an announcement or a gain over the whole screen, with a tap
+    // anywhere; and for a lock or an overlay that the game holds for some seconds (a draw's animation, gains
+    // flying into the top bar), which it lets go by itself. What is still there after all that is left for good.
     void awaitWayOn() {
         advanceUntil([&] { return !controls().empty(); }, 300);
-        for (int tap = 0; tap < 5 && controls().empty(); ++tap) {
+        // Gains pop up one a tap, and a ten-card draw brings ten: while a gain is on show, he taps on.
+        auto gainOnShow = [&] { return gm().flyManager && gm().flyManager->flying(); };
+        for (int tap = 0; (tap < 5 || (tap < 60 && gainOnShow())) && controls().empty(); ++tap) {
             tapAt(app().stage().stageWidth() / 2, app().stage().stageHeight() / 2);
             advance(1);
         }

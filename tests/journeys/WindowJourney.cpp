@@ -30,15 +30,10 @@ protected:
         answerStartPopups();
         advance(3);
     }
-};
 
-TEST_P(WindowJourney, ScreensOfTheMainFaceAndTheCompetitionsFitTheWindow) {
-    const Window w = GetParam();
-    const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
-    ASSERT_NO_FATAL_FAILURE(enterAtSize(w));
-
-    // Every control of the main face and of the top bar lies inside the window.
-    auto inside = [&](std::initializer_list<const char*> names) {
+    // Every named control lies inside the window.
+    void expectInside(const Window& w, std::initializer_list<const char*> names) {
+        const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
         for (const char* name : names) {
             DisplayObject* control = find(name);
             ASSERT_NE(control, nullptr) << name;
@@ -50,15 +45,23 @@ TEST_P(WindowJourney, ScreensOfTheMainFaceAndTheCompetitionsFitTheWindow) {
             EXPECT_LE(r.x + r.width, w.width + 0.5) << name << " at " << size;
             EXPECT_LE(r.y + r.height, w.height + 0.5) << name << " at " << size;
         }
-    };
-    inside({"competitions", "signIn", "settings", "shop", "mainTask", "bestPlayer", "addCoins", "addCoupons"});
+    }
+};
+
+TEST_P(WindowJourney, ScreensOfTheMainFaceAndTheCompetitionsFitTheWindow) {
+    const Window w = GetParam();
+    const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
+    ASSERT_NO_FATAL_FAILURE(enterAtSize(w));
+
+    // Every control of the main face and of the top bar lies inside the window.
+    expectInside(w, {"competitions", "signIn", "settings", "shop", "mainTask", "bestPlayer", "addCoins", "addCoupons"});
     picture("100-" + size);
 
     tap("competitions");
     ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->curOpenViewId == 161; }, 10)) << whatHappened();
     advance(2);
     // The way home keeps to the window's edge.
-    inside({"superfight_main", "addCoupons", "rowLeft", "rowRight"});
+    expectInside(w, {"superfight_main", "addCoupons", "rowLeft", "rowRight"});
     picture("161-" + size);
 }
 
@@ -77,17 +80,33 @@ TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
     const Window w = GetParam();
     const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
     ASSERT_NO_FATAL_FAILURE(enterAtSize(w));
-    for (int id :
-         {UIType::TASK, UIType::TRANSFER_VIEW, UIType::BAG, UIType::NEW_WORD_CIRCUIT, UIType::NEW_TEAMPLAYER_LIST,
-          UIType::SYSTEM_MESSAGE_VIEW, UIType::LEGEND_VIEW, UIType::RECHARGE_VIEW}) {
-        gm().viewManager->openView(id);
-        auto view = opened(id);
-        ASSERT_NE(view, nullptr) << id << " at " << size;
+    // Each screen, with the pictures that frame its text and must keep whole.
+    const struct {
+        int id;
+        std::initializer_list<const char*> framed;
+    } screens[] = {
+        {UIType::TASK, {}},
+        {UIType::TRANSFER_VIEW, {}},
+        {UIType::BAG, {}},
+        {UIType::NEW_WORD_CIRCUIT, {}},
+        {UIType::NEW_TEAMPLAYER_LIST, {}},
+        {UIType::SYSTEM_MESSAGE_VIEW, {}},
+        {UIType::LEGEND_VIEW, {}},
+        {UIType::RECHARGE_VIEW, {}},
+        {UIType::FRIENDLY_MATCH, {}},
+        {UIType::SECRET_SHOP, {"secretShop.costPanel", "secretShop.seat", "secretShop.slot0", "secretShop.slot5"}},
+        {UIType::UNION_LIST, {"unionList.panel"}},
+    };
+    for (const auto& screen : screens) {
+        gm().viewManager->openView(screen.id);
+        auto view = opened(screen.id);
+        ASSERT_NE(view, nullptr) << screen.id << " at " << size;
         advance(3);
         std::string off;
         collectTextOff(*view, w.width, off);
-        EXPECT_EQ(off, "") << "screen " << id << " at " << size;
-        picture(std::to_string(id) + "-" + size);
+        EXPECT_EQ(off, "") << "screen " << screen.id << " at " << size;
+        expectInside(w, screen.framed);
+        picture(std::to_string(screen.id) + "-" + size);
     }
 }
 

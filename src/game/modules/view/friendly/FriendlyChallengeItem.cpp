@@ -37,12 +37,13 @@ void FriendlyChallengeItem::update(const std::any& value) {
                  won ? 0x5FE07F : 0xB5C7DC, true);
     line2_->setText(DateUtil::transformDateToMDHM(e["createTime"].asInt64()));
     if (won) {
-        auto got = pkdraw::text(extra_.get(), 440, 46, 80, 30, LanguageBag::getWords(kGot), 20, 0xDCE6F5, false,
-                                HAlign::Right);
-        auto coin = pkdraw::image(extra_.get(), "maingoldicon", 522, 47);
+        const double x2 = layout_.coinX;
+        auto got =
+            pkdraw::text(extra_.get(), x2, 46, 80, 30, LanguageBag::getWords(kGot), 20, 0xDCE6F5, false, HAlign::Right);
+        auto coin = pkdraw::image(extra_.get(), "maingoldicon", x2 + 82, 47);
         coin->setWidth(28);
         coin->setHeight(28);
-        pkdraw::text(extra_.get(), 552, 46, 90, 30, std::to_string(e["getFp"].asInt()), 20, 0xFFD34D, true);
+        pkdraw::text(extra_.get(), x2 + 112, 46, 90, 30, std::to_string(e["getFp"].asInt()), 20, 0xFFD34D, true);
     }
     if (e["status"].asInt() == kStatusStranger) {
         showButtonOnly("friendMatch__addFriend_btn", LanguageBag::getWords(kAddFriend));

@@ -1,6 +1,7 @@
 // The game keeps its 1136 x 640 design in every window: on a squarer tablet and on a long phone the
 // main face and the screens a player goes to first fit whole, the middle part always shows, and taps
 // land where the controls are drawn.
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -8,6 +9,11 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/modules/view/friendly/CountDownPanel.h"
+#include "game/modules/view/friendly/FriendlyChallengeItem.h"
+#include "game/modules/view/friendly/FriendlyChallengeList.h"
+#include "game/modules/view/friendly/FriendlyMatchView.h"
+#include "game/modules/view/friendly/ScorePanel.h"
 #include "platform/display/Button.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -94,6 +100,7 @@ TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
         {UIType::LEGEND_VIEW, {}},
         {UIType::RECHARGE_VIEW, {}},
         {UIType::FRIENDLY_MATCH, {}},
+        {UIType::EQUIP_LIST_VIEW, {}},
         {UIType::SECRET_SHOP, {"secretShop.costPanel", "secretShop.seat", "secretShop.slot0", "secretShop.slot5"}},
         {UIType::UNION_LIST, {"unionList.panel"}},
     };
@@ -108,6 +115,36 @@ TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
         expectInside(w, screen.framed);
         picture(std::to_string(screen.id) + "-" + size);
     }
+
+    // The challenge log's rows, narrower in a squarer window: their two lines end before the right-hand slot
+    // (what the slot shows stands in it).
+    gm().viewManager->openView(UIType::FRIENDLY_MATCH);
+    auto* friendly = dynamic_cast<FriendlyMatchView*>(opened(UIType::FRIENDLY_MATCH).get());
+    ASSERT_NE(friendly, nullptr);
+    advance(2);
+    friendly->selectTab(2);
+    ASSERT_TRUE(advanceUntil([&] { return !friendly->challengeList->list->shownRows().empty(); }, 10));
+    advance(1);
+    for (const auto& shown : friendly->challengeList->list->shownRows()) {
+        auto* row = dynamic_cast<FriendlyChallengeItem*>(shown.get());
+        ASSERT_NE(row, nullptr);
+        const double slotX = row->button()->x() - 10;
+        std::string over;
+        std::function<void(DisplayObject&)> walk = [&](DisplayObject& node) {
+            if (!node.visible() || &node == row->button().get() || &node == row->countDown().get() ||
+                &node == row->score().get())
+                return;
+            if (auto* field = dynamic_cast<TextField*>(&node); field && !field->text().empty()) {
+                const Rectangle r = field->transformationTo(row).transformBounds(field->textBounds());
+                if (r.x < slotX && r.x + r.width > slotX) over += " \"" + field->text() + "\"";
+            }
+            if (auto* box = dynamic_cast<DisplayObjectContainer*>(&node))
+                for (const auto& child : box->children()) walk(*child);
+        };
+        walk(*row);
+        EXPECT_EQ(over, "") << row->firstLine() << " at " << size;
+    }
+    picture("610-log-" + size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowJourney, ::testing::Values(Window{1024, 768}, Window{2340, 1080}),

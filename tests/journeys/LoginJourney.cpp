@@ -8,6 +8,7 @@
 #include "game/core/BaseView.h"
 #include "game/core/Config.h"
 #include "game/core/Core.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -63,6 +64,19 @@ TEST_F(Journey, ScreensOfStartUpLoadTheTablesBehindTheLoadingScreenThenOfferTheL
         << "the game's font is registered before the login screen";
     ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 0; }, 10)) << "the splash stays";
     picture("101");
+}
+
+// The font's load puts up the wait overlay and takes it down when the font has answered, also when the login
+// screen it leads to is there already and so puts up no overlay of its own, which would have taken it along.
+TEST_F(Journey, TheFontsWaitGoesOnceTheFontHasAnsweredAlsoOverALoginScreenAlreadyThere) {
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30)) << whatHappened();
+    ASSERT_TRUE(advanceUntil([&] { return !Game::waitContainer->isShowing(); }, 5));
+    // The tables and the font again, as a start-up step asked twice does it, the login screen on show.
+    gm().loginManager->loadConfig();
+    advance(1);
+    EXPECT_TRUE(advanceUntil([&] { return !Game::waitContainer->isShowing(); }, 10))
+        << "the overlay stays over the login screen: " << whatHappened();
+    EXPECT_TRUE(gm().viewManager->isOpenView(UIType::LOGIN));
 }
 
 TEST_F(Journey, AGameFontThatDoesNotReadLeavesTheTextsToTheDeviceFontAndStillOffersTheLogin) {
@@ -363,6 +377,34 @@ TEST_F(Journey, ASecondLoginOnTheSameConnectionEntersTheGameWithoutEndingTheSess
     EXPECT_EQ(sandbox().received("TeamService.teamLogin").size(), entered) << "the club loaded again";
     EXPECT_FALSE(PlayerSelectAlert::instance().openStaus);
     EXPECT_TRUE(gm().viewManager->isOpenView(UIType::MAIN_FACE)) << whatHappened();
+}
+
+// A club made on the creation screen of an account whose club list came back empty gives the account two
+// clubs, and the chooser then comes with the server screen long closed: it reads the pictures of its rows
+// itself (the journey fails on any it asks for and lacks).
+TEST_F(Journey, TheChooserAfterTheServerScreenHasClosedStillHasThePicturesOfItsRows) {
+    enterGame("veteran");
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            return !gm().viewManager->isOpenView(UIType::BRIO_SELECT_VIEW) &&
+                   !gm().viewManager->isOpenView(UIType::SELECT_VIEW) && !gm().viewManager->isOpenView(UIType::LOGIN);
+        },
+        20));
+    advance(1);
+    ASSERT_EQ(AssetManager::main().getTextureAtlas("LoginResource"), nullptr)
+        << "the server screen's atlas is to be let go of with it";
+    auto& chooser = PlayerSelectAlert::instance();
+    chooser.show("",
+                 json::parse(R"([{"teamId": 31, "teamName": "蓝鹰", "grade": 12, "lastServerId": "1"},
+                                 {"teamId": 47, "teamName": "红狮", "grade": 1, "lastServerId": "1"}])")
+                     .value,
+                 {}, "ok", "", 1);
+    advance(0.3);
+    EXPECT_NE(AssetManager::main().getTextureAtlas("LoginResource"), nullptr);
+    ASSERT_NE(find("chooser.team47"), nullptr);
+    tap("chooser.team47");
+    EXPECT_EQ(chooser.selectId, 47);
+    chooser.close();
 }
 
 }  // namespace

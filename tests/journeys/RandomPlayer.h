@@ -105,6 +105,21 @@ protected:
         advance(3);
     }
 
+    // Once the network is quiet, the player waits for a way on as a player does: through a match, which plays
+    // on without a control until its end; past an announcement over the whole screen, with a tap anywhere;
+    // and for a lock or an overlay that the game holds for some seconds (a draw's animation, gains flying into
+    // the top bar), which it lets go by itself. What is still there after all that is left for good.
+    void awaitWayOn() {
+        advanceUntil([&] { return !controls().empty(); }, 300);
+        for (int tap = 0; tap < 5 && controls().empty(); ++tap) {
+            tapAt(app().stage().stageWidth() / 2, app().stage().stageHeight() / 2);
+            advance(1);
+        }
+        advanceUntil(
+            [&] { return !app().stage().touchLocked() && !(Game::waitContainer && Game::waitContainer->isShowing()); },
+            30);
+    }
+
     // Why the player is stuck, or empty when he is not.
     std::string stuck() {
         std::string why;
@@ -163,16 +178,25 @@ protected:
                            [view](const std::weak_ptr<BaseView>& w) { return w.lock().get() == view; });
     }
 
+    // The screen on top, 0 when there is none.
+    int topScreen() {
+        if (!gm().viewManager || gm().viewManager->openScreens().empty()) return 0;
+        return gm().viewManager->openScreens().back()->viewId;
+    }
+
     // Every screen on show and built counts: as reached when the game opened it on the player's way (a tap,
-    // a back key, a reply or a push), as only jumped to when the player opened it by its id.
+    // a back key, a reply or a push), as only jumped to when the player opened it by its id. A screen
+    // reached for the first time is put on the map of routes, as opened from the one on top before the
+    // action that brought it.
     void noteReached() {
         if (!gm().viewManager) return;
         for (const auto& v : gm().viewManager->openScreens()) {
             if (!v->openState || !v->isInit) continue;
             if (openedByJump(v.get())) {
                 jumped.insert(v->viewId);
-            } else {
-                reached.insert(v->viewId);
+            } else if (reached.insert(v->viewId).second && topBefore != 0 && topBefore != v->viewId) {
+                cameFrom[v->viewId] = topBefore;
+                leadsTo[topBefore].insert(v->viewId);
             }
         }
     }
@@ -243,12 +267,20 @@ protected:
                std::to_string(static_cast<int>(c.y / 4));
     }
 
-    // Half the time the player presses a control he has not pressed yet where he is, if there is one, so
-    // that each screen's buttons are tried and the ways on that only one button opens are taken too.
+    // Whether the screen on top has a control that the player has not pressed yet.
+    bool freshControlHere() {
+        for (const Control& c : controls()) {
+            if (!pressed.count(remembered(c))) return true;
+        }
+        return false;
+    }
+
+    // Mostly the player presses a control he has not pressed yet where he is, if there is one, so that
+    // each screen's buttons are tried and the ways on that only one button opens are taken too.
     void tapControl(Chance& chance) {
         auto list = controls();
         if (list.empty()) return tapAnywhere(chance);
-        if (chance.uniform() < 0.5) {
+        if (chance.uniform() < freshShare) {
             std::vector<Control> fresh;
             for (const Control& c : list) {
                 if (!pressed.count(remembered(c))) fresh.push_back(c);
@@ -300,20 +332,29 @@ protected:
     void openScreen(Chance& chance) {
         auto& views = gm().viewManager;
         if (!views || Core::status != GameStatus::NORMAL) return tapControl(chance);
-        // The registry is walked in turn, passing over the screens jumped to already, so that one refused
-        // once (a feature not open yet, a screen busy) comes round again; once all have been, mostly one
-        // with controls he has not pressed yet, else any: in a long run each screen's buttons are tried.
+        // While the screen on top still has buttons he has not pressed, he may press one of them rather
+        // than leave it (see stayShare): the way on may be behind the one button left.
+        if (chance.uniform() < stayShare && freshControlHere()) return tapControl(chance);
+        // The registry is walked in turn, from where this player's share of it begins, passing over the
+        // screens jumped to already, so that one refused once (a feature not open yet, a screen busy)
+        // comes round again; once all have been, mostly one with controls he has not pressed yet, the
+        // more likely the more screens it has opened already (a screen of entries, such as the activity
+        // centre, the guide or the main face, leads to many), else any: in a long run each screen's
+        // buttons are tried.
         const auto ids = views->registeredIds();
         auto any = [&chance](const std::vector<int>& among) {
             return among[static_cast<std::size_t>(chance.between(0, static_cast<std::int64_t>(among.size()) - 1))];
         };
         std::vector<int> unexplored;
         for (const auto& [screen, left] : leftToPress) {
-            if (left > 0 && views->isRegistered(screen)) unexplored.push_back(screen);
+            if (left <= 0 || !views->isRegistered(screen)) continue;
+            const auto opened = leadsTo.find(screen);
+            const std::size_t weight = 1 + 2 * (opened == leadsTo.end() ? 0 : opened->second.size());
+            unexplored.insert(unexplored.end(), weight, screen);
         }
         int id = !unexplored.empty() && chance.uniform() < 0.7 ? any(unexplored) : any(ids);
         for (std::size_t k = 0; k < ids.size(); ++k) {
-            const int next = ids[(tried + k) % ids.size()];
+            const int next = ids[(walkFrom + tried + k) % ids.size()];
             if (jumped.count(next) || waiting.count(next)) continue;
             id = next;
             tried += k + 1;
@@ -329,6 +370,8 @@ protected:
         if (!views || Core::status != GameStatus::NORMAL || views->isOpenView(UIType::PK) ||
             views->isOpenView(UIType::PK_INFO))
             return tapControl(chance);
+        // As with a jump, he may try what is left where he is before he leaves it.
+        if (chance.uniform() < stayShare && freshControlHere()) return tapControl(chance);
         jumpTo(UIType::MAIN_FACE, true);
     }
 
@@ -342,6 +385,7 @@ protected:
     }
 
     void act(Chance& chance, double jumpShare) {
+        topBefore = topScreen();
         double r = chance.uniform();
         if (atLogin() && r < 0.8) {
             // Under the armed faults the login may not reach the game, and a second club made on the creation
@@ -404,7 +448,7 @@ protected:
             jumpTo(id);
         }
         quieten();
-        advanceUntil([&] { return !controls().empty(); }, 300);
+        awaitWayOn();
         if (std::string why = stuck(); !why.empty()) ADD_FAILURE() << "the player is stuck:" << why;
     }
 
@@ -417,24 +461,20 @@ protected:
             act(chance, jumpShare);
             noteReached();
             afterAction(i + 1 == count);
+            const int afterOwn = failureCount();
             if ((i + 1) % 40 == 0 || i + 1 == count) {
                 quieten();
-                // A match plays on without a control to press until its end.
-                advanceUntil([&] { return !controls().empty(); }, 300);
-                // An announcement over the whole screen goes on with a tap anywhere: the player taps.
-                for (int tap = 0; tap < 5 && controls().empty(); ++tap) {
-                    tapAt(app().stage().stageWidth() / 2, app().stage().stageHeight() / 2);
-                    advance(1);
-                }
+                awaitWayOn();
                 noteReached();
                 if (std::string why = stuck(); !why.empty()) ADD_FAILURE() << "the player is stuck:" << why;
+                afterCheck(failureCount() == afterOwn);
             }
             if (failureCount() > before) {
                 ++failures;
                 std::printf("%s: failure at action %d of seed %llu (%s)\n", label, done,
                             static_cast<unsigned long long>(seed), repeatHint().c_str());
                 std::fflush(stdout);
-                afterFailure();
+                afterFailure(afterOwn == before);
                 sandbox().clearFaults();
                 reopen();
             }
@@ -454,10 +494,13 @@ protected:
 
     // Called after every action, `last` after the last of a play; a failure it adds counts as the action's.
     virtual void afterAction(bool last) { (void)last; }
-    // Called once a failure has been counted, before the client starts again.
-    virtual void afterFailure() {}
+    // Called after the check made every 40 actions (and after the last), `clean` when it found nothing.
+    virtual void afterCheck(bool clean) { (void)clean; }
+    // Called once a failure has been counted, before the client starts again; `byCheck` when only the check
+    // every 40 actions found it, not the action's own.
+    virtual void afterFailure(bool byCheck) { (void)byCheck; }
     // How to repeat this run, for a failure's line.
-    std::string repeatHint() const {
+    virtual std::string repeatHint() const {
         return "DUGOUT_SEED=" + std::to_string(seed) + " DUGOUT_SOAK_ACTIONS=" + std::to_string(total) + " repeats it";
     }
 
@@ -471,9 +514,22 @@ protected:
     std::set<int> jumped;
     std::set<int> waiting;
     std::vector<std::weak_ptr<BaseView>> jumpedTo;
-    // The controls he has pressed (see remembered), and how many were left unpressed on each screen.
+    // The controls he has pressed (see remembered), and how many were left unpressed on each screen; how
+    // often he picks one not pressed yet where there is one.
     std::set<std::string> pressed;
     std::map<int, int> leftToPress;
+    double freshShare = 0.5;
+    // How often a jump or a way home gives way to a press of a button not pressed yet on the screen on
+    // top. A long run, whose few jumps each open a screen to explore, stays; a short one, which has to
+    // walk the whole registry in its few hundred actions, does not.
+    double stayShare = 0;
+    // The routes as he has learnt them: the screen each screen was first reached from, and the screens
+    // each has led to; the screen on top before the current action.
+    std::map<int, int> cameFrom;
+    std::map<int, std::set<int>> leadsTo;
+    int topBefore = 0;
+    // Where his walk of the registry begins, and how far it has come.
+    std::size_t walkFrom = 0;
     std::size_t tried = 0;
     int done = 0;
     int failures = 0;

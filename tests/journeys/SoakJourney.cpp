@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -25,6 +26,7 @@ namespace dugout {
 namespace {
 
 constexpr int kShards = 12;
+constexpr std::int64_t kDay = 24LL * 3600 * 1000;
 
 // The development screens, which the game registers and nothing in it opens: the player reaches them only by
 // their id, as the soak's jumps do.
@@ -61,6 +63,22 @@ TEST_P(SoakJourney, ARandomPlayerOnANewClubAndTheVeteranNeverCrashesOrGetsStuck)
     // wait, the five seconds of a connection attempt, still lasts more than a second and a half, some ten
     // times what a loaded machine takes to answer.
     pace = 3;
+    // The shards share the work out: each begins its walk of the registry at its own share of it, so that
+    // the first screens a shard jumps to, with the most actions left to explore them, differ from shard
+    // to shard. Two shards in three play at noon UTC, the server's clock standing still there (eight
+    // in the evening on the servers' own clock), when every activity of the day is open (the activity
+    // centre's entries, the all-star circuits, the world boss); the third plays the hour the machine has,
+    // whatever is open then. The share follows from the seed, which the shards take in turn, so that a
+    // plain run with a shard's seed repeats that shard.
+    const int share = static_cast<int>(seed % kShards);
+    if (share % 3 != 2) sandbox().setClock(sandbox().clock() / kDay * kDay + 12 * 3600 * 1000);
+    // A long run mostly presses what he has not pressed yet, and stays on a screen while it has such
+    // buttons; a short one has its few hundred actions to walk the whole registry. The length, which a
+    // repeat gives, decides.
+    if (total >= 2000) {
+        freshShare = 0.8;
+        stayShare = 0.75;
+    }
     restartAt(284, 160);
     Chance chance(seed);
     // Enough jumps that every registered screen is jumped to in each half, and few in a long run.
@@ -81,12 +99,22 @@ TEST_P(SoakJourney, ARandomPlayerOnANewClubAndTheVeteranNeverCrashesOrGetsStuck)
         reopen();
         enterGame(account, "随机球队");
     }
+    auto walkStart = [&] {
+        const auto n = gm().viewManager ? gm().viewManager->registeredIds().size() : 0;
+        walkFrom = n * static_cast<std::size_t>(share) / kShards;
+        tried = 0;
+    };
+    walkStart();
     play(chance, total / 2, jumpShare);
     const std::set<int> newClub = reached;
 
+    // The veteran has every feature open: the buttons pressed in vain on the new club are worth pressing
+    // again, and the routes learnt there still hold.
     reopen();
     account = "veteran";
-    tried = 0;
+    pressed.clear();
+    leftToPress.clear();
+    walkStart();
     enterGame(account, "随机球队");
     play(chance, total - total / 2, jumpShare);
     const bool full = fullSoak();
@@ -119,6 +147,9 @@ TEST_P(SoakJourney, ARandomPlayerOnANewClubAndTheVeteranNeverCrashesOrGetsStuck)
     if (!full) {
         EXPECT_EQ(list(unbuilt), " none") << "registered screens the player never reached nor jumped to";
     }
+    std::string routes;
+    for (const auto& [to, from] : cameFrom) routes += " " + std::to_string(from) + ">" + std::to_string(to);
+    std::printf("routes learnt:%s\n", routes.empty() ? " none" : routes.c_str());
     std::printf("soak: %d actions, %d failures\n", done, failures);
     std::fflush(stdout);
     EXPECT_EQ(failures, 0);

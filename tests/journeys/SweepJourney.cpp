@@ -7,8 +7,11 @@
 //
 // A plain run plays a short sweep of 150 actions in one shard; DUGOUT_SOAK=full (./check soak) plays 36,000
 // in kShards shards, each taking its own share of the ways; DUGOUT_SWEEP_ACTIONS=n plays n. DUGOUT_SEED=n
-// picks the seed. It ends with "sweep: N replies, N faults, N failures", and a failure names the service id,
-// the spoil and the seed.
+// picks the seed, and DUGOUT_SWEEP_SHARD=k has a plain run take the ways of shard k of a full one, so that
+// its seed, its length and its shard repeat that shard. It ends with "sweep: N replies, N faults, N
+// failures". A failure found after an action that met a spoil names the action, its spoils and the seed; one
+// that only the check every 40 actions found names that check, its action and every spoil met since the last
+// check that found nothing.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -22,11 +25,43 @@
 
 #include "RandomPlayer.h"
 #include "net/JSONUtil.h"
+#include "platform/anim/Juggler.h"
 
 namespace dugout {
 namespace {
 
 constexpr int kShards = 12;
+
+// A failure's line: what found it, at which action, and the spoils that may be to blame. The check after an
+// action that met a spoil blames that action's spoils; the check every 40 actions knows only the spoils met
+// since the last time it found nothing, however many actions ago.
+std::string failureLine(bool byCheck, int action, const std::vector<std::string>& spoils, int cleanAt,
+                        std::uint64_t seed, const std::string& hint) {
+    std::string met;
+    for (const auto& a : spoils) met += (met.empty() ? "" : "; ") + a;
+    if (met.empty()) met = "none";
+    const std::string tail = ", seed " + std::to_string(seed) + " (" + hint + ")";
+    if (!byCheck) return "sweep: failure at action " + std::to_string(action) + " after " + met + tail;
+    return "sweep: failure found by the check every 40 actions, at action " + std::to_string(action) +
+           "; spoils met since the last clean check (after action " + std::to_string(cleanAt) + "): " + met + tail;
+}
+
+std::string sweepRepeatHint(std::uint64_t seed, int total, int shard) {
+    return "DUGOUT_SEED=" + std::to_string(seed) + " DUGOUT_SWEEP_ACTIONS=" + std::to_string(total) +
+           " DUGOUT_SWEEP_SHARD=" + std::to_string(shard) + " repeats it";
+}
+
+TEST(SweepLine, AFailureSaysWhatFoundItAndHowToRepeatIt) {
+    const std::string hint = sweepRepeatHint(20261237, 3000, 9);
+    EXPECT_EQ(hint, "DUGOUT_SEED=20261237 DUGOUT_SWEEP_ACTIONS=3000 DUGOUT_SWEEP_SHARD=9 repeats it");
+    EXPECT_EQ(failureLine(false, 563, {"A.b: long /list"}, 560, 20261237, hint),
+              "sweep: failure at action 563 after A.b: long /list, seed 20261237 (" + hint + ")");
+    EXPECT_EQ(failureLine(true, 1307, {"A.b: garble", "C.d: null /x"}, 1279, 20261237, hint),
+              "sweep: failure found by the check every 40 actions, at action 1307; spoils met since the last clean "
+              "check (after action 1279): A.b: garble; C.d: null /x, seed 20261237 (" +
+                  hint + ")");
+    EXPECT_NE(failureLine(true, 80, {}, 40, 1, hint).find("clean check (after action 40): none,"), std::string::npos);
+}
 
 int sweepActions(int shard) {
     const char* mode = std::getenv("DUGOUT_SOAK");
@@ -59,6 +94,7 @@ protected:
         replies = report.replies;
         for (auto& a : report.applied) {
             std::printf("sweep: spoiled %s\n", a.c_str());
+            sinceClean.push_back(a);
             pending.push_back(std::move(a));
         }
         std::fflush(stdout);
@@ -66,14 +102,11 @@ protected:
         if (pending.empty()) return;
         // Once the network is quiet: the spoils met on the way are the ones to blame.
         quieten();
-        advanceUntil([&] { return !controls().empty(); }, 300);
-        for (int tap = 0; tap < 5 && controls().empty(); ++tap) {
-            tapAt(app().stage().stageWidth() / 2, app().stage().stageHeight() / 2);
-            advance(1);
-        }
+        awaitWayOn();
         // What came in while it settled is blamed too.
         for (auto& a : sandbox().sweepReport().applied) {
             std::printf("sweep: spoiled %s\n", a.c_str());
+            sinceClean.push_back(a);
             pending.push_back(std::move(a));
         }
         blamed.clear();
@@ -86,13 +119,29 @@ protected:
             ADD_FAILURE() << "after " << blamed << ": what the client stored no longer reads:" << bad;
     }
 
-    void afterFailure() override {
-        std::printf("sweep: failure after %s, seed %llu (%s)\n", blamed.c_str(), static_cast<unsigned long long>(seed),
-                    repeatHint().c_str());
-        std::fflush(stdout);
+    void afterCheck(bool clean) override {
+        if (!clean) return;
+        sinceClean.clear();
+        cleanAt = done;
     }
 
+    void afterFailure(bool byCheck) override {
+        const std::string line = byCheck ? failureLine(true, done, sinceClean, cleanAt, seed, repeatHint())
+                                         : failureLine(false, done, {blamed}, cleanAt, seed, repeatHint());
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+        // The client starts again: what comes next is counted from there.
+        sinceClean.clear();
+        cleanAt = done;
+    }
+
+    std::string repeatHint() const override { return sweepRepeatHint(seed, total, shard); }
+
     std::vector<std::string> pending;
+    // Every spoil met since the last check every 40 actions that found nothing, and that check's action.
+    std::vector<std::string> sinceClean;
+    int cleanAt = 0;
+    int shard = 0;
     std::string blamed;
     std::int64_t replies = 0;
     std::int64_t faults = 0;
@@ -102,10 +151,15 @@ TEST_P(SweepJourney, EverySpoiledReplyLeavesTheClientWhole) {
     label = "sweep";
     total = sweepActions(GetParam());
     if (total == 0) GTEST_SKIP() << "only a full sweep plays this shard";
-    seed += static_cast<std::uint64_t>(GetParam());
+    const char* mode = std::getenv("DUGOUT_SOAK");
+    const bool full = mode && std::string_view(mode) == "full";
+    const char* asked = std::getenv("DUGOUT_SWEEP_SHARD");
+    const bool shardAsked = !full && asked && *asked;
+    shard = full ? GetParam() : shardAsked ? std::clamp(std::atoi(asked), 0, kShards - 1) : 0;
+    if (full) seed += static_cast<std::uint64_t>(GetParam());
     Chance::main().seed(seed);
-    std::printf("sweep: seed %llu, shard %d, %d actions (DUGOUT_SEED=%llu DUGOUT_SWEEP_ACTIONS=%d repeats it)\n",
-                static_cast<unsigned long long>(seed), GetParam(), total, static_cast<unsigned long long>(seed), total);
+    std::printf("sweep: seed %llu, shard %d, %d actions (%s)\n", static_cast<unsigned long long>(seed), shard, total,
+                repeatHint().c_str());
     std::fflush(stdout);
     SCOPED_TRACE("seed " + std::to_string(seed));
     pace = 3;
@@ -117,9 +171,7 @@ TEST_P(SweepJourney, EverySpoiledReplyLeavesTheClientWhole) {
     // The veteran's club has every feature open, so that the player meets the most services.
     account = "veteran";
     enterGame(account, "随机球队");
-    const char* mode = std::getenv("DUGOUT_SOAK");
-    const bool full = mode && std::string_view(mode) == "full";
-    sandbox().startSweep(seed, 0.2, full ? GetParam() : 0, full ? kShards : 1);
+    sandbox().startSweep(seed, 0.2, shard, full || shardAsked ? kShards : 1);
     play(chance, total, jumpShare);
     sandbox().stopSweep();
 
@@ -137,6 +189,31 @@ TEST_P(SweepJourney, EverySpoiledReplyLeavesTheClientWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, SweepJourney, ::testing::Range(0, kShards));
+
+class SweepPatience : public RandomPlayer {};
+
+// A lock that the game holds for some seconds (the world cup's draw holds one five to seven) leaves no player
+// stuck: he waits for it. One that stays does, and the check names it.
+TEST_F(SweepPatience, ALockLetGoWithinSecondsIsWaitedForAndOneThatStaysIsNamed) {
+    restartAt(284, 160);
+    enterGame("veteran", "随机球队");
+    quieten();
+    awaitWayOn();
+    ASSERT_EQ(stuck(), "");
+    Game::instance()->lockWord(true);
+    Juggler::main().delayCall(Callback<>::unowned([] {
+                                  if (Game* g = Game::instance()) g->lockWord(false);
+                              }),
+                              7);
+    quieten();
+    awaitWayOn();
+    EXPECT_EQ(stuck(), "");
+    Game::instance()->lockWord(true);
+    quieten();
+    awaitWayOn();
+    EXPECT_NE(stuck().find("the touches stay locked"), std::string::npos);
+    Game::instance()->lockWord(false);
+}
 
 }  // namespace
 }  // namespace dugout

@@ -59,6 +59,8 @@ public:
 
     // The reply's fragments first, then its cards, each in reply order.
     static DrawResult resultList(const Value& rsp);
+    // The most a draw gives: the ten cards of the extreme pack. The reveal lays out two rows of five.
+    static constexpr std::size_t MOST_DRAWN = 10;
 
 private:
     bool benchAllows(int type) const;

@@ -17,12 +17,13 @@ std::shared_ptr<ParticleEffect> ParticleEffect::create(const std::shared_ptr<Dis
     e->playTime_ = playTime;
     e->emitterX_ = ex;
     e->emitterY_ = ey;
-    // Held until it ends, as a burst that nobody keeps must still finish.
-    e->self_ = e;
-    // The descriptions ship with the client; a storage copy is never looked for.
+    // A burst that nobody keeps must still finish: the load holds it until its file has come, then the
+    // system it shows, which its parent and the juggler hold. It holds nothing of its own in return, so
+    // that a parent or a juggler that goes (a screen closed, the game ended) takes it along.
     std::string url = Config::curResourceUrl() + "/buildAssets/particle/" + xmlName + ".pex";
-    ResourceFileLoader::load(url, Callback<const std::vector<std::uint8_t>&>(e, &ParticleEffect::onLoaded),
-                             Callback<>(e, &ParticleEffect::onFailed));
+    ResourceFileLoader::load(
+        url, Callback<const std::vector<std::uint8_t>&>::unowned([e](const auto& bytes) { e->onLoaded(bytes); }),
+        Callback<>::unowned([e] { e->onFailed(); }));
     return e;
 }
 
@@ -38,13 +39,14 @@ void ParticleEffect::onLoaded(const std::vector<std::uint8_t>& bytes) {
         finish();
         return;
     }
-    system_ = std::make_shared<ParticleSystem>(*config, texture);
-    system_->setPosition(x_, y_);
-    system_->setEmitter(emitterX_, emitterY_);
-    system_->onComplete.add(Callback<>(this, &ParticleEffect::finish));
-    parent->addChild(system_);
-    Juggler::main().add(system_);
-    system_->start(playTime_);
+    auto system = std::make_shared<ParticleSystem>(*config, texture);
+    system_ = system;
+    system->setPosition(x_, y_);
+    system->setEmitter(emitterX_, emitterY_);
+    system->onComplete.add(Callback<>::unowned([keep = sharedFrom(this)] { keep->finish(); }));
+    parent->addChild(system);
+    Juggler::main().add(system);
+    system->start(playTime_);
 }
 
 void ParticleEffect::onFailed() {
@@ -54,19 +56,19 @@ void ParticleEffect::onFailed() {
 void ParticleEffect::changXY(double x, double y) {
     x_ = x;
     y_ = y;
-    if (system_) system_->setPosition(x, y);
+    if (auto system = system_.lock()) system->setPosition(x, y);
 }
 
 void ParticleEffect::changEmitterX(double x, double y) {
     emitterX_ = x;
     emitterY_ = y;
-    if (system_) system_->setEmitter(x, y);
+    if (auto system = system_.lock()) system->setEmitter(x, y);
 }
 
 void ParticleEffect::dispose(double delay) {
     wanted_ = false;
     if (finished_) return;
-    if (delay > 0 && system_)
+    if (delay > 0 && !system_.expired())
         Juggler::main().delayCall(Callback<>(this, &ParticleEffect::finish), delay);
     else
         finish();
@@ -76,13 +78,14 @@ void ParticleEffect::finish() {
     if (finished_) return;
     finished_ = true;
     wanted_ = false;
-    if (system_) {
-        system_->stop(true);
-        Juggler::main().remove(system_.get());
-        system_->removeFromParent(true);
-    }
-    // The last reference may be this one: let go of it after the call that ran here returns.
-    Juggler::main().delayCall(Callback<>::unowned([keep = std::move(self_)] {}), 0);
+    auto system = system_.lock();
+    if (!system) return;
+    system->stop(true);
+    Juggler::main().remove(system.get());
+    system->removeFromParent(true);
+    // The system may be running the call that got here, and it holds this effect: let go of both after it
+    // returns.
+    Juggler::main().delayCall(Callback<>::unowned([keep = std::move(system)] {}), 0);
 }
 
 }  // namespace dugout

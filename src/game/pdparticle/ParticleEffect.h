@@ -27,7 +27,7 @@ public:
     void setEmitterY(int v) { changEmitterX(emitterX_, v); }
     // Ends the effect after `delay` seconds, or at once.
     void dispose(double delay);
-    ParticleSystem* system() const { return system_.get(); }
+    ParticleSystem* system() const { return system_.lock().get(); }
     bool wanted() const { return wanted_; }
 
 private:
@@ -40,8 +40,7 @@ private:
     double x_ = 0, y_ = 0, emitterX_ = 0, emitterY_ = 0;
     bool wanted_ = true;
     bool finished_ = false;
-    std::shared_ptr<ParticleSystem> system_;
-    std::shared_ptr<ParticleEffect> self_;
+    std::weak_ptr<ParticleSystem> system_;
 };
 
 }  // namespace dugout

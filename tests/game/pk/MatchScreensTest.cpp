@@ -667,7 +667,17 @@ TEST_F(MatchScreens, TheCardFlipGivesOneFreeFlipAPaidOneAndNoThird) {
 }
 
 TEST_F(MatchScreens, ASweepPlaysItsClipThenShowsTheResultOrRunsItsStep) {
+    // A result still open from an earlier match gives way to this one's.
+    std::vector<std::string> calls;
+    auto& links = PKLinks::get();
+    links.isOpenView = [](int id) { return id == 110; };
+    links.closeView = [&](int id) { calls.push_back("close " + std::to_string(id)); };
+    links.openView = [&](int id, bool) {
+        calls.push_back("open " + std::to_string(id));
+        opened.push_back(id);
+    };
     for (int type : {0, 1}) {
+        calls.clear();
         int steps = 0;
         PKWipeOutView::callback = [&] { ++steps; };
         PKWipeOutView::type = type;
@@ -681,6 +691,9 @@ TEST_F(MatchScreens, ASweepPlaysItsClipThenShowsTheResultOrRunsItsStep) {
         wait(1.0);  // eight frames at 12 a second
         EXPECT_EQ(steps, type == 1 ? 1 : 0);
         EXPECT_EQ(opened, type == 1 ? std::vector<int>{} : std::vector<int>{110});
+        if (type == 0) {
+            EXPECT_EQ(calls, (std::vector<std::string>{"close 110", "open 110", "close 119"}));
+        }
         sweep->close();
         EXPECT_EQ(PKWipeOutView::type, 0);
     }

@@ -104,6 +104,34 @@ TEST_F(EffectScreens, AParticleBurstDisposesItselfAndAMissingFileShowsNothing) {
     EXPECT_EQ(layer->numChildren(), 0);
 }
 
+// An endless burst, or one told to end later, that outlives what it was shown on: once its layer has gone and
+// the juggler has ended (the game closing), nothing is left of it, its system or its texture.
+TEST_F(EffectScreens, ABurstThatNeverEndedIsFreedWithItsLayerAndTheJuggler) {
+    struct Case {
+        const char* what;
+        double disposeDelay;  // < 0: never told to end
+    };
+    for (const Case c : {Case{"endless", -1}, Case{"ending later", 5}}) {
+        auto layer = std::make_shared<Sprite>();
+        game->addChild(layer);
+        auto burst = ParticleEffect::create(layer, "explosion", "glr_img26", 600, 350);
+        app->step(1.0 / 30);
+        ASSERT_NE(burst->system(), nullptr) << c.what;
+        std::weak_ptr<ParticleEffect> weak = burst;
+        std::weak_ptr<DisplayObject> system = layer->childAt(0);
+        if (c.disposeDelay >= 0) burst->dispose(c.disposeDelay);
+        burst.reset();
+        run(0.5);
+        EXPECT_TRUE(weak.lock()) << c.what << ": a burst nobody keeps plays on";
+        layer->removeFromParent(true);
+        layer.reset();
+        Juggler::main().purge();
+        releaseDeferred();
+        EXPECT_FALSE(weak.lock()) << c.what;
+        EXPECT_FALSE(system.lock()) << c.what;
+    }
+}
+
 TEST_F(EffectScreens, TheLevelUpOverlayClosesOnlyOnceItsRowsShow) {
     int finished = 0;
     auto fx = TeamUpEffect::create({12, 400, 450, false}, Callback<>::bind(game, [&] { ++finished; }));

@@ -147,7 +147,15 @@ void LoginManager::loadFont() {
     // that does not load leaves every text to the device font, which draws the same characters.
     if (!gm.fontManager) return inLogin();
     if (Game::waitContainer) Game::waitContainer->show(LanguageBag::getWords(kFontLoading));
-    gm.fontManager->initFont(Callback<>(this, &LoginManager::inLogin), Callback<>(this, &LoginManager::inLogin));
+    gm.fontManager->initFont(Callback<>(this, &LoginManager::onFontAnswered),
+                             Callback<>(this, &LoginManager::onFontAnswered));
+}
+
+void LoginManager::onFontAnswered() {
+    // The overlay put up for the font goes with its answer: the login screen puts up its own while its art
+    // loads, and puts up none when it is there already.
+    if (Game::waitContainer) Game::waitContainer->hide();
+    inLogin();
 }
 
 void LoginManager::inLogin() {

@@ -91,6 +91,7 @@ private:
     void onTeamCreated(const Value& reply);
     void loadLanguage();
     void loadFont();
+    void onFontAnswered();
     void onLanguageLoaded(double ratio);
     void onMainAtlasProgress(double ratio);
     void onConfigProgress(double ratio);

@@ -1,5 +1,6 @@
 #include "game/modules/view/login/PlayerSelectAlert.h"
 
+#include "game/core/Config.h"
 #include "game/core/Game.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/uiComponent/ScrollSprint.h"
@@ -50,6 +51,19 @@ std::shared_ptr<Button> wideButton(const std::string& texture, std::shared_ptr<T
     label = std::make_shared<TextField>(kButtonWidth, 72, "", format);
     button->setLabel(label);
     return button;
+}
+
+// The rows' pictures lie in the server screen's atlas. The chooser may come after that screen has closed
+// and let go of it (a club made on the creation screen, on an account that now has two): it reads the
+// atlas itself then, before any row is made.
+void loadRowPictures() {
+    constexpr std::string_view kAtlas = "LoginResource";
+    auto& assets = AssetManager::main();
+    if (assets.getTextureAtlas(kAtlas)) return;
+    assets.enqueue(Config::localPath(Config::getViewResourceUrl(kAtlas)));
+    assets.enqueue(Config::localPath(Config::getViewResourceUrlXML(kAtlas)));
+    // A load under way takes the files with it; otherwise they are read now.
+    if (!assets.loading()) assets.loadQueueNow();
 }
 
 }  // namespace
@@ -177,6 +191,7 @@ void PlayerSelectAlert::show(const std::string& title, const Value& dataObj, std
 
     if (list_) list_->removeFromParent(true);
     _itemList.clear();
+    loadRowPictures();
     // Four rows show at a time; an account with more clubs drags the column to reach the others.
     list_ = ScrollSprint::create(kListWidth, kListHeight, false, 0, 0, -1, -1, false);
     list_->setName("list");

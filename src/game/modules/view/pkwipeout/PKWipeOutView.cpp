@@ -41,6 +41,10 @@ void PKWipeOutView::onClipEnd() {
     if (type == 1) {
         if (auto fn = callback) fn();
     } else {
+        // A result still open from an earlier match would stay in place of this one, showing that match's
+        // score: it gives way to this one.
+        if (links.isOpenView && links.isOpenView(UIType::PK_RESULT) && links.closeView)
+            links.closeView(UIType::PK_RESULT);
         links.openView(UIType::PK_RESULT, false);
     }
     links.closeView(UIType::PK_WIPE_OUT);

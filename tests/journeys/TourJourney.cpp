@@ -9,7 +9,7 @@
 namespace dugout {
 namespace {
 
-constexpr int kTourShards = 4;
+constexpr int kTourShards = 9;
 
 class TourJourney : public TourPlayer, public ::testing::WithParamInterface<int> {};
 

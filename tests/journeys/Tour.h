@@ -289,8 +289,21 @@ protected:
             tapOn(Alert::instance()->okButton());
             advance(0.5);
         }
+        // A session that ended (a dropped connection sends him to the login) he begins again, as the veteran.
+        advance(1);
+        if (!gm().viewManager || Core::status != GameStatus::NORMAL || atLogin()) {
+            reopen();
+            enterGame("veteran", "随机球队");
+        }
         if (route.arrange) route.arrange();
         jumpTo(UIType::MAIN_FACE, true);
+        // What is still open over it (a screen jumped to by the random play) he closes with the back key.
+        for (int i = 0; i < 6 && topScreen() != 0 && topScreen() != UIType::MAIN_FACE; ++i) {
+            app().injectKey(KeyboardEvent::kBackKey);
+            advance(kFrame);
+            app().injectKey(KeyboardEvent::kBackKey, false);
+            advance(0.8);
+        }
         // The pop-ups of a new session stand over the main face: he answers them as they come.
         answerStartPopups();
         advance(1);

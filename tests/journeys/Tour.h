@@ -293,7 +293,7 @@ protected:
         advance(1);
         if (!gm().viewManager || Core::status != GameStatus::NORMAL || atLogin()) {
             reopen();
-            enterGame("veteran", "随机球队");
+            enterVeteran();
         }
         if (route.arrange) route.arrange();
         jumpTo(UIType::MAIN_FACE, true);
@@ -307,6 +307,11 @@ protected:
         // The pop-ups of a new session stand over the main face: he answers them as they come.
         answerStartPopups();
         advance(1);
+        // Should anything still stand over the face, he closes the game and opens it again.
+        if (topScreen() != UIType::MAIN_FACE) {
+            reopen();
+            enterVeteran();
+        }
         for (std::size_t i = 0; i < route.steps.size(); ++i) {
             const Step& step = route.steps[i];
             if (!step.run()) {

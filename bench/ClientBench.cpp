@@ -92,7 +92,7 @@ void print(const char* name, double value) {
 
 // A stretch of frames of one screen.
 struct FrameStats {
-    std::vector<double> wholeMs, cpuMs, processMs, redrawn, kept;
+    std::vector<double> wholeMs, cpuMs, processMs, redrawn, kept, laid;
     int drawCalls = 0;
     int uploads = 0;
 
@@ -101,10 +101,10 @@ struct FrameStats {
         std::fprintf(stderr,
                      "bench: %s frames %zu, whole mean %.2f p50 %.2f p99 %.2f ms, cpu mean %.3f p99 %.3f ms, "
                      "all threads' cpu mean %.2f p99 %.2f ms, draw calls %d, uploads %d, pixels redrawn mean %.0f "
-                     "p99 %.0f, quads kept beneath mean %.0f\n",
+                     "p99 %.0f, quads kept beneath mean %.0f, laid above mean %.0f\n",
                      what, wholeMs.size(), mean(wholeMs), percentile(wholeMs, 0.5), percentile(wholeMs, 0.99),
                      mean(cpuMs), percentile(cpuMs, 0.99), mean(processMs), percentile(processMs, 0.99), drawCalls,
-                     uploads, mean(redrawn), percentile(redrawn, 0.99), mean(kept));
+                     uploads, mean(redrawn), percentile(redrawn, 0.99), mean(kept), mean(laid));
     }
 };
 
@@ -143,6 +143,7 @@ protected:
             stats.drawCalls = std::max(stats.drawCalls, last.drawCalls + (last.presented ? 1 : 0));
             stats.redrawn.push_back(static_cast<double>(last.redrawnPixels));
             stats.kept.push_back(last.keptQuads);
+            stats.laid.push_back(last.laidQuads);
             stats.uploads += app().lastFrame().textureUploads;
         }
         return stats;

@@ -33,6 +33,7 @@
 #include "game/sdk/SimulatedRegionalExtension.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/TextfieldWithAnimation.h"
+#include "game/uiComponent/VipItemIcon.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
 #include "platform/core/Object.h"
 #include "platform/data/Json.h"
@@ -144,7 +145,7 @@ TEST_F(PaymentJourney, ScreensOfThePublishersAndroidPurchasePayTheFirstChargeAnd
     tap("addCoupons");
     ASSERT_TRUE(opened(UIType::FIRSTCHARGE_VIEW)) << "the coupon button opens the first-charge offer";
     advance(0.5);
-    EXPECT_TRUE(shows("你已达到贵族5级")) << "the veteran is past the last VIP level";
+    EXPECT_TRUE(shows("你已达到贵族5级")) << "the veteran is at the last VIP level";
     picture("149");
     // The VIP screen at the top level: the last page, every level reached, and its line one text alone.
     tap("firstCharge.vip");
@@ -153,6 +154,7 @@ TEST_F(PaymentJourney, ScreensOfThePublishersAndroidPurchasePayTheFirstChargeAnd
     auto* vip = dynamic_cast<VipView*>(gm().viewManager->getView(UIType::VIP_VIEW).get());
     ASSERT_NE(vip, nullptr);
     EXPECT_EQ(vip->pages().currentPage(), 5);
+    EXPECT_EQ(vip->badge().levelText().text(), "5") << "the badge names the level of the page shown";
     for (int level : {4, 5}) {
         auto* page = dynamic_cast<VipItem*>(vip->pages().itemOfPage(level));
         ASSERT_NE(page, nullptr) << level;

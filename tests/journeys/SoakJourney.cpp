@@ -1,7 +1,9 @@
 // A random player, seeded: taps, drags, back keys, minimisings, disconnects and replies that come late or are
 // refused, first on a new club and then on the veteran, reaching every registered screen through what leads
-// to it (see the end of the test). Whatever it does, the client neither crashes nor strands the player: once
-// the network is quiet no wait overlay or touch lock remains and some control leads on.
+// to it (see the end of the test): beside the random play, a full run walks the tour (Tour.h), the routes
+// to the screens random play seldom reaches, each shard its twelfth of them, and plays on from each. Whatever it does,
+// the client neither crashes nor strands the player: once the network is quiet no wait overlay or touch lock remains
+// and some control leads on.
 //
 // A plain run plays a short soak of 300 actions (about a minute under the sanitizers) in one shard;
 // DUGOUT_SOAK=full plays 100,000 (./check soak) in kShards shards, runs of their own with seeds that follow
@@ -19,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "RandomPlayer.h"
+#include "Tour.h"
 #include "game/core/UIType.h"
 
 namespace dugout {
@@ -47,7 +49,7 @@ int soakActions(int shard) {
     return std::max(2, total / kShards + (shard == 0 ? total % kShards : 0));
 }
 
-class SoakJourney : public RandomPlayer, public ::testing::WithParamInterface<int> {};
+class SoakJourney : public TourPlayer, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SoakJourney, ARandomPlayerOnANewClubAndTheVeteranNeverCrashesOrGetsStuck) {
     total = soakActions(GetParam());
@@ -116,8 +118,41 @@ TEST_P(SoakJourney, ARandomPlayerOnANewClubAndTheVeteranNeverCrashesOrGetsStuck)
     leftToPress.clear();
     walkStart();
     enterGame(account, "随机球队");
-    play(chance, total - total / 2, jumpShare);
     const bool full = fullSoak();
+    const int veteranActions = total - total / 2;
+    if (!full) {
+        play(chance, veteranActions, jumpShare);
+    } else {
+        // The tour: this shard's twelfth of the table, walked in the second half of the veteran's play,
+        // each route followed by random play from the screen it reached, whose untried buttons a long
+        // run stays on. A route that goes astray is a failure like the others, and the client starts
+        // again.
+        const auto table = routes();
+        std::vector<std::size_t> mine;
+        for (std::size_t i = static_cast<std::size_t>(share); i < table.size(); i += kShards) mine.push_back(i);
+        const int before = veteranActions / 2;
+        play(chance, before, jumpShare);
+        const int after = veteranActions - before;
+        const int each = after / static_cast<int>(mine.size() + 1);
+        int left = after;
+        for (std::size_t i : mine) {
+            const int failed = failureCount();
+            walk(table[i]);
+            if (failureCount() > failed) {
+                ++failures;
+                std::printf("soak: failure on the tour's route to %d of seed %llu (%s)\n", table[i].screen,
+                            static_cast<unsigned long long>(seed), repeatHint().c_str());
+                std::fflush(stdout);
+                sandbox().clearFaults();
+                reopen();
+                enterGame(account, "随机球队");
+                continue;
+            }
+            play(chance, each, jumpShare);
+            left -= each;
+        }
+        play(chance, left, jumpShare);
+    }
     if (!full) finishWalk();
 
     // What the game opened on the player's way, and what he only jumped to. A full run is one soak played

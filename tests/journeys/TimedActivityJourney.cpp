@@ -287,8 +287,11 @@ TEST_F(TimedActivityJourney, WelfareGiftsShowFourAPageAndTheLevelsDecideTheClaim
     advance(1);
     ASSERT_EQ(screen->list().currentPage(), 2) << whatHappened();
     picture("6003-page2");
-    tap("gift8.claim");
-    EXPECT_TRUE(alertShows("领取该福利需要球队等级50 贵族等级9")) << "the veteran's VIP level is 8";
+    swipeAcross(330, true);
+    advance(1);
+    ASSERT_EQ(screen->list().currentPage(), 3) << whatHappened();
+    tap("gift9.claim");
+    EXPECT_TRUE(alertShows("领取该福利需要球队等级80 贵族等级5")) << "the veteran's club level is 60";
     EXPECT_EQ(sandbox().received("ActivityCenterService.getFuPackageReward").size(), 1u);
 }
 

@@ -1,6 +1,7 @@
 // The game keeps its 1136 x 640 design in every window: on a squarer tablet and on a long phone the
 // main face and the screens a player goes to first fit whole, the middle part always shows, and taps
 // land where the controls are drawn.
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -8,6 +9,11 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/modules/view/friendly/CountDownPanel.h"
+#include "game/modules/view/friendly/FriendlyChallengeItem.h"
+#include "game/modules/view/friendly/FriendlyChallengeList.h"
+#include "game/modules/view/friendly/FriendlyMatchView.h"
+#include "game/modules/view/friendly/ScorePanel.h"
 #include "platform/display/Button.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -30,15 +36,10 @@ protected:
         answerStartPopups();
         advance(3);
     }
-};
 
-TEST_P(WindowJourney, ScreensOfTheMainFaceAndTheCompetitionsFitTheWindow) {
-    const Window w = GetParam();
-    const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
-    ASSERT_NO_FATAL_FAILURE(enterAtSize(w));
-
-    // Every control of the main face and of the top bar lies inside the window.
-    auto inside = [&](std::initializer_list<const char*> names) {
+    // Every named control lies inside the window.
+    void expectInside(const Window& w, std::initializer_list<const char*> names) {
+        const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
         for (const char* name : names) {
             DisplayObject* control = find(name);
             ASSERT_NE(control, nullptr) << name;
@@ -50,15 +51,23 @@ TEST_P(WindowJourney, ScreensOfTheMainFaceAndTheCompetitionsFitTheWindow) {
             EXPECT_LE(r.x + r.width, w.width + 0.5) << name << " at " << size;
             EXPECT_LE(r.y + r.height, w.height + 0.5) << name << " at " << size;
         }
-    };
-    inside({"competitions", "signIn", "settings", "shop", "mainTask", "bestPlayer", "addCoins", "addCoupons"});
+    }
+};
+
+TEST_P(WindowJourney, ScreensOfTheMainFaceAndTheCompetitionsFitTheWindow) {
+    const Window w = GetParam();
+    const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
+    ASSERT_NO_FATAL_FAILURE(enterAtSize(w));
+
+    // Every control of the main face and of the top bar lies inside the window.
+    expectInside(w, {"competitions", "signIn", "settings", "shop", "mainTask", "bestPlayer", "addCoins", "addCoupons"});
     picture("100-" + size);
 
     tap("competitions");
     ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->curOpenViewId == 161; }, 10)) << whatHappened();
     advance(2);
     // The way home keeps to the window's edge.
-    inside({"superfight_main", "addCoupons", "rowLeft", "rowRight"});
+    expectInside(w, {"superfight_main", "addCoupons", "rowLeft", "rowRight"});
     picture("161-" + size);
 }
 
@@ -77,18 +86,65 @@ TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
     const Window w = GetParam();
     const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
     ASSERT_NO_FATAL_FAILURE(enterAtSize(w));
-    for (int id :
-         {UIType::TASK, UIType::TRANSFER_VIEW, UIType::BAG, UIType::NEW_WORD_CIRCUIT, UIType::NEW_TEAMPLAYER_LIST,
-          UIType::SYSTEM_MESSAGE_VIEW, UIType::LEGEND_VIEW, UIType::RECHARGE_VIEW}) {
-        gm().viewManager->openView(id);
-        auto view = opened(id);
-        ASSERT_NE(view, nullptr) << id << " at " << size;
+    // Each screen, with the pictures that frame its text and must keep whole.
+    const struct {
+        int id;
+        std::initializer_list<const char*> framed;
+    } screens[] = {
+        {UIType::TASK, {}},
+        {UIType::TRANSFER_VIEW, {}},
+        {UIType::BAG, {}},
+        {UIType::NEW_WORD_CIRCUIT, {}},
+        {UIType::NEW_TEAMPLAYER_LIST, {}},
+        {UIType::SYSTEM_MESSAGE_VIEW, {}},
+        {UIType::LEGEND_VIEW, {}},
+        {UIType::RECHARGE_VIEW, {}},
+        {UIType::FRIENDLY_MATCH, {}},
+        {UIType::EQUIP_LIST_VIEW, {}},
+        {UIType::SECRET_SHOP, {"secretShop.costPanel", "secretShop.seat", "secretShop.slot0", "secretShop.slot5"}},
+        {UIType::UNION_LIST, {"unionList.panel"}},
+    };
+    for (const auto& screen : screens) {
+        gm().viewManager->openView(screen.id);
+        auto view = opened(screen.id);
+        ASSERT_NE(view, nullptr) << screen.id << " at " << size;
         advance(3);
         std::string off;
         collectTextOff(*view, w.width, off);
-        EXPECT_EQ(off, "") << "screen " << id << " at " << size;
-        picture(std::to_string(id) + "-" + size);
+        EXPECT_EQ(off, "") << "screen " << screen.id << " at " << size;
+        expectInside(w, screen.framed);
+        picture(std::to_string(screen.id) + "-" + size);
     }
+
+    // The challenge log's rows, narrower in a squarer window: their two lines end before the right-hand slot
+    // (what the slot shows stands in it).
+    gm().viewManager->openView(UIType::FRIENDLY_MATCH);
+    auto* friendly = dynamic_cast<FriendlyMatchView*>(opened(UIType::FRIENDLY_MATCH).get());
+    ASSERT_NE(friendly, nullptr);
+    advance(2);
+    friendly->selectTab(2);
+    ASSERT_TRUE(advanceUntil([&] { return !friendly->challengeList->list->shownRows().empty(); }, 10));
+    advance(1);
+    for (const auto& shown : friendly->challengeList->list->shownRows()) {
+        auto* row = dynamic_cast<FriendlyChallengeItem*>(shown.get());
+        ASSERT_NE(row, nullptr);
+        const double slotX = row->button()->x() - 10;
+        std::string over;
+        std::function<void(DisplayObject&)> walk = [&](DisplayObject& node) {
+            if (!node.visible() || &node == row->button().get() || &node == row->countDown().get() ||
+                &node == row->score().get())
+                return;
+            if (auto* field = dynamic_cast<TextField*>(&node); field && !field->text().empty()) {
+                const Rectangle r = field->transformationTo(row).transformBounds(field->textBounds());
+                if (r.x < slotX && r.x + r.width > slotX) over += " \"" + field->text() + "\"";
+            }
+            if (auto* box = dynamic_cast<DisplayObjectContainer*>(&node))
+                for (const auto& child : box->children()) walk(*child);
+        };
+        walk(*row);
+        EXPECT_EQ(over, "") << row->firstLine() << " at " << size;
+    }
+    picture("610-log-" + size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowJourney, ::testing::Values(Window{1024, 768}, Window{2340, 1080}),

@@ -62,7 +62,7 @@ json team(std::int64_t teamId, const std::string& account, const std::string& na
             {"appeal", veteran ? 900 : 10},
             {"tacticalIntegral", veteran ? 3000 : 0},
             {"energy", 100},
-            {"vip", veteran ? 8 : 0},
+            {"vip", veteran ? 5 : 0},  // the top level of the VIP table, which its charge total reaches
             {"saffraVip", false},
             {"saffraYearVip", false},
             {"saffraVipLevel", 0},
@@ -97,7 +97,7 @@ json team(std::int64_t teamId, const std::string& account, const std::string& na
             {"isOnline", true},
             {"offlineTime", 0},
             {"dailyFirstLoginTime", now},
-            {"chargeTotal", veteran ? 6480 : 0},
+            {"chargeTotal", veteran ? 12800 : 0},
             {"maxBonusPoints", veteran ? 5000 : 0},
             {"isOldPlayer", veteran ? 1 : 0},
             {"createTime", now},

@@ -1,4 +1,4 @@
-// The VIP level badge beside a club's name: gold with the level, grey and empty at level 0.
+// The VIP level badge beside a club's name: gold with the level; at level 0 grey, its plate lettered VIP and no number.
 #pragma once
 
 #include <memory>

@@ -249,6 +249,8 @@ struct Renderer::Gl {
     struct Mark {
         std::uint64_t look = 0;
         Rectangle box;
+        bool over = false;  // drawn onto what lies beneath by covering it (the normal blend), so that it can
+                            // be drawn onto a clear picture first and that laid over it later
     };
     std::vector<Mark> marks, lastMarks;
     std::vector<Rectangle> damage;       // the parts to redraw this frame, stage pixels
@@ -270,7 +272,8 @@ struct Renderer::Gl {
     std::uint64_t baseLook = 0;  // the look of those marks together
     std::uint32_t baseClear = 0;
     Rectangle baseStage;
-    std::size_t lastStill = 0;  // the marks at the last frame's beginning that had not changed
+    std::size_t lastStill = 0;                    // the marks at the last frame's beginning that had not changed
+    static constexpr std::size_t kMinDeeper = 8;  // what a deeper picture must add to be drawn anew
     // Where the frame can be cut into what lies beneath and the rest: before mark m, batch `batch`'s quads
     // from `quad` on and every batch after it are the rest. Only outside layers.
     struct Cut {
@@ -280,7 +283,51 @@ struct Renderer::Gl {
     };
     std::vector<Cut> cuts;             // one a mark, and one for the frame's end
     std::vector<std::uint64_t> looks;  // the look of the marks before each
-    std::size_t cutRun = 0;            // the first run of the rest, in the cut batch
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    // How findDamage found each mark of this frame: new or changed, or standing after one of the last
+    // frame's that went (a large one, for kBigGone).
+    static constexpr std::uint8_t kFresh = 1, kAfterGone = 2, kBigGone = 4;
+    std::vector<std::uint8_t> moved;
+    std::vector<std::size_t> match;  // per mark of the last frame, the same one in this frame, or kNone
+    // The last frame's marks that went, each with this frame's mark that stands where it stood.
+    std::vector<std::pair<std::size_t, Rectangle>> goneMarks;
+
+    // The marks from above the last large change to the frame's end, drawn onto a clear picture of the
+    // drawable's size: a frame redrawn round what changes beneath them (light sweeping across a screen
+    // under its panels, or under a box and the veil over the screen behind it) lays that picture over the
+    // parts redrawn, one covering draw, rather than drawing every panel again. Only marks drawn by
+    // covering what lies beneath go in, so that laid over it the picture gives the same pixels. Small
+    // changes among those marks (a count going down, a text scrolling) are redrawn onto the picture where
+    // they are; a large one, or a mark that cannot go in, and it is given up, to be kept anew once a
+    // stretch has stood for two frames. It is drawn anew, deeper, when a larger stretch has stood for long.
+    Target top;
+    bool topValid = false;
+    std::size_t topFirst = 0;  // its first mark, in the last frame's numbering until this frame's is known
+    Rectangle topBox;          // the stage pixels its marks reach
+    Rectangle topStage;
+    std::vector<Rectangle> repairs, trial;  // the parts of it to draw again this frame; of a new one
+    std::size_t aboveFirst = kNone;         // where the stretch that would be kept began in the last frame
+    int aboveFrames = 0;                    // the frames in a row it has begun at the same mark
+    // A mark whose change reaches this share of the stage is a large change: nothing below it goes in.
+    static constexpr double kBigShare = 1.0 / 32;
+    // Parts to draw again beyond this share of the stage and the picture is given up; while laying it
+    // does not pay, it is mended only while that costs less than this share of the stage's pixels.
+    static constexpr double kRepairShare = 0.25;
+    static constexpr double kKeepShare = 0.1;
+    static constexpr std::size_t kMaxRepairs = 4;
+    // A larger stretch replaces a picture that still holds once it has begun at the same mark this long.
+    static constexpr int kDeeperFrames = 30;
+    // Fewer marks than this are drawn as they are.
+    static constexpr std::size_t kMinAbove = 8;
+    // The marks where this frame is cut, in order, and the first run after each.
+    std::vector<std::size_t> cutAt, cutRuns;
+    // The frame's quads before run r.
+    std::size_t quadOfRun(std::size_t r) const { return r < runs.size() ? runs[r].firstQuad : ordered.size() / 4; }
+    std::size_t runAt(std::size_t mark) const {
+        for (std::size_t k = 0; k < cutAt.size(); ++k)
+            if (cutAt[k] == mark) return cutRuns[k];
+        return 0;
+    }
 
     // A batch's quads of one texture, drawn with one call.
     struct Run {
@@ -343,24 +390,27 @@ struct Renderer::Gl {
     // Gathers each batch's quads into runs of one texture and one way of drawing. A quad joins the
     // latest run of its kind when it overlaps none of the quads drawn after that run, so moving it
     // changes no pixel; else a new run starts. Labels among icons of one atlas thus cost two calls, not
-    // one a label. `pixelExact` says that stage pixels fall on the drawable's pixels one to one.
-    void order(const Painter& painter, bool pixelExact, const Cut* cut = nullptr) {
+    // one a label. `pixelExact` says that stage pixels fall on the drawable's pixels one to one. No run
+    // reaches across the marks in `cutAt`.
+    void order(const Painter& painter, bool pixelExact) {
         const auto& in = painter.vertices();
         const auto& batches = painter.batches();
         runs.clear();
         firstRun.assign(1, 0);
         runOf.resize(in.size() / 4);
         int depth = 0;  // layers open: their targets need not sit on whole pixels of the screen
-        cutRun = 0;
+        cutRuns.assign(cutAt.size(), 0);
         for (std::size_t bi = 0; bi < batches.size(); ++bi) {
             const Batch& b = batches[bi];
             if (b.kind == Batch::Kind::BeginLayer) ++depth;
             if (b.kind == Batch::Kind::EndLayer) depth = std::max(0, depth - 1);
             std::size_t first = runs.size();
-            if (cut && cut->batch == bi) cutRun = runs.size();
+            for (std::size_t k = 0; k < cutAt.size(); ++k)
+                if (cuts[cutAt[k]].batch == bi) cutRuns[k] = runs.size();
             for (std::size_t q = b.firstQuad; b.kind == Batch::Kind::Quads && q < b.firstQuad + b.quadCount; ++q) {
-                // No quad of the rest joins a run of what lies beneath.
-                if (cut && cut->batch == bi && cut->quad == q) cutRun = first = runs.size();
+                // No quad after a cut joins a run of what lies before it.
+                for (std::size_t k = 0; k < cutAt.size(); ++k)
+                    if (cuts[cutAt[k]].batch == bi && cuts[cutAt[k]].quad == q) cutRuns[k] = first = runs.size();
                 const Vertex* v = &in[q * 4];
                 float left = std::min({v[0].x, v[1].x, v[2].x, v[3].x});
                 float top = std::min({v[0].y, v[1].y, v[2].y, v[3].y});
@@ -385,7 +435,8 @@ struct Renderer::Gl {
             }
             firstRun.push_back(runs.size());
         }
-        if (cut && cut->batch >= batches.size()) cutRun = runs.size();
+        for (std::size_t k = 0; k < cutAt.size(); ++k)
+            if (cuts[cutAt[k]].batch >= batches.size()) cutRuns[k] = runs.size();
         std::size_t at = 0;
         for (Run& r : runs) {
             r.firstQuad = at;
@@ -746,6 +797,8 @@ struct Renderer::Gl {
         }
     }
 
+    static bool covers(BlendMode mode) { return mode == BlendMode::Normal || mode == BlendMode::Auto; }
+
     // One mark a quad and one a layer's edge, in drawing order. What lies in a layer reaches, through
     // its filter, anywhere in the outermost layer's bounds.
     void markFrame(const Painter& painter) {
@@ -771,7 +824,7 @@ struct Renderer::Gl {
                 look.add(std::uint64_t{static_cast<unsigned>(b.blend)});
                 look.add(b.clip);
                 describe(look, b.filter.get());
-                marks.push_back({look.h, outer});
+                marks.push_back({look.h, outer, begins || depth > 1 || covers(b.blend)});
                 if (!begins) --depth;
                 continue;
             }
@@ -809,7 +862,7 @@ struct Renderer::Gl {
                 } else if (b.clip) {
                     box = box.intersection(*b.clip);
                 }
-                marks.push_back({look.h, box});
+                marks.push_back({look.h, box, depth > 0 || covers(b.blend)});
             }
         }
         cuts.push_back({batches.size(), 0, depth == 0});
@@ -914,7 +967,7 @@ struct Renderer::Gl {
                      (clearColor & 0xFF) / 255.0f, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         glEnable(GL_BLEND);
-        play(painter, 0, 0, cuts[upTo].batch, cutRun, stage, vertices, uploadVertices);
+        play(painter, 0, 0, cuts[upTo].batch, runAt(upTo), stage, vertices, uploadVertices);
         baseValid = true;
         baseMarks = upTo;
         baseLook = looks[upTo];
@@ -929,6 +982,118 @@ struct Renderer::Gl {
         }
         base = {};
         baseValid = false;
+    }
+
+    void dropTop() {
+        if (top.texture != 0 && context == g_liveContext) {
+            glDeleteFramebuffers(1, &top.framebuffer);
+            glDeleteTextures(1, &top.texture);
+        }
+        top = {};
+        topValid = false;
+    }
+
+    static double area(const Rectangle& r) { return r.empty() ? 0 : r.width * r.height; }
+    bool big(const Rectangle& r, const Rectangle& stage) const { return area(r) >= kBigShare * area(stage); }
+
+    // Whether every mark from `first` to the frame's end can go onto the picture.
+    bool overToEnd(std::size_t first) const {
+        if (first >= marks.size() || !cuts[first].ok) return false;
+        for (std::size_t m = first; m < marks.size(); ++m)
+            if (!marks[m].over) return false;
+        return true;
+    }
+
+    // Where this frame shows the kept picture's first mark, or kNone. `from` is the first mark drawn this
+    // frame; the picture lies above it.
+    std::size_t topHeld(const Rectangle& stage, int w, int h, std::size_t from) const {
+        if (!topValid || top.width != w || top.height != h || topStage != stage || topFirst >= match.size())
+            return kNone;
+        std::size_t first = match[topFirst];
+        return first != kNone && first >= from && overToEnd(first) ? first : kNone;
+    }
+
+    // Into `parts`, where a picture of the marks from this frame's `first` on differs from the last
+    // frame's: where its marks changed, came or went. Returns their share of the stage.
+    double findRepairs(std::vector<Rectangle>& parts, std::size_t first, const Rectangle& stage) const {
+        parts.clear();
+        for (std::size_t m = first; m < marks.size(); ++m)
+            if (moved[m] & kFresh) addPart(parts, marks[m].box, stage, kMaxRepairs);
+        for (const auto& [at, box] : goneMarks)
+            if (at > first) addPart(parts, box, stage, kMaxRepairs);  // at `first`, it lay beneath
+        double changed = 0;
+        for (const Rectangle& r : parts) changed += area(r);
+        return changed / area(stage);
+    }
+
+    // The first mark of the stretch that would be kept now: above the last large change at or above
+    // `from` and any mark that cannot go in, or kNone when fewer than kMinAbove marks are left.
+    std::size_t stillAbove(std::size_t from, const Rectangle& stage) const {
+        std::size_t first = from;
+        for (std::size_t m = from; m < marks.size(); ++m) {
+            if (!marks[m].over || ((moved[m] & kFresh) && big(marks[m].box, stage))) first = m + 1;
+            if (moved[m] & kBigGone) first = std::max(first, m);
+        }
+        while (first < marks.size() && (!cuts[first].ok || (moved[first] & kFresh))) ++first;
+        return first + kMinAbove <= marks.size() ? first : kNone;
+    }
+
+    Rectangle boxOf(std::size_t first) const {
+        Rectangle box;
+        for (std::size_t m = first; m < marks.size(); ++m) box = box.united(marks[m].box);
+        return box;
+    }
+
+    // The stage pixels that marks from `first` on cover within `parts`, each counted once a mark.
+    double coverage(std::size_t first, const std::vector<Rectangle>& parts) const {
+        double covered = 0;
+        for (const Rectangle& part : parts)
+            for (std::size_t m = first; m < marks.size(); ++m) covered += area(marks[m].box.intersection(part));
+        return covered;
+    }
+
+    // Whether laying the picture of the marks from `first` on over this frame's parts, after drawing
+    // `repairing` of it again, costs fewer pixels than drawing those marks there.
+    bool worthLaying(std::size_t first, const Rectangle& box, const std::vector<Rectangle>& repairing) const {
+        double laid = 0;
+        for (const Rectangle& part : damage) laid += area(box.intersection(part));
+        return laid + coverage(first, repairing) < coverage(first, damage);
+    }
+
+    // Draws the marks from `first` to the frame's end onto the kept picture, on clear, within each of
+    // `parts`, or whole when `parts` is null.
+    void drawTop(const Painter& painter, std::size_t first, const std::vector<Rectangle>* parts, const Rectangle& stage,
+                 int w, int h, const std::vector<Vertex>& vertices, const std::function<void()>& uploadVertices) {
+        if (!parts && (top.texture == 0 || top.width != w || top.height != h)) {
+            dropTop();
+            top = makeTarget(w, h, GL_NEAREST);
+        }
+        const std::vector<Rectangle> whole{stage};
+        for (const Rectangle& part : parts ? *parts : whole) {
+            levels.assign(1, {top.framebuffer, stage, w, h, {}, nullptr, BlendMode::Normal});
+            bindLevel();
+            redrawing = part;
+            setClip(std::nullopt);
+            glClearColor(0, 0, 0, 0);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glEnable(GL_BLEND);
+            play(painter, cuts[first].batch, runAt(first), painter.batches().size(), 0, part, vertices, uploadVertices);
+        }
+        redrawing.reset();
+        topValid = true;
+        topFirst = first;
+        topBox = boxOf(first);
+        topStage = stage;
+    }
+
+    // Lays the kept picture of the still marks above the changes over the canvas, within the part and
+    // the stencil.
+    void layTop(const Rectangle& stage) {
+        setClip(topBox);
+        setBlend(BlendMode::Normal);
+        useProgram(quad);
+        glBindTexture(GL_TEXTURE_2D, top.texture);
+        drawRect(stage, 1);
     }
 
     // Copies the kept picture of the frame's beginning onto the canvas, within the scissor and, where the
@@ -948,8 +1113,8 @@ struct Renderer::Gl {
     }
 
     // Adds a part to redraw, on whole pixels with one to spare for filtering; a part that meets another
-    // joins it, and beyond kMaxDamage parts the two that grow least by it are joined.
-    void addDamage(const Rectangle& r, const Rectangle& stage) {
+    // joins it, and beyond `most` parts the two that grow least by it are joined.
+    static void addPart(std::vector<Rectangle>& damage, const Rectangle& r, const Rectangle& stage, std::size_t most) {
         if (r.empty()) return;
         double l = std::floor(r.x) - 1, t = std::floor(r.y) - 1;
         Rectangle part =
@@ -969,7 +1134,7 @@ struct Renderer::Gl {
         }
         damage.push_back(part);
         auto area = [](const Rectangle& a) { return a.width * a.height; };
-        while (damage.size() > kMaxDamage) {
+        while (damage.size() > most) {
             std::size_t bi = 0, bj = 1;
             double best = -1;
             for (std::size_t i = 0; i < damage.size(); ++i)
@@ -982,37 +1147,54 @@ struct Renderer::Gl {
         }
     }
 
+    void addDamage(const Rectangle& r, const Rectangle& stage) { addPart(damage, r, stage, kMaxDamage); }
+
     // The parts where this frame differs from the last. The two frames' marks are walked side by side;
     // where they part, a few marks ahead on either side are searched for where they meet again (a
     // sparkle come or gone), and the marks passed over are redrawn; failing that, the two marks are. A
     // pixel that no redrawn mark reaches is thus covered by the same looks in the same order as before.
+    // Each of the last frame's marks that stands as it stood is matched to the same in this frame; every
+    // other mark of this frame is `moved` as fresh, and one after where a mark of the last frame went is
+    // marked so.
     void findDamage(const Rectangle& stage) {
         constexpr std::size_t kLookAhead = 16;
         damage.clear();
         const std::size_t now = marks.size(), then = lastMarks.size();
+        moved.assign(now + 1, 0);
+        match.assign(then, kNone);
+        goneMarks.clear();
         std::size_t i = 0, j = 0;  // in the last frame's marks, in this frame's
+        auto fresh = [&] {
+            moved[j] |= kFresh;
+            addDamage(marks[j++].box, stage);
+        };
+        auto gone = [&] {
+            moved[j] |= big(lastMarks[i].box, stage) ? kAfterGone | kBigGone : kAfterGone;
+            goneMarks.emplace_back(j, lastMarks[i].box);
+            addDamage(lastMarks[i++].box, stage);
+        };
         while (i < then && j < now) {
             if (lastMarks[i].look == marks[j].look) {
-                ++i, ++j;
+                match[i++] = j++;
                 continue;
             }
             bool met = false;
             for (std::size_t k = 1; k <= kLookAhead && !met; ++k) {
                 if (j + k < now && marks[j + k].look == lastMarks[i].look) {
-                    for (; k > 0; --k) addDamage(marks[j++].box, stage);
+                    for (; k > 0; --k) fresh();
                     met = true;
                 } else if (i + k < then && lastMarks[i + k].look == marks[j].look) {
-                    for (; k > 0; --k) addDamage(lastMarks[i++].box, stage);
+                    for (; k > 0; --k) gone();
                     met = true;
                 }
             }
             if (!met) {
-                addDamage(lastMarks[i++].box, stage);
-                addDamage(marks[j++].box, stage);
+                gone();
+                fresh();
             }
         }
-        for (; i < then; ++i) addDamage(lastMarks[i].box, stage);
-        for (; j < now; ++j) addDamage(marks[j].box, stage);
+        while (i < then) gone();
+        while (j < now) fresh();
     }
 
     // For each batch that begins a layer, the batch that ends it (or the end of the frame).
@@ -1134,6 +1316,7 @@ Renderer::~Renderer() {
             if (gl_->canvasStencil != 0) glDeleteRenderbuffers(1, &gl_->canvasStencil);
         }
         gl_->dropBase();
+        gl_->dropTop();
         glDeleteBuffers(1, &gl_->vertexBuffer);
         glDeleteBuffers(1, &gl_->indexBuffer);
         glDeleteTextures(1, &gl_->white);
@@ -1177,6 +1360,7 @@ void Renderer::setViewport(int width, int height) {
 void Renderer::redrawAll() {
     gl_->canvasValid = false;
     gl_->baseValid = false;
+    gl_->topValid = false;
 }
 
 void Renderer::contextLost() {
@@ -1188,6 +1372,8 @@ void Renderer::contextLost() {
     gl_->canvasValid = false;
     gl_->base = {};
     gl_->baseValid = false;
+    gl_->top = {};
+    gl_->topValid = false;
     std::string why;
     if (!init(&why)) log::error("render", "cannot rebuild after the context was lost: {}", why);
 }
@@ -1208,6 +1394,7 @@ void Renderer::draw(const Painter& painter, std::uint32_t clearColor) {
         g.findDamage(stage);
     } else {
         g.damage.assign(1, stage);
+        g.topValid = false;
     }
     // Where much of the frame changes, masking the parts costs more than the pixels it spares: the
     // stencil slows every pixel drawn through it by about half. The frame is then redrawn whole.
@@ -1220,10 +1407,11 @@ void Renderer::draw(const Painter& painter, std::uint32_t clearColor) {
     if (whole) g.damage.assign(1, stage);
 
     // The frame's beginning comes from the kept picture where that still shows it. A whole redraw keeps
-    // anew a beginning that has stood still for two frames and reaches deeper than the kept one.
+    // anew a beginning that has stood still for two frames and reaches deeper than the kept one by a few
+    // marks: one sparkle that comes and goes at its end would have it drawn anew every time.
     const bool holds = g.baseHolds(clearColor, stage, w, h);
     const std::size_t still = comparable ? g.stillMarks() : 0;
-    const bool keep = whole && still > 0 && still == g.lastStill && (!holds || still > g.baseMarks);
+    const bool keep = whole && still > 0 && still == g.lastStill && (!holds || still >= g.baseMarks + Gl::kMinDeeper);
     g.lastStill = still;
     std::optional<std::size_t> beneath;
     if (keep) {
@@ -1231,7 +1419,55 @@ void Renderer::draw(const Painter& painter, std::uint32_t clearColor) {
     } else if (holds) {
         beneath = g.baseMarks;
     }
-    g.order(painter, w == painter.stageWidth() && h == painter.stageHeight(), beneath ? &g.cuts[*beneath] : nullptr);
+
+    // The marks above the last large change come from their kept picture where it holds, mended where
+    // they changed, and laying it costs less than drawing them. A stretch that has begun at the same mark
+    // for two frames is kept anew when the picture no longer holds, or when it is deeper and has stood
+    // for long.
+    std::size_t above = Gl::kNone, held = Gl::kNone;
+    bool keepAbove = false, repairAbove = false;
+    if (comparable) {
+        const std::size_t from = beneath.value_or(0);
+        held = g.topHeld(stage, w, h, from);
+        if (held != Gl::kNone && g.findRepairs(g.repairs, held, stage) > Gl::kRepairShare) held = Gl::kNone;
+        const std::size_t first = g.stillAbove(from, stage);
+        const bool same = first != Gl::kNone && g.aboveFirst < g.match.size() && g.match[g.aboveFirst] == first;
+        g.aboveFrames = same ? g.aboveFrames + 1 : 1;
+        g.aboveFirst = first;
+        const bool anew = first != Gl::kNone && g.aboveFrames >= 2 &&
+                          (held == Gl::kNone || (first < held && g.aboveFrames >= Gl::kDeeperFrames));
+        if (g.damage.empty()) {
+            // Nothing to draw: only where the picture's marks now stand.
+        } else if (anew && g.findRepairs(g.trial, first, stage) <= Gl::kRepairShare &&
+                   g.worthLaying(first, g.boxOf(first), g.trial)) {
+            // Worth it when laid over the parts this frame redraws, mended where this frame changed.
+            above = held = first;
+            keepAbove = true;
+        } else if (held != Gl::kNone) {
+            if (g.worthLaying(held, g.boxOf(held), g.repairs)) {
+                above = held;
+                repairAbove = true;
+            } else if (g.coverage(held, g.repairs) < Gl::kKeepShare * stage.width * stage.height) {
+                // Mended all the same, so that it holds for the frames where laying it pays.
+                repairAbove = true;
+            } else {
+                held = Gl::kNone;
+            }
+        }
+        if (held == Gl::kNone) g.topValid = false;
+        g.topFirst = held;
+    } else {
+        g.topValid = false;
+        g.aboveFirst = Gl::kNone;
+    }
+    g.cutAt.clear();
+    if (beneath) g.cutAt.push_back(*beneath);
+    const std::size_t picture = keepAbove || repairAbove ? held : Gl::kNone;
+    if (picture != Gl::kNone) {
+        g.cutAt.push_back(picture);
+        g.cutAt.push_back(g.marks.size());
+    }
+    g.order(painter, w == painter.stageWidth() && h == painter.stageHeight());
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -1251,6 +1487,8 @@ void Renderer::draw(const Painter& painter, std::uint32_t clearColor) {
         uploadVertices();
         g.findLayerEnds(batches);
         if (keep) g.drawBase(painter, still, clearColor, stage, w, h, vertices, uploadVertices);
+        if (picture != Gl::kNone)
+            g.drawTop(painter, picture, keepAbove ? nullptr : &g.repairs, stage, w, h, vertices, uploadVertices);
         Rectangle part = g.damage.front();
         for (const Rectangle& r : g.damage) part = part.united(r);
         g.levels.assign(1, {g.canvas.framebuffer, stage, w, h, {}, nullptr, BlendMode::Normal});
@@ -1273,13 +1511,18 @@ void Renderer::draw(const Painter& painter, std::uint32_t clearColor) {
         if (beneath) {
             g.copyBase(masked, stage, w, h);
             fromBatch = g.cuts[*beneath].batch;
-            fromRun = g.cutRun;
-            stats_.keptQuads =
-                static_cast<int>(fromRun < g.runs.size() ? g.runs[fromRun].firstQuad : g.ordered.size() / 4);
+            fromRun = g.runAt(*beneath);
+            stats_.keptQuads = static_cast<int>(g.quadOfRun(fromRun));
         }
         if (masked || beneath) uploadVertices();
         glEnable(GL_BLEND);
-        g.play(painter, fromBatch, fromRun, batches.size(), 0, part, vertices, uploadVertices);
+        if (above != Gl::kNone) {
+            g.play(painter, fromBatch, fromRun, g.cuts[above].batch, g.runAt(above), part, vertices, uploadVertices);
+            g.layTop(stage);
+            stats_.laidQuads = static_cast<int>(g.ordered.size() / 4 - g.quadOfRun(g.runAt(above)));
+        } else {
+            g.play(painter, fromBatch, fromRun, batches.size(), 0, part, vertices, uploadVertices);
+        }
         glDisable(GL_STENCIL_TEST);
     }
     g.redrawing.reset();

@@ -9,7 +9,9 @@
 // frame differs from the last one are drawn again: each quad's look (corners, colours, texture and its
 // content, blend, clip) and each layer's is compared with the last frame's in order; a frame where much
 // of the stage changed is redrawn whole. The quads at the frame's beginning that stand still are kept
-// drawn in a picture of their own, which such a redraw copies rather than drawing them again.
+// drawn in a picture of their own, which such a redraw copies rather than drawing them again; and the
+// longest stretch of still quads above the changes is kept drawn on a clear picture, laid over the parts
+// redrawn in one draw.
 // When the GL
 // context is lost, contextLost() forgets every GL object, and each texture uploads its kept pixels again
 // the next time it is drawn.
@@ -57,6 +59,7 @@ public:
         int textureUploads = 0;
         long redrawnPixels = 0;  // stage pixels drawn again: none when the frame looks as the last one did
         int keptQuads = 0;       // quads beneath the changes shown from the kept picture, not drawn again
+        int laidQuads = 0;       // quads above the changes laid from their kept picture, not drawn again
         bool presented = false;
     };
     const Stats& lastFrame() const { return stats_; }

@@ -1,8 +1,10 @@
 // The shop's and the VIP ladder's screens on a headless stage: the strip's empty places and its scroll to
-// a prop, and which VIP pages are reached and what the next-level line says at each level. Pictures are
-// written when DUGOUT_SCREENS_DIR is set; the checks hold either way.
+// a prop, the purchase dialogs' total against the club's coupons, and which VIP pages are reached and what
+// the next-level line says at each level. Pictures are written when DUGOUT_SCREENS_DIR is set; the checks
+// hold either way.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -12,13 +14,16 @@
 #include "game/core/ScreenHooks.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/events/EventDrive.h"
 #include "game/gameConfigData/VipCofData.h"
 #include "game/manager/ItemManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/Team.h"
 #include "game/modules/DataModules/VipInfo.h"
+#include "game/modules/view/store/StoreBuyView.h"
 #include "game/modules/view/store/StoreManager.h"
 #include "game/modules/view/store/StoreView.h"
+#include "game/modules/view/timeSalePackage/TimeSaleBuyView.h"
 #include "game/modules/view/vip/VipView.h"
 #include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
@@ -36,10 +41,13 @@ protected:
         Config::resourceUrl = "assets";
         loadAtlas("storeResource");
         loadAtlas("vipView");
+        loadAtlas("timeSale");
         auto& g = GameManager::getInstance();
         views = std::make_shared<ViewManager>();
         views->registerView(UIType::STORE, [] { return std::make_shared<StoreView>(); });
         views->registerView(UIType::VIP_VIEW, [] { return std::make_shared<VipView>(); });
+        views->registerView(UIType::STORE_BUY, [] { return std::make_shared<StoreBuyView>(); });
+        views->registerView(UIType::TIME_SALE_BUY_VIEW, [] { return std::make_shared<TimeSaleBuyView>(); });
         g.viewManager = views;
         g.playerManager = std::make_shared<PlayerManager>();
         g.itemManager = std::make_shared<ItemManager>();
@@ -123,6 +131,48 @@ TEST_F(ShopScreens, TheStripFillsUpToFourPlacesAndOpensOnTheCardAskedFor) {
         app->step(1.0 / 30);
         EXPECT_EQ(store.curShowPropId, 0) << "closing the shop forgets the prop";
     }
+}
+
+// Red says the coupons fall short; a total they cover is not drawn as a warning.
+TEST_F(ShopScreens, ThePurchaseDialogsShowTheTotalInRedOnlyWhenTheCouponsFallShort) {
+    constexpr std::uint32_t kRed = 0xC33408;
+    auto& club = *GameManager::getInstance().playerManager->team;
+    sell(116, 300, 100);
+    TimeSalePack pack;
+    pack.id = 3;
+    pack.title = "球星礼包";
+    pack.desc = "内含点券与道具";
+    pack.count = 5;
+    pack.discountValue = Value(300);
+    // Each dialog at a total of 300, as the shop and the pack screen open it.
+    const struct {
+        int id;
+        std::function<void()> show;
+        std::function<TextField&(BaseView&)> total;
+    } dialogs[] = {
+        {UIType::STORE_BUY, [&] { GameManager::getInstance().storeManager->buyProp(catalogue[116]); },
+         [](BaseView& v) -> TextField& { return static_cast<StoreBuyView&>(v).totalText(); }},
+        {UIType::TIME_SALE_BUY_VIEW, [&] { TimeSaleBuyView::show(pack); },
+         [](BaseView& v) -> TextField& { return static_cast<TimeSaleBuyView&>(v).totalText(); }},
+    };
+    for (const auto& dialog : dialogs) {
+        for (const auto& [coupons, red] : {std::pair{860, false}, std::pair{300, false}, std::pair{299, true}}) {
+            club.fk = 860;
+            dialog.show();
+            auto& view = open<BaseView>(dialog.id);
+            for (int i = 0; i < 10; ++i) app->step(1.0 / 30);  // the dialog grows in
+            TextField& total = dialog.total(view);
+            EXPECT_EQ(total.text(), "300") << dialog.id;
+            // The club's coupons change while the dialog is open.
+            club.fk = coupons;
+            EventDrive::doEvent(PlayerManager::UPDATE_TEAM);
+            EXPECT_EQ(total.color() == kRed, red) << "dialog " << dialog.id << " with " << coupons << " coupons";
+            if (red) screen(std::to_string(dialog.id) + "-short");
+            views->closeView(dialog.id);
+            app->step(1.0 / 30);
+        }
+    }
+    TimeSaleBuyView::shownPack.reset();
 }
 
 TEST_F(ShopScreens, TheVipPagesMarkTheLevelsReachedAndTheLineNamesTheNext) {

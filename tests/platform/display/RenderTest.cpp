@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -582,6 +583,92 @@ TEST_F(Render, WhatStandsStillBeneathAMovingPictureIsKeptAndShowsAsDrawnWhole) {
         for (int y = 0; y < 100; ++y)
             for (int x = 0; x < 200; ++x) wrong += partly.pixel(x, y) != whole.pixel(x, y);
         EXPECT_EQ(wrong, 0);
+    }
+}
+
+// The still pictures above a large moving one (panels and a veil over light sweeping a backdrop) are
+// kept drawn on a clear picture and laid over what is redrawn, mended where a small one of them changes,
+// given up when a large one does. Each frame shows what a whole redraw from nothing shows, but for the
+// rounding of a covering drawn in two steps, at most a step or two of a channel.
+TEST_F(Render, StillPicturesAboveAMovingOneAreLaidOverItAsDrawnWhole) {
+    struct Scene {
+        std::shared_ptr<Quad> spark, beam, ticker, veil;
+        std::vector<std::shared_ptr<Quad>> panels;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Scene&)> change;
+        int laid;           // quads laid from the kept picture in the frame of the change
+        bool most = false;  // the whole frame changes
+    };
+    const Case cases[] = {
+        {"the light moves on", [](Scene&) {}, 10},
+        {"a small picture on top moves", [](Scene& s) { s.ticker->setX(s.ticker->x() + 5); }, 10},
+        {"a small picture among the kept ones changes colour", [](Scene& s) { s.panels[2]->setColor(0x00FF00); }, 10},
+        {"a small picture beneath comes", [](Scene& s) { s.spark->setAlpha(1); }, 10},
+        {"one of the kept pictures goes", [](Scene& s) { s.panels[5]->removeFromParent(); }, 9},
+        {"the veil darkens: the kept picture is given up", [](Scene& s) { s.veil->setAlpha(0.5); }, 0, true},
+        {"a picture that adds its light comes among them", [](Scene& s) { s.panels[1]->setBlendMode(BlendMode::Add); },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app->root().removeChildren();
+        Bitmap gradient(200, 100);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x) gradient.setPixel(x, y, 0xFF000000u | (x * 255 / 200) << 16 | (y * 2) << 8);
+        app->root().addChild(std::make_shared<Image>(Texture::fromBitmap(std::move(gradient))));
+        Scene s;
+        s.spark = std::make_shared<Quad>(6, 6, 0xFFFFFF);
+        s.spark->setPosition(150, 8);
+        s.spark->setAlpha(0);
+        app->root().addChild(s.spark);
+        s.beam = std::make_shared<Quad>(40, 100, 0xBFE4FF);
+        s.beam->setAlpha(0.3);
+        app->root().addChild(s.beam);
+        auto panel = [&](double x, double y, std::uint32_t colour) {
+            auto p = std::make_shared<Quad>(40, 24, colour);
+            p->setPosition(x, y);
+            p->setAlpha(0.6);
+            app->root().addChild(p);
+            s.panels.push_back(p);
+        };
+        for (int i = 0; i < 4; ++i) panel(10 + i * 45, 10 + (i % 2) * 30, 0xFF8800u + static_cast<unsigned>(i) * 0x30);
+        s.veil = std::make_shared<Quad>(200, 100, 0x000000);
+        s.veil->setAlpha(0.3);
+        app->root().addChild(s.veil);
+        for (int i = 0; i < 4; ++i)
+            panel(20 + i * 45, 50 + (i % 2) * 20, 0x2040FFu + static_cast<unsigned>(i) * 0x3000);
+        s.ticker = std::make_shared<Quad>(6, 6, 0xFFFF00);
+        s.ticker->setPosition(100, 90);
+        s.ticker->setAlpha(0.8);
+        app->root().addChild(s.ticker);
+        app->stage().setColor(0x000000);
+        app->renderer().redrawAll();
+        // The light sweeps for a few frames: what lies above it is kept once it has stood for two.
+        for (int frame = 0; frame < 6; ++frame) {
+            s.beam->setX(s.beam->x() + 3);
+            app->step(1.0 / 30);
+        }
+        EXPECT_EQ(app->lastFrame().laidQuads, 10) << "the panels, the veil and the small picture on top";
+
+        s.beam->setX(s.beam->x() + 3);
+        c.change(s);
+        Bitmap partly = app->screenshot();
+        EXPECT_EQ(app->lastFrame().laidQuads, c.laid);
+        EXPECT_EQ(app->lastFrame().redrawnPixels == 200 * 100, c.most) << "redrawn whole";
+        app->renderer().redrawAll();
+        Bitmap whole = app->screenshot();
+        EXPECT_EQ(app->lastFrame().laidQuads, 0) << "drawn from nothing";
+        int off = 0, wrong = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x)
+                for (int shift : {0, 8, 16}) {
+                    int d = std::abs(channel(partly.pixel(x, y), shift) - channel(whole.pixel(x, y), shift));
+                    off += d > 0;
+                    wrong += d > 2;
+                }
+        EXPECT_EQ(wrong, 0) << off << " channels a step or two off";
     }
 }
 

@@ -98,9 +98,17 @@ void EquipRegion::onDispose() {
 
 }  // namespace equipListView
 
+double EquipListItem::listX() {
+    return std::max(70.0, Core::leftEdge(12));
+}
+
+double EquipListItem::listWidth() {
+    return std::min(1070.0, Core::rightEdge(1136 - 12)) - listX();
+}
+
 EquipListItem::EquipListItem() {
     // The frame takes the row's touches: the places on it take none.
-    UiFactory::creatImage(this, 0, 0, UiFactory::texture("playerEquipListItemBg"), true, WIDTH, HEIGHT);
+    UiFactory::creatImage(this, 0, 0, UiFactory::texture("playerEquipListItemBg"), true, width(), HEIGHT);
     portrait_ = ImageL::getInstance();
     portrait_->setPosition(14, 14);
     portrait_->setShownSize(100, 100);
@@ -174,10 +182,11 @@ EquipListView::EquipListView() : BaseView(UIType::EQUIP_LIST_VIEW) {
 void EquipListView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("circuitBg"), false, 1136, 640);
     const auto cards = sortedCards();
-    list_ = PageListSprint::create<EquipListItem>(1000, 450, 510, 150, PAGE_COUNT, 3, 1,
-                                                  Callback<>(this, &EquipListView::onPage));
+    const double listW = EquipListItem::listWidth();
+    list_ = PageListSprint::create<EquipListItem>(listW, 450, static_cast<int>(EquipListItem::width() + 20), 150,
+                                                  PAGE_COUNT, 3, 1, Callback<>(this, &EquipListView::onPage));
     list_->setName("cards");
-    list_->setPosition(70, 98);
+    list_->setPosition(EquipListItem::listX(), 98);
     list_->addClickFunction<EquipListItem>(Callback<DisplayObject&>(this, &EquipListView::onCard));
     addChild(list_);
     PageListSprint::Data data;

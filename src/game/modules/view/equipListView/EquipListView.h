@@ -46,7 +46,12 @@ private:
 
 class EquipListItem : public PageListBaseItem {
 public:
-    static constexpr double WIDTH = 490, HEIGHT = 144;
+    static constexpr double WIDTH = 490, HEIGHT = 144;  // the width on the full stage
+    // The list of two columns stands from 70 to 1070 on the full stage; where the window cuts the stage's
+    // sides it moves in from both edges and each column narrows by half of what the list loses.
+    static double listX();
+    static double listWidth();
+    static double width() { return WIDTH - (1000 - listWidth()) / 2; }
     EquipListItem();
     void setData(const std::any& value) override;
     void clear() override;

@@ -1,5 +1,7 @@
 #include "game/modules/view/friendly/FriendlyChallengeItem.h"
 
+#include <algorithm>
+
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/modules/view/friendly/FriendlyMatchView.h"
 #include "game/modules/view/pk/PKDraw.h"
@@ -15,6 +17,7 @@ constexpr int kGot = 102563;
 constexpr int kAddFriend = 102565;
 constexpr int kChallengeBack = 50000504;
 constexpr int kStatusStranger = 2;
+constexpr double kLineSize = 24, kSmallestSize = 18;
 }  // namespace
 
 void FriendlyChallengeItem::update(const std::any& value) {
@@ -27,22 +30,31 @@ void FriendlyChallengeItem::update(const std::any& value) {
     int mine = e["myScore"].asInt();
     int theirs = e["friendScore"].asInt();
     bool won = mine > theirs;
-    // The nickname is the other player's own text: it is laid out as plain text, never as markup.
+    // The nickname is the other player's own text: it is laid out as plain text, never as markup. The line
+    // ends short of the right-hand slot: where the row is narrow, its three parts take a smaller size.
+    line1_->setFontSize(kLineSize);
     line1_->setText(e["nickName"].asString() + LanguageBag::getWords(kChallengedYou));
-    double x = line1_->x() + line1_->textWidth() + 4;
-    auto score = pkdraw::text(extra_.get(), x, 8, 80, 32, std::to_string(mine) + ":" + std::to_string(theirs), 24,
-                              0xFF5A4A, true);
-    x += score->textWidth() + 4;
-    pkdraw::text(extra_.get(), x, 8, 120, 32, LanguageBag::getWords(won ? kYouWon : kYouLost), 24,
-                 won ? 0x5FE07F : 0xB5C7DC, true);
+    auto score = pkdraw::text(extra_.get(), 0, 8, 80, 32, std::to_string(mine) + ":" + std::to_string(theirs),
+                              kLineSize, 0xFF5A4A, true);
+    auto result = pkdraw::text(extra_.get(), 0, 8, 120, 32, LanguageBag::getWords(won ? kYouWon : kYouLost), kLineSize,
+                               won ? 0x5FE07F : 0xB5C7DC, true);
+    const double room = layout_.slotX - 6 - line1_->x();
+    auto needed = [&] { return line1_->textWidth() + score->textWidth() + result->textWidth() + 8; };
+    for (double size = kLineSize - 1; needed() > room && size >= kSmallestSize; --size)
+        for (auto* part : {line1_.get(), score.get(), result.get()}) part->setFontSize(static_cast<float>(size));
+    score->setX(line1_->x() + line1_->textWidth() + 4);
+    result->setX(score->x() + score->textWidth() + 4);
     line2_->setText(DateUtil::transformDateToMDHM(e["createTime"].asInt64()));
     if (won) {
-        auto got = pkdraw::text(extra_.get(), 440, 46, 80, 30, LanguageBag::getWords(kGot), 20, 0xDCE6F5, false,
-                                HAlign::Right);
-        auto coin = pkdraw::image(extra_.get(), "maingoldicon", 522, 47);
+        // The coin line ends where it ends on a full row, or follows the date where the row is too narrow.
+        auto got =
+            pkdraw::text(extra_.get(), 0, 46, 80, 30, LanguageBag::getWords(kGot), 20, 0xDCE6F5, false, HAlign::Right);
+        const double gotRight = std::max(layout_.coinX + 80, line2_->x() + line2_->textWidth() + 8 + got->textWidth());
+        got->setX(gotRight - 80);
+        auto coin = pkdraw::image(extra_.get(), "maingoldicon", gotRight + 2, 47);
         coin->setWidth(28);
         coin->setHeight(28);
-        pkdraw::text(extra_.get(), 552, 46, 90, 30, std::to_string(e["getFp"].asInt()), 20, 0xFFD34D, true);
+        pkdraw::text(extra_.get(), gotRight + 32, 46, 90, 30, std::to_string(e["getFp"].asInt()), 20, 0xFFD34D, true);
     }
     if (e["status"].asInt() == kStatusStranger) {
         showButtonOnly("friendMatch__addFriend_btn", LanguageBag::getWords(kAddFriend));

@@ -15,11 +15,11 @@ std::shared_ptr<FriendlyChallengeList> FriendlyChallengeList::create() {
 }
 
 void FriendlyChallengeList::build() {
-    list = PageList::create<FriendlyChallengeItem>(FriendlyRow::kWidth, FriendlyMatchView::kListHeight,
+    list = PageList::create<FriendlyChallengeItem>(FriendlyMatchView::rowWidth(), FriendlyMatchView::kListHeight,
                                                    FriendlyMatchView::kRowStride, FriendlyMatchView::kPerPage);
     addChild(list);
     dots_ = PageSelecter::create(list, pkdraw::texture("pageSelecterSelect"), pkdraw::texture("pageSelecterUnselect"),
-                                 *this, FriendlyMatchView::kListHeight + 8, FriendlyRow::kWidth / 2);
+                                 *this, FriendlyMatchView::kListHeight + 8, FriendlyMatchView::rowWidth() / 2);
 }
 
 void FriendlyChallengeList::show() {

@@ -23,12 +23,12 @@ std::shared_ptr<FriendlyMatchList> FriendlyMatchList::create() {
 void FriendlyMatchList::build() {
     myInfo = MyMatchInfoItem::create();
     addChild(myInfo);
-    list = PageList::create<FriendlyMatchItem>(FriendlyRow::kWidth, FriendlyMatchView::kListHeight - kOwnRow,
+    list = PageList::create<FriendlyMatchItem>(FriendlyMatchView::rowWidth(), FriendlyMatchView::kListHeight - kOwnRow,
                                                FriendlyMatchView::kRowStride, FriendlyMatchView::kPerPage);
     list->setY(kOwnRow);
     addChild(list);
     dots_ = PageSelecter::create(list, pkdraw::texture("pageSelecterSelect"), pkdraw::texture("pageSelecterUnselect"),
-                                 *this, FriendlyMatchView::kListHeight + 8, FriendlyRow::kWidth / 2);
+                                 *this, FriendlyMatchView::kListHeight + 8, FriendlyMatchView::rowWidth() / 2);
 }
 
 void FriendlyMatchList::show() {

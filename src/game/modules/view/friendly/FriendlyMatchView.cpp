@@ -1,5 +1,8 @@
 #include "game/modules/view/friendly/FriendlyMatchView.h"
 
+#include <algorithm>
+
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/gameConfigData/LanguageBag.h"
@@ -28,14 +31,25 @@ constexpr int kOk = 100451;
 constexpr int kCancel = 100355;
 constexpr int kTutorialGroup = 12;
 constexpr int kHub = 161;
-constexpr double kListX = 272;
-constexpr double kListY = 100;
+constexpr double kMenuX = 22, kMenuW = 220, kListX = 272, kListY = 100, kListRight = 1112;
 
 int dailyCount() {
     auto& pm = GameManager::getInstance().playerManager;
     return pm ? pm->teamStat->dailyFriendGameCount : 0;
 }
 }  // namespace
+
+double FriendlyMatchView::menuX() {
+    return std::max(kMenuX, Core::leftEdge(14));
+}
+
+double FriendlyMatchView::listX() {
+    return std::max(kListX, menuX() + kMenuW + 16);
+}
+
+double FriendlyMatchView::rowWidth() {
+    return std::min(kListRight, Core::rightEdge(1136 - 16)) - listX();
+}
 
 FriendlyMatchView::FriendlyMatchView() : BaseView(UIType::FRIENDLY_MATCH) {
     addAtlas("friendMatch");
@@ -55,11 +69,12 @@ void FriendlyMatchView::initView() {
     band(0, 86);
     band(598, 42);
 
-    pkdraw::image(this, "friendMatch_menu_back", 22, 100);
-    pkdraw::image(this, "friendMatch_menu_title", 32, 112);
+    const double menu = menuX() - kMenuX;  // how far the menu moved in
+    pkdraw::image(this, "friendMatch_menu_back", menu + 22, 100);
+    pkdraw::image(this, "friendMatch_menu_title", menu + 32, 112);
     for (int i = 0; i < 2; ++i) {
         auto b = Button::create(pkdraw::texture("friendMatch_menu_item_back"));
-        b->setPosition(37, 196 + 86 * i);
+        b->setPosition(menu + 37, 196 + 86 * i);
         b->setScaleWhenDown(0.96);
         tabLabels_[i] = pkdraw::text(nullptr, 0, 0, 190, 70, LanguageBag::getWords(i == 0 ? kTab1 : kTab2), 28,
                                      0xFFFFFF, true, HAlign::Center);
@@ -68,19 +83,20 @@ void FriendlyMatchView::initView() {
         addChild(b);
         tabs_[i] = b;
     }
-    daily_ = pkdraw::text(this, 32, 392, 200, 30, "", 20, 0xFFFFFF, true, HAlign::Center);
+    daily_ = pkdraw::text(this, menu + 32, 392, 200, 30, "", 20, 0xFFFFFF, true, HAlign::Center);
     daily_->setText(LanguageBag::getWords(kDaily, {std::to_string(dailyCount()) + "/" + std::to_string(kDailyTotal)}));
-    log_ = pkdraw::text(this, 32, 428, 200, 30, LanguageBag::getWords(kLogUnknown), 20, 0xFFD34D, true, HAlign::Center);
+    log_ = pkdraw::text(this, menu + 32, 428, 200, 30, LanguageBag::getWords(kLogUnknown), 20, 0xFFD34D, true,
+                        HAlign::Center);
 
     matchList = FriendlyMatchList::create();
-    matchList->setPosition(kListX, kListY);
+    matchList->setPosition(listX(), kListY);
     addChild(matchList);
     challengeList = FriendlyChallengeList::create();
-    challengeList->setPosition(kListX, kListY);
+    challengeList->setPosition(listX(), kListY);
     addChild(challengeList);
 
     auto back = Button::create(pkdraw::texture("funBtn_back"));
-    back->setPosition(40, 520);
+    back->setPosition(menu + 40, 520);
     back->setScaleWhenDown(0.9);
     back->onTriggered.add(Callback<>::bind(this, [this] { closeBtnHandler(kHub); }));
     addChild(back);

@@ -27,6 +27,13 @@ public:
     static constexpr int kRowStride = 94;
     static constexpr int kListHeight = 462;  // five rows
 
+    // The left menu and the lists beside it, on the full stage at 22 and 272 with rows 840 wide. Where the
+    // window cuts the stage's sides the menu moves in from the left edge, keeping its width, and the rows
+    // narrow to the room left between it and the right edge.
+    static double menuX();
+    static double listX();
+    static double rowWidth();
+
     FriendlyMatchView();
     void close() override;
 

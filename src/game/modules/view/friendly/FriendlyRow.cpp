@@ -4,6 +4,7 @@
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/modules/view/friendly/CountDownPanel.h"
 #include "game/modules/view/friendly/FriendlyHead.h"
+#include "game/modules/view/friendly/FriendlyMatchView.h"
 #include "game/modules/view/friendly/ScorePanel.h"
 #include "game/modules/view/pk/PKDraw.h"
 #include "platform/display/Touch.h"
@@ -11,14 +12,21 @@
 namespace dugout {
 
 namespace {
-constexpr double kSlotX = 660;
 constexpr int kOnlineText = 102566;
 }  // namespace
+
+FriendlyRow::Layout FriendlyRow::Layout::of(double width) {
+    const double cut = kWidth - width;
+    return {width, 460 - cut, 300 - cut / 2, 480 - cut, 330 - cut / 2, 660 - cut, 440 - cut};
+}
 
 void FriendlyRow::build(const std::string& buttonTexture, const std::string& buttonLabel) {
     buttonTexture_ = buttonTexture;
     buttonLabel_ = buttonLabel;
+    layout_ = Layout::of(FriendlyMatchView::rowWidth());
+    const Layout& l = layout_;
     bg_ = pkdraw::image(this, "friendMatch__alpha_bg");
+    bg_->setWidth(l.width);
     bg_->setTouchable(true);  // the row's tap lands on it
     bg_->addEventListener(Event::kTouch, EventListener(this, &FriendlyRow::onBgTouch));
 
@@ -26,29 +34,30 @@ void FriendlyRow::build(const std::string& buttonTexture, const std::string& but
     head_->onTap = Callback<>::bind(this, [this] { onHeadTap(); });
     addChild(head_);
 
-    line1_ = pkdraw::text(this, 176, 8, 460, 32, "", 24, 0xFFFFFF, true);
+    line1_ = pkdraw::text(this, 176, 8, l.line1W, 32, "", 24, 0xFFFFFF, true);
     bar_ = pkdraw::image(this, "friendMatch__bar_bg", 170, 46);
+    bar_->setWidth(l.barW);
     bar_->setTouchable(false);
-    line2_ = pkdraw::text(this, 180, 46, 300, 30, "", 20, 0xDCE6F5);
-    right2_ = pkdraw::text(this, 480, 46, 160, 30, "", 20, 0xFFD34D, true, HAlign::Right);
+    line2_ = pkdraw::text(this, 180, 46, l.line2W, 30, "", 20, 0xDCE6F5);
+    right2_ = pkdraw::text(this, l.capX, 46, 160, 30, "", 20, 0xFFD34D, true, HAlign::Right);
     extra_ = std::make_shared<Sprite>();
     extra_->setTouchable(false);
     addChild(extra_);
 
     button_ = Button::create(pkdraw::texture(buttonTexture));
-    button_->setPosition(kSlotX + 10, 12);
+    button_->setPosition(l.slotX + 10, 12);
     button_->setScaleWhenDown(0.95);
     buttonText_ = pkdraw::text(nullptr, 0, 0, 150, 62, buttonLabel, 26, 0xFFFFFF, true, HAlign::Center);
     button_->setLabel(buttonText_);
     button_->onTriggered.add(Callback<>::bind(this, [this] { onButton(); }));
     addChild(button_);
-    online_ =
-        pkdraw::text(this, kSlotX, 26, 170, 34, LanguageBag::getWords(kOnlineText), 24, 0x5FE07F, true, HAlign::Center);
+    online_ = pkdraw::text(this, l.slotX, 26, 170, 34, LanguageBag::getWords(kOnlineText), 24, 0x5FE07F, true,
+                           HAlign::Center);
     countDown_ = CountDownPanel::create();
-    countDown_->setPosition(kSlotX, 18);
+    countDown_->setPosition(l.slotX, 18);
     addChild(countDown_);
     score_ = ScorePanel::create();
-    score_->setPosition(kSlotX, 16);
+    score_->setPosition(l.slotX, 16);
     addChild(score_);
     hideSlot();
     addEventListener(Event::kRemovedFromStage, EventListener(this, &FriendlyRow::onOffStage));

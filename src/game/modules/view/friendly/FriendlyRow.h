@@ -21,8 +21,14 @@ class ScorePanel;
 
 class FriendlyRow : public PageBaseItem {
 public:
-    static constexpr double kWidth = 840;
+    static constexpr double kWidth = 840;  // on the full stage; a squarer window narrows it
     static constexpr double kHeight = 86;
+    // The row's parts, laid out for a row `width` wide: what the row loses against its full width comes
+    // off the text in the middle, and the right-hand slot keeps its size at the row's right end.
+    struct Layout {
+        double width, line1W, line2W, capX, barW, slotX, coinX;
+        static Layout of(double width);
+    };
 
     // The entry the row shows, as the server sent it.
     const Value& data() const { return data_; }
@@ -57,6 +63,7 @@ protected:
     std::shared_ptr<TextField> line1_, line2_, right2_;
     std::shared_ptr<Image> bar_;
     std::shared_ptr<Sprite> extra_;  // the coin line of a won challenge
+    Layout layout_ = Layout::of(kWidth);
 
     void onDispose() override;
 

@@ -7,6 +7,7 @@
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/friendly/FriendlyHead.h"
 #include "game/modules/view/friendly/FriendlyMatchView.h"
+#include "game/modules/view/friendly/FriendlyRow.h"
 #include "game/modules/view/pk/PKDraw.h"
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/utils/DateUtil.h"
@@ -120,18 +121,22 @@ std::shared_ptr<MyMatchInfoItem> MyMatchInfoItem::create() {
 }
 
 void MyMatchInfoItem::build() {
-    pkdraw::image(this, "friendMatch__Myingo_bg");
+    // Laid out as the friends' rows under it, the switch in their right-hand slot.
+    const auto l = FriendlyRow::Layout::of(FriendlyMatchView::rowWidth());
+    pkdraw::image(this, "friendMatch__Myingo_bg")->setWidth(l.width);
     head_ = FriendlyHead::create();
     head_->onTap = Callback<>::bind(this, [] {
         if (auto* team = ownTeam()) FriendlyMatchView::lookTeam(team->teamId);
     });
     addChild(head_);
-    line1_ = pkdraw::text(this, 176, 8, 460, 32, "", 24, 0xFFE08A, true);
-    pkdraw::image(this, "friendMatch__bar_bg", 170, 46)->setTouchable(false);
-    line2_ = pkdraw::text(this, 180, 46, 300, 30, "", 20, 0xFFFFFF);
-    cap_ = pkdraw::text(this, 480, 46, 160, 30, "", 20, 0xFFD34D, true, HAlign::Right);
+    line1_ = pkdraw::text(this, 176, 8, l.line1W, 32, "", 24, 0xFFE08A, true);
+    auto bar = pkdraw::image(this, "friendMatch__bar_bg", 170, 46);
+    bar->setWidth(l.barW);
+    bar->setTouchable(false);
+    line2_ = pkdraw::text(this, 180, 46, l.line2W, 30, "", 20, 0xFFFFFF);
+    cap_ = pkdraw::text(this, l.capX, 46, 160, 30, "", 20, 0xFFD34D, true, HAlign::Right);
     switchBtn = ProtectSwitch::create();
-    switchBtn->setPosition(690, 2);
+    switchBtn->setPosition(l.slotX + 30, 2);
     addChild(switchBtn);
 }
 

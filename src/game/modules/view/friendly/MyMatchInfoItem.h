@@ -44,7 +44,6 @@ private:
 
 class MyMatchInfoItem : public BaseSprint {
 public:
-    static constexpr double kWidth = 840;
     static constexpr double kHeight = 86;
 
     static std::shared_ptr<MyMatchInfoItem> create();

@@ -1,5 +1,7 @@
 #include "game/modules/view/secretShop/SecretShopView.h"
 
+#include <algorithm>
+
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
@@ -26,7 +28,7 @@ namespace {
 constexpr TextId kTitle{600000120};
 constexpr TextId kRefreshCost{600000122};
 constexpr TextId kBought{105701};
-constexpr double kSlotsX = 96, kSlotsY = 210, kBarY = 556;
+constexpr double kSlotsX = 96, kSlotsY = 210, kBarY = 556, kPanelW = 150, kSeatW = 110;
 }  // namespace
 
 int SecretShopView::refreshCost(int fallback) {
@@ -48,23 +50,30 @@ void SecretShopView::initView() {
     UiFactory::creatTextField(this, Core::leftEdge(204), 108, 400, 56, LanguageBag::getWords(kTitle), 44, 0xFFE27A,
                               true);
 
+    // The six slots and the lever beside them fill the stage from 96 to the seat's right end at 1056, the
+    // cost panel over the lever reaching 20 further. Where the window cuts the stage's sides, the slots move in
+    // from the left edge and the lever in from the right, closer to the slots, the cost panel ending with the
+    // seat above the last slot's right part.
+    const double slotsX = std::max(kSlotsX, Core::leftEdge(14));
+    const double seatX = std::min(kSlotsX + kSlots * kSlotPitch + 34, Core::rightEdge(1136 - 14 - kSeatW));
+    const double panelX = std::min(seatX - 20, Core::rightEdge(1136 - 14) - kPanelW);
     for (int k = 0; k < kSlots; ++k) {
         auto slot = SecretPropItem::create();
         slot->setName("slot" + std::to_string(k));
-        slot->setPosition(kSlotsX + k * kSlotPitch, kSlotsY);
+        slot->setPosition(slotsX + k * kSlotPitch, kSlotsY);
         slot->onBuyTouchFunction = Callback<SecretPropItem&>(this, &SecretShopView::onBuy);
         addChild(slot);
         slots_[static_cast<std::size_t>(k)] = slot;
     }
 
-    const double panelX = kSlotsX + kSlots * kSlotPitch + 14;
-    UiFactory::creatImage(this, panelX, 100, UiFactory::texture("secretShopRefreshBg"), false, 150, 84);
-    cost_ = UiFactory::creatTextField(this, panelX + 8, 124, 134, 36, "", 22, 0xFFFFFF, true, "center");
+    UiFactory::creatImage(this, panelX, 100, UiFactory::texture("secretShopRefreshBg"), false, kPanelW, 84)
+        ->setName("costPanel");
+    cost_ = UiFactory::creatTextField(this, panelX + 8, 124, kPanelW - 16, 36, "", 22, 0xFFFFFF, true, "center");
     cost_->setName("cost");
     cost_->setAutoScale(true);
-    UiFactory::creatImage(this, panelX + 20, 430, UiFactory::texture("secretShopSeat"), false, 110, 60);
+    UiFactory::creatImage(this, seatX, 430, UiFactory::texture("secretShopSeat"), false, kSeatW, 60)->setName("seat");
     lever_ = PullRod::create();
-    lever_->setPosition(panelX + 40, 200);
+    lever_->setPosition(seatX + 20, 200);
     lever_->onPullFunction = Callback<>(this, &SecretShopView::onPull);
     addChild(lever_);
 

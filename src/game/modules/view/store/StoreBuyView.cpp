@@ -26,6 +26,8 @@ constexpr TextId kNamePending{105604};
 constexpr TextId kSummaryPending{105605};
 constexpr double kW = 720, kH = 480;
 constexpr std::uint32_t kInk = 0x1B2F52;
+// The total in green while the club's coupons cover it, in red once it asks for more than they hold.
+constexpr std::uint32_t kCovered = 0x1F8A3E, kShort = 0xC33408;
 }  // namespace
 
 StoreBuyView::StoreBuyView() : BaseView(UIType::STORE_BUY) {
@@ -62,7 +64,7 @@ void StoreBuyView::initView() {
 
     UiFactory::creatTextField(p, 70, 332, 180, 40, LanguageBag::getWords(kPriceLabel), 28, kInk, true);
     UiFactory::creatImage(p, 250, 334, UiFactory::texture("mainmoneyicon"), false, 36, 36);
-    total_ = UiFactory::creatTextField(p, 294, 332, 160, 40, "", 28, 0xC33408, true);
+    total_ = UiFactory::creatTextField(p, 294, 332, 160, 40, "", 28, kCovered, true);
     total_->setName("total");
     coupons_ = UiFactory::creatTextField(p, 294, 332, 200, 40, "", 28, kInk, true);
     coupons_->setName("coupons");
@@ -91,6 +93,7 @@ void StoreBuyView::refreshFigures(const EventPayload&) {
     if (!prop || !total_) return;
     total_->setText(StoreManager::dialogTotal(*prop, stepper_->num()));
     const int fk = gm.playerManager && gm.playerManager->team ? gm.playerManager->team->fk : 0;
+    total_->setColor(StoreManager::needCoupons(*prop, stepper_->num()) > fk ? kShort : kCovered);
     coupons_->setText("/" + std::to_string(fk));
     // The club's coupons follow the total directly.
     coupons_->setX(total_->x() + total_->textWidth() + 2);

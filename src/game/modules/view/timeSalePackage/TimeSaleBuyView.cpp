@@ -28,6 +28,8 @@ constexpr TextId kNamePending{105604};
 constexpr TextId kDescPending{105605};
 constexpr double kW = 720, kH = 500;
 constexpr std::uint32_t kInk = 0x1B2F52;
+// The total in green while the club's coupons cover it, in red once it asks for more than they hold.
+constexpr std::uint32_t kCovered = 0x1F8A3E, kShort = 0xC33408;
 }  // namespace
 
 void TimeSaleBuyView::show(const TimeSalePack& pack) {
@@ -68,7 +70,7 @@ void TimeSaleBuyView::initView() {
     p->addChild(stepper_);
     UiFactory::creatTextField(p, 70, 342, 180, 40, LanguageBag::getWords(kPriceLabel), 28, kInk, true);
     UiFactory::creatImage(p, 250, 344, UiFactory::texture("mainmoneyicon"), false, 36, 36);
-    total_ = UiFactory::creatTextField(p, 294, 342, 160, 40, "", 28, 0xC33408, true);
+    total_ = UiFactory::creatTextField(p, 294, 342, 160, 40, "", 28, kCovered, true);
     total_->setName("total");
     coupons_ = UiFactory::creatTextField(p, 294, 342, 200, 40, "", 28, kInk, true);
     UiFactory::creatScale3Button(p, (kW - 260) / 2, 410, "buttonImg2",
@@ -97,8 +99,10 @@ void TimeSaleBuyView::refreshLeft() {
 
 void TimeSaleBuyView::refreshFigures(const EventPayload&) {
     if (!shownPack || !total_) return;
-    total_->setText(std::to_string(stepper_->num() * shownPack->unitCost()));
+    const int total = stepper_->num() * shownPack->unitCost();
     const int fk = gm.playerManager && gm.playerManager->team ? gm.playerManager->team->fk : 0;
+    total_->setText(std::to_string(total));
+    total_->setColor(total > fk ? kShort : kCovered);
     coupons_->setText("/" + std::to_string(fk));
     coupons_->setX(total_->x() + total_->textWidth() + 2);
 }

@@ -76,8 +76,9 @@ void teamInfoView::build() {
     unionui::logo(this, team.logoId, 8, 3, 0.4);
     grade_ = UiFactory::creatTextField(this, 60, 12, 90, 32, "", 24, 0xFFD34D, true);
     UiFactory::creatTextField(this, 150, 12, 220, 32, team.teamName, 24, 0xFFFFFF, true);
-    UiFactory::creatTextField(this, 376, 12, 110, 32, LanguageBag::getWords(kContribution), 22, 0x9FB6D9);
-    contribution_ = UiFactory::creatTextField(this, 476, 12, 150, 32, "", 24, 0xFFE27A, true);
+    // A contribution of nine characters (1800/2000) ends well before the coin icon.
+    UiFactory::creatTextField(this, 362, 12, 100, 32, LanguageBag::getWords(kContribution), 22, 0x9FB6D9);
+    contribution_ = UiFactory::creatTextField(this, 456, 12, 140, 32, "", 24, 0xFFE27A, true);
     contribution_->setName("contribution");
     // The figures stand clear of the plus buttons (at 752 and 918): eight figures centred in a box end before it.
     UiFactory::creatImage(this, 604, 10, UiFactory::texture("maingoldicon"));

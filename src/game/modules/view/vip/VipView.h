@@ -39,6 +39,7 @@ public:
     void close() override;
 
     PageSprint& pages() { return *pages_; }
+    VipItemIcon& badge() { return *badge_; }
     TextField& leadText() { return *lead_; }
     TextField& amountText() { return *amount_; }
     TextField& levelText() { return *level_; }

@@ -27,7 +27,8 @@ namespace {
 constexpr TextId kTitle{107416}, kHint{70000016}, kName{102720}, kLevel{106961}, kReputation{107174}, kMembers{107175},
     kCreate{106978}, kGrade{102355};
 constexpr int kGuideStep = 26;
-constexpr double kListX = 88, kListY = 196, kListH = 360, kRowPitch = 70;
+constexpr double kListX = 88, kListRight = kListX + UnionListItem::kWidth, kListY = 196, kListH = 360, kRowPitch = 70;
+constexpr double kRim = 8;  // the panel's edge beyond the rows
 
 bool clubHasUnion() {
     auto& pm = GameManager::getInstance().playerManager;
@@ -38,21 +39,34 @@ bool clubHasUnion() {
 
 // ---- a row
 
+double UnionListItem::listX() {
+    return std::max(kListX, Core::leftEdge(2 * kRim));
+}
+
+double UnionListItem::width() {
+    return std::min(kListRight, Core::rightEdge(1136 - 2 * kRim)) - listX();
+}
+
+double UnionListItem::column(double x) {
+    return x * width() / kWidth;
+}
+
 void UnionListItem::build() {
     built_ = true;
-    bg_ = UiFactory::creatImage(this, 0, 0, UiFactory::texture("unionListImg_2"), true, kWidth, kHeight);
+    const double w = width();
+    bg_ = UiFactory::creatImage(this, 0, 0, UiFactory::texture("unionListImg_2"), true, w, kHeight);
     rank_ = UiFactory::creatTextField(this, 14, 14, 90, 40, "", 28, 0xFFE27A, true);
     rank_->setItalic(true);
     icon_ = UnionGradeIcon::create();
     icon_->setScale(0.3);
     icon_->setPosition(104, 9);
     addChild(icon_);
-    name_ = UiFactory::creatTextField(this, 164, 16, 250, 36, "", 26, 0xFFFFFF, true);
-    grade_ = UiFactory::creatTextField(this, 420, 16, 120, 36, "", 24, 0xDFE8F5);
-    reputation_ = UiFactory::creatTextField(this, 560, 16, 150, 36, "", 24, 0xFFD34D);
-    members_ = UiFactory::creatTextField(this, 720, 16, 110, 36, "", 24, 0xDFE8F5);
+    name_ = UiFactory::creatTextField(this, column(164), 16, column(250), 36, "", 26, 0xFFFFFF, true);
+    grade_ = UiFactory::creatTextField(this, column(420), 16, 120, 36, "", 24, 0xDFE8F5);
+    reputation_ = UiFactory::creatTextField(this, column(560), 16, 150, 36, "", 24, 0xFFD34D);
+    members_ = UiFactory::creatTextField(this, column(720), 16, 110, 36, "", 24, 0xDFE8F5);
     join_ =
-        UiFactory::creatButton(this, 850, 6, UiFactory::texture("unionListImg_5"),
+        UiFactory::creatButton(this, w - 110, 6, UiFactory::texture("unionListImg_5"),
                                ButtonL::Click(this, &UnionListItem::onJoin), "申请", UiFactory::noId(), 0xFFFFFF, 24);
     join_->setName("join");
 }
@@ -107,20 +121,21 @@ bool UnionListView::hasUnion() const {
 
 void UnionListView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("circuitBg"), false, 1136, 640);
-    UiFactory::creatImage(this, kListX - 8, 92, UiFactory::texture("unionPanelBg"), false, 976, 474);
-    unionui::title(this, kListX, 100, LanguageBag::getWords(kTitle));
-    // The hint ends short of the window's right edge where the window cuts the stage's sides.
-    UiFactory::creatTextField(this, kListX + 400, 110, std::min(560.0, Core::rightEdge(1136 - 8) - kListX - 400), 34,
-                              LanguageBag::getWords(kHint), 22, 0x9FB6D9, false, "right");
+    const double listX = UnionListItem::listX(), listW = UnionListItem::width();
+    UiFactory::creatImage(this, listX - kRim, 92, UiFactory::texture("unionPanelBg"), false, listW + 2 * kRim, 474)
+        ->setName("panel");
+    unionui::title(this, listX, 100, LanguageBag::getWords(kTitle));
+    UiFactory::creatTextField(this, listX + 400, 110, listW - 400, 34, LanguageBag::getWords(kHint), 22, 0x9FB6D9,
+                              false, "right");
     const std::pair<double, TextId> heads[] = {{164, kName}, {420, kLevel}, {560, kReputation}, {720, kMembers}};
     for (const auto& [x, id] : heads)
-        UiFactory::creatTextField(this, kListX + x, 158, 150, 32, LanguageBag::getWords(id), 24, 0x7FA6D9, true);
+        UiFactory::creatTextField(this, listX + UnionListItem::column(x), 158, 150, 32, LanguageBag::getWords(id), 24,
+                                  0x7FA6D9, true);
 
-    list_ =
-        NetPageList::create<UnionListItem>(UnionListItem::kWidth, static_cast<int>(kListH), static_cast<int>(kRowPitch),
-                                           Callback<>(this, &UnionListView::fetchPage));
+    list_ = NetPageList::create<UnionListItem>(listW, static_cast<int>(kListH), static_cast<int>(kRowPitch),
+                                               Callback<>(this, &UnionListView::fetchPage));
     list_->setName("rows");
-    list_->setPosition(kListX, kListY);
+    list_->setPosition(listX, kListY);
     list_->addClickFunction<UnionListItem>(Callback<DisplayObject&>(this, &UnionListView::onRow));
     addChild(list_);
     dots_ = PageSelecter::create(list_, UiFactory::texture("pageSelecterSelect"),

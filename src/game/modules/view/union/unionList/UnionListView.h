@@ -21,8 +21,14 @@ class UnionGradeIcon;
 
 class UnionListItem : public PageBaseItem {
 public:
-    static constexpr double kWidth = 960, kHeight = 66;
+    static constexpr double kWidth = 960, kHeight = 66;  // the width on the full stage
     UnionListItem() = default;
+    // The list and its rows: 88 and 960 wide on the full stage; where the window cuts the stage's sides
+    // they keep clear of its edges by the panel's rim, narrowing to the room between.
+    static double listX();
+    static double width();
+    // The x of a column given as on a row of the full width: the columns spread with the row.
+    static double column(double x);
     void update(const std::any& value) override;
     // Whether a club may ask to join: no union of its own, room in the union and no pending request.
     static bool canJoin(const Union& u, bool hasUnion);

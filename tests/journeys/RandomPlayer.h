@@ -24,6 +24,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/manager/FlyManager.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/login/LoginManager.h"
 #include "game/net/NetManager.h"
@@ -106,12 +107,14 @@ protected:
     }
 
     // Once the network is quiet, the player waits for a way on as a player does: through a match, which plays
-    // on without a control until its end; past an announcement over the whole screen, with a tap anywhere;
-    // and for a lock or an overlay that the game holds for some seconds (a draw's animation, gains flying into
-    // the top bar), which it lets go by itself. What is still there after all that is left for good.
+    // on without a control until its end; past an announcement or a gain over the whole screen, with a tap
+    // anywhere; and for a lock or an overlay that the game holds for some seconds (a draw's animation, gains
+    // flying into the top bar), which it lets go by itself. What is still there after all that is left for good.
     void awaitWayOn() {
         advanceUntil([&] { return !controls().empty(); }, 300);
-        for (int tap = 0; tap < 5 && controls().empty(); ++tap) {
+        // Gains pop up one a tap, and a ten-card draw brings ten: while a gain is on show, he taps on.
+        auto gainOnShow = [&] { return gm().flyManager && gm().flyManager->flying(); };
+        for (int tap = 0; (tap < 5 || (tap < 60 && gainOnShow())) && controls().empty(); ++tap) {
             tapAt(app().stage().stageWidth() / 2, app().stage().stageHeight() / 2);
             advance(1);
         }
@@ -153,6 +156,11 @@ protected:
             }
         }
         if (why.empty()) return why;
+        if (auto& fly = gm().flyManager; fly && fly->isUp()) {
+            why += " gains layer up (" + std::string(fly->flying() ? "a gain on show" : "nothing on show") + ", " +
+                   std::to_string(fly->queued()) + " queued, mode " + std::to_string(fly->flyType) +
+                   (fly->delyCall ? ", held" : "") + (fly->currPage.empty() ? "" : ", page " + fly->currPage) + ");";
+        }
         why += " open:";
         if (auto& views = gm().viewManager) {
             for (const auto& v : views->openScreens()) {

@@ -1,6 +1,7 @@
 #include "game/manager/FlyManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -123,6 +124,13 @@ void FlyManager::show() {
 }
 
 void FlyManager::build() {
+    // A display built anew (every entry into the game) replaces the old one; an old one still up would stay
+    // over the screen for good, with no pop-up that a tap could take away.
+    if (container_) {
+        stopAnimations();
+        container_->removeFromParent();
+        flying_ = false;
+    }
     built_ = true;
     container_ = std::make_shared<Sprite>();
     container_->setName("flyLayer");
@@ -208,7 +216,20 @@ void FlyManager::onProps(const EventPayload& p) {
         showNext();
         return;
     }
-    for (const auto& prop : props) enqueue(prop);
+    // One list is the gains of one update, and a prop stands in it once. Should a list name one prop over
+    // and over (a spoiled update), the prop shows once with the counts added up, rather than in a run of
+    // pop-ups that no player would tap through.
+    std::vector<FlyGain> merged;
+    for (const auto& prop : props) {
+        auto same = std::find_if(merged.begin(), merged.end(), [&](const FlyGain& g) { return g.id == prop.id; });
+        if (same == merged.end()) {
+            merged.push_back(prop);
+        } else {
+            same->count = static_cast<int>(std::clamp<long long>(
+                static_cast<long long>(same->count) + std::max(0, prop.count), 0, std::numeric_limits<int>::max()));
+        }
+    }
+    for (const auto& prop : merged) enqueue(prop);
 }
 
 void FlyManager::onEquip(const EventPayload& p) {
@@ -346,7 +367,7 @@ void FlyManager::fillGain(const Entry& entry) {
         }
         case FlyGain::Kind::Player:
             heading_->setText(words(kHeadingPlayer));
-            setIcon("p_" + std::to_string(g.id));
+            setIcon(PictureName::portrait(g.id));
             line_->setText(g.name + " x" + std::to_string(entry.count));
             break;
         case FlyGain::Kind::Chip:
@@ -355,7 +376,7 @@ void FlyManager::fillGain(const Entry& entry) {
                 setIcon("item_fragment");
                 line_->setText("百搭碎片 x" + std::to_string(g.count));
             } else {
-                setIcon("p_" + std::to_string(g.id));
+                setIcon(PictureName::portrait(g.id));
                 line_->setText(g.name + "碎片 x" + std::to_string(g.count));
             }
             break;
@@ -454,6 +475,17 @@ void FlyManager::tap() {
     } else {
         showNext();
     }
+    // Held back (the hold is on, or the lucky board is running): the tap took the pop-up away, nothing comes
+    // next for now and no close is pending. The dim would stay over the screen with nothing on it to tap
+    // away, so the layer stands aside; the queue, the counters and the mode wait for what lets them go.
+    if (!flying_ && !closeTimer_) standAside();
+}
+
+void FlyManager::standAside() {
+    stopAnimations();
+    iconName_.clear();
+    if (icon_) icon_->setTexture(nullptr);
+    if (container_) container_->removeFromParent();
 }
 
 void FlyManager::armClose() {

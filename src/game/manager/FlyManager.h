@@ -113,6 +113,7 @@ private:
     void armClose();
     void cancelClose();
     void closeLayer();
+    void standAside();
     void onStageTouch(Event& event);
 
     void onProps(const EventPayload& p);

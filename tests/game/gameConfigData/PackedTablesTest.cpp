@@ -112,6 +112,7 @@ TEST_F(PackedTables, NamePicturesOnlyForTheIdsTheyHoldAndThePackHasEveryOneOfThe
     for (const auto& [id, logo] : TeamLogoCofObj::dataHash) need(PictureName::crest(logo->logoId), logo->logoId);
     for (const auto& [id, p] : PlayerCofObj::dataHash) {
         if (p->teamid != 0) need(PictureName::crest(p->teamid), p->teamid);
+        need(PictureName::portrait(p->logoId), p->logoId);
     }
     for (const auto& team : WCTeamCofObj::datas) need(PictureName::crest(team->teamId), team->teamId);
     need(PictureName::crest(PictureName::UNKNOWN_RIVAL_CREST), PictureName::UNKNOWN_RIVAL_CREST);
@@ -125,6 +126,7 @@ TEST_F(PackedTables, NamePicturesOnlyForTheIdsTheyHoldAndThePackHasEveryOneOfThe
     for (int id : spoiled) {
         EXPECT_EQ(PictureName::crest(id), "") << id;
         EXPECT_EQ(PictureName::prop(id), "") << id;
+        EXPECT_EQ(PictureName::portrait(id), "") << id;
         EXPECT_EQ(PictureName::coachFigure(id), "") << id;
         if (id != 0) {
             EXPECT_EQ(PictureName::coachHead(id), "") << id;

@@ -162,6 +162,67 @@ TEST_F(FlyManagerTest, CountersComeFirstInTheRewardModeAndReplaceThePopUp) {
     EXPECT_EQ(fly->flyType, 0);
 }
 
+// The dim never stays without a pop-up that a tap can take away. When nothing may follow a tap yet (the hold
+// is on, or the lucky board runs) the dim goes with the pop-up, and what waits shows later; a display built
+// anew takes the old one down.
+TEST_F(FlyManagerTest, NoDimStaysWithoutAPopUpThatATapCanTakeAway) {
+    fly->flyType = 2;
+    int a = 0, b = 0;
+    EventDrive::doEvent(FlyManager::FLAY_PROP_ITEM,
+                        std::vector<FlyGain>{prop(&a, 11, "体力药水", 1), prop(&b, 12, "经验卡", 1)});
+    ASSERT_EQ(fly->line(), "体力药水 x1");
+    fly->delyCall = true;
+    fly->tap();
+    EXPECT_FALSE(fly->isUp()) << "a held layer keeps no dim over the screen";
+    EXPECT_EQ(fly->queued(), 1u);
+    fly->show();
+    EXPECT_EQ(fly->line(), "经验卡 x1");
+
+    // A new entry into the game builds the display anew: the old one, still up, goes with it.
+    const int layers = game->numChildren();
+    fly->init();
+    EXPECT_EQ(game->numChildren(), layers - 1);
+    EXPECT_FALSE(fly->flying());
+    int c = 0;
+    EventDrive::doEvent(FlyManager::FLAY_PROP_ITEM, std::vector<FlyGain>{prop(&c, 13, "射门技能书", 1)});
+    EXPECT_EQ(fly->line(), "射门技能书 x1");
+    EXPECT_EQ(game->numChildren(), layers);
+
+    fly->currPage = FlyManager::LUCKY_BOARD_PAGE;
+    fly->moneyNum = 300;
+    fly->tap();
+    EXPECT_FALSE(fly->isUp()) << "the lucky board's run keeps no dim over the screen";
+    EXPECT_EQ(fly->waitQueue.moneyNum, 300);
+    EXPECT_EQ(fly->flyType, 2) << "the mode waits for the board's gains";
+    fly->currPage.clear();
+    EventDrive::doEvent(FlyManager::UPDATE_TEAM);
+    EXPECT_TRUE(fly->isUp());
+    EXPECT_EQ(fly->line(), "x300");
+    fly->tap();
+    frames(3);
+    EXPECT_FALSE(fly->isUp());
+    EXPECT_EQ(listener->finished, 1);
+}
+
+// A list that names one prop over and over shows it once with the counts added up; different props keep a
+// pop-up each.
+TEST_F(FlyManagerTest, AListThatRepeatsAPropShowsItOnceWithItsCountsAddedUp) {
+    std::vector<int> stacks(200);
+    std::vector<FlyGain> gains;
+    for (int& s : stacks) gains.push_back(prop(&s, 11, "体力药水", 1));
+    int other = 0;
+    gains.push_back(prop(&other, 12, "经验卡", 2));
+    EventDrive::doEvent(FlyManager::FLAY_PROP_ITEM, gains);
+    EXPECT_EQ(fly->line(), "体力药水 x200");
+    EXPECT_EQ(fly->queued(), 1u);
+    fly->tap();
+    EXPECT_EQ(fly->line(), "经验卡 x2");
+    fly->tap();
+    frames(3);
+    EXPECT_FALSE(fly->isUp());
+    EXPECT_EQ(listener->finished, 1);
+}
+
 TEST_F(FlyManagerTest, CountersOutsideTheRewardModeNeverKeepTheLayerUp) {
     fly->moneyNum = 100;
     EventDrive::doEvent(FlyManager::FLAY_PROP_ITEM, std::vector<FlyGain>{});

@@ -38,6 +38,18 @@ const std::set<int>& crestIds() {
     return ids;
 }
 
+// The footballers' logo ids, gathered again whenever the catalogue has changed its size.
+const std::set<int>& portraitIds() {
+    static std::set<int> ids;
+    static std::size_t size = ~std::size_t{0};
+    if (PlayerCofObj::dataHash.size() == size) return ids;
+    size = PlayerCofObj::dataHash.size();
+    ids.clear();
+    for (const auto& [key, player] : PlayerCofObj::dataHash)
+        if (player && player->logoId > 0) ids.insert(player->logoId);
+    return ids;
+}
+
 }  // namespace
 
 // Before its tables are read (a screen drawn on its own, without the game's data) no id can be judged, and
@@ -54,6 +66,14 @@ bool PictureName::isCoach(int coachId) {
 
 bool PictureName::isProp(int propId) {
     return propId > 0 && (PropCofObj::dataHash.empty() || PropCofObj::dataHash.count(propId) > 0);
+}
+
+bool PictureName::isPortrait(int logoId) {
+    return logoId > 0 && (PlayerCofObj::dataHash.empty() || portraitIds().count(logoId) > 0);
+}
+
+std::string PictureName::portrait(int logoId) {
+    return isPortrait(logoId) ? "p_" + std::to_string(logoId) : std::string();
 }
 
 std::string PictureName::crest(int logoId) {

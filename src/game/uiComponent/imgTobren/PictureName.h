@@ -1,6 +1,7 @@
 // The names of the pictures the pack draws one for each row of a table: a club's crest ("t_" + logo id, for
 // the crests a club may choose, the footballers' clubs and the world cup's teams), a coach's head and full
-// figure ("c_head_" and "c_qs_" + coach id) and a prop's icon ("item_p_" + prop id).
+// figure ("c_head_" and "c_qs_" + coach id), a footballer's small portrait ("p_" + the logo id of his row in
+// the footballers' catalogue) and a prop's icon ("item_p_" + prop id).
 //
 // An id that comes from a reply may be one that no table holds (0, negative, made up by the server or
 // spoiled on the way). The pack has no picture for it, so the name is empty: an image given an empty name
@@ -26,6 +27,7 @@ public:
     static std::string coachHead(int coachId);
     static std::string coachFigure(int coachId);
     static std::string prop(int propId);
+    static std::string portrait(int logoId);
 
     // The address of a picture of the image folder; empty for an empty name.
     static std::string url(const std::string& name);
@@ -34,6 +36,7 @@ public:
     static bool isCrest(int logoId);
     static bool isCoach(int coachId);
     static bool isProp(int propId);
+    static bool isPortrait(int logoId);
 };
 
 }  // namespace dugout

@@ -2,6 +2,7 @@
 
 #include "game/core/Config.h"
 #include "game/uiComponent/UiFactory.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 
 namespace dugout {
 
@@ -9,7 +10,7 @@ std::shared_ptr<FragmentPanel> FragmentPanel::create(const Player& player, int c
     auto p = std::make_shared<FragmentPanel>();
     auto* s = p.get();
     p->bg_ = UiFactory::creatImage(s, 0, 0, UiFactory::texture("fragment_bg_" + std::to_string(player.quality)));
-    p->portrait_ = ImageL::getInstance(Config::getLoadResourceUrl("p_" + std::to_string(player.logoId)));
+    p->portrait_ = ImageL::getInstance(PictureName::url(PictureName::portrait(player.logoId)));
     p->portrait_->setPosition(10, 22);
     p->portrait_->setTouchable(false);
     p->addChild(p->portrait_);

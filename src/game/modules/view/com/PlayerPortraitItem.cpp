@@ -4,6 +4,7 @@
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/PlayerCofObj.h"
 #include "game/uiComponent/UiFactory.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "game/utils/MathUtil.h"
 
 namespace dugout {
@@ -42,7 +43,7 @@ void PlayerPortraitItem::update(int id, int quality, int cap, int position, cons
     name_->setText(name);
     name_->setColor(ColorUtile::getQuality(quality));
     cap_->setText(cap == -1 ? "??" : std::to_string(cap));
-    portrait_->updateTextureByUrl(Config::getLoadResourceUrl("p_" + std::to_string(logId)));
+    portrait_->updateTextureByUrl(PictureName::url(PictureName::portrait(logId)));
 }
 
 void PlayerPortraitItem::clear() {

@@ -153,9 +153,9 @@ std::string DataAnylaze::analyzeData(const Value& reward) {
     }
     if (key == "playerChipList") {
         const int id = first["id"].asInt();
-        return id == 0 ? "item_fragment" : "p_" + std::to_string(id);
+        return id == 0 ? "item_fragment" : PictureName::portrait(id);
     }
-    if (key == "playerIdsList") return "p_" + std::to_string(first.isObject() ? first["id"].asInt() : first.asInt());
+    if (key == "playerIdsList") return PictureName::portrait(first.isObject() ? first["id"].asInt() : first.asInt());
     if (key == "propList")
         return PictureName::prop(first.has("propId") ? first["propId"].asInt() : first["id"].asInt());
     return "item_p_205";

@@ -26,6 +26,7 @@
 #include "game/uiComponent/PosIcon.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "game/uiComponent/pageList/PageListSprint.h"
 #include "game/uiComponent/pageList/PageSelecter.h"
 #include "platform/anim/Juggler.h"
@@ -261,7 +262,7 @@ void EquipChangeView::initView() {
     addChild(portrait_);
     auto player = card_ ? card_->player() : nullptr;
     // The header's portrait is the footballer's own: his catalogue id names it.
-    if (card_) portrait_->updateTextureByUrl(Config::getLoadResourceUrl("p_" + std::to_string(card_->playerId)));
+    if (card_) portrait_->updateTextureByUrl(PictureName::url(PictureName::portrait(card_->playerId)));
     UiFactory::creatImage(this, 130, 160, UiFactory::texture("playerEquipListMask"), false, 140, 32);
     UiFactory::creatTextField(this, 130, 160, 140, 32, card_ ? card_->name() : "", 22, 0xFFFFFF, true, "center")
         ->setAutoScale(true);

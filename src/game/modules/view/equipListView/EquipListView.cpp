@@ -24,6 +24,7 @@
 #include "game/uiComponent/PosIcon.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "game/uiComponent/pageList/PageListSprint.h"
 #include "game/uiComponent/pageList/PageSelecter.h"
 #include "platform/display/Stage.h"
@@ -132,7 +133,7 @@ void EquipListItem::setData(const std::any& value) {
     const auto* card = std::any_cast<std::shared_ptr<DataModules::TeamPlayer>>(&value);
     card_ = card ? *card : nullptr;
     if (!card_) return clear();
-    portrait_->updateTextureByUrl(Config::getLoadResourceUrl("p_" + std::to_string(card_->logoId)));
+    portrait_->updateTextureByUrl(PictureName::url(PictureName::portrait(card_->logoId)));
     name_->setText(card_->name());
     pos_->setPosAndColor(card_->position, card_->color());
     const auto s = EquipRules::strengthOf(*card_);

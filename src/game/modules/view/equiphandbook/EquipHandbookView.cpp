@@ -17,6 +17,7 @@
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "game/uiComponent/pageList/PageListSprint.h"
 #include "game/uiComponent/pageList/PageSelecter.h"
 #include "platform/display/Quad.h"
@@ -110,7 +111,7 @@ void EquipHandbookItem::drawExclusive(int footballer, int type, int count) {
     name_->setText(player ? player->name : "");
     count_->setText("X" + std::to_string(count));
     portrait_->setVisible(true);
-    portrait_->updateTextureByUrl(Config::getLoadResourceUrl("p_" + std::to_string(footballer)));
+    portrait_->updateTextureByUrl(PictureName::url(PictureName::portrait(footballer)));
     slot_->setText(EquipHandbookView::slotName(type));
     // Dark lettering on the gold frame.
     slot_->setColor(0x000000);

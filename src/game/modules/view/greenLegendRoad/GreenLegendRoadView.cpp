@@ -93,9 +93,10 @@ std::string RoadGridData::rewardIcon() const {
     }
     if (!reward["playerChipList"].empty()) {
         const int id = reward["playerChipList"].elements().front()["id"].asInt();
-        return id == 0 ? "item_fragment" : "p_" + std::to_string(id);
+        return id == 0 ? "item_fragment" : PictureName::portrait(id);
     }
-    if (!reward["playerIdsList"].empty()) return "p_" + reward["playerIdsList"].elements().front().asString();
+    if (!reward["playerIdsList"].empty())
+        return PictureName::portrait(reward["playerIdsList"].elements().front().asInt());
     return {};
 }
 

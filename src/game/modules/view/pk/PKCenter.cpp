@@ -16,6 +16,7 @@
 #include "game/modules/view/pk/fighting/eventClew/EventClewTxt.h"
 #include "game/modules/view/pk/fighting/eventClew/InGoalEffect.h"
 #include "game/modules/view/pk/fighting/eventClew/PKOverClew.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "game/utils/MathUtil.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Timer.h"
@@ -397,7 +398,7 @@ void PKCenter::operate(int type, int probability, bool isPlayShoot) {
             };
             std::weak_ptr<PKCenter> weak = sharedFrom(this);
             int serial = serial_;
-            links.playEffect("startshoot", 2.3, {"p_" + std::to_string(s.logoId), "p_" + std::to_string(k.logoId)},
+            links.playEffect("startshoot", 2.3, {PictureName::portrait(s.logoId), PictureName::portrait(k.logoId)},
                              texts, [weak, serial] {
                                  auto self = weak.lock();
                                  if (!self || !self->startPK || self->serial_ != serial) return;

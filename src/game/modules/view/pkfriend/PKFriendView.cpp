@@ -21,6 +21,7 @@
 #include "game/modules/view/pk/prologue/PKInfoView.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/uiComponent/ScrollSprint.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/display/Quad.h"
@@ -127,7 +128,7 @@ void PKFriendItem::update(const PKFriendVo& offer) {
     highlight_->setHeight(kHeight - 8);
     highlight_->setVisible(false);
     highlight_->setTouchable(false);
-    auto face = pkdraw::image(this, "p_" + std::to_string(offer.plyId), 12, 10);
+    auto face = pkdraw::image(this, PictureName::portrait(offer.plyId), 12, 10);
     face->setWidth(82);
     face->setHeight(82);
     std::string name;
@@ -232,7 +233,7 @@ void PKFriendView::loadResourceOver() {
             if (p->currPosition <= 0) continue;
             auto base = p->player();
             const int logo = base ? base->logoId : p->logoId;
-            if (logo > 0) faces.push_back("p_" + std::to_string(logo));
+            if (logo > 0) faces.push_back(PictureName::portrait(logo));
         }
     }
     pkdraw::loadImages(faces, Callback<double>(this, &PKFriendView::onImages));
@@ -350,7 +351,7 @@ void PKFriendView::onOffers(const Value& list) {
     for (const auto& e : list.elements()) offers_.push_back(PKFriendVo::getData(e));
     count_->setText(std::to_string(offers_.size()));
     std::vector<std::string> faces;
-    for (const auto& o : offers_) faces.push_back("p_" + std::to_string(o.plyId));
+    for (const auto& o : offers_) faces.push_back(PictureName::portrait(o.plyId));
     std::weak_ptr<PKFriendView> weak = std::static_pointer_cast<PKFriendView>(sharedFrom(this));
     pkdraw::loadImages(faces, Callback<double>::bind(this, [this](double ratio) {
                            if (ratio >= 1 && openState) buildRows();

@@ -16,6 +16,7 @@
 #include "game/uiComponent/StatusButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "services/TeamService.h"
 
 namespace dugout {
@@ -35,7 +36,8 @@ int hourNow() {
 std::string portraitOf(const PlayerRankSimple& value) {
     auto player = value.player();
     const int id = player && player->logoId > 0 ? player->logoId : value.playerId;
-    return Config::localPath(Config::getLoadResourceUrl("p_" + std::to_string(id)));
+    const std::string url = PictureName::url(PictureName::portrait(id));
+    return url.empty() ? url : Config::localPath(url);
 }
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "game/sdk/SDKManger.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "game/uiComponent/newPlayerPanel/FragmentPanel.h"
 
 namespace dugout {
@@ -74,7 +75,7 @@ std::optional<WCAward::Prize> WCAward::getChampionAward(const WCTeamInfo& team, 
             break;
         case 3:
             if (auto p = WorldCupManager::getPlayer(catalogue(), Value(awardValue(team, 2)).asInt())) {
-                prize.picture = "p_" + std::to_string(p->logoId);
+                prize.picture = PictureName::portrait(p->logoId);
                 prize.line1 = LanguageBag::getQualityStr(p->quality) + positionText(p->position);
                 prize.line2 = p->name;
             }
@@ -104,7 +105,7 @@ WCAward::StagePrize WCAward::getAward(int cj) {
     const auto row = WorldCupManager::getAward(cj);
     StagePrize prize;
     if (auto p = WorldCupManager::getPlayer(catalogue(), row.playerId)) {
-        prize.portrait = "p_" + std::to_string(p->logoId);
+        prize.portrait = PictureName::portrait(p->logoId);
         prize.playerName = p->name;
         prize.count = row.count;
     }

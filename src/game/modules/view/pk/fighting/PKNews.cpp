@@ -82,7 +82,7 @@ void PKNews::showPlayer(int order, bool home) {
     const PKPlayer* p = m && m->pkCenter ? m->pkCenter->getPkCharDataByOrder(order, home) : nullptr;
     if (!p) return;
     leftName->setText(p->name());
-    if (auto t = pkdraw::texture("p_" + std::to_string(p->logoId))) leftIcon->setTexture(t);
+    if (auto t = pkdraw::texture(PictureName::portrait(p->logoId))) leftIcon->setTexture(t);
     int colour = DataModules::TeamPlayer::getColorByBreakCount(p->quality, p->breakCount);
     leftQImg->setTexture(pkdraw::texture("pkImgq_" + std::to_string(colour)));
     leftQImg->readjustSize();

@@ -52,7 +52,7 @@ void PKView::loadResourceOver() {
     std::vector<std::string> names;
     if (const PKManager* m = manager(); m && m->pkMain) {
         for (const PKClub* club : {&m->pkMain->homeClub, &m->pkMain->awayClub}) {
-            for (const PKPlayer& p : club->playerList) names.push_back("p_" + std::to_string(p.logoId));
+            for (const PKPlayer& p : club->playerList) names.push_back(PictureName::portrait(p.logoId));
             names.push_back(PictureName::crest(club->clubLogo));
         }
     }

@@ -195,7 +195,7 @@ void PKInfoView::loadResourceOver() {
         for (const PKClub* club : {&m->pkMain->homeClub, &m->pkMain->awayClub}) {
             images_.push_back(PictureName::crest(club->clubLogo));
             images_.push_back(PictureName::coachHead(club->coach.coachId));
-            if (const PKPlayer* best = bestPlayer(*club)) images_.push_back("p_" + std::to_string(best->playerId));
+            if (const PKPlayer* best = bestPlayer(*club)) images_.push_back(PictureName::portrait(best->playerId));
         }
     }
     pkdraw::loadImages(images_, Callback<double>(this, &PKInfoView::onImages));
@@ -231,7 +231,7 @@ void PKInfoView::addClub(const PKClub& club, bool home) {
     pkdraw::text(this, tx, 56, 156, 26, std::to_string(club.actualStrength), 22, 0xFFD34D, true, align);
     pkdraw::text(this, tx, 84, 156, 26, LanguageBag::getLineUpStr(club.lineupModel), 20, 0xCFE0FF, false, align);
     if (const PKPlayer* best = bestPlayer(club)) {
-        auto face = pkdraw::image(this, "p_" + std::to_string(best->playerId), home ? x + 250 : x + 6, 22);
+        auto face = pkdraw::image(this, PictureName::portrait(best->playerId), home ? x + 250 : x + 6, 22);
         face->setScale(0.8);
     }
 }

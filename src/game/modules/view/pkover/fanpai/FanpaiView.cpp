@@ -120,7 +120,7 @@ std::string FanpaiView::giftIcon(const HalfPassConfig& gift) {
         if (!table) return {};
         auto it = table->find(gift.giftValue);
         if (it == table->end() || !it->second) return {};
-        return "p_" + std::to_string(it->second->logoId);
+        return PictureName::portrait(it->second->logoId);
     }
     return {};
 }

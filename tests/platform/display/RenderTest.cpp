@@ -24,6 +24,14 @@ std::shared_ptr<Texture> atlasPicture() {
     return Texture::fromBitmap(std::move(b));
 }
 
+// A 200 x 100 backdrop whose every pixel differs from its neighbours: red grows to the right, green downwards.
+std::shared_ptr<Texture> gradientPicture() {
+    Bitmap b(200, 100);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) b.setPixel(x, y, 0xFF000000u | (x * 255 / 200) << 16 | (y * 2) << 8);
+    return Texture::fromBitmap(std::move(b));
+}
+
 int channel(std::uint32_t argb, int shift) {
     return static_cast<int>((argb >> shift) & 0xFF);
 }
@@ -543,10 +551,7 @@ TEST_F(Render, WhatStandsStillBeneathAMovingPictureIsKeptAndShowsAsDrawnWhole) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         app->root().removeChildren();
-        Bitmap gradient(200, 100);
-        for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 200; ++x) gradient.setPixel(x, y, 0xFF000000u | (x * 255 / 200) << 16 | (y * 2) << 8);
-        app->root().addChild(std::make_shared<Image>(Texture::fromBitmap(std::move(gradient))));
+        app->root().addChild(std::make_shared<Image>(gradientPicture()));
         Scene s;
         s.panel = std::make_shared<Quad>(80, 60, 0xFF8800);
         s.panel->setPosition(20, 20);
@@ -614,10 +619,7 @@ TEST_F(Render, StillPicturesAboveAMovingOneAreLaidOverItAsDrawnWhole) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         app->root().removeChildren();
-        Bitmap gradient(200, 100);
-        for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 200; ++x) gradient.setPixel(x, y, 0xFF000000u | (x * 255 / 200) << 16 | (y * 2) << 8);
-        app->root().addChild(std::make_shared<Image>(Texture::fromBitmap(std::move(gradient))));
+        app->root().addChild(std::make_shared<Image>(gradientPicture()));
         Scene s;
         s.spark = std::make_shared<Quad>(6, 6, 0xFFFFFF);
         s.spark->setPosition(150, 8);

@@ -18,7 +18,7 @@ std::shared_ptr<PButton> PButton::create(std::shared_ptr<DisplayObject> item, co
 }
 
 void PButton::onTouchEvent(Event& event, const Touch* touch) {
-    if (enabled() && touch && stopImmediate_) event.stopImmediatePropagation();
+    if (enabled() && touch && isStopImmediatePropagation_) event.stopImmediatePropagation();
 }
 
 void PButton::onPressed(const Touch& touch) {

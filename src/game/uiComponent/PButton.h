@@ -15,7 +15,7 @@ public:
     static std::shared_ptr<PButton> create(std::shared_ptr<DisplayObject> item, const std::string& text = {});
 
     const std::shared_ptr<DisplayObject>& mItem() const { return item_; }
-    void setStopImmediatePropagation(bool v) { stopImmediate_ = v; }
+    void setStopImmediatePropagation(bool v) { isStopImmediatePropagation_ = v; }
 
 protected:
     double dragOutMargin() const override { return 20; }
@@ -26,7 +26,7 @@ protected:
 
 private:
     std::shared_ptr<DisplayObject> item_;
-    bool stopImmediate_ = false;
+    bool isStopImmediatePropagation_ = false;
     double pressX_ = 0, pressY_ = 0;
 };
 

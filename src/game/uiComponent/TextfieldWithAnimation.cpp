@@ -26,11 +26,11 @@ void TextfieldWithAnimation::setText(std::string) {
 
 std::string TextfieldWithAnimation::format(int v) const {
     std::string digits = std::to_string(v);
-    if (spacing_.empty()) return digits;
+    if (wordSpacing_.empty()) return digits;
     std::string out;
     for (char c : digits) {
         out += c;
-        out += spacing_;
+        out += wordSpacing_;
     }
     out.pop_back();
     return out;

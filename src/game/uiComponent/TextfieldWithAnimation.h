@@ -20,7 +20,7 @@ public:
     int shownValue() const { return shown_; }
     bool counting() const { return counting_; }
     void stopAnimation();
-    void setWordSpacing(std::string spacing) { spacing_ = std::move(spacing); }
+    void setWordSpacing(std::string spacing) { wordSpacing_ = std::move(spacing); }
     void setAddColor(std::uint32_t c) { addColor_ = c; }
     void setDecreaseColor(std::uint32_t c) { decreaseColor_ = c; }
     void setCommonColor(std::uint32_t c) { commonColor_ = c; }
@@ -41,7 +41,7 @@ private:
     int step_ = 0;
     bool counting_ = false;
     std::uint32_t addColor_, decreaseColor_, commonColor_;
-    std::string spacing_;
+    std::string wordSpacing_;
 };
 
 }  // namespace dugout

@@ -116,6 +116,49 @@ TEST_F(Buttons, ContainerButtonsKeepTheirPressWithinTheirMargins) {
     EXPECT_EQ(pb->mItem(), card);
 }
 
+TEST_F(Buttons, APictureButtonKeepsItsTouchesOnlyWhenAskedAndWhileEnabled) {
+    int parentTouches = 0;
+    holder->addEventListener(Event::kTouch, EventListener::bind(holder, [&] { ++parentTouches; }));
+    auto pb = PButton::create(std::make_shared<Quad>(100, 100, 0x2f7fe0));
+    pb->setPosition(500, 100);
+    holder->addChild(pb);
+    struct Case {
+        bool stop, enabled;
+        int reachParent;  // of the press and the release
+    } cases[] = {{false, true, 2}, {true, true, 0}, {true, false, 2}};
+    for (const auto& c : cases) {
+        parentTouches = 0;
+        pb->setStopImmediatePropagation(c.stop);
+        pb->setEnabled(c.enabled);
+        touch(TouchPhase::Began, 520, 120);
+        touch(TouchPhase::Ended, 520, 120);
+        EXPECT_EQ(parentTouches, c.reachParent) << "stop " << c.stop << ", enabled " << c.enabled;
+    }
+    // Disabled, it stays touchable: the touches go to its parents, not to what lies beneath it.
+    EXPECT_TRUE(pb->touchable());
+}
+
+TEST_F(Buttons, TheLabelIsPlacedAndSizedByTheFontSetters) {
+    auto plain = UiFactory::creatButton(holder.get(), 0, 0, UiFactory::texture("buttonImg2"), {});
+    // Width and height need a label; they make none.
+    plain->setFontWidth(50);
+    plain->setFontHeight(20);
+    EXPECT_EQ(plain->textField(), nullptr);
+    plain->setFontX(18);
+    ASSERT_NE(plain->textField(), nullptr);
+    plain->setFontY(7);
+    plain->setFontWidth(50);
+    plain->setFontHeight(20);
+    EXPECT_DOUBLE_EQ(plain->textField()->x(), 18);
+    EXPECT_DOUBLE_EQ(plain->textField()->y(), 7);
+    EXPECT_DOUBLE_EQ(plain->textField()->boxWidth(), 50);
+    EXPECT_DOUBLE_EQ(plain->textField()->boxHeight(), 20);
+    // A new offset lays the label out again at its default place, moved by the offset.
+    plain->setTxtOfffXY(3, -4);
+    EXPECT_DOUBLE_EQ(plain->textField()->x(), 3);
+    EXPECT_DOUBLE_EQ(plain->textField()->y(), -4);
+}
+
 TEST_F(Buttons, AToggleReportsEveryAssignmentAndALinkClicksOnlyWithinHalfASecond) {
     std::vector<int> calls;
     auto t = UiFactory::creatStatusButton(holder.get(), 100, 100, UiFactory::texture("buttonImg_19"),

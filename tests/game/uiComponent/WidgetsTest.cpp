@@ -125,6 +125,39 @@ TEST_F(Widgets, BarsShowTheValuesGiven) {
     EXPECT_EQ(pct->getCurrentValue(), 30);
 }
 
+TEST_F(Widgets, ABlinkingBarPulsesItsFillForTwoSecondsAndAPercentageBarSitsAtItsPadding) {
+    auto bar = UiFactory::creatScale3Bar(holder.get(), 0, 100, "progressBg", "progressGold", 404, 2, 2, 10, 10, false);
+    bar->setStartLight(true);
+    bar->update(50, 100, false);
+    app->step(0.5);
+    EXPECT_NEAR(bar->fill()->alpha(), 0.3, 0.02);
+    app->step(0.5);
+    EXPECT_NEAR(bar->fill()->alpha(), 1, 0.02);
+    app->step(0.5);
+    EXPECT_NEAR(bar->fill()->alpha(), 0.3, 0.02);
+    run(2);
+    EXPECT_DOUBLE_EQ(bar->fill()->alpha(), 1);
+    // Without the flag the fill does not blink.
+    bar->setStartLight(false);
+    bar->update(60, 100, false);
+    app->step(0.5);
+    EXPECT_DOUBLE_EQ(bar->fill()->alpha(), 1);
+
+    auto fill = UiFactory::creatImage(nullptr, 0, 0, UiFactory::texture("progressBlue"), false, 200);
+    auto pct = ProgressBar::create(UiFactory::creatImage(nullptr, 0, 0, UiFactory::texture("progressBg")), fill);
+    pct->setPosition(100, 300);
+    holder->addChild(pct);
+    pct->setPaddingLeft(6);
+    pct->setPaddingTop(3);
+    Point at = fill->localToGlobal({0, 0});
+    EXPECT_DOUBLE_EQ(at.x, 106);
+    EXPECT_DOUBLE_EQ(at.y, 303);
+    pct->setPadding(4);
+    at = fill->localToGlobal({0, 0});
+    EXPECT_DOUBLE_EQ(at.x, 104);
+    EXPECT_DOUBLE_EQ(at.y, 304);
+}
+
 TEST_F(Widgets, TheStepperStepsClampsAndRepeatsWhileHeld) {
     int changes = 0;
     auto stepper = NumberBarL::create(1, 99, Callback<>::bind(holder, [&] { ++changes; }));

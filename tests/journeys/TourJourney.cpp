@@ -14,7 +14,7 @@
 namespace dugout {
 namespace {
 
-constexpr int kTourShards = 9;
+constexpr int kTourShards = 14;
 
 class TourJourney : public TourPlayer, public ::testing::WithParamInterface<int> {};
 

@@ -30,9 +30,10 @@ namespace {
 constexpr int kShards = 12;
 constexpr std::int64_t kDay = 24LL * 3600 * 1000;
 
-// The development screens, which the game registers and nothing in it opens: the player reaches them only by
-// their id, as the soak's jumps do.
-const std::set<int> kNoWayIn = {UIType::TEST_VIEW, UIType::ceshi};
+// The screens the game registers and nothing in it opens: the development screens, and the text notice,
+// whose dialog the notice manager only asks about (a pop-up notice waits while it is open) and which no
+// notice, button or push brings. The player reaches them only by their id, as the soak's jumps do.
+const std::set<int> kNoWayIn = {UIType::TEST_VIEW, UIType::ceshi, UIType::NOTICE_VIEW};
 
 bool fullSoak() {
     const char* mode = std::getenv("DUGOUT_SOAK");

@@ -14,8 +14,33 @@
 #include <vector>
 
 #include "RandomPlayer.h"
+#include "game/manager/PlayerManager.h"
+#include "game/modules/DataModules/Player.h"
+#include "game/modules/DataModules/Team.h"
+#include "game/modules/DataModules/UserEquipment.h"
 #include "game/modules/view/Activity/ActivityView.h"
+#include "game/modules/view/chat/ChatView.h"
+#include "game/modules/view/equipChange/EquipChangeView.h"
+#include "game/modules/view/equipListView/EquipListView.h"
+#include "game/modules/view/equiphandbook/EquipHandbookView.h"
+#include "game/modules/view/friend/FriendItem.h"
+#include "game/modules/view/friend/FriendList.h"
+#include "game/modules/view/friend/FriendView.h"
+#include "game/modules/view/newPlayerInfos/CenterRegion.h"
+#include "game/modules/view/newPlayerInfos/NewPlayerInfosPanel.h"
+#include "game/modules/view/newPlayerInfos/NewPlayerInfosView.h"
 #include "game/modules/view/pkover/PKoverview.h"
+#include "game/modules/view/teamTraining/TeamTrainingView.h"
+#include "game/modules/view/teamplayer/PlayerListSprint.h"
+#include "game/modules/view/teamplayer/TeamplayerListView.h"
+#include "game/modules/view/transfer/TranferEffect.h"
+#include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/ScrollSprint.h"
+#include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
+#include "game/uiComponent/pageList/PageList.h"
+#include "game/uiComponent/pageList/PageListSprint.h"
+#include "game/uiComponent/pageSprint/PageSprint.h"
+#include "platform/data/Json.h"
 
 namespace dugout {
 
@@ -32,6 +57,9 @@ protected:
         std::vector<Step> steps;
         // The server's side, set before the first step; empty when the sandbox as it is will do.
         std::function<void()> arrange;
+        // Whether what was arranged is what the client loads only as it logs in (the club's union and its
+        // role there): the player then closes the game and opens it again before he sets out.
+        bool afresh = false;
     };
 
     // A tap on the control at this path ("panel.ok") or, failing that, of this name, once it is on show.
@@ -60,6 +88,93 @@ protected:
                     settle();
                     swipeAcross(midY(*o));
                     advance(0.6);
+                    return true;
+                }};
+    }
+    // Swipes across the row of `row`, to its next pages or its previous, until a control whose name begins
+    // with `prefix` is on show where a tap reaches it (a tile of a row wider than the screen, a coach's
+    // page further along).
+    // Swipes across the row of `row`, to its next pages or its previous, until a control whose name begins
+    // with `prefix` is on show where a tap reaches it (a tile of a row wider than the screen, a coach's
+    // page further along). The swipe runs at the row's middle, or at the height `y` of the stage where the
+    // middle is a button's.
+    Step swipeUntilShown(const std::string& row, const std::string& prefix, bool toNext = true, double y = -1) {
+        return {"swipe across " + row + " until " + prefix + "… shows", [this, row, prefix, toNext, y] {
+                    DisplayObject* o = nullptr;
+                    advanceUntil(
+                        [&] {
+                            o = find(row);
+                            if (!o) o = named(row);
+                            return o != nullptr;
+                        },
+                        10);
+                    if (!o) return false;
+                    settle();
+                    const double at = y >= 0 ? y : midY(*o);
+                    for (int i = 0; i < 8; ++i) {
+                        for (const Control& c : controls())
+                            if (c.object->name().rfind(prefix, 0) == 0) return true;
+                        swipeAcross(at, toNext);
+                        advance(0.8);
+                    }
+                    return false;
+                }};
+    }
+    // A drag, as a finger lifts a card out of a list and lays it down on a control: up off the list first,
+    // then across to the middle of the target.
+    Step dragOnto(const std::string& what, std::function<DisplayObject*()> from, const std::string& to) {
+        return {"drag " + what + " onto " + to, [this, from, to] {
+                    DisplayObject* source = nullptr;
+                    DisplayObject* target = nullptr;
+                    advanceUntil(
+                        [&] {
+                            source = from();
+                            target = find(to);
+                            if (!target) target = named(to);
+                            return source && target;
+                        },
+                        10);
+                    if (!source || !target) return false;
+                    settle();
+                    const Rectangle a = source->bounds(&app().stage()), b = target->bounds(&app().stage());
+                    const double x0 = a.x + a.width / 2, y0 = a.y + a.height / 2;
+                    const double x1 = b.x + b.width / 2, y1 = b.y + b.height / 2;
+                    app().injectTouch(TouchPhase::Began, x0, y0);
+                    advance(kFrame);
+                    for (int i = 1; i <= 5; ++i) {
+                        app().injectTouch(TouchPhase::Moved, x0, y0 - 24.0 * i);
+                        advance(kFrame);
+                    }
+                    for (int i = 1; i <= 10; ++i) {
+                        app().injectTouch(TouchPhase::Moved, x0 + (x1 - x0) * i / 10,
+                                          y0 - 120 + (y1 - y0 + 120) * i / 10);
+                        advance(kFrame);
+                    }
+                    app().injectTouch(TouchPhase::Ended, x1, y1);
+                    advance(kFrame);
+                    return true;
+                }};
+    }
+    // A tap on a control that has no name of its own, found on the screen on show (a card of a list, a
+    // bar of a page); false when it is not there.
+    Step pressOn(const std::string& what, std::function<DisplayObject*()> which) {
+        return {"tap " + what, [this, which] {
+                    DisplayObject* o = nullptr;
+                    advanceUntil([&] { return (o = which()) != nullptr; }, 10);
+                    if (!o) return false;
+                    settle();
+                    tapOn(*o);
+                    return true;
+                }};
+    }
+    // The message box's yes, once it is up.
+    Step answerYes() {
+        return {"yes to the message box", [this] {
+                    if (!advanceUntil([] { return Alert::instance() && Alert::instance()->openStaus(); }, 10))
+                        return false;
+                    advance(0.5);
+                    tapOn(Alert::instance()->okButton());
+                    advance(0.5);
                     return true;
                 }};
     }
@@ -144,6 +259,107 @@ protected:
                 }};
     }
 
+    // On a card's pages, swipes on to a field player whose shooting can still rise and taps his skill bar.
+    Step skillBarOfAFieldPlayer() {
+        return {"the skill bar of a field player whose skill can rise", [this] {
+                    auto* details = view<NewPlayerInfosView>(UIType::NEW_PLAYER_INFOS_VIEW);
+                    if (!details || !details->pager()) return false;
+                    auto page = [&] {
+                        return dynamic_cast<NewPlayerInfosPanel*>(
+                            details->pager()->itemOfPage(details->pager()->currentPage()));
+                    };
+                    auto rises = [&] {
+                        const auto* p = page();
+                        return p && p->teamPlayer() && p->teamPlayer()->player()->position != Player::POSITION_GK &&
+                               p->teamPlayer()->shootSkill < p->teamPlayer()->maxShootSkill;
+                    };
+                    for (int i = 0; i < 30 && page() && !rises(); ++i) {
+                        swipeAcross(300);
+                        advance(0.5);
+                    }
+                    if (!rises()) return false;
+                    settle();
+                    tapOn(page()->center().skillBar().button());
+                    return true;
+                }};
+    }
+
+    // A server's push, as another club's doing brings it.
+    Step pushed(const std::string& service, std::function<std::string()> payload) {
+        return {"the push " + service, [this, service, payload] {
+                    const bool sent = sandbox().push(service, payload(), "veteran") > 0;
+                    advance(0.5);
+                    return sent;
+                }};
+    }
+    // The club of another account of the sandbox.
+    int rivalClub(int which) {
+        return json::parse(sandbox().state())
+            .value["accounts"]["rival-" + std::to_string(which)]["teams"][std::size_t{0}]
+            .asInt();
+    }
+    // On the wear screen, a cell of the storage holding a piece that is nobody's own, clothes if there are.
+    DisplayObject* storagePiece() {
+        auto* wear = view<EquipChangeView>(UIType::EQUIP_CHANGE_VIEW);
+        if (!wear) return nullptr;
+        DisplayObject* any = nullptr;
+        for (const auto& c : wear->grid().getItemList()) {
+            auto* cell = dynamic_cast<EquipGridItem*>(c.get());
+            if (!cell || !cell->piece() || cell->piece()->exclusivePlayerId != 0) continue;
+            if (cell->piece()->type == UserEquipment::TYPE_CLOTHES) return cell;
+            if (!any) any = cell;
+        }
+        return any;
+    }
+
+    // The yes to a message box, should one ask (a price to confirm).
+    Step answerIfAsked() {
+        return {"yes to the message box, if one asks", [this] {
+                    if (Alert::instance() && Alert::instance()->openStaus()) {
+                        tapOn(Alert::instance()->okButton());
+                        advance(0.5);
+                    }
+                    return true;
+                }};
+    }
+    // A draw's reveal, sped on with its button until the drawn cards and their buttons are on show.
+    Step revealToItsEnd() {
+        return {"the reveal sped to its end", [this] {
+                    auto* reveal = view<TranferEffect>(UIType::TRANFER_EFFECT);
+                    if (!reveal) return false;
+                    for (int i = 0; i < 60 && !reveal->buttonsShown(); ++i) {
+                        if (auto* speed = named("reveal.speed")) tapOn(*speed);
+                        advance(0.5);
+                    }
+                    return reveal->buttonsShown();
+                }};
+    }
+
+    // The veteran's friends, every one of them on the messaging service too.
+    std::string brioFriends() {
+        std::string list = json::write(json::parse(sandbox().state()).value["clubs"][veteranClub()]["friends"]);
+        for (auto at = list.find("\"BrioFriend\":false"); at != std::string::npos;
+             at = list.find("\"BrioFriend\":false", at))
+            list.replace(at, 18, "\"BrioFriend\":true");
+        return list;
+    }
+    // Two friends a little stronger than the club, which then grows past both (its strength pushed, as a
+    // match or a training brings it).
+    Step overtakeTwoFriends() {
+        return {
+            "the club grows past two friends", [this] {
+                if (!gm().playerManager || !gm().playerManager->team) return false;
+                const int mine = gm().playerManager->team->maxCap;
+                sandbox().editState(R"({"clubs": {")" + std::to_string(rivalClub(1)) + R"(": {"team": {"maxCap": )" +
+                                    std::to_string(mine + 500) + R"(}}, ")" + std::to_string(rivalClub(2)) +
+                                    R"(": {"team": {"maxCap": )" + std::to_string(mine + 100) + "}}}}");
+                const bool sent = sandbox().push("TeamService.userTeamUpdated",
+                                                 R"({"maxCap": )" + std::to_string(mine + 1000) + "}", "veteran") > 0;
+                advance(0.5);
+                return sent;
+            }};
+    }
+
     // Whether screen `id` is open, built and was opened by the game on the player's way, not by its id.
     bool openOnTheWay(int id) {
         if (!gm().viewManager) return false;
@@ -184,6 +400,25 @@ protected:
         const Steps pastimes = {press("gameGuide"), waitFor(UIType::GAME_GUID_VIEW),
                                 pressWithin("gameGuid.tabs", 120, 86 * 4 + 35)};
         const Steps slot = then(pastimes, {press("gameGuid.list.entry53.go"), waitFor(UIType::SLOT_MAIN_INFO)});
+        // The tower, at the end of the hub's row, on its third floor with the sixth its best.
+        const Steps tower = then(hub, {swipeUntilShown("mode1041", "mode4008"), press("mode4008"),
+                                       waitFor(UIType::EUROPEAN_CLUB_CHALLENGE_VIEW)});
+        const auto atTower = [this] {
+            noon();
+            editVeteran(R"({"tower": {"currentLayer": 3, "highestLayer": 6, "refreshTimes": 0, "buyTimesFlag": 0}})");
+        };
+        // The wear screen of the strongest card, from the equipment's list of cards.
+        const Steps wear = {press("btn4001"),
+                            waitFor(UIType::EQUIP_LIST_VIEW),
+                            pause(0.8),
+                            pressOn("the list's first card",
+                                    [this]() -> DisplayObject* {
+                                        auto* list = view<EquipListView>(UIType::EQUIP_LIST_VIEW);
+                                        if (!list || list->list().getItemList().empty()) return nullptr;
+                                        return list->list().getItemList().front().get();
+                                    }),
+                            waitFor(UIType::EQUIP_CHANGE_VIEW),
+                            pause(0.8)};
         // A match skipped to its end: the skip, then its confirmation.
         const Steps skip = {press("pk_skip", 90), waitFor(UIType::JUMP_PK_VIEW), press("jump_confirm")};
 
@@ -271,6 +506,214 @@ protected:
                              std::to_string(yesterday * 31 % 4) + R"(, "awayScore": )" +
                              std::to_string(yesterday * 17 % 3) + R"(, "num": 2}]}})");
              }},
+            // The deep screens: behind a drag, at the far end of a row, behind a quit.
+            {UIType::GREEN_LEGEND_ROAD, "the road of legends", page(14, UIType::GREEN_LEGEND_ROAD), atNoon},
+            {UIType::GESS_PIC, "the guessing game", page(2, UIType::GESS_PIC), atNoon},
+            {UIType::KUAFU_ALL_RANK_VIEW, "every server's ladder ranks",
+             then(ladder, {press("ladder_ranks"), waitFor(UIType::CURRENTFU_RANKS_VIEW), pause(0.5),
+                           press("ladderRank_other"), waitFor(UIType::KUAFU_ALL_RANK_VIEW)}),
+             atNoon},
+            // The hub's row scrolls: its last tiles come into view with a swipe along it.
+            {UIType::EUROPEAN_CLUB_CHALLENGE_VIEW, "the tower", tower, atTower},
+            {UIType::EUROPEAN_CLUB_SKIP_VIEW, "the tower's skip",
+             then(tower, {pause(0.6), press("tower_skip"), waitFor(UIType::EUROPEAN_CLUB_SKIP_VIEW)}), atTower},
+            {UIType::BOSS_DAREVIEW, "the world boss's challenge",
+             then(hub, {swipeUntilShown("mode1041", "mode3003"), press("mode3003"), waitFor(UIType::WORLD_BOSS_VIEW),
+                        pause(1.5), press("worldBoss_challenge"), waitFor(UIType::BOSS_DAREVIEW)}),
+             [this] {
+                 noon();
+                 sandbox().editState(R"({"worldBossOpen": true})");
+             }},
+            // The game guide's second tab, the growth.
+            {UIType::FRAGMENT_VIEW,
+             "the fragments",
+             {press("gameGuide"), waitFor(UIType::GAME_GUID_VIEW), pause(0.5),
+              pressWithin("gameGuid.tabs", 120, 86 + 35), press("gameGuid.list.entry13.go"),
+              waitFor(UIType::FRAGMENT_VIEW)},
+             {}},
+            // The coaches: the one in use is fed, the third, whose level task is done, levels up.
+            {UIType::COACHADDEXP_VIEW,
+             "a coach's experience",
+             {press("coach"), waitFor(UIType::COACH), pause(1), pressFirst("coach.addExp"),
+              waitFor(UIType::COACHADDEXP_VIEW)},
+             {}},
+            {UIType::COACH_LEVELUP,
+             "a coach's level",
+             {press("coach"), waitFor(UIType::COACH), pause(1),
+              swipeUntilShown("coach.pager", "coach.levelUp", true, 300), pressFirst("coach.levelUp"),
+              waitFor(UIType::COACH_LEVELUP)},
+             {}},
+            // The training ground: a card lifted out of the drawer and laid on an empty spot.
+            {UIType::TEAM_TRAINING_CLEW,
+             "a trainee laid on the field",
+             {press("btn160"), waitFor(UIType::TEAMPLAYER_CULTIVATE), pause(1.2), press("cultivate.feature2"),
+              waitFor(UIType::TEAM_TRAINING), pause(0.5), press("field.handle"), pause(0.6),
+              dragOnto(
+                  "the drawer's first card",
+                  [this]() -> DisplayObject* {
+                      auto* field = view<TeamTrainingView>(UIType::TEAM_TRAINING);
+                      if (!field || field->drawer().list().showItems().empty()) return nullptr;
+                      return field->drawer().list().showItems().front().get();
+                  },
+                  "field.plate2"),
+              waitFor(UIType::TEAM_TRAINING_CLEW)},
+             {}},
+            // A card's pages, swiped on to a field player whose shooting can rise, whose skill bar opens.
+            {UIType::PLAYER_SKILL_VIEW,
+             "a card's skill",
+             {press("bestPlayer"), waitFor(UIType::NEW_TEAMPLAYER_LIST), pause(0.6),
+              pressOn("the squad's first card",
+                      [this]() -> DisplayObject* {
+                          auto* list = view<TeamplayerListView>(UIType::NEW_TEAMPLAYER_LIST);
+                          if (!list || !list->cardList() || list->cardList()->showItems().empty()) return nullptr;
+                          return list->cardList()->showItems().front().get();
+                      }),
+              waitFor(UIType::NEW_PLAYER_INFOS_VIEW), pause(1.2), skillBarOfAFieldPlayer(),
+              waitFor(UIType::PLAYER_SKILL_VIEW)},
+             {}},
+            // A member quits his union, and with none the union button leads to the list, whence he founds one.
+            {UIType::UNION_CREAT,
+             "a union founded",
+             {press("union"), waitFor(UIType::UNION_INFO), pause(1), press("union.leave"), answerYes(), pause(2),
+              press("union"), waitFor(UIType::UNION_LIST), pause(1), press("unionList.create"),
+              waitFor(UIType::UNION_CREAT)},
+             {}},
+            // The leader runs his members: the role is the one the client loads at login.
+            {UIType::UNION_MANAGER,
+             "the union's members run",
+             {press("union"), waitFor(UIType::UNION_INFO), pause(1), press("union.manage"),
+              waitFor(UIType::UNION_MANAGER)},
+             [this] { editVeteran(R"({"team": {"unionId": 1, "unionRole": 3}})"); },
+             true},
+            // The equipment: a piece of the storage upgraded; a footballer of the handbook made.
+            {UIType::EQUIP_UPGRADE,
+             "an upgrade",
+             then(wear, {pressOn("a piece of the storage", [this] { return storagePiece(); }), pause(0.3),
+                         press("upgrade"), waitFor(UIType::EQUIP_UPGRADE)}),
+             {}},
+            {UIType::EQUIP_SYNTHESIS,
+             "a synthesis",
+             {press("btn4001"), waitFor(UIType::EQUIP_LIST_VIEW), pause(0.8), press("handbook"),
+              waitFor(UIType::EQUIP_HANDBOOK), pause(0.8),
+              pressOn("the handbook's first footballer",
+                      [this]() -> DisplayObject* {
+                          auto* book = view<EquipHandbookView>(UIType::EQUIP_HANDBOOK);
+                          if (!book || book->entries().getItemList().empty()) return nullptr;
+                          return book->entries().getItemList().front().get();
+                      }),
+              pause(1),
+              pressOn("his last synthesis tile",
+                      [this]() -> DisplayObject* {
+                          auto* book = view<EquipHandbookView>(UIType::EQUIP_HANDBOOK);
+                          if (!book || !book->detailMode() || book->details().getItemList().empty()) return nullptr;
+                          return book->details().getItemList().back().get();
+                      }),
+              waitFor(UIType::EQUIP_SYNTHESIS)},
+             {}},
+            // The chat: another club speaks on the world channel, and his name opens the sender's menu.
+            {UIType::SELECTTEAM_VIEW,
+             "a sender's menu",
+             {press("speakerBtn"), waitFor(UIType::SPEAKER_VIEW), pause(0.5),
+              pushed("ChatService.chat",
+                     [this] {
+                         return R"({"channel": 5, "userTeamId": )" + std::to_string(rivalClub(2)) +
+                                R"(, "userTeamName": "北岸铁卫", "content": "谁来踢友谊赛"})";
+                     }),
+              pressOn("the sender's name",
+                      [this]() -> DisplayObject* {
+                          auto* chat = view<ChatView>(UIType::SPEAKER_VIEW);
+                          if (!chat) return nullptr;
+                          for (const auto& row : chat->rows())
+                              if (row->nameTappable()) return row->nameText();
+                          return nullptr;
+                      }),
+              waitFor(UIType::SELECTTEAM_VIEW)},
+             {}},
+            {UIType::FRIENDLY_MATCH, "friendly matches",
+             then(hub,
+                  {swipeUntilShown("mode1041", "mode610", false), press("mode610"), waitFor(UIType::FRIENDLY_MATCH)}),
+             atNoon},
+            // The union asked for a new name by the server: its button leads to the rename screen (the club in
+            // it again, should a route before have left it).
+            {UIType::RENAME_VIEW,
+             "the union's new name",
+             {press("union"), waitFor(UIType::RENAME_VIEW)},
+             [this] {
+                 sandbox().editState(R"({"unionEdits": {"1": {"changeNameStatus": 1}}})");
+                 editVeteran(R"({"team": {"unionId": 1}})");
+             },
+             true},
+            // A sweep with the bench full: the tips on its places come first. The bench's size is what the
+            // client loads at login.
+            {UIType::SUBPOSTIONTIPSVIEW, "the bench is full",
+             then(stage(59), {press("dare_sweep"), waitFor(UIType::SUBPOSTIONTIPSVIEW)}),
+             [this] {
+                 noon();
+                 editVeteran(R"({"team": {"substituteCount": 20}})");
+             },
+             true},
+            // The customer service, with no question asked lately: a new one is asked.
+            {UIType::CUSTOMERSERVICEQUIZ_VIEW,
+             "a question to the service",
+             {press("settings"), waitFor(UIType::SET_VIEW), pause(0.5), press("service"),
+              waitFor(UIType::CUSTOMERSERVICEMAIN_VIEW), pause(1), press("customerService.ask"),
+              waitFor(UIType::CUSTOMERSERVICEQUIZ_VIEW)},
+             [this] { editVeteran(R"({"workOrders": [], "workOrderNext": 1})"); }},
+            // Stamina sent to a friend who is on the messaging service too offers to tell him.
+            {UIType::ALERT_WITH_BRIO_ICON,
+             "a friend told of his stamina",
+             {press("friends"), waitFor(UIType::FUN_FRIEND), pause(1),
+              pressOn("the gift of a friend on the messaging service",
+                      [this]() -> DisplayObject* {
+                          auto* screen = view<FriendView>(UIType::FUN_FRIEND);
+                          if (!screen || !screen->list() || !screen->list()->list()) return nullptr;
+                          for (const auto& r : screen->list()->list()->shownRows()) {
+                              auto* row = dynamic_cast<FriendItem*>(r.get());
+                              if (row && row->data() && (*row->data())["BrioFriend"].asBool() && row->giftButton() &&
+                                  row->giftButton()->visible() && row->giftButton()->state() == 0)
+                                  return row->giftButton()->button();
+                          }
+                          return nullptr;
+                      }),
+              waitFor(UIType::ALERT_WITH_BRIO_ICON)},
+             [this] { editVeteran(R"({"friends": )" + brioFriends() + "}"); }},
+            // Ten cards drawn at once from the squad's market: the reveal is sped to its end, and a drawn
+            // card opens alone over it.
+            {UIType::SINGLE_NEW_PLAYER_INFOS_VIEW,
+             "a drawn card",
+             {press("bestPlayer"), waitFor(UIType::NEW_TEAMPLAYER_LIST), pause(0.6), press("squad.market"),
+              waitFor(UIType::TRANSFER_VIEW), pause(1), press("bag10"), pause(0.5), answerIfAsked(),
+              waitFor(UIType::TRANFER_EFFECT), revealToItsEnd(),
+              pressOn("a drawn card",
+                      [this]() -> DisplayObject* {
+                          auto* reveal = view<TranferEffect>(UIType::TRANFER_EFFECT);
+                          if (!reveal) return nullptr;
+                          std::vector<DisplayObject*> stack{&reveal->resultList()};
+                          while (!stack.empty()) {
+                              auto* o = stack.back();
+                              stack.pop_back();
+                              if (auto* c = dynamic_cast<NewPlayerCardPanel*>(o); c && c->teamPlayer()) return c;
+                              if (auto* box = dynamic_cast<DisplayObjectContainer*>(o))
+                                  for (const auto& child : box->children()) stack.push_back(child.get());
+                          }
+                          return nullptr;
+                      }),
+              waitFor(UIType::SINGLE_NEW_PLAYER_INFOS_VIEW)},
+             {}},
+            // The club grows stronger than two friends on the messaging service: back from the mail page, once
+            // the friend list is older than half a minute, the game tells of it.
+            {UIType::CAP_RANK_CHANGE_VIEW,
+             "friends overtaken",
+             {overtakeTwoFriends(), pause(31), press("messages"), waitFor(UIType::SYSTEM_MESSAGE_VIEW), pause(0.5),
+              press("systemMessage.back"), waitFor(UIType::CAP_RANK_CHANGE_VIEW)},
+             [this] { editVeteran(R"({"friends": )" + brioFriends() + "}"); }},
+            // The game guide's fourth tab: the circuit's share.
+            {UIType::BRIO_SHARE_CIRCUIT,
+             "the circuit's share",
+             {press("gameGuide"), waitFor(UIType::GAME_GUID_VIEW), pause(0.5),
+              pressWithin("gameGuid.tabs", 120, 86 * 3 + 35), press("gameGuid.list.entry42.go"),
+              waitFor(UIType::BRIO_SHARE_CIRCUIT)},
+             {}},
         };
     }
 
@@ -289,21 +732,22 @@ protected:
             tapOn(Alert::instance()->okButton());
             advance(0.5);
         }
-        // A session that ended (a dropped connection sends him to the login) he begins again, as the veteran.
+        // A session that ended (a dropped connection sends him to the login, a yes to the back key's question
+        // leaves the game) he begins again, as the veteran.
         advance(1);
-        if (!gm().viewManager || Core::status != GameStatus::NORMAL || atLogin()) {
+        if (app().quitting() || !gm().viewManager || Core::status != GameStatus::NORMAL || atLogin()) {
             reopen();
             enterVeteran();
         }
         if (route.arrange) route.arrange();
-        jumpTo(UIType::MAIN_FACE, true);
-        // What is still open over it (a screen jumped to by the random play) he closes with the back key.
-        for (int i = 0; i < 6 && topScreen() != 0 && topScreen() != UIType::MAIN_FACE; ++i) {
-            app().injectKey(KeyboardEvent::kBackKey);
-            advance(kFrame);
-            app().injectKey(KeyboardEvent::kBackKey, false);
-            advance(0.8);
+        if (route.afresh) {
+            reopen();
+            enterVeteran();
         }
+        // The way home closes what stands over the face, the screens the random play jumped to included (the
+        // back key would only ask whether to leave the game).
+        jumpTo(UIType::MAIN_FACE, true);
+        advance(0.8);
         // The pop-ups of a new session stand over the main face: he answers them as they come.
         answerStartPopups();
         advance(1);
@@ -363,6 +807,8 @@ protected:
         std::string out = " open:";
         if (gm().viewManager)
             for (const auto& v : gm().viewManager->openScreens()) out += " " + std::to_string(v->viewId);
+        out += "; to press:";
+        for (const Control& c : controls()) out += " " + (c.object->name().empty() ? "?" : c.object->name());
         out += "; on show:";
         for (const auto& t : visibleTexts()) out += " | " + t;
         return out;

@@ -393,6 +393,11 @@ std::shared_ptr<BaseView> ViewManager::openView(int id, bool closeOther) {
         curShowView.push_back(view);
         if (closeOther) replacing_ = view;
         view->open();
+    } else if (closeOther) {
+        // The screen asked for is open already (the main face beneath the dialogs over it): what stands over
+        // it goes now, or once it is built, as it would when a new screen takes their place.
+        replacing_ = view;
+        if (view->isInit) closeLast(*view);
     }
     if (closeOther) EventDrive::doEvent("CHANGE_BG_SOUND", id);
     return view;

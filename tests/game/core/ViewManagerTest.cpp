@@ -214,5 +214,18 @@ TEST_F(ScreenAtlasTest, ADialogReadyBeforeTheFullScreenOpenedUnderItClosesNothin
     EXPECT_FALSE(waiting->openState);
 }
 
+TEST_F(ViewManagerTest, AScreenOpenedAgainOverItsDialogsClosesThemAtOnce) {
+    views->openView(101);
+    views->openView(601, false);
+    ASSERT_TRUE(views->isOpenView(601));
+    EXPECT_EQ(views->openView(101), views->getView(101)) << "the open screen is kept, not made again";
+    EXPECT_FALSE(views->isOpenView(601)) << "the dialog stays over the screen its way home asked for";
+    EXPECT_TRUE(views->isOpenView(101));
+    // Nothing is left queued to close the next dialog's screen.
+    views->openView(601, false);
+    EXPECT_TRUE(views->isOpenView(101));
+    EXPECT_TRUE(views->isOpenView(601));
+}
+
 }  // namespace
 }  // namespace dugout

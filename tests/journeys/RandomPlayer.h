@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "Journey.h"
@@ -143,6 +144,33 @@ protected:
             why += " no control is left to press (" + std::to_string(listeners.size()) + " listen:";
             for (DisplayObject* o : listeners) why += " " + o->name();
             why += ");";
+            // What takes the touches in their place: the object a touch at the middle of the stage reaches, and
+            // the one over the first listener, each with its ancestors.
+            auto chain = [](DisplayObject* hit) {
+                std::string out;
+                for (DisplayObject* o = hit; o; o = o->rawParent()) {
+                    Rectangle r = o->bounds(nullptr);
+                    out += " [" + (o->name().empty() ? std::string("?") : o->name()) + " " + typeid(*o).name() +
+                           (o->visible() ? "" : " hidden") + " alpha " + std::to_string(o->alpha()) + " scale " +
+                           std::to_string(o->scaleX()) + "x" + std::to_string(o->scaleY()) + " at " +
+                           std::to_string(static_cast<int>(r.x)) + "," + std::to_string(static_cast<int>(r.y)) + " " +
+                           std::to_string(static_cast<int>(r.width)) + "x" +
+                           std::to_string(static_cast<int>(r.height)) +
+                           (o->hasEventListener(Event::kTouch) ? " listens" : "") + "]";
+                }
+                return out;
+            };
+            Stage& stage = app().stage();
+            why += " the middle's touch reaches" +
+                   chain(stage.hitTest({stage.stageWidth() / 2.0, stage.stageHeight() / 2.0})) + ";";
+            for (DisplayObject* o : listeners) {
+                if (o == &stage) continue;
+                Rectangle r = o->bounds(&stage);
+                if (r.width <= 0 || r.height <= 0) continue;
+                why += " a touch on " + o->name() + " reaches" +
+                       chain(stage.hitTest({r.x + r.width / 2, r.y + r.height / 2})) + ";";
+                break;
+            }
             if (Alert* box = Alert::instance()) {
                 why += " message box:";
                 for (DisplayObject* o = &box->okButton(); o; o = o->rawParent()) {

@@ -1,6 +1,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
@@ -147,7 +148,12 @@ DisplayObject* DisplayObjectContainer::hitTest(Point local) {
     for (int i = numChildren() - 1; i >= 0; --i) {
         DisplayObject* child = children_[static_cast<std::size_t>(i)].get();
         if (!child->hitTestable()) continue;
-        Point inChild = child->transformationMatrix().inverted().apply(local);
+        // A child scaled to nothing covers no point. Tested through the identity that its matrix inverts
+        // to, it and all it holds would take touches over their unscaled size without being seen.
+        const Matrix toChild = child->transformationMatrix();
+        const double det = toChild.a * toChild.d - toChild.b * toChild.c;
+        if (det == 0 || !std::isfinite(det)) continue;
+        Point inChild = toChild.inverted().apply(local);
         if (DisplayObject* hit = child->hitTest(inChild)) return hit;
     }
     return nullptr;

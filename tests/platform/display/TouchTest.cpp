@@ -57,6 +57,17 @@ TEST(Touch, HitTestingHonoursVisibilityTouchabilityAndClipping) {
     turned->setPosition(50, 200);
     turned->setRotation(std::numbers::pi / 2);  // now covers x 40..50, y 200..240
     stage->addChild(turned);
+    // A dialog shrunk to nothing (the end of its closing shrink, the start of its opening pop) over the
+    // whole stage, its mask and its box inside it: it shows nothing, and takes no touches either, flat in
+    // one direction as in both.
+    auto shrunk = std::make_shared<Sprite>();
+    shrunk->setPosition(200, 150);
+    shrunk->setScale(0);
+    shrunk->addChild(named("shrunk mask", 400, 300));
+    stage->addChild(shrunk);
+    auto flat = named("flat", 400, 300);
+    flat->setScaleY(0);
+    stage->addChild(flat);
 
     struct Case {
         double x, y;
@@ -67,6 +78,7 @@ TEST(Touch, HitTestingHonoursVisibilityTouchabilityAndClipping) {
         {305, 15, "under"},                        // an untouchable object lets touches through
         {45, 230, "turned"}, {60, 205, "stage"},   // hit-testing follows the rotation
         {5, 5, "stage"},                           // a hidden object takes none
+        {250, 200, "stage"},                       // nor does one scaled to nothing, nor what it holds
     };
     for (const Case& c : cases) {
         DisplayObject* hit = stage->hitTest({c.x, c.y});

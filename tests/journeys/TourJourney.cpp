@@ -9,7 +9,7 @@
 namespace dugout {
 namespace {
 
-constexpr int kTourShards = 9;
+constexpr int kTourShards = 16;
 
 class TourJourney : public TourPlayer, public ::testing::WithParamInterface<int> {};
 
@@ -22,6 +22,7 @@ TEST_P(TourJourney, EveryRouteOfTheTourLeadsToItsScreen) {
     for (std::size_t i = static_cast<std::size_t>(GetParam()); i < table.size(); i += kTourShards) {
         ++walked;
         if (!walk(table[i])) {
+            backToOwnEdition();
             reopen();
             enterVeteran();
         }

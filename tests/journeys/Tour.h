@@ -218,7 +218,8 @@ protected:
                     if (!quiz || !advanceUntil([&] { return quiz->sheet().count() > 0; }, 10)) return false;
                     advance(1);
                     const Value state = json::parse(sandbox().state()).value;
-                    const std::string right = state["clubs"][veteranClub()]["teamAnswer"]["exam"]["right"].asString();
+                    const std::string right =
+                        state["clubs"][theVeteransClub()]["teamAnswer"]["exam"]["right"].asString();
                     std::size_t from = 0;
                     while (from <= right.size()) {
                         std::size_t comma = right.find(',', from);
@@ -501,7 +502,7 @@ protected:
     // Every arena rival of the veteran marked beaten, as five won challenges leave them.
     void beatEveryRival() {
         const Value state = json::parse(sandbox().state()).value;
-        const Value& rivals = state["clubs"][veteranClub()]["arena"]["rivals"];
+        const Value& rivals = state["clubs"][theVeteransClub()]["arena"]["rivals"];
         std::string list;
         for (std::size_t i = 0; i < rivals.size(); ++i)
             list += (i ? ", " : "") + std::string(R"({"teamId": )") + json::write(rivals[i]["teamId"]) +
@@ -520,7 +521,7 @@ protected:
 
     // Changes the veteran's club in the sandbox, as the journeys arrange it.
     void editVeteran(const std::string& patch) {
-        sandbox().editState(R"({"clubs": {")" + veteranClub() + "\": " + patch + "}}");
+        sandbox().editState(R"({"clubs": {")" + theVeteransClub() + "\": " + patch + "}}");
     }
 
     // Walks one route from the main face; false, with a failure naming the step, when it does not reach
@@ -535,6 +536,7 @@ protected:
         }
         // A route on another edition, or one after a route that changed the veteran's club for good, he
         // begins with the game closed and opened again, as that edition.
+        theVeteransClub();
         wear(route);
         // A session that ended (a dropped connection sends him to the login) he begins again, as the veteran.
         advance(1);
@@ -578,7 +580,7 @@ protected:
         if (putBack_) putBack_();
         putBack_ = nullptr;
         if (!platformAccount_.empty()) {
-            const std::string club = veteranClub();
+            const std::string club = theVeteransClub();
             sandbox().editState(R"({"accounts": {"veteran": {"teams": [)" + club + R"(]}, ")" + platformAccount_ +
                                 R"(": {"teams": []}}, "clubs": {")" + club + R"(": {"account": "veteran"}}})");
             platformAccount_.clear();
@@ -622,7 +624,7 @@ protected:
                 keys.push_back(path.substr(from, slash - from));
                 from = slash + 1;
             }
-            if (keys.front() == "club") keys = {"clubs", veteranClub(), keys.size() > 1 ? keys[1] : ""};
+            if (keys.front() == "club") keys = {"clubs", theVeteransClub(), keys.size() > 1 ? keys[1] : ""};
             const Value* at = &state;
             for (const auto& k : keys) at = &(*at)[k];
             std::string patch = at->isNull() ? "null" : json::write(*at);
@@ -634,8 +636,14 @@ protected:
             for (const auto& p : patches) sandbox().editState(p);
         };
     }
+    // The veteran's club, his own account's while a platform account owns it.
+    const std::string& theVeteransClub() {
+        if (clubId_.empty()) clubId_ = veteranClub();
+        return clubId_;
+    }
     std::function<void()> putBack_;
     std::string platformAccount_;
+    std::string clubId_;
 
     // A match left playing (a route may end in one) is skipped to its end and its result left as the
     // player leaves it, so that the result does not come up over the next route.

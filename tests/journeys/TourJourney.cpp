@@ -9,7 +9,7 @@
 namespace dugout {
 namespace {
 
-constexpr int kTourShards = 16;
+constexpr int kTourShards = 20;
 
 class TourJourney : public TourPlayer, public ::testing::WithParamInterface<int> {};
 

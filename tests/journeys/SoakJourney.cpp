@@ -9,7 +9,8 @@
 // DUGOUT_SOAK=full plays 100,000 (./check soak) in kShards shards, runs of their own with seeds that follow
 // one another, which ctest plays side by side; DUGOUT_SOAK_ACTIONS=n plays n (split among the shards of a
 // full run). DUGOUT_SEED=n picks the seed. A shard prints its seed and length before its first action, so
-// that a crash shows them too, and a plain run with both repeats it.
+// that a crash shows them too, and a plain run with both repeats it; DUGOUT_SOAK_TOUR=1 has a plain run walk
+// the tour as the full run's shard of that seed walks it, and a full run's lines name it too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,6 +41,12 @@ bool fullSoak() {
     return mode && std::string_view(mode) == "full";
 }
 
+// Whether the veteran's play takes the tour: in every full run, and in a plain one that repeats a shard.
+bool walksTheTour() {
+    const char* tour = std::getenv("DUGOUT_SOAK_TOUR");
+    return fullSoak() || (tour && std::string_view(tour) == "1");
+}
+
 // How many actions this shard plays: in a plain run shard 0 plays them all and the others none.
 int soakActions(int shard) {
     const bool full = fullSoak();
@@ -50,15 +57,21 @@ int soakActions(int shard) {
     return std::max(2, total / kShards + (shard == 0 ? total % kShards : 0));
 }
 
-class SoakJourney : public TourPlayer, public ::testing::WithParamInterface<int> {};
+class SoakJourney : public TourPlayer, public ::testing::WithParamInterface<int> {
+protected:
+    std::string repeatHint() const override {
+        return "DUGOUT_SEED=" + std::to_string(seed) + " DUGOUT_SOAK_ACTIONS=" + std::to_string(total) +
+               (walksTheTour() ? " DUGOUT_SOAK_TOUR=1" : "") + " repeats it";
+    }
+};
 
 TEST_P(SoakJourney, ARandomPlayerOnANewClubAndTheVeteranNeverCrashesOrGetsStuck) {
     total = soakActions(GetParam());
     if (total == 0) GTEST_SKIP() << "only a full soak plays this shard";
     seed += static_cast<std::uint64_t>(GetParam());
     Chance::main().seed(seed);
-    std::printf("soak: seed %llu, %d actions (DUGOUT_SEED=%llu DUGOUT_SOAK_ACTIONS=%d repeats it)\n",
-                static_cast<unsigned long long>(seed), total, static_cast<unsigned long long>(seed), total);
+    std::printf("soak: seed %llu, %d actions (%s)\n", static_cast<unsigned long long>(seed), total,
+                repeatHint().c_str());
     std::fflush(stdout);
     SCOPED_TRACE("seed " + std::to_string(seed));
     // A small window: its frames cost little to draw, so that many actions fit in the run. The client's
@@ -119,9 +132,9 @@ TEST_P(SoakJourney, ARandomPlayerOnANewClubAndTheVeteranNeverCrashesOrGetsStuck)
     leftToPress.clear();
     walkStart();
     enterGame(account, "随机球队");
-    const bool full = fullSoak();
+    const bool tour = walksTheTour();
     const int veteranActions = total - total / 2;
-    if (!full) {
+    if (!tour) {
         play(chance, veteranActions, jumpShare);
     } else {
         // The tour: this shard's twelfth of the table, walked in the second half of the veteran's play,
@@ -145,6 +158,7 @@ TEST_P(SoakJourney, ARandomPlayerOnANewClubAndTheVeteranNeverCrashesOrGetsStuck)
                             static_cast<unsigned long long>(seed), repeatHint().c_str());
                 std::fflush(stdout);
                 sandbox().clearFaults();
+                backToOwnEdition();
                 reopen();
                 enterGame(account, "随机球队");
                 continue;
@@ -154,7 +168,7 @@ TEST_P(SoakJourney, ARandomPlayerOnANewClubAndTheVeteranNeverCrashesOrGetsStuck)
         }
         play(chance, left, jumpShare);
     }
-    if (!full) finishWalk();
+    if (!tour) finishWalk();
 
     // What the game opened on the player's way, and what he only jumped to. A full run is one soak played
     // in shards: the screens are to be reached by the shards together, which ./check soak judges from these
@@ -180,7 +194,7 @@ TEST_P(SoakJourney, ARandomPlayerOnANewClubAndTheVeteranNeverCrashesOrGetsStuck)
     std::printf("soak: screens reached:%s\n", list(reached).c_str());
     std::printf("soak: %zu screens reached (%zu on the new club), %zu only jumped to:%s\n", reached.size(),
                 newClub.size(), onlyJumped.size(), list(onlyJumped).c_str());
-    if (!full) {
+    if (!tour) {
         EXPECT_EQ(list(unbuilt), " none") << "registered screens the player never reached nor jumped to";
     }
     std::string routes;

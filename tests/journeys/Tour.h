@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "RandomPlayer.h"
+#include "game/core/AphoneGame.h"
+#include "game/core/Config.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/Player.h"
 #include "game/modules/DataModules/Team.h"
@@ -26,14 +28,19 @@
 #include "game/modules/view/friend/FriendItem.h"
 #include "game/modules/view/friend/FriendList.h"
 #include "game/modules/view/friend/FriendView.h"
+#include "game/modules/view/gessPic/AnswerSheet.h"
+#include "game/modules/view/gessPic/GessPicView.h"
+#include "game/modules/view/gessPic/SelectWordSheet.h"
 #include "game/modules/view/newPlayerInfos/CenterRegion.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfosPanel.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfosView.h"
 #include "game/modules/view/pkover/PKoverview.h"
+#include "game/modules/view/pkover/fanpai/FanpaiView.h"
 #include "game/modules/view/teamTraining/TeamTrainingView.h"
 #include "game/modules/view/teamplayer/PlayerListSprint.h"
 #include "game/modules/view/teamplayer/TeamplayerListView.h"
 #include "game/modules/view/transfer/TranferEffect.h"
+#include "game/sdk/SimulatedPublisherExtension.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
@@ -41,6 +48,7 @@
 #include "game/uiComponent/pageList/PageListSprint.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
 #include "platform/data/Json.h"
+#include "platform/data/Signature.h"
 
 namespace dugout {
 
@@ -56,10 +64,20 @@ protected:
         std::string name;
         std::vector<Step> steps;
         // The server's side, set before the first step; empty when the sandbox as it is will do.
-        std::function<void()> arrange;
-        // Whether what was arranged is what the client loads only as it logs in (the club's union and its
-        // role there): the player then closes the game and opens it again before he sets out.
-        bool afresh = false;
+        std::function<void()> arrange = {};
+        // What the route changes in the sandbox for good (a league won moves the career's frontier), as
+        // paths of its state, "club/..." being the veteran's club: put back as it was before the next
+        // route, after which the player logs in afresh.
+        std::vector<std::string> keep = {};
+        // The edition of the client the player opens the game as (a publisher's platform, -1 for none,
+        // with its platform account owning the veteran's club) and the device's system.
+        int edition = -1;
+        int systemType = 0;
+        std::string account = {};
+        // Whether the client reads the arranged state only as the session loads (the career's stars and
+        // frontier, the club's union and its role, the bench's size): the player then closes the game and
+        // opens it again once it is arranged.
+        bool readAtLogin = false;
     };
 
     // A tap on the control at this path ("panel.ok") or, failing that, of this name, once it is on show.
@@ -79,14 +97,15 @@ protected:
                     return true;
                 }};
     }
-    // A swipe across the row of this control, to its next page (a row of tiles wider than the screen).
-    Step swipeRowOf(const std::string& path) {
-        return {"swipe across " + path, [this, path] {
+    // A swipe across the row of this control, to its next page (a row of tiles wider than the screen),
+    // or back to the one before.
+    Step swipeRowOf(const std::string& path, bool toNext = true) {
+        return {"swipe across " + path, [this, path, toNext] {
                     DisplayObject* o = nullptr;
                     advanceUntil([&] { return (o = find(path)) != nullptr; }, 10);
                     if (!o) return false;
                     settle();
-                    swipeAcross(midY(*o));
+                    swipeAcross(midY(*o), toNext);
                     advance(0.6);
                     return true;
                 }};
@@ -322,6 +341,78 @@ protected:
                     return true;
                 }};
     }
+    // The OK of the message box on show, once it has come in.
+    Step answerBox() {
+        return {"the box's OK", [this] {
+                    const bool shown =
+                        advanceUntil([] { return Alert::instance() && Alert::instance()->openStaus(); }, 20);
+                    if (!shown) return false;
+                    advance(0.5);
+                    settle();
+                    tapOn(Alert::instance()->okButton());
+                    return true;
+                }};
+    }
+    // What changes on the server's side while the player is on his way, told in `what`.
+    Step meanwhile(const std::string& what, std::function<void()> change) {
+        return {what, [change = std::move(change)] {
+                    change();
+                    return true;
+                }};
+    }
+    // The player leaves the game with the back key and its box, and opens it again, up to the login.
+    Step leaveAndReturn() {
+        return {"leave the game and open it again", [this] {
+                    app().injectKey(KeyboardEvent::kBackKey);
+                    advance(kFrame);
+                    app().injectKey(KeyboardEvent::kBackKey, false);
+                    if (!answerBox().run()) return false;
+                    if (!advanceUntil([&] { return app().quitting(); }, 5)) return false;
+                    reopen();
+                    return atLogin();
+                }};
+    }
+    // Logs in at the login screen with this name and its enter button; what the login brings is up to
+    // the steps after.
+    Step logInAs(const std::string& name) {
+        return {"log in as " + name, [this, name] {
+                    Config::rootUrl = sandbox().webRoot();
+                    auto* field = dynamic_cast<TextInput*>(find("login.name"));
+                    if (!field || !atLogin()) return false;
+                    field->setText(name);
+                    tapOn(*find("login.enter"));
+                    return true;
+                }};
+    }
+    // The right name of the guessing game's question on show, its characters tapped on the board in turn:
+    // the veteran knows his footballers (the sandbox tells the answer it holds).
+    Step spellTheAnswer() {
+        return {"spell the right name", [this] {
+                    auto* quiz = dynamic_cast<GessPicView*>(gm().viewManager->getView(UIType::GESS_PIC).get());
+                    if (!quiz || !advanceUntil([&] { return quiz->sheet().count() > 0; }, 10)) return false;
+                    advance(1);
+                    const Value state = json::parse(sandbox().state()).value;
+                    const std::string right =
+                        state["clubs"][theVeteransClub()]["teamAnswer"]["exam"]["right"].asString();
+                    std::size_t from = 0;
+                    while (from <= right.size()) {
+                        std::size_t comma = right.find(',', from);
+                        if (comma == std::string::npos) comma = right.size();
+                        const std::string letter = right.substr(from, comma - from);
+                        from = comma + 1;
+                        bool tapped = false;
+                        for (int i = 0; i < SelectWordSheet::kCandidates && !tapped; ++i) {
+                            auto& word = quiz->board().candidate(i);
+                            if (word.visible() && word.text() == letter) {
+                                tapOn(word);
+                                tapped = true;
+                            }
+                        }
+                        if (!tapped) return false;
+                    }
+                    return true;
+                }};
+    }
     // A draw's reveal, sped on with its button until the drawn cards and their buttons are on show.
     Step revealToItsEnd() {
         return {"the reveal sped to its end", [this] {
@@ -358,6 +449,18 @@ protected:
                 advance(0.5);
                 return sent;
             }};
+    }
+
+    // The first card of the card flip on show, once the cards have spread, and its drawn gift.
+    Step flipACard() {
+        return {"flip a card", [this] {
+                    auto flip = std::dynamic_pointer_cast<FanpaiView>(gm().viewManager->getView(UIType::PK_FANPAI));
+                    if (!flip) return false;
+                    advance(3);
+                    if (flip->cards().empty()) return true;
+                    tapOn(*flip->cards().front());
+                    return advanceUntil([&] { return flip->cards().front()->state == 3; }, 10);
+                }};
     }
 
     // Whether screen `id` is open, built and was opened by the game on the player's way, not by its id.
@@ -421,6 +524,16 @@ protected:
                             pause(0.8)};
         // A match skipped to its end: the skip, then its confirmation.
         const Steps skip = {press("pk_skip", 90), waitFor(UIType::JUMP_PK_VIEW), press("jump_confirm")};
+        // League 1's last stage, played and skipped to its end.
+        const Steps leagueEnd =
+            then(hub, then({press("mode702"), waitFor(UIType::NEW_WORD_CIRCUIT), pause(0.8), press("map_circuit1"),
+                            waitFor(UIType::CIRCUIT), press("circuit_stage20"), waitFor(UIType::DAREVIEW), pause(1),
+                            press("dare_start")},
+                           skip));
+        const std::string fullStars =
+            R"({"stat": {"circuitRewardStatus": 3}, "circuitInfos": [{"type": 1, "star": 60}, {"type": 2, "star": 54}, {"type": 3, "star": 24}]})";
+        const std::string lastStage =
+            R"({"stat": {"circuitSchedule": 20, "circuitRewardStatus": 0}, "circuitInfos": [{"type": 1, "star": 38}]})";
 
         return {
             // The activity centre's pages.
@@ -579,12 +692,12 @@ protected:
               waitFor(UIType::UNION_CREAT)},
              {}},
             // The leader runs his members: the role is the one the client loads at login.
-            {UIType::UNION_MANAGER,
-             "the union's members run",
-             {press("union"), waitFor(UIType::UNION_INFO), pause(1), press("union.manage"),
-              waitFor(UIType::UNION_MANAGER)},
-             [this] { editVeteran(R"({"team": {"unionId": 1, "unionRole": 3}})"); },
-             true},
+            {.screen = UIType::UNION_MANAGER,
+             .name = "the union's members run",
+             .steps = {press("union"), waitFor(UIType::UNION_INFO), pause(1), press("union.manage"),
+                       waitFor(UIType::UNION_MANAGER)},
+             .arrange = [this] { editVeteran(R"({"team": {"unionId": 1, "unionRole": 3}})"); },
+             .readAtLogin = true},
             // The equipment: a piece of the storage upgraded; a footballer of the handbook made.
             {UIType::EQUIP_UPGRADE,
              "an upgrade",
@@ -635,23 +748,26 @@ protected:
              atNoon},
             // The union asked for a new name by the server: its button leads to the rename screen (the club in
             // it again, should a route before have left it).
-            {UIType::RENAME_VIEW,
-             "the union's new name",
-             {press("union"), waitFor(UIType::RENAME_VIEW)},
-             [this] {
-                 sandbox().editState(R"({"unionEdits": {"1": {"changeNameStatus": 1}}})");
-                 editVeteran(R"({"team": {"unionId": 1}})");
-             },
-             true},
+            {.screen = UIType::RENAME_VIEW,
+             .name = "the union's new name",
+             .steps = {press("union"), waitFor(UIType::RENAME_VIEW)},
+             .arrange =
+                 [this] {
+                     sandbox().editState(R"({"unionEdits": {"1": {"changeNameStatus": 1}}})");
+                     editVeteran(R"({"team": {"unionId": 1}})");
+                 },
+             .readAtLogin = true},
             // A sweep with the bench full: the tips on its places come first. The bench's size is what the
             // client loads at login.
-            {UIType::SUBPOSTIONTIPSVIEW, "the bench is full",
-             then(stage(59), {press("dare_sweep"), waitFor(UIType::SUBPOSTIONTIPSVIEW)}),
-             [this] {
-                 noon();
-                 editVeteran(R"({"team": {"substituteCount": 20}})");
-             },
-             true},
+            {.screen = UIType::SUBPOSTIONTIPSVIEW,
+             .name = "the bench is full",
+             .steps = then(stage(59), {press("dare_sweep"), waitFor(UIType::SUBPOSTIONTIPSVIEW)}),
+             .arrange =
+                 [this] {
+                     noon();
+                     editVeteran(R"({"team": {"substituteCount": 20}})");
+                 },
+             .readAtLogin = true},
             // The customer service, with no question asked lately: a new one is asked.
             {UIType::CUSTOMERSERVICEQUIZ_VIEW,
              "a question to the service",
@@ -714,12 +830,140 @@ protected:
               pressWithin("gameGuid.tabs", 120, 86 * 3 + 35), press("gameGuid.list.entry42.go"),
               waitFor(UIType::BRIO_SHARE_CIRCUIT)},
              {}},
+
+            // The screens of an outcome: a match or a season ending a certain way.
+            // Every star of the first three leagues held: league 1's chest on the map is its card flip.
+            {.screen = UIType::PK_FANPAI,
+             .name = "the full stars' card flip",
+             .steps = then(hub, {press("mode702"), waitFor(UIType::NEW_WORD_CIRCUIT), pause(0.8), press("map_circuit1"),
+                                 waitFor(UIType::PK_FANPAI)}),
+             .arrange = [this, fullStars] { editVeteran(fullStars); },
+             .keep = {"club/stat", "club/circuitInfos"},
+             .readAtLogin = true},
+            // Every rival of the arena beaten (the server marks them as the player's wins would): coming
+            // back to the arena offers the free new set.
+            {.screen = UIType::ARENAREWARD_VIEW,
+             .name = "the arena's new set",
+             .steps = then(hub, {press("mode129"), waitFor(UIType::ARENA), pause(1),
+                                 meanwhile("every rival beaten", [this] { beatEveryRival(); }), press("career_back"),
+                                 waitFor(UIType::SUPER_FIGHT_VIEW), pause(1), press("mode129"),
+                                 waitFor(UIType::ARENAREWARD_VIEW)}),
+             .arrange = atNoon,
+             .keep = {"club/arena"}},
+            // Stage 59, the league's first and won with three stars, is swept.
+            {.screen = UIType::PK_WIPE_OUT,
+             .name = "a stage's sweep",
+             .steps =
+                 then(hub, {press("mode702"), waitFor(UIType::NEW_WORD_CIRCUIT), press("map_circuit4"),
+                            waitFor(UIType::CIRCUIT), swipeRowOf("circuit_stage59", false), press("circuit_stage59"),
+                            waitFor(UIType::DAREVIEW), pause(1), press("dare_sweep"), waitFor(UIType::PK_WIPE_OUT)}),
+             .arrange = atNoon},
+            // League 1's last stage won, its clearing card not yet taken: the card, then from the flip the
+            // world map, where league 2 is announced.
+            {.screen = UIType::GETPLAYER_VIEW,
+             .name = "a league's clearing card",
+             .steps = then(leagueEnd, {waitFor(UIType::GETPLAYER_VIEW, 90)}),
+             .arrange = [this, lastStage] { editVeteran(lastStage); },
+             .keep = {"club/stat", "club/circuitInfos"},
+             .readAtLogin = true},
+            {.screen = UIType::OPEN_NEWCIRCUIT_VIEW,
+             .name = "a new league",
+             .steps = then(leagueEnd, {waitFor(UIType::GETPLAYER_VIEW, 90), press("getPlayer.claim"), pause(3),
+                                       press("result_finish"), waitFor(UIType::PK_FANPAI), flipACard(),
+                                       press("fanpai_continue"), waitFor(UIType::OPEN_NEWCIRCUIT_VIEW)}),
+             .arrange = [this, lastStage] { editVeteran(lastStage); },
+             .keep = {"club/stat", "club/circuitInfos"},
+             .readAtLogin = true},
+            // The world boss on at noon: his challenge is a quick match, its clip while it is played.
+            {.screen = UIType::PK_BOSS_WIPE_OUT,
+             .name = "the world boss's quick match",
+             .steps = then(hub, {press("mode3003"), waitFor(UIType::WORLD_BOSS_VIEW), pause(1),
+                                 press("worldBoss_challenge"), waitFor(UIType::BOSS_DAREVIEW), pause(0.6),
+                                 press("bossDare_go"), waitFor(UIType::PK_BOSS_WIPE_OUT)}),
+             .arrange =
+                 [this] {
+                     noon();
+                     sandbox().editState(R"({"worldBossOpen": true, "worldBossStartsIn": null})");
+                 }},
+            // The guessing game: its rules; the right name praised; and, the day's free questions used by
+            // that answer, the offer of one for coupons.
+            {.screen = UIType::GESS_PIC_SPEC,
+             .name = "the guessing game's rules",
+             .steps =
+                 then(page(2, UIType::GESS_PIC), {pause(1), press("gessPic.details"), waitFor(UIType::GESS_PIC_SPEC)}),
+             .arrange = atNoon},
+            {.screen = UIType::GESS_PIC_GESS_CORRECTLY,
+             .name = "a right guess",
+             .steps = then(page(2, UIType::GESS_PIC), {spellTheAnswer(), waitFor(UIType::GESS_PIC_GESS_CORRECTLY)}),
+             .arrange = atNoon},
+            {.screen = UIType::GESS_PIC_WARM_TIPS,
+             .name = "the free questions used",
+             .steps = then(page(2, UIType::GESS_PIC),
+                           {spellTheAnswer(), waitFor(UIType::GESS_PIC_GESS_CORRECTLY), pause(2.5),
+                            press("guessCorrectly.continue"), waitFor(UIType::GESS_PIC_WARM_TIPS)}),
+             .arrange =
+                 [this] {
+                     noon();
+                     constexpr std::int64_t day = 24LL * 3600 * 1000;
+                     editVeteran(R"({"teamAnswer": {"day": )" + std::to_string(sandbox().clock() / day) +
+                                 R"(, "freeCount": 3, "useFreeCount": 2, "answerCount": 10, "useAnswerCount": 2}})");
+                 },
+             .keep = {"club/teamAnswer"}},
+            // Other editions: the top bar's coupon button opens each one's own recharge, and an Android
+            // device is offered a newer game at its login.
+            {.screen = UIType::FIRSTCHARGE_VIEW,
+             .name = "the publisher's first charge",
+             .steps = {press("addCoupons"), waitFor(UIType::FIRSTCHARGE_VIEW)},
+             .edition = 1,
+             .systemType = Core::SYSTEMTYPE_ANDROID,
+             .account = "brio-1"},
+            {.screen = UIType::IOS_RECHARGE_VIEW,
+             .name = "the iOS recharge",
+             .steps = {press("addCoupons"), waitFor(UIType::IOS_RECHARGE_VIEW)},
+             .edition = 2,
+             .account = "brio-1"},
+            {.screen = UIType::RECHARGE_VIEW,
+             .name = "the regional recharge",
+             .steps = {press("addCoupons"), waitFor(UIType::RECHARGE_VIEW)},
+             .edition = 10,
+             .account = "ostrel-1"},
+            {.screen = UIType::UPDATE_APP_VIEW,
+             .name = "the update",
+             .steps = {leaveAndReturn(), meanwhile("the newer game's package signed", [this] { signTheUpdate(); }),
+                       logInAs("veteran"), answerBox(), waitFor(UIType::UPDATE_APP_VIEW, 30)},
+             .arrange =
+                 [this] {
+                     sandbox().editState(
+                         R"({"web": {"code_version": "1.0.1", "code_url": "http://127.0.0.1:1/Verdalo.apk"}})");
+                 },
+             .keep = {"web"},
+             .systemType = Core::SYSTEMTYPE_ANDROID},
         };
+    }
+
+    // Every arena rival of the veteran marked beaten, as five won challenges leave them.
+    void beatEveryRival() {
+        const Value state = json::parse(sandbox().state()).value;
+        const Value& rivals = state["clubs"][theVeteransClub()]["arena"]["rivals"];
+        std::string list;
+        for (std::size_t i = 0; i < rivals.size(); ++i)
+            list += (i ? ", " : "") + std::string(R"({"teamId": )") + json::write(rivals[i]["teamId"]) +
+                    R"(, "result": 1})";
+        editVeteran(R"({"arena": {"rivals": [)" + list + "]}}");
+    }
+    // The newer game on the download server, signed with a key the client takes for the game's own.
+    void signTheUpdate() {
+        auto keys = signature::generateKeyPair();
+        Config::publicKey = signature::toHex(keys.publicKey);
+        auto& ext = *client().publisherExtension();
+        const std::string package = "a newer game";
+        ext.packageBytes.assign(package.begin(), package.end());
+        ext.packageSignature = signature::sign(ext.packageBytes, keys.secretKey);
     }
 
     // Changes the veteran's club in the sandbox, as the journeys arrange it.
     void editVeteran(const std::string& patch) {
-        sandbox().editState(R"({"clubs": {")" + veteranClub() + "\": " + patch + "}}");
+        sandbox().editState(R"({"clubs": {")" + theVeteransClub() + "\": " + patch + "}}");
     }
 
     // Walks one route from the main face; false, with a failure naming the step, when it does not reach
@@ -732,17 +976,20 @@ protected:
             tapOn(Alert::instance()->okButton());
             advance(0.5);
         }
+        // A route on another edition, or one after a route that changed the veteran's club for good, he
+        // begins with the game closed and opened again, as that edition.
+        theVeteransClub();
+        wear(route);
         // A session that ended (a dropped connection sends him to the login, a yes to the back key's question
         // leaves the game) he begins again, as the veteran.
         advance(1);
-        if (app().quitting() || !gm().viewManager || Core::status != GameStatus::NORMAL || atLogin()) {
-            reopen();
-            enterVeteran();
-        }
+        if (app().quitting() || !gm().viewManager || Core::status != GameStatus::NORMAL || atLogin()) enterAgain();
+        keepAsItIs(route.keep);
         if (route.arrange) route.arrange();
-        if (route.afresh) {
-            reopen();
-            enterVeteran();
+        // What the client loads only as it logs in (the career's stars, the club's union and its role, the
+        // bench's size) he sees once he has logged in again.
+        if (route.readAtLogin) {
+            enterAgain();
         }
         // The way home closes what stands over the face, the screens the random play jumped to included (the
         // back key would only ask whether to leave the game).
@@ -752,10 +999,7 @@ protected:
         answerStartPopups();
         advance(1);
         // Should anything still stand over the face, he closes the game and opens it again.
-        if (topScreen() != UIType::MAIN_FACE) {
-            reopen();
-            enterVeteran();
-        }
+        if (topScreen() != UIType::MAIN_FACE) enterAgain();
         for (std::size_t i = 0; i < route.steps.size(); ++i) {
             const Step& step = route.steps[i];
             if (!step.run()) {
@@ -772,6 +1016,77 @@ protected:
         noteReached();
         return true;
     }
+
+    // Puts back what the last route changed for good and gives the veteran's club back to his own account,
+    // so that the client, started again, runs as the game's own edition.
+    void backToOwnEdition() {
+        if (putBack_) putBack_();
+        putBack_ = nullptr;
+        if (!platformAccount_.empty()) {
+            const std::string club = theVeteransClub();
+            sandbox().editState(R"({"accounts": {"veteran": {"teams": [)" + club + R"(]}, ")" + platformAccount_ +
+                                R"(": {"teams": []}}, "clubs": {")" + club + R"(": {"account": "veteran"}}})");
+            platformAccount_.clear();
+        }
+        edition = -1;
+        systemType = 0;
+        // The update's signing key belongs to the route that offered one.
+        Config::publicKey.clear();
+    }
+    void wear(const Route& route) {
+        if (!putBack_ && route.edition == edition && route.systemType == systemType) return;
+        backToOwnEdition();
+        edition = route.edition;
+        systemType = route.systemType;
+        platformAccount_ = route.edition >= 0 ? route.account : std::string();
+        enterAgain();
+    }
+    // The game opened again on the edition it runs as, and the veteran's main face entered.
+    void enterAgain() {
+        if (edition < 0) {
+            reopen();
+            enterVeteran();
+            return;
+        }
+        enterThroughPlatform(edition, platformAccount_);
+        answerStartPopups();
+        advanceUntil([&] { return topScreen() == UIType::MAIN_FACE; }, 20);
+        advance(1);
+    }
+    // Takes the sandbox's state at these paths ("club/..." in the veteran's club), to be put back before
+    // the next route.
+    void keepAsItIs(const std::vector<std::string>& paths) {
+        if (paths.empty()) return;
+        const Value state = json::parse(sandbox().state()).value;
+        std::vector<std::string> patches;
+        for (const std::string& path : paths) {
+            std::vector<std::string> keys;
+            for (std::size_t from = 0; from <= path.size();) {
+                std::size_t slash = path.find('/', from);
+                if (slash == std::string::npos) slash = path.size();
+                keys.push_back(path.substr(from, slash - from));
+                from = slash + 1;
+            }
+            if (keys.front() == "club") keys = {"clubs", theVeteransClub(), keys.size() > 1 ? keys[1] : ""};
+            const Value* at = &state;
+            for (const auto& k : keys) at = &(*at)[k];
+            std::string patch = at->isNull() ? "null" : json::write(*at);
+            for (auto k = keys.rbegin(); k != keys.rend(); ++k)
+                patch = "{" + json::write(Value(*k)) + ": " + patch + "}";
+            patches.push_back(patch);
+        }
+        putBack_ = [this, patches] {
+            for (const auto& p : patches) sandbox().editState(p);
+        };
+    }
+    // The veteran's club, his own account's while a platform account owns it.
+    const std::string& theVeteransClub() {
+        if (clubId_.empty()) clubId_ = veteranClub();
+        return clubId_;
+    }
+    std::function<void()> putBack_;
+    std::string platformAccount_;
+    std::string clubId_;
 
     // A match left playing (a route may end in one) is skipped to its end and its result left as the
     // player leaves it, so that the result does not come up over the next route.

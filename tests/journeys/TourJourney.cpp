@@ -14,7 +14,7 @@
 namespace dugout {
 namespace {
 
-constexpr int kTourShards = 14;
+constexpr int kTourShards = 24;
 
 class TourJourney : public TourPlayer, public ::testing::WithParamInterface<int> {};
 
@@ -35,6 +35,7 @@ TEST_P(TourJourney, EveryRouteOfTheTourLeadsToItsScreen) {
     for (std::size_t i = static_cast<std::size_t>(GetParam()); i < table.size(); i += step) {
         ++walked;
         if (!walk(table[i])) {
+            backToOwnEdition();
             reopen();
             enterVeteran();
         }

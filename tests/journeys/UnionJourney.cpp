@@ -9,6 +9,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/gameConfigData/EquipCofObj.h"
 #include "game/manager/FlyManager.h"
 #include "game/manager/ItemManager.h"
 #include "game/manager/PlayerManager.h"
@@ -32,6 +33,7 @@
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/pageList/NetPageList.h"
+#include "platform/text/TextField.h"
 #include "platform/text/TextInput.h"
 
 namespace dugout {
@@ -138,6 +140,18 @@ TEST_F(UnionJourney, AClubWithoutAUnionBrowsesAppliesThenFoundsItsOwnAndRunsIt) 
     tap("union.tab5");
     ASSERT_TRUE(advanceUntil([&] { return !home->storePanel().items().empty(); }, 10));
     EXPECT_EQ(home->storePanel().items().front()->boon().position, 1);
+    // Each card names what it sells; the equipment its piece.
+    auto nameOn = [&](const char* path) {
+        auto* field = dynamic_cast<TextField*>(find(path));
+        return field ? field->text() : std::string("(none)");
+    };
+    EXPECT_EQ(nameOn("union.offer1.name"), "金球");
+    EXPECT_EQ(nameOn("union.offer2.name"), "联盟徽章");
+    EXPECT_EQ(nameOn("union.offer3.name"), "战术积分");
+    const auto& equipment = EquipCofObj::dataHash;
+    const int piece = home->storePanel().items().back()->boon().boonId;
+    ASSERT_TRUE(equipment.count(piece) && equipment.at(piece));
+    EXPECT_EQ(nameOn("union.offer4.name"), equipment.at(piece)->name);
     tap("union.offer1.buy");
     ASSERT_TRUE(advanceUntil([&] { return !home->storePanel().items().front()->buyButton().enabled(); }, 10))
         << whatHappened();

@@ -116,6 +116,27 @@ TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
         picture(std::to_string(screen.id) + "-" + size);
     }
 
+    // The chat button, which stands over every full screen, leaves each union's join button free to tap.
+    gm().viewManager->openView(UIType::UNION_LIST);
+    ASSERT_NE(opened(UIType::UNION_LIST), nullptr);
+    ASSERT_TRUE(advanceUntil([&] { return find("unionList.rows") && find("speakerBtn"); }, 10)) << whatHappened();
+    advance(2);
+    const Rectangle chat = find("speakerBtn")->bounds(&app().stage());
+    int joins = 0;
+    std::function<void(DisplayObject&)> walk = [&](DisplayObject& node) {
+        if (!node.visible()) return;
+        if (node.name() == "join") {
+            ++joins;
+            const Rectangle join = node.bounds(&app().stage());
+            EXPECT_TRUE(join.intersection(chat).empty())
+                << "a join button at " << join.y << " under the chat button at " << size;
+        }
+        if (auto* box = dynamic_cast<DisplayObjectContainer*>(&node))
+            for (const auto& child : box->children()) walk(*child);
+    };
+    walk(*opened(UIType::UNION_LIST));
+    EXPECT_GE(joins, 5) << size;
+
     // The challenge log's rows, narrower in a squarer window: their two lines end before the right-hand slot
     // (what the slot shows stands in it).
     gm().viewManager->openView(UIType::FRIENDLY_MATCH);

@@ -492,7 +492,7 @@ const Services::Answer offerReputation("TeamUnionService.offerReputation", [](Ca
 json offers(Call& call) {
     long long equipment = 1;
     const auto rows = call.world.tables().rows("t_equipment");
-    if (!rows.empty()) equipment = rows.front().number("id", 1);
+    if (!rows.empty()) equipment = rows.front().number("equipmentId", 1);
     return json::array(
         {{{"id", 14}, {"grade", 5}, {"boonId", 0}, {"discount", 100}, {"number", 10}, {"quality", 0}, {"position", 3}},
          {{"id", 11}, {"grade", 1}, {"boonId", 0}, {"discount", 80}, {"number", 5}, {"quality", 0}, {"position", 1}},

@@ -58,8 +58,13 @@ void TimerManager::onMs50(std::int64_t now) {
 
 void TimerManager::onSecond(std::int64_t now) {
     std::int64_t elapsed = preTimeSecond == 0 ? 1000 : now - preTimeSecond;
-    preTimeSecond = now - elapsed % 1000;
     std::int64_t n = std::max<std::int64_t>(1, elapsed / 1000);
+    // The reference moves on by the seconds raised. A late firing leaves the part below a whole second to
+    // the next measurement; an early one (the timer counts frames from its own start, so it can fire a
+    // frame before the clock's second is up) raises its tick ahead, and the next measurement owes it back.
+    // Set to the firing's time instead, the early tick would be counted again: a countdown on a real
+    // window, whose frames vary, ran a quarter fast.
+    preTimeSecond = preTimeSecond == 0 ? now : preTimeSecond + n * 1000;
     for (std::int64_t i = 0; i < n; ++i) EventDrive::doEvent(SECOND);
 }
 

@@ -4,6 +4,7 @@
 // Each writes <view id>.png when pictures are asked for; the checks hold either way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "career/CareerFixture.h"
@@ -27,6 +28,8 @@
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/list/NBList.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/text/TextField.h"
 
 namespace dugout {
 namespace {
@@ -255,10 +258,25 @@ TEST_F(CareerScreens, TheAwaySummaryShowsOnlyWhatHappenedClearsItAndGoesOnToTheN
     auto& popups = GameManager::getInstance().startViewManger;
     popups = std::make_shared<StartViewManger>();
     GameManager::getInstance().playerManager->team->isOldPlayer = 1;
+    tip.athleticsIntegral = 36;
     auto summary = openScreen<AssistView>(UIType::ASSIST_VIEW, false);
     ASSERT_TRUE(summary);
-    EXPECT_EQ(summary->blocks(), std::vector<std::string>{"lose"});
+    EXPECT_EQ(summary->blocks(), (std::vector<std::string>{"lose", "arena"}));
     EXPECT_EQ(tip.loseFp, 0);
+    EXPECT_EQ(tip.athleticsIntegral, 0);
+    // The arena's line: its label says where the points came from, its figure which points they are.
+    std::vector<std::string> lines;
+    std::function<void(DisplayObject&)> collect = [&](DisplayObject& node) {
+        if (auto* field = dynamic_cast<TextField*>(&node)) lines.push_back(field->text());
+        if (auto* box = dynamic_cast<DisplayObjectContainer*>(&node))
+            for (const auto& child : box->children()) collect(*child);
+    };
+    collect(*summary);
+    const std::string unit = LanguageBag::getWords(101532), label = LanguageBag::getWords(101557);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), label), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "+36  " + unit), lines.end());
+    EXPECT_EQ(label.find("积分"), std::string::npos) << label << " +36  " << unit << ": two kinds of points";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), LanguageBag::getWords(101558, {Value(36)})), lines.end());
     shot("165");
     tapOn(*find<DisplayObject>("assist_ok"));
     EXPECT_FALSE(views().isOpenView(UIType::ASSIST_VIEW));

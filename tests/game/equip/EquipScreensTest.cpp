@@ -31,6 +31,7 @@
 #include "game/uiComponent/imgTobren/ImageL.h"
 #include "game/uiComponent/list/ListPool.h"
 #include "game/uiComponent/pageList/PageListSprint.h"
+#include "game/uiComponent/pageList/PageSelecter.h"
 #include "platform/data/Json.h"
 #include "squad/SquadFixture.h"
 
@@ -185,6 +186,23 @@ TEST_F(EquipScreens, ThePlayerListSortsByBaseStrengthAndOpensTheWearScreenOfARow
     EquipChangeView::show(first->teamPlayer(), UIType::EQUIP_LIST_VIEW);
     run(0.3);
     EXPECT_TRUE(GameManager::getInstance().viewManager->isOpenView(UIType::EQUIP_CHANGE_VIEW));
+}
+
+TEST_F(EquipScreens, AFullPageOfThePlayerListKeepsItsRowsClearOfThePageDots) {
+    equip(bag());
+    auto& cards = GameManager::getInstance().playerManager->teamPlayerList;
+    for (int id = 43; id <= 49; ++id) cards.push_back(card(*footballer(3, 0), id));
+    auto view = open<EquipListView>(UIType::EQUIP_LIST_VIEW);
+    ASSERT_TRUE(view && view->dots());
+    const auto& rows = view->list().getItemList();
+    ASSERT_EQ(rows.size(), 6u);
+    const Rectangle dots = view->dots()->bounds(view.get());
+    ASSERT_GT(dots.height, 0);
+    for (const auto& row : rows) {
+        const Rectangle r = row->bounds(view.get());
+        EXPECT_LE(r.bottom(), dots.y) << "a row at " << r.y << " runs into the dots at " << dots.y;
+    }
+    screen("4001-full");
 }
 
 TEST_F(EquipScreens, MakingShowsTheOpenSupplierAndRefusesWhatItCannotDo) {

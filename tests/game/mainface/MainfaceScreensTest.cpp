@@ -372,6 +372,27 @@ TEST_F(MainfaceScreens, FiguresFollowTheClubAndTheSalaryPlusHidesWhenPurchasesRu
     EXPECT_EQ(f.powerText().text(), "31/120");
 }
 
+TEST_F(MainfaceScreens, TheStaminaBarRunsOnlyWhenTheStaminaChanges) {
+    pm->teamStat->power = 120;
+    auto& f = openFace();
+    const double full = f.powerBar().fill()->sliceWidth();
+    run(3);  // the bar has run up to full
+    ASSERT_GT(f.powerBar().fill()->sliceWidth(), 0);
+    const double shown = f.powerBar().fill()->sliceWidth();
+    // Seconds go by with the same stamina: a full bar stays full, frame after frame.
+    for (int frame = 0; frame < 150; ++frame) {
+        run(1.0 / 30);
+        ASSERT_EQ(f.powerBar().fill()->sliceWidth(), shown) << "frame " << frame << ", full " << full;
+    }
+    // A match's cost shows at once: the bar runs again, to the lower value.
+    pm->teamStat->power = 60;
+    run(1.1);
+    EXPECT_EQ(f.powerText().text(), "60/120");
+    EXPECT_NE(f.powerBar().fill()->sliceWidth(), shown);
+    run(5);
+    EXPECT_NEAR(f.powerBar().fill()->sliceWidth(), shown / 2, 1);
+}
+
 TEST_F(MainfaceScreens, TipsFollowTheCoachTheDrawCooldownAndTheTraining) {
     pm->curCoach = std::make_shared<coach::Coach>();
     pm->curCoach->coachId = 3;

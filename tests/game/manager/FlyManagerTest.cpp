@@ -6,6 +6,7 @@
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/gameConfigData/EquipCofObj.h"
+#include "game/gameConfigData/PropCofObj.h"
 #include "game/modules/DataModules/UserEquipment.h"
 #include "game/modules/DataModules/UserProp.h"
 #include "platform/app/App.h"
@@ -22,6 +23,11 @@ struct Listener : Object {
 class FlyManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The catalogue holds what these cases name and nothing else, whatever an earlier test in the
+        // process left loaded: a prop's picture is only asked for when its row exists.
+        savedProps.swap(PropCofObj::dataHash);
+        savedEquips.swap(EquipCofObj::dataHash);
+        for (int id : {11, 12}) PropCofObj::dataHash[id] = std::make_shared<Prop>();
         Config::init({"dugout", "0", "1.0.0", ""}, "Windows", "");
         AppOptions o;
         o.headless = true;
@@ -42,6 +48,8 @@ protected:
         game->dispose();
         game.reset();
         app.reset();
+        PropCofObj::dataHash.swap(savedProps);
+        EquipCofObj::dataHash.swap(savedEquips);
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -72,6 +80,8 @@ protected:
     std::shared_ptr<Game> game;
     std::shared_ptr<FlyManager> fly;
     std::shared_ptr<Listener> listener = std::make_shared<Listener>();
+    std::map<int, std::shared_ptr<Prop>> savedProps;
+    std::map<int, std::shared_ptr<Equipment>> savedEquips;
 };
 
 TEST_F(FlyManagerTest, GainsPopUpOneATapAtATimeAndTheLayerComesDownOnce) {

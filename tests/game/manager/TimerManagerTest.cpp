@@ -53,6 +53,18 @@ TEST_F(TimerManagerTest, SecondTicksKeepPaceWithLateFirings) {
     EXPECT_EQ(ticks->seconds - before, 101);
 }
 
+TEST_F(TimerManagerTest, SecondTicksKeepPaceWhenFiringsComeAFrameEarlyOrLate) {
+    // The timer fires each second of frames; the clock then reads a frame either side of the second.
+    timers->onSecond(1000);
+    const int before = ticks->seconds;
+    for (int i = 1; i <= 100; ++i) timers->onSecond(1000 + i * 1000 + (i % 2 ? -17 : 16));
+    EXPECT_EQ(ticks->seconds - before, 100) << "a second counted twice runs every countdown fast";
+    // A stall after an early firing still raises every whole second it covered.
+    timers->onSecond(101'000 + 983);
+    timers->onSecond(101'000 + 10'000);
+    EXPECT_EQ(ticks->seconds - before, 110);
+}
+
 TEST_F(TimerManagerTest, ABackgroundStayIsCaughtUpAtOnce) {
     timers->onMs50(1000);
     timers->onSecond(1000);

@@ -30,6 +30,11 @@
 #include "platform/display/Stage.h"
 
 namespace dugout {
+namespace {
+
+constexpr double kListY = 82, kRowPitch = 148, kDotsY = 530;
+
+}  // namespace
 
 namespace equipListView {
 
@@ -183,17 +188,19 @@ void EquipListView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("circuitBg"), false, 1136, 640);
     const auto cards = sortedCards();
     const double listW = EquipListItem::listWidth();
-    list_ = PageListSprint::create<EquipListItem>(listW, 450, static_cast<int>(EquipListItem::width() + 20), 150,
+    // Three rows between the club bar and the page dots, which stand above the buttons: the rows end at
+    // 82 + 2 x 148 + 144 = 522, the dots begin at 530.
+    list_ = PageListSprint::create<EquipListItem>(listW, 450, static_cast<int>(EquipListItem::width() + 20), kRowPitch,
                                                   PAGE_COUNT, 3, 1, Callback<>(this, &EquipListView::onPage));
     list_->setName("cards");
-    list_->setPosition(EquipListItem::listX(), 98);
+    list_->setPosition(EquipListItem::listX(), kListY);
     list_->addClickFunction<EquipListItem>(Callback<DisplayObject&>(this, &EquipListView::onCard));
     addChild(list_);
     PageListSprint::Data data;
     for (const auto& c : cards) data.emplace_back(c);
     list_->updateDatas(std::move(data), pageOf(cards, rememberedCardId));
     dots_ = PageSelecter::create(nullptr, UiFactory::texture("pageSelecterSelect"),
-                                 UiFactory::texture("pageSelecterUnselect"), *this, 530, 568);
+                                 UiFactory::texture("pageSelecterUnselect"), *this, kDotsY, 568);
     onPage();
 
     auto back = UiFactory::creatButton(this, Core::leftEdge(20), 556, UiFactory::texture("funBtn_back"),

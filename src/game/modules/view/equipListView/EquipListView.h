@@ -84,6 +84,7 @@ public:
     EquipListView();
     void close() override;
     PageListSprint& list() { return *list_; }
+    const std::shared_ptr<PageSelecter>& dots() const { return dots_; }
 
 protected:
     void initView() override;

@@ -40,7 +40,7 @@ struct ColumnFit {
     double x, scale;
 };
 ColumnFit columnFit(double width) {
-    const double x = std::max(kColumnX, Core::leftEdge(0) + 4);
+    const double x = std::max(kColumnX, Core::leftEdge(14));
     return {x, width > 0 ? std::min(1.0, (kSlotsX - 8 - x) / width) : 1.0};
 }
 constexpr double kRegionDy = 72;  // the tabs' pitch: the 66-high buttons stand apart

@@ -650,6 +650,11 @@ void MainfaceView::updatePower(const EventPayload&) {
     // The face shows stamina stored above the maximum as the maximum.
     int current = std::min(stat.currentPower(Core::getServerTime()), stat.maxPower);
     powerTxt_->setText(std::to_string(current) + "/" + std::to_string(stat.maxPower));
+    // The refresh comes every second; a bar given the same value again would run its fill afresh (a full
+    // bar starts over from empty), so it is only given a value that differs from the one it shows.
+    const std::pair<int, int> shown{current, stat.maxPower};
+    if (shownPower_ == shown) return;
+    shownPower_ = shown;
     powerBar_->update(current, stat.maxPower > 0 ? stat.maxPower : 1);
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/BaseView.h"
@@ -192,6 +193,8 @@ private:
     std::shared_ptr<TextField> capTxt_, salaryTxt_, powerTxt_;
     std::shared_ptr<ButtonL> buyxinjinBtn_;
     std::shared_ptr<Scale3BarL> powerBar_;
+    // The stamina the bar was last given, current and maximum: the bar runs only when it changes.
+    std::optional<std::pair<int, int>> shownPower_;
     std::shared_ptr<BestPlayerSP> bestPlayerSp_;
     std::shared_ptr<MainFaceBtnSp> btnSp_;
     std::shared_ptr<ButtonL> lineBtn_, coachBtn_;

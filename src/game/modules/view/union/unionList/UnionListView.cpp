@@ -29,6 +29,7 @@ constexpr TextId kTitle{107416}, kHint{70000016}, kName{102720}, kLevel{106961},
 constexpr int kGuideStep = 26;
 constexpr double kListX = 88, kListRight = kListX + UnionListItem::kWidth, kListY = 196, kListH = 360, kRowPitch = 70;
 constexpr double kRim = 8;  // the panel's edge beyond the rows
+constexpr double kChatButtonX = 1070;
 
 bool clubHasUnion() {
     auto& pm = GameManager::getInstance().playerManager;
@@ -44,7 +45,9 @@ double UnionListItem::listX() {
 }
 
 double UnionListItem::width() {
-    return std::min(kListRight, Core::rightEdge(1136 - 2 * kRim)) - listX();
+    // The rows end before the chat button, which every full screen shows at 1070 from the right edge of
+    // what the window shows: in a squarer window it would stand over the lowest rows' join buttons.
+    return std::min(kListRight, Core::rightEdge(kChatButtonX) - 2 * kRim) - listX();
 }
 
 double UnionListItem::column(double x) {

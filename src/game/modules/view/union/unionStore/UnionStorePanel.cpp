@@ -21,6 +21,9 @@ namespace {
 
 constexpr TextId kPoints{600000054}, kDone{600000050}, kShort{600000051}, kBought{600000052};
 constexpr const char* kLooks[] = {"unionStoreBall", "unionStoreBadge", "unionStoreTactic", "unionStoreEquip"};
+// What each place sells, named on its card: an equipment offer takes its piece's own name when the table
+// has it.
+constexpr TextId kNames[] = {TextId{600000060}, TextId{600000061}, TextId{101532}, TextId{103250}};
 
 std::tm localNow() {
     const std::time_t t = std::time(nullptr);
@@ -46,17 +49,30 @@ std::string UnionItem::equipmentImage(const UnionMallBoon& boon) {
     return "item_q_" + std::to_string(it->second->type) + "_" + std::to_string(boon.quality);
 }
 
+std::string UnionItem::itemName(const UnionMallBoon& boon) {
+    if (boon.position == UnionMallBoon::POSITION_FOUR) {
+        const auto it = EquipCofObj::dataHash.find(boon.boonId);
+        if (it != EquipCofObj::dataHash.end() && it->second && !it->second->name.empty()) return it->second->name;
+    }
+    const std::size_t at = static_cast<std::size_t>(std::clamp(boon.position, 1, 4) - 1);
+    return LanguageBag::getWords(kNames[at]);
+}
+
 void UnionItem::build() {
     setName("offer" + std::to_string(boon_.position));
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("unionTierBg"), false, kWidth, kHeight - 64);
-    UiFactory::creatImage(this, 50, 24, UiFactory::texture(kLooks[boon_.position - 1]));
+    auto name = UiFactory::creatTextField(this, 8, 8, kWidth - 16, 32, itemName(boon_), 24, 0xFFFFFF, true, "center");
+    name->setName("name");
+    name->setWordWrap(false);
+    auto look = UiFactory::creatImage(this, 56, 42, UiFactory::texture(kLooks[boon_.position - 1]));
+    look->setScale(0.9);
     if (boon_.position == UnionMallBoon::POSITION_FOUR) {
         const auto picture = equipmentImage(boon_);
         if (!picture.empty()) {
             auto img = ImageL::getInstance();
             img->updateTextureByUrl(Config::getLoadResourceUrl(picture));
             img->setShownSize(90, 90);
-            img->setPosition(65, 30);
+            img->setPosition(65, 48);
             addChild(img);
         }
     }

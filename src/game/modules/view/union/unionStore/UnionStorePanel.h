@@ -27,6 +27,8 @@ public:
     const UnionMallBoon& boon() const { return boon_; }
     // The equipment picture of a position-4 offer, or empty when the equipment is unknown.
     static std::string equipmentImage(const UnionMallBoon& boon);
+    // What the offer sells, as its card names it.
+    static std::string itemName(const UnionMallBoon& boon);
 
 private:
     void build();

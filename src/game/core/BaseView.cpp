@@ -135,8 +135,10 @@ void BaseView::close() {
         retry_->dispose();
         retry_.reset();
     }
-    // A screen closed while it loads lets go of the overlay it put up.
+    // A screen closed while it loads lets go of the overlay it put up, and replaces nothing: the screens
+    // queued for it stay on show rather than close with the next screen that becomes ready.
     releaseOverlay();
+    if (!isInit && gm.viewManager) gm.viewManager->keepReplaced(*this);
     auto keep = sharedFrom(this);
     removeChildren(0, -1, true);
     dispose();

@@ -411,7 +411,7 @@ void ViewManager::closeView(int id) {
             view->close();
             hideCoveredCloses();
             if (ScreenHooks::guideCloseView) ScreenHooks::guideCloseView(id);
-            if (curShowView.empty()) Juggler::main().delayCall(Callback<>(this, &ViewManager::neverEmpty), 0);
+            keepOnShow();
             return;
         }
     }
@@ -492,10 +492,18 @@ void hideCoveredCloses() {
     }
 }
 
+bool ViewManager::anyOpen() const {
+    return std::any_of(curShowView.begin(), curShowView.end(), [](const auto& v) { return v->openState; });
+}
+
+void ViewManager::keepOnShow() {
+    if (!anyOpen()) Juggler::main().delayCall(Callback<>(this, &ViewManager::neverEmpty), 0);
+}
+
 void ViewManager::neverEmpty() {
     // The last screen closed and none opened in its place within the frame: in the game the player would be
     // left before an empty layer, so the main face comes back.
-    if (curShowView.empty() && Core::status == GameStatus::NORMAL && Game::instance()) openView(UIType::MAIN_FACE);
+    if (!anyOpen() && Core::status == GameStatus::NORMAL && Game::instance()) openView(UIType::MAIN_FACE);
 }
 
 void ViewManager::closeLast(const BaseView& ready) {
@@ -515,6 +523,7 @@ void ViewManager::closeLast(const BaseView& ready) {
         if (it != curShowView.end()) curShowView.erase(it);
         view->close();
     }
+    keepOnShow();
 }
 
 void ViewManager::keepReplaced(const BaseView& view) {

@@ -38,8 +38,8 @@ public:
     // Closes the screens that the screen now ready replaces. A dialog ready while a full screen opened
     // before it still loads, or waits for what it shows, leaves them to that screen.
     void closeLast(const BaseView& ready);
-    // A screen that closed itself while it was being built, having nothing to show, replaces nothing: the
-    // screens it was to replace stay.
+    // A screen that closed before it was ready (while it loaded, or while it was being built, having nothing
+    // to show) replaces nothing: the screens it was to replace stay.
     void keepReplaced(const BaseView& view);
     std::shared_ptr<BaseView> getView(int viewId) const;
     bool isOpenView(int viewId) const;
@@ -60,6 +60,10 @@ public:
 private:
     std::map<int, Factory> viewClass;
     std::vector<std::shared_ptr<BaseView>> curShowView;
+    // Whether a listed screen is open (loading or ready).
+    bool anyOpen() const;
+    // Once no screen is left open, brings the main face back at the next frame unless one opens by then.
+    void keepOnShow();
     void neverEmpty();
     std::vector<std::weak_ptr<BaseView>> needCloseView;
     // The screen that queued them.

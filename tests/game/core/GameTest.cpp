@@ -223,5 +223,39 @@ TEST_F(GameTest, AStackOfDialogsShowsOnlyTheTopOnesCloseButton) {
     EventDrive::destroy();
 }
 
+// A dialog still loading when the player asks for a screen already open: the dialog is left to close as
+// soon as it is ready. That screen closed meanwhile, the dialog's own readiness leaves no screen at all, and
+// the main face comes back rather than an empty layer.
+struct LoadsWhenTold : BaseView {
+    using BaseView::BaseView;
+    void loadView() override {}
+    void loaded() { loadResourceOver(); }
+};
+
+TEST_F(GameTest, TheLastScreenClosedByAScreenBecomingReadyBringsTheMainFaceBack) {
+    auto views = std::make_shared<ViewManager>();
+    for (int id : {100, 103}) views->registerView(id, [id] { return std::make_shared<BaseView>(id); });
+    views->registerView(107, [] { return std::make_shared<LoadsWhenTold>(107); });
+    GameManager::getInstance().viewManager = views;
+    const int status = Core::status;
+    Core::status = GameStatus::NORMAL;
+
+    views->openView(103);
+    auto dialog = std::dynamic_pointer_cast<LoadsWhenTold>(views->openView(107, false));
+    ASSERT_NE(dialog, nullptr);
+    views->openView(103);  // the same instance, in place of the dialog
+    views->closeView(103);
+    dialog->loaded();
+    EXPECT_FALSE(dialog->openState);
+    frames(2);
+    EXPECT_TRUE(views->isOpenView(100)) << "nothing on show";
+
+    views->destroy();
+    GameManager::getInstance().viewManager.reset();
+    Core::status = status;
+    ScreenHooks::reset();
+    EventDrive::destroy();
+}
+
 }  // namespace
 }  // namespace dugout

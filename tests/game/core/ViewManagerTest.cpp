@@ -227,5 +227,19 @@ TEST_F(ViewManagerTest, AScreenOpenedAgainOverItsDialogsClosesThemAtOnce) {
     EXPECT_TRUE(views->isOpenView(601));
 }
 
+// A full screen that closes before it is ready (the reply it waited for was refused) replaces nothing, the
+// dialog that finishes loading after it included: what was on show stays, not an empty layer.
+TEST_F(ScreenAtlasTest, AFullScreenClosedBeforeItIsReadyReplacesNothing) {
+    views->openView(101);
+    auto dialog = views->openView(602, false);  // still loading its atlas
+    auto waiting = views->openView(604);        // in place of both, once ready
+    views->closeView(604);
+    load();
+    ASSERT_TRUE(dialog->isInit);
+    EXPECT_FALSE(waiting->openState);
+    EXPECT_TRUE(views->isOpenView(101)) << "the screen under the dialog went with the screen that never came";
+    EXPECT_TRUE(views->isOpenView(602)) << "the dialog closed itself as it became ready";
+}
+
 }  // namespace
 }  // namespace dugout

@@ -186,17 +186,6 @@ protected:
                     return true;
                 }};
     }
-    // The message box's yes, once it is up.
-    Step answerYes() {
-        return {"yes to the message box", [this] {
-                    if (!advanceUntil([] { return Alert::instance() && Alert::instance()->openStaus(); }, 10))
-                        return false;
-                    advance(0.5);
-                    tapOn(Alert::instance()->okButton());
-                    advance(0.5);
-                    return true;
-                }};
-    }
     // A tap at a point of a control on show, in its own pixels (a row of a list drawn as one picture).
     Step pressWithin(const std::string& path, double x, double y) {
         return {
@@ -687,7 +676,7 @@ protected:
             // A member quits his union, and with none the union button leads to the list, whence he founds one.
             {UIType::UNION_CREAT,
              "a union founded",
-             {press("union"), waitFor(UIType::UNION_INFO), pause(1), press("union.leave"), answerYes(), pause(2),
+             {press("union"), waitFor(UIType::UNION_INFO), pause(1), press("union.leave"), answerBox(), pause(2),
               press("union"), waitFor(UIType::UNION_LIST), pause(1), press("unionList.create"),
               waitFor(UIType::UNION_CREAT)},
              {}},

@@ -43,6 +43,7 @@
 #include "game/modules/DataModules/TeamStat.h"
 #include "game/modules/view/activities/OperatingActivitiesManger.h"
 #include "game/modules/view/activities/RewardSeams.h"
+#include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/alert/GuideSourceAlert.h"
 #include "game/modules/view/arena/ArenaManager.h"
 #include "game/modules/view/clew/UpClew.h"
@@ -395,6 +396,9 @@ void GameManager::destroy() {
 
 void GameManager::shutdown() {
     RecordMerge::clear();
+    // The message box outlives a session on purpose (the disconnect message is shown as one ends), but not
+    // the game: a box left up, or a "don't remind me" tick, would greet a game started after this one.
+    Alert::shutdown();
     if (timerManager) timerManager->stop();
     timerManager.reset();
     worldCupManager.reset();

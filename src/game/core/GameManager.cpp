@@ -375,6 +375,8 @@ void GameManager::destroy() {
     // The field's completion flag serves every session: it starts clear and listens again on the new bus.
     if (teamTrainingManager) teamTrainingManager->sessionEnded();
     if (guideManager) guideManager->teardown();
+    // The features announced are this session's: the club that logs in next has its own to be told of.
+    GuideManager::COMPLETE_OPENFUN.clear();
     if (worldCupManager) worldCupManager->destroy();  // a draw cut short gives the touches back
     if (sdkManger) sdkManger->destroy();              // the handler and its SDK listeners stay
     if (flyManager) flyManager->destroy();

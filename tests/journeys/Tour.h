@@ -28,12 +28,17 @@
 #include "game/modules/view/friend/FriendItem.h"
 #include "game/modules/view/friend/FriendList.h"
 #include "game/modules/view/friend/FriendView.h"
+#include "game/modules/view/friendly/FriendlyMatchItem.h"
+#include "game/modules/view/friendly/FriendlyMatchList.h"
+#include "game/modules/view/friendly/FriendlyMatchView.h"
 #include "game/modules/view/gessPic/AnswerSheet.h"
 #include "game/modules/view/gessPic/GessPicView.h"
 #include "game/modules/view/gessPic/SelectWordSheet.h"
 #include "game/modules/view/newPlayerInfos/CenterRegion.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfosPanel.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfosView.h"
+#include "game/modules/view/pk/PKCenter.h"
+#include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/pkover/PKoverview.h"
 #include "game/modules/view/pkover/fanpai/FanpaiView.h"
 #include "game/modules/view/teamTraining/TeamTrainingView.h"
@@ -440,6 +445,68 @@ protected:
             }};
     }
 
+    // A match watched to its final whistle at the faster speed, as a player who wants the whole result
+    // sees it (a skip hands the rest of the match to the server's dice): true once its result is on show.
+    Step watchToTheEnd() {
+        return {"watch the match to its end", [this] {
+                    if (!advanceUntil([&] { return gm().viewManager && gm().viewManager->isOpenView(UIType::PK); }, 30))
+                        return false;
+                    advance(0.5);
+                    auto& center = gm().pkManager->pkCenter;
+                    if (center && center->pk_step_time == 40) {
+                        if (DisplayObject* speed = find("pk_speed")) tapOn(*speed);
+                    }
+                    return advanceUntil([&] { return openOnTheWay(UIType::PK_RESULT); }, 150);
+                }};
+    }
+    // The result's way on, once its count has run and its button is pressable.
+    Step finishTheResult() {
+        return {"the result's finish", [this] {
+                    auto result = std::dynamic_pointer_cast<PKoverview>(gm().viewManager->getView(UIType::PK_RESULT));
+                    if (!result) return false;
+                    if (!advanceUntil([&] { return result->finshBtn() && result->finshBtn()->enabled(); }, 10))
+                        return false;
+                    settle();
+                    tapOn(*result->finshBtn());
+                    return true;
+                }};
+    }
+    // The stage on show in its challenge played until it is won by three goals, its third star: a stage won
+    // by less is left and played again from the main face by `again`, as a player after three stars does.
+    // Even a far stronger side wins by three only nine times in ten.
+    Step winByThree(std::vector<Step> again) {
+        return {"play the stage until it is won by three goals", [this, again = std::move(again)] {
+                    for (int attempt = 0; attempt < 6; ++attempt) {
+                        if (attempt > 0) {
+                            leaveMatch();
+                            jumpTo(UIType::MAIN_FACE, true);
+                            advance(1);
+                            for (const Step& step : again)
+                                if (!step.run()) return false;
+                        }
+                        if (!press("dare_start").run() || !watchToTheEnd().run()) return false;
+                        const auto& result = gm().pkManager->pkResult;
+                        if (result && result->homeTeam.score - result->awayTeam.score >= 3) return true;
+                    }
+                    return false;
+                }};
+    }
+    // Every card of a club's eleven and bench at a tenth of its skill: a club far weaker than the veteran's.
+    void weakenClub(int teamId) {
+        const Value state = json::parse(sandbox().state()).value;
+        Value players = state["clubs"][std::to_string(teamId)]["players"];
+        if (!players.isArray()) return;
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            Value& card = *players.at(i);
+            for (const char* a : {"shoot", "breakThrough", "attack", "pass", "velocity", "organize", "interception",
+                                  "slideTackle", "defense", "save", "hitOut", "goalkeep"})
+                if (card[a].isNumber()) card.set(a, Value(std::max<std::int64_t>(1, card[a].asInt64() / 10)));
+            if (card["cap"].isNumber()) card.set("cap", Value(std::max<std::int64_t>(1, card["cap"].asInt64() / 10)));
+        }
+        sandbox().editState(R"({"clubs": {")" + std::to_string(teamId) + R"(": {"players": )" + json::write(players) +
+                            "}}}");
+    }
+
     // The first card of the card flip on show, once the cards have spread, and its drawn gift.
     Step flipACard() {
         return {"flip a card", [this] {
@@ -519,6 +586,10 @@ protected:
                             waitFor(UIType::CIRCUIT), press("circuit_stage20"), waitFor(UIType::DAREVIEW), pause(1),
                             press("dare_start")},
                            skip));
+        // League 1's last stage, its challenge on show.
+        const Steps toLeagueOnesLast =
+            then(hub, {press("mode702"), waitFor(UIType::NEW_WORD_CIRCUIT), pause(0.8), press("map_circuit1"),
+                       waitFor(UIType::CIRCUIT), press("circuit_stage20"), waitFor(UIType::DAREVIEW), pause(1)});
         const std::string fullStars =
             R"({"stat": {"circuitRewardStatus": 3}, "circuitInfos": [{"type": 1, "star": 60}, {"type": 2, "star": 54}, {"type": 3, "star": 24}]})";
         const std::string lastStage =
@@ -927,7 +998,61 @@ protected:
                  },
              .keep = {"web"},
              .systemType = Core::SYSTEMTYPE_ANDROID},
+            // A match's outcome shown only as it ends: the side of the veteran far the stronger, each match
+            // is watched to its whistle (a skip leaves the rest to the server's dice).
+            // A friendly won against a friend on the messaging service, whose club is a tenth as good, offers
+            // to tell him of it.
+            {.screen = UIType::ALERT_WITH_TALLO,
+             .name = "a friend told of a won friendly",
+             .steps = then(hub, {swipeUntilShown("mode1041", "mode610", false), press("mode610"),
+                                 waitFor(UIType::FRIENDLY_MATCH), pause(1),
+                                 pressOn("the challenge of a friend",
+                                         [this]() -> DisplayObject* {
+                                             auto* friendly = view<FriendlyMatchView>(UIType::FRIENDLY_MATCH);
+                                             if (!friendly || !friendly->matchList || !friendly->matchList->list)
+                                                 return nullptr;
+                                             for (const auto& r : friendly->matchList->list->shownRows()) {
+                                                 auto* row = dynamic_cast<FriendlyMatchItem*>(r.get());
+                                                 if (row && row->slot() == FriendlyRow::Slot::Button && row->button())
+                                                     return row->button().get();
+                                             }
+                                             return nullptr;
+                                         }),
+                                 watchToTheEnd(), finishTheResult(), waitFor(UIType::ALERT_WITH_TALLO)}),
+             .arrange =
+                 [this] {
+                     noon();
+                     editVeteran(R"({"friends": )" + brioFriends() +
+                                 R"(, "friendScores": null, "stat": {"dailyFriendGameCount": 5}})");
+                     weakenClub(rivalClub(1));
+                     weakenClub(rivalClub(2));
+                 },
+             .keep = {"club/friendScores", "club/stat", "clubs/" + std::to_string(rivalClub(1)) + "/players",
+                      "clubs/" + std::to_string(rivalClub(2)) + "/players"},
+             .readAtLogin = true},
+            // League 1 with every star but the last stage's three: that stage won by three goals lands on its
+            // third crown, whose share prompt follows the stars of the result.
+            {.screen = UIType::SHARE_FIVE_CIRCUIT_CHENG_BA,
+             .name = "a league's third crown",
+             .steps = then(toLeagueOnesLast,
+                           {winByThree(toLeagueOnesLast), waitFor(UIType::SHARE_FIVE_CIRCUIT_CHENG_BA, 30)}),
+             .arrange = [this] { editVeteran(allButTheLastStars()); },
+             .keep = {"club/stat", "club/circuitInfos", "club/circuits"},
+             .readAtLogin = true},
         };
+    }
+
+    // League 1's first nineteen stages won with three stars and its last not yet played, its clearing card
+    // taken: the league one three-star win short of its third crown.
+    std::string allButTheLastStars() {
+        std::string records;
+        for (int id = 1; id <= 19; ++id)
+            records += (id > 1 ? ", " : "") + std::string(R"({"circuitId": )") + std::to_string(id) +
+                       R"(, "teamId": )" + theVeteransClub() + R"(, "npcTeamId": )" + std::to_string(900000 + id) +
+                       R"(, "npcLeagueType": 1, "npcLeagueOrder": )" + std::to_string(id) +
+                       R"(, "pkCount": 1, "pkTotalCount": 1, "star": 3, "allStarTimes": 1})";
+        return R"({"stat": {"circuitSchedule": 20, "circuitRewardStatus": 3, "power": 100}, "circuits": [)" + records +
+               R"(], "circuitInfos": [{"type": 1, "star": 57}]})";
     }
 
     // Every arena rival of the veteran marked beaten, as five won challenges leave them.

@@ -14,7 +14,7 @@
 namespace dugout {
 namespace {
 
-constexpr int kTourShards = 24;
+constexpr int kTourShards = 34;
 
 class TourJourney : public TourPlayer, public ::testing::WithParamInterface<int> {};
 

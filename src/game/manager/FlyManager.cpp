@@ -359,9 +359,8 @@ void FlyManager::fillGain(const Entry& entry) {
             break;
         case FlyGain::Kind::Equipment: {
             heading_->setText(words(kHeadingEquip));
-            int exclusive = exclusiveOf(g.id);
-            setIcon(exclusive != 0 ? "item_q_" + std::to_string(exclusive)
-                                   : "item_q_" + std::to_string(g.type) + "_" + std::to_string(g.quality));
+            // A material's picture is named by its id, like the bag's (not by type and quality).
+            setIcon(PictureName::equipment(g.id, g.type, g.quality, exclusiveOf(g.id)));
             line_->setText(g.name + " x" + std::to_string(entry.count));
             break;
         }

@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "game/gameConfigData/ConfigCofObj.h"
 #include "game/gameConfigData/ConfigManager.h"
@@ -117,6 +119,10 @@ TEST_F(PackedTables, NamePicturesOnlyForTheIdsTheyHoldAndThePackHasEveryOneOfThe
     for (const auto& team : WCTeamCofObj::datas) need(PictureName::crest(team->teamId), team->teamId);
     need(PictureName::crest(PictureName::UNKNOWN_RIVAL_CREST), PictureName::UNKNOWN_RIVAL_CREST);
     for (const auto& [id, prop] : PropCofObj::dataHash) need(PictureName::prop(id), id);
+    for (const auto& [id, e] : EquipCofObj::dataHash) {
+        need(PictureName::equipment(id, e->type, e->quality, e->exclusivePlayerId), id);
+        need(PictureName::equipment(id, e->type, e->quality), id);
+    }
     for (int coach = 0; coach <= coach::Coach::COACH_COUNT; ++coach) need(PictureName::coachHead(coach), coach);
     for (int coach = 1; coach <= coach::Coach::COACH_COUNT; ++coach) need(PictureName::coachFigure(coach), coach);
     EXPECT_TRUE(lacking.empty()) << lacking.size() << " lacking, the first " << lacking.front();
@@ -132,6 +138,11 @@ TEST_F(PackedTables, NamePicturesOnlyForTheIdsTheyHoldAndThePackHasEveryOneOfThe
             EXPECT_EQ(PictureName::coachHead(id), "") << id;
         }
     }
+    // A piece as a spoiled reply may give it: no type and quality (a material of no id), a quality or a type
+    // beyond the catalogue's, a material or a footballer no row names.
+    for (const auto& [type, quality, id, exclusive] : std::vector<std::tuple<int, int, int, int>>{
+             {0, 0, 0, 0}, {1, 99, 1, 0}, {9, 1, 1, 0}, {-1, 1, 1, 0}, {0, 0, 987654321, 0}, {1, 1, 1, 987654321}})
+        EXPECT_EQ(PictureName::equipment(id, type, quality, exclusive), "") << type << "/" << quality << "/" << id;
     EXPECT_EQ(PictureName::coachHead(0), "c_head_0") << "the head of no coach";
     const int logo = TeamLogoCofObj::getLogoIds().front();
     EXPECT_EQ(PictureName::crest(Value(logo)), "t_" + std::to_string(logo));

@@ -267,6 +267,12 @@ TEST_F(FlyManagerTest, RecordsFromServerUpdatesShowEvenWithoutTheirCatalogueRow)
     EXPECT_EQ(fly->iconName(), "item_q_30012");
     EquipCofObj::dataHash.erase(501);
     fly->tap();
+    // A material (type 0) has a picture of its own, named by its id as the bag names it, not by its quality.
+    auto material = equip(3201, "强化石", 0);
+    material.type = 0;
+    EventDrive::doEvent(FlyManager::FLAY_EQUIP_ITEM, material);
+    EXPECT_EQ(fly->iconName(), "item_q_0_3201");
+    fly->tap();
     frames(3);
     EXPECT_EQ(listener->finished, 1);
 }

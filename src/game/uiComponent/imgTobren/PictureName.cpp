@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "game/core/Config.h"
+#include "game/gameConfigData/EquipCofObj.h"
 #include "game/gameConfigData/PlayerCofObj.h"
 #include "game/gameConfigData/PropCofObj.h"
 #include "game/gameConfigData/TeamLogoCofObj.h"
@@ -48,6 +49,29 @@ const std::set<int>& portraitIds() {
     for (const auto& [key, player] : PlayerCofObj::dataHash)
         if (player && player->logoId > 0) ids.insert(player->logoId);
     return ids;
+}
+
+std::string equipmentName(int equipmentId, int type, int quality, int exclusivePlayerId) {
+    if (exclusivePlayerId != 0) return "item_q_" + std::to_string(exclusivePlayerId);
+    if (type == 0) return "item_q_0_" + std::to_string(equipmentId);
+    return "item_q_" + std::to_string(type) + "_" + std::to_string(quality);
+}
+
+// The equipment pictures the catalogue's rows name, gathered again whenever it has changed its size.
+const std::set<std::string>& equipmentNames() {
+    static std::set<std::string> names;
+    static std::size_t size = ~std::size_t{0};
+    if (EquipCofObj::dataHash.size() == size) return names;
+    size = EquipCofObj::dataHash.size();
+    names.clear();
+    // An exclusive piece is also drawn with the plain picture of its type and quality where its footballer is
+    // not known.
+    for (const auto& [key, row] : EquipCofObj::dataHash) {
+        if (!row) continue;
+        names.insert(equipmentName(row->equipmentId, row->type, row->quality, row->exclusivePlayerId));
+        names.insert(equipmentName(row->equipmentId, row->type, row->quality, 0));
+    }
+    return names;
 }
 
 }  // namespace
@@ -105,6 +129,12 @@ std::string PictureName::coachFigure(int coachId) {
 
 std::string PictureName::prop(int propId) {
     return isProp(propId) ? "item_p_" + std::to_string(propId) : std::string();
+}
+
+std::string PictureName::equipment(int equipmentId, int type, int quality, int exclusivePlayerId) {
+    if (type < 0 || quality < 0 || exclusivePlayerId < 0 || (type == 0 && equipmentId <= 0)) return {};
+    std::string name = equipmentName(equipmentId, type, quality, exclusivePlayerId);
+    return EquipCofObj::dataHash.empty() || equipmentNames().count(name) > 0 ? name : std::string();
 }
 
 std::string PictureName::url(const std::string& name) {

@@ -28,6 +28,8 @@ public:
     static std::string coachFigure(int coachId);
     static std::string prop(int propId);
     static std::string portrait(int logoId);
+    // A piece as a reply gives it; empty unless some row of the equipment catalogue has that picture.
+    static std::string equipment(int equipmentId, int type, int quality, int exclusivePlayerId = 0);
 
     // The address of a picture of the image folder; empty for an empty name.
     static std::string url(const std::string& name);

@@ -30,9 +30,7 @@ void BaseItem::init() {
 
 std::string BaseItem::iconName(const ItemData& vo, int exclusivePlayerId) {
     if (vo.category != ItemData::CATEGORY_EQUIP) return PictureName::prop(vo.equipmentId);
-    if (vo.type == 0) return "item_q_0_" + std::to_string(vo.equipmentId);
-    if (exclusivePlayerId != 0) return "item_q_" + std::to_string(exclusivePlayerId);
-    return "item_q_" + std::to_string(vo.type) + "_" + std::to_string(vo.quality);
+    return PictureName::equipment(vo.equipmentId, vo.type, vo.quality, exclusivePlayerId);
 }
 
 void BaseItem::showIcon(const std::string& name) {

@@ -73,16 +73,25 @@ void Sandbox::start(const Options& options) {
     for (int i = 0; i < 64; ++i) providerKey_ += kHex[entropy() % 16];
     args.push_back("--provider-key");
     args.push_back(providerKey_);
+    // Under the address sanitizer the server keeps freed memory aside (a quarantine, 256 MiB by default) to catch
+    // a late use; a small one does for a server whose state lives for one test, and spares the memory that a
+    // dozen soak shards side by side need.
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    for (auto& e : env) {
+        if (e.starts_with("ASAN_OPTIONS=")) e += ":quarantine_size_mb=32";
+    }
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     pid_ = fork();
     if (pid_ == 0) {
         // A test that dies leaves no server behind (which would also hold the test's output open).
         prctl(PR_SET_PDEATHSIG, SIGTERM);
-        std::vector<char*> argv;
-        for (auto& a : args) {
-            argv.push_back(a.data());
-        }
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
+        execve(argv[0], argv.data(), envp.data());
         std::perror("sandbox: exec");
         _exit(127);
     }
@@ -141,7 +150,8 @@ std::string Sandbox::request(const char* method, const std::string& path, const 
                              : std::string(method) == "DELETE" ? client.Delete(path)
                                                                : client.Post(path, body, "application/json");
     if (!result) {
-        throw std::runtime_error("sandbox: no answer to " + path);
+        // The kind says whether the server had gone (a refused connection) or was too slow (a read timeout).
+        throw std::runtime_error("sandbox: no answer to " + path + " (" + httplib::to_string(result.error()) + ")");
     }
     if (result->status != 200) {
         throw std::runtime_error("sandbox: " + path + " gave " + std::to_string(result->status) + ": " + result->body);

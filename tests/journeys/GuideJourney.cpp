@@ -13,12 +13,14 @@
 #include "game/effect/TeamUpEffect.h"
 #include "game/manager/FlyManager.h"
 #include "game/manager/PlayerManager.h"
+#include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/guide/GuideCofData.h"
 #include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/guide/OpenFunCofData.h"
 #include "game/modules/view/guide/OpenFunView.h"
 #include "game/modules/view/guide/layer/GuideLayer.h"
 #include "game/modules/view/pk/PKLinks.h"
+#include "game/uiComponent/Scale3ButtonL.h"
 #include "game/utils/LocalStorage.h"
 
 namespace dugout {
@@ -70,6 +72,28 @@ protected:
             tapAt(step.arrow->x, step.arrow->y);
     }
 };
+
+// What a session announced is not carried over to the next: back on the login screen and in again (as
+// another player may come in on the same device), a club at grade 1 is told of the task list again.
+TEST_F(GuideJourney, TheNextLoginIsAnnouncedItsOwnFeatures) {
+    enterAtGradeOne();
+    ASSERT_TRUE(opened(UIType::MAIN_FACE));
+    ASSERT_TRUE(announcing(UIType::TASK)) << whatHappened();
+    tapAt(568, 500);
+    tapAt(568, 500);
+    ASSERT_TRUE(advanceUntil([&] { return !guide().openFunView->openState; }, 3));
+    advance(1);
+    // The connection lost, the message box leads back to the login screen.
+    ASSERT_GT(sandbox().dropConnections("veteran"), 0);
+    ASSERT_TRUE(advanceUntil([&] { return Alert::instance() && Alert::instance()->openStaus(); }, 10));
+    advance(0.5);
+    tapOn(Alert::instance()->okButton());
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::LOGIN); }, 10)) << whatHappened();
+    logIn("veteran");
+    answerStartPopups();
+    ASSERT_TRUE(opened(UIType::MAIN_FACE));
+    EXPECT_TRUE(announcing(UIType::TASK)) << whatHappened();
+}
 
 TEST_F(GuideJourney, ScreensOfTheTutorialAnnounceTheTaskListAndLeadThePlayerThere) {
     enterAtGradeOne();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "Journey.h"
 #include "game/core/GameManager.h"
@@ -14,6 +15,10 @@
 #include "game/modules/view/friendly/FriendlyChallengeList.h"
 #include "game/modules/view/friendly/FriendlyMatchView.h"
 #include "game/modules/view/friendly/ScorePanel.h"
+#include "game/modules/view/store/StoreItem.h"
+#include "game/modules/view/store/StoreView.h"
+#include "game/modules/view/superfight/SuperFightView.h"
+#include "game/uiComponent/ScrollSprint.h"
 #include "platform/display/Button.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -67,8 +72,15 @@ TEST_P(WindowJourney, ScreensOfTheMainFaceAndTheCompetitionsFitTheWindow) {
     ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->curOpenViewId == 161; }, 10)) << whatHappened();
     advance(2);
     // The way home keeps to the window's edge.
-    expectInside(w, {"superfight_main", "addCoupons", "rowLeft", "rowRight"});
+    expectInside(w, {"superfight_main", "addCoupons", "rowRight"});
     picture("161-" + size);
+    // The left arrow shows once the row has moved from its start.
+    auto* hub = dynamic_cast<SuperFightView*>(opened(161).get());
+    ASSERT_NE(hub, nullptr);
+    hub->row()->moveToLast();
+    advance(1);
+    expectInside(w, {"rowLeft"});
+    EXPECT_EQ(find("rowRight"), nullptr) << "the right arrow at the row's end, at " << size;
 }
 
 // Adds to `off` every written line of a screen that, as drawn, runs off either side of the window.
@@ -166,6 +178,58 @@ TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
         EXPECT_EQ(over, "") << row->firstLine() << " at " << size;
     }
     picture("610-log-" + size);
+}
+
+// The first object of that name within `node`, visible or not; null when there is none.
+DisplayObject* findIn(DisplayObject& node, std::string_view name) {
+    if (node.name() == name) return &node;
+    if (auto* box = dynamic_cast<DisplayObjectContainer*>(&node))
+        for (const auto& child : box->children())
+            if (auto* hit = findIn(*child, name)) return hit;
+    return nullptr;
+}
+
+TEST_P(WindowJourney, TheShopAndTheUnionKeepClearOfTheWindowsEdgesAndOfTheChatButton) {
+    const Window w = GetParam();
+    const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
+    ASSERT_NO_FATAL_FAILURE(enterAtSize(w));
+    // A box as drawn: a button by its picture, its touch area may reach further.
+    auto drawn = [&](DisplayObject* o) {
+        if (auto* button = dynamic_cast<Button*>(o); button && button->skin()) o = button->skin().get();
+        return o->bounds(&app().stage());
+    };
+    constexpr double kMargin = 8;  // window pixels
+    auto clearOfEdges = [&](DisplayObject* o, const char* what) {
+        ASSERT_NE(o, nullptr) << what;
+        const Rectangle r = drawn(o);
+        EXPECT_GE(r.x, kMargin) << what << " at " << size;
+        EXPECT_LE(r.right(), w.width - kMargin) << what << " at " << size;
+    };
+
+    // The shop's first card stands clear of the window's edge; the recharge button of the chat button.
+    gm().viewManager->openView(UIType::STORE);
+    auto store = opened<StoreView>(UIType::STORE);
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(advanceUntil([&] { return !store->cards().empty() && find("speakerBtn"); }, 10)) << whatHappened();
+    advance(2);
+    EXPECT_GE(drawn(store->cards().front().get()).x, kMargin) << "the shop's first card at " << size;
+    const Rectangle chat = drawn(find("speakerBtn"));
+    EXPECT_TRUE(drawn(findIn(*store, "recharge")).intersection(chat).empty()) << "the recharge button at " << size;
+    picture("128-" + size);
+
+    // The union screen's strip and panel, and the union list's panel, keep clear of both edges.
+    gm().viewManager->openView(UIType::UNION_INFO);
+    auto club = opened(UIType::UNION_INFO);
+    ASSERT_NE(club, nullptr) << "the veteran is in a union";
+    advance(3);
+    clearOfEdges(findIn(*club, "panel"), "the union screen's panel");
+    clearOfEdges(findIn(*club, "couponsPlus"), "the union screen's coupon button");
+    picture("606-" + size);
+    gm().viewManager->openView(UIType::UNION_LIST);
+    auto list = opened(UIType::UNION_LIST);
+    ASSERT_NE(list, nullptr);
+    advance(3);
+    clearOfEdges(findIn(*list, "panel"), "the union list's panel");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowJourney, ::testing::Values(Window{1024, 768}, Window{2340, 1080}),

@@ -302,6 +302,24 @@ TEST_P(EachMessageType, AnotherAccountsClubCannotBeEntered) {
     EXPECT_FALSE(isSuccess(r));
 }
 
+// A club listed under the account whose record lost its team (or a piece of it) is refused, not read.
+TEST(Sandbox, AClubWithoutAWholeTeamRecordIsRefusedByTheClubList) {
+    const char* records[] = {R"({"account": "holder"})", R"({"account": "holder", "team": null})",
+                             R"({"account": "holder", "team": {"teamId": 9999, "grade": 1}})"};
+    for (const char* record : records) {
+        Sandbox sandbox{fixtureOptions()};
+        sandbox.editState(R"({"accounts": {"holder": {"teams": [9999], "lastServer": ""}}, "clubs": {"9999": )" +
+                          std::string(record) + "}}");
+        Peer peer(sandbox.gamePort(), 1);
+        peer.auth("holder");
+        auto r = peer.call("TeamService.getTeams");
+        EXPECT_FALSE(isSuccess(r)) << record;
+        EXPECT_EQ(r["rsp"].value("code", 0), 1000003) << record;
+        EXPECT_TRUE(isSuccess(peer.call("TeamService.heartbeat"))) << "the connection lives on: " << record;
+        EXPECT_EQ(sandbox.stop(), 0) << "a clean stop, with no sanitizer report: " << record;
+    }
+}
+
 TEST_P(EachMessageType, RequestsAreAnsweredHoweverTheBytesArrive) {
     auto first = Peer::encode(
         GetParam(), peer.request("Control.auth", {{"accountName", "slow"}, {"sign", "x"}, {"type", "loginFromFlash"}}));

@@ -37,7 +37,14 @@ const Services::Answer getTeams("TeamService.getTeams", [](Call& call) {
     json list = json::array();
     for (const auto& id : call.world.account(call.session.account)["teams"]) {
         if (const auto* club = call.world.club(id.get<std::int64_t>())) {
-            const auto& team = (*club)["team"];
+            // A club the account owns but that holds no team record has nothing to list: refused, as
+            // any request the world cannot answer is, rather than read as if it were whole.
+            auto found = club->find("team");
+            if (found == club->end() || !found->is_object() || !found->contains("teamId") ||
+                !found->contains("teamName") || !found->contains("grade")) {
+                throw ServiceError{ErrorCode::kNoSuchTeam, "club " + id.dump() + " has no team record"};
+            }
+            const auto& team = *found;
             list.push_back({{"teamId", team["teamId"]},
                             {"teamName", team["teamName"]},
                             {"grade", team["grade"]},

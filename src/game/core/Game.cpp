@@ -75,7 +75,7 @@ void Game::showOrCloseSpeaker(bool show) {
         speakerBtn->setPivot(half, 0);
         // Held to the right edge of what shows of the stage: a narrower window moves it in, while a wider
         // one, whose bars the game does not draw into, leaves it on the stage.
-        speakerBtn->setPosition(Core::rightEdge(1070) + half, 505);
+        speakerBtn->setPosition(Core::rightEdge(kSpeakerX) + half, 505);
         speakerBtn->onTriggered.add(Callback<>(this, &Game::onSpeakerTap));
         // It belongs to the root, but is drawn in the screen layer: see keepSpeakerOver.
         viewContainer->addChild(speakerBtn);

@@ -57,6 +57,9 @@ public:
     // Lays the button just above the full screen that has come on show, so that the pop-ups opened over
     // that screen (a card reveal, a dialog) cover it as they cover the screen.
     void keepSpeakerOver(const DisplayObject& screen);
+    // The button's left edge on the full stage, held to the right edge of what shows (`Core::rightEdge`);
+    // screens that keep their controls clear of it read it too.
+    static constexpr double kSpeakerX = 1070;
     std::shared_ptr<Button> speakerBtn;
     bool speakerBlinking() const { return blink_ != nullptr; }
     // Opens the chat, on the union channel when asked; the chat installs it.

@@ -43,6 +43,7 @@
 #include "game/modules/DataModules/TeamStat.h"
 #include "game/modules/view/activities/OperatingActivitiesManger.h"
 #include "game/modules/view/activities/RewardSeams.h"
+#include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/alert/GuideSourceAlert.h"
 #include "game/modules/view/arena/ArenaManager.h"
 #include "game/modules/view/clew/UpClew.h"
@@ -374,6 +375,8 @@ void GameManager::destroy() {
     // The field's completion flag serves every session: it starts clear and listens again on the new bus.
     if (teamTrainingManager) teamTrainingManager->sessionEnded();
     if (guideManager) guideManager->teardown();
+    // The features announced are this session's: the club that logs in next has its own to be told of.
+    GuideManager::COMPLETE_OPENFUN.clear();
     if (worldCupManager) worldCupManager->destroy();  // a draw cut short gives the touches back
     if (sdkManger) sdkManger->destroy();              // the handler and its SDK listeners stay
     if (flyManager) flyManager->destroy();
@@ -395,6 +398,9 @@ void GameManager::destroy() {
 
 void GameManager::shutdown() {
     RecordMerge::clear();
+    // The message box outlives a session on purpose (the disconnect message is shown as one ends), but not
+    // the game: a box left up, or a "don't remind me" tick, would greet a game started after this one.
+    Alert::shutdown();
     if (timerManager) timerManager->stop();
     timerManager.reset();
     worldCupManager.reset();

@@ -83,6 +83,23 @@ TEST(LuckyBoard, TheRouteLeadsToCellZeroRunsTheLapsAndStopsOnTheLastCellDrawn) {
     EXPECT_TRUE(CrazyTurningView::drawnCells(parse("[3]"), six).empty()) << "a cell without a prize entry";
 }
 
+TEST(LuckyBoard, EachSideOfTheRingIsStraight) {
+    // Cells numbered clockwise from the top-left corner: each side's cells share one line, so the frame
+    // runs along it without a jog.
+    const auto& cells = CrazyTurningView::cellOffsets();
+    const struct {
+        int from, to;
+        bool vertical;
+    } sides[] = {{0, 3, false}, {3, 5, true}, {5, 8, false}, {8, 10, true}};
+    for (const auto& side : sides) {
+        for (int i = side.from; i <= side.to; ++i) {
+            const auto& a = cells[static_cast<std::size_t>(side.from)];
+            const auto& b = cells[static_cast<std::size_t>(i % CrazyTurningView::kCells)];
+            EXPECT_DOUBLE_EQ(side.vertical ? b.x : b.y, side.vertical ? a.x : a.y) << "cell " << i % 10;
+        }
+    }
+}
+
 TEST(LuckyBoard, MoreDrawsRunMoreLapsFaster) {
     struct Case {
         int draws, laps;

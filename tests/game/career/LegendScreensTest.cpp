@@ -23,6 +23,7 @@
 #include "game/modules/view/wordCircuit/DareView.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/newPlayerPanel/FragmentPanel.h"
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
 
@@ -143,8 +144,12 @@ TEST_F(CareerScreens, TheAllStarHubCountsDownEachWindowAndAGroupRefusesAStagePla
     EXPECT_EQ(closed.title->text(), LanguageBag::getWords(50000638));
     EXPECT_TRUE(open.open);
     EXPECT_EQ(open.countdown->text(), "11:00:00");
-    EXPECT_DOUBLE_EQ(closed.button->x(), 40);
-    EXPECT_DOUBLE_EQ(open.button->x(), 340);
+    // On the stage at places 0 and 1, 300 px apart from 40, in the row the player drags sideways.
+    EXPECT_DOUBLE_EQ(closed.button->bounds(hub.get()).x, 40);
+    EXPECT_DOUBLE_EQ(open.button->bounds(hub.get()).x, 340);
+    ASSERT_NE(hub->row(), nullptr);
+    EXPECT_EQ(closed.button->rawParent(), &hub->row()->content());
+    EXPECT_EQ(open.button->rawParent(), &hub->row()->content());
     shot("1041");
 
     tapOn(*closed.button);

@@ -23,6 +23,7 @@
 #include "game/modules/DataModules/Lineup.h"
 #include "game/modules/DataModules/PlayerUtile.h"
 #include "game/modules/DataModules/TeamPlayer.h"
+#include "game/modules/DataModules/UserEquipment.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/guide/GuideCofObj.h"
@@ -416,6 +417,22 @@ TEST_F(MainfaceScreens, TipsFollowTheCoachTheDrawCooldownAndTheTraining) {
     run(1.1);
     EXPECT_FALSE(strip->drawTip()->visible());
     writePicture("100-tips");
+}
+
+TEST_F(MainfaceScreens, TheBestPlayersTipsStandOnHisShirtClearOfHisFace) {
+    // A piece of equipment in the bag: the tip that it can be put on shows.
+    auto piece = std::make_shared<UserEquipment>();
+    piece->state = UserEquipment::STATE_BACK_ING;
+    GameManager::getInstance().equipManager->userEquipmentList.push_back(piece);
+    auto& f = openFace();
+    run(5);  // the portrait arrives
+    auto* card = f.bestPlayerSp();
+    ASSERT_TRUE(card->showsEquipTip());
+    const Rectangle tip = card->equipTip()->bounds(card);
+    EXPECT_GE(tip.y, BestPlayerSP::chinY() - 0.5) << "the tip covers his face";
+    EXPECT_GE(tip.x, 0);
+    EXPECT_LE(tip.right(), BestPlayerSP::kWidth);
+    writePicture("100-bestTips");
 }
 
 TEST_F(MainfaceScreens, TheMiniPitchFollowsTheFormationAndTheFilledPlaces) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "game/core/Config.h"
 #include "game/core/CoreSeams.h"
@@ -132,6 +133,41 @@ TEST_F(SuperFightScreens, TheWorldBossWaitsForTheServersWord) {
         EXPECT_DOUBLE_EQ(hub.tile(3003)->alpha(), 1);
         EXPECT_EQ(hub.row()->contentXY() < 0, c.scrolls) << "level " << c.grade;
     }
+}
+
+TEST_F(SuperFightScreens, EachArrowShowsWhileTheRowHoldsTilesBeyondItsEnd) {
+    auto& hub = openHub(20);
+    auto& row = *hub.row();
+    ASSERT_TRUE(row.clipRect());
+    const Rectangle window = *row.clipRect();
+    // Whether some tile lies, wholly or in part, beyond the row's shown part on that side.
+    auto tilesBeyond = [&](bool right) {
+        for (int id : {1041, 610, 129, 4008, 3003}) {
+            const Rectangle r = hub.tile(id)->bounds(&row);
+            if (right ? r.right() > window.right() + 0.5 : r.x < window.x - 0.5) return true;
+        }
+        return false;
+    };
+    const struct {
+        const char* where;
+        std::function<void()> move;
+    } places[] = {{"at the start", [&] { row.setContentXY(0); }},
+                  {"at the end", [&] { row.moveToLast(); }},
+                  {"in the middle", [&] { row.setContentXY(-150); }}};
+    for (const auto& place : places) {
+        place.move();
+        run(0.2);
+        EXPECT_EQ(hub.leftArrow()->visible(), tilesBeyond(false)) << place.where;
+        EXPECT_EQ(hub.rightArrow()->visible(), tilesBeyond(true)) << place.where;
+    }
+    row.setContentXY(0);
+    run(0.2);
+    EXPECT_FALSE(hub.leftArrow()->visible());
+    EXPECT_TRUE(hub.rightArrow()->visible());
+    row.moveToLast();
+    run(0.2);
+    EXPECT_TRUE(hub.leftArrow()->visible());
+    EXPECT_FALSE(hub.rightArrow()->visible()) << "the row's last tile shows whole";
 }
 
 TEST_F(SuperFightScreens, AChosenModeOpensAfterTheSlideOutAndASecondPressIsIgnored) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/core/GameManager.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/alert/ConnectWaitView.h"
@@ -63,6 +64,21 @@ TEST_F(MessageBox, ATickedReminderAnswersTheSameQuestionWithoutABox) {
     EXPECT_EQ(oks, 3);
     EXPECT_FALSE(box().openStaus());
     EXPECT_EQ(box().rawParent(), nullptr);
+}
+
+// The box and its reminders outlive a session, not the game: a game started after this one (in the same
+// process, as the journeys start one) meets neither a box still counted as up nor a question answered for it.
+TEST_F(MessageBox, TheGamesEndTakesTheBoxAndItsRemindersWithIt) {
+    Alert::show("花费50球票购买挑战次数？", ok, "ok", "cancel", 5);
+    Alert::noClewHash[6] = 1;
+    ASSERT_TRUE(box().openStaus());
+    GameManager::getInstance().shutdown();
+    EXPECT_EQ(Alert::instance(), nullptr) << "a box left up would still count as open";
+    EXPECT_TRUE(Alert::noClewHash.empty());
+    Alert::show("再次购买？", ok, "ok", "cancel", 6);
+    ASSERT_NE(Alert::instance(), nullptr);
+    EXPECT_TRUE(box().openStaus()) << "the next game asks again";
+    EXPECT_EQ(oks, 0);
 }
 
 TEST_F(MessageBox, TheBoxBlocksTouchesBeneathIt) {

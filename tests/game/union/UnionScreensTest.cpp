@@ -19,6 +19,8 @@
 #include "game/uiComponent/pageList/NetPageList.h"
 #include "game/uiComponent/pageList/PageList.h"
 #include "market/GrowthFixture.h"
+#include "platform/display/Image.h"
+#include "platform/text/TextField.h"
 #include "platform/text/TextInput.h"
 
 namespace dugout {
@@ -109,6 +111,22 @@ TEST_F(UnionScreens, TheListPagesByTwentyAndOffersJoiningOnlyWhereItCan) {
     EXPECT_TRUE(row(1)->joinButton().enabled());
     EXPECT_FALSE(row(2)->joinButton().enabled()) << "full";
     EXPECT_FALSE(row(3)->joinButton().enabled()) << "already applied";
+    // The first union is marked by its crown in place of a rank; the others read their rank.
+    EXPECT_TRUE(row(0)->crown().visible());
+    EXPECT_EQ(row(0)->rankText().text(), "");
+    EXPECT_FALSE(row(1)->crown().visible());
+    EXPECT_EQ(row(1)->rankText().text(), "2.nd");
+    EXPECT_EQ(row(2)->rankText().text(), "3.rd");
+    // At rest the window shows whole rows only: none is cut by its foot.
+    ASSERT_TRUE(list->list().clipRect());
+    const Rectangle window = *list->list().clipRect();
+    for (std::size_t i = 0; i < list->list().shownRows().size(); ++i) {
+        const auto& shown = list->list().shownRows()[i];
+        if (!shown->visible()) continue;
+        const Rectangle r = shown->bounds(&list->list());
+        EXPECT_TRUE(r.bottom() <= window.bottom() + 0.5 || r.y >= window.bottom() - 0.5)
+            << "row " << i << " from " << r.y << " to " << r.bottom() << " in a window to " << window.bottom();
+    }
     screen("136");
 }
 

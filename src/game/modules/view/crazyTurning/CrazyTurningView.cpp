@@ -89,8 +89,10 @@ int partsOf(const Value& reward, std::string* key) {
 }  // namespace
 
 const std::array<CrazyTurningView::Offset, CrazyTurningView::kCells>& CrazyTurningView::cellOffsets() {
+    // The right side's middle cell stands on its corners' column (363): at 360 its picture and the frame
+    // passing over it jogged 3 px in from the ring's edge.
     static const std::array<Offset, kCells> cells = {
-        {{0, 0}, {121, 0}, {242, 0}, {363, 0}, {360, 122}, {363, 244}, {242, 244}, {121, 244}, {0, 244}, {0, 122}}};
+        {{0, 0}, {121, 0}, {242, 0}, {363, 0}, {363, 122}, {363, 244}, {242, 244}, {121, 244}, {0, 244}, {0, 122}}};
     return cells;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -49,16 +50,18 @@ void GameStarCircuitView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("gameStarBg"));
     UiFactory::creatQuad(this, 0, 72, 1136, 48, 0.6, 0x081326);
     UiFactory::creatQuad(this, 0, 576, 1136, 64, 0.55, 0x081326);
-    UiFactory::creatImage(this, 14, 64, UiFactory::texture("gameStarIcon"));
+    // The header's icon and name keep to the window's left edge, the stamina to its right one.
+    UiFactory::creatImage(this, Core::leftEdge(14), 64, UiFactory::texture("gameStarIcon"));
     auto config = ActivityConfigCofObj::getActiveConfig(type_);
-    UiFactory::creatTextField(this, 80, 78, 300, 40, config ? config->name : "", 30, 0xFFFFFF, true);
+    UiFactory::creatTextField(this, Core::leftEdge(80), 78, 300, 40, config ? config->name : "", 30, 0xFFFFFF, true)
+        ->setName("gamestar_title");
     auto cap = UiFactory::creatTextField(this, 420, 82, 300, 34, "", 24, 0xFFE27A, true);
     if (auto& p = gm.playerManager; p && p->team)
         cap->setText(LanguageBag::getWords(kCap) + std::to_string(p->team->cap));
     CareerFrame::addBottomButtons(*this, UIType::GAME_STAR_MAIN,
                                   Callback<const Value&>(this, &GameStarCircuitView::onBottom));
     addChild(TeamInfoFace::getInstance());
-    stamina_ = CareerFrame::addStamina(*this, 896, 74);
+    stamina_ = CareerFrame::addStamina(*this, Core::rightEdge(896), 74);
     if (auto& stars = gm.gameStarManager) {
         stars->getStartAllStarFB(Callback<>::bind(this, [this] {
             if (openState) build();

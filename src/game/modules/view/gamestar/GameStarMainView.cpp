@@ -12,6 +12,7 @@
 #include "game/modules/view/wordCircuit/CareerFrame.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/utils/StringUtil.h"
 
@@ -21,7 +22,7 @@ namespace {
 constexpr int kOpenTitle = 50000637, kClosedTitle = 50000638;
 constexpr int kGuideGroup = 23;
 constexpr int kFirstType = 4;
-constexpr double kCardGap = 300, kCardsX = 40, kCardsY = 130;
+constexpr double kCardGap = 300, kCardsX = 40, kCardsY = 130, kCardsH = 390;
 
 std::string picture(int type, bool open) {
     return "gamestaritem_" + std::to_string(type) + (open ? "_0" : "_1");
@@ -41,6 +42,12 @@ double GameStarMainView::placeOf(int type, int& nextPlace) {
 void GameStarMainView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("gameStarBg"));
     UiFactory::creatQuad(this, 0, 576, 1136, 64, 0.55, 0x081326);
+    // The cards stand in a row that the player drags along when it is longer than what the window shows.
+    const double rowX = Core::leftEdge(kCardsX);
+    row_ = ScrollSprint::create(Core::rightEdge(1136) - rowX, static_cast<int>(kCardsH), true, 0, 0, -1, -1, false);
+    row_->setName("gamestar_row");
+    row_->setPosition(rowX, kCardsY);
+    addChild(row_);
     auto& stars = gm.gameStarManager;
     int nextPlace = 1;
     if (stars) {
@@ -48,10 +55,12 @@ void GameStarMainView::initView() {
             auto config = ActivityConfigCofObj::getActiveConfig(type);
             if (!config || !config->activating) continue;
             Card card;
-            const double x = Core::leftEdge(kCardsX) + placeOf(type, nextPlace);
-            card.button = UiFactory::creatButton(this, x, kCardsY, UiFactory::texture(picture(type, true)),
-                                                 Callback<const Value&>(this, &GameStarMainView::onCard), {}, type);
+            card.button =
+                UiFactory::creatButton(nullptr, placeOf(type, nextPlace), 0, UiFactory::texture(picture(type, true)),
+                                       Callback<const Value&>(this, &GameStarMainView::onCard), {}, type);
             card.button->setName("gamestar_card" + std::to_string(type));
+            // A drag that starts on a card moves the row; a tap still presses it.
+            card.button->stopTouch = false;
             auto* b = card.button.get();
             card.title = UiFactory::creatTextField(b, 0, 16, 260, 30, "", 24, 0xFFE27A, true, "center");
             card.countdown = UiFactory::creatTextField(b, 0, 48, 260, 34, "", 28, 0xFFFFFF, true, "center");
@@ -60,9 +69,11 @@ void GameStarMainView::initView() {
                 UiFactory::creatTextField(b, 16, 246, 228, 80, config->description, 20, 0xCFE0FF, false, "center");
             about->setWordWrap(true);
             UiFactory::creatTextField(b, 16, 330, 228, 30, config->dropDescription, 20, 0x9FE6FF, false, "center");
+            row_->addItem(card.button);
             cards_[type] = card;
         }
     }
+    row_->setScrollSize(0);
     CareerFrame::addBottomButtons(*this, UIType::SUPER_FIGHT_VIEW,
                                   Callback<const Value&>(this, &GameStarMainView::onBottom));
     addChild(TeamInfoFace::getInstance());
@@ -103,6 +114,7 @@ void GameStarMainView::onBottom(const Value& id) {
 void GameStarMainView::close() {
     if (ticking_) EventDrive::removeEvent(TimerManager::SECOND, EventHandler(this, &GameStarMainView::tick));
     ticking_ = false;
+    if (row_) row_->clear(true, true);
     if (ScreenHooks::guideSetCurrentStep) ScreenHooks::guideSetCurrentStep(kGuideGroup, false);
     BaseView::close();
 }

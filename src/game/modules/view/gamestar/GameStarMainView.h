@@ -13,6 +13,7 @@
 namespace dugout {
 
 class ButtonL;
+class ScrollSprint;
 class TextField;
 
 class GameStarMainView : public BaseView {
@@ -25,6 +26,8 @@ public:
         bool open = false;
     };
     const std::map<int, Card>& cards() const { return cards_; }
+    // The row the cards stand in, dragged sideways.
+    ScrollSprint* row() const { return row_.get(); }
     // Places of the cards: type 4 keeps the first, the others follow in turn.
     static double placeOf(int type, int& nextPlace);
 
@@ -38,6 +41,7 @@ private:
     void onCard(const Value& id);
     void onBottom(const Value& id);
     std::map<int, Card> cards_;
+    std::shared_ptr<ScrollSprint> row_;
     bool ticking_ = false;
 };
 

@@ -14,9 +14,13 @@ namespace dugout {
 namespace {
 constexpr int kEquipView = 4001;
 constexpr int kChipTipText = 80000054;
-// The bust is enlarged to the panel's width, its middle in the panel and its shoulders under the plate.
-constexpr double kPortraitScale = 1.2, kPortraitShift = 3, kPortraitY = 96;
+// The bust is enlarged so that his face fills the panel's middle, with his chin just above the first tip
+// and his shoulders running down to the plate: the tips sit on his shirt, clear of his face.
+constexpr double kPortraitScale = 1.5, kPortraitShift = 31, kPortraitY = 16;
 constexpr double kPlateY = 327;
+// Where a portrait's chin falls, as a share of its height (the art draws every face alike).
+constexpr double kChinShare = 158.0 / 200.0;
+constexpr double kPortraitH = 200;
 }  // namespace
 
 std::shared_ptr<BestPlayerSP> BestPlayerSP::create(std::shared_ptr<DataModules::TeamPlayer> card) {
@@ -75,6 +79,10 @@ std::shared_ptr<Sprite> BestPlayerSP::addTip(double y, const std::string& text) 
     tip->setPosition(4, y);
     addChild(tip);
     return tip;
+}
+
+double BestPlayerSP::chinY() {
+    return kPortraitY + kPortraitH * kChinShare * kPortraitScale;
 }
 
 bool BestPlayerSP::showsEquipTip() const {

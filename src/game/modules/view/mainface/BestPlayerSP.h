@@ -27,6 +27,10 @@ public:
     const std::shared_ptr<DataModules::TeamPlayer>& teamplayer() const { return teamplayer_; }
     bool showsEquipTip() const;
     bool showsChipTip() const;
+    const Sprite* equipTip() const { return equipTip_.get(); }
+    const Sprite* chipTip() const { return chipTip_.get(); }
+    // The y on the panel below which the portrait shows only his shirt.
+    static double chinY();
     TextField* nameText() const { return name_.get(); }
     TextField* capText() const { return cap_.get(); }
     Image* badge() const { return badge_.get(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/Core.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -18,6 +19,12 @@ namespace dugout {
 
 namespace {
 constexpr double kStripX = 88, kStripY = 92, kBarY = 560;
+
+// The strip keeps 14 px from the window's left edge where a squarer window cuts the stage, and still ends
+// where it does on the full stage.
+double stripX() {
+    return std::max(kStripX, Core::leftEdge(14));
+}
 }  // namespace
 
 StoreView::StoreView() : BaseView(UIType::STORE) {
@@ -30,9 +37,10 @@ void StoreView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("storeBg"), false, 1136, 640);
     UiFactory::creatQuad(this, 0, kBarY - 6, 1136, 86, 0.5, 0x050B18);
 
-    strip_ = ScrollSprint::create(kWindowW, static_cast<int>(kWindowH), true, 0, 0, -1, -1, false);
+    const double x = stripX();
+    strip_ = ScrollSprint::create(kStripX + kWindowW - x, static_cast<int>(kWindowH), true, 0, 0, -1, -1, false);
     strip_->setName("strip");
-    strip_->setPosition(kStripX, kStripY);
+    strip_->setPosition(x, kStripY);
     addChild(strip_);
 
     auto& store = gm.storeManager;
@@ -72,7 +80,8 @@ void StoreView::initView() {
     button(Core::leftEdge(220), "funBtn_601", "bag", [](StoreView& v) {
         if (v.gm.viewManager) v.gm.viewManager->openView(UIType::BAG);
     });
-    button(Core::rightEdge(1136 - 20 - 280), "vip_charge_btn", "recharge", [](StoreView& v) {
+    // The recharge button ends 10 px before the chat button, which stands at the window's right edge.
+    button(Core::rightEdge(Game::kSpeakerX - 10 - 280), "vip_charge_btn", "recharge", [](StoreView& v) {
         if (v.gm.sdkManger) v.gm.sdkManger->recharge();
     });
 

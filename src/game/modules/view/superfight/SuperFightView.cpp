@@ -77,12 +77,15 @@ void SuperFightView::initView() {
     constexpr double kArrowInset = 4;
     const double leftX = std::max(72.0, Core::leftEdge(0) + kArrowInset);
     const double rightX = std::min(1064.0, Core::rightEdge(1136) - kArrowInset);
-    auto left = UiFactory::creatImage(this, leftX, kRowY + kRowH / 2 + 20, UiFactory::texture("mainscrolltri"));
-    left->setName("rowLeft");
-    left->setRotation(-1.5707963267948966);
-    auto right = UiFactory::creatImage(this, rightX, kRowY + kRowH / 2 - 20, UiFactory::texture("mainscrolltri"));
-    right->setName("rowRight");
-    right->setRotation(1.5707963267948966);
+    leftArrow_ = UiFactory::creatImage(this, leftX, kRowY + kRowH / 2 + 20, UiFactory::texture("mainscrolltri"));
+    leftArrow_->setName("rowLeft");
+    leftArrow_->setRotation(-1.5707963267948966);
+    rightArrow_ = UiFactory::creatImage(this, rightX, kRowY + kRowH / 2 - 20, UiFactory::texture("mainscrolltri"));
+    rightArrow_->setName("rowRight");
+    rightArrow_->setRotation(1.5707963267948966);
+    // Each arrow shows only while tiles lie beyond its end of the row.
+    updateArrows();
+    arrowWatch_ = Juggler::main().delayCall(Callback<>(this, &SuperFightView::updateArrows), 0.05, 0);
 
     UiFactory::creatButton(this, Core::leftEdge(20), 540, UiFactory::texture("funBtn_main"),
                            ButtonL::Click::bind(this, [this](const Value&) { press(UIType::MAIN_FACE); }), {},
@@ -213,7 +216,18 @@ void SuperFightView::leaveFor(int viewId) {
                 kLeaveDelay);
 }
 
+void SuperFightView::updateArrows() {
+    if (!row_ || !leftArrow_ || !rightArrow_) return;
+    const double at = row_->contentXY();
+    const double clip = row_->clipRect() ? row_->clipRect()->right() : row_->windowWidth();
+    const double end = clip - row_->content().bounds(&row_->content()).right();
+    leftArrow_->setVisible(at < -0.5);
+    rightArrow_->setVisible(at > end + 0.5);
+}
+
 void SuperFightView::close() {
+    if (arrowWatch_) Juggler::main().remove(arrowWatch_.get());
+    arrowWatch_.reset();
     for (auto& lock : locks_) lock->removeFromParent(true);
     locks_.clear();
     starMark_.reset();

@@ -14,6 +14,8 @@
 namespace dugout {
 
 class ButtonL;
+class DelayedCall;
+class DisplayObject;
 class ScrollSprint;
 class Sprite;
 class ViewLockIcon;
@@ -38,6 +40,10 @@ public:
     bool acceptsTouches() const { return touchOpen_; }
     ButtonL* tile(int viewId) const;
     ScrollSprint* row() const { return row_.get(); }
+    // The marks at the row's ends; each shows while the row holds more tiles beyond it.
+    const DisplayObject* leftArrow() const { return leftArrow_.get(); }
+    const DisplayObject* rightArrow() const { return rightArrow_.get(); }
+    void updateArrows();
     // The lock badge on a tile, or null.
     ViewLockIcon* lockOf(int viewId) const;
     bool hasStarMark() const { return starMark_ != nullptr; }
@@ -57,6 +63,8 @@ private:
 
     std::shared_ptr<ButtonL> circuitBtn_, legendBtn_;
     std::shared_ptr<ScrollSprint> row_;
+    std::shared_ptr<DisplayObject> leftArrow_, rightArrow_;
+    std::shared_ptr<DelayedCall> arrowWatch_;
     std::vector<std::shared_ptr<ButtonL>> tiles_;
     std::vector<std::shared_ptr<ViewLockIcon>> locks_;
     std::shared_ptr<DisplayObject> starMark_;

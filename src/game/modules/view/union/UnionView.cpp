@@ -53,6 +53,24 @@ struct BottomRow {
     double left, pitch, width;
     double x(int place) const { return left + pitch * place; }
 };
+// The union's strip and panel, 960 wide from x 88 on the full stage. Where a squarer window cuts the stage's
+// sides they keep 14 px from its edges: the whole is drawn smaller about its top left corner, so that every
+// part of it keeps its place in it.
+struct Board {
+    double left, scale;
+};
+Board board() {
+    constexpr double kLeft = 88, kWidth = 960, kMargin = 14;
+    const double left = std::max(kLeft, Core::leftEdge(kMargin));
+    const double right = std::min(kLeft + kWidth, Core::rightEdge(1136 - kMargin));
+    return {left, (right - left) / kWidth};
+}
+void fitBoard(Sprite& s, double top) {
+    const Board b = board();
+    s.setScale(b.scale);
+    s.setPosition(b.left - 88 * b.scale, top - top * b.scale);
+}
+
 BottomRow bottomRow() {
     constexpr double kGap = 8, kWidest = 150, kPlaces = 6;
     const double left = std::max(140.0, Core::leftEdge(20) + 92);
@@ -132,21 +150,27 @@ void UnionView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("viewBg16"), false, 1136, 640);
     bar_ = TeamInfoFaceUnion::create();
     addChild(bar_);
+    frame_ = std::make_shared<Sprite>();
+    fitBoard(*frame_, 100);
+    addChild(frame_);
     strip_ = teamInfoView::create();
     strip_->setPosition(88, 100);
-    addChild(strip_);
+    frame_->addChild(strip_);
     auto coins = UiFactory::creatButton(strip_.get(), 752, 8, UiFactory::texture("mainaddBtn"),
                                         ButtonL::Click::bind(this, [this](const Value&) { onButton(kCoinsPlus); }));
     coins->setName("coinsPlus");
     auto coupons = UiFactory::creatButton(strip_.get(), 918, 8, UiFactory::texture("mainaddBtn"),
                                           ButtonL::Click::bind(this, [this](const Value&) { onButton(kCouponsPlus); }));
     coupons->setName("couponsPlus");
-    group_ = UiFactory::creatTextField(this, 98, 160, 330, 30, "", 22, 0xDFE8F5);
-    notice_ = UiFactory::creatTextField(this, 430, 160, 620, 30, "", 22, 0xDFE8F5);
+    group_ = UiFactory::creatTextField(frame_.get(), 98, 160, 330, 30, "", 22, 0xDFE8F5);
+    notice_ = UiFactory::creatTextField(frame_.get(), 430, 160, 620, 30, "", 22, 0xDFE8F5);
 
     content_ = std::make_shared<Sprite>();
     addChild(content_);
-    UiFactory::creatImage(content_.get(), 88, 196, UiFactory::texture("unionPanelBg"), false, 960, 340);
+    board_ = std::make_shared<Sprite>();
+    fitBoard(*board_, 100);
+    content_->addChild(board_);
+    UiFactory::creatImage(board_.get(), 88, 196, UiFactory::texture("unionPanelBg"), false, 960, 340)->setName("panel");
     tabs_ = TabBarL::create(UiFactory::texture("unionTab"), UiFactory::texture("unionTabSelected"),
                             ButtonL::Click(this, &UnionView::onTab), 160);
     tabs_->setPosition(98, 200);
@@ -154,13 +178,13 @@ void UnionView::initView() {
         {PANEL_MEMBERS, kMembersTab}, {PANEL_APPLY, kApplyTab}, {PANEL_STORE, kStoreTab}};
     for (const auto& [id, text] : tabs)
         tabs_->addBtn(Value(id), LanguageBag::getWords(text), 0xFFFFFF, 24)->setName("tab" + std::to_string(id));
-    content_->addChild(tabs_);
+    board_->addChild(tabs_);
     auto con =
-        UiFactory::creatButton(content_.get(), 600, 198, UiFactory::texture("contributionBtn"),
+        UiFactory::creatButton(board_.get(), 600, 198, UiFactory::texture("contributionBtn"),
                                ButtonL::Click::bind(this, [this](const Value&) { selectPanel(PANEL_CONTRIBUTION); }),
                                "贡献", Value(PANEL_CONTRIBUTION), 0xFFFFFF, 26);
     con->setName("contribute");
-    auto tasks = UiFactory::creatButton(content_.get(), 810, 198, UiFactory::texture("unionTaskBtn"),
+    auto tasks = UiFactory::creatButton(board_.get(), 810, 198, UiFactory::texture("unionTaskBtn"),
                                         ButtonL::Click::bind(this, [this](const Value&) { onButton(BTN_TASKS); }), {},
                                         Value(BTN_TASKS));
     tasks->setName("tasks");
@@ -179,7 +203,7 @@ void UnionView::initView() {
                       static_cast<Sprite*>(contributionPanel_.get()), static_cast<Sprite*>(store_.get())}) {
         p->setPosition(kPanelX, kPanelY + (p == members_.get() || p == apply_.get() ? 0 : 6));
         p->setVisible(false);
-        content_->addChild(sharedFrom(p));
+        board_->addChild(sharedFrom(p));
     }
 
     auto back = UiFactory::creatButton(content_.get(), Core::leftEdge(20), 556, UiFactory::texture("funBtn_back"),
@@ -213,7 +237,7 @@ void UnionView::initView() {
     set_->updateFun = [w = std::weak_ptr<UnionView>(sharedFrom(this))] {
         if (auto s = w.lock(); s && !s->isDisposed()) s->update();
     };
-    addChild(set_);
+    frame_->addChild(set_);
 
     EventDrive::registerEvent(UnionManager::UPDATE_UNION, EventHandler(this, &UnionView::update));
     EventDrive::registerEvent(UnionManager::UPDATE_UNION_TEAMS, EventHandler(this, &UnionView::update));

@@ -78,7 +78,7 @@ private:
     std::shared_ptr<TeamInfoFaceUnion> bar_;
     std::shared_ptr<teamInfoView> strip_;
     std::shared_ptr<TextField> group_, notice_, taskCount_;
-    std::shared_ptr<Sprite> content_;
+    std::shared_ptr<Sprite> content_, frame_, board_;
     std::shared_ptr<TabBarL> tabs_;
     std::shared_ptr<TeamContribution> members_;
     std::shared_ptr<ApplyJoinList> apply_;

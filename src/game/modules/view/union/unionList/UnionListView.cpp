@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/Core.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -28,8 +29,10 @@ constexpr TextId kTitle{107416}, kHint{70000016}, kName{102720}, kLevel{106961},
     kCreate{106978}, kGrade{102355};
 constexpr int kGuideStep = 26;
 constexpr double kListX = 88, kListRight = kListX + UnionListItem::kWidth, kListY = 196, kListH = 360, kRowPitch = 70;
+// The rows show through a window of five whole rows (346 of the 360 between the heads and the page dots):
+// the full 360 showed the top 10 px of a sixth row under the fifth at rest.
+constexpr double kShownH = 4 * kRowPitch + UnionListItem::kHeight;
 constexpr double kRim = 8;  // the panel's edge beyond the rows
-constexpr double kChatButtonX = 1070;
 
 bool clubHasUnion() {
     auto& pm = GameManager::getInstance().playerManager;
@@ -45,9 +48,9 @@ double UnionListItem::listX() {
 }
 
 double UnionListItem::width() {
-    // The rows end before the chat button, which every full screen shows at 1070 from the right edge of
-    // what the window shows: in a squarer window it would stand over the lowest rows' join buttons.
-    return std::min(kListRight, Core::rightEdge(kChatButtonX) - 2 * kRim) - listX();
+    // The rows end before the chat button, which every full screen shows held to the right edge of what
+    // the window shows: in a squarer window it would stand over the lowest rows' join buttons.
+    return std::min(kListRight, Core::rightEdge(Game::kSpeakerX) - 2 * kRim) - listX();
 }
 
 double UnionListItem::column(double x) {
@@ -60,6 +63,9 @@ void UnionListItem::build() {
     bg_ = UiFactory::creatImage(this, 0, 0, UiFactory::texture("unionListImg_2"), true, w, kHeight);
     rank_ = UiFactory::creatTextField(this, 14, 14, 90, 40, "", 28, 0xFFE27A, true);
     rank_->setItalic(true);
+    // The first union has no rank text: its gold row and a crown where the others' rank stands mark it.
+    crown_ = UiFactory::creatImage(this, 30, 11, UiFactory::texture("unionListCrown"));
+    crown_->setTouchable(false);
     icon_ = UnionGradeIcon::create();
     icon_->setScale(0.3);
     icon_->setPosition(104, 9);
@@ -86,6 +92,7 @@ void UnionListItem::update(const std::any& value) {
     setName("union" + std::to_string(u->unionId));
     bg_->setTexture(UiFactory::texture(u->rank == 1 ? "unionListImg_1" : "unionListImg_2"));
     rank_->setText(unionui::listRankLabel(u->rank));
+    crown_->setVisible(u->rank == 1);
     icon_->update(*u);
     name_->setText(u->unionName);
     grade_->setText(LanguageBag::getWords(kGrade) + std::to_string(u->grade));
@@ -135,7 +142,7 @@ void UnionListView::initView() {
         UiFactory::creatTextField(this, listX + UnionListItem::column(x), 158, 150, 32, LanguageBag::getWords(id), 24,
                                   0x7FA6D9, true);
 
-    list_ = NetPageList::create<UnionListItem>(listW, static_cast<int>(kListH), static_cast<int>(kRowPitch),
+    list_ = NetPageList::create<UnionListItem>(listW, static_cast<int>(kShownH), static_cast<int>(kRowPitch),
                                                Callback<>(this, &UnionListView::fetchPage));
     list_->setName("rows");
     list_->setPosition(listX, kListY);

@@ -34,6 +34,9 @@ public:
     static bool canJoin(const Union& u, bool hasUnion);
     const Union& data() const { return data_; }
     ButtonL& joinButton() { return *join_; }
+    // The rank as the row shows it: a text, or the crown of the first union.
+    const TextField& rankText() const { return *rank_; }
+    const Image& crown() const { return *crown_; }
 
 private:
     // Made on the first fill: the row's callbacks need it held by its list.
@@ -41,7 +44,7 @@ private:
     bool built_ = false;
     void onJoin(const Value&);
     Union data_;
-    std::shared_ptr<Image> bg_;
+    std::shared_ptr<Image> bg_, crown_;
     std::shared_ptr<UnionGradeIcon> icon_;
     std::shared_ptr<TextField> rank_, name_, grade_, reputation_, members_;
     std::shared_ptr<ButtonL> join_;

@@ -28,6 +28,7 @@
 #include "game/manager/FlyManager.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/login/LoginManager.h"
+#include "game/modules/view/transfer/TranferEffect.h"
 #include "game/net/NetManager.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "net/ServiceManager.h"
@@ -172,7 +173,8 @@ protected:
                 break;
             }
             if (Alert* box = Alert::instance()) {
-                why += " message box:";
+                why += std::string(" message box (") + (box->openStaus() ? "open" : "closed") + ", status " +
+                       std::to_string(Core::status) + "):";
                 for (DisplayObject* o = &box->okButton(); o; o = o->rawParent()) {
                     why += " [" + o->name() + (o->isDisposed() ? " disposed" : "") + (o->visible() ? "" : " hidden") +
                            (o->touchable() ? "" : " untouchable") + " alpha " + std::to_string(o->alpha()) + " scale " +
@@ -200,6 +202,9 @@ protected:
                                (o->alpha() > 0 ? "" : " transparent") + (o->touchable() ? "" : " untouchable") + "]";
                 }
                 if (!v->rawParent()) why += " [off the stage]";
+                if (auto* reveal = dynamic_cast<const TranferEffect*>(v.get()))
+                    why += " [reveal at item " + std::to_string(reveal->index()) + ", " +
+                           std::to_string(reveal->items().size()) + " shown]";
             }
         }
         why += "; on show:";

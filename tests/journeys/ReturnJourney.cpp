@@ -3,6 +3,8 @@
 // doubled.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Journey.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
@@ -161,6 +163,34 @@ TEST_F(Journey, TheBackKeyLeavesAMessageBoxThatWaitsForItsAnswerInPlace) {
     advance(0.5);
     back();
     EXPECT_TRUE(shows("退出游戏")) << "with no box up, the back key asks to leave";
+}
+
+// An ended session leaves its message up, whose answer opens the login screen; however else the box goes
+// (closed by a screen, replaced by another message that is answered) the player is not left before an
+// empty stage.
+TEST_F(Journey, AnEndedSessionLeadsBackToTheLoginScreenWhateverBecomesOfItsMessage) {
+    const struct {
+        const char* how;
+        std::function<void()> closeTheBox;
+    } cases[] = {
+        {"closed by a screen", [] { Alert::close(); }},
+        {"replaced and answered",
+         [this] {
+             Alert::show("另一条消息", {}, "ok", "");
+             advance(0.5);
+             tapOn(Alert::instance()->okButton());
+         }},
+    };
+    for (const auto& c : cases) {
+        enterGame("veteran");
+        ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::MAIN_FACE); }, 20)) << c.how;
+        NetManager::closeServer(true);
+        advance(0.5);
+        ASSERT_TRUE(Alert::instance() && Alert::instance()->openStaus()) << c.how;
+        EXPECT_FALSE(gm().viewManager->isOpenView(UIType::LOGIN)) << c.how << ": the message comes first";
+        c.closeTheBox();
+        EXPECT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::LOGIN); }, 5)) << c.how;
+    }
 }
 
 }  // namespace dugout

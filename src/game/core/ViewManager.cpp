@@ -6,6 +6,7 @@
 #include "game/core/Core.h"
 #include "game/core/CoveredCloses.h"
 #include "game/core/Dialogs.h"
+#include "game/core/EmptyStage.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenHooks.h"
@@ -16,6 +17,7 @@
 #include "game/modules/view/activities/ActivitiesCollectionView.h"
 #include "game/modules/view/activities/ActivitiesRechargeView.h"
 #include "game/modules/view/activityworldcup/WorldCupAnswerView.h"
+#include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/alertWithTallo/AlertWithBrioIcon.h"
 #include "game/modules/view/alertWithTallo/AlertWithTallo.h"
 #include "game/modules/view/alertWithTallo/ShareFiveCircuitChengba.h"
@@ -349,7 +351,17 @@ std::shared_ptr<BaseView> ViewManager::openBuiltView(int id, bool closeOther) {
     return openView(id, closeOther);
 }
 
+namespace {
+// The screens' manager that has shown the login screen in this run of the game.
+std::weak_ptr<ViewManager>& loginSeenBy() {
+    static std::weak_ptr<ViewManager> views;
+    return views;
+}
+
+}  // namespace
+
 std::shared_ptr<BaseView> ViewManager::openView(int id, bool closeOther) {
+    if (id == UIType::LOGIN) loginSeenBy() = std::static_pointer_cast<ViewManager>(sharedFrom(this));
     // A feature the club has not opened yet explains itself with a toast and changes nothing, whether or
     // not its screen is here.
     if (auto& fun = GameManager::getInstance().funManager; fun && !fun->isCanOpenView(id)) return nullptr;
@@ -500,10 +512,36 @@ void ViewManager::keepOnShow() {
     if (!anyOpen()) Juggler::main().delayCall(Callback<>(this, &ViewManager::neverEmpty), 0);
 }
 
+namespace {
+void leadOn(ViewManager& views) {
+    const auto& open = views.openScreens();
+    if (std::any_of(open.begin(), open.end(), [](const auto& v) { return v->openState; }) || !Game::instance()) return;
+    if (Core::status == GameStatus::NORMAL) {
+        views.openView(UIType::MAIN_FACE);
+        return;
+    }
+    // Out of the game, once the login screen has been seen: a session that ended leaves its message box
+    // up, whose answer opens the login screen. A box closed otherwise (replaced by another message and
+    // answered, closed by a screen or a key), or never put on show, would leave the player before an
+    // empty stage.
+    Alert* box = Alert::instance();
+    const bool boxUp = box && box->openStaus() && box->rawParent();
+    if (Core::status == GameStatus::LOGIN && loginSeenBy().lock().get() == &views && !boxUp)
+        views.openView(UIType::LOGIN);
+}
+}  // namespace
+
+void keepAWayOn() {
+    auto& views = GameManager::getInstance().viewManager;
+    if (!views) return;
+    ViewManager* vm = views.get();
+    Juggler::main().delayCall(Callback<>::bind(vm, [vm] { leadOn(*vm); }), 0);
+}
+
 void ViewManager::neverEmpty() {
     // The last screen closed and none opened in its place within the frame: in the game the player would be
     // left before an empty layer, so the main face comes back.
-    if (!anyOpen() && Core::status == GameStatus::NORMAL && Game::instance()) openView(UIType::MAIN_FACE);
+    leadOn(*this);
 }
 
 void ViewManager::closeLast(const BaseView& ready) {
@@ -566,6 +604,8 @@ void ViewManager::destroy() {
         if (v->openState) v->close();
     }
     needCloseView.clear();
+    // The session's end puts its message up in their place; if none could be shown, the login screen comes.
+    keepOnShow();
 }
 
 }  // namespace dugout

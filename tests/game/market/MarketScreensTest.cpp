@@ -7,6 +7,7 @@
 
 #include "game/core/Config.h"
 #include "game/core/Core.h"
+#include "game/events/EventDrive.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/PlayerConfigCofobj.h"
 #include "game/modules/view/alert/Alert.h"
@@ -19,6 +20,7 @@
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
 #include "market/GrowthFixture.h"
 #include "platform/anim/Clock.h"
+#include "platform/anim/Juggler.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Image.h"
@@ -278,6 +280,72 @@ TEST_F(MarketScreens, TheCopyPanelsCopyACardAndFillFragments) {
     gm().viewManager->closeView(UIType::TRANSFER_VIEW);
     run(0.1);
     EXPECT_EQ(EventDrive::handlerCount("playerManager_update_teamstat"), 0u);
+}
+
+// A player's reveal always ends: a draw whose reply comes while the reveal still loads its pictures (the
+// market had closed meanwhile) plays once it is built, a second draw starts it over, and a reveal whose
+// animation was lost ends with the next tap.
+TEST_F(MarketScreens, EveryRevealEndsWithItsButtons) {
+    auto market = open<PlayerMarketView>(UIType::TRANSFER_VIEW);
+    ASSERT_TRUE(market);
+    run(1);
+    auto* draw = dynamic_cast<DrawCard*>(market->panel(PlayerMarketView::DRAW_PANEL));
+    ASSERT_NE(draw, nullptr);
+    const auto q3 = catalogue(3, 1, 10);
+
+    // The reply to a ten-card draw, with the reveal's pictures to load again.
+    tapObject(*draw->bag(BagItem::BAG10));
+    auto req = request();
+    gm().viewManager->closeView(UIType::TRANSFER_VIEW);
+    for (const char* atlas : {"drawCardEffect", "newCard"}) AssetManager::main().removeTextureAtlas(atlas);
+    answer(req, Value::object({{"teamPlayerList", cards(q3)}}));
+    auto r = reveal();
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->isInit) << "the reveal was to load its pictures";
+    revealAll(true);
+    ASSERT_TRUE(r->buttonsShown());
+    EXPECT_EQ(r->items().size(), 10u) << "the draw that came during the load is the one revealed";
+
+    // A second draw while the first is on show: the reveal starts over and shows the second only.
+    tapObject(r->takeButton());
+    run(0.1);
+    market = open<PlayerMarketView>(UIType::TRANSFER_VIEW);
+    run(1);
+    draw = dynamic_cast<DrawCard*>(market->panel(PlayerMarketView::DRAW_PANEL));
+    tapObject(*draw->bag(BagItem::BAG10));
+    answer(request(), Value::object({{"teamPlayerList", cards(q3)}}));
+    r = reveal();
+    ASSERT_TRUE(r);
+    for (double at : {0.5, 2.0, 3.2, 4.5}) {
+        run(at);
+        EventDrive::doEvent(
+            TranferEffect::DRAW_CARD_EVENT,
+            PlayerMarketManager::resultList(Value::object({{"teamPlayerList", cards({q3[0], q3[1]})}})));
+    }
+    revealAll(false);
+    ASSERT_TRUE(r->buttonsShown());
+    EXPECT_EQ(r->items().size(), 2u);
+
+    // Mid-reveal, what would move it on is lost: the clips' ends, the timer and the tweens. A tap ends it.
+    tapObject(r->takeButton());
+    run(0.1);
+    gm().playerMarketManager->openReveal(BagItem::BAG10);
+    EventDrive::doEvent(TranferEffect::DRAW_CARD_EVENT,
+                        PlayerMarketManager::resultList(Value::object({{"teamPlayerList", cards(q3)}})));
+    r = reveal();
+    ASSERT_TRUE(r && r->isInit);
+    run(6);
+    ASSERT_FALSE(r->buttonsShown());
+    Juggler::main().removeTweens(r.get());
+    for (const auto& item : r->items()) Juggler::main().removeTweens(item.get());
+    for (const auto& child : r->children())
+        if (auto* clip = dynamic_cast<MovieClip*>(child.get())) clip->onComplete.clear();
+    run(30);
+    EXPECT_FALSE(r->buttonsShown()) << "nothing moves the reveal on by itself";
+    tap(568, 320);
+    run(1);
+    ASSERT_TRUE(r->buttonsShown()) << "a tap ends a reveal that stands still";
+    EXPECT_EQ(r->items().size(), 10u) << "with every drawn card in its row";
 }
 
 TEST_F(MarketScreens, OnALowEndDeviceEachCardShowsAsSoonAsItsDrawEnds) {

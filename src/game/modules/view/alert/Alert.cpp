@@ -1,5 +1,6 @@
 #include "game/modules/view/alert/Alert.h"
 
+#include "game/core/EmptyStage.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/ViewManager.h"
@@ -177,6 +178,8 @@ void Alert::doClose() {
         smallTitle_.reset();
     }
     open_ = false;
+    // The box may have been the only thing on show (the message of an ended session).
+    keepAWayOn();
     if (!rawParent()) return;
     removeFromParent();
     EffectUtile::closeViewEffect1(panel_, Callback<>(this, &Alert::onClosedShrink));

@@ -1,5 +1,6 @@
 #include "game/modules/view/transfer/TranferEffect.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/core/Config.h"
@@ -95,6 +96,13 @@ void TranferEffect::initView() {
     speedLayer_ = UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.01, 0x000000, true);
     speedLayer_->setName("reveal.speed");
     speedLayer_->addEventListener(Event::kTouch, EventListener(this, &TranferEffect::onSpeedTouch));
+    if (drawWaiting_) {
+        // Built now, with everything the draw shows: the draw that came during the load plays.
+        isInit = true;
+        drawWaiting_ = false;
+        auto result = result_;
+        onDrawCard(result);
+    }
 }
 
 void TranferEffect::open() {
@@ -107,9 +115,24 @@ void TranferEffect::open() {
 }
 
 void TranferEffect::onDrawCard(const EventPayload& payload) {
-    if (!isInit) return;
     const auto* result = std::any_cast<PlayerMarketManager::DrawResult>(&payload);
     result_ = result ? *result : PlayerMarketManager::DrawResult{};
+    // The reply came while the reveal still loads its pictures (the market that drew had closed): it plays
+    // once built.
+    if (!isInit) {
+        drawWaiting_ = true;
+        return;
+    }
+    drawWaiting_ = false;
+    // A draw that comes while one is on show starts the reveal over: nothing of the earlier one may go on.
+    if (pending_) Juggler::main().remove(pending_.get());
+    pending_.reset();
+    for (auto* clip : {draw_.get(), light_.get(), spin_.get(), burst_.get(), firework_.get()}) {
+        if (!clip) continue;
+        clip->onComplete.clear();
+        clip->pause();
+        clip->setVisible(false);
+    }
     freeItems();
     index_ = 0;
     take_->setVisible(false);
@@ -337,6 +360,38 @@ void TranferEffect::onSpeed() {
     }
     speed_ = kFastSpeed;
     setClipSpeed(kFastSpeed);
+    // Nothing moves on towards the end (an animation or a timer of the reveal was lost): the tap brings
+    // what was drawn to its row and offers the buttons, rather than leave the player before a reveal
+    // that never ends.
+    if (!moving()) finish();
+}
+
+bool TranferEffect::moving() const {
+    if (pending_ && pending_->juggler()) return true;
+    for (auto* clip : {draw_.get(), light_.get(), spin_.get(), burst_.get(), firework_.get()}) {
+        // The light and the ring loop for as long as a card is drawn, and end nothing by themselves.
+        if (clip && clip != light_.get() && clip != spin_.get() && clip->isPlaying() && clip->juggler() &&
+            !clip->onComplete.empty())
+            return true;
+    }
+    auto& juggler = Juggler::main();
+    return std::any_of(items_.begin(), items_.end(),
+                       [&](const std::shared_ptr<DisplayObject>& item) { return juggler.containsTweens(item.get()); });
+}
+
+void TranferEffect::finish() {
+    for (auto* clip : {draw_.get(), light_.get(), spin_.get(), burst_.get(), firework_.get()}) {
+        if (!clip) continue;
+        clip->onComplete.clear();
+        clip->pause();
+        clip->setVisible(false);
+    }
+    while (items_.size() < result_.size()) {
+        index_ = items_.size();
+        placeItem();
+    }
+    index_ = result_.size();
+    endEffect();
 }
 
 void TranferEffect::onListTap(DisplayObject& item) {

@@ -66,6 +66,10 @@ private:
     bool isCard(std::size_t i) const;
     void freeItems();
     void setClipSpeed(double fps);
+    // Whether anything of the reveal is still on its way to the next item or to the end.
+    bool moving() const;
+    // Lays out what was drawn and shows the buttons at once.
+    void finish();
 
     PlayerMarketManager::DrawResult result_;
     std::vector<std::shared_ptr<DisplayObject>> items_;
@@ -79,6 +83,7 @@ private:
     std::shared_ptr<DelayedCall> pending_;
     double pressX_ = 0, pressY_ = 0;
     bool registered_ = false;
+    bool drawWaiting_ = false;  // a draw came before the reveal was built
 };
 
 }  // namespace dugout

@@ -335,6 +335,20 @@ protected:
                     return true;
                 }};
     }
+    // The world boss's challenge button. While the club's cool-down from its last challenge runs, or with its
+    // challenges of the day used, the button asks for coupons (the cool-down cut short, one more challenge):
+    // the player pays, and once the reply has come taps the button again.
+    Step bossChallenge() {
+        return {"tap worldBoss_challenge, paying for the cool-down if its box asks", [this] {
+                    if (!press("worldBoss_challenge").run()) return false;
+                    advance(0.6);
+                    if (!Alert::instance() || !Alert::instance()->openStaus()) return true;
+                    settle();
+                    tapOn(Alert::instance()->okButton());
+                    quieten();
+                    return press("worldBoss_challenge").run();
+                }};
+    }
     // The OK of the message box on show, once it has come in.
     Step answerBox() {
         return {"the box's OK", [this] {
@@ -547,10 +561,13 @@ protected:
         const auto page = [&](int button, int screen) { return then(centre, {activityPage(button), waitFor(screen)}); };
         const Steps hub = {press("competitions"), waitFor(UIType::SUPER_FIGHT_VIEW), pause(1)};
         const Steps legends = then(hub, {press("mode162"), waitFor(UIType::LEGEND_VIEW)});
+        // The career map opens on the tab the player chose last: the leagues' tab is tapped first.
+        const Steps map = then(hub, {press("mode702"), waitFor(UIType::NEW_WORD_CIRCUIT), pause(0.8), press("map_tab1"),
+                                     pause(0.8)});
         const Steps allStars = then(hub, {press("mode1041"), waitFor(UIType::GAME_STAR_MAIN)});
         // A challenge of the career's fourth league, whose stage 60 is the veteran's frontier.
         const auto stage = [&](int n) {
-            return then(hub, {press("mode702"), waitFor(UIType::NEW_WORD_CIRCUIT), press("map_circuit4"),
+            return then(map, {press("map_circuit4"),
                               waitFor(UIType::CIRCUIT), press("circuit_stage" + std::to_string(n)),
                               waitFor(UIType::DAREVIEW), pause(1)});
         };
@@ -582,13 +599,13 @@ protected:
         const Steps skip = {press("pk_skip", 90), waitFor(UIType::JUMP_PK_VIEW), press("jump_confirm")};
         // League 1's last stage, played and skipped to its end.
         const Steps leagueEnd =
-            then(hub, then({press("mode702"), waitFor(UIType::NEW_WORD_CIRCUIT), pause(0.8), press("map_circuit1"),
+            then(map, then({press("map_circuit1"),
                             waitFor(UIType::CIRCUIT), press("circuit_stage20"), waitFor(UIType::DAREVIEW), pause(1),
                             press("dare_start")},
                            skip));
         // League 1's last stage, its challenge on show.
         const Steps toLeagueOnesLast =
-            then(hub, {press("mode702"), waitFor(UIType::NEW_WORD_CIRCUIT), pause(0.8), press("map_circuit1"),
+            then(map, {press("map_circuit1"),
                        waitFor(UIType::CIRCUIT), press("circuit_stage20"), waitFor(UIType::DAREVIEW), pause(1)});
         const std::string fullStars =
             R"({"stat": {"circuitRewardStatus": 3}, "circuitInfos": [{"type": 1, "star": 60}, {"type": 2, "star": 54}, {"type": 3, "star": 24}]})";
@@ -692,7 +709,7 @@ protected:
              then(tower, {pause(0.6), press("tower_skip"), waitFor(UIType::EUROPEAN_CLUB_SKIP_VIEW)}), atTower},
             {UIType::BOSS_DAREVIEW, "the world boss's challenge",
              then(hub, {swipeUntilShown("mode1041", "mode3003"), press("mode3003"), waitFor(UIType::WORLD_BOSS_VIEW),
-                        pause(1.5), press("worldBoss_challenge"), waitFor(UIType::BOSS_DAREVIEW)}),
+                        pause(1.5), bossChallenge(), waitFor(UIType::BOSS_DAREVIEW)}),
              [this] {
                  noon();
                  sandbox().editState(R"({"worldBossOpen": true})");
@@ -855,8 +872,11 @@ protected:
              [this] { editVeteran(R"({"friends": )" + brioFriends() + "}"); }},
             // Ten cards drawn at once from the squad's market: the reveal is sped to its end, and a drawn
             // card opens alone over it.
-            {UIType::SINGLE_NEW_PLAYER_INFOS_VIEW,
-             "a drawn card",
+            // Ten cards need ten free places on each bench, which the play before may have filled (the
+            // pack then only tells the bench is full): the club has places bought beyond its cards.
+            {.screen = UIType::SINGLE_NEW_PLAYER_INFOS_VIEW,
+             .name = "a drawn card",
+             .steps =
              {press("bestPlayer"), waitFor(UIType::NEW_TEAMPLAYER_LIST), pause(0.6), press("squad.market"),
               waitFor(UIType::TRANSFER_VIEW), pause(1), press("bag10"), pause(0.5), answerIfAsked(),
               waitFor(UIType::TRANFER_EFFECT), revealToItsEnd(),
@@ -875,7 +895,8 @@ protected:
                           return nullptr;
                       }),
               waitFor(UIType::SINGLE_NEW_PLAYER_INFOS_VIEW)},
-             {}},
+             .arrange = [this] { roomOnTheBenches(10); },
+             .readAtLogin = true},
             // The club grows stronger than two friends on the messaging service: back from the mail page, once
             // the friend list is older than half a minute, the game tells of it.
             {UIType::CAP_RANK_CHANGE_VIEW,
@@ -895,7 +916,7 @@ protected:
             // Every star of the first three leagues held: league 1's chest on the map is its card flip.
             {.screen = UIType::PK_FANPAI,
              .name = "the full stars' card flip",
-             .steps = then(hub, {press("mode702"), waitFor(UIType::NEW_WORD_CIRCUIT), pause(0.8), press("map_circuit1"),
+             .steps = then(map, {press("map_circuit1"),
                                  waitFor(UIType::PK_FANPAI)}),
              .arrange = [this, fullStars] { editVeteran(fullStars); },
              .keep = {"club/stat", "club/circuitInfos"},
@@ -914,7 +935,7 @@ protected:
             {.screen = UIType::PK_WIPE_OUT,
              .name = "a stage's sweep",
              .steps =
-                 then(hub, {press("mode702"), waitFor(UIType::NEW_WORD_CIRCUIT), press("map_circuit4"),
+                 then(map, {press("map_circuit4"),
                             waitFor(UIType::CIRCUIT), swipeRowOf("circuit_stage59", false), press("circuit_stage59"),
                             waitFor(UIType::DAREVIEW), pause(1), press("dare_sweep"), waitFor(UIType::PK_WIPE_OUT)}),
              .arrange = atNoon},
@@ -938,7 +959,7 @@ protected:
             {.screen = UIType::PK_BOSS_WIPE_OUT,
              .name = "the world boss's quick match",
              .steps = then(hub, {press("mode3003"), waitFor(UIType::WORLD_BOSS_VIEW), pause(1),
-                                 press("worldBoss_challenge"), waitFor(UIType::BOSS_DAREVIEW), pause(0.6),
+                                 bossChallenge(), waitFor(UIType::BOSS_DAREVIEW), pause(0.6),
                                  press("bossDare_go"), waitFor(UIType::PK_BOSS_WIPE_OUT)}),
              .arrange =
                  [this] {
@@ -1078,6 +1099,17 @@ protected:
     // Changes the veteran's club in the sandbox, as the journeys arrange it.
     void editVeteran(const std::string& patch) {
         sandbox().editState(R"({"clubs": {")" + theVeteransClub() + "\": " + patch + "}}");
+    }
+
+    // Places on both of the veteran's benches for `free` more cards than he holds, as bought ones.
+    void roomOnTheBenches(int free) {
+        const Value state = json::parse(sandbox().state()).value;
+        const Value& club = state["clubs"][theVeteransClub()];
+        const auto held = static_cast<int>(club["players"].isArray() ? club["players"].size() : 0);
+        const int babies = std::max(static_cast<int>(club["team"]["babyMaxCount"].asInt()), held + free);
+        const int others = std::max(static_cast<int>(club["team"]["substituteCount"].asInt()), held + free);
+        editVeteran(R"({"team": {"babyMaxCount": )" + std::to_string(babies) + R"(, "substituteCount": )" +
+                    std::to_string(others) + "}}");
     }
 
     // Walks one route from the main face; false, with a failure naming the step, when it does not reach

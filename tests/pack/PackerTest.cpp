@@ -1,9 +1,13 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <libdeflate.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 
 #include "ArtBuilder.h"
 #include "IconFont.h"
@@ -131,6 +135,53 @@ TEST_F(ArtBuild, RepeatsTheEdgeIntoThePadding) {
     EXPECT_EQ(pixel(1, 4), 0xffff0000u);
     EXPECT_EQ(pixel(0, 4) >> 24, 0u);
     cairo_surface_destroy(page);
+}
+
+// A written picture holds the pixels the general writer stores, clear, translucent and opaque alike, with
+// every row filtered by None, Sub or Up only (which the client undoes at memory speed) and is no larger.
+TEST_F(ArtBuild, WritesThePixelsWithTheCheapFiltersOnly) {
+    std::mt19937 rng(3);
+    Image image(97, 61);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint32_t a = x < 20 ? 0 : x < 40 ? (x * 6 + y) % 256 : 255;  // clear, ramps, opaque
+            const std::uint32_t noise = y > 40 ? rng() % 64 : 0;
+            const std::uint32_t r = std::min<std::uint32_t>(a, (x * 3 + noise) % 256),
+                                g = std::min<std::uint32_t>(a, (y * 4) % 256), b = std::min<std::uint32_t>(a, noise);
+            image.at(x, y) = a << 24 | r << 16 | g << 8 | b;  // premultiplied, as drawn
+        }
+    const std::string ours = (dir / "ours.png").string(), general = (dir / "general.png").string();
+    writePng(image, ours);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface),
+                    &image.pixels[static_cast<std::size_t>(y) * image.width],
+                    static_cast<std::size_t>(image.width) * 4);
+    cairo_surface_mark_dirty(surface);
+    ASSERT_EQ(cairo_surface_write_to_png(surface, general.c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(surface);
+    EXPECT_EQ(readPng(ours).pixels, readPng(general).pixels);
+    EXPECT_LE(fs::file_size(ours), fs::file_size(general));
+
+    // The rows as stored: a filter byte, then the row.
+    const std::string bytes = readFile(ours);
+    std::vector<std::uint8_t> stream;
+    for (std::size_t at = 8; at + 12 <= bytes.size();) {
+        const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data() + at);
+        const std::size_t length = std::size_t{p[0]} << 24 | std::size_t{p[1]} << 16 | std::size_t{p[2]} << 8 | p[3];
+        if (bytes.compare(at + 4, 4, "IDAT") == 0) stream.insert(stream.end(), p + 8, p + 8 + length);
+        at += 12 + length;
+    }
+    const std::size_t stride = static_cast<std::size_t>(image.width) * 4 + 1;
+    std::vector<std::uint8_t> rows(stride * image.height);
+    libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
+    ASSERT_EQ(libdeflate_zlib_decompress(inflater, stream.data(), stream.size(), rows.data(), rows.size(), nullptr),
+              LIBDEFLATE_SUCCESS);
+    libdeflate_free_decompressor(inflater);
+    std::set<int> filters;
+    for (int y = 0; y < image.height; ++y) filters.insert(rows[y * stride]);
+    EXPECT_TRUE(filters.count(1) || filters.count(2)) << "no row was filtered at all";
+    for (int f : filters) EXPECT_LE(f, 2) << "a row filtered by Average or Paeth";
 }
 
 // A picture that another stage made (the font's page) goes onto the page as it is, beside the drawings.

@@ -33,8 +33,11 @@ std::string entryName(const std::string& url) {
 BaseView::BaseView(int id) : viewId(id), gm(GameManager::getInstance()), offx(Core::viewOffx), offy(Core::viewOffy) {}
 
 void BaseView::addAtlas(std::string_view name) {
-    resUrl_.push_back(Config::getViewResourceUrl(name));
-    resUrl_.push_back(Config::getViewResourceUrlXML(name));
+    // Every page of it: the loader decodes them side by side, and the screen is built once all are in.
+    for (const auto& page : Config::atlasPages(name)) {
+        resUrl_.push_back(Config::getViewResourceUrl(page));
+        resUrl_.push_back(Config::getViewResourceUrlXML(page));
+    }
 }
 
 void BaseView::open() {

@@ -28,7 +28,7 @@ public:
 
     const std::vector<std::string>& resUrl() const { return resUrl_; }
     void setResUrl(std::vector<std::string> urls) { resUrl_ = std::move(urls); }
-    // Lists an atlas: its picture and its description, from the atlas name.
+    // Lists an atlas: the picture and the description of each of its pages, from the atlas name.
     void addAtlas(std::string_view name);
 
     // Starts the opening: loads what is missing, then builds the screen.

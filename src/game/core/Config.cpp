@@ -39,6 +39,18 @@ int parseEdition(std::string_view text) {
 bool contains(std::string_view haystack, std::string_view needle) {
     return haystack.find(needle) != std::string_view::npos;
 }
+
+// The atlases packed in more than one page, and how many; the pages after the first are named
+// "<atlas>_2", "<atlas>_3", ... (their manifests under resources/art say the same). The card-draw reveal's
+// 2420 x 2048 picture took one worker some 60 ms to decode; as three pages of a third of its frames
+// each, it decodes in the time of one.
+constexpr std::pair<std::string_view, int> kPagedAtlases[] = {{"drawCardEffect", 3}};
+
+int pagesOf(std::string_view atlas) {
+    for (const auto& [name, pages] : kPagedAtlases)
+        if (name == atlas) return pages;
+    return 1;
+}
 }  // namespace
 
 void Config::init(const AppDescriptor& descriptor, std::string_view osName, std::string_view webRoot) {
@@ -118,11 +130,28 @@ std::string Config::getMusicResourceUrl(std::string_view name) {
 std::string Config::getConfigResourceUrl(std::string_view name) {
     return resolve(resourceUrl + "/dynamicAssets/config/" + std::string(name) + ".dp");
 }
+std::vector<std::string> Config::atlasPages(std::string_view name) {
+    std::vector<std::string> pages{std::string(name)};
+    for (int page = 2; page <= pagesOf(name); ++page) pages.push_back(std::string(name) + "_" + std::to_string(page));
+    return pages;
+}
+
+std::string_view Config::atlasOfPage(std::string_view page) {
+    auto underscore = page.rfind('_');
+    if (underscore == std::string_view::npos) return page;
+    std::string_view atlas = page.substr(0, underscore), number = page.substr(underscore + 1);
+    int n = 0;
+    auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), n);
+    if (ec != std::errc() || end != number.data() + number.size() || number.front() == '0') return page;
+    return n >= 2 && n <= pagesOf(atlas) ? atlas : page;
+}
+
 std::string Config::getViewResourceUrl(std::string_view name) {
     std::string ext = ".png";
     if (resourceType == "atf") {
         if (Core::systemType == Core::SYSTEMTYPE_IOS) {
-            bool atf = std::find(iosUserATFS.begin(), iosUserATFS.end(), name) != iosUserATFS.end();
+            const std::string_view atlas = atlasOfPage(name);
+            bool atf = std::find(iosUserATFS.begin(), iosUserATFS.end(), atlas) != iosUserATFS.end();
             ext = atf ? ".atf" : ".png";
         } else {
             ext = ".atf";

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dugout {
 
@@ -88,6 +89,13 @@ public:
     static std::string getMusicResourceUrl(std::string_view name);
     static std::string getConfigResourceUrl(std::string_view name);
     static std::string getViewResourceUrl(std::string_view name);
+    // The pages an atlas is packed in, the first under the atlas's own name: one for most. A large atlas
+    // is packed as several pictures, each with its description, so that the loader's workers decode them
+    // side by side rather than one worker the whole while the screen waits. A page takes the picture type
+    // of its atlas.
+    static std::vector<std::string> atlasPages(std::string_view name);
+    // The atlas a page belongs to: the name itself for a first page or an atlas of one page.
+    static std::string_view atlasOfPage(std::string_view page);
     static std::string getViewResourceUrlXML(std::string_view name);
     static std::string getLanguageBagUrl(std::string_view name);
     static std::string getEffectResourceUrl(std::string_view name);

@@ -24,6 +24,9 @@ namespace {
 std::uint64_t g_liveContext = 0;
 std::uint64_t g_nextContext = 0;
 
+// Blue-first texels, where the driver lists the extension that takes them.
+constexpr GLenum kBgra = 0x80E1;
+
 // Quads one draw call can address with 16-bit indices.
 constexpr std::size_t kMaxQuadsPerCall = 16383;
 
@@ -167,13 +170,13 @@ struct Target {
 };
 
 // A new off-screen target of w x h pixels, sampled with the given filter; its framebuffer is left bound.
-Target makeTarget(int w, int h, GLint filter) {
+Target makeTarget(int w, int h, GLint filter, GLenum format = GL_RGBA) {
     Target t;
     t.width = w;
     t.height = h;
     glGenTextures(1, &t.texture);
     glBindTexture(GL_TEXTURE_2D, t.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), w, h, 0, format, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -231,6 +234,7 @@ struct Renderer::Gl {
         Target target;
         std::shared_ptr<FragmentFilter> filter;
         BlendMode blend = BlendMode::Normal;
+        bool flipped = false;  // rows stored top row first (see `canvas`)
     };
     std::vector<Level> levels;
     Stats* stats = nullptr;
@@ -238,7 +242,14 @@ struct Renderer::Gl {
     // The frame is drawn into a kept canvas and shown from it, so that a frame redraws only the parts
     // where it differs from the one before: on a software rasteriser a screen that stands still but for
     // a few sparkles then costs the sparkles and one copy, not every blended pixel of every panel.
+    // The canvas holds its rows top row first and, where the driver takes it, blue first, as a window's
+    // own storage is laid out: the copy onto the window is then a plain copy of memory. Stored bottom
+    // row first, or in another byte order, a software rasteriser copies it through a shader a pixel at
+    // a time, which cost as much as redrawing half the stage, every frame, even one where nothing
+    // changed. The two kept pictures drawn into it hold their rows the same way, and the one copied
+    // into it (`base`) its byte order too.
     Target canvas;
+    GLenum canvasFormat = GL_RGBA;
     bool canvasValid = false;
     // The share of the stage that, changed, has the frame redrawn whole.
     static constexpr double kWholeShare = 0.4;
@@ -456,6 +467,8 @@ struct Renderer::Gl {
         int major = 0;
         const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
         canBlit = version && std::sscanf(version, "OpenGL ES %d", &major) == 1 && major >= 3;
+        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        canvasFormat = extensions && std::strstr(extensions, "GL_EXT_texture_format_BGRA8888") ? kBgra : GL_RGBA;
         if (!quad.build(kQuadFragment, error) || !color.build(kColorFragment, error) ||
             !colorMatrix.build(kColorMatrixFragment, error) || !blur.build(kBlurFragment, error))
             return false;
@@ -564,9 +577,11 @@ struct Renderer::Gl {
     void useProgram(const Program& p) {
         const Level& l = levels.back();
         glUseProgram(p.id);
-        glUniform4f(p.projection, static_cast<float>(2.0 / l.area.width), static_cast<float>(-2.0 / l.area.height),
+        const double down = l.flipped ? 1 : -1;  // where the stage's y runs in clip space
+        glUniform4f(p.projection, static_cast<float>(2.0 / l.area.width),
+                    static_cast<float>(down * 2.0 / l.area.height),
                     static_cast<float>(-1 - 2 * l.area.x / l.area.width),
-                    static_cast<float>(1 + 2 * l.area.y / l.area.height));
+                    static_cast<float>(-down * (1 + 2 * l.area.y / l.area.height)));
         glUniform1i(p.texture, 0);
     }
 
@@ -587,6 +602,8 @@ struct Renderer::Gl {
         auto iw = static_cast<GLsizei>(std::ceil(clip->width * sx));
         auto iy = static_cast<GLint>(std::floor(l.pixelHeight - (top + clip->height) * sy));
         auto ih = static_cast<GLsizei>(std::ceil(clip->height * sy));
+        // The same rows, counted from the other end.
+        if (l.flipped) iy = l.pixelHeight - iy - ih;
         glScissor(ix, iy, std::max(0, iw), std::max(0, ih));
     }
 
@@ -636,20 +653,22 @@ struct Renderer::Gl {
         glViewport(0, 0, l.pixelWidth, l.pixelHeight);
     }
 
-    // Sends one rectangle of the stage covering a whole target texture; the texture's rows run bottom-up,
-    // so v runs from 1 at the top to 0.
-    void streamRect(const Rectangle& r, float alpha) {
+    // Sends one rectangle of the stage covering a whole target texture. A layer's rows run bottom-up,
+    // so v runs from 1 at the top to 0; a `flipped` picture's (the canvas and its kept pictures) the
+    // other way.
+    void streamRect(const Rectangle& r, float alpha, bool flipped = false) {
         std::uint8_t a = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
-        Vertex v[4] = {{float(r.x), float(r.y), 0, 1, a, a, a, a, 0, {}},
-                       {float(r.right()), float(r.y), 1, 1, a, a, a, a, 0, {}},
-                       {float(r.x), float(r.bottom()), 0, 0, a, a, a, a, 0, {}},
-                       {float(r.right()), float(r.bottom()), 1, 0, a, a, a, a, 0, {}}};
+        const float top = flipped ? 0 : 1, bottom = 1 - top;
+        Vertex v[4] = {{float(r.x), float(r.y), 0, top, a, a, a, a, 0, {}},
+                       {float(r.right()), float(r.y), 1, top, a, a, a, a, 0, {}},
+                       {float(r.x), float(r.bottom()), 0, bottom, a, a, a, a, 0, {}},
+                       {float(r.right()), float(r.bottom()), 1, bottom, a, a, a, a, 0, {}}};
         glBufferData(GL_ARRAY_BUFFER, sizeof v, v, GL_STREAM_DRAW);
     }
 
     // Draws one textured rectangle of the stage with the program bound.
-    void drawRect(const Rectangle& r, float alpha) {
-        streamRect(r, alpha);
+    void drawRect(const Rectangle& r, float alpha, bool flipped = false) {
+        streamRect(r, alpha, flipped);
         drawQuads(0, 1);
     }
 
@@ -662,7 +681,13 @@ struct Renderer::Gl {
             if (canvasStencil != 0) glDeleteRenderbuffers(1, &canvasStencil);
         }
         // Shown one texel a pixel.
-        canvas = makeTarget(w, h, GL_NEAREST);
+        canvas = makeTarget(w, h, GL_NEAREST, canvasFormat);
+        if (canvasFormat != GL_RGBA && glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            glDeleteFramebuffers(1, &canvas.framebuffer);
+            glDeleteTextures(1, &canvas.texture);
+            canvasFormat = GL_RGBA;
+            canvas = makeTarget(w, h, GL_NEAREST, canvasFormat);
+        }
         canvasStencil = 0;
         glGenRenderbuffers(1, &canvasStencil);
         glBindRenderbuffer(GL_RENDERBUFFER, canvasStencil);
@@ -726,8 +751,8 @@ struct Renderer::Gl {
     }
 
     // Copies the canvas onto the drawable: no blending, no filtering, one draw. A context of version 3
-    // copies the framebuffer as it is, which on a software rasteriser costs about two thirds of drawing
-    // it as a picture.
+    // copies the framebuffer, turned over; the canvas is laid out as the window's storage (see
+    // `canvas`), so that a software rasteriser copies the memory as it is.
     void present(int w, int h, const Rectangle& stage) {
         levels.assign(1, {0, stage, w, h, {}, nullptr, BlendMode::Normal});
         glDisable(GL_SCISSOR_TEST);
@@ -735,7 +760,8 @@ struct Renderer::Gl {
         if (canBlit) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas.framebuffer);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-            glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            // Turned over: the canvas holds its top row first.
+            glBlitFramebuffer(0, 0, w, h, 0, h, w, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
             bindLevel();
             return;
         }
@@ -743,7 +769,7 @@ struct Renderer::Gl {
         setBlend(BlendMode::None);
         useProgram(quad);
         glBindTexture(GL_TEXTURE_2D, canvas.texture);
-        streamRect(stage, 1);
+        streamRect(stage, 1, true);
         attribs(0);
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
     }
@@ -957,9 +983,9 @@ struct Renderer::Gl {
                   int h, const std::vector<Vertex>& vertices, const std::function<void()>& uploadVertices) {
         if (base.texture == 0 || base.width != w || base.height != h) {
             dropBase();
-            base = makeTarget(w, h, GL_NEAREST);
+            base = makeTarget(w, h, GL_NEAREST, canvasFormat);
         }
-        levels.assign(1, {base.framebuffer, stage, w, h, {}, nullptr, BlendMode::Normal});
+        levels.assign(1, {base.framebuffer, stage, w, h, {}, nullptr, BlendMode::Normal, true});
         bindLevel();
         redrawing.reset();
         setClip(std::nullopt);
@@ -1070,7 +1096,7 @@ struct Renderer::Gl {
         }
         const std::vector<Rectangle> whole{stage};
         for (const Rectangle& part : parts ? *parts : whole) {
-            levels.assign(1, {top.framebuffer, stage, w, h, {}, nullptr, BlendMode::Normal});
+            levels.assign(1, {top.framebuffer, stage, w, h, {}, nullptr, BlendMode::Normal, true});
             bindLevel();
             redrawing = part;
             setClip(std::nullopt);
@@ -1093,7 +1119,7 @@ struct Renderer::Gl {
         setBlend(BlendMode::Normal);
         useProgram(quad);
         glBindTexture(GL_TEXTURE_2D, top.texture);
-        drawRect(stage, 1);
+        drawRect(stage, 1, true);
     }
 
     // Copies the kept picture of the frame's beginning onto the canvas, within the scissor and, where the
@@ -1109,7 +1135,7 @@ struct Renderer::Gl {
         setBlend(BlendMode::None);
         useProgram(quad);
         glBindTexture(GL_TEXTURE_2D, base.texture);
-        drawRect(stage, 1);
+        drawRect(stage, 1, true);
     }
 
     // Adds a part to redraw, on whole pixels with one to spare for filtering; a part that meets another
@@ -1491,7 +1517,7 @@ void Renderer::draw(const Painter& painter, std::uint32_t clearColor) {
             g.drawTop(painter, picture, keepAbove ? nullptr : &g.repairs, stage, w, h, vertices, uploadVertices);
         Rectangle part = g.damage.front();
         for (const Rectangle& r : g.damage) part = part.united(r);
-        g.levels.assign(1, {g.canvas.framebuffer, stage, w, h, {}, nullptr, BlendMode::Normal});
+        g.levels.assign(1, {g.canvas.framebuffer, stage, w, h, {}, nullptr, BlendMode::Normal, true});
         g.bindLevel();
         g.redrawing = part;
         g.setClip(std::nullopt);

@@ -5,7 +5,9 @@
 // overlap. Large quads that can be drawn without blending or filtering, with the same pixels, get runs of
 // their own.
 // Filtered layers are drawn into off-screen targets and composed back through their filter.
-// The frame goes onto a kept canvas, which is then copied onto the drawable. Only the parts where the
+// The frame goes onto a kept canvas, which is then copied onto the drawable; the canvas is stored as
+// a window's storage is (top row first, blue first where the driver takes it), so that the copy is one
+// of plain memory on a software rasteriser. Only the parts where the
 // frame differs from the last one are drawn again: each quad's look (corners, colours, texture and its
 // content, blend, clip) and each layer's is compared with the last frame's in order; a frame where much
 // of the stage changed is redrawn whole. The quads at the frame's beginning that stand still are kept

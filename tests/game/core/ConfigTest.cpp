@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "game/core/Core.h"
 #include "platform/io/Files.h"
@@ -33,6 +36,31 @@ TEST(Config, EditionSystemAndRootFollowTheDescriptorAndSystem) {
         EXPECT_EQ(Config::resourceUrl, c.root) << c.os;
         EXPECT_EQ(Config::resourceType, c.type) << c.os;
     }
+}
+
+// A large atlas comes as pages, each its own picture and description; every page takes its atlas's picture
+// type, on the edition that keeps some atlases as plain pictures too.
+TEST(Config, AnAtlasOfSeveralPagesListsEachAndTheyTakeItsPictureType) {
+    EXPECT_EQ(Config::atlasPages("drawCardEffect"),
+              (std::vector<std::string>{"drawCardEffect", "drawCardEffect_2", "drawCardEffect_3"}));
+    EXPECT_EQ(Config::atlasPages("newCard"), std::vector<std::string>{"newCard"});
+    const std::pair<const char*, const char*> pages[] = {
+        {"drawCardEffect_2", "drawCardEffect"},
+        {"drawCardEffect_3", "drawCardEffect"},
+        {"drawCardEffect", "drawCardEffect"},
+        {"drawCardEffect_4", "drawCardEffect_4"},
+        {"drawCardEffect_02", "drawCardEffect_02"},
+        {"newCard_2", "newCard_2"},
+        {"transfer2", "transfer2"},
+        {"_2", "_2"},
+    };
+    for (const auto& [page, atlas] : pages) EXPECT_EQ(Config::atlasOfPage(page), atlas) << page;
+
+    Config::init({"dugout", "0", "1.0.0", ""}, "iPhone OS", "");
+    EXPECT_EQ(Config::getViewResourceUrl("drawCardEffect_3"), "assetsIOS/buildAssets/view/drawCardEffect_3.atf");
+    EXPECT_EQ(Config::getViewResourceUrlXML("drawCardEffect_3"), "assetsIOS/buildAssets/view/drawCardEffect_3.xml");
+    Config::init({"dugout", "0", "1.0.0", ""}, "Windows", "");
+    EXPECT_EQ(Config::getViewResourceUrl("drawCardEffect_2"), "assets/buildAssets/view/drawCardEffect_2.png");
 }
 
 TEST(Config, AtlasTextureTypeAndStoredCopies) {

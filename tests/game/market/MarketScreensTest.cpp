@@ -3,6 +3,9 @@
 // 159-copy.png are written when DUGOUT_SCREENS_DIR is set.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/PlayerConfigCofobj.h"
@@ -16,7 +19,10 @@
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
 #include "market/GrowthFixture.h"
 #include "platform/anim/Clock.h"
+#include "platform/assets/AssetManager.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Image.h"
+#include "platform/display/MovieClip.h"
 
 namespace dugout::test {
 namespace {
@@ -142,6 +148,36 @@ TEST_F(MarketScreens, EachPackIsDrawnAndRevealedCardByCard) {
     EXPECT_EQ(r->items().size(), 2u);
     EXPECT_TRUE(texts().count("万能碎片"));
     EXPECT_TRUE(texts().count("X3"));
+}
+
+// The reveal opened with nothing of its atlas loaded (its pages decode side by side) is built only once
+// every page is in: its background is drawn, and each of its animations has all of its frames.
+TEST_F(MarketScreens, TheRevealOpenedColdHasItsBackgroundAndEveryFrameOfItsAnimations) {
+    auto& assets = AssetManager::main();
+    for (const auto& page : Config::atlasPages("drawCardEffect")) {
+        assets.removeTextureAtlas(page);
+        assets.removeTexture(page);
+    }
+    ASSERT_TRUE(assets.getTextures("drawCard_").empty());
+    auto r = open<TranferEffect>(UIType::TRANFER_EFFECT);
+    ASSERT_TRUE(r);
+    app->step(1.0 / 30);
+
+    std::multiset<int> clips;
+    bool background = false;
+    for (int i = 0; i < r->numChildren(); ++i) {
+        auto child = r->childAt(i);
+        if (auto clip = std::dynamic_pointer_cast<MovieClip>(child)) clips.insert(clip->numFrames());
+        if (auto image = std::dynamic_pointer_cast<Image>(child))
+            background = background || (image->texture() && image->texture() == assets.findTexture("drawCardBg"));
+    }
+    EXPECT_TRUE(background) << "the reveal's stadium is not on show";
+    EXPECT_EQ(clips.count(39), 1u) << "the draw of a card";
+    EXPECT_EQ(clips.count(6), 1u) << "the light that rises with it";
+    EXPECT_GE(clips.count(8), 2u) << "the ring of card backs and the burst";
+    // Drawn, not blank: the lit stage in the middle of the stadium, not the black beneath it.
+    const std::uint32_t middle = app->screenshot().pixel(568, 320);
+    EXPECT_NE(middle & 0xFFFFFF, 0u);
 }
 
 TEST_F(MarketScreens, TheNormalPackCountsDownAndTheBonusCardIsClaimed) {

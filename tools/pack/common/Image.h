@@ -34,7 +34,14 @@ Image crop(const Image& image, const Rect& r);
 // Reads a PNG into premultiplied pixels; throws std::runtime_error when it cannot be read.
 Image readPng(const std::string& path);
 
-// Writes a PNG atomically (a temporary file, then a rename); throws std::runtime_error on failure.
+// Writes a PNG atomically (a temporary file, then a rename); throws std::runtime_error on failure. The
+// picture is 8-bit RGBA, its rows filtered only by None, Sub or Up (see encodeRows).
 void writePng(const Image& image, const std::string& path);
+
+// The PNG of straight-alpha RGBA rows. Each row is stored with whichever of the None, Sub and Up filters
+// leaves the smallest differences, never Average or Paeth: the client undoes these three at memory speed
+// while a screen waits for its pages, where Paeth, which a general writer picks for most rows of a drawn
+// page, cost it as long as the inflating. The stream is deflated at a high level, so the file is no larger.
+std::vector<std::uint8_t> encodePng(int width, int height, const std::uint8_t* rgba);
 
 }  // namespace dugout::pack

@@ -562,14 +562,13 @@ protected:
         const Steps hub = {press("competitions"), waitFor(UIType::SUPER_FIGHT_VIEW), pause(1)};
         const Steps legends = then(hub, {press("mode162"), waitFor(UIType::LEGEND_VIEW)});
         // The career map opens on the tab the player chose last: the leagues' tab is tapped first.
-        const Steps map = then(hub, {press("mode702"), waitFor(UIType::NEW_WORD_CIRCUIT), pause(0.8), press("map_tab1"),
-                                     pause(0.8)});
+        const Steps map =
+            then(hub, {press("mode702"), waitFor(UIType::NEW_WORD_CIRCUIT), pause(0.8), press("map_tab1"), pause(0.8)});
         const Steps allStars = then(hub, {press("mode1041"), waitFor(UIType::GAME_STAR_MAIN)});
         // A challenge of the career's fourth league, whose stage 60 is the veteran's frontier.
         const auto stage = [&](int n) {
-            return then(map, {press("map_circuit4"),
-                              waitFor(UIType::CIRCUIT), press("circuit_stage" + std::to_string(n)),
-                              waitFor(UIType::DAREVIEW), pause(1)});
+            return then(map, {press("map_circuit4"), waitFor(UIType::CIRCUIT),
+                              press("circuit_stage" + std::to_string(n)), waitFor(UIType::DAREVIEW), pause(1)});
         };
         const Steps ladder = {press("ladder"), waitFor(UIType::KUAFU_RANKS_VIEW), pause(1)};
         // The game guide's fifth tab, the pastimes, drawn as one picture of tabs.
@@ -599,14 +598,12 @@ protected:
         const Steps skip = {press("pk_skip", 90), waitFor(UIType::JUMP_PK_VIEW), press("jump_confirm")};
         // League 1's last stage, played and skipped to its end.
         const Steps leagueEnd =
-            then(map, then({press("map_circuit1"),
-                            waitFor(UIType::CIRCUIT), press("circuit_stage20"), waitFor(UIType::DAREVIEW), pause(1),
-                            press("dare_start")},
+            then(map, then({press("map_circuit1"), waitFor(UIType::CIRCUIT), press("circuit_stage20"),
+                            waitFor(UIType::DAREVIEW), pause(1), press("dare_start")},
                            skip));
         // League 1's last stage, its challenge on show.
-        const Steps toLeagueOnesLast =
-            then(map, {press("map_circuit1"),
-                       waitFor(UIType::CIRCUIT), press("circuit_stage20"), waitFor(UIType::DAREVIEW), pause(1)});
+        const Steps toLeagueOnesLast = then(map, {press("map_circuit1"), waitFor(UIType::CIRCUIT),
+                                                  press("circuit_stage20"), waitFor(UIType::DAREVIEW), pause(1)});
         const std::string fullStars =
             R"({"stat": {"circuitRewardStatus": 3}, "circuitInfos": [{"type": 1, "star": 60}, {"type": 2, "star": 54}, {"type": 3, "star": 24}]})";
         const std::string lastStage =
@@ -876,25 +873,25 @@ protected:
             // pack then only tells the bench is full): the club has places bought beyond its cards.
             {.screen = UIType::SINGLE_NEW_PLAYER_INFOS_VIEW,
              .name = "a drawn card",
-             .steps =
-             {press("bestPlayer"), waitFor(UIType::NEW_TEAMPLAYER_LIST), pause(0.6), press("squad.market"),
-              waitFor(UIType::TRANSFER_VIEW), pause(1), press("bag10"), pause(0.5), answerIfAsked(),
-              waitFor(UIType::TRANFER_EFFECT), revealToItsEnd(),
-              pressOn("a drawn card",
-                      [this]() -> DisplayObject* {
-                          auto* reveal = view<TranferEffect>(UIType::TRANFER_EFFECT);
-                          if (!reveal) return nullptr;
-                          std::vector<DisplayObject*> stack{&reveal->resultList()};
-                          while (!stack.empty()) {
-                              auto* o = stack.back();
-                              stack.pop_back();
-                              if (auto* c = dynamic_cast<NewPlayerCardPanel*>(o); c && c->teamPlayer()) return c;
-                              if (auto* box = dynamic_cast<DisplayObjectContainer*>(o))
-                                  for (const auto& child : box->children()) stack.push_back(child.get());
-                          }
-                          return nullptr;
-                      }),
-              waitFor(UIType::SINGLE_NEW_PLAYER_INFOS_VIEW)},
+             .steps = {press("bestPlayer"), waitFor(UIType::NEW_TEAMPLAYER_LIST), pause(0.6), press("squad.market"),
+                       waitFor(UIType::TRANSFER_VIEW), pause(1), press("bag10"), pause(0.5), answerIfAsked(),
+                       waitFor(UIType::TRANFER_EFFECT), revealToItsEnd(),
+                       pressOn("a drawn card",
+                               [this]() -> DisplayObject* {
+                                   auto* reveal = view<TranferEffect>(UIType::TRANFER_EFFECT);
+                                   if (!reveal) return nullptr;
+                                   std::vector<DisplayObject*> stack{&reveal->resultList()};
+                                   while (!stack.empty()) {
+                                       auto* o = stack.back();
+                                       stack.pop_back();
+                                       if (auto* c = dynamic_cast<NewPlayerCardPanel*>(o); c && c->teamPlayer())
+                                           return c;
+                                       if (auto* box = dynamic_cast<DisplayObjectContainer*>(o))
+                                           for (const auto& child : box->children()) stack.push_back(child.get());
+                                   }
+                                   return nullptr;
+                               }),
+                       waitFor(UIType::SINGLE_NEW_PLAYER_INFOS_VIEW)},
              .arrange = [this] { roomOnTheBenches(10); },
              .readAtLogin = true},
             // The club grows stronger than two friends on the messaging service: back from the mail page, once
@@ -916,8 +913,7 @@ protected:
             // Every star of the first three leagues held: league 1's chest on the map is its card flip.
             {.screen = UIType::PK_FANPAI,
              .name = "the full stars' card flip",
-             .steps = then(map, {press("map_circuit1"),
-                                 waitFor(UIType::PK_FANPAI)}),
+             .steps = then(map, {press("map_circuit1"), waitFor(UIType::PK_FANPAI)}),
              .arrange = [this, fullStars] { editVeteran(fullStars); },
              .keep = {"club/stat", "club/circuitInfos"},
              .readAtLogin = true},
@@ -934,17 +930,21 @@ protected:
             // Stage 59, the league's first and won with three stars, is swept.
             {.screen = UIType::PK_WIPE_OUT,
              .name = "a stage's sweep",
-             .steps =
-                 then(map, {press("map_circuit4"),
-                            waitFor(UIType::CIRCUIT), swipeRowOf("circuit_stage59", false), press("circuit_stage59"),
-                            waitFor(UIType::DAREVIEW), pause(1), press("dare_sweep"), waitFor(UIType::PK_WIPE_OUT)}),
+             .steps = then(map, {press("map_circuit4"), waitFor(UIType::CIRCUIT), swipeRowOf("circuit_stage59", false),
+                                 press("circuit_stage59"), waitFor(UIType::DAREVIEW), pause(1), press("dare_sweep"),
+                                 waitFor(UIType::PK_WIPE_OUT)}),
              .arrange = atNoon},
             // League 1's last stage won, its clearing card not yet taken: the card, then from the flip the
-            // world map, where league 2 is announced.
+            // world map, where league 2 is announced. A stage asks for five free places on the bench, which
+            // the play before may have filled (the stage then offers to clear the bench).
             {.screen = UIType::GETPLAYER_VIEW,
              .name = "a league's clearing card",
              .steps = then(leagueEnd, {waitFor(UIType::GETPLAYER_VIEW, 90)}),
-             .arrange = [this, lastStage] { editVeteran(lastStage); },
+             .arrange =
+                 [this, lastStage] {
+                     editVeteran(lastStage);
+                     roomOnTheBenches(5);
+                 },
              .keep = {"club/stat", "club/circuitInfos"},
              .readAtLogin = true},
             {.screen = UIType::OPEN_NEWCIRCUIT_VIEW,
@@ -952,15 +952,19 @@ protected:
              .steps = then(leagueEnd, {waitFor(UIType::GETPLAYER_VIEW, 90), press("getPlayer.claim"), pause(3),
                                        press("result_finish"), waitFor(UIType::PK_FANPAI), flipACard(),
                                        press("fanpai_continue"), waitFor(UIType::OPEN_NEWCIRCUIT_VIEW)}),
-             .arrange = [this, lastStage] { editVeteran(lastStage); },
+             .arrange =
+                 [this, lastStage] {
+                     editVeteran(lastStage);
+                     roomOnTheBenches(5);
+                 },
              .keep = {"club/stat", "club/circuitInfos"},
              .readAtLogin = true},
             // The world boss on at noon: his challenge is a quick match, its clip while it is played.
             {.screen = UIType::PK_BOSS_WIPE_OUT,
              .name = "the world boss's quick match",
-             .steps = then(hub, {press("mode3003"), waitFor(UIType::WORLD_BOSS_VIEW), pause(1),
-                                 bossChallenge(), waitFor(UIType::BOSS_DAREVIEW), pause(0.6),
-                                 press("bossDare_go"), waitFor(UIType::PK_BOSS_WIPE_OUT)}),
+             .steps = then(hub, {press("mode3003"), waitFor(UIType::WORLD_BOSS_VIEW), pause(1), bossChallenge(),
+                                 waitFor(UIType::BOSS_DAREVIEW), pause(0.6), press("bossDare_go"),
+                                 waitFor(UIType::PK_BOSS_WIPE_OUT)}),
              .arrange =
                  [this] {
                      noon();
@@ -1023,34 +1027,36 @@ protected:
             // is watched to its whistle (a skip leaves the rest to the server's dice).
             // A friendly won against a friend on the messaging service, whose club is a tenth as good, offers
             // to tell him of it.
-            {.screen = UIType::ALERT_WITH_TALLO,
-             .name = "a friend told of a won friendly",
-             .steps = then(hub, {swipeUntilShown("mode1041", "mode610", false), press("mode610"),
-                                 waitFor(UIType::FRIENDLY_MATCH), pause(1),
-                                 pressOn("the challenge of a friend",
-                                         [this]() -> DisplayObject* {
-                                             auto* friendly = view<FriendlyMatchView>(UIType::FRIENDLY_MATCH);
-                                             if (!friendly || !friendly->matchList || !friendly->matchList->list)
-                                                 return nullptr;
-                                             for (const auto& r : friendly->matchList->list->shownRows()) {
-                                                 auto* row = dynamic_cast<FriendlyMatchItem*>(r.get());
-                                                 if (row && row->slot() == FriendlyRow::Slot::Button && row->button())
-                                                     return row->button().get();
-                                             }
-                                             return nullptr;
-                                         }),
-                                 watchToTheEnd(), finishTheResult(), waitFor(UIType::ALERT_WITH_TALLO)}),
-             .arrange =
-                 [this] {
-                     noon();
-                     editVeteran(R"({"friends": )" + brioFriends() +
-                                 R"(, "friendScores": null, "stat": {"dailyFriendGameCount": 5}})");
-                     weakenClub(rivalClub(1));
-                     weakenClub(rivalClub(2));
-                 },
-             .keep = {"club/friendScores", "club/stat", "clubs/" + std::to_string(rivalClub(1)) + "/players",
-                      "clubs/" + std::to_string(rivalClub(2)) + "/players"},
-             .readAtLogin = true},
+            {
+                .screen = UIType::ALERT_WITH_TALLO,
+                .name = "a friend told of a won friendly",
+                .steps = then(hub, {swipeUntilShown("mode1041", "mode610", false), press("mode610"),
+                                    waitFor(UIType::FRIENDLY_MATCH), pause(1),
+                                    pressOn("the challenge of a friend",
+                                            [this]() -> DisplayObject* {
+                                                auto* friendly = view<FriendlyMatchView>(UIType::FRIENDLY_MATCH);
+                                                if (!friendly || !friendly->matchList || !friendly->matchList->list)
+                                                    return nullptr;
+                                                for (const auto& r : friendly->matchList->list->shownRows()) {
+                                                    auto* row = dynamic_cast<FriendlyMatchItem*>(r.get());
+                                                    if (row && row->slot() == FriendlyRow::Slot::Button &&
+                                                        row->button())
+                                                        return row->button().get();
+                                                }
+                                                return nullptr;
+                                            }),
+                                    watchToTheEnd(), finishTheResult(), waitFor(UIType::ALERT_WITH_TALLO)}),
+                .arrange =
+                    [this] {
+                        noon();
+                        editVeteran(R"({"friends": )" + brioFriends() +
+                                    R"(, "friendScores": null, "stat": {"dailyFriendGameCount": 5}})");
+                        weakenClub(rivalClub(1));
+                        weakenClub(rivalClub(2));
+                    },
+                .keep = {"club/friendScores", "club/stat", "clubs/" + std::to_string(rivalClub(1)) + "/players",
+                         "clubs/" + std::to_string(rivalClub(2)) + "/players"},
+                .readAtLogin = true},
             // League 1 with every star but the last stage's three: that stage won by three goals lands on its
             // third crown, whose share prompt follows the stars of the result.
             {.screen = UIType::SHARE_FIVE_CIRCUIT_CHENG_BA,

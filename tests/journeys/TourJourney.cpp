@@ -62,9 +62,17 @@ TEST_P(TourAfterPlay, ARouteTakesThePlayersWayFromTheStateLeftBehind) {
         Steps before;
         std::function<void()> arrange;
     };
-    const Steps otherTab = {press("competitions"), waitFor(UIType::SUPER_FIGHT_VIEW), pause(1), press("mode702"),
-                            waitFor(UIType::NEW_WORD_CIRCUIT), pause(0.8), press("map_tab2"), pause(1),
-                            press("career_main"), waitFor(UIType::MAIN_FACE), pause(1)};
+    const Steps otherTab = {press("competitions"),
+                            waitFor(UIType::SUPER_FIGHT_VIEW),
+                            pause(1),
+                            press("mode702"),
+                            waitFor(UIType::NEW_WORD_CIRCUIT),
+                            pause(0.8),
+                            press("map_tab2"),
+                            pause(1),
+                            press("career_main"),
+                            waitFor(UIType::MAIN_FACE),
+                            pause(1)};
     const auto coolingDown = [this] {
         editVeteran(R"({"boss": {"chances": 5, "cdUntil": )" + std::to_string(sandbox().clock() + 60000) + "}}");
     };
@@ -72,7 +80,9 @@ TEST_P(TourAfterPlay, ARouteTakesThePlayersWayFromTheStateLeftBehind) {
         {UIType::ASSIST_ADDFRIEND_VIEW, "the map left on its second tab", otherTab, {}},
         {UIType::OPEN_NEWCIRCUIT_VIEW, "the map left on its second tab", otherTab, {}},
         {UIType::PK_BOSS_WIPE_OUT, "the boss's cool-down running", {}, coolingDown},
-        {UIType::SINGLE_NEW_PLAYER_INFOS_VIEW, "both benches full", {},
+        {UIType::SINGLE_NEW_PLAYER_INFOS_VIEW,
+         "both benches full",
+         {},
          [this] { editVeteran(R"({"team": {"babyMaxCount": 0, "substituteCount": 0}})"); }},
     };
     const Case& c = cases[static_cast<std::size_t>(GetParam())];

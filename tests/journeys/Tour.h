@@ -604,6 +604,9 @@ protected:
         // League 1's last stage, its challenge on show.
         const Steps toLeagueOnesLast = then(map, {press("map_circuit1"), waitFor(UIType::CIRCUIT),
                                                   press("circuit_stage20"), waitFor(UIType::DAREVIEW), pause(1)});
+        // The first legend copy's last open stage, its challenge on show.
+        const Steps toLegendsLast = then(legends, {press("legend_copy1"), waitFor(UIType::ECTYPE), pause(1),
+                                                   press("legend_start"), waitFor(UIType::DAREVIEW), pause(1)});
         const std::string fullStars =
             R"({"stat": {"circuitRewardStatus": 3}, "circuitInfos": [{"type": 1, "star": 60}, {"type": 2, "star": 54}, {"type": 3, "star": 24}]})";
         const std::string lastStage =
@@ -1066,7 +1069,32 @@ protected:
              .arrange = [this] { editVeteran(allButTheLastStars()); },
              .keep = {"club/stat", "club/circuitInfos", "club/circuits"},
              .readAtLogin = true},
+            // The first legend copy with every star but its last stage's three: that stage won by three goals
+            // brings the copy to its 24 stars, and the copy, entered again after the match, offers its share.
+            {.screen = UIType::SHARE_LEGEND_CHENG_BA,
+             .name = "a legend copy's 24 stars",
+             .steps = then(toLegendsLast,
+                           {winByThree(toLegendsLast), finishTheResult(), waitFor(UIType::PK_FANPAI), flipACard(),
+                            press("fanpai_continue"), waitFor(UIType::SHARE_LEGEND_CHENG_BA, 30)}),
+             .arrange = [this] { editVeteran(allButTheLegendsLastStars()); },
+             .keep = {"club/stat", "club/circuits"},
+             .readAtLogin = true},
         };
+    }
+
+    // The first legend copy's first seven stages won with three stars and its last, the legend frontier, not
+    // yet played: the copy one three-star win short of its 24 stars. The club's other records stay.
+    std::string allButTheLegendsLastStars() {
+        const Value state = json::parse(sandbox().state()).value;
+        const Value& held = state["clubs"][theVeteransClub()]["circuits"];
+        std::string records;
+        for (std::size_t i = 0; held.isArray() && i < held.size(); ++i)
+            if (held[i]["circuitId"].asInt() < 1000) records += (records.empty() ? "" : ", ") + json::write(held[i]);
+        for (int order = 1; order <= 7; ++order)
+            records += (records.empty() ? "" : ", ") + std::string(R"({"circuitId": )") + std::to_string(1000 + order) +
+                       R"(, "teamId": )" + theVeteransClub() + R"(, "npcLeagueType": 1, "npcLeagueOrder": )" +
+                       std::to_string(order) + R"(, "pkCount": 0, "pkTotalCount": 1, "star": 3, "allStarTimes": 1})";
+        return R"({"stat": {"circuitFBSchedule": 1008, "power": 100}, "circuits": [)" + records + "]}";
     }
 
     // League 1's first nineteen stages won with three stars and its last not yet played, its clearing card

@@ -622,7 +622,7 @@ TEST(Sandbox, TheCareerAnswersLegendProgressFullStarFlipsAndSweeps) {
             EXPECT_LT(id, 1000) << "an all-star stage is never taken for a legend stage";
         }
     }
-    EXPECT_EQ(legend, 24);
+    EXPECT_EQ(legend, 32) << "four copies of eight stages, the 24 stars of the third crown each";
     EXPECT_EQ(allStar, 8);
 
     // The veteran stands at stage 60: the stages behind it are won, the frontier is not.
@@ -947,6 +947,49 @@ TEST(Sandbox, AUnionMatchPaysItsHonourAndAWinDropsNothing) {
         EXPECT_EQ(result["obj"]["reputation"], c.honour);
         EXPECT_FALSE(result["homeTeam"].contains("dropReward")) << result["homeTeam"].dump();
     }
+}
+
+// A legend stage is a legend match (game type 2): a win keeps the stage's stars, moves only the legend
+// frontier and pushes the stage's record; the career's leagues are left as they were.
+TEST(Sandbox, ALegendWinMovesTheLegendFrontierAndPushesItsRecordButLeavesTheCareer) {
+    Sandbox sandbox{fixtureOptions()};
+    Peer peer(sandbox.gamePort(), 1);
+    enterVeteran(peer);
+    struct Case {
+        int stage;
+        const char* home;
+        int stars, frontier;
+    };
+    // The veteran's frontier is the first copy's last stage: its win opens the second copy.
+    for (const Case c : {Case{1008, "3", 3, 2001}, Case{2001, "2", 2, 2002}}) {
+        SCOPED_TRACE(c.stage);
+        ASSERT_TRUE(isSuccess(peer.answer("PKService.startCircuitFB", {{"circuitId", std::to_string(c.stage)}})));
+        EXPECT_EQ(peer.answer("PKService.pkMain")["rsp"]["pkMain"]["gameType"], 2);
+        peer.answer("PKService.goal", {{"homeScore", c.home}, {"awayScore", "0"}});
+        auto finished = callWithPushes(peer, "PKService.finishPK");
+        ASSERT_TRUE(isSuccess(finished.reply)) << finished.reply.dump();
+        EXPECT_EQ(finished.reply["rsp"]["result"]["gameType"], 2);
+        std::vector<json> records;
+        json stat;
+        for (const auto& m : finished.pushes) {
+            EXPECT_NE(m["si"], "CircuitService.circuitInfosUpdated") << "no league's stars change";
+            EXPECT_NE(m["si"], "CircuitService.circuitFirstsUpdated") << "no career stage was cleared";
+            if (m["si"] == "CircuitService.circuitUpdated") records.push_back(m["payload"]);
+            if (m["si"] == "TeamService.userTeamStatUpdated") stat = m["payload"];
+        }
+        ASSERT_EQ(records.size(), 1u) << "one record, the stage's";
+        EXPECT_EQ(records[0]["circuitId"], c.stage);
+        EXPECT_EQ(records[0]["star"], c.stars);
+        EXPECT_EQ(stat["circuitFBSchedule"], c.frontier);
+        EXPECT_EQ(stat["circuitSchedule"], 60) << "the career's frontier stays at stage 60";
+        bool listed = false;
+        const auto progress = peer.answer("CircuitService.queryCircuitFBListByStart", {{"start", "0"}});
+        for (const auto& r : progress["rsp"]["list"])
+            if (r["circuitId"] == c.stage) listed = r["star"] == c.stars;
+        EXPECT_TRUE(listed) << "the copy's list holds the won stage with its stars";
+    }
+    auto league = peer.answer("CircuitService.queryListByType", {{"leagueType", "1"}})["rsp"]["list"];
+    for (const auto& r : league) EXPECT_LT(r["circuitId"].get<int>(), 1000) << "no legend record in a league";
 }
 
 // The veteran's points of the spend reward, from before the reward began, are kept when its first spending

@@ -16,7 +16,8 @@ public:
     // The displayed strength of a stage's rival: well below a new club's at first, then rising.
     static long long rivalStrength(const World& world, int circuitId);
     // A won stage: its best stars kept, the next stage opened, and the league's stars recounted; the
-    // changed records are pushed.
+    // changed records are pushed. A legend stage opens the next legend stage instead and pushes its record
+    // ("CircuitService.circuitUpdated"), leaving the leagues as they were.
     static void recordWin(Call& call, int circuitId, int stars);
     // The stars a club holds in one league type: its own records, and the stages behind its frontier
     // that a club made further on counts as won.

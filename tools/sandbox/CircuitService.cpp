@@ -74,8 +74,9 @@ json stageTable(const World& world) {
     return list;
 }
 
-// Legend copy n holds the stages n x 1000 + 1 to + 6; each copy's rivals are stronger than the last's.
-constexpr int kLegendCopies = 4, kLegendStages = 6;
+// Legend copy n holds the stages n x 1000 + 1 to + 8, as many as its third crown (24 stars) needs at three
+// stars each; each copy's rivals are stronger than the last's.
+constexpr int kLegendCopies = 4, kLegendStages = 8, kLegendMode = 1;
 constexpr std::array<const char*, kLegendCopies> kLegendRivals = {"黄金一代", "铁血军团", "桑巴之魂", "无冕之王"};
 // The all-star groups, by the code of the activity that opens each, with their stage counts; their ids
 // lie below the legend copies' so they are never taken for one.
@@ -351,9 +352,11 @@ void Career::recordWin(Call& call, int circuitId, int stars) {
                            {"star", 0},
                            {"allStarTimes", 0}});
         record = &records.back();
-        auto& firsts = club["firstCircuits"];
-        if (!firsts.is_array()) firsts = json::array();
-        firsts.push_back(circuitId);
+        if (stage.value("circuitMode", 0) != kLegendMode) {
+            auto& firsts = club["firstCircuits"];
+            if (!firsts.is_array()) firsts = json::array();
+            firsts.push_back(circuitId);
+        }
     }
     (*record)["pkCount"] = record->value("pkCount", 0) + 1;
     (*record)["pkTotalCount"] = record->value("pkTotalCount", 0) + 1;
@@ -361,6 +364,18 @@ void Career::recordWin(Call& call, int circuitId, int stars) {
     if (stars >= 3) (*record)["allStarTimes"] = record->value("allStarTimes", 0) + 1;
 
     auto& stat = club["stat"];
+    if (stage.value("circuitMode", 0) == kLegendMode) {
+        // A legend stage moves only the legend frontier: on to the next stage, or past a copy's last stage to
+        // the next copy's first; the last copy's last stage stays the frontier. The career is not touched.
+        const int copy = circuitId / 1000, order = circuitId % 1000;
+        const int next = order < kLegendStages  ? circuitId + 1
+                         : copy < kLegendCopies ? (copy + 1) * 1000 + 1
+                                                : circuitId;
+        stat["circuitFBSchedule"] = std::max(stat.value("circuitFBSchedule", 0), next);
+        call.world.changed();
+        call.push("CircuitService.circuitUpdated", *record);
+        return;
+    }
     const char* schedule = scheduleField(type);
     stat[schedule] = std::max(stat.value(schedule, 0), circuitId + 1);
     const int leagueStars = Career::leagueStars(call.world, club, type);

@@ -134,7 +134,7 @@ json stat(std::int64_t teamId, bool veteran, std::int64_t now) {
             {"circuitSchedule", veteran ? 60 : 0},
             {"circuitWorldSchedule", veteran ? Career::firstStageOf(6) + 9 : 0},
             {"circuitSuperSchedule", veteran ? Career::firstStageOf(11) + 3 : 0},
-            {"circuitFBSchedule", veteran ? 1006 : 0},
+            {"circuitFBSchedule", veteran ? 1008 : 0},
             {"friendContWinGameCount", 0},
             {"totalOnlineTime", veteran ? 360000000 : 0},
             {"dailyMissionCount", 0},

@@ -35,8 +35,8 @@ constexpr int kModeTower = 3, kTowerFloors = 10;                 // the tower's 
 constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);  // read by column name only
 
 // Game types as the result screen tells them apart.
-constexpr int kTypeCircuit = 1, kTypeAthletics = 3, kTypeFriend = 4, kTypeBattleNet = 15, kTypeBoss = 16,
-              kTypeUnion = 17, kTypeWorldCup = WorldCup::kGameType, kTypeTower = 18;
+constexpr int kTypeCircuit = 1, kTypeLegend = 2, kTypeAthletics = 3, kTypeFriend = 4, kTypeBattleNet = 15,
+              kTypeBoss = 16, kTypeUnion = 17, kTypeWorldCup = WorldCup::kGameType, kTypeTower = 18;
 
 // The attribute names of a card, and the side's description as the match screens read it.
 json pkPlayer(const json& card, int order) {
@@ -238,7 +238,7 @@ json startStageLike(Call& call, int gameType) {
         {{"circuitId", id}});
 }
 const Services::Answer startCircuitFB("PKService.startCircuitFB",
-                                      [](Call& call) { return startStageLike(call, kTypeCircuit); });
+                                      [](Call& call) { return startStageLike(call, kTypeLegend); });
 const Services::Answer startAllStarFB("PKService.startAllStarFB",
                                       [](Call& call) { return startStageLike(call, kTypeCircuit); });
 // A floor of the European club tower: its own rival, whose strength rises with the floor from well below a
@@ -392,7 +392,8 @@ json finish(Call& call) {
     }
     // A career stage won: three face-down gifts to flip for, kept for the flips of this result.
     club.erase("halfPass");
-    if (won && match.value("gameType", 0) == kTypeCircuit) {
+    const bool stageMatch = match.value("gameType", 0) == kTypeCircuit || match.value("gameType", 0) == kTypeLegend;
+    if (won && stageMatch) {
         homeSide["halfPass"] =
             json::array({{{"id", 1}, {"giftType", kGiftCoins}, {"giftValue", 500}, {"acquireRate", 40}},
                          {{"id", 2}, {"giftType", kGiftCoupons}, {"giftValue", 10}, {"acquireRate", 20}},
@@ -416,6 +417,9 @@ json finish(Call& call) {
         Career::recordWin(call, circuitId, static_cast<int>(std::min<long long>(3, home - away)));
         Missions::stagePassed(call, circuitId);
     }
+    // A legend stage won: its record and the legend frontier, the record pushed; the career stays as it was.
+    if (match.value("gameType", 0) == kTypeLegend && circuitId > 0 && won)
+        Career::recordWin(call, circuitId, static_cast<int>(std::min<long long>(3, home - away)));
     if (match.value("gameType", 0) == kTypeCircuit) Missions::advance(call, kLeagueMatchesProperty);
     // A tower floor won: the club stands one floor up, the top floor being as high as it goes.
     if (match.value("gameType", 0) == kTypeTower && won) {

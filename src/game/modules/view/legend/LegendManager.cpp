@@ -101,16 +101,22 @@ void LegendManager::updateFBData(const Value& record) {
 void LegendManager::circuitUpdated(const Value& record) {
     if (record.isObject() && fbTongguanData) {
         const int id = record["circuitId"].asInt();
-        const int copy = id / Circuit::LEGEND_BLOCK;
-        // Only a stage that the legend's list holds moves the sums: an unlisted one adds to neither.
-        auto it = id >= Circuit::LEGEND_BLOCK ? fbTongguanData->find(copy) : fbTongguanData->end();
-        if (it != fbTongguanData->end()) {
+        if (id >= Circuit::LEGEND_BLOCK) {
+            const int copy = id / Circuit::LEGEND_BLOCK;
+            // The sums as they were and as the merge leaves them: the record replaces the copy's entry of its
+            // stage, or joins the copy when it is the stage's first clear.
             int before = 0, after = 0;
-            for (const TeamCircuit& entry : it->second) {
-                before += entry.star;
-                after += entry.circuitId == id ? record["star"].asInt() : entry.star;
+            bool held = false;
+            if (auto it = fbTongguanData->find(copy); it != fbTongguanData->end()) {
+                for (const TeamCircuit& entry : it->second) {
+                    const bool same = entry.circuitId == id;
+                    before += entry.star;
+                    after += same ? record["star"].asInt() : entry.star;
+                    held = held || same;
+                }
             }
-            if (before < after && after == CROWN_3) shareType = copy;
+            if (!held) after += record["star"].asInt();
+            if (before < CROWN_3 && after == CROWN_3) shareType = copy;
         }
     }
     updateFBData(record);

@@ -96,24 +96,32 @@ TEST_F(LegendManagerTest, PushesMergeByStageAndMarkAnExactFullCopy) {
     push(record(1001, 3));  // before the progress has loaded: ignored
     EXPECT_EQ(lm->shareType, 0);
 
-    load({3, 3, 3, 3, 3, 3, 3, 2});  // 23 stars
-    push(record(1008, 3));
-    EXPECT_EQ(lm->shareType, 1);
-    EXPECT_EQ((*lm->fbTongguanData)[1].size(), 8u) << "a second record of a stage overwrites the first";
-    EXPECT_EQ(lm->starSum(1), 24);
-
-    // Staying at 24, or rising to below it, marks nothing.
-    lm->shareType = 0;
-    push(record(1008, 3));
-    EXPECT_EQ(lm->shareType, 0);
-
-    // A stage that the list does not hold yet adds to neither sum: its first clear marks nothing, though
-    // the record joins the list.
+    // The copy's sum as it was and as the merge leaves it: a replaced record counts at its new stars, a first
+    // clear is added. Only a sum rising from below 24 to exactly 24 marks the copy.
+    struct Case {
+        const char* what;
+        std::vector<int> stars;  // copy 1's records, from its first stage on
+        int stage, star;
+        int shareType;
+        std::size_t records;  // the copy's records after the merge
+    };
+    for (const Case& c : {
+             Case{"23 to 24 by a better result", {3, 3, 3, 3, 3, 3, 3, 2}, 1008, 3, 1, 8},
+             Case{"21 to 24 by the first clear of the last stage", {3, 3, 3, 3, 3, 3, 3}, 1008, 3, 1, 8},
+             Case{"22 to 25 by a first clear", {3, 3, 3, 3, 3, 3, 3, 1}, 1009, 3, 0, 9},
+             Case{"24 staying at 24", {3, 3, 3, 3, 3, 3, 3, 3}, 1008, 3, 0, 8},
+             Case{"22 to 23", {3, 3, 3, 3, 3, 3, 3, 1}, 1008, 2, 0, 8},
+         }) {
+        lm->destroy();
+        load(c.stars);
+        push(record(c.stage, c.star));
+        EXPECT_EQ(lm->shareType, c.shareType) << c.what;
+        EXPECT_EQ((*lm->fbTongguanData)[1].size(), c.records) << c.what << ": a stage's record is never doubled";
+    }
     lm->destroy();
-    load({3, 3, 3, 3, 3, 3, 3});
+    load({3, 3, 3, 3, 3, 3, 3, 2});
     push(record(1008, 3));
-    EXPECT_EQ(lm->shareType, 0);
-    EXPECT_EQ((*lm->fbTongguanData)[1].size(), 8u);
+    EXPECT_EQ(lm->starSum(1), 24);
 }
 
 TEST_F(LegendManagerTest, CrownsOpenCopiesAndTeardown) {

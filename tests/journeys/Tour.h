@@ -335,6 +335,20 @@ protected:
                     return true;
                 }};
     }
+    // The world boss's challenge button. While the club's cool-down from its last challenge runs, or with its
+    // challenges of the day used, the button asks for coupons (the cool-down cut short, one more challenge):
+    // the player pays, and once the reply has come taps the button again.
+    Step bossChallenge() {
+        return {"tap worldBoss_challenge, paying for the cool-down if its box asks", [this] {
+                    if (!press("worldBoss_challenge").run()) return false;
+                    advance(0.6);
+                    if (!Alert::instance() || !Alert::instance()->openStaus()) return true;
+                    settle();
+                    tapOn(Alert::instance()->okButton());
+                    quieten();
+                    return press("worldBoss_challenge").run();
+                }};
+    }
     // The OK of the message box on show, once it has come in.
     Step answerBox() {
         return {"the box's OK", [this] {
@@ -547,12 +561,14 @@ protected:
         const auto page = [&](int button, int screen) { return then(centre, {activityPage(button), waitFor(screen)}); };
         const Steps hub = {press("competitions"), waitFor(UIType::SUPER_FIGHT_VIEW), pause(1)};
         const Steps legends = then(hub, {press("mode162"), waitFor(UIType::LEGEND_VIEW)});
+        // The career map opens on the tab the player chose last: the leagues' tab is tapped first.
+        const Steps map =
+            then(hub, {press("mode702"), waitFor(UIType::NEW_WORD_CIRCUIT), pause(0.8), press("map_tab1"), pause(0.8)});
         const Steps allStars = then(hub, {press("mode1041"), waitFor(UIType::GAME_STAR_MAIN)});
         // A challenge of the career's fourth league, whose stage 60 is the veteran's frontier.
         const auto stage = [&](int n) {
-            return then(hub, {press("mode702"), waitFor(UIType::NEW_WORD_CIRCUIT), press("map_circuit4"),
-                              waitFor(UIType::CIRCUIT), press("circuit_stage" + std::to_string(n)),
-                              waitFor(UIType::DAREVIEW), pause(1)});
+            return then(map, {press("map_circuit4"), waitFor(UIType::CIRCUIT),
+                              press("circuit_stage" + std::to_string(n)), waitFor(UIType::DAREVIEW), pause(1)});
         };
         const Steps ladder = {press("ladder"), waitFor(UIType::KUAFU_RANKS_VIEW), pause(1)};
         // The game guide's fifth tab, the pastimes, drawn as one picture of tabs.
@@ -582,14 +598,12 @@ protected:
         const Steps skip = {press("pk_skip", 90), waitFor(UIType::JUMP_PK_VIEW), press("jump_confirm")};
         // League 1's last stage, played and skipped to its end.
         const Steps leagueEnd =
-            then(hub, then({press("mode702"), waitFor(UIType::NEW_WORD_CIRCUIT), pause(0.8), press("map_circuit1"),
-                            waitFor(UIType::CIRCUIT), press("circuit_stage20"), waitFor(UIType::DAREVIEW), pause(1),
-                            press("dare_start")},
+            then(map, then({press("map_circuit1"), waitFor(UIType::CIRCUIT), press("circuit_stage20"),
+                            waitFor(UIType::DAREVIEW), pause(1), press("dare_start")},
                            skip));
         // League 1's last stage, its challenge on show.
-        const Steps toLeagueOnesLast =
-            then(hub, {press("mode702"), waitFor(UIType::NEW_WORD_CIRCUIT), pause(0.8), press("map_circuit1"),
-                       waitFor(UIType::CIRCUIT), press("circuit_stage20"), waitFor(UIType::DAREVIEW), pause(1)});
+        const Steps toLeagueOnesLast = then(map, {press("map_circuit1"), waitFor(UIType::CIRCUIT),
+                                                  press("circuit_stage20"), waitFor(UIType::DAREVIEW), pause(1)});
         // The first legend copy's last open stage, its challenge on show.
         const Steps toLegendsLast = then(legends, {press("legend_copy1"), waitFor(UIType::ECTYPE), pause(1),
                                                    press("legend_start"), waitFor(UIType::DAREVIEW), pause(1)});
@@ -695,7 +709,7 @@ protected:
              then(tower, {pause(0.6), press("tower_skip"), waitFor(UIType::EUROPEAN_CLUB_SKIP_VIEW)}), atTower},
             {UIType::BOSS_DAREVIEW, "the world boss's challenge",
              then(hub, {swipeUntilShown("mode1041", "mode3003"), press("mode3003"), waitFor(UIType::WORLD_BOSS_VIEW),
-                        pause(1.5), press("worldBoss_challenge"), waitFor(UIType::BOSS_DAREVIEW)}),
+                        pause(1.5), bossChallenge(), waitFor(UIType::BOSS_DAREVIEW)}),
              [this] {
                  noon();
                  sandbox().editState(R"({"worldBossOpen": true})");
@@ -858,27 +872,31 @@ protected:
              [this] { editVeteran(R"({"friends": )" + brioFriends() + "}"); }},
             // Ten cards drawn at once from the squad's market: the reveal is sped to its end, and a drawn
             // card opens alone over it.
-            {UIType::SINGLE_NEW_PLAYER_INFOS_VIEW,
-             "a drawn card",
-             {press("bestPlayer"), waitFor(UIType::NEW_TEAMPLAYER_LIST), pause(0.6), press("squad.market"),
-              waitFor(UIType::TRANSFER_VIEW), pause(1), press("bag10"), pause(0.5), answerIfAsked(),
-              waitFor(UIType::TRANFER_EFFECT), revealToItsEnd(),
-              pressOn("a drawn card",
-                      [this]() -> DisplayObject* {
-                          auto* reveal = view<TranferEffect>(UIType::TRANFER_EFFECT);
-                          if (!reveal) return nullptr;
-                          std::vector<DisplayObject*> stack{&reveal->resultList()};
-                          while (!stack.empty()) {
-                              auto* o = stack.back();
-                              stack.pop_back();
-                              if (auto* c = dynamic_cast<NewPlayerCardPanel*>(o); c && c->teamPlayer()) return c;
-                              if (auto* box = dynamic_cast<DisplayObjectContainer*>(o))
-                                  for (const auto& child : box->children()) stack.push_back(child.get());
-                          }
-                          return nullptr;
-                      }),
-              waitFor(UIType::SINGLE_NEW_PLAYER_INFOS_VIEW)},
-             {}},
+            // Ten cards need ten free places on each bench, which the play before may have filled (the
+            // pack then only tells the bench is full): the club has places bought beyond its cards.
+            {.screen = UIType::SINGLE_NEW_PLAYER_INFOS_VIEW,
+             .name = "a drawn card",
+             .steps = {press("bestPlayer"), waitFor(UIType::NEW_TEAMPLAYER_LIST), pause(0.6), press("squad.market"),
+                       waitFor(UIType::TRANSFER_VIEW), pause(1), press("bag10"), pause(0.5), answerIfAsked(),
+                       waitFor(UIType::TRANFER_EFFECT), revealToItsEnd(),
+                       pressOn("a drawn card",
+                               [this]() -> DisplayObject* {
+                                   auto* reveal = view<TranferEffect>(UIType::TRANFER_EFFECT);
+                                   if (!reveal) return nullptr;
+                                   std::vector<DisplayObject*> stack{&reveal->resultList()};
+                                   while (!stack.empty()) {
+                                       auto* o = stack.back();
+                                       stack.pop_back();
+                                       if (auto* c = dynamic_cast<NewPlayerCardPanel*>(o); c && c->teamPlayer())
+                                           return c;
+                                       if (auto* box = dynamic_cast<DisplayObjectContainer*>(o))
+                                           for (const auto& child : box->children()) stack.push_back(child.get());
+                                   }
+                                   return nullptr;
+                               }),
+                       waitFor(UIType::SINGLE_NEW_PLAYER_INFOS_VIEW)},
+             .arrange = [this] { roomOnTheBenches(10); },
+             .readAtLogin = true},
             // The club grows stronger than two friends on the messaging service: back from the mail page, once
             // the friend list is older than half a minute, the game tells of it.
             {UIType::CAP_RANK_CHANGE_VIEW,
@@ -898,8 +916,7 @@ protected:
             // Every star of the first three leagues held: league 1's chest on the map is its card flip.
             {.screen = UIType::PK_FANPAI,
              .name = "the full stars' card flip",
-             .steps = then(hub, {press("mode702"), waitFor(UIType::NEW_WORD_CIRCUIT), pause(0.8), press("map_circuit1"),
-                                 waitFor(UIType::PK_FANPAI)}),
+             .steps = then(map, {press("map_circuit1"), waitFor(UIType::PK_FANPAI)}),
              .arrange = [this, fullStars] { editVeteran(fullStars); },
              .keep = {"club/stat", "club/circuitInfos"},
              .readAtLogin = true},
@@ -916,17 +933,21 @@ protected:
             // Stage 59, the league's first and won with three stars, is swept.
             {.screen = UIType::PK_WIPE_OUT,
              .name = "a stage's sweep",
-             .steps =
-                 then(hub, {press("mode702"), waitFor(UIType::NEW_WORD_CIRCUIT), press("map_circuit4"),
-                            waitFor(UIType::CIRCUIT), swipeRowOf("circuit_stage59", false), press("circuit_stage59"),
-                            waitFor(UIType::DAREVIEW), pause(1), press("dare_sweep"), waitFor(UIType::PK_WIPE_OUT)}),
+             .steps = then(map, {press("map_circuit4"), waitFor(UIType::CIRCUIT), swipeRowOf("circuit_stage59", false),
+                                 press("circuit_stage59"), waitFor(UIType::DAREVIEW), pause(1), press("dare_sweep"),
+                                 waitFor(UIType::PK_WIPE_OUT)}),
              .arrange = atNoon},
             // League 1's last stage won, its clearing card not yet taken: the card, then from the flip the
-            // world map, where league 2 is announced.
+            // world map, where league 2 is announced. A stage asks for five free places on the bench, which
+            // the play before may have filled (the stage then offers to clear the bench).
             {.screen = UIType::GETPLAYER_VIEW,
              .name = "a league's clearing card",
              .steps = then(leagueEnd, {waitFor(UIType::GETPLAYER_VIEW, 90)}),
-             .arrange = [this, lastStage] { editVeteran(lastStage); },
+             .arrange =
+                 [this, lastStage] {
+                     editVeteran(lastStage);
+                     roomOnTheBenches(5);
+                 },
              .keep = {"club/stat", "club/circuitInfos"},
              .readAtLogin = true},
             {.screen = UIType::OPEN_NEWCIRCUIT_VIEW,
@@ -934,15 +955,19 @@ protected:
              .steps = then(leagueEnd, {waitFor(UIType::GETPLAYER_VIEW, 90), press("getPlayer.claim"), pause(3),
                                        press("result_finish"), waitFor(UIType::PK_FANPAI), flipACard(),
                                        press("fanpai_continue"), waitFor(UIType::OPEN_NEWCIRCUIT_VIEW)}),
-             .arrange = [this, lastStage] { editVeteran(lastStage); },
+             .arrange =
+                 [this, lastStage] {
+                     editVeteran(lastStage);
+                     roomOnTheBenches(5);
+                 },
              .keep = {"club/stat", "club/circuitInfos"},
              .readAtLogin = true},
             // The world boss on at noon: his challenge is a quick match, its clip while it is played.
             {.screen = UIType::PK_BOSS_WIPE_OUT,
              .name = "the world boss's quick match",
-             .steps = then(hub, {press("mode3003"), waitFor(UIType::WORLD_BOSS_VIEW), pause(1),
-                                 press("worldBoss_challenge"), waitFor(UIType::BOSS_DAREVIEW), pause(0.6),
-                                 press("bossDare_go"), waitFor(UIType::PK_BOSS_WIPE_OUT)}),
+             .steps = then(hub, {press("mode3003"), waitFor(UIType::WORLD_BOSS_VIEW), pause(1), bossChallenge(),
+                                 waitFor(UIType::BOSS_DAREVIEW), pause(0.6), press("bossDare_go"),
+                                 waitFor(UIType::PK_BOSS_WIPE_OUT)}),
              .arrange =
                  [this] {
                      noon();
@@ -1005,34 +1030,36 @@ protected:
             // is watched to its whistle (a skip leaves the rest to the server's dice).
             // A friendly won against a friend on the messaging service, whose club is a tenth as good, offers
             // to tell him of it.
-            {.screen = UIType::ALERT_WITH_TALLO,
-             .name = "a friend told of a won friendly",
-             .steps = then(hub, {swipeUntilShown("mode1041", "mode610", false), press("mode610"),
-                                 waitFor(UIType::FRIENDLY_MATCH), pause(1),
-                                 pressOn("the challenge of a friend",
-                                         [this]() -> DisplayObject* {
-                                             auto* friendly = view<FriendlyMatchView>(UIType::FRIENDLY_MATCH);
-                                             if (!friendly || !friendly->matchList || !friendly->matchList->list)
-                                                 return nullptr;
-                                             for (const auto& r : friendly->matchList->list->shownRows()) {
-                                                 auto* row = dynamic_cast<FriendlyMatchItem*>(r.get());
-                                                 if (row && row->slot() == FriendlyRow::Slot::Button && row->button())
-                                                     return row->button().get();
-                                             }
-                                             return nullptr;
-                                         }),
-                                 watchToTheEnd(), finishTheResult(), waitFor(UIType::ALERT_WITH_TALLO)}),
-             .arrange =
-                 [this] {
-                     noon();
-                     editVeteran(R"({"friends": )" + brioFriends() +
-                                 R"(, "friendScores": null, "stat": {"dailyFriendGameCount": 5}})");
-                     weakenClub(rivalClub(1));
-                     weakenClub(rivalClub(2));
-                 },
-             .keep = {"club/friendScores", "club/stat", "clubs/" + std::to_string(rivalClub(1)) + "/players",
-                      "clubs/" + std::to_string(rivalClub(2)) + "/players"},
-             .readAtLogin = true},
+            {
+                .screen = UIType::ALERT_WITH_TALLO,
+                .name = "a friend told of a won friendly",
+                .steps = then(hub, {swipeUntilShown("mode1041", "mode610", false), press("mode610"),
+                                    waitFor(UIType::FRIENDLY_MATCH), pause(1),
+                                    pressOn("the challenge of a friend",
+                                            [this]() -> DisplayObject* {
+                                                auto* friendly = view<FriendlyMatchView>(UIType::FRIENDLY_MATCH);
+                                                if (!friendly || !friendly->matchList || !friendly->matchList->list)
+                                                    return nullptr;
+                                                for (const auto& r : friendly->matchList->list->shownRows()) {
+                                                    auto* row = dynamic_cast<FriendlyMatchItem*>(r.get());
+                                                    if (row && row->slot() == FriendlyRow::Slot::Button &&
+                                                        row->button())
+                                                        return row->button().get();
+                                                }
+                                                return nullptr;
+                                            }),
+                                    watchToTheEnd(), finishTheResult(), waitFor(UIType::ALERT_WITH_TALLO)}),
+                .arrange =
+                    [this] {
+                        noon();
+                        editVeteran(R"({"friends": )" + brioFriends() +
+                                    R"(, "friendScores": null, "stat": {"dailyFriendGameCount": 5}})");
+                        weakenClub(rivalClub(1));
+                        weakenClub(rivalClub(2));
+                    },
+                .keep = {"club/friendScores", "club/stat", "clubs/" + std::to_string(rivalClub(1)) + "/players",
+                         "clubs/" + std::to_string(rivalClub(2)) + "/players"},
+                .readAtLogin = true},
             // League 1 with every star but the last stage's three: that stage won by three goals lands on its
             // third crown, whose share prompt follows the stars of the result.
             {.screen = UIType::SHARE_FIVE_CIRCUIT_CHENG_BA,
@@ -1106,6 +1133,17 @@ protected:
     // Changes the veteran's club in the sandbox, as the journeys arrange it.
     void editVeteran(const std::string& patch) {
         sandbox().editState(R"({"clubs": {")" + theVeteransClub() + "\": " + patch + "}}");
+    }
+
+    // Places on both of the veteran's benches for `free` more cards than he holds, as bought ones.
+    void roomOnTheBenches(int free) {
+        const Value state = json::parse(sandbox().state()).value;
+        const Value& club = state["clubs"][theVeteransClub()];
+        const auto held = static_cast<int>(club["players"].isArray() ? club["players"].size() : 0);
+        const int babies = std::max(static_cast<int>(club["team"]["babyMaxCount"].asInt()), held + free);
+        const int others = std::max(static_cast<int>(club["team"]["substituteCount"].asInt()), held + free);
+        editVeteran(R"({"team": {"babyMaxCount": )" + std::to_string(babies) + R"(, "substituteCount": )" +
+                    std::to_string(others) + "}}");
     }
 
     // Walks one route from the main face; false, with a failure naming the step, when it does not reach

@@ -5,6 +5,7 @@
 // the first shard, to try a route while it is written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <sstream>
@@ -44,6 +45,66 @@ TEST_P(TourJourney, EveryRouteOfTheTourLeadsToItsScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, TourJourney, ::testing::Range(0, kTourShards));
+
+// A route meets whatever the play before it left: the routes below are walked after the state a random
+// player leaves (the map on another tab, the world boss's cool-down running, the benches full), and still
+// reach their screens.
+class TourAfterPlay : public TourPlayer, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TourAfterPlay, ARouteTakesThePlayersWayFromTheStateLeftBehind) {
+    pace = 3;
+    noon();
+    enterVeteran();
+    using Steps = std::vector<Step>;
+    struct Case {
+        int screen;
+        std::string left;
+        Steps before;
+        std::function<void()> arrange;
+    };
+    const Steps otherTab = {press("competitions"),
+                            waitFor(UIType::SUPER_FIGHT_VIEW),
+                            pause(1),
+                            press("mode702"),
+                            waitFor(UIType::NEW_WORD_CIRCUIT),
+                            pause(0.8),
+                            press("map_tab2"),
+                            pause(1),
+                            press("career_main"),
+                            waitFor(UIType::MAIN_FACE),
+                            pause(1)};
+    const auto coolingDown = [this] {
+        editVeteran(R"({"boss": {"chances": 5, "cdUntil": )" + std::to_string(sandbox().clock() + 60000) + "}}");
+    };
+    const std::vector<Case> cases = {
+        {UIType::ASSIST_ADDFRIEND_VIEW, "the map left on its second tab", otherTab, {}},
+        {UIType::OPEN_NEWCIRCUIT_VIEW, "the map left on its second tab", otherTab, {}},
+        {UIType::PK_BOSS_WIPE_OUT, "the boss's cool-down running", {}, coolingDown},
+        {UIType::SINGLE_NEW_PLAYER_INFOS_VIEW,
+         "both benches full",
+         {},
+         [this] { editVeteran(R"({"team": {"babyMaxCount": 0, "substituteCount": 0}})"); }},
+    };
+    const Case& c = cases[static_cast<std::size_t>(GetParam())];
+    SCOPED_TRACE(c.left);
+    auto table = routes();
+    auto route = std::find_if(table.begin(), table.end(), [&](const Route& r) { return r.screen == c.screen; });
+    ASSERT_NE(route, table.end());
+    Route after = *route;
+    after.steps.insert(after.steps.begin(), c.before.begin(), c.before.end());
+    // What the play left comes first, the route's own arrangement after it; the client sees the club's
+    // state as the player logs in again.
+    if (c.arrange) {
+        after.arrange = [left = c.arrange, own = route->arrange] {
+            left();
+            if (own) own();
+        };
+        after.readAtLogin = true;
+    }
+    EXPECT_TRUE(walk(after));
+}
+
+INSTANTIATE_TEST_SUITE_P(States, TourAfterPlay, ::testing::Range(0, 4));
 
 }  // namespace
 }  // namespace dugout

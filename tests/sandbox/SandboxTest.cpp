@@ -992,6 +992,87 @@ TEST(Sandbox, ALegendWinMovesTheLegendFrontierAndPushesItsRecordButLeavesTheCare
     for (const auto& r : league) EXPECT_LT(r["circuitId"].get<int>(), 1000) << "no legend record in a league";
 }
 
+// The stage of that id as the career table gives it to the client.
+json stageRow(Peer& peer, int circuitId) {
+    const auto stages = peer.answer("CircuitService.queryCircuitData")["rsp"]["list"];
+    for (const auto& s : stages)
+        if (s["circuitId"] == circuitId) return s;
+    return nullptr;
+}
+
+json recordIn(const json& list, int circuitId) {
+    for (const auto& r : list)
+        if (r["circuitId"] == circuitId) return r;
+    return nullptr;
+}
+
+// Legend and all-star stages are played against the rival of their own row, as the challenge dialog shows it,
+// and count each fight of the day, won or lost, in the stage's own record (`pkCount` of a legend stage,
+// `allStarTimes` of an all-star one) until the day turns. An all-star match is one of its own kind (game type
+// 14) and leaves the career's frontiers, leagues and first clears as they were.
+TEST(Sandbox, LegendAndAllStarFightsMeetTheShownRivalAndCountEachFightOfTheDay) {
+    constexpr std::int64_t kNoon = 1767268800000;  // midday of a day of the server clock
+    constexpr std::int64_t kDay = 24LL * 3600 * 1000;
+    Sandbox sandbox{fixtureOptions()};
+    sandbox.setClock(kNoon);
+    Peer peer(sandbox.gamePort(), 1);
+    enterVeteran(peer);
+    struct Case {
+        const char* start;
+        int stage, gameType;
+        const char* query;
+        const char* daily;  // the record's count of the day's fights
+    };
+    for (const Case c :
+         {Case{"PKService.startCircuitFB", 1007, 2, "CircuitService.queryCircuitFBListByStart", "pkCount"},
+          Case{"PKService.startAllStarFB", 902, 14, "CircuitService.queryAllStarData", "allStarTimes"}}) {
+        SCOPED_TRACE(c.stage);
+        sandbox.setClock(kNoon);
+        const json row = stageRow(peer, c.stage);
+        ASSERT_TRUE(row.is_object());
+        json stat;
+        // A lost fight, then a won one: two of the day's fights.
+        for (const char* home : {"0", "3"}) {
+            SCOPED_TRACE(home);
+            peer.answer("TeamService.fillFullPower");
+            ASSERT_TRUE(isSuccess(peer.answer(c.start, {{"circuitId", std::to_string(c.stage)}})));
+            const auto main = peer.answer("PKService.pkMain")["rsp"]["pkMain"];
+            EXPECT_EQ(main["gameType"], c.gameType);
+            EXPECT_EQ(main["awayClub"]["teamName"], row["teamName"]) << "the rival the dialog showed";
+            EXPECT_EQ(main["awayClub"]["teamLogo"], row["teamLogoId"]);
+            EXPECT_EQ(main["awayClub"]["actualStrength"], row["teamCap"]);
+            peer.answer("PKService.goal", {{"homeScore", home}, {"awayScore", std::string(home) == "0" ? "1" : "0"}});
+            auto finished = callWithPushes(peer, "PKService.finishPK");
+            ASSERT_TRUE(isSuccess(finished.reply)) << finished.reply.dump();
+            EXPECT_EQ(finished.reply["rsp"]["result"]["gameType"], c.gameType) << "the route back follows it";
+            for (const auto& m : finished.pushes) {
+                EXPECT_NE(m["si"], "CircuitService.circuitInfosUpdated") << "no league's stars change";
+                EXPECT_NE(m["si"], "CircuitService.circuitFirstsUpdated") << "no career stage was cleared";
+                if (m["si"] == "TeamService.userTeamStatUpdated") stat = m["payload"];
+                // The legend copy's list in the client merges the pushed record, the day's count with it.
+                if (m["si"] == "CircuitService.circuitUpdated") {
+                    EXPECT_EQ(m["payload"]["circuitId"], c.stage);
+                    EXPECT_EQ(m["payload"][c.daily], std::string(home) == "0" ? 1 : 2);
+                }
+            }
+            EXPECT_EQ(stat["circuitSchedule"], 60) << "the career's frontier stays at stage 60";
+        }
+        auto record = recordIn(peer.answer(c.query, {{"start", "0"}})["rsp"]["list"], c.stage);
+        ASSERT_TRUE(record.is_object());
+        EXPECT_EQ(record[c.daily], 2) << "the lost fight counts as much as the won one";
+        EXPECT_EQ(record["star"], 3);
+        // The day turns: the count starts again; the stars stay.
+        sandbox.setClock(kNoon + kDay);
+        record = recordIn(peer.answer(c.query, {{"start", "0"}})["rsp"]["list"], c.stage);
+        ASSERT_TRUE(record.is_object());
+        EXPECT_EQ(record[c.daily], 0);
+        EXPECT_EQ(record["star"], 3);
+    }
+    auto league = peer.answer("CircuitService.queryListByType", {{"leagueType", "1"}})["rsp"]["list"];
+    for (const auto& r : league) EXPECT_LT(r["circuitId"].get<int>(), 60) << "no all-star or legend record in a league";
+    EXPECT_TRUE(recordIn(peer.answer("CircuitService.queryAllStarData")["rsp"]["list"], 1007).is_null());
+}
+
 // The veteran's points of the spend reward, from before the reward began, are kept when its first spending
 // comes before it first looks at the reward; each spending adds its coupons.
 TEST(Sandbox, CouponsSpentBeforeTheSpendRewardIsFirstOpenedAddToTheClubsEarlierPoints) {

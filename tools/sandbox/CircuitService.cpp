@@ -39,7 +39,7 @@ int stagesOf(int type) {
     return kCrowns[static_cast<std::size_t>(type - 1) * 3 + 2] / 3;
 }
 
-void addOtherModes(json& list);
+void addOtherModes(const World& world, json& list);
 
 // Stage ids run on from 1 across the fifteen league types; each next stage's rival is stronger.
 json stageTable(const World& world) {
@@ -70,7 +70,7 @@ json stageTable(const World& world) {
             list.push_back(std::move(stage));
         }
     }
-    addOtherModes(list);
+    addOtherModes(world, list);
     return list;
 }
 
@@ -81,7 +81,8 @@ constexpr std::array<const char*, kLegendCopies> kLegendRivals = {"黄金一代"
 // The all-star groups, by the code of the activity that opens each, with their stage counts; their ids
 // lie below the legend copies' so they are never taken for one.
 constexpr std::array<std::pair<int, int>, 3> kAllStarGroups = {{{4, 3}, {5, 2}, {6, 3}}};
-constexpr int kAllStarFirstId = 901;
+constexpr int kAllStarFirstId = 901, kAllStarMode = 2;
+constexpr long long kDayMs = 24LL * 3600 * 1000;
 // The European club tower's floors are the circuits 501 to 510, as the tower's setting lists them; its rivals
 // are the great clubs, each floor a little stronger.
 constexpr int kTowerFirstId = 501, kTowerFloors = 10, kModeTower = 3;
@@ -89,7 +90,7 @@ constexpr std::array<const char*, kTowerFloors> kTowerRivals = {
     "阿尔卑斯竞技", "多瑙河联",   "莱茵铁卫",   "伊比利亚之星", "亚平宁雄鹰",
     "塞纳河流浪者", "泰晤士炮手", "巴尔干勇士", "北海维京",     "地中海之王"};
 
-json rival(int id, int mode, int type, int order, int cap, const std::string& name) {
+json rival(int id, int mode, int type, int order, long long cap, const std::string& name) {
     return {{"circuitId", id},
             {"teamId", 900000 + id},
             {"teamName", name},
@@ -106,12 +107,13 @@ json rival(int id, int mode, int type, int order, int cap, const std::string& na
             {"rewardPlayers", json::array()}};
 }
 
-void addOtherModes(json& list) {
+void addOtherModes(const World& world, json& list) {
     int id = kAllStarFirstId;
     for (const auto& [type, count] : kAllStarGroups) {
         for (int order = 1; order <= count; ++order, ++id) {
-            json stage = rival(id, 2, type, order, 3000 + 900 * order + 300 * type,
-                               kRivalNames[static_cast<std::size_t>(id) % kRivalNames.size()]);
+            // Each group's rivals a little stronger than the last's, each stage than the one before.
+            const auto cap = Career::rivalStrength(world, 15 + 10 * order + 5 * (type - kAllStarGroups[0].first));
+            json stage = rival(id, 2, type, order, cap, kRivalNames[static_cast<std::size_t>(id) % kRivalNames.size()]);
             stage["circuitInfo"] = "技能书、球员经验";
             list.push_back(std::move(stage));
         }
@@ -125,7 +127,9 @@ void addOtherModes(json& list) {
     for (int copy = 1; copy <= kLegendCopies; ++copy) {
         for (int order = 1; order <= kLegendStages; ++order) {
             const int sid = copy * 1000 + order;
-            json stage = rival(sid, 1, copy, order, 2000 + copy * 1500 + order * 250,
+            // A fifth stronger than the league stage of its place, each copy a league's twenty stages further on.
+            const auto cap = Career::rivalStrength(world, 20 * (copy - 1) + order) * 6 / 5;
+            json stage = rival(sid, 1, copy, order, cap,
                                std::string(kLegendRivals[static_cast<std::size_t>(copy - 1)]) + std::to_string(order));
             stage["circuitInfo"] = "传奇球员碎片×" + std::to_string(order);
             list.push_back(std::move(stage));
@@ -189,7 +193,7 @@ const Services::Answer queryCircuitFBListByStart("CircuitService.queryCircuitFBL
         if (stage["circuitMode"] != 1) continue;
         const int id = stage["circuitId"];
         if (auto record = recordOf(club, id, stage["circuitType"], id < frontier); !record.is_null())
-            list.push_back(record);
+            list.push_back(Career::withToday(call.world, club, std::move(record)));
     }
     return json{{"list", list}};
 });
@@ -199,7 +203,7 @@ const Services::Answer queryAllStarData("CircuitService.queryAllStarData", [](Ca
     json list = json::array();
     for (const auto& record : call.club().value("circuits", json::array()))
         if (record.value("circuitId", 0) >= kAllStarFirstId && record.value("circuitId", 0) < 1000)
-            list.push_back(record);
+            list.push_back(Career::withToday(call.world, call.club(), record));
     return json{{"list", list}};
 });
 
@@ -329,39 +333,93 @@ long long Career::rivalStrength(const World& world, int circuitId) {
     return std::lround(eleven * (0.67 + 0.013 * (circuitId - 1)));
 }
 
+namespace {
+
+// The club's record of a stage, made (no stars yet) when it has none: a league stage's first record also counts
+// as its first clear.
+json& recordFor(json& club, const json& stage) {
+    const int circuitId = stage.value("circuitId", 0);
+    auto& records = club["circuits"];
+    if (!records.is_array()) records = json::array();
+    for (auto& r : records) {
+        if (r.value("circuitId", 0) == circuitId) return r;
+    }
+    records.push_back({{"circuitId", circuitId},
+                       {"teamId", club["team"]["teamId"]},
+                       {"npcTeamId", stage["teamId"]},
+                       {"npcTeamName", stage["teamName"]},
+                       {"npcLeagueType", stage.value("circuitType", 1)},
+                       {"npcLeagueOrder", stage["circuitOrder"]},
+                       {"pkCount", 0},
+                       {"pkTotalCount", 0},
+                       {"star", 0},
+                       {"allStarTimes", 0}});
+    if (stage.value("circuitMode", 0) == 0) {
+        auto& firsts = club["firstCircuits"];
+        if (!firsts.is_array()) firsts = json::array();
+        firsts.push_back(circuitId);
+    }
+    return records.back();
+}
+
+}  // namespace
+
+int Career::fightsToday(const World& world, const json& club, int circuitId) {
+    if (!club.contains("stageFights") || !club["stageFights"].is_object()) return 0;
+    const auto& fights = club["stageFights"];
+    const auto it = fights.find(std::to_string(circuitId));
+    if (it == fights.end() || !it->is_object() || it->value("day", -1LL) != world.now() / kDayMs) return 0;
+    return it->value("count", 0);
+}
+
+json Career::withToday(const World& world, const json& club, json record) {
+    if (!record.is_object()) return record;
+    const int circuitId = record.value("circuitId", 0);
+    if (circuitId >= 1000)
+        record["pkCount"] = fightsToday(world, club, circuitId);
+    else if (circuitId >= kAllStarFirstId)
+        record["allStarTimes"] = fightsToday(world, club, circuitId);
+    return record;
+}
+
+void Career::recordFight(Call& call, int circuitId, bool won, int stars) {
+    const json stage = Career::stage(call.world, circuitId);
+    const int mode = stage.is_null() ? 0 : stage.value("circuitMode", 0);
+    if (mode != kLegendMode && mode != kAllStarMode) return;
+    auto& club = call.club();
+    // The day's fights of the stage, counted won or lost, start again on each new day of the server clock.
+    const int today = fightsToday(call.world, club, circuitId) + 1;
+    club["stageFights"][std::to_string(circuitId)] = {{"day", call.world.now() / kDayMs}, {"count", today}};
+    call.world.changed();
+    if (mode == kLegendMode) {
+        if (won) return recordWin(call, circuitId, stars);
+        // A lost legend fight makes no record (a record is a cleared stage); the record the club holds, its own
+        // or one behind its legend frontier, goes out with the day's count.
+        const int frontier = club["stat"].value("circuitFBSchedule", 0);
+        if (auto r = recordOf(club, circuitId, stage.value("circuitType", 1), circuitId < frontier); !r.is_null())
+            call.push("CircuitService.circuitUpdated", withToday(call.world, club, std::move(r)));
+        return;
+    }
+    // An all-star stage keeps its best stars and the day's plays, and nothing else of the club moves.
+    auto& record = recordFor(club, stage);
+    record["pkTotalCount"] = record.value("pkTotalCount", 0) + 1;
+    if (won) record["star"] = std::max(record.value("star", 0), std::clamp(stars, 1, 3));
+    record = withToday(call.world, club, record);
+}
+
 void Career::recordWin(Call& call, int circuitId, int stars) {
     const json stage = Career::stage(call.world, circuitId);
     if (stage.is_null()) return;
     auto& club = call.club();
     const int type = stage.value("circuitType", 1);
-    auto& records = club["circuits"];
-    if (!records.is_array()) records = json::array();
-    json* record = nullptr;
-    for (auto& r : records) {
-        if (r.value("circuitId", 0) == circuitId) record = &r;
-    }
-    if (!record) {
-        records.push_back({{"circuitId", circuitId},
-                           {"teamId", club["team"]["teamId"]},
-                           {"npcTeamId", stage["teamId"]},
-                           {"npcTeamName", stage["teamName"]},
-                           {"npcLeagueType", type},
-                           {"npcLeagueOrder", stage["circuitOrder"]},
-                           {"pkCount", 0},
-                           {"pkTotalCount", 0},
-                           {"star", 0},
-                           {"allStarTimes", 0}});
-        record = &records.back();
-        if (stage.value("circuitMode", 0) != kLegendMode) {
-            auto& firsts = club["firstCircuits"];
-            if (!firsts.is_array()) firsts = json::array();
-            firsts.push_back(circuitId);
-        }
-    }
-    (*record)["pkCount"] = record->value("pkCount", 0) + 1;
+    json* record = &recordFor(club, stage);
+    const bool legend = stage.value("circuitMode", 0) == kLegendMode;
+    // A legend stage's fights are counted by the day (recordFight), a league stage's by its wins.
+    if (!legend) (*record)["pkCount"] = record->value("pkCount", 0) + 1;
     (*record)["pkTotalCount"] = record->value("pkTotalCount", 0) + 1;
     (*record)["star"] = std::max(record->value("star", 0), std::clamp(stars, 1, 3));
-    if (stars >= 3) (*record)["allStarTimes"] = record->value("allStarTimes", 0) + 1;
+    if (stars >= 3 && !legend) (*record)["allStarTimes"] = record->value("allStarTimes", 0) + 1;
+    if (legend) *record = withToday(call.world, club, *record);
 
     auto& stat = club["stat"];
     if (stage.value("circuitMode", 0) == kLegendMode) {

@@ -31,12 +31,14 @@ constexpr int kGiftCoins = 2;                 // a half-pass gift of coins
 constexpr int kGiftCoupons = 6;               // and of coupons
 constexpr long long kSecondFlipCoupons = 10;  // the price of a second flip
 constexpr int kNoStamina = 400005, kNoCoupons = 400004, kNoMoreFlips = 1000010;
-constexpr int kModeTower = 3, kTowerFloors = 10;                 // the tower's stages and how many floors it has
+constexpr int kModeLegend = 1, kModeAllStar = 2, kModeTower = 3,
+              kTowerFloors = 10;                                 // the tower's stages and how many floors it has
 constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);  // read by column name only
 
 // Game types as the result screen tells them apart.
-constexpr int kTypeCircuit = 1, kTypeLegend = 2, kTypeAthletics = 3, kTypeFriend = 4, kTypeBattleNet = 15,
-              kTypeBoss = 16, kTypeUnion = 17, kTypeWorldCup = WorldCup::kGameType, kTypeTower = 18;
+constexpr int kTypeCircuit = 1, kTypeLegend = 2, kTypeAthletics = 3, kTypeFriend = 4, kTypeAllStar = 14,
+              kTypeBattleNet = 15, kTypeBoss = 16, kTypeUnion = 17, kTypeWorldCup = WorldCup::kGameType,
+              kTypeTower = 18;
 
 // The attribute names of a card, and the side's description as the match screens read it.
 json pkPlayer(const json& card, int order) {
@@ -224,23 +226,23 @@ const Services::Answer startCircuit("PKService.startCircuit", [](Call& call) {
         {{"circuitId", id}});
 });
 
-// The other career modes play the same rivals as the stage of that id.
-json startStageLike(Call& call, int gameType) {
+// A legend stage or an all-star stage: the rival of the stage's own row, as its challenge dialog shows it (name,
+// crest, lineup and strength).
+json startOwnStage(Call& call, int gameType, int mode) {
     const auto id = static_cast<int>(call.number("circuitId"));
-    const json stage = Career::stage(call.world, std::max(1, id % 1000));
-    if (stage.is_null()) throw ServiceError{ErrorCode::kBadParameter, "no such stage"};
-    const json own = Career::stage(call.world, id);
-    if (homeClub(call.club())["playerList"].size() >= 11) payStamina(call, own.is_null() ? stage : own);
-    return start(
-        call, gameType,
-        rivalClub(call.world, 800000 + id, stage.value("teamName", ""), stage.value("teamLogoId", 1),
-                  stage.value("teamCurrLineup", 1), Career::rivalStrength(call.world, std::max(1, id % 1000)) * 6 / 5),
-        {{"circuitId", id}});
+    const json stage = Career::stage(call.world, id);
+    if (stage.is_null() || stage.value("circuitMode", -1) != mode)
+        throw ServiceError{ErrorCode::kBadParameter, "no such stage"};
+    if (homeClub(call.club())["playerList"].size() >= 11) payStamina(call, stage);
+    return start(call, gameType,
+                 rivalClub(call.world, stage.value("teamId", 0LL), stage.value("teamName", ""),
+                           stage.value("teamLogoId", 1), stage.value("teamCurrLineup", 1), stage.value("teamCap", 1LL)),
+                 {{"circuitId", id}});
 }
 const Services::Answer startCircuitFB("PKService.startCircuitFB",
-                                      [](Call& call) { return startStageLike(call, kTypeLegend); });
+                                      [](Call& call) { return startOwnStage(call, kTypeLegend, kModeLegend); });
 const Services::Answer startAllStarFB("PKService.startAllStarFB",
-                                      [](Call& call) { return startStageLike(call, kTypeCircuit); });
+                                      [](Call& call) { return startOwnStage(call, kTypeAllStar, kModeAllStar); });
 // A floor of the European club tower: its own rival, whose strength rises with the floor from well below a
 // young club's.
 const Services::Answer startEuropeMatch("PKService.startEuropeMatch", [](Call& call) {
@@ -392,7 +394,8 @@ json finish(Call& call) {
     }
     // A career stage won: three face-down gifts to flip for, kept for the flips of this result.
     club.erase("halfPass");
-    const bool stageMatch = match.value("gameType", 0) == kTypeCircuit || match.value("gameType", 0) == kTypeLegend;
+    const int gameType = match.value("gameType", 0);
+    const bool stageMatch = gameType == kTypeCircuit || gameType == kTypeLegend || gameType == kTypeAllStar;
     if (won && stageMatch) {
         homeSide["halfPass"] =
             json::array({{{"id", 1}, {"giftType", kGiftCoins}, {"giftValue", 500}, {"acquireRate", 40}},
@@ -417,9 +420,10 @@ json finish(Call& call) {
         Career::recordWin(call, circuitId, static_cast<int>(std::min<long long>(3, home - away)));
         Missions::stagePassed(call, circuitId);
     }
-    // A legend stage won: its record and the legend frontier, the record pushed; the career stays as it was.
-    if (match.value("gameType", 0) == kTypeLegend && circuitId > 0 && won)
-        Career::recordWin(call, circuitId, static_cast<int>(std::min<long long>(3, home - away)));
+    // A legend or all-star fight, won or lost: the stage's count of the day, and on a win its record (and for a
+    // legend stage the legend frontier, the record pushed); the career stays as it was.
+    if ((gameType == kTypeLegend || gameType == kTypeAllStar) && circuitId > 0)
+        Career::recordFight(call, circuitId, won, static_cast<int>(std::min<long long>(3, home - away)));
     if (match.value("gameType", 0) == kTypeCircuit) Missions::advance(call, kLeagueMatchesProperty);
     // A tower floor won: the club stands one floor up, the top floor being as high as it goes.
     if (match.value("gameType", 0) == kTypeTower && won) {
@@ -535,6 +539,8 @@ const Services::Answer sdCircuit("PKService.sdCircuit", [](Call& call) {
     const int cost = 5;
     if (stat.value("power", 0) < cost) throw ServiceError{kNoStamina, "not enough stamina"};
     stat["power"] = stat.value("power", 0) - cost;
+    // A swept legend or all-star stage counts as one of the day's fights there.
+    Career::recordFight(call, static_cast<int>(circuitId), true, star);
     auto& team = club["team"];
     const int coins = 800 + static_cast<int>(circuitId) * 20;
     team["fp"] = team.value("fp", 0) + coins;

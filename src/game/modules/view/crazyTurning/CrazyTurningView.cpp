@@ -150,8 +150,9 @@ std::string DataAnylaze::analyzeData(const Value& reward) {
     if (key == "equipmentList") {
         auto it = EquipCofObj::dataHash.find(first["id"].asInt());
         const int exclusive = it != EquipCofObj::dataHash.end() && it->second ? it->second->exclusivePlayerId : 0;
-        if (exclusive != 0) return "item_q_" + std::to_string(exclusive);
-        return "item_q_1_" + std::to_string(first["quality"].asInt());
+        // A general piece of the wheel is drawn as a piece of type 1 of its quality, whatever its own type: the
+        // wheel's rewards name their pictures so.
+        return PictureName::equipment(first["id"].asInt(), 1, first["quality"].asInt(), exclusive);
     }
     if (key == "playerChipList") {
         const int id = first["id"].asInt();

@@ -27,6 +27,7 @@
 #include "game/uiComponent/PosIcon.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "game/uiComponent/pageList/PageListSprint.h"
 #include "platform/core/Num.h"
 
@@ -198,6 +199,10 @@ std::shared_ptr<Equipment> EquipUpgradeView::getUpgradeEquip(const UserEquipment
     return EquipRules::previewRow(catalogue(), piece, exp);
 }
 
+std::string EquipUpgradeView::pieceIcon(const UserEquipment& piece) {
+    return PictureName::equipment(piece.equipmentId, piece.type, piece.quality, piece.exclusivePlayerId);
+}
+
 void EquipUpgradeView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("circuitBg"), false, 1136, 640);
     build();
@@ -219,9 +224,7 @@ void EquipUpgradeView::build() {
     auto icon = ImageL::getInstance();
     icon->setPosition(190, 104);
     icon->setShownSize(112, 112);
-    icon->updateTextureByUrl(Config::getLoadResourceUrl(exclusive ? "item_q_" + std::to_string(piece.exclusivePlayerId)
-                                                                  : "item_q_" + std::to_string(piece.type) + "_" +
-                                                                        std::to_string(piece.quality)));
+    icon->updateTextureByUrl(PictureName::url(pieceIcon(piece)));
     b->addChild(icon);
     UiFactory::creatTextField(b, 176, 236, 140, 32, "LV." + std::to_string(piece.grade), 26, 0xFFFFFF, true, "center");
     UiFactory::creatTextField(b, 340, 92, 200, 30, "当前拥有数量", 22, 0x9FB3CC);

@@ -70,6 +70,8 @@ public:
         const std::shared_ptr<UserEquipment>& piece);
     // The owned count shown beside the piece, the piece itself included.
     static int ownedCount(const UserEquipment& piece);
+    // The picture of the piece being raised; empty when the catalogue has none.
+    static std::string pieceIcon(const UserEquipment& piece);
 
     EquipUpgradeView();
     void close() override;

@@ -102,10 +102,18 @@ void EquipHandbookItem::reset() {
     badge_->setVisible(false);
 }
 
+std::string EquipHandbookItem::exclusiveIcon(int footballer, int type) {
+    return PictureName::equipment(0, type, 0, footballer);
+}
+
+std::string EquipHandbookItem::generalIcon(int type, int quality) {
+    return PictureName::equipment(0, type, quality);
+}
+
 void EquipHandbookItem::drawExclusive(int footballer, int type, int count) {
     bg_->setTexture(UiFactory::texture("equip_bg1"));
     icon_->setVisible(true);
-    icon_->updateTextureByUrl(Config::getLoadResourceUrl("item_q_" + std::to_string(footballer)));
+    icon_->updateTextureByUrl(PictureName::url(exclusiveIcon(footballer, type)));
     icon_->setAlpha(count == 0 ? 0.5 : 1);
     auto player = PlayerCofObj::get(footballer);
     name_->setText(player ? player->name : "");
@@ -122,8 +130,7 @@ void EquipHandbookItem::drawExclusive(int footballer, int type, int count) {
 void EquipHandbookItem::drawGeneral(int type, int quality, int count) {
     bg_->setTexture(UiFactory::texture("equip_bg2"));
     icon_->setVisible(true);
-    icon_->updateTextureByUrl(
-        Config::getLoadResourceUrl("item_q_" + std::to_string(type) + "_" + std::to_string(quality)));
+    icon_->updateTextureByUrl(PictureName::url(generalIcon(type, quality)));
     slot_->setText(EquipHandbookView::slotName(type));
     slot_->setColor(0xFFFFFF);
     count_->setColor(0xFFE27A);

@@ -41,6 +41,10 @@ public:
     ImageL& icon() { return *icon_; }
     ImageL& portrait() { return *portrait_; }
     TextField& countText() { return *count_; }
+    // The pictures of an entry's piece: an exclusive one by its footballer, a general one by slot type and
+    // quality; empty when the catalogue has none.
+    static std::string exclusiveIcon(int footballer, int type);
+    static std::string generalIcon(int type, int quality);
 
 protected:
     std::shared_ptr<Image> bg_;

@@ -90,7 +90,7 @@ void EquipSynthesisView::initView() {
     auto icon = ImageL::getInstance();
     icon->setPosition(130, 230);
     icon->setShownSize(130, 130);
-    if (player) icon->updateTextureByUrl(Config::getLoadResourceUrl("item_q_" + std::to_string(player->playerId)));
+    if (player) icon->updateTextureByUrl(PictureName::url(exclusiveIcon(player->playerId)));
     addChild(icon);
     UiFactory::creatTextField(this, 290, 222, 210, 32, LanguageBag::getWords(kProperties), 24, 0xFFE27A, true);
     auto lines =
@@ -121,9 +121,7 @@ void EquipSynthesisView::initView() {
         auto set = ImageL::getInstance();
         set->setPosition(870 + i * 0.0, 180 + i * 150.0);
         set->setShownSize(90, 90);
-        if (material_)
-            set->updateTextureByUrl(Config::getLoadResourceUrl("item_q_" + std::to_string(material_->types[i]) + "_" +
-                                                               std::to_string(material_->qualities[i])));
+        if (material_) set->updateTextureByUrl(PictureName::url(setIcon(material_->types[i], material_->qualities[i])));
         addChild(set);
         setTexts_[static_cast<std::size_t>(i)] =
             UiFactory::creatTextField(this, 850, 274 + i * 150.0, 130, 34, "", 24, 0xFFFFFF, true, "center");
@@ -195,6 +193,15 @@ void EquipSynthesisView::composeBtnHandler(const Value& id) {
 
 std::shared_ptr<Equipment> EquipSynthesisView::getSpecailEquip() {
     return EquipRules::fallbackExclusive(catalogue());
+}
+
+// An exclusive piece's picture is named by its footballer alone, whatever its slot.
+std::string EquipSynthesisView::exclusiveIcon(int footballer) {
+    return PictureName::equipment(0, 1, 0, footballer);
+}
+
+std::string EquipSynthesisView::setIcon(int type, int quality) {
+    return PictureName::equipment(0, type, quality);
 }
 
 std::string EquipSynthesisView::getPropertyText(const Equipment& row) {

@@ -33,6 +33,10 @@ public:
     static std::string getPropertyText(const Equipment& row);
     // Unworn pieces of a type and quality in the storage or the making bag.
     static int checkMyEquipNum(int type, int quality);
+    // The pictures of the piece made (by its footballer) and of a set of general pieces it takes; empty when the
+    // catalogue has none.
+    static std::string exclusiveIcon(int footballer);
+    static std::string setIcon(int type, int quality);
 
     EquipSynthesisView();
     void close() override;

@@ -85,10 +85,9 @@ std::string RoadGridData::rewardIcon() const {
         const Value& e = reward["equipmentList"].elements().front();
         const auto* all = gm.equipManager ? gm.equipManager->allEquipmentList : nullptr;
         auto it = all ? all->find(e["id"].asInt()) : decltype(all->end()){};
-        if (all && it != all->end() && it->second) {
-            if (it->second->exclusivePlayerId != 0) return "item_q_" + std::to_string(it->second->exclusivePlayerId);
-            return "item_q_" + std::to_string(it->second->type) + "_" + std::to_string(e["quality"].asInt());
-        }
+        if (all && it != all->end() && it->second)
+            return PictureName::equipment(it->second->equipmentId, it->second->type, e["quality"].asInt(),
+                                          it->second->exclusivePlayerId);
         return {};
     }
     if (!reward["playerChipList"].empty()) {

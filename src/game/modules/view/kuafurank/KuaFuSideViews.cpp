@@ -23,6 +23,7 @@
 #include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "game/uiComponent/newPlayerPanel/FragmentPanel.h"
 #include "services/PKService.h"
 
@@ -254,6 +255,10 @@ void CurrentFuRanksView::askList() {
 // The points shop.
 KuaFuMarketItem::KuaFuMarketItem() = default;
 
+std::string KuaFuMarketItem::iconOf(const BattleNetMarket& data) {
+    return PictureName::equipment(data.equipmentId, data.equipmentType, data.quality);
+}
+
 std::string KuaFuMarketItem::nameOf(const BattleNetMarket& data) {
     if (data.type == BattleNetMarket::TYPE_PLAYER_CHIP) return data.playerName + LanguageBag::getWords(kFragment);
     return LanguageBag::getWords(kEquipment) + data.equipmentName;
@@ -276,8 +281,7 @@ void KuaFuMarketItem::update(const BattleNetMarket& data) {
         }
     } else {
         UiFactory::creatImage(this, 0, 0, UiFactory::texture("kftjifenimg4"));
-        auto icon = ImageL::getInstance(Config::getLoadResourceUrl("item_q_" + std::to_string(data.equipmentType) +
-                                                                   "_" + std::to_string(data.quality)));
+        auto icon = ImageL::getInstance(PictureName::url(iconOf(data)));
         icon->setPosition(15, 30);
         addChild(icon);
     }

@@ -121,6 +121,8 @@ public:
     void update(const BattleNetMarket& data);
     // The good's name as the prompts say it.
     static std::string nameOf(const BattleNetMarket& data);
+    // The picture of an equipment good; empty when the catalogue has none.
+    static std::string iconOf(const BattleNetMarket& data);
     const BattleNetMarket& data() const { return data_; }
     void payWithPoints();
     void payWithCoupons();

@@ -486,12 +486,16 @@ std::shared_ptr<Sprite> RewardPlayer::rewardProp(const ItemData& item) {
     return card;
 }
 
+// A dropped piece is drawn by its type and quality (a material by its id), an exclusive one too: the result
+// screen does not name a piece by its footballer.
+std::string RewardPlayer::equipIcon(const ItemData& item) {
+    return PictureName::equipment(item.equipmentId, item.type, item.quality);
+}
+
 std::shared_ptr<Sprite> RewardPlayer::rewardEquip(const ItemData& item) {
     auto card = std::make_shared<Sprite>();
     pkdraw::image(card.get(), "pkOverImg11");
-    const std::string name =
-        "item_q_" + std::to_string(item.type) + "_" + std::to_string(item.type == 0 ? item.equipmentId : item.quality);
-    auto icon = pkdraw::image(card.get(), name, 22, 14);
+    auto icon = pkdraw::image(card.get(), equipIcon(item), 22, 14);
     icon->setScale(0.8);
     pkdraw::text(card.get(), 4, 104, 132, 26, item.name, 18, 0xFFFFFF, true, HAlign::Center);
     pkdraw::text(card.get(), 8, 8, 60, 22, "Lv." + std::to_string(item.grade), 16, 0xFFD34D, true);

@@ -143,6 +143,8 @@ public:
     static double restX(int i, int n);
     // The dynamic images the cards of a reward show.
     static std::vector<std::string> images(const DropReward& reward);
+    // The picture of a dropped piece; empty when the catalogue has none.
+    static std::string equipIcon(const ItemData& item);
 
 protected:
     void onDispose() override;

@@ -112,8 +112,9 @@ std::string FanpaiView::giftIcon(const HalfPassConfig& gift) {
         auto it = all->find(gift.giftValue);
         if (it == all->end() || !it->second) return {};
         const auto& e = *it->second;
-        // Equipment of the "other" kind is drawn by its own id, the rest by kind and quality.
-        return "item_q_" + std::to_string(e.type) + "_" + std::to_string(e.type == 0 ? e.equipmentId : e.quality);
+        // Equipment of the "other" kind is drawn by its own id, the rest by kind and quality; the flip's cards
+        // draw no exclusive piece by its footballer.
+        return PictureName::equipment(e.equipmentId, e.type, e.quality);
     }
     if (gift.giftType == HalfPassConfig::GIFT_TYPE_PLAYER) {
         const auto* table = gm.playerManager ? gm.playerManager->playerBaseData : nullptr;

@@ -13,6 +13,7 @@
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "services/UnionService.h"
 
 namespace dugout {
@@ -46,7 +47,7 @@ std::shared_ptr<UnionItem> UnionItem::create(const UnionMallBoon& boon) {
 std::string UnionItem::equipmentImage(const UnionMallBoon& boon) {
     const auto it = EquipCofObj::dataHash.find(boon.boonId);
     if (it == EquipCofObj::dataHash.end() || !it->second) return {};
-    return "item_q_" + std::to_string(it->second->type) + "_" + std::to_string(boon.quality);
+    return PictureName::equipment(boon.boonId, it->second->type, boon.quality);
 }
 
 std::string UnionItem::itemName(const UnionMallBoon& boon) {

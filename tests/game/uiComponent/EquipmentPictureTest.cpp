@@ -47,6 +47,8 @@ protected:
             row->type = p.type;
             row->quality = p.quality;
             row->exclusivePlayerId = p.footballer;
+            // A general row's pieces come in the qualities 0 to 4 that its coefficients cover.
+            if (p.type != 0 && p.footballer == 0) row->propertyCoefficients = {1, 1.1, 1.2, 1.3, 1.4};
             EquipCofObj::dataHash[p.id] = row;
         }
         auto& gm = GameManager::getInstance();
@@ -153,6 +155,8 @@ TEST_F(EquipmentPictures, EveryScreenNamesAPieceAsTheBagDoesAndASpoiledOneNotAtA
     const Case cases[] = {
         // A general piece, an exclusive one and a material, as the catalogue has them.
         {"bag", {5101, 2, 3}, "item_q_2_3"},
+        {"bag", {5101, 2, 0}, "item_q_2_0"},  // a piece's own quality, any that its row covers
+        {"upgrade", {5101, 2, 4}, "item_q_2_4"},
         {"bag", {5201, 4, 5, kFootballer}, "item_q_880001"},
         {"bag", {5301, 0, 9}, "item_q_0_5301"},
         {"union store", {5101, 0, 3}, "item_q_2_3"},  // the slot type is the catalogue's
@@ -177,6 +181,7 @@ TEST_F(EquipmentPictures, EveryScreenNamesAPieceAsTheBagDoesAndASpoiledOneNotAtA
         {"lucky wheel", {5201, 0, 5}, "item_q_880001"},
         // Spoiled: a quality, a type or a footballer that no row has, an id the catalogue lacks, a negative one.
         {"bag", {5101, 2, 9}, ""},
+        {"bag", {5101, 2, 5}, ""},  // past the qualities the row covers
         {"union store", {5101, 0, 9}, ""},
         {"union store", {999, 2, 3}, ""},
         {"legend road", {5101, 0, 9}, ""},
@@ -193,7 +198,7 @@ TEST_F(EquipmentPictures, EveryScreenNamesAPieceAsTheBagDoesAndASpoiledOneNotAtA
         {"handbook", {0, 4, 0, 770000}, ""},
         {"synthesis", {0, 3, 3}, ""},
         {"synthesis", {0, 0, 0, 770000}, ""},
-        {"lucky wheel", {5101, 0, 3}, ""},  // no piece of type 1 and quality 3
+        {"lucky wheel", {5101, 0, 7}, ""},  // no piece of type 1 and quality 7
         {"lucky wheel", {999, 0, 9}, ""},
     };
     for (const auto& c : cases) {

@@ -57,19 +57,29 @@ std::string equipmentName(int equipmentId, int type, int quality, int exclusiveP
     return "item_q_" + std::to_string(type) + "_" + std::to_string(quality);
 }
 
-// The equipment pictures the catalogue's rows name, gathered again whenever it has changed its size.
+// The equipment pictures the catalogue's rows name, gathered again whenever it has changed its size or its
+// first or last row (a catalogue read anew).
 const std::set<std::string>& equipmentNames() {
     static std::set<std::string> names;
-    static std::size_t size = ~std::size_t{0};
-    if (EquipCofObj::dataHash.size() == size) return names;
-    size = EquipCofObj::dataHash.size();
+    static std::tuple<std::size_t, const Equipment*, const Equipment*> seen{~std::size_t{0}, nullptr, nullptr};
+    const auto& rows = EquipCofObj::dataHash;
+    const auto now = rows.empty()
+                         ? std::make_tuple(std::size_t{0}, static_cast<const Equipment*>(nullptr),
+                                           static_cast<const Equipment*>(nullptr))
+                         : std::make_tuple(rows.size(), static_cast<const Equipment*>(rows.begin()->second.get()),
+                                           static_cast<const Equipment*>(rows.rbegin()->second.get()));
+    if (now == seen) return names;
+    seen = now;
     names.clear();
     // An exclusive piece is also drawn with the plain picture of its type and quality where its footballer is
-    // not known.
+    // not known. A piece's quality is its own, not the row's: a row holds a coefficient for each quality its
+    // pieces may have, and each of those qualities has its picture.
     for (const auto& [key, row] : EquipCofObj::dataHash) {
         if (!row) continue;
         names.insert(equipmentName(row->equipmentId, row->type, row->quality, row->exclusivePlayerId));
         names.insert(equipmentName(row->equipmentId, row->type, row->quality, 0));
+        for (std::size_t q = 0; q < row->propertyCoefficients.size(); ++q)
+            names.insert(equipmentName(row->equipmentId, row->type, static_cast<int>(q), 0));
     }
     return names;
 }

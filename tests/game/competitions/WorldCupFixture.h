@@ -15,6 +15,7 @@
 #include "game/manager/PlayerManager.h"
 #include "game/manager/WorldCupManager.h"
 #include "game/modules/view/teamplayer/TeamPlayerEnum.h"
+#include "gameConfigData/FreshTables.h"
 #include "platform/data/Json.h"
 
 namespace dugout::test {
@@ -33,14 +34,12 @@ inline Value json(const char* text) {
 
 // Loads the texts and tables once, and makes the world-cup and player managers for each test.
 inline void loadWorldCupData() {
-    static bool loaded = false;
-    if (!loaded) {
-        ASSERT_EQ(LanguageCofObj::init(packedAsset("buildAssets/language.dp")), "");
+    test::usePackedTexts([] { ASSERT_EQ(LanguageCofObj::init(packedAsset("buildAssets/language.dp")), ""); });
+    test::usePackedTables([] {
         ConfigManager registry;
         for (const auto& name : registry.fileNames())
             registry.getGameCof(name, packedAsset("dynamicAssets/config/" + name + ".dp"));
-        loaded = true;
-    }
+    });
     TeamPlayerEnum::inits();
     WorldCupManager::init();
     auto& g = GameManager::getInstance();

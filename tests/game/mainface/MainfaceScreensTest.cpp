@@ -40,6 +40,7 @@
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/ViewLockIcon.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "gameConfigData/FreshTables.h"
 #include "platform/anim/Clock.h"
 #include "platform/data/Json.h"
 #include "uiComponent/UiKitFixture.h"
@@ -59,14 +60,12 @@ protected:
         // however fast the machine draws them.
         Core::setLocalClock([] { return Clock::main().millis(); });
         Config::resourceUrl = std::string(DUGOUT_PACK_DIR) + "/assets";
-        static bool tablesLoaded = false;
-        if (!tablesLoaded) {
+        test::usePackedTables([] {
             ConfigManager registry;
             for (const auto& name : registry.fileNames()) {
                 registry.getGameCof(name, test::packedFile("dynamicAssets/config/" + name + ".dp"));
             }
-            tablesLoaded = true;
-        }
+        });
         FunManager::openLevel = kOpenLevels;
         auto& gm = GameManager::getInstance();
         gm.viewManager = std::make_shared<ViewManager>();

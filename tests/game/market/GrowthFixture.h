@@ -28,6 +28,7 @@
 #include "game/net/NetManager.h"
 #include "game/net/NetUi.h"
 #include "game/utils/LocalStorage.h"
+#include "gameConfigData/FreshTables.h"
 #include "net/LoopbackServer.h"
 #include "net/ServiceManager.h"
 #include "platform/data/Json.h"
@@ -58,13 +59,11 @@ protected:
         LocalStorage::open(storage, "growth");
         Config::setInstallDirectory(DUGOUT_PACK_DIR);
         Config::resourceUrl = "assets";
-        static bool tablesLoaded = false;
-        if (!tablesLoaded) {
+        test::usePackedTables([&] {
             ConfigManager registry;
             for (const auto& name : registry.fileNames())
                 registry.getGameCof(name, packedFile("dynamicAssets/config/" + name + ".dp"));
-            tablesLoaded = true;
-        }
+        });
         // The draw prices and the copy prices, as the server sends its settings.
         ConfigCofObj::recevie(json::parse(R"([
             {"id": 16, "value": "{\"normalCard\":2000,\"sutraCard\":100,\"extremeCard\":280,\"chipCard\":50,\"extremeCardCount\":10}"},

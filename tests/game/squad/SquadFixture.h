@@ -14,6 +14,7 @@
 #include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/TeamPlayer.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "gameConfigData/FreshTables.h"
 #include "platform/core/Log.h"
 #include "platform/data/Json.h"
 #include "uiComponent/UiKitFixture.h"
@@ -29,13 +30,11 @@ protected:
             [](std::string_view kind, std::string_view name) { ADD_FAILURE() << "missing " << kind << ": " << name; });
         Config::setInstallDirectory(DUGOUT_PACK_DIR);
         Config::resourceUrl = "assets";
-        static ConfigManager tables;
-        static bool loaded = false;
-        if (!loaded) {
+        test::usePackedTables([&] {
+            ConfigManager tables;
             for (const auto& name : tables.fileNames())
                 tables.getGameCof(name, packedFile("dynamicAssets/config/" + name + ".dp"));
-            loaded = true;
-        }
+        });
         LanguageBag::initStaticString();
         loadAtlas("newCard");
         auto& g = GameManager::getInstance();

@@ -22,6 +22,7 @@
 #include "game/modules/view/clew/UpClew.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "gameConfigData/FreshTables.h"
 #include "platform/text/TextField.h"
 #include "uiComponent/UiKitFixture.h"
 
@@ -33,14 +34,12 @@ protected:
         UiKit::SetUp();
         Config::setInstallDirectory(DUGOUT_PACK_DIR);
         Config::resourceUrl = "assets";
-        static ConfigManager registry;
-        static bool loaded = false;
-        if (!loaded) {
+        test::usePackedTables([&] {
+            ConfigManager registry;
             for (const auto& name : registry.fileNames()) {
                 registry.getGameCof(name, packedFile("dynamicAssets/config/" + name + ".dp"));
             }
-            loaded = true;
-        }
+        });
         for (const char* atlas : {"taskView", "daysign", "weekpackview", "appointmentAward"}) loadAtlas(atlas);
         auto& gm = GameManager::getInstance();
         gm.viewManager = std::make_shared<ViewManager>();

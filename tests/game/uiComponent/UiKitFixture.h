@@ -17,6 +17,7 @@
 #include "game/gameConfigData/LanguageCofObj.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/uiComponent/UiSound.h"
+#include "gameConfigData/FreshTables.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/display/Bitmap.h"
 
@@ -37,11 +38,7 @@ protected:
         // Pictures are read from the pack as the installed application's.
         Config::setInstallDirectory(DUGOUT_PACK_DIR);
         UiSound::resetCounts();
-        static bool textsLoaded = false;
-        if (!textsLoaded) {
-            ASSERT_EQ(LanguageCofObj::init(packedFile("buildAssets/language.dp")), "");
-            textsLoaded = true;
-        }
+        test::usePackedTexts([&] { ASSERT_EQ(LanguageCofObj::init(packedFile("buildAssets/language.dp")), ""); });
         loadAtlas("circuitView");
         game = Game::create(*app);
         app->root().addChild(game);

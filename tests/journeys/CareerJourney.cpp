@@ -166,9 +166,13 @@ TEST_F(CareerJourney, LegendCopiesAndAllStarCircuitsKeepTheirLocksWindowsAndDail
     sandbox().setClock(sandbox().clock() / kDay * kDay + 12 * 3600 * 1000);
     Value state = json::parse(sandbox().state()).value;
     const auto club = std::to_string(state["accounts"]["veteran"]["teams"][std::size_t{0}].asInt64());
+    // The day's fights of a stage are the sandbox's count for the day of its clock.
+    const auto today = std::to_string(sandbox().clock() / kDay);
     sandbox().editState(R"({"worldBossOpen": false, "clubs": {")" + club + R"(": {"circuits": [
         {"circuitId": 1002, "npcLeagueType": 1, "star": 2, "pkCount": 3, "pkTotalCount": 6, "allStarTimes": 0},
-        {"circuitId": 901, "star": 3, "pkCount": 0, "pkTotalCount": 2, "allStarTimes": 2}]}}})");
+        {"circuitId": 901, "star": 3, "pkCount": 0, "pkTotalCount": 2, "allStarTimes": 2}],
+        "stageFights": {"1002": {"day": )" +
+                        today + R"(, "count": 3}, "901": {"day": )" + today + R"(, "count": 2}}}}})");
     enterGame("veteran");
     answerStartPopups();
     ASSERT_TRUE(advanceUntil([&] { return find("competitions") != nullptr; }, 10));

@@ -46,7 +46,7 @@ void FriendView::initView() {
     // cuts the stage's sides it is drawn smaller about its top left corner so as to keep 14 px from both
     // edges, every part keeping its place in it.
     auto board = std::make_shared<Sprite>();
-    board->setName("friend.board");
+    board->setName("board");
     {
         constexpr double kLeft = kTabX - 14, kRight = kPanelX - 16 + 832, kTop = kTabY - 20, kMargin = 14;
         const double left = std::max(kLeft, Core::leftEdge(kMargin));
@@ -57,9 +57,9 @@ void FriendView::initView() {
     }
     addChild(board);
     UiFactory::creatImage(board.get(), kTabX - 14, kTabY - 20, UiFactory::texture("friend_menu_bg"))
-        ->setName("friend.menu");
+        ->setName("menu");
     UiFactory::creatImage(board.get(), kPanelX - 16, kPanelY - 10, UiFactory::texture("friend_panel_bg"))
-        ->setName("friend.panel");
+        ->setName("panel");
     tabs_ = TabBarL::create(UiFactory::texture("friend_tab"), UiFactory::texture("friend_tab_sel"),
                             Callback<const Value&>(this, &FriendView::onTab), 92, false);
     tabs_->setPosition(kTabX, kTabY);

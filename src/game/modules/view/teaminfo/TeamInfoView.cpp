@@ -94,7 +94,7 @@ void TeamInfoView::initView() {
     // squarer window cuts the stage's sides it is drawn smaller about its top middle, keeping 14 px from both
     // edges.
     auto board = std::make_shared<Sprite>();
-    board->setName("teamInfo.board");
+    board->setName("board");
     {
         constexpr double kLeft = 60, kRight = 1076, kTop = 76, kMargin = 14;
         const double left = std::max(kLeft, Core::leftEdge(kMargin));

@@ -56,8 +56,7 @@ void FriendView::initView() {
         board->setPosition(left - kLeft * scale, kTop - kTop * scale);
     }
     addChild(board);
-    UiFactory::creatImage(board.get(), kTabX - 14, kTabY - 20, UiFactory::texture("friend_menu_bg"))
-        ->setName("menu");
+    UiFactory::creatImage(board.get(), kTabX - 14, kTabY - 20, UiFactory::texture("friend_menu_bg"))->setName("menu");
     UiFactory::creatImage(board.get(), kPanelX - 16, kPanelY - 10, UiFactory::texture("friend_panel_bg"))
         ->setName("panel");
     tabs_ = TabBarL::create(UiFactory::texture("friend_tab"), UiFactory::texture("friend_tab_sel"),

@@ -66,6 +66,9 @@ inline void collectListeners(DisplayObject* object, std::vector<DisplayObject*>&
 
 class RandomPlayer : public Journey {
 protected:
+    // The window the soak plays in, a quarter of the game's size each way: its frames cost little to draw.
+    static constexpr int kSmallWidth = 284, kSmallHeight = 160;
+
     // Every frame is looked at, so that a screen the game shows for a moment only (the loading screen)
     // counts as reached too.
     RandomPlayer() {

@@ -95,7 +95,7 @@ TEST_P(SoakJourney, ARandomPlayerOnANewClubAndTheVeteranNeverCrashesOrGetsStuck)
         freshShare = 0.8;
         stayShare = 0.75;
     }
-    restartAt(284, 160);
+    restartAt(kSmallWidth, kSmallHeight);
     Chance chance(seed);
     // Enough jumps that every registered screen is jumped to in each half, and few in a long run.
     const auto registered = static_cast<double>(gm().viewManager ? gm().viewManager->registeredIds().size() : 80);

@@ -117,11 +117,8 @@ protected:
     }
     // Swipes across the row of `row`, to its next pages or its previous, until a control whose name begins
     // with `prefix` is on show where a tap reaches it (a tile of a row wider than the screen, a coach's
-    // page further along).
-    // Swipes across the row of `row`, to its next pages or its previous, until a control whose name begins
-    // with `prefix` is on show where a tap reaches it (a tile of a row wider than the screen, a coach's
-    // page further along). The swipe runs at the row's middle, or at the height `y` of the stage where the
-    // middle is a button's.
+    // page further along). The swipe runs at the row's middle, or, where the middle is a button's, at the
+    // height `y` in the row's own pixels, which a window of any size puts where it belongs.
     Step swipeUntilShown(const std::string& row, const std::string& prefix, bool toNext = true, double y = -1) {
         return {"swipe across " + row + " until " + prefix + "… shows", [this, row, prefix, toNext, y] {
                     DisplayObject* o = nullptr;
@@ -134,7 +131,7 @@ protected:
                         10);
                     if (!o) return false;
                     settle();
-                    const double at = y >= 0 ? y : midY(*o);
+                    const double at = y >= 0 ? o->localToGlobal({0, y}).y : midY(*o);
                     for (int i = 0; i < 8; ++i) {
                         for (const Control& c : controls())
                             if (c.object->name().rfind(prefix, 0) == 0) return true;
@@ -287,7 +284,7 @@ protected:
                                p->teamPlayer()->shootSkill < p->teamPlayer()->maxShootSkill;
                     };
                     for (int i = 0; i < 30 && page() && !rises(); ++i) {
-                        swipeAcross(300);
+                        swipeAcross(details->pager()->localToGlobal({0, 300}).y);
                         advance(0.5);
                     }
                     if (!rises()) return false;
@@ -730,7 +727,7 @@ protected:
             {UIType::COACH_LEVELUP,
              "a coach's level",
              {press("coach"), waitFor(UIType::COACH), pause(1),
-              swipeUntilShown("coach.pager", "coach.levelUp", true, 300), pressFirst("coach.levelUp"),
+              swipeUntilShown("coach.pager", "coach.levelUp", true, 220), pressFirst("coach.levelUp"),
               waitFor(UIType::COACH_LEVELUP)},
              {}},
             // The training ground: a card lifted out of the drawer and laid on an empty spot.

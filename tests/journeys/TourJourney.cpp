@@ -106,5 +106,37 @@ TEST_P(TourAfterPlay, ARouteTakesThePlayersWayFromTheStateLeftBehind) {
 
 INSTANTIATE_TEST_SUITE_P(States, TourAfterPlay, ::testing::Range(0, 4));
 
+// The soak walks the tour in its small window (see RandomPlayer), where a stage pixel is four of the game's:
+// a gesture that runs between points of the stage (a swipe along the hub's row or the coach's pages, a card
+// dragged onto the field) must still run across what it swipes. The routes that swipe or drag are walked in
+// that window, shared among a few shards.
+constexpr int kGestureShards = 3;
+
+class TourInTheSoaksWindow : public TourPlayer, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TourInTheSoaksWindow, ARouteThatSwipesOrDragsLeadsToItsScreen) {
+    pace = 3;
+    restartAt(kSmallWidth, kSmallHeight);
+    noon();
+    enterVeteran();
+    auto table = routes();
+    std::erase_if(table, [](const Route& r) {
+        return std::none_of(r.steps.begin(), r.steps.end(), [](const Step& s) {
+            return s.what.rfind("swipe ", 0) == 0 || s.what.rfind("drag ", 0) == 0 ||
+                   s.what.rfind("the skill bar", 0) == 0;
+        });
+    });
+    ASSERT_GE(table.size(), std::size_t{kGestureShards});
+    for (std::size_t i = static_cast<std::size_t>(GetParam()); i < table.size(); i += kGestureShards) {
+        if (!walk(table[i])) {
+            backToOwnEdition();
+            reopen();
+            enterVeteran();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, TourInTheSoaksWindow, ::testing::Range(0, kGestureShards));
+
 }  // namespace
 }  // namespace dugout

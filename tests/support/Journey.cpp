@@ -311,7 +311,9 @@ double Journey::midY(const DisplayObject& o) {
 }
 
 void Journey::swipeAcross(double y, bool toNext) {
-    const double from = toNext ? 850 : 300, to = toNext ? 300 : 850;
+    // From 850 to 300 of the game's 1136 pixels of width, or back.
+    const double scale = app_->stage().stageWidth() / static_cast<double>(Core::maxWidth);
+    const double from = (toNext ? 850 : 300) * scale, to = (toNext ? 300 : 850) * scale;
     app_->injectTouch(TouchPhase::Began, from, y);
     advance(kFrame);
     for (int i = 1; i <= 6; ++i) {

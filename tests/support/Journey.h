@@ -65,7 +65,9 @@ protected:
     bool settle();
     // The height of an object's middle on the stage.
     double midY(const DisplayObject& o);
-    // A sideways swipe across the screen at height y, to the next page or the previous.
+    // A sideways swipe across the screen at height y (stage pixels), to the next page or the previous. It
+    // runs between the same two points of any window, the same share of its width: a small window (the
+    // soak's) is swiped as far across as a full-size one.
     void swipeAcross(double y, bool toNext = true);
     // The veteran's club id in the sandbox, as text.
     std::string veteranClub();

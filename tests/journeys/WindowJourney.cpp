@@ -66,6 +66,24 @@ TEST_P(WindowJourney, ScreensOfTheMainFaceAndTheCompetitionsFitTheWindow) {
 
     // Every control of the main face and of the top bar lies inside the window.
     expectInside(w, {"competitions", "signIn", "settings", "shop", "mainTask", "bestPlayer", "addCoins", "addCoupons"});
+    // The chat button, which stands over the face too, covers none of the face's controls.
+    ASSERT_TRUE(advanceUntil([&] { return find("speakerBtn") && find("speakerBtn")->visible(); }, 10));
+    const Rectangle chat = dynamic_cast<Button*>(find("speakerBtn"))->skin()->bounds(&app().stage());
+    EXPECT_GE(chat.x, 0) << size;
+    EXPECT_LE(chat.right(), w.width + 0.5) << size;
+    EXPECT_LE(chat.bottom(), w.height + 0.5) << size;
+    std::string covered;
+    std::function<void(DisplayObject&)> walk = [&](DisplayObject& node) {
+        if (!node.visible()) return;
+        if (auto* button = dynamic_cast<Button*>(&node); button && button->skin() && !node.name().empty()) {
+            const Rectangle r = button->skin()->bounds(&app().stage());
+            if (!r.intersection(chat).empty()) covered += " " + node.name();
+        }
+        if (auto* box = dynamic_cast<DisplayObjectContainer*>(&node))
+            for (const auto& child : box->children()) walk(*child);
+    };
+    walk(*opened(UIType::MAIN_FACE));
+    EXPECT_EQ(covered, "") << "under the chat button at " << size;
     picture("100-" + size);
 
     tap("competitions");
@@ -115,6 +133,7 @@ TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
         {UIType::EQUIP_LIST_VIEW, {}},
         {UIType::SECRET_SHOP, {"secretShop.costPanel", "secretShop.seat", "secretShop.slot0", "secretShop.slot5"}},
         {UIType::UNION_LIST, {"unionList.panel"}},
+        {UIType::FUN_FRIEND, {"friend.menu", "friend.panel"}},
     };
     for (const auto& screen : screens) {
         gm().viewManager->openView(screen.id);

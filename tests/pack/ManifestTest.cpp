@@ -34,6 +34,7 @@ TEST(Manifest, ReportsEachMistakeAtItsLine) {
         {"output atlas v/x\na 1x1 panel\na 1x1 panel\n", "m.atlas:3: texture 'a' is named twice"},
         {"output atlas v/x\na 1x1 panel r\n", "m.atlas:2: expected name=value, got 'r'"},
         {"output atlas v/x\na 1x1 panel r=1 r=2\n", "m.atlas:2: argument 'r' given twice"},
+        {"output atlas v/x\na 1x1 panel trim r=1 trim\n", "m.atlas:2: trim given twice"},
         {"output atlas v/x\na 1x1 panel n=1..3\n", "m.atlas:2: the name must hold {n} to repeat the line"},
         {"output atlas v/x\na{n} 1x1 panel n=5..3\n", "m.atlas:2: bad range '5..3'"},
         {"output atlas v/x\na 1x1 panel label=\"x\n", "m.atlas:2: unclosed quote"},
@@ -56,6 +57,7 @@ TEST(Manifest, RepeatsALineForEveryCombination) {
     EXPECT_EQ(m.textures[5].args.at("dir"), "2");
     EXPECT_EQ(m.textures[5].args.at("note"), "a #b");
     EXPECT_EQ(m.textures[5].args.count("t"), 0u);  // a repeat argument is not passed on by itself
+    EXPECT_FALSE(m.textures[5].trim);
     EXPECT_EQ(m.styles(), std::vector<std::string>{"figure"});
 }
 

@@ -119,6 +119,19 @@ TEST_F(ArtBuild, WritesAPageWithItsDescription) {
     EXPECT_EQ(dep.find("materialdesignicons"), std::string::npos);  // no style here draws an icon
 }
 
+TEST_F(ArtBuild, TrimsOneTextureOfAWholeAtlasButForAClearPixel) {
+    manifest("output atlas v/t\nred 20x20 block inset=5\nblue 20x20 block color=#0000ff inset=5 trim\n");
+    buildArt(o);
+    std::string xml = readFile((dir / "out/v/t.xml").string());
+    std::string red = xml.substr(xml.find("name=\"red\""));
+    red = red.substr(0, red.find('\n'));
+    EXPECT_NE(red.find("width=\"20\" height=\"20\"/>"), std::string::npos) << red;  // the rest stay whole
+    // The opaque 10 x 10 and a clear pixel round it, in its place in the full 20 x 20 frame.
+    EXPECT_NE(xml.find("width=\"12\" height=\"12\" frameX=\"-4\" frameY=\"-4\" frameWidth=\"20\" frameHeight=\"20\""),
+              std::string::npos)
+        << xml;
+}
+
 TEST_F(ArtBuild, RepeatsTheEdgeIntoThePadding) {
     manifest("output atlas v/t\nred 10x6 block\n");
     buildArt(o);

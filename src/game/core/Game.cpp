@@ -1,5 +1,6 @@
 #include "game/core/Game.h"
 
+#include "game/core/BaseView.h"
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
@@ -20,7 +21,7 @@ namespace dugout {
 namespace {
 Game* gInstance = nullptr;
 constexpr const char* kNewLeagueMessage = "UPDATE_NEW_LEAGUE_MESSAGE";
-constexpr int kChatView = 163;
+constexpr int kChatView = 163, kMainFaceView = 100;
 }  // namespace
 
 Game::Game(App& app) : app_(app) {}
@@ -73,9 +74,8 @@ void Game::showOrCloseSpeaker(bool show) {
         speakerBtn->setName("speakerBtn");
         double half = texture->width() / 2.0;
         speakerBtn->setPivot(half, 0);
-        // Held to the right edge of what shows of the stage: a narrower window moves it in, while a wider
-        // one, whose bars the game does not draw into, leaves it on the stage.
-        speakerBtn->setPosition(Core::rightEdge(kSpeakerX) + half, 505);
+        auto& views = GameManager::getInstance().viewManager;
+        placeSpeaker(views && views->curOpenViewId == kMainFaceView);
         speakerBtn->onTriggered.add(Callback<>(this, &Game::onSpeakerTap));
         // It belongs to the root, but is drawn in the screen layer: see keepSpeakerOver.
         viewContainer->addChild(speakerBtn);
@@ -86,8 +86,23 @@ void Game::showOrCloseSpeaker(bool show) {
     EventDrive::registerEvent(kNewLeagueMessage, EventHandler(this, &Game::onLeagueMessage));
 }
 
+void Game::placeSpeaker(bool overMainFace) {
+    if (!speakerBtn) return;
+    // Departs from the one place at the lower right on purpose while the main face is in front: see
+    // kSpeakerOnFaceX.
+    if (overMainFace) {
+        speakerBtn->setPosition(kSpeakerOnFaceX, kSpeakerOnFaceY);
+    } else {
+        // Held to the right edge of what shows of the stage: a narrower window moves it in, while a wider
+        // one, whose bars the game does not draw into, leaves it on the stage.
+        speakerBtn->setPosition(Core::rightEdge(kSpeakerX) + speakerBtn->pivotX(), 505);
+    }
+}
+
 void Game::keepSpeakerOver(const DisplayObject& screen) {
     if (!speakerBtn || screen.rawParent() != viewContainer.get()) return;
+    const auto* view = dynamic_cast<const BaseView*>(&screen);
+    placeSpeaker(view && view->viewId == kMainFaceView);
     if (speakerBtn->rawParent() == viewContainer.get()) viewContainer->removeChild(speakerBtn.get());
     viewContainer->addChildAt(speakerBtn, viewContainer->childIndex(&screen) + 1);
 }

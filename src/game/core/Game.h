@@ -57,9 +57,15 @@ public:
     // Lays the button just above the full screen that has come on show, so that the pop-ups opened over
     // that screen (a card reveal, a dialog) cover it as they cover the screen.
     void keepSpeakerOver(const DisplayObject& screen);
+    // Puts the button where it stands over the main face, or over any other screen.
+    void placeSpeaker(bool overMainFace);
     // The button's left edge on the full stage, held to the right edge of what shows (`Core::rightEdge`);
     // screens that keep their controls clear of it read it too.
     static constexpr double kSpeakerX = 1070;
+    // Over the main face the button stands in the right of the gap of the face's bottom bar, before its
+    // guide button (at 746), beside the online-time gift: in a squarer window the lower right, where it
+    // stands over the other screens, lies on the face's union button. Its middle and top.
+    static constexpr double kSpeakerOnFaceX = 713, kSpeakerOnFaceY = 564;
     std::shared_ptr<Button> speakerBtn;
     bool speakerBlinking() const { return blink_ != nullptr; }
     // Opens the chat, on the union channel when asked; the chat installs it.

@@ -474,13 +474,14 @@ TEST_F(MainfaceScreens, TheOnlineGiftCountsDownThenPulsesAndTellsItsCoinsBeforeT
     ASSERT_NE(Alert::instance(), nullptr);
     EXPECT_TRUE(Alert::instance()->openStaus());
     EXPECT_EQ(Alert::instance()->message().text(), "本次可领取2000金币");
+    const double resting = f.timeGiftButton()->scaleX();
     gift.secondsLeft = 0;
     gift.canGetReward = true;
     run(1.05);
     EXPECT_EQ(f.timeGiftText()->text(), "可领取");
     EXPECT_DOUBLE_EQ(f.timeGiftButton()->alpha(), 1);
     run(0.3);
-    EXPECT_GT(f.timeGiftButton()->scaleX(), 1.0);
+    EXPECT_GT(f.timeGiftButton()->scaleX(), resting) << "it pulses";
 }
 
 }  // namespace

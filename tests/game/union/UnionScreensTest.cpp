@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "game/core/UIType.h"
+#include "game/modules/DataModules/Team.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/union/UnionManager.h"
 #include "game/modules/view/union/UnionView.h"
 #include "game/modules/view/union/UnionWidgets.h"
 #include "game/modules/view/union/creatunion/CreatUnionView.h"
+#include "game/modules/view/union/teamContribution/TeamContribution.h"
 #include "game/modules/view/union/unionContribution/UnionContributionPanel.h"
 #include "game/modules/view/union/unionDetailsView/UnionDetailsView.h"
 #include "game/modules/view/union/unionList/UnionListView.h"
@@ -111,6 +113,10 @@ TEST_F(UnionScreens, TheListPagesByTwentyAndOffersJoiningOnlyWhereItCan) {
     EXPECT_TRUE(row(1)->joinButton().enabled());
     EXPECT_FALSE(row(2)->joinButton().enabled()) << "full";
     EXPECT_FALSE(row(3)->joinButton().enabled()) << "already applied";
+    // A refused join button is drawn grey, an offered one in its own colours.
+    EXPECT_EQ(row(1)->joinButton().filter(), nullptr);
+    EXPECT_NE(row(2)->joinButton().filter(), nullptr) << "full";
+    EXPECT_NE(row(3)->joinButton().filter(), nullptr) << "already applied";
     // The first union is marked by its crown in place of a rank; the others read their rank.
     EXPECT_TRUE(row(0)->crown().visible());
     EXPECT_EQ(row(0)->rankText().text(), "");
@@ -212,6 +218,38 @@ TEST_F(UnionScreens, AMemberSeesTheUnionWithQuitAndNoManagementAndTheLeaderRunsI
     for (int id : {UnionManagerView::kAppoint, UnionManagerView::kDismiss, UnionManagerView::kHandOver})
         EXPECT_FALSE(dialog->button(id).enabled());
     screen("143");
+}
+
+TEST_F(UnionScreens, TheMemberListRestsAndEndsOnWholeRows) {
+    auto& um = *gm().unionManager;
+    um.unionTeams->clear();
+    for (int i = 0; i < 8; ++i) {
+        auto t = std::make_shared<DataModules::Team>();
+        t->teamId = 100 + i;
+        t->teamName = "成员" + std::to_string(i);
+        t->unionRole = 1;
+        um.unionTeams->push_back(t);
+    }
+    auto panel = TeamContribution::create();
+    panel->update();
+    ListPool& list = panel->list();
+    ASSERT_TRUE(list.clipRect());
+    const Rectangle window = *list.clipRect();
+    auto expectWhole = [&](const char* where) {
+        for (int i = 0; i < 8; ++i) {
+            const ListPoolItem* row = list.getItemByIndex(i);
+            if (!row || !row->visible()) continue;
+            const Rectangle r = row->bounds(&list);
+            const bool out = r.bottom() <= window.y + 0.5 || r.y >= window.bottom() - 0.5;
+            const bool whole = r.y >= window.y - 0.5 && r.bottom() <= window.bottom() + 0.5;
+            EXPECT_TRUE(out || whole) << where << ": row " << i << " from " << r.y << " to " << r.bottom()
+                                      << " in a window to " << window.bottom();
+        }
+    };
+    expectWhole("at rest");
+    EXPECT_NE(list.getItemByIndex(4), nullptr) << "five rows show at rest";
+    list.showItemByIndex(7);
+    expectWhole("at the end");
 }
 
 }  // namespace

@@ -151,9 +151,16 @@ std::vector<std::string> buildArt(const ArtOptions& o) {
     for (const auto& t : m.textures) {
         Image full = t.style == kPictureStyle ? readPicture(o, m, t, deps) : drawTexture(o, t, styles, iconsFor);
         Rendered r{&t, {}, {0, 0, full.width, full.height}, false, full.width, full.height};
-        if (m.trim) {
+        if (m.trim || t.trim) {
             Rect b = opaqueBounds(full);
             if (b.width == 0) b = {0, 0, 1, 1};  // an empty frame still needs a pixel
+            if (!m.trim) {
+                // One clear pixel round it: the padding beyond repeats the edge, which the whole picture
+                // did not have there.
+                int x0 = std::max(0, b.x - 1), y0 = std::max(0, b.y - 1);
+                int x1 = std::min(full.width, b.x + b.width + 1), y1 = std::min(full.height, b.y + b.height + 1);
+                b = {x0, y0, x1 - x0, y1 - y0};
+            }
             if (b.width != full.width || b.height != full.height) {
                 r.image = crop(full, b);
                 r.frame = b;

@@ -141,6 +141,11 @@ void parseTexture(Manifest& m, int line, const std::vector<std::string>& f, cons
 
     std::vector<std::pair<std::string, std::vector<std::string>>> repeats;
     for (size_t i = 3; i < f.size(); ++i) {
+        if (f[i] == "trim") {
+            if (t.trim) throw SourceError(m.file, line, "trim given twice");
+            t.trim = true;
+            continue;
+        }
         size_t eq = f[i].find('=');
         if (eq == std::string::npos || eq == 0)
             throw SourceError(m.file, line, "expected name=value, got '" + f[i] + "'");

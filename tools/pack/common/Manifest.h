@@ -7,6 +7,11 @@
 //   portrait{n}  180x200  portrait id={n} n=1..400
 //   newCard{c}   40x56    digit    c=[0,1,2,3,4,5,6,7,8,9]
 //   font         auto     picture  file=font.png
+//   glow         240x640  rays     color=#bfe4ff trim
+//
+// "trim" on a texture's line cuts that texture's clear borders in an atlas that keeps the others whole, leaving
+// one clear pixel round what it shows, so that filtered sampling at its edge reads what the whole picture
+// held there: a glow drawn in a tall picture is then shaded, and redrawn when it moves, only where it shows.
 //
 // The style "picture" is not drawn: it places a PNG that another stage of the build made, read from the
 // pictures folder the art stage is given, at its own size ("auto") or at the size named, which it must have.
@@ -37,6 +42,7 @@ struct TextureLine {
     std::string style;
     std::map<std::string, std::string> args;
     int line = 0;
+    bool trim = false;  // its clear borders are cut, but for one clear pixel
 };
 
 struct Manifest {

@@ -1,5 +1,7 @@
 #include "game/modules/view/friend/FriendView.h"
 
+#include <algorithm>
+
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
@@ -40,32 +42,47 @@ FriendView::FriendView() : BaseView(UIType::FUN_FRIEND) {
 
 void FriendView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("circuitBg"), false, 1136, 640);
-    UiFactory::creatImage(this, kTabX - 14, kTabY - 20, UiFactory::texture("friend_menu_bg"));
-    UiFactory::creatImage(this, kPanelX - 16, kPanelY - 10, UiFactory::texture("friend_panel_bg"));
+    // The menu and the panel, 1076 wide from x 26 on the full stage, as one board: where a squarer window
+    // cuts the stage's sides it is drawn smaller about its top left corner so as to keep 14 px from both
+    // edges, every part keeping its place in it.
+    auto board = std::make_shared<Sprite>();
+    board->setName("board");
+    {
+        constexpr double kLeft = kTabX - 14, kRight = kPanelX - 16 + 832, kTop = kTabY - 20, kMargin = 14;
+        const double left = std::max(kLeft, Core::leftEdge(kMargin));
+        const double right = std::min(kRight, Core::rightEdge(1136 - kMargin));
+        const double scale = (right - left) / (kRight - kLeft);
+        board->setScale(scale);
+        board->setPosition(left - kLeft * scale, kTop - kTop * scale);
+    }
+    addChild(board);
+    UiFactory::creatImage(board.get(), kTabX - 14, kTabY - 20, UiFactory::texture("friend_menu_bg"))->setName("menu");
+    UiFactory::creatImage(board.get(), kPanelX - 16, kPanelY - 10, UiFactory::texture("friend_panel_bg"))
+        ->setName("panel");
     tabs_ = TabBarL::create(UiFactory::texture("friend_tab"), UiFactory::texture("friend_tab_sel"),
                             Callback<const Value&>(this, &FriendView::onTab), 92, false);
     tabs_->setPosition(kTabX, kTabY);
-    addChild(tabs_);
+    board->addChild(tabs_);
     for (int i = 0; i < 4; ++i)
         tabs_->addBtn(Value(i + 1), LanguageBag::getWords(kTabs[i]), 0xFFFFFF, 26)
             ->setName("friend.tab" + std::to_string(i + 1));
     // The badge of the gifts waiting sits on the fourth tab.
     badge_ = CountShow::create();
     badge_->setPosition(kTabX + 150, kTabY + 3 * 92 - 10);
-    addChild(badge_);
+    board->addChild(badge_);
 
     list_ = FriendList::create();
     list_->setPosition(kPanelX, kPanelY);
-    addChild(list_);
+    board->addChild(list_);
     search_ = FriendSearch::create();
     search_->setPosition(kPanelX, kPanelY);
     search_->setVisible(false);
-    addChild(search_);
+    board->addChild(search_);
 
     auto& sdk = gm.sdkManger;
     if (!sdk || sdk->notGuestState(false)) {
         const bool brio = sdk && sdk->isBrioLogin(), tallo = sdk && sdk->isTalloLogin();
-        UiFactory::creatButton(this, Core::leftEdge(40), 470, UiFactory::texture("friend_inviteBtn"),
+        UiFactory::creatButton(board.get(), kTabX, 470, UiFactory::texture("friend_inviteBtn"),
                                Callback<const Value&>(this, &FriendView::onInvite), inviteLabel(brio, tallo), Value(),
                                0xFFFFFF, 24)
             ->setName("friend.invite");

@@ -80,6 +80,9 @@ constexpr Place kColumn[] = {
     {MainfaceView::kUnion, 158, 350, "mainBtn_606", "union"},
 };
 constexpr double kBarY = 556;
+// The online-time gift's point (its middle) and size in the bottom bar's gap, between the rankings
+// button (to 610) and the chat button (from 682).
+constexpr double kTimeGiftX = 646, kTimeGiftScale = 0.8;
 constexpr Place kBottomBar[] = {
     {MainfaceView::kShop, 100, kBarY, "mainBtn_128", "shop"},
     {MainfaceView::kGiftCentre, 205, kBarY, "mainBtn_1705", "giftCentre"},
@@ -696,12 +699,14 @@ void MainfaceView::addTimeGift() {
     timeGiftBtn_ = std::make_shared<Sprite>();
     timeGiftBtn_->setName("timeGift");
     timeGiftBtn_->setPivot(40, 35);
-    // In the gap of the bottom bar, where it covers no tile.
-    timeGiftBtn_->setPosition(669, 590);
+    // In the left of the bottom bar's gap, where it covers no tile, drawn smaller: the chat button takes the
+    // gap's right (Game::kSpeakerOnFaceX). Its count-down band is as wide as the gift.
+    timeGiftBtn_->setPosition(kTimeGiftX, 590);
+    timeGiftBtn_->setScale(kTimeGiftScale);
     auto button = UiFactory::creatButton(timeGiftBtn_.get(), 0, 0, UiFactory::texture("mainTimeGift"),
                                          ButtonL::Click(this, &MainfaceView::getReward), {}, kDirect);
     button->setName("timeGiftButton");
-    UiFactory::creatImage(timeGiftBtn_.get(), -8, 56, UiFactory::texture("mainTimeGiftBg"));
+    UiFactory::creatImage(timeGiftBtn_.get(), 0, 56, UiFactory::texture("mainTimeGiftBg"), false, 80, 28);
     timeGiftTxt_ = UiFactory::creatTextField(timeGiftBtn_.get(), -8, 56, 96, 28, "", 22, 0xFFFFFF, true, "center");
     timeGiftTxt_->setWordWrap(false);
     addChild(timeGiftBtn_);
@@ -725,7 +730,7 @@ void MainfaceView::changeTime(const EventPayload&) {
         if (!Juggler::main().containsTweens(timeGiftBtn_.get())) {
             Juggler::main()
                 .tween(timeGiftBtn_, 0.35)
-                ->scaleTo(1.1)
+                ->scaleTo(1.1 * kTimeGiftScale)
                 .setReverse(true)
                 .setRepeatCount(0)
                 .setRepeatDelay(0.1);
@@ -757,7 +762,7 @@ void MainfaceView::getReward(const Value&) {
 void MainfaceView::afterClaim(const Value&) {
     if (!timeGiftBtn_) return;
     Juggler::main().removeTweens(timeGiftBtn_.get());
-    timeGiftBtn_->setScale(1);
+    timeGiftBtn_->setScale(kTimeGiftScale);
     EventDrive::registerEvent("timer_second", EventHandler(this, &MainfaceView::changeTime));
     auto gift = services.onlineGift ? services.onlineGift() : std::nullopt;
     if (!gift || gift->maxCount || !gift->activity) {

@@ -1,6 +1,9 @@
 #include "game/modules/view/teaminfo/TeamInfoView.h"
 
+#include <algorithm>
+
 #include "game/core/Config.h"
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -87,40 +90,54 @@ void TeamInfoView::initView() {
     UiFactory::creatQuad(this, 0, 142, 1136, 418, 0.35, 0x0B1730);
     UiFactory::creatQuad(this, 0, 560, 1136, 80, 0.7, 0x0B1730);
     UiFactory::creatQuad(this, 0, 560, 1136, 2, 0.6, 0xBFD4F0);
-    UiFactory::creatButton(this, 20, 566, UiFactory::texture("teamplayerBackBtn"),
+    // The club's card, from its crest at x 60 to the VIP line at 1070 on the full stage, as one board: where a
+    // squarer window cuts the stage's sides it is drawn smaller about its top middle, keeping 14 px from both
+    // edges.
+    auto board = std::make_shared<Sprite>();
+    board->setName("board");
+    {
+        constexpr double kLeft = 60, kRight = 1076, kTop = 76, kMargin = 14;
+        const double left = std::max(kLeft, Core::leftEdge(kMargin));
+        const double right = std::min(kRight, Core::rightEdge(1136 - kMargin));
+        const double scale = std::min(1.0, (right - left) / (kRight - kLeft));
+        board->setScale(scale);
+        board->setPosition(568 - 568 * scale, kTop - kTop * scale);
+    }
+    addChild(board);
+    UiFactory::creatButton(this, Core::leftEdge(20), 566, UiFactory::texture("teamplayerBackBtn"),
                            Callback<const Value&>::bind(this, [this](const Value&) { closeBtnHandler(0); }))
         ->setName("teamInfo.back");
-    UiFactory::creatImage(this, 60, 170, UiFactory::texture("teamInfoLogoFrame"));
+    UiFactory::creatImage(board.get(), 60, 170, UiFactory::texture("teamInfoLogoFrame"));
     logo_ = ImageL::getInstance();
     logo_->setPosition(80, 190);
-    addChild(logo_);
-    name_ = UiFactory::creatTextField(this, 268, 76, 600, 62, "", 40, 0xFFFFFF, true, "center");
+    board->addChild(logo_);
+    name_ = UiFactory::creatTextField(board.get(), 268, 76, 600, 62, "", 40, 0xFFFFFF, true, "center");
     name_->setAutoScale(true);
     double y = 180;
     for (auto [label, field] : {std::pair{kLevel, &level_}, {kStrength, &cap_}, {kRank, &rank_}, {kLineup, &lineup_}}) {
-        UiFactory::creatTextField(this, 290, y, 130, 40, LanguageBag::getWords(label), 26, 0xC9D8EE);
-        *field = UiFactory::creatTextField(this, 420, y, 260, 40, "", 28, 0xFFD34D, true);
+        UiFactory::creatTextField(board.get(), 290, y, 130, 40, LanguageBag::getWords(label), 26, 0xC9D8EE);
+        *field = UiFactory::creatTextField(board.get(), 420, y, 260, 40, "", 28, 0xFFD34D, true);
         y += 52;
     }
     coachHead_ = ImageL::getInstance();
     coachHead_->setPosition(980, 170);
     coachHead_->setScale(0.8);
-    addChild(coachHead_);
-    coachName_ = UiFactory::creatTextField(this, 700, 176, 270, 40, "", 26, 0xFFFFFF, true, "right");
-    coachLevel_ = UiFactory::creatTextField(this, 700, 216, 270, 36, "", 24, 0xFFD34D, false, "right");
-    vip_ = UiFactory::creatTextField(this, 700, 268, 370, 40, "", 26, 0xFFE27A, true, "right");
-    UiFactory::creatTextField(this, 700, 312, 300, 40, LanguageBag::getWords(kPlayerCount), 24, 0xC9D8EE, false,
+    board->addChild(coachHead_);
+    coachName_ = UiFactory::creatTextField(board.get(), 700, 176, 270, 40, "", 26, 0xFFFFFF, true, "right");
+    coachLevel_ = UiFactory::creatTextField(board.get(), 700, 216, 270, 36, "", 24, 0xFFD34D, false, "right");
+    vip_ = UiFactory::creatTextField(board.get(), 700, 268, 370, 40, "", 26, 0xFFE27A, true, "right");
+    UiFactory::creatTextField(board.get(), 700, 312, 300, 40, LanguageBag::getWords(kPlayerCount), 24, 0xC9D8EE, false,
                               "right");
-    count_ = UiFactory::creatTextField(this, 1000, 300, 370, 60, "", 48, 0xFFFFFF, true, "right", "Smiley Sans");
+    count_ = UiFactory::creatTextField(board.get(), 1000, 300, 370, 60, "", 48, 0xFFFFFF, true, "right", "Smiley Sans");
     count_->setWidth(70);
 
     auto press = Callback<int>(this, &TeamInfoView::btnTouchHandler);
-    logoBtn_ = UiFactory::creatScale3Button(this, 620, 570, "buttonImg3", press, 220,
+    logoBtn_ = UiFactory::creatScale3Button(this, Core::rightEdge(620), 570, "buttonImg3", press, 220,
                                             LanguageBag::getWords(kChangeLogo), BTN_LOGO, 0xFFFFFF, -4, 28);
-    rechargeBtn_ = UiFactory::creatScale3Button(this, 860, 570, "buttonImg4", press, 220,
+    rechargeBtn_ = UiFactory::creatScale3Button(this, Core::rightEdge(860), 570, "buttonImg4", press, 220,
                                                 LanguageBag::getWords(kRecharge), BTN_RECHARGE, 0xFFFFFF, -4, 28);
     UiFactory::creatImage(rechargeBtn_.get(), 178, 18, UiFactory::texture("peakbtnjt"));
-    friendBtn_ = UiFactory::creatScale3Button(this, 860, 570, "buttonImg2", press, 220,
+    friendBtn_ = UiFactory::creatScale3Button(this, Core::rightEdge(860), 570, "buttonImg2", press, 220,
                                               LanguageBag::getWords(kAddFriend), BTN_FRIEND, 0xFFFFFF, -4, 28);
     addChild(TeamInfoFace::getInstance());
     if (isOwnClub()) EventDrive::registerEvent(PlayerManager::UPDATE_TEAM, EventHandler(this, &TeamInfoView::onTeam));
@@ -131,14 +148,14 @@ void TeamInfoView::initView() {
         c->setTeamPlayer(p);
         c->setScale(0.2);
         c->setPosition(x, 396);
-        addChild(c);
+        board->addChild(c);
         cards_.push_back(c);
         x += 70;
     }
     for (int i = 0; i < 6; ++i) {
-        UiFactory::creatImage(this, 700 + i * 62, 400, UiFactory::texture(kColumnGems[i]));
+        UiFactory::creatImage(board.get(), 700 + i * 62, 400, UiFactory::texture(kColumnGems[i]));
         columns_.push_back(
-            UiFactory::creatTextField(this, 690 + i * 62, 440, 56, 36, "", 26, 0xFFFFFF, true, "center"));
+            UiFactory::creatTextField(board.get(), 690 + i * 62, 440, 56, 36, "", 26, 0xFFFFFF, true, "center"));
     }
     updateShow();
 }

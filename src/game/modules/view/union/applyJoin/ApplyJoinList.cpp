@@ -8,6 +8,7 @@
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/union/UnionManager.h"
 #include "game/modules/view/union/UnionWidgets.h"
+#include "game/modules/view/union/teamContribution/TeamContribution.h"
 #include "game/net/NetManager.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
@@ -93,7 +94,9 @@ void ApplyJoinList::build() {
     const std::pair<double, TextId> heads[] = {{60, kClub}, {330, kLevel}, {470, kCap}, {640, kAction}};
     for (const auto& [x, id] : heads)
         UiFactory::creatTextField(this, x, 0, 200, 30, LanguageBag::getWords(id), 22, 0x7FA6D9, true);
-    list_ = ListPool::create<ApplyJoinItem>(static_cast<int>(ApplyJoinItem::kWidth), 236, 48, 10, 0, false);
+    list_ = ListPool::create<ApplyJoinItem>(static_cast<int>(ApplyJoinItem::kWidth),
+                                            static_cast<int>(TeamContribution::kListHeight),
+                                            TeamContribution::kRowPitch, 10, 0, false);
     list_->setName("applicants");
     list_->setY(34);
     list_->addClickItemHandler(Callback<ListPoolItem&>(this, &ApplyJoinList::onRow));

@@ -97,7 +97,7 @@ void TeamContribution::init() {
     for (const auto& [x, id] : heads)
         UiFactory::creatTextField(this, x, 0, 160, 30, LanguageBag::getWords(id), 22, 0x7FA6D9, true);
     list_ = ListPool::create<TeamContributionItem>(static_cast<int>(TeamContributionItem::kWidth),
-                                                   static_cast<int>(kListHeight), 48, 10, 0, false);
+                                                   static_cast<int>(kListHeight), kRowPitch, 10, 0, false);
     list_->setName("members");
     list_->setY(34);
     list_->addClickItemHandler(Callback<ListPoolItem&>(this, &TeamContribution::onRow));

@@ -42,7 +42,10 @@ private:
 
 class TeamContribution : public Sprite {
 public:
-    static constexpr double kListHeight = 236;
+    // Five rows at their pitch, the last one's gap included: the list then rests and ends on whole rows,
+    // where 236 cut the foot of the fifth and, scrolled to the end, the top of the first shown.
+    static constexpr int kRowPitch = 48;
+    static constexpr double kListHeight = 5 * kRowPitch;
     static std::shared_ptr<TeamContribution> create();
     void init();
     // Empties the list, sorts the member list in place and shows it.

@@ -19,6 +19,7 @@
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/pageList/NetPageList.h"
 #include "game/uiComponent/pageList/PageSelecter.h"
+#include "platform/display/Filter.h"
 #include "services/UnionService.h"
 
 namespace dugout {
@@ -80,6 +81,19 @@ void UnionListItem::build() {
     join_->setName("join");
 }
 
+void UnionListItem::setJoinable(bool value) {
+    join_->setEnabled(value);
+    // Half-faded, the orange button still read as one to tap over the row's blue: a refused one is
+    // drawn grey as well, as the game draws what cannot be had yet.
+    if (value) {
+        join_->setFilter(nullptr);
+    } else if (!join_->filter()) {
+        auto grey = std::make_shared<ColorMatrixFilter>();
+        grey->adjustSaturation(-1);
+        join_->setFilter(grey);
+    }
+}
+
 bool UnionListItem::canJoin(const Union& u, bool hasUnion) {
     return !hasUnion && u.teamCount < u.maxTeamCount && !u.isApplyed;
 }
@@ -98,7 +112,7 @@ void UnionListItem::update(const std::any& value) {
     grade_->setText(LanguageBag::getWords(kGrade) + std::to_string(u->grade));
     reputation_->setText(std::to_string(u->reputation));
     members_->setText(std::to_string(u->teamCount) + "/" + std::to_string(u->maxTeamCount));
-    join_->setEnabled(canJoin(*u, clubHasUnion()));
+    setJoinable(canJoin(*u, clubHasUnion()));
 }
 
 void UnionListItem::onJoin(const Value&) {
@@ -107,7 +121,7 @@ void UnionListItem::onJoin(const Value&) {
     um->applyUnion(data_.unionId, [self = std::weak_ptr<UnionListItem>(sharedFrom(this))] {
         if (auto s = self.lock(); s && !s->isDisposed()) {
             s->data_.isApplyed = true;
-            s->join_->setEnabled(false);
+            s->setJoinable(false);
         }
     });
 }

@@ -43,6 +43,8 @@ private:
     void build();
     bool built_ = false;
     void onJoin(const Value&);
+    // Enables the join button, or disables it and draws it grey.
+    void setJoinable(bool value);
     Union data_;
     std::shared_ptr<Image> bg_, crown_;
     std::shared_ptr<UnionGradeIcon> icon_;

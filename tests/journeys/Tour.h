@@ -141,6 +141,26 @@ protected:
                     return false;
                 }};
     }
+    // Swipes the list `list` until the tile `tile` stands inside it where a tap reaches it: a list that
+    // opens centred on another tile (the frontier, once the stage is behind it) shows this one only after
+    // a swipe or more, towards the side it lies on.
+    Step swipeListTo(const std::string& list, const std::string& tile) {
+        return {"swipe " + list + " until " + tile + " is in it", [this, list, tile] {
+                    DisplayObject *row = nullptr, *o = nullptr;
+                    advanceUntil([&] { return (row = find(list)) && (o = find(tile)); }, 10);
+                    if (!row || !o) return false;
+                    settle();
+                    for (int i = 0; i < 10; ++i) {
+                        const Rectangle r = row->bounds(&app().stage()), t = o->bounds(&app().stage());
+                        const double x = t.x + t.width / 2;
+                        if (x >= r.x + 20 && x <= r.x + r.width - 20) return true;
+                        swipeAcross(midY(*row), x > r.x + r.width / 2);
+                        advance(0.8);
+                        if (!(o = find(tile)) || !(row = find(list))) return false;
+                    }
+                    return false;
+                }};
+    }
     // A drag, as a finger lifts a card out of a list and lays it down on a control: up off the list first,
     // then across to the middle of the target.
     Step dragOnto(const std::string& what, std::function<DisplayObject*()> from, const std::string& to) {
@@ -599,8 +619,10 @@ protected:
                             waitFor(UIType::DAREVIEW), pause(1), press("dare_start")},
                            skip));
         // League 1's last stage, its challenge on show.
-        const Steps toLeagueOnesLast = then(map, {press("map_circuit1"), waitFor(UIType::CIRCUIT),
-                                                  press("circuit_stage20"), waitFor(UIType::DAREVIEW), pause(1)});
+        // Once the stage has been won the list opens centred on the frontier beyond it, and is swiped back.
+        const Steps toLeagueOnesLast =
+            then(map, {press("map_circuit1"), waitFor(UIType::CIRCUIT), swipeListTo("circuit_list", "circuit_stage20"),
+                       press("circuit_stage20"), waitFor(UIType::DAREVIEW), pause(1)});
         // The first legend copy's last open stage, its challenge on show.
         const Steps toLegendsLast = then(legends, {press("legend_copy1"), waitFor(UIType::ECTYPE), pause(1),
                                                    press("legend_start"), waitFor(UIType::DAREVIEW), pause(1)});

@@ -76,6 +76,17 @@ TEST_P(TourAfterPlay, ARouteTakesThePlayersWayFromTheStateLeftBehind) {
     const auto coolingDown = [this] {
         editVeteran(R"({"boss": {"chances": 5, "cdUntil": )" + std::to_string(sandbox().clock() + 60000) + "}}");
     };
+    // The stamina the play spent, come back since as the hours passed: the client counts it back, and so
+    // must the server that takes it for a sweep.
+    const Steps staminaBack = {meanwhile("the stamina spent ten periods ago", [this] {
+        const std::int64_t period = 6 * 60000;
+        editVeteran(R"({"stat": {"power": 0, "nextRecoverPowertime": )" +
+                    std::to_string(sandbox().clock() - 10 * period) + "}}");
+        const Value state = json::parse(sandbox().state()).value;
+        sandbox().push("TeamService.userTeamStatUpdated", json::write(state["clubs"][veteranClub()]["stat"]),
+                       "veteran");
+        advance(0.5);
+    })};
     const std::vector<Case> cases = {
         {UIType::ASSIST_ADDFRIEND_VIEW, "the map left on its second tab", otherTab, {}},
         {UIType::OPEN_NEWCIRCUIT_VIEW, "the map left on its second tab", otherTab, {}},
@@ -84,6 +95,7 @@ TEST_P(TourAfterPlay, ARouteTakesThePlayersWayFromTheStateLeftBehind) {
          "both benches full",
          {},
          [this] { editVeteran(R"({"team": {"babyMaxCount": 0, "substituteCount": 0}})"); }},
+        {UIType::PK_WIPE_OUT, "the stamina spent and come back since", staminaBack, {}},
     };
     const Case& c = cases[static_cast<std::size_t>(GetParam())];
     SCOPED_TRACE(c.left);
@@ -104,7 +116,41 @@ TEST_P(TourAfterPlay, ARouteTakesThePlayersWayFromTheStateLeftBehind) {
     EXPECT_TRUE(walk(after));
 }
 
-INSTANTIATE_TEST_SUITE_P(States, TourAfterPlay, ::testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(States, TourAfterPlay, ::testing::Range(0, 5));
+
+// A top card gained in the play is offered for sharing among the pop-ups once the main face is built again,
+// as a route's way home builds it: the start's answers close the offer with its close button, as a player
+// does, and the main face is on show.
+class TourStart : public TourPlayer {};
+
+TEST_F(TourStart, ATopCardsShareOfferAfterPlayIsClosedAsThePlayerClosesIt) {
+    pace = 3;
+    noon();
+    enterVeteran();
+    auto& cards = gm().playerManager->teamPlayerList;
+    auto top =
+        std::find_if(cards.begin(), cards.end(), [](const auto& c) { return c->quality() >= Player::QUALITY_JX; });
+    ASSERT_NE(top, cards.end()) << "the veteran holds a top card";
+    const Value state = json::parse(sandbox().state()).value;
+    const Value& players = state["clubs"][veteranClub()]["players"];
+    Value gained;
+    for (std::size_t i = 0; i < players.size(); ++i)
+        if (players[i]["id"].asInt() == (*top)->id) gained = players[i];
+    ASSERT_TRUE(gained.isObject());
+    gained.set("id", 990002);
+    gained.set("updateType", 1);
+    sandbox().push("PushService.updateInfo", R"({"teamPlayers": [)" + json::write(gained) + "]}", "veteran");
+    ASSERT_TRUE(advanceUntil([&] { return gm().playerManager->getTeamPlayerById(990002) != nullptr; }, 10));
+    // Out to the career map and home again: the main face, built anew, brings the offer.
+    for (const Step& step :
+         {press("competitions"), waitFor(UIType::SUPER_FIGHT_VIEW), pause(1), press("mode702"),
+          waitFor(UIType::NEW_WORD_CIRCUIT), pause(0.8), press("career_main"), waitFor(UIType::MAIN_FACE)})
+        ASSERT_TRUE(step.run()) << step.what;
+    const auto seen = answerStartPopups();
+    EXPECT_NE(std::find(seen.begin(), seen.end(), UIType::SHARE_NB_CARD), seen.end()) << "the offer came";
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::SHARE_NB_CARD));
+    EXPECT_EQ(topScreen(), UIType::MAIN_FACE);
+}
 
 // The soak walks the tour in its small window (see RandomPlayer), where a stage pixel is four of the game's:
 // a gesture that runs between points of the stage (a swipe along the hub's row or the coach's pages, a card

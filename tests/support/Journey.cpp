@@ -164,7 +164,14 @@ std::vector<int> Journey::answerStartPopups() {
         advance(0.5);
         sendGainsOn();
         picture("journey-" + std::to_string(shown->first));
-        tap(shown->second);
+        // A button goes by its path below its pop-up ("weekPack.ok") or by a name that is a whole path
+        // ("shareNbCard.close"), as the routes' taps find them.
+        if (!find(shown->second) && named(shown->second)) {
+            settle();
+            tapOn(*named(shown->second));
+        } else {
+            tap(shown->second);
+        }
         EXPECT_TRUE(advanceUntil([&] { return !gm().viewManager->isOpenView(shown->first); }, 10))
             << shown->first << " stays";
     }

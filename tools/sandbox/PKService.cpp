@@ -535,17 +535,15 @@ const Services::Answer sdCircuit("PKService.sdCircuit", [](Call& call) {
     // A stage behind the frontier that the club was made past counts as won with its stars.
     if (star == 0 && circuitId < club["stat"].value("circuitSchedule", 0)) star = 1 + (circuitId * 7) % 3;
     if (star < 3) throw ServiceError{1300101, "three stars needed to sweep"};
-    auto& stat = club["stat"];
-    const int cost = 5;
-    if (stat.value("power", 0) < cost) throw ServiceError{kNoStamina, "not enough stamina"};
-    stat["power"] = stat.value("power", 0) - cost;
+    // The stage's stamina, as its match would cost, counted with what has come back since it was last spent:
+    // the client shows the stamina so, and lets the sweep be asked for by it.
+    payStamina(call, stage);
     // A swept legend or all-star stage counts as one of the day's fights there.
     Career::recordFight(call, static_cast<int>(circuitId), true, star);
     auto& team = club["team"];
     const int coins = 800 + static_cast<int>(circuitId) * 20;
     team["fp"] = team.value("fp", 0) + coins;
     call.world.changed();
-    call.push("TeamService.userTeamStatUpdated", stat);
     call.push("TeamService.userTeamUpdated", team);
     json home = {{"teamId", team.value("teamId", 0)},
                  {"teamName", team.value("teamName", "")},

@@ -7,6 +7,8 @@
 // opened so, as the player's way home is.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -16,6 +18,7 @@
 #include "RandomPlayer.h"
 #include "game/core/AphoneGame.h"
 #include "game/core/Config.h"
+#include "game/manager/FriendManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/Player.h"
 #include "game/modules/DataModules/Team.h"
@@ -48,6 +51,7 @@
 #include "game/sdk/SimulatedPublisherExtension.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/ScrollSprint.h"
+#include "game/uiComponent/list/NBList.h"
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
 #include "game/uiComponent/pageList/PageList.h"
 #include "game/uiComponent/pageList/PageListSprint.h"
@@ -141,22 +145,42 @@ protected:
                     return false;
                 }};
     }
-    // Swipes the list `list` until the tile `tile` stands inside it where a tap reaches it: a list that
-    // opens centred on another tile (the frontier, once the stage is behind it) shows this one only after
-    // a swipe or more, towards the side it lies on.
+    // Swipes the carousel `list` until the tile `tile` stands in its centre slot, in front of the others,
+    // where the player taps it (a tile beside the centre lies partly under the centred one): a carousel that
+    // opens centred on another tile (the frontier, once the stage is behind it), or on its first (a league
+    // whose every stage is won, its frontier in the next league), brings this one there only after a swipe
+    // or more, towards the side it lies on. It gives up once three swipes running have not moved the tile.
     Step swipeListTo(const std::string& list, const std::string& tile) {
-        return {"swipe " + list + " until " + tile + " is in it", [this, list, tile] {
-                    DisplayObject *row = nullptr, *o = nullptr;
-                    advanceUntil([&] { return (row = find(list)) && (o = find(tile)); }, 10);
+        return {"swipe " + list + " until " + tile + " is in its centre", [this, list, tile] {
+                    NBList* row = nullptr;
+                    DisplayObject* o = nullptr;
+                    const auto seek = [&] {
+                        row = dynamic_cast<NBList*>(find(list));
+                        o = find(tile);
+                        return row && o;
+                    };
+                    advanceUntil(seek, 10);
                     if (!row || !o) return false;
                     settle();
-                    for (int i = 0; i < 10; ++i) {
-                        const Rectangle r = row->bounds(&app().stage()), t = o->bounds(&app().stage());
-                        const double x = t.x + t.width / 2;
-                        if (x >= r.x + 20 && x <= r.x + r.width - 20) return true;
-                        swipeAcross(midY(*row), x > r.x + r.width / 2);
-                        advance(0.8);
-                        if (!(o = find(tile)) || !(row = find(list))) return false;
+                    // Where the tile stands once the row has snapped to rest after a swipe.
+                    const auto atRest = [&] {
+                        double before = o->x();
+                        for (int k = 0; k < 20; ++k) {
+                            advance(0.2);
+                            if (!seek()) return false;
+                            if (std::abs(o->x() - before) < 0.5 && !row->dragging()) return true;
+                            before = o->x();
+                        }
+                        return false;
+                    };
+                    double last = 0;
+                    for (int i = 0, still = 0; i < 40 && still < 3; ++i) {
+                        if (!atRest()) return false;
+                        const double offset = o->x() - row->centerX();
+                        if (std::abs(offset) < 1) return true;
+                        still = i > 0 && std::abs(o->x() - last) < 1 ? still + 1 : 0;
+                        last = o->x();
+                        swipeAcross(midY(*row), offset > 0);
                     }
                     return false;
                 }};
@@ -451,21 +475,58 @@ protected:
                 }};
     }
 
-    // The veteran's friends, every one of them on the messaging service too.
+    // The union button, and the list of unions it leads to: a member (the veteran, unless the play before
+    // took him out of his union) leaves his union on its page first, after which the button leads there.
+    Step leaveTheUnionForItsList() {
+        return {"the union button, and the union left should he be in one", [this] {
+                    if (!press("union").run()) return false;
+                    auto& views = gm().viewManager;
+                    const auto opened = [&](int id) { return views && openOnTheWay(id); };
+                    if (!advanceUntil([&] { return opened(UIType::UNION_INFO) || opened(UIType::UNION_LIST); }, 20))
+                        return false;
+                    advance(0.6);
+                    if (opened(UIType::UNION_LIST)) return true;
+                    for (const Step& step : {pause(1), press("union.leave"), answerBox(), pause(2), press("union"),
+                                             waitFor(UIType::UNION_LIST)})
+                        if (!step.run()) return false;
+                    return true;
+                }};
+    }
+
+    // The veteran's friends, every one of them on the messaging service too, the first two rivals among them
+    // (the play before may have taken one off the list).
     std::string brioFriends() {
         std::string list = json::write(json::parse(sandbox().state()).value["clubs"][veteranClub()]["friends"]);
         for (auto at = list.find("\"BrioFriend\":false"); at != std::string::npos;
              at = list.find("\"BrioFriend\":false", at))
             list.replace(at, 18, "\"BrioFriend\":true");
+        if (list.empty() || list == "null") list = "[]";
+        for (int which : {1, 2}) {
+            const std::string id = std::to_string(rivalClub(which));
+            if (list.find("\"friendId\":" + id + ",") != std::string::npos ||
+                list.find("\"friendId\":" + id + "}") != std::string::npos)
+                continue;
+            // The server fills in the rest of the row (the name, the grade, the strength) as it lists them.
+            const std::string row =
+                R"({"teamId": )" + veteranClub() + R"(, "friendId": )" + id + R"(, "type": 1, "BrioFriend": true})";
+            list.insert(list.size() - 1, (list == "[]" ? "" : ", ") + row);
+        }
         return list;
     }
     // Two friends a little stronger than the club, which then grows past both (its strength pushed, as a
-    // match or a training brings it).
+    // match or a training brings it). The game measures the growth from the strength it noted when it last
+    // looked (as the main face came back): if it has not looked yet in this session, the player opens his
+    // mail and comes back first, and if the club was stronger then than now, the friends stand above that.
     Step overtakeTwoFriends() {
         return {
             "the club grows past two friends", [this] {
-                if (!gm().playerManager || !gm().playerManager->team) return false;
-                const int mine = gm().playerManager->team->maxCap;
+                if (!gm().playerManager || !gm().playerManager->team || !gm().friendManager) return false;
+                if (gm().friendManager->lastMaxCap == 0) {
+                    for (const Step& step : {press("messages"), waitFor(UIType::SYSTEM_MESSAGE_VIEW), pause(0.5),
+                                             press("systemMessage.back"), waitFor(UIType::MAIN_FACE), pause(1)})
+                        if (!step.run()) return false;
+                }
+                const int mine = std::max(gm().playerManager->team->maxCap, gm().friendManager->lastMaxCap);
                 sandbox().editState(R"({"clubs": {")" + std::to_string(rivalClub(1)) + R"(": {"team": {"maxCap": )" +
                                     std::to_string(mine + 500) + R"(}}, ")" + std::to_string(rivalClub(2)) +
                                     R"(": {"team": {"maxCap": )" + std::to_string(mine + 100) + "}}}}");
@@ -512,8 +573,13 @@ protected:
                             leaveMatch();
                             jumpTo(UIType::MAIN_FACE, true);
                             advance(1);
-                            for (const Step& step : again)
-                                if (!step.run()) return false;
+                            for (const Step& step : again) {
+                                if (!step.run()) {
+                                    std::printf("tour: attempt %d at the stage's three goals stopped at: %s\n",
+                                                attempt + 1, step.what.c_str());
+                                    return false;
+                                }
+                            }
                         }
                         if (!press("dare_start").run() || !watchToTheEnd().run()) return false;
                         const auto& result = gm().pkManager->pkResult;
@@ -783,9 +849,7 @@ protected:
             // A member quits his union, and with none the union button leads to the list, whence he founds one.
             {UIType::UNION_CREAT,
              "a union founded",
-             {press("union"), waitFor(UIType::UNION_INFO), pause(1), press("union.leave"), answerBox(), pause(2),
-              press("union"), waitFor(UIType::UNION_LIST), pause(1), press("unionList.create"),
-              waitFor(UIType::UNION_CREAT)},
+             {leaveTheUnionForItsList(), pause(1), press("unionList.create"), waitFor(UIType::UNION_CREAT)},
              {}},
             // The leader runs his members: the role is the one the client loads at login.
             {.screen = UIType::UNION_MANAGER,
@@ -1049,36 +1113,34 @@ protected:
             // is watched to its whistle (a skip leaves the rest to the server's dice).
             // A friendly won against a friend on the messaging service, whose club is a tenth as good, offers
             // to tell him of it.
-            {
-                .screen = UIType::ALERT_WITH_TALLO,
-                .name = "a friend told of a won friendly",
-                .steps = then(hub, {swipeUntilShown("mode1041", "mode610", false), press("mode610"),
-                                    waitFor(UIType::FRIENDLY_MATCH), pause(1),
-                                    pressOn("the challenge of a friend",
-                                            [this]() -> DisplayObject* {
-                                                auto* friendly = view<FriendlyMatchView>(UIType::FRIENDLY_MATCH);
-                                                if (!friendly || !friendly->matchList || !friendly->matchList->list)
-                                                    return nullptr;
-                                                for (const auto& r : friendly->matchList->list->shownRows()) {
-                                                    auto* row = dynamic_cast<FriendlyMatchItem*>(r.get());
-                                                    if (row && row->slot() == FriendlyRow::Slot::Button &&
-                                                        row->button())
-                                                        return row->button().get();
-                                                }
-                                                return nullptr;
-                                            }),
-                                    watchToTheEnd(), finishTheResult(), waitFor(UIType::ALERT_WITH_TALLO)}),
-                .arrange =
-                    [this] {
-                        noon();
-                        editVeteran(R"({"friends": )" + brioFriends() +
-                                    R"(, "friendScores": null, "stat": {"dailyFriendGameCount": 5}})");
-                        weakenClub(rivalClub(1));
-                        weakenClub(rivalClub(2));
-                    },
-                .keep = {"club/friendScores", "club/stat", "clubs/" + std::to_string(rivalClub(1)) + "/players",
-                         "clubs/" + std::to_string(rivalClub(2)) + "/players"},
-                .readAtLogin = true},
+            {.screen = UIType::ALERT_WITH_TALLO,
+             .name = "a friend told of a won friendly",
+             .steps = then(hub, {swipeUntilShown("mode1041", "mode610", false), press("mode610"),
+                                 waitFor(UIType::FRIENDLY_MATCH), pause(1),
+                                 pressOn("the challenge of a friend",
+                                         [this]() -> DisplayObject* {
+                                             auto* friendly = view<FriendlyMatchView>(UIType::FRIENDLY_MATCH);
+                                             if (!friendly || !friendly->matchList || !friendly->matchList->list)
+                                                 return nullptr;
+                                             for (const auto& r : friendly->matchList->list->shownRows()) {
+                                                 auto* row = dynamic_cast<FriendlyMatchItem*>(r.get());
+                                                 if (row && row->slot() == FriendlyRow::Slot::Button && row->button())
+                                                     return row->button().get();
+                                             }
+                                             return nullptr;
+                                         }),
+                                 watchToTheEnd(), finishTheResult(), waitFor(UIType::ALERT_WITH_TALLO)}),
+             .arrange =
+                 [this] {
+                     noon();
+                     editVeteran(R"({"friends": )" + brioFriends() +
+                                 R"(, "friendScores": null, "stat": {"dailyFriendGameCount": 5}})");
+                     weakenClub(rivalClub(1));
+                     weakenClub(rivalClub(2));
+                 },
+             .keep = {"club/friendScores", "club/stat", "clubs/" + std::to_string(rivalClub(1)) + "/players",
+                      "clubs/" + std::to_string(rivalClub(2)) + "/players"},
+             .readAtLogin = true},
             // League 1 with every star but the last stage's three: that stage won by three goals lands on its
             // third crown, whose share prompt follows the stars of the result.
             {.screen = UIType::SHARE_FIVE_CIRCUIT_CHENG_BA,
@@ -1117,16 +1179,20 @@ protected:
     }
 
     // League 1's first nineteen stages won with three stars and its last not yet played, its clearing card
-    // taken: the league one three-star win short of its third crown.
-    std::string allButTheLastStars() {
+    // taken: the league one three-star win short of its third crown. With `lastStars`, the last stage is
+    // won too, with that many stars, and the frontier has moved on to the next league.
+    std::string allButTheLastStars(int lastStars = 0) {
         std::string records;
-        for (int id = 1; id <= 19; ++id)
+        const int played = lastStars > 0 ? 20 : 19;
+        for (int id = 1; id <= played; ++id)
             records += (id > 1 ? ", " : "") + std::string(R"({"circuitId": )") + std::to_string(id) +
                        R"(, "teamId": )" + theVeteransClub() + R"(, "npcTeamId": )" + std::to_string(900000 + id) +
                        R"(, "npcLeagueType": 1, "npcLeagueOrder": )" + std::to_string(id) +
-                       R"(, "pkCount": 1, "pkTotalCount": 1, "star": 3, "allStarTimes": 1})";
-        return R"({"stat": {"circuitSchedule": 20, "circuitRewardStatus": 3, "power": 100}, "circuits": [)" + records +
-               R"(], "circuitInfos": [{"type": 1, "star": 57}]})";
+                       R"(, "pkCount": 1, "pkTotalCount": 1, "star": )" + std::to_string(id <= 19 ? 3 : lastStars) +
+                       R"(, "allStarTimes": 1})";
+        return R"({"stat": {"circuitSchedule": )" + std::to_string(played + 1) +
+               R"(, "circuitRewardStatus": 3, "power": 100}, "circuits": [)" + records +
+               R"(], "circuitInfos": [{"type": 1, "star": )" + std::to_string(57 + lastStars) + "}]}";
     }
 
     // Every arena rival of the veteran marked beaten, as five won challenges leave them.

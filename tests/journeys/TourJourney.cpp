@@ -61,6 +61,8 @@ TEST_P(TourAfterPlay, ARouteTakesThePlayersWayFromTheStateLeftBehind) {
         std::string left;
         Steps before;
         std::function<void()> arrange;
+        // Whether what the play left stands over the route's own arrangement rather than under it.
+        bool overTheRoutes = false;
     };
     const Steps otherTab = {press("competitions"),
                             waitFor(UIType::SUPER_FIGHT_VIEW),
@@ -87,6 +89,18 @@ TEST_P(TourAfterPlay, ARouteTakesThePlayersWayFromTheStateLeftBehind) {
                        "veteran");
         advance(0.5);
     })};
+    const Steps weakened = {pushed("TeamService.userTeamUpdated", [this] {
+        return R"({"maxCap": )" + std::to_string(std::max(1, gm().playerManager->team->maxCap / 2)) + "}";
+    })};
+    const auto dropTheFirstRival = [this] {
+        const Value state = json::parse(sandbox().state()).value;
+        const Value& friends = state["clubs"][veteranClub()]["friends"];
+        std::string kept;
+        for (std::size_t i = 0; i < friends.size(); ++i)
+            if (friends[i]["friendId"].asInt() != rivalClub(1))
+                kept += (kept.empty() ? "" : ", ") + json::write(friends[i]);
+        editVeteran(R"({"friends": [)" + kept + "]}");
+    };
     const std::vector<Case> cases = {
         {UIType::ASSIST_ADDFRIEND_VIEW, "the map left on its second tab", otherTab, {}},
         {UIType::OPEN_NEWCIRCUIT_VIEW, "the map left on its second tab", otherTab, {}},
@@ -96,6 +110,20 @@ TEST_P(TourAfterPlay, ARouteTakesThePlayersWayFromTheStateLeftBehind) {
          {},
          [this] { editVeteran(R"({"team": {"babyMaxCount": 0, "substituteCount": 0}})"); }},
         {UIType::PK_WIPE_OUT, "the stamina spent and come back since", staminaBack, {}},
+        // The union left on its page: the union button leads to the list.
+        {UIType::UNION_CREAT,
+         "the union left",
+         {press("union"), waitFor(UIType::UNION_INFO), pause(1), press("union.leave"), answerBox(), pause(2)},
+         {}},
+        // A friend taken off the list, and the club weaker than when the game last looked at its strength.
+        {UIType::CAP_RANK_CHANGE_VIEW, "a friend gone and the club weakened", weakened, dropTheFirstRival},
+        // League 1's last stage won already, with two stars: the frontier is in the next league, and league 1's
+        // list opens at its start, far from the stage.
+        {UIType::SHARE_FIVE_CIRCUIT_CHENG_BA,
+         "league 1 won to its end, its last stage with two stars",
+         {},
+         [this] { editVeteran(allButTheLastStars(2)); },
+         true},
     };
     const Case& c = cases[static_cast<std::size_t>(GetParam())];
     SCOPED_TRACE(c.left);
@@ -107,16 +135,17 @@ TEST_P(TourAfterPlay, ARouteTakesThePlayersWayFromTheStateLeftBehind) {
     // What the play left comes first, the route's own arrangement after it; the client sees the club's
     // state as the player logs in again.
     if (c.arrange) {
-        after.arrange = [left = c.arrange, own = route->arrange] {
-            left();
+        after.arrange = [left = c.arrange, own = route->arrange, over = c.overTheRoutes] {
+            if (!over) left();
             if (own) own();
+            if (over) left();
         };
         after.readAtLogin = true;
     }
     EXPECT_TRUE(walk(after));
 }
 
-INSTANTIATE_TEST_SUITE_P(States, TourAfterPlay, ::testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(States, TourAfterPlay, ::testing::Range(0, 8));
 
 // A top card gained in the play is offered for sharing among the pop-ups once the main face is built again,
 // as a route's way home builds it: the start's answers close the offer with its close button, as a player

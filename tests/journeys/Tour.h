@@ -1076,8 +1076,11 @@ protected:
                  [this] {
                      noon();
                      constexpr std::int64_t day = 24LL * 3600 * 1000;
+                     // A question the play before asked and left unanswered would be asked again at no cost:
+                     // the day's last free one is a new question.
                      editVeteran(R"({"teamAnswer": {"day": )" + std::to_string(sandbox().clock() / day) +
-                                 R"(, "freeCount": 3, "useFreeCount": 2, "answerCount": 10, "useAnswerCount": 2}})");
+                                 R"(, "freeCount": 3, "useFreeCount": 2, "answerCount": 10, "useAnswerCount": 2, )"
+                                 R"("exam": null}})");
                  },
              .keep = {"club/teamAnswer"}},
             // Other editions: the top bar's coupon button opens each one's own recharge, and an Android

@@ -117,6 +117,15 @@ TEST_P(TourAfterPlay, ARouteTakesThePlayersWayFromTheStateLeftBehind) {
          {}},
         // A friend taken off the list, and the club weaker than when the game last looked at its strength.
         {UIType::CAP_RANK_CHANGE_VIEW, "a friend gone and the club weakened", weakened, dropTheFirstRival},
+        // A question of the guessing game asked and left unanswered (the server asks it again at no cost).
+        {UIType::GESS_PIC_WARM_TIPS,
+         "a question left unanswered",
+         {},
+         [this] {
+             editVeteran(
+                 R"({"teamAnswer": {"exam": {"id": 1, "rightAnswerLength": 2, "imageId": 23, "right": "贝,利", )"
+                 R"("answer": "慕,维,万,贝,里,西,伊,法,蒙,萨,索,小,利,尼,斐,东,比,雷,瓦,尔"}}})");
+         }},
         // League 1's last stage won already, with two stars: the frontier is in the next league, and league 1's
         // list opens at its start, far from the stage.
         {UIType::SHARE_FIVE_CIRCUIT_CHENG_BA,
@@ -145,7 +154,7 @@ TEST_P(TourAfterPlay, ARouteTakesThePlayersWayFromTheStateLeftBehind) {
     EXPECT_TRUE(walk(after));
 }
 
-INSTANTIATE_TEST_SUITE_P(States, TourAfterPlay, ::testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(States, TourAfterPlay, ::testing::Range(0, 9));
 
 // A top card gained in the play is offered for sharing among the pop-ups once the main face is built again,
 // as a route's way home builds it: the start's answers close the offer with its close button, as a player

@@ -27,9 +27,12 @@
 namespace dugout {
 
 namespace {
-constexpr double kGlyphStep = 31;  // each glyph overlaps the one before by 25 of its 56 pixels
-constexpr double kGaugeX = 236, kGaugeY = 176;
-constexpr double kPanelX = 460;
+constexpr double kGlyphW = 56, kGlyphStep = 31;  // each glyph overlaps the one before by 25 of its 56 pixels
+// The tower's ends are written on its left, level with them, so that the title above and the arrow's floor on
+// the right stay clear of them; the arrow's floor, at most three glyphs, ends before the panel.
+constexpr double kEndsRight = 22, kTowerH = 400, kGlyphH = 46;
+constexpr double kGaugeX = 206, kGaugeY = 166;
+constexpr double kPanelX = 490;
 
 int stat(const char* key) {
     return EuropeanClubChallengeView::teamEuropeClubStat[key].asInt();
@@ -48,15 +51,16 @@ std::string rulesText() {
 FloorItem::FloorItem() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("europeanClub_tower"));
     top_ = std::make_shared<Sprite>();
-    top_->setPosition(8, -48);
+    top_->setY(0);
     addChild(top_);
     bottom_ = std::make_shared<Sprite>();
-    bottom_->setPosition(30, 402);
+    bottom_->setY(kTowerH - kGlyphH);
     addChild(bottom_);
+    // The arrow's point is its middle: it points at the floor's height, from the top of the shaft to its foot.
     arrow_ = std::make_shared<Sprite>();
-    UiFactory::creatImage(arrow_.get(), 0, 0, UiFactory::texture("europeanClub_arrow"));
+    UiFactory::creatImage(arrow_.get(), 0, -24, UiFactory::texture("europeanClub_arrow"));
     arrowText_ = std::make_shared<Sprite>();
-    arrowText_->setPosition(52, 2);
+    arrowText_->setPosition(48, -kGlyphH / 2);
     arrow_->addChild(arrowText_);
     arrow_->setPosition(96, TOP);
     addChild(arrow_);
@@ -84,6 +88,10 @@ void FloorItem::writeNumber(Sprite& into, const std::string& text) {
 void FloorItem::setValue(int curValue, int maxValue, int minValue) {
     writeNumber(*top_, std::to_string(maxValue));
     writeNumber(*bottom_, std::to_string(minValue));
+    for (Sprite* end : {top_.get(), bottom_.get()}) {
+        const auto glyphs = static_cast<double>(end->numChildren());
+        end->setX(glyphs > 0 ? kEndsRight - kGlyphW - (glyphs - 1) * kGlyphStep : 0);
+    }
     writeNumber(*arrowText_, std::to_string(curValue) + "f");
     arrow_->setY(arrowY(curValue, maxValue));
 }
@@ -127,14 +135,14 @@ EuropeanClubChallengeView::EuropeanClubChallengeView() : BaseView(VIEW_ID) {
 
 void EuropeanClubChallengeView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("europeanClub_bg"), false, 1136, 640);
-    UiFactory::creatImage(this, 96, 78, UiFactory::texture("europeanClub_icon"));
-    UiFactory::creatTextField(this, 166, 86, 300, 50, "欧洲俱乐部", 38, 0xFFFFFF, true);
+    UiFactory::creatImage(this, 96, 74, UiFactory::texture("europeanClub_icon"));
+    UiFactory::creatTextField(this, 166, 82, 300, 50, "欧洲俱乐部", 38, 0xFFFFFF, true)->setName("tower_title");
 
     gauge_ = std::make_shared<FloorItem>();
     gauge_->setPosition(kGaugeX, kGaugeY);
     addChild(gauge_);
 
-    UiFactory::creatImage(this, kPanelX - 20, 86, UiFactory::texture("europeanClub_panel"));
+    UiFactory::creatImage(this, kPanelX - 20, 86, UiFactory::texture("europeanClub_panel"))->setName("tower_panel");
     refresh_ = UiFactory::creatTextField(this, kPanelX, 104, 300, 34, "", 24, 0xFFFFFF, true);
     refresh_->setName("tower_refreshes");
     stamina_ = CareerFrame::addStamina(*this, kPanelX + 270, 100);
@@ -167,7 +175,7 @@ void EuropeanClubChallengeView::initView() {
         button->setName(b.name);
         if (b.id == REFRESH) refreshBtn_ = button;
     }
-    UiFactory::creatButton(this, 970, 96, UiFactory::texture("europeanClub_rules"),
+    UiFactory::creatButton(this, kPanelX + 510, 96, UiFactory::texture("europeanClub_rules"),
                            Callback<const Value&>::bind(this, [this](const Value&) { btnHandler(RULES); }))
         ->setName("tower_rules");
     CareerFrame::addBottomButtons(*this, UIType::SUPER_FIGHT_VIEW,

@@ -160,8 +160,8 @@ TEST_F(CompetitionScreens, TheTowerAndItsSkipDialog) {
     EXPECT_EQ(tower.refreshText().text(), "今日刷新机会：0/2次");
     EXPECT_FALSE(tower.refreshButton().enabled()) << "both refreshes used";
     EXPECT_NEAR(tower.gauge().arrow().y(), FloorItem::arrowY(2, 5), 1e-9);
-    // On the top floor the arrow and its floor stand beside the title and the panel, clear of both, and the
-    // tower's ends stay clear of the title.
+    // On the top floor the arrow and its floor stand clear of the panel and its title, and the whole tower lies
+    // between the top bar and the bottom buttons.
     {
         EuropeanClubChallengeView::teamEuropeClubStat =
             parsed(R"({"currentLayer": 5, "highestLayer": 5, "refreshTimes": 0, "buyTimesFlag": 0})");
@@ -176,10 +176,10 @@ TEST_F(CompetitionScreens, TheTowerAndItsSkipDialog) {
             ASSERT_TRUE(other) << name;
             const Rectangle r = other->bounds(&app->stage());
             EXPECT_TRUE(arrow.intersection(r).empty()) << name;
-            if (std::string(name) == "tower_title") {
-                EXPECT_GE(gauge.y, r.bottom()) << "the top floor's figure";
-            }
+            EXPECT_TRUE(gauge.intersection(r).empty()) << name;
         }
+        EXPECT_GE(gauge.y, 72) << "below the top bar";
+        EXPECT_LE(gauge.bottom(), 540) << "above the home and back buttons";
         EuropeanClubChallengeView::teamEuropeClubStat =
             parsed(R"({"currentLayer": 2, "highestLayer": 4, "refreshTimes": 2, "buyTimesFlag": 1})");
         views->closeView(4008);

@@ -28,11 +28,13 @@ namespace dugout {
 
 namespace {
 constexpr double kGlyphW = 56, kGlyphStep = 31;  // each glyph overlaps the one before by 25 of its 56 pixels
-// The tower's ends are written on its left, level with them, so that the title above and the arrow's floor on
-// the right stay clear of them; the arrow's floor, at most three glyphs, ends before the panel.
+// The tower's ends are written on its left, level with them, and the arrow's floor, at most three glyphs, ends
+// before the panel. The tower has the left of the screen to itself, the title heading the panel, so that from
+// its top floor to its first it stands between the top bar and the bottom buttons, which a squarer window
+// moves in towards it.
 constexpr double kEndsRight = 22, kTowerH = 400, kGlyphH = 46;
-constexpr double kGaugeX = 206, kGaugeY = 166;
-constexpr double kPanelX = 490;
+constexpr double kGaugeX = 170, kGaugeY = 118;
+constexpr double kPanelX = 460, kPanelY = 86, kPanelH = 300;
 
 int stat(const char* key) {
     return EuropeanClubChallengeView::teamEuropeClubStat[key].asInt();
@@ -135,24 +137,26 @@ EuropeanClubChallengeView::EuropeanClubChallengeView() : BaseView(VIEW_ID) {
 
 void EuropeanClubChallengeView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("europeanClub_bg"), false, 1136, 640);
-    UiFactory::creatImage(this, 96, 74, UiFactory::texture("europeanClub_icon"));
-    UiFactory::creatTextField(this, 166, 82, 300, 50, "欧洲俱乐部", 38, 0xFFFFFF, true)->setName("tower_title");
-
     gauge_ = std::make_shared<FloorItem>();
     gauge_->setPosition(kGaugeX, kGaugeY);
     addChild(gauge_);
 
-    UiFactory::creatImage(this, kPanelX - 20, 86, UiFactory::texture("europeanClub_panel"))->setName("tower_panel");
-    refresh_ = UiFactory::creatTextField(this, kPanelX, 104, 300, 34, "", 24, 0xFFFFFF, true);
+    UiFactory::creatImage(this, kPanelX - 20, kPanelY, UiFactory::texture("europeanClub_panel"), false, 600, kPanelH)
+        ->setName("tower_panel");
+    auto icon = UiFactory::creatImage(this, kPanelX - 4, kPanelY + 12, UiFactory::texture("europeanClub_icon"));
+    icon->setScale(0.75);
+    UiFactory::creatTextField(this, kPanelX + 50, kPanelY + 10, 300, 50, "欧洲俱乐部", 34, 0xFFFFFF, true)
+        ->setName("tower_title");
+    refresh_ = UiFactory::creatTextField(this, kPanelX, kPanelY + 70, 300, 34, "", 24, 0xFFFFFF, true);
     refresh_->setName("tower_refreshes");
-    stamina_ = CareerFrame::addStamina(*this, kPanelX + 270, 100);
-    best_ = UiFactory::creatTextField(this, kPanelX, 156, 280, 40, "", 28, 0xFFE27A, true);
+    stamina_ = CareerFrame::addStamina(*this, kPanelX + 270, kPanelY + 66);
+    best_ = UiFactory::creatTextField(this, kPanelX, kPanelY + 112, 280, 40, "", 28, 0xFFE27A, true);
     best_->setName("tower_best");
-    current_ = UiFactory::creatTextField(this, kPanelX + 300, 156, 280, 40, "", 28, 0x9FE6FF, true);
+    current_ = UiFactory::creatTextField(this, kPanelX + 300, kPanelY + 112, 280, 40, "", 28, 0x9FE6FF, true);
     current_->setName("tower_current");
     const Value& cfg = ConfigCofObj::getEuropeanClubCfg();
-    UiFactory::creatTextField(this, kPanelX, 224, 560, 34, "活动简介", 26, 0xFFD34D, true);
-    auto intro = UiFactory::creatTextField(this, kPanelX, 262, 580, 100,
+    UiFactory::creatTextField(this, kPanelX, kPanelY + 160, 560, 34, "活动简介", 26, 0xFFD34D, true);
+    auto intro = UiFactory::creatTextField(this, kPanelX, kPanelY + 196, 560, 100,
                                            "次数：" + std::to_string(cfg["times"].asInt()) + "次/1天（免费）,可消耗" +
                                                std::to_string(cfg["buyTimesCostFp"].asInt()) +
                                                "点券增加\n一次刷新机会。点击刷新战绩即可将当期层数刷新至第一层。",
@@ -175,7 +179,7 @@ void EuropeanClubChallengeView::initView() {
         button->setName(b.name);
         if (b.id == REFRESH) refreshBtn_ = button;
     }
-    UiFactory::creatButton(this, kPanelX + 510, 96, UiFactory::texture("europeanClub_rules"),
+    UiFactory::creatButton(this, kPanelX + 510, kPanelY + 8, UiFactory::texture("europeanClub_rules"),
                            Callback<const Value&>::bind(this, [this](const Value&) { btnHandler(RULES); }))
         ->setName("tower_rules");
     CareerFrame::addBottomButtons(*this, UIType::SUPER_FIGHT_VIEW,

@@ -101,8 +101,8 @@ void CircuitView::initView() {
     firstLogo_->setScale(0.5);
     firstLogo_->setPosition(Core::rightEdge(712), 567);
     addChild(firstLogo_);
-    firstName_ = UiFactory::creatTextField(this, Core::rightEdge(782), 580, 290, 32, LanguageBag::getWords(kNoFirstClear),
-                                           24, 0xFFFFFF, true);
+    firstName_ = UiFactory::creatTextField(this, Core::rightEdge(782), 580, 290, 32,
+                                           LanguageBag::getWords(kNoFirstClear), 24, 0xFFFFFF, true);
     firstName_->setName("circuit_firstClear");
     CareerFrame::addBottomButtons(*this, UIType::NEW_WORD_CIRCUIT,
                                   Callback<const Value&>(this, &CircuitView::onBottom));

@@ -1,6 +1,7 @@
 #include "game/modules/view/pk/fighting/PkInfoFace.h"
 
 #include "game/core/Config.h"
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/events/EventDrive.h"
@@ -47,9 +48,10 @@ void PkInfoFace::init() {
             crest->setScale(0.5);
         }
     }
-    zoomBtn_ = button(*this, "pkImg30", 990, 10);
-    addSpeedGameBtn = button(*this, "pkImg33", 1062, 10);
-    jumpBtn_ = button(*this, "pkImg29", 20, 10);
+    // The bar's buttons keep to the window's edges, which a squarer window moves in.
+    zoomBtn_ = button(*this, "pkImg30", Core::rightEdge(990), 10);
+    addSpeedGameBtn = button(*this, "pkImg33", Core::rightEdge(1062), 10);
+    jumpBtn_ = button(*this, "pkImg29", Core::leftEdge(20), 10);
     jumpBtn_->setVisible(false);
     zoomBtn_->setName("pk_zoom");
     addSpeedGameBtn->setName("pk_speed");

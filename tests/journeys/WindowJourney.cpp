@@ -10,6 +10,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/modules/view/equipListView/EquipListView.h"
+#include "game/modules/view/europeanClubView/EuropeanClubChallengeView.h"
 #include "game/modules/view/friendly/CountDownPanel.h"
 #include "game/modules/view/friendly/FriendlyChallengeItem.h"
 #include "game/modules/view/friendly/FriendlyChallengeList.h"
@@ -18,7 +20,10 @@
 #include "game/modules/view/store/StoreItem.h"
 #include "game/modules/view/store/StoreView.h"
 #include "game/modules/view/superfight/SuperFightView.h"
+#include "game/modules/view/teamplayer/PlayerListSprint.h"
+#include "game/modules/view/teamplayer/TeamplayerListView.h"
 #include "game/uiComponent/ScrollSprint.h"
+#include "game/uiComponent/pageList/PageListSprint.h"
 #include "platform/display/Button.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -46,7 +51,9 @@ protected:
     void expectInside(const Window& w, std::initializer_list<const char*> names) {
         const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
         for (const char* name : names) {
+            // A path of names, or one name that holds a dot.
             DisplayObject* control = find(name);
+            if (!control) control = named(name);
             ASSERT_NE(control, nullptr) << name;
             // A button is measured by what it draws: its touch area may reach further.
             if (auto* button = dynamic_cast<Button*>(control); button && button->skin()) control = button->skin().get();
@@ -206,6 +213,51 @@ DisplayObject* findIn(DisplayObject& node, std::string_view name) {
         for (const auto& child : box->children())
             if (auto* hit = findIn(*child, name)) return hit;
     return nullptr;
+}
+
+// The tower, a league's stage list and the training field keep what a player reads and taps inside the window;
+// the coach, the world cup, a card's pages and the wear screen are pictured beside them.
+TEST_P(WindowJourney, TheTowerALeagueAndTheTrainingFieldKeepTheirControlsInTheWindow) {
+    const Window w = GetParam();
+    const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
+    ASSERT_NO_FATAL_FAILURE(enterAtSize(w));
+    const auto show = [&](int id, const std::string& name) {
+        ASSERT_NE(opened(id), nullptr) << name << " at " << size;
+        advance(2);
+        picture(name + "-" + size);
+    };
+    EuropeanClubChallengeView::open();
+    ASSERT_NO_FATAL_FAILURE(show(UIType::EUROPEAN_CLUB_CHALLENGE_VIEW, "4008"));
+    expectInside(w, {"tower_panel", "tower_rules", "tower_challenge", "tower_refresh"});
+    gm().viewManager->openView(UIType::TEAM_TRAINING);
+    ASSERT_NO_FATAL_FAILURE(show(UIType::TEAM_TRAINING, "605"));
+    expectInside(w, {"field.strength", "field.openSpots", "field.back"});
+    gm().viewManager->openView(UIType::NEW_WORD_CIRCUIT);
+    ASSERT_NE(opened(UIType::NEW_WORD_CIRCUIT), nullptr);
+    advance(1);
+    tap("map_circuit4");
+    ASSERT_TRUE(advanceUntil([&] { return find("circuit_stage59") != nullptr; }, 10)) << whatHappened();
+    ASSERT_NO_FATAL_FAILURE(show(UIType::CIRCUIT, "103"));
+    expectInside(w, {"circuit_close", "circuit_name", "circuit_cap", "circuit_stamina", "circuit_firstClear"});
+
+    for (int id : {UIType::COACH, UIType::ACTIVITY_WORLDCUP}) {
+        gm().viewManager->openView(id);
+        ASSERT_NO_FATAL_FAILURE(show(id, std::to_string(id)));
+    }
+    gm().viewManager->openView(UIType::NEW_TEAMPLAYER_LIST);
+    auto list = std::dynamic_pointer_cast<TeamplayerListView>(opened(UIType::NEW_TEAMPLAYER_LIST));
+    ASSERT_NE(list, nullptr);
+    advance(1);
+    ASSERT_FALSE(list->cardList()->showItems().empty());
+    tapOn(*list->cardList()->showItems()[0]);
+    ASSERT_NO_FATAL_FAILURE(show(UIType::NEW_PLAYER_INFOS_VIEW, "1023"));
+    gm().viewManager->openView(UIType::EQUIP_LIST_VIEW);
+    auto equip = std::dynamic_pointer_cast<EquipListView>(opened(UIType::EQUIP_LIST_VIEW));
+    ASSERT_NE(equip, nullptr);
+    advance(1.5);
+    ASSERT_FALSE(equip->list().getItemList().empty());
+    tapOn(*equip->list().getItemList()[0]);
+    ASSERT_NO_FATAL_FAILURE(show(UIType::EQUIP_CHANGE_VIEW, "4002"));
 }
 
 TEST_P(WindowJourney, TheShopAndTheUnionKeepClearOfTheWindowsEdgesAndOfTheChatButton) {

@@ -1073,6 +1073,47 @@ TEST(Sandbox, LegendAndAllStarFightsMeetTheShownRivalAndCountEachFightOfTheDay) 
     EXPECT_TRUE(recordIn(peer.answer("CircuitService.queryAllStarData")["rsp"]["list"], 1007).is_null());
 }
 
+// A league stage with a daily limit closes for the day after that many fights, lost ones as well as won: its
+// record's `pkCount` counts both, and starts again when the day turns. A sweep is one of the day's fights.
+TEST(Sandbox, ALeagueStageCountsEachFightOfTheDayWonOrLost) {
+    constexpr std::int64_t kNoon = 1767268800000;
+    constexpr std::int64_t kDay = 24LL * 3600 * 1000;
+    constexpr int kStage = 99;  // the first stage of league 6, behind the veteran's frontier there
+    Sandbox sandbox{fixtureOptions()};
+    sandbox.setClock(kNoon);
+    Peer peer(sandbox.gamePort(), 1);
+    enterVeteran(peer);
+    const json row = stageRow(peer, kStage);
+    ASSERT_TRUE(row.is_object());
+    ASSERT_GT(row["pkCountDay"].get<int>(), 3);
+    const auto today = [&] {
+        const auto list =
+            peer.answer("CircuitService.queryListByType", {{"leagueType", row["circuitType"].dump()}})["rsp"]["list"];
+        return recordIn(list, kStage);
+    };
+    ASSERT_TRUE(today().is_object());
+    EXPECT_EQ(today()["pkCount"], 0);
+    // Lost, won three-nil, lost again: three of the day's fights; the loss takes no stars.
+    int fights = 0;
+    for (const char* home : {"0", "3", "0"}) {
+        SCOPED_TRACE(home);
+        peer.answer("TeamService.fillFullPower");
+        ASSERT_TRUE(isSuccess(peer.answer("PKService.startCircuit", {{"circuitId", std::to_string(kStage)}})));
+        peer.answer("PKService.pkMain");
+        peer.answer("PKService.goal", {{"homeScore", home}, {"awayScore", std::string(home) == "0" ? "1" : "0"}});
+        ASSERT_TRUE(isSuccess(peer.answer("PKService.finishPK")));
+        EXPECT_EQ(today()["pkCount"], ++fights) << "a lost fight counts as much as a won one";
+    }
+    EXPECT_EQ(today()["star"], 3);
+    // A sweep of the three-star stage is one more.
+    peer.answer("TeamService.fillFullPower");
+    ASSERT_TRUE(isSuccess(peer.answer("PKService.sdCircuit", {{"circuitId", std::to_string(kStage)}})));
+    EXPECT_EQ(today()["pkCount"], 4);
+    sandbox.setClock(kNoon + kDay);
+    EXPECT_EQ(today()["pkCount"], 0) << "a new day";
+    EXPECT_EQ(today()["star"], 3);
+}
+
 // The veteran's points of the spend reward, from before the reward began, are kept when its first spending
 // comes before it first looks at the reward; each spending adds its coupons.
 TEST(Sandbox, CouponsSpentBeforeTheSpendRewardIsFirstOpenedAddToTheClubsEarlierPoints) {
@@ -1116,12 +1157,19 @@ TEST(Sandbox, FriendlyMatchesKeepThePairsScoreTheLogAndTheProtection) {
     EXPECT_EQ(main["awayClub"]["teamId"], rival["frdId"]);
     peer.call("PKService.goal", {{"homeScore", "2"}, {"awayScore", "1"}});
     peer.send(peer.request("PKService.finishPK"));
-    json stat;
+    json stat, pushedTeam;
     for (auto m = peer.next(); m; m = peer.next()) {
         if (m->value("t", "") != "push") break;
         if ((*m)["si"] == "TeamService.userTeamStatUpdated") stat = (*m)["payload"];
+        if ((*m)["si"] == "TeamService.userTeamUpdated") pushedTeam = (*m)["payload"];
     }
     EXPECT_EQ(stat["dailyFriendGameCount"], 9);
+    // The club's portrait is a full address at the login and in every record pushed after it, so that the
+    // own row, filled again after the match, still loads it.
+    EXPECT_TRUE(team["figureurl"].get<std::string>().starts_with("http://")) << team["figureurl"];
+    ASSERT_TRUE(pushedTeam.is_object());
+    EXPECT_EQ(pushedTeam["figureurl"], team["figureurl"]);
+    EXPECT_EQ(rival["figureurl"].get<std::string>().substr(0, 7), "http://");
     info = peer.call("FriendService.queryFriendGameInfo")["rsp"]["info"];
     EXPECT_EQ(info["frdList"][0]["myScore"], 2);
     EXPECT_EQ(info["frdList"][0]["frdScore"], 1);

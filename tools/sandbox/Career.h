@@ -19,10 +19,13 @@ public:
     // changed records are pushed. A legend stage opens the next legend stage instead and pushes its record
     // ("CircuitService.circuitUpdated"), leaving the leagues as they were.
     static void recordWin(Call& call, int circuitId, int stars);
-    // A fight on a legend or all-star stage, won or lost: one more of the day's fights there (the record's
-    // `pkCount` for a legend stage, `allStarTimes` for an all-star one), and on a win the stage's record as
-    // recordWin keeps it. An all-star stage moves no frontier and no league. Other stages are left alone.
+    // A fight on a league, legend or all-star stage, won or lost: one more of the day's fights there (the
+    // record's `pkCount` for a league or legend stage, `allStarTimes` for an all-star one), and on a win the
+    // stage's record as recordWin keeps it. An all-star stage moves no frontier and no league. Other stages
+    // (the tower's floors) are left alone.
     static void recordFight(Call& call, int circuitId, bool won, int stars);
+    // One more of the day's fights on a stage, and nothing else.
+    static void countFight(Call& call, int circuitId);
     // The fights of the current day on a stage, and a record with its day's count as the client reads it.
     static int fightsToday(const World& world, const nlohmann::json& club, int circuitId);
     static nlohmann::json withToday(const World& world, const nlohmann::json& club, nlohmann::json record);

@@ -76,7 +76,7 @@ json stageTable(const World& world) {
 
 // Legend copy n holds the stages n x 1000 + 1 to + 8, as many as its third crown (24 stars) needs at three
 // stars each; each copy's rivals are stronger than the last's.
-constexpr int kLegendCopies = 4, kLegendStages = 8, kLegendMode = 1;
+constexpr int kLegendCopies = 4, kLegendStages = 8, kLeagueMode = 0, kLegendMode = 1;
 constexpr std::array<const char*, kLegendCopies> kLegendRivals = {"黄金一代", "铁血军团", "桑巴之魂", "无冕之王"};
 // The all-star groups, by the code of the activity that opens each, with their stage counts; their ids
 // lie below the legend copies' so they are never taken for one.
@@ -179,7 +179,8 @@ const Services::Answer queryListByType("CircuitService.queryListByType", [](Call
     for (const auto& stage : stageTable(call.world)) {
         if (stage["circuitMode"] != 0 || stage["circuitType"] != type) continue;
         const int id = stage["circuitId"];
-        if (auto record = recordOf(club, id, type, id < frontier); !record.is_null()) list.push_back(record);
+        if (auto record = recordOf(club, id, type, id < frontier); !record.is_null())
+            list.push_back(Career::withToday(call.world, club, std::move(record)));
     }
     return json{{"list", list}};
 });
@@ -375,22 +376,34 @@ int Career::fightsToday(const World& world, const json& club, int circuitId) {
 json Career::withToday(const World& world, const json& club, json record) {
     if (!record.is_object()) return record;
     const int circuitId = record.value("circuitId", 0);
-    if (circuitId >= 1000)
-        record["pkCount"] = fightsToday(world, club, circuitId);
-    else if (circuitId >= kAllStarFirstId)
+    if (circuitId >= kAllStarFirstId && circuitId < 1000)
         record["allStarTimes"] = fightsToday(world, club, circuitId);
+    else
+        record["pkCount"] = fightsToday(world, club, circuitId);
     return record;
 }
 
-void Career::recordFight(Call& call, int circuitId, bool won, int stars) {
-    const json stage = Career::stage(call.world, circuitId);
-    const int mode = stage.is_null() ? 0 : stage.value("circuitMode", 0);
-    if (mode != kLegendMode && mode != kAllStarMode) return;
+void Career::countFight(Call& call, int circuitId) {
     auto& club = call.club();
     // The day's fights of the stage, counted won or lost, start again on each new day of the server clock.
     const int today = fightsToday(call.world, club, circuitId) + 1;
     club["stageFights"][std::to_string(circuitId)] = {{"day", call.world.now() / kDayMs}, {"count", today}};
     call.world.changed();
+}
+
+void Career::recordFight(Call& call, int circuitId, bool won, int stars) {
+    const json stage = Career::stage(call.world, circuitId);
+    if (stage.is_null()) return;
+    const int mode = stage.value("circuitMode", 0);
+    if (mode != kLeagueMode && mode != kLegendMode && mode != kAllStarMode) return;
+    countFight(call, circuitId);
+    auto& club = call.club();
+    // A league stage: a win makes or raises its record, which then carries the day's count; a loss leaves the
+    // records as they were, and the stage list shows the count when it next asks for them.
+    if (mode == kLeagueMode) {
+        if (won) recordWin(call, circuitId, stars);
+        return;
+    }
     if (mode == kLegendMode) {
         if (won) return recordWin(call, circuitId, stars);
         // A lost legend fight makes no record (a record is a cleared stage); the record the club holds, its own
@@ -414,12 +427,11 @@ void Career::recordWin(Call& call, int circuitId, int stars) {
     const int type = stage.value("circuitType", 1);
     json* record = &recordFor(club, stage);
     const bool legend = stage.value("circuitMode", 0) == kLegendMode;
-    // A legend stage's fights are counted by the day (recordFight), a league stage's by its wins.
-    if (!legend) (*record)["pkCount"] = record->value("pkCount", 0) + 1;
+    // The day's fights, won or lost, are counted by recordFight; the record carries them.
     (*record)["pkTotalCount"] = record->value("pkTotalCount", 0) + 1;
     (*record)["star"] = std::max(record->value("star", 0), std::clamp(stars, 1, 3));
     if (stars >= 3 && !legend) (*record)["allStarTimes"] = record->value("allStarTimes", 0) + 1;
-    if (legend) *record = withToday(call.world, club, *record);
+    *record = withToday(call.world, club, *record);
 
     auto& stat = club["stat"];
     if (stage.value("circuitMode", 0) == kLegendMode) {

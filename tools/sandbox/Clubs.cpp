@@ -587,7 +587,6 @@ json Clubs::snapshot(World& world, const json& club) {
                  {"unionServices", club.value("unionServices", json::array())},
                  {"giftPackage", club.value("giftPackage", json::array())},
                  {"countDownData", club["countDownData"]}};
-    info["team"]["figureurl"] = world.absoluteUrl(club["team"].value("figureurl", std::string()));
     if (club.contains("gameTip")) {
         info["gameTip"] = club["gameTip"];
     }

@@ -223,6 +223,7 @@ void Connection::reply(const json& request, json rsp, int sc, const std::string&
     for (auto& [key, value] : top.items()) {
         message[key] = value;
     }
+    world_.absolutePortraits(message);
     send(encode(session_.messageType, message));
     flush();
 }
@@ -286,6 +287,7 @@ void Connection::push(const std::string& serviceId, const json& payload) {
                     {"sm", ""},
                     {"d", world_.now()},
                     {"payload", spoilt.is_null() ? payload : spoilt}};
+    world_.absolutePortraits(message);
     send(encode(session_.messageType, message));
 }
 

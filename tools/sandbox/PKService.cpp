@@ -414,11 +414,12 @@ json finish(Call& call) {
     auto& stat = club["stat"];
     stat["winGameTotal"] = stat.value("winGameTotal", 0) + (won ? 1 : 0);
 
-    // A career stage won: its stars, the next stage opened and the league's stars counted.
+    // A career stage played: one of its day's fights, won or lost; won, its stars, the next stage opened and the
+    // league's stars counted.
     const int circuitId = match["extra"].value("circuitId", 0);
-    if (match.value("gameType", 0) == kTypeCircuit && circuitId > 0 && won) {
-        Career::recordWin(call, circuitId, static_cast<int>(std::min<long long>(3, home - away)));
-        Missions::stagePassed(call, circuitId);
+    if (match.value("gameType", 0) == kTypeCircuit && circuitId > 0) {
+        Career::recordFight(call, circuitId, won, static_cast<int>(std::min<long long>(3, home - away)));
+        if (won) Missions::stagePassed(call, circuitId);
     }
     // A legend or all-star fight, won or lost: the stage's count of the day, and on a win its record (and for a
     // legend stage the legend frontier, the record pushed); the career stays as it was.
@@ -538,8 +539,12 @@ const Services::Answer sdCircuit("PKService.sdCircuit", [](Call& call) {
     // The stage's stamina, as its match would cost, counted with what has come back since it was last spent:
     // the client shows the stamina so, and lets the sweep be asked for by it.
     payStamina(call, stage);
-    // A swept legend or all-star stage counts as one of the day's fights there.
-    Career::recordFight(call, static_cast<int>(circuitId), true, star);
+    // A sweep counts as one of the day's fights on the stage; a swept legend or all-star stage also keeps its
+    // record as a won fight does.
+    if (stage.value("circuitMode", 0) == 0)
+        Career::countFight(call, static_cast<int>(circuitId));
+    else
+        Career::recordFight(call, static_cast<int>(circuitId), true, star);
     auto& team = club["team"];
     const int coins = 800 + static_cast<int>(circuitId) * 20;
     team["fp"] = team.value("fp", 0) + coins;

@@ -263,6 +263,20 @@ std::string World::absoluteUrl(const std::string& url) const {
     return url.starts_with('/') ? webRoot_ + url : url;
 }
 
+void World::absolutePortraits(nlohmann::json& message) const {
+    if (message.is_array()) {
+        for (auto& item : message) absolutePortraits(item);
+        return;
+    }
+    if (!message.is_object()) return;
+    for (auto& [key, value] : message.items()) {
+        if ((key == "figureurl" || key == "userTeamFigureURL") && value.is_string())
+            value = absoluteUrl(value.get<std::string>());
+        else
+            absolutePortraits(value);
+    }
+}
+
 long long World::random(long long lo, long long hi) {
     if (hi <= lo) {
         return lo;

@@ -52,6 +52,9 @@ public:
     void setWebRoot(std::string root) { webRoot_ = std::move(root); }
     const std::string& webRoot() const { return webRoot_; }
     std::string absoluteUrl(const std::string& url) const;
+    // A club's portrait is kept below the web side and goes out as a full address, as the real server's do:
+    // every "figureurl" (and a chat line's "userTeamFigureURL") member in the message, at any depth.
+    void absolutePortraits(nlohmann::json& message) const;
 
     // Accounts and clubs. An account appears the first time it authenticates, with no club.
     nlohmann::json& account(const std::string& name);

@@ -160,6 +160,31 @@ TEST_F(CompetitionScreens, TheTowerAndItsSkipDialog) {
     EXPECT_EQ(tower.refreshText().text(), "今日刷新机会：0/2次");
     EXPECT_FALSE(tower.refreshButton().enabled()) << "both refreshes used";
     EXPECT_NEAR(tower.gauge().arrow().y(), FloorItem::arrowY(2, 5), 1e-9);
+    // On the top floor the arrow and its floor stand clear of the panel and its title, and the whole tower lies
+    // between the top bar and the bottom buttons.
+    {
+        EuropeanClubChallengeView::teamEuropeClubStat =
+            parsed(R"({"currentLayer": 5, "highestLayer": 5, "refreshTimes": 0, "buyTimesFlag": 0})");
+        views->closeView(4008);
+        auto& top = open<EuropeanClubChallengeView>(4008);
+        EXPECT_NEAR(top.gauge().arrow().y(), FloorItem::TOP, 1e-9);
+        screen("4008-top");
+        const Rectangle arrow = top.gauge().arrow().bounds(&app->stage());
+        const Rectangle gauge = top.gauge().bounds(&app->stage());
+        for (const char* name : {"tower_title", "tower_panel"}) {
+            auto other = top.childByName(name);
+            ASSERT_TRUE(other) << name;
+            const Rectangle r = other->bounds(&app->stage());
+            EXPECT_TRUE(arrow.intersection(r).empty()) << name;
+            EXPECT_TRUE(gauge.intersection(r).empty()) << name;
+        }
+        EXPECT_GE(gauge.y, 72) << "below the top bar";
+        EXPECT_LE(gauge.bottom(), 540) << "above the home and back buttons";
+        EuropeanClubChallengeView::teamEuropeClubStat =
+            parsed(R"({"currentLayer": 2, "highestLayer": 4, "refreshTimes": 2, "buyTimesFlag": 1})");
+        views->closeView(4008);
+        open<EuropeanClubChallengeView>(4008);
+    }
     EuropeanClubSkipView::open(2, 4, Callback<int>::unowned([](int) {}));
     auto& skip = open<EuropeanClubSkipView>(4009, false);
     EXPECT_TRUE(skip.coinButton().enabled());

@@ -27,9 +27,14 @@
 namespace dugout {
 
 namespace {
-constexpr double kGlyphStep = 31;  // each glyph overlaps the one before by 25 of its 56 pixels
-constexpr double kGaugeX = 236, kGaugeY = 176;
-constexpr double kPanelX = 460;
+constexpr double kGlyphW = 56, kGlyphStep = 31;  // each glyph overlaps the one before by 25 of its 56 pixels
+// The tower's ends are written on its left, level with them, and the arrow's floor, at most three glyphs, ends
+// before the panel. The tower has the left of the screen to itself, the title heading the panel, so that from
+// its top floor to its first it stands between the top bar and the bottom buttons, which a squarer window
+// moves in towards it.
+constexpr double kEndsRight = 22, kTowerH = 400, kGlyphH = 46;
+constexpr double kGaugeX = 170, kGaugeY = 118;
+constexpr double kPanelX = 460, kPanelY = 86, kPanelH = 300;
 
 int stat(const char* key) {
     return EuropeanClubChallengeView::teamEuropeClubStat[key].asInt();
@@ -48,15 +53,16 @@ std::string rulesText() {
 FloorItem::FloorItem() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("europeanClub_tower"));
     top_ = std::make_shared<Sprite>();
-    top_->setPosition(8, -48);
+    top_->setY(0);
     addChild(top_);
     bottom_ = std::make_shared<Sprite>();
-    bottom_->setPosition(30, 402);
+    bottom_->setY(kTowerH - kGlyphH);
     addChild(bottom_);
+    // The arrow's point is its middle: it points at the floor's height, from the top of the shaft to its foot.
     arrow_ = std::make_shared<Sprite>();
-    UiFactory::creatImage(arrow_.get(), 0, 0, UiFactory::texture("europeanClub_arrow"));
+    UiFactory::creatImage(arrow_.get(), 0, -24, UiFactory::texture("europeanClub_arrow"));
     arrowText_ = std::make_shared<Sprite>();
-    arrowText_->setPosition(52, 2);
+    arrowText_->setPosition(48, -kGlyphH / 2);
     arrow_->addChild(arrowText_);
     arrow_->setPosition(96, TOP);
     addChild(arrow_);
@@ -84,6 +90,10 @@ void FloorItem::writeNumber(Sprite& into, const std::string& text) {
 void FloorItem::setValue(int curValue, int maxValue, int minValue) {
     writeNumber(*top_, std::to_string(maxValue));
     writeNumber(*bottom_, std::to_string(minValue));
+    for (Sprite* end : {top_.get(), bottom_.get()}) {
+        const auto glyphs = static_cast<double>(end->numChildren());
+        end->setX(glyphs > 0 ? kEndsRight - kGlyphW - (glyphs - 1) * kGlyphStep : 0);
+    }
     writeNumber(*arrowText_, std::to_string(curValue) + "f");
     arrow_->setY(arrowY(curValue, maxValue));
 }
@@ -127,24 +137,26 @@ EuropeanClubChallengeView::EuropeanClubChallengeView() : BaseView(VIEW_ID) {
 
 void EuropeanClubChallengeView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("europeanClub_bg"), false, 1136, 640);
-    UiFactory::creatImage(this, 96, 78, UiFactory::texture("europeanClub_icon"));
-    UiFactory::creatTextField(this, 166, 86, 300, 50, "欧洲俱乐部", 38, 0xFFFFFF, true);
-
     gauge_ = std::make_shared<FloorItem>();
     gauge_->setPosition(kGaugeX, kGaugeY);
     addChild(gauge_);
 
-    UiFactory::creatImage(this, kPanelX - 20, 86, UiFactory::texture("europeanClub_panel"));
-    refresh_ = UiFactory::creatTextField(this, kPanelX, 104, 300, 34, "", 24, 0xFFFFFF, true);
+    UiFactory::creatImage(this, kPanelX - 20, kPanelY, UiFactory::texture("europeanClub_panel"), false, 600, kPanelH)
+        ->setName("tower_panel");
+    auto icon = UiFactory::creatImage(this, kPanelX - 4, kPanelY + 12, UiFactory::texture("europeanClub_icon"));
+    icon->setScale(0.75);
+    UiFactory::creatTextField(this, kPanelX + 50, kPanelY + 10, 300, 50, "欧洲俱乐部", 34, 0xFFFFFF, true)
+        ->setName("tower_title");
+    refresh_ = UiFactory::creatTextField(this, kPanelX, kPanelY + 70, 300, 34, "", 24, 0xFFFFFF, true);
     refresh_->setName("tower_refreshes");
-    stamina_ = CareerFrame::addStamina(*this, kPanelX + 270, 100);
-    best_ = UiFactory::creatTextField(this, kPanelX, 156, 280, 40, "", 28, 0xFFE27A, true);
+    stamina_ = CareerFrame::addStamina(*this, kPanelX + 270, kPanelY + 66);
+    best_ = UiFactory::creatTextField(this, kPanelX, kPanelY + 112, 280, 40, "", 28, 0xFFE27A, true);
     best_->setName("tower_best");
-    current_ = UiFactory::creatTextField(this, kPanelX + 300, 156, 280, 40, "", 28, 0x9FE6FF, true);
+    current_ = UiFactory::creatTextField(this, kPanelX + 300, kPanelY + 112, 280, 40, "", 28, 0x9FE6FF, true);
     current_->setName("tower_current");
     const Value& cfg = ConfigCofObj::getEuropeanClubCfg();
-    UiFactory::creatTextField(this, kPanelX, 224, 560, 34, "活动简介", 26, 0xFFD34D, true);
-    auto intro = UiFactory::creatTextField(this, kPanelX, 262, 580, 100,
+    UiFactory::creatTextField(this, kPanelX, kPanelY + 160, 560, 34, "活动简介", 26, 0xFFD34D, true);
+    auto intro = UiFactory::creatTextField(this, kPanelX, kPanelY + 196, 560, 100,
                                            "次数：" + std::to_string(cfg["times"].asInt()) + "次/1天（免费）,可消耗" +
                                                std::to_string(cfg["buyTimesCostFp"].asInt()) +
                                                "点券增加\n一次刷新机会。点击刷新战绩即可将当期层数刷新至第一层。",
@@ -167,7 +179,7 @@ void EuropeanClubChallengeView::initView() {
         button->setName(b.name);
         if (b.id == REFRESH) refreshBtn_ = button;
     }
-    UiFactory::creatButton(this, 970, 96, UiFactory::texture("europeanClub_rules"),
+    UiFactory::creatButton(this, kPanelX + 510, kPanelY + 8, UiFactory::texture("europeanClub_rules"),
                            Callback<const Value&>::bind(this, [this](const Value&) { btnHandler(RULES); }))
         ->setName("tower_rules");
     CareerFrame::addBottomButtons(*this, UIType::SUPER_FIGHT_VIEW,

@@ -23,7 +23,10 @@ constexpr int kOk = 100451;
 constexpr int kCancel = 100355;
 constexpr int kPrice = 20;
 constexpr int kHours = 12;
-constexpr double kBodyW = 130;
+// The switch's track and its round knob, and the 34 px marks: the state's on the knob, the other one dimmed
+// on the free end of the track.
+constexpr double kBodyW = 130, kBodyH = 52, kBodyY = 30, kMark = 34;
+constexpr double kKnobX = kBodyH / 2, kFreeX = kBodyH + (kBodyW - kBodyH) / 2 - 4;
 
 DataModules::Team* ownTeam() {
     auto& pm = GameManager::getInstance().playerManager;
@@ -40,12 +43,15 @@ std::shared_ptr<ProtectSwitch> ProtectSwitch::create() {
 void ProtectSwitch::build() {
     tip_ = pkdraw::text(this, -40, 2, 210, 26, "", 20, 0xFFD34D, true, HAlign::Center);
     body_ = Button::create(pkdraw::texture("friendMatch_purple_btn"));
-    body_->setPosition(0, 30);
+    body_->setPosition(0, kBodyY);
     body_->setScaleWhenDown(0.95);
     body_->setAlphaWhenDisabled(1);
     body_->onTriggered.add(Callback<>::bind(this, [this] { press(); }));
     addChild(body_);
-    mark_ = pkdraw::image(this, "friendMatch__sun", 0, 39);
+    other_ = pkdraw::image(this, "friendMatch_Z", 0, kBodyY + (kBodyH - kMark) / 2);
+    other_->setTouchable(false);
+    other_->setAlpha(0.45);
+    mark_ = pkdraw::image(this, "friendMatch__sun", 0, kBodyY + (kBodyH - kMark) / 2);
     mark_->setTouchable(false);
 }
 
@@ -63,7 +69,10 @@ void ProtectSwitch::setProtected(bool on) {
     skin.setScaleX(on ? 1 : -1);
     skin.setX(on ? 0 : kBodyW);
     mark_->setTexture(pkdraw::texture(on ? "friendMatch_Z" : "friendMatch__sun"));
-    mark_->setX(on ? kBodyW - 46 : 12);
+    other_->setTexture(pkdraw::texture(on ? "friendMatch__sun" : "friendMatch_Z"));
+    const double knob = on ? kBodyW - kKnobX : kKnobX, free = on ? kBodyW - kFreeX : kFreeX;
+    mark_->setX(knob - kMark / 2);
+    other_->setX(free - kMark / 2);
     if (on) {
         advanceTime(0);
         if (protected_ && !ticking_) {

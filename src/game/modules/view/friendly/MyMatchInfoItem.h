@@ -36,7 +36,7 @@ private:
     void build();
     void setProtected(bool on);
     std::shared_ptr<Button> body_;
-    std::shared_ptr<Image> mark_;
+    std::shared_ptr<Image> mark_, other_;
     std::shared_ptr<TextField> tip_;
     bool protected_ = false;
     bool ticking_ = false;

@@ -714,9 +714,11 @@ void TeamTrainingView::initView() {
         if (TeamTrainingManager::spotOpen(s, team.grade, team.initPositionType)) ++openSpots_;
     const std::string plates[2] = {words(kTextStrength) + " " + std::to_string(team.cap),
                                    words(kTextOpenSpots) + " " + std::to_string(openSpots_) + " / 9"};
+    // The two plates keep to the window's right edge.
     for (int i = 0; i < 2; ++i) {
-        UiFactory::creatImage(this, 740 + 190.0 * i, 64, UiFactory::texture("teamTrainingImg_17"));
-        auto t = UiFactory::creatTextField(this, 748 + 190.0 * i, 72, 170, 28, plates[i], 19, 0xFFFFFF, true, "center");
+        const double x = Core::rightEdge(740 + 190.0 * i);
+        UiFactory::creatImage(this, x, 64, UiFactory::texture("teamTrainingImg_17"));
+        auto t = UiFactory::creatTextField(this, x + 8, 72, 170, 28, plates[i], 19, 0xFFFFFF, true, "center");
         t->setName(i == 0 ? "field.strength" : "field.openSpots");
     }
     addChild(TeamInfoFace::getInstance());

@@ -1,6 +1,7 @@
 #include "game/modules/view/wordCircuit/CircuitView.h"
 
 #include "game/core/Config.h"
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -66,36 +67,42 @@ void CircuitView::initView() {
     UiFactory::creatImage(this, 0, 516, UiFactory::texture("circuitImg_12"));
     auto rightLow = UiFactory::creatImage(this, 1136, 516, UiFactory::texture("circuitImg_13"));
     rightLow->setScaleX(-1);
-    auto close = UiFactory::creatButton(this, 1064, 66, UiFactory::texture("closeBtn"),
+    auto close = UiFactory::creatButton(this, Core::rightEdge(1064), 66, UiFactory::texture("closeBtn"),
                                         Callback<const Value&>(this, &CircuitView::onBottom));
     close->setName("circuit_close");
 
-    list_ = NBList::create(820, 400, 130, NBList::ItemCallback(this, &CircuitView::onTap), 0);
-    list_->setPosition(300, 124);
+    // The league's column keeps to the window's left edge and the first clear to its right one; a squarer
+    // window, which cuts the stage at both sides, moves the row of stages right by the cut, beside the column,
+    // and narrows it by the cut at each end.
+    const double cut = Core::leftEdge(0), rowW = 820 - 2 * cut;
+    list_ = NBList::create(rowW, 400, 130, NBList::ItemCallback(this, &CircuitView::onTap), 0);
+    list_->setPosition(300 + cut, 124);
     // The centred card rises above the row it stands on: the clip keeps only the row's ends.
-    list_->setClipRect(Rectangle{0, -60, 820, 460});
+    list_->setClipRect(Rectangle{0, -60, rowW, 460});
     list_->selectHandler = NBList::ItemCallback(this, &CircuitView::onSelect);
     list_->moveHandlerFun = Callback<>(this, &CircuitView::onMove);
     list_->setName("circuit_list");
     addChild(list_);
     highlight_ = UiFactory::creatImage(nullptr, -8, -8, UiFactory::texture("cardbluebg10001"));
 
-    playsLeft_ = UiFactory::creatTextField(this, 510, 514, 300, 30, "", 22, 0x9FE6FF, true, "center");
-    typeIcon_ = UiFactory::creatImage(this, 22, 112, UiFactory::texture("circuit_typeicon_1"));
-    name_ = UiFactory::creatTextField(this, 100, 128, 200, 40, "", 30, 0xFFFFFF, true);
-    progress_ = CareerFrame::addPair(*this, 26, 212, LanguageBag::getWords(102203), 100, 160);
-    stars_ = CareerFrame::addPair(*this, 26, 256, LanguageBag::getWords(102204), 100, 160);
-    cap_ = CareerFrame::addPair(*this, 26, 300, LanguageBag::getWords(101544), 100, 160);
+    playsLeft_ = UiFactory::creatTextField(this, 510 + cut, 514, 300, 30, "", 22, 0x9FE6FF, true, "center");
+    typeIcon_ = UiFactory::creatImage(this, Core::leftEdge(22), 112, UiFactory::texture("circuit_typeicon_1"));
+    name_ = UiFactory::creatTextField(this, Core::leftEdge(100), 128, 200, 40, "", 30, 0xFFFFFF, true);
+    name_->setName("circuit_name");
+    progress_ = CareerFrame::addPair(*this, Core::leftEdge(26), 212, LanguageBag::getWords(102203), 100, 160);
+    stars_ = CareerFrame::addPair(*this, Core::leftEdge(26), 256, LanguageBag::getWords(102204), 100, 160);
+    cap_ = CareerFrame::addPair(*this, Core::leftEdge(26), 300, LanguageBag::getWords(101544), 100, 160);
+    cap_->setName("circuit_cap");
     progress_->setText("0/0");
     stars_->setText("0/0");
     if (auto& p = gm.playerManager; p && p->team) cap_->setText(std::to_string(p->team->cap));
-    UiFactory::creatImage(this, 700, 562, UiFactory::texture("circuitImg_5"));
+    UiFactory::creatImage(this, Core::rightEdge(700), 562, UiFactory::texture("circuitImg_5"));
     firstLogo_ = ImageL::getInstance(CareerFrame::crestUrl(113));
     firstLogo_->setScale(0.5);
-    firstLogo_->setPosition(712, 567);
+    firstLogo_->setPosition(Core::rightEdge(712), 567);
     addChild(firstLogo_);
-    firstName_ =
-        UiFactory::creatTextField(this, 782, 580, 290, 32, LanguageBag::getWords(kNoFirstClear), 24, 0xFFFFFF, true);
+    firstName_ = UiFactory::creatTextField(this, Core::rightEdge(782), 580, 290, 32,
+                                           LanguageBag::getWords(kNoFirstClear), 24, 0xFFFFFF, true);
     firstName_->setName("circuit_firstClear");
     CareerFrame::addBottomButtons(*this, UIType::NEW_WORD_CIRCUIT,
                                   Callback<const Value&>(this, &CircuitView::onBottom));
@@ -104,7 +111,8 @@ void CircuitView::initView() {
     EventDrive::registerEvent(CircuitManager::UPDATE_DATA, EventHandler(this, &CircuitView::fill));
     listening_ = true;
     if (gm.circuitManager) gm.circuitManager->getCircuitData();
-    stamina_ = CareerFrame::addStamina(*this, 26, 350);
+    stamina_ = CareerFrame::addStamina(*this, Core::leftEdge(26), 350);
+    stamina_.max->setName("circuit_stamina");
 }
 
 void CircuitView::fill(const EventPayload&) {

@@ -1,6 +1,9 @@
 #include "game/modules/view/pk/fighting/PkInfoFace.h"
 
+#include <algorithm>
+
 #include "game/core/Config.h"
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/events/EventDrive.h"
@@ -17,6 +20,7 @@ namespace {
 constexpr int kAddSpeedStep = 2004;
 constexpr int kDefendHint = 1, kShotHint = 2;  // the kinds of in-match hint
 constexpr int kJumpStep = 2005;
+constexpr double kButton = 64;  // the bar's round buttons
 
 PKManager* manager() {
     return GameManager::getInstance().pkManager.get();
@@ -35,8 +39,14 @@ void PkInfoFace::init() {
     pkdraw::image(this, "pkImg4");
     pkdraw::image(this, "pkImg5", 418, 8);
     half_ = pkdraw::image(this, "pkImg2", 520, 60);
-    homeName_ = pkdraw::text(this, 160, 22, 160, 40, "", 22, 0xFFFFFF, true, HAlign::Right);
-    awayName_ = pkdraw::text(this, 816, 22, 160, 40, "", 22, 0xFFFFFF, true, HAlign::Left);
+    // The club names end before the bar's buttons, which a squarer window brings towards them; a long name
+    // shrinks to its room.
+    const double homeX = std::max(160.0, Core::leftEdge(20) + kButton + 8);
+    const double awayW = std::min(160.0, Core::rightEdge(990) - 8 - 816);
+    homeName_ = pkdraw::text(this, homeX, 22, 320 - homeX, 40, "", 22, 0xFFFFFF, true, HAlign::Right);
+    awayName_ = pkdraw::text(this, 816, 22, awayW, 40, "", 22, 0xFFFFFF, true, HAlign::Left);
+    homeName_->setAutoScale(true);
+    awayName_->setAutoScale(true);
     homeGoals_ = pkdraw::text(this, 430, 14, 60, 44, "0", 28, 0xFFFFFF, true, HAlign::Center);
     awayGoals_ = pkdraw::text(this, 646, 14, 60, 44, "0", 28, 0xFFFFFF, true, HAlign::Center);
     time_ = pkdraw::text(this, 493, 14, 150, 44, "00:00", 28, 0xFFD34D, true, HAlign::Center);
@@ -47,9 +57,10 @@ void PkInfoFace::init() {
             crest->setScale(0.5);
         }
     }
-    zoomBtn_ = button(*this, "pkImg30", 990, 10);
-    addSpeedGameBtn = button(*this, "pkImg33", 1062, 10);
-    jumpBtn_ = button(*this, "pkImg29", 20, 10);
+    // The bar's buttons keep to the window's edges, which a squarer window moves in.
+    zoomBtn_ = button(*this, "pkImg30", Core::rightEdge(990), 10);
+    addSpeedGameBtn = button(*this, "pkImg33", Core::rightEdge(1062), 10);
+    jumpBtn_ = button(*this, "pkImg29", Core::leftEdge(20), 10);
     jumpBtn_->setVisible(false);
     zoomBtn_->setName("pk_zoom");
     addSpeedGameBtn->setName("pk_speed");

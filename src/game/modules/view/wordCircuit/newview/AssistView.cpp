@@ -1,5 +1,7 @@
 #include "game/modules/view/wordCircuit/newview/AssistView.h"
 
+#include <algorithm>
+
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -18,7 +20,9 @@ namespace dugout {
 namespace {
 constexpr int kTitle = 50000047, kAssist = 107651, kAssistText = 107652, kLoseLead = 107653, kLoseTail = 107654,
               kLose = 107655, kArena = 101557, kArenaText = 101558, kArenaUnit = 101532, kOk = 101470;
-constexpr double kW = 880, kH = 520;
+// The panel's well (creatNewViewBg1) runs from 94 to 36 above the panel's foot; the button stands inside it,
+// below the scroll area.
+constexpr double kW = 880, kH = 560, kWellBottom = kH - 36, kScrollTop = 100, kScrollH = 320;
 constexpr std::uint32_t kGreen = 0x1F9A45, kRed = 0xD92526;
 }  // namespace
 
@@ -38,8 +42,8 @@ void AssistView::initView() {
     UiFactory::creatQuad(panel.get(), 70, 150, 44 * 2.6, 44 * 2.6, 0.15, 0x1B2F52);
     auto coin = UiFactory::creatImage(panel.get(), 70 + 44 * 0.55, 150 + 44 * 0.55, UiFactory::texture("maingoldicon"));
     coin->setScale(1.5);
-    scroll_ = ScrollSprint::create(470, 320, false, 0, 0, -1, -1, false);
-    scroll_->setPosition(300, 100);
+    scroll_ = ScrollSprint::create(470, kScrollH, false, 0, 0, -1, -1, false);
+    scroll_->setPosition(300, kScrollTop);
     panel->addChild(scroll_);
 
     auto& players = gm.playerManager;
@@ -70,9 +74,10 @@ void AssistView::initView() {
             tip.athleticsIntegral = 0;
         }
     }
-    auto ok = UiFactory::creatScale3Button(panel.get(), (kW - 780) / 2, kH - 96, "buttonImg2",
+    auto ok = UiFactory::creatScale3Button(panel.get(), (kW - 780) / 2, 0, "buttonImg2",
                                            Callback<int>(this, &AssistView::onOk), 780, LanguageBag::getWords(kOk), 1,
                                            0xFFFFFF, -10, 30);
+    ok->setY(std::max(kScrollTop + kScrollH + 4, kWellBottom - 14 - ok->height()));
     ok->setName("assist_ok");
 }
 

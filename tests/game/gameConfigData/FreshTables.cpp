@@ -25,6 +25,7 @@
 #include "game/gameConfigData/TaskCofObj.h"
 #include "game/gameConfigData/TeamLogoCofObj.h"
 #include "game/gameConfigData/VipCofData.h"
+#include "game/gameConfigData/WCCalendarCofObj.h"
 #include "game/gameConfigData/WCLineupCofObj.h"
 #include "game/gameConfigData/WCTeamCofObj.h"
 
@@ -75,6 +76,7 @@ SavedList saveConfigTables() {
     keep(saved, TaskCofObj::dataHash);
     keep(saved, TeamLogoCofObj::dataHash);
     keep(saved, VipCofData::dataHash);
+    keep(saved, WCCalendarCofObj::calendars);
     keep(saved, WCLineupCofObj::datas);
     keep(saved, WCTeamCofObj::datas);
     keep(saved, WCTeamCofObj::china);

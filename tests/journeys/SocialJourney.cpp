@@ -357,6 +357,14 @@ TEST_F(FriendJourney, FriendsAreRankedStaminaIsSentAndClaimedRequestsAreAnswered
     tapName("friend.tab3");
     ASSERT_TRUE(advanceUntil([&] { return rowsOf("TYPE_APPLY_FRIEND", 6); }, 10));
     advance(0.6);  // the page slides in
+    // The chat button stands over the list's lower right corner, clear of the fifth row's buttons.
+    ASSERT_TRUE(Game::instance()->speakerBtn->visible());
+    const Rectangle chat = Game::instance()->speakerBtn->bounds(&app().stage());
+    for (auto* row : rows())
+        for (DisplayObject* button :
+             {static_cast<DisplayObject*>(row->agreeButton()), static_cast<DisplayObject*>(row->rejectButton())})
+            EXPECT_TRUE(button->bounds(&app().stage()).intersection(chat).empty())
+                << "a button of " << row->teamId() << " under the chat button";
     const int newFriend = rows()[0]->teamId();
     tapOn(*rows()[0]->agreeButton());
     ASSERT_TRUE(advanceUntil([&] { return friends()->list()->answered() == 1; }, 10));

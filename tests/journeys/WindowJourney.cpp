@@ -154,6 +154,14 @@ TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
         picture(std::to_string(screen.id) + "-" + size);
     }
 
+    // The activity centre's icon strip, wider than a squarer window shows of the stage, stays whole. (Its
+    // pages' text is not measured: the pages beside the one shown lie outside the window, masked.)
+    gm().viewManager->openView(UIType::ACTIVITY_CENTER);
+    ASSERT_NE(opened(UIType::ACTIVITY_CENTER), nullptr);
+    advance(3);
+    expectInside(w, {"activityIcons"});
+    picture("139-" + size);
+
     // The chat button, which stands over every full screen, leaves each union's join button free to tap.
     gm().viewManager->openView(UIType::UNION_LIST);
     ASSERT_NE(opened(UIType::UNION_LIST), nullptr);

@@ -20,11 +20,11 @@ public:
 
     void recevie(const TableRow& row) override;
 
+    // The whole calendar, as the table's other classes keep theirs.
+    static inline std::vector<std::shared_ptr<WCCalendar>> calendars;
+
 protected:
     void beginFile() override;
-
-private:
-    static inline std::vector<std::shared_ptr<WCCalendar>> calendars;
 };
 
 }  // namespace dugout

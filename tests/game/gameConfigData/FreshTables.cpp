@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/core/Core.h"
 #include "game/gameConfigData/ActivityConfigCofObj.h"
 #include "game/gameConfigData/AwardConfigObj.h"
 #include "game/gameConfigData/ConfigCofObj.h"
@@ -25,6 +26,7 @@
 #include "game/gameConfigData/TaskCofObj.h"
 #include "game/gameConfigData/TeamLogoCofObj.h"
 #include "game/gameConfigData/VipCofData.h"
+#include "game/gameConfigData/WCCalendarCofObj.h"
 #include "game/gameConfigData/WCLineupCofObj.h"
 #include "game/gameConfigData/WCTeamCofObj.h"
 
@@ -75,6 +77,7 @@ SavedList saveConfigTables() {
     keep(saved, TaskCofObj::dataHash);
     keep(saved, TeamLogoCofObj::dataHash);
     keep(saved, VipCofData::dataHash);
+    keep(saved, WCCalendarCofObj::calendars);
     keep(saved, WCLineupCofObj::datas);
     keep(saved, WCTeamCofObj::datas);
     keep(saved, WCTeamCofObj::china);
@@ -115,6 +118,9 @@ public:
     void OnTestEnd(const ::testing::TestInfo&) override {
         for (auto& s : saved_) s->restore();
         saved_.clear();
+        // A test that enters the game leaves the session in it, where closing the last screen brings up
+        // the main face and its start-up pop-ups; the next test begins before the login, as a new program.
+        Core::status = GameStatus::LOGIN;
     }
 
 private:

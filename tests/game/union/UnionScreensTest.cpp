@@ -185,10 +185,23 @@ TEST_F(UnionScreens, AMemberSeesTheUnionWithQuitAndNoManagementAndTheLeaderRunsI
     team.unionRole = 1;
     team.unionContribution = 1200;
     team.unionMaxContribution = 4000;
+    team.fp = 12345678;
+    team.fk = 123456;
     auto home = open<UnionView>(UIType::UNION_INFO);
     answer(expect("TeamUnionService.myUnion"), myUnionReply(1));
     answer(expect("BattleUnionService.isOpen"), Value::object({{"isOpen", false}}));
     run(1);
+    // Long purses stay between their icon and their plus button.
+    auto& strip = home->clubStrip();
+    for (auto [icon, figure, plus] :
+         {std::tuple{"maingoldicon", "coins", "coinsPlus"}, std::tuple{"mainmoneyicon", "coupons", "couponsPlus"}}) {
+        auto& text = dynamic_cast<TextField&>(*strip.childByName(figure));
+        const Rectangle inside = text.textBounds();
+        const double left = text.localToGlobal({inside.x, 0}).x, right = text.localToGlobal({inside.right(), 0}).x;
+        EXPECT_GE(left, strip.childByName(icon)->bounds(nullptr).right() + 2) << figure;
+        EXPECT_LE(right, strip.childByName(plus)->bounds(nullptr).x - 2) << figure;
+    }
+    EXPECT_EQ(dynamic_cast<TextField&>(*strip.childByName("coins")).text(), "12345678");
     EXPECT_EQ(home->matchButton(), nullptr);
     EXPECT_FALSE(home->bottomButton(UnionView::BTN_MANAGE).enabled());
     EXPECT_FALSE(home->bottomButton(UnionView::BTN_SETTINGS).enabled());

@@ -136,7 +136,13 @@ void ActivityView::initView() {
         icons_->addItem(UiFactory::texture(pages_[i].entry->icon), static_cast<int>(i) + 1,
                         Callback<int>(this, &ActivityView::showPage));
     }
-    icons_->setPosition((1136 - icons_->stripWidth()) / 2, kIconsY);
+    // Centred over the screen. Where a squarer window cuts the stage's sides and the strip is wider than
+    // what shows, it is drawn smaller, keeping 14 px from both edges, its icons still 70 units apart.
+    const double room = Core::rightEdge(1136 - 14) - Core::leftEdge(14);
+    const double wide = icons_->stripWidth();
+    const double scale = wide > room ? room / wide : 1.0;
+    icons_->setScale(scale);
+    icons_->setPosition((1136 - wide * scale) / 2, kIconsY);
     addChild(icons_);
     strip_->updateDatas(std::move(data));
     if (!pages_.empty()) showPage(1);

@@ -37,15 +37,21 @@ void NextVipLine::add(DisplayObjectContainer& screen, double y) {
         UiFactory::creatTextField(&screen, 0, y, kWidth, 40, text(vip, chargeTotal), kSize, 0xFFFFFF, true, "center");
     line->setName("nextVip");
     if (vip >= VipCofData::MAX_LEVEL) return;
-    // The icon stands in the blanks after the first word, wherever the centred line begins.
-    // The first word is the line's text up to its first blank.
+    // The icon stands in the middle of the run of blanks after the first word, wherever the centred line
+    // begins. A width is measured up to a figure set after the text, since a line's trailing blanks take no room.
     const std::string whole = LanguageBag::getWords(kNextVip);
-    auto lead =
-        UiFactory::creatTextField(&screen, 0, 0, 200, 40, whole.substr(0, whole.find(' ')), kSize, 0xFFFFFF, true);
-    double leadWidth = lead->textWidth();
-    lead->removeFromParent();
-    double lineLeft = (kWidth - line->textWidth()) / 2;
-    UiFactory::creatImage(&screen, lineLeft + leadWidth + 8, y + 4, UiFactory::texture("mainmoneyicon"), false, 32, 32);
+    const std::size_t leadEnd = whole.find(' ');
+    const std::size_t blanksEnd = whole.find_first_not_of(' ', leadEnd);
+    auto measure = UiFactory::creatTextField(&screen, 0, 0, kWidth, 40, "0", kSize, 0xFFFFFF, true);
+    const double figure = measure->textWidth();
+    auto widthTo = [&](std::size_t end) {
+        measure->setText(whole.substr(0, end) + "0");
+        return measure->textWidth() - figure;
+    };
+    const double middle = (widthTo(leadEnd) + widthTo(blanksEnd)) / 2;
+    measure->removeFromParent();
+    const double lineLeft = (kWidth - line->textWidth()) / 2;
+    UiFactory::creatImage(&screen, lineLeft + middle - 16, y + 4, UiFactory::texture("mainmoneyicon"), false, 32, 32);
 }
 
 }  // namespace dugout

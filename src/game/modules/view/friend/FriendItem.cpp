@@ -34,7 +34,9 @@ constexpr TextId kLevel{102355}, kRequestLabel{102513}, kAgree{102512}, kReject{
 constexpr TextId kGiftLines[] = {TextId{102519}, TextId{102521}, TextId{102522}};
 constexpr const char* kClaimed = "已领取";
 constexpr int kShareGift = 1;
-constexpr double kButtonX = 640, kButtonY = 10;
+// The buttons on the right end 24 px inside the row: on the full stage the fifth row's lie beside the chat
+// button (Game::kSpeakerX), which stands over the list's lower right corner.
+constexpr double kButtonX = 616, kButtonY = 10;
 constexpr double kDayMs = 86400000;
 
 FriendService* friends() {
@@ -160,8 +162,8 @@ void FriendItem::build() {
     nick_->setAutoScale(true);
     teamName_ = UiFactory::creatTextField(this, 330, 44, 180, 30, "", 20, 0xCFE0FF);
     teamName_->setAutoScale(true);
-    cap_ = UiFactory::creatTextField(this, 510, 44, 110, 30, "", 20, 0xFFD34D, true, "right");
-    days_ = UiFactory::creatTextField(this, 500, 14, 120, 30, "", 20, 0x9FE6FF, false, "right");
+    cap_ = UiFactory::creatTextField(this, 490, 44, 110, 30, "", 20, 0xFFD34D, true, "right");
+    days_ = UiFactory::creatTextField(this, 480, 14, 120, 30, "", 20, 0x9FE6FF, false, "right");
 
     gift_ = blagEnergyBtn::create(Callback<>(this, &FriendItem::sendGift));
     gift_->setPosition(kButtonX, kButtonY);
@@ -169,11 +171,11 @@ void FriendItem::build() {
     claim_ = receiveEnergyBtn::create(Callback<>(this, &FriendItem::claimGift));
     claim_->setPosition(kButtonX, kButtonY);
     addChild(claim_);
-    agree_ = UiFactory::creatButton(this, kButtonX - 8, 14, UiFactory::texture("friend_smallBtn_green"),
+    agree_ = UiFactory::creatButton(this, kButtonX - 4, 14, UiFactory::texture("friend_smallBtn_green"),
                                     Callback<const Value&>::bind(this, [this](const Value&) { answerRequest(true); }),
                                     LanguageBag::getWords(kAgree), Value(1), 0xFFFFFF, 22);
     agree_->setName("friend.agree");
-    reject_ = UiFactory::creatButton(this, kButtonX + 76, 14, UiFactory::texture("friend_smallBtn_red"),
+    reject_ = UiFactory::creatButton(this, kButtonX + 80, 14, UiFactory::texture("friend_smallBtn_red"),
                                      Callback<const Value&>::bind(this, [this](const Value&) { answerRequest(false); }),
                                      LanguageBag::getWords(kReject), Value(2), 0xFFFFFF, 22);
     reject_->setName("friend.reject");

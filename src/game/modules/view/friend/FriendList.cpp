@@ -13,7 +13,8 @@
 namespace dugout {
 
 namespace {
-constexpr double kListH = 430;
+// Five whole rows show at rest.
+constexpr double kListH = 4 * FriendList::kRowGap + FriendItem::kHeight;
 
 PageList::Data rowsOf(const std::string& kind, const Value& list) {
     PageList::Data rows;

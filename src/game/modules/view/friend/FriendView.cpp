@@ -82,7 +82,7 @@ void FriendView::initView() {
     auto& sdk = gm.sdkManger;
     if (!sdk || sdk->notGuestState(false)) {
         const bool brio = sdk && sdk->isBrioLogin(), tallo = sdk && sdk->isTalloLogin();
-        UiFactory::creatButton(board.get(), kTabX, 470, UiFactory::texture("friend_inviteBtn"),
+        UiFactory::creatButton(board.get(), kTabX, 466, UiFactory::texture("friend_inviteBtn"),
                                Callback<const Value&>(this, &FriendView::onInvite), inviteLabel(brio, tallo), Value(),
                                0xFFFFFF, 24)
             ->setName("friend.invite");

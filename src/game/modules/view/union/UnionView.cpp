@@ -98,15 +98,22 @@ void teamInfoView::build() {
     UiFactory::creatTextField(this, 362, 12, 100, 32, LanguageBag::getWords(kContribution), 22, 0x9FB6D9);
     contribution_ = UiFactory::creatTextField(this, 456, 12, 140, 32, "", 24, 0xFFE27A, true);
     contribution_->setName("contribution");
-    // The figures stand clear of the plus buttons (at 752 and 918): eight figures centred in a box end before it.
-    UiFactory::creatImage(this, 604, 10, UiFactory::texture("maingoldicon"));
-    fp_ = std::make_shared<TextfieldWithAnimation>(104, 32, "", "SimHei", 20, 0xFFFFFF, true);
-    fp_->setPosition(640, 13);
-    addChild(fp_);
-    UiFactory::creatImage(this, 796, 10, UiFactory::texture("mainmoneyicon"));
-    fk_ = std::make_shared<TextfieldWithAnimation>(90, 32, "", "SimHei", 22, 0xFFFFFF, true);
-    fk_->setPosition(826, 12);
-    addChild(fk_);
+    // As on the club's top bar, each figure starts just after its icon; it lies in the room between the icon
+    // (44 wide) and its plus button (at 752 and 918), and a figure too long for that room is drawn smaller.
+    auto figure = [this](double iconX, const char* icon, double plusX) {
+        UiFactory::creatImage(this, iconX, 6, UiFactory::texture(icon))->setName(icon);
+        auto f = std::make_shared<TextfieldWithAnimation>(plusX - iconX - 52, 32, "", "SimHei", 22, 0xFFFFFF, true);
+        f->setHAlign(HAlign::Left);
+        f->setWordWrap(false);
+        f->setAutoScale(true);
+        f->setPosition(iconX + 48, 12);
+        addChild(f);
+        return f;
+    };
+    fp_ = figure(600, "maingoldicon", 752);
+    fp_->setName("coins");
+    fk_ = figure(796, "mainmoneyicon", 918);
+    fk_->setName("coupons");
     refresh();
     EventDrive::registerEvent(PlayerManager::UPDATE_TEAM, EventHandler(this, &teamInfoView::refresh));
 }

@@ -61,6 +61,7 @@ public:
     Scale3ButtonL* matchButton() { return match_.get(); }
     Scale3ButtonL* rechargeButton() { return recharge_.get(); }
     TeamInfoFaceUnion& unionBar() { return *bar_; }
+    teamInfoView& clubStrip() { return *strip_; }
     UnionContributionPanel& contributionPanel() { return *contributionPanel_; }
     UnionStorePanel& storePanel() { return *store_; }
     UnionSetPanel& setPanel() { return *set_; }

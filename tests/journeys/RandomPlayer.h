@@ -27,11 +27,14 @@
 #include "game/core/ViewManager.h"
 #include "game/manager/FlyManager.h"
 #include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/guide/GuideManager.h"
+#include "game/modules/view/guide/OpenFunView.h"
 #include "game/modules/view/login/LoginManager.h"
 #include "game/modules/view/transfer/TranferEffect.h"
 #include "game/net/NetManager.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "net/ServiceManager.h"
+#include "platform/anim/Juggler.h"
 #include "platform/core/Chance.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Event.h"
@@ -193,6 +196,21 @@ protected:
             why += " gains layer up (" + std::string(fly->flying() ? "a gain on show" : "nothing on show") + ", " +
                    std::to_string(fly->queued()) + " queued, mode " + std::to_string(fly->flyType) +
                    (fly->delyCall ? ", held" : "") + (fly->currPage.empty() ? "" : ", page " + fly->currPage) + ");";
+        }
+        // An announcement over the whole screen: how far its opening got, since it listens only at the end.
+        if (auto& guide = gm().guideManager; guide && guide->openFunView && guide->openFunView->openState) {
+            OpenFunView& view = *guide->openFunView;
+            auto part = [&](const char* name) { return view.childByName(name); };
+            auto panel = std::dynamic_pointer_cast<DisplayObjectContainer>(part("panel"));
+            why += std::string(" announcement of ") + (view.feature() ? std::to_string(view.feature()->id) : "?") +
+                   (view.rawParent() ? "" : " off the stage") + (view.isDisposed() ? " disposed" : "") +
+                   (view.listening() ? " listening" : " not listening") +
+                   (view.hasEventListener(Event::kTouch) ? " with a listener" : "") +
+                   (part("name") && part("name")->visible() ? ", wings out" : ", wings in") +
+                   (panel ? ", panel at " + std::to_string(static_cast<int>(panel->x())) +
+                                (Juggler::main().containsTweens(panel.get()) ? " moving" : "")
+                          : "") +
+                   ", " + std::to_string(Juggler::main().size()) + " animations;";
         }
         why += " open:";
         if (auto& views = gm().viewManager) {

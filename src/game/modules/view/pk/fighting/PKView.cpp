@@ -83,7 +83,9 @@ void PKView::initView() {
     addChild(infoFace);
     infoFace->init();
     clewV = std::make_shared<PKNews>();
-    clewV->setPosition(80, 520);
+    // The ticker stands 80 from the stage's left; where the window cuts the stage's sides it moves in by the
+    // part cut off, so that the portrait at its left end shows whole.
+    clewV->setPosition(Core::leftEdge(80), 520);
     addChild(clewV);
     clewV->init();
     clewV->setVisible(false);

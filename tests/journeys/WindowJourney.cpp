@@ -17,9 +17,13 @@
 #include "game/modules/view/friendly/FriendlyChallengeList.h"
 #include "game/modules/view/friendly/FriendlyMatchView.h"
 #include "game/modules/view/friendly/ScorePanel.h"
+#include "game/modules/view/pk/fighting/PKNews.h"
+#include "game/modules/view/pk/fighting/PKView.h"
 #include "game/modules/view/store/StoreItem.h"
 #include "game/modules/view/store/StoreView.h"
 #include "game/modules/view/superfight/SuperFightView.h"
+#include "game/modules/view/systemMessage/MessageBar.h"
+#include "game/modules/view/systemMessage/SystemMessageView.h"
 #include "game/modules/view/teamplayer/PlayerListSprint.h"
 #include "game/modules/view/teamplayer/TeamplayerListView.h"
 #include "game/uiComponent/ScrollSprint.h"
@@ -27,6 +31,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Touch.h"
 #include "platform/text/TextField.h"
 
 namespace dugout {
@@ -309,6 +314,95 @@ TEST_P(WindowJourney, TheShopAndTheUnionKeepClearOfTheWindowsEdgesAndOfTheChatBu
     ASSERT_NE(list, nullptr);
     advance(3);
     clearOfEdges(findIn(*list, "panel"), "the union list's panel");
+}
+
+// The mail list keeps its rows inside its panel, clear of the rim, and scrolls to the last; in a match the
+// ticker shows the ball holder's portrait whole. Both reached by taps from the main face.
+TEST_P(WindowJourney, TheMailRowsAndTheMatchTickerStayWholeInsideTheirFrames) {
+    const Window w = GetParam();
+    const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
+    ASSERT_NO_FATAL_FAILURE(enterAtSize(w));
+    auto onStage = [&](DisplayObject& o, const Rectangle& r) {
+        return o.transformationTo(&app().stage()).transformBounds(r);
+    };
+
+    tap("messages");
+    auto mail = opened<SystemMessageView>(UIType::SYSTEM_MESSAGE_VIEW);
+    ASSERT_NE(mail, nullptr);
+    ASSERT_TRUE(advanceUntil([&] { return mail->rows().size() == 5; }, 10)) << whatHappened();
+    // Two pushed messages more than the list shows at once, in either window.
+    sandbox().push("MailService.noReadMail",
+                   R"({"id": 9, "type": 102, "content": ["白沙竞技"], "isRead": 0, "createTime": 1798689600000})",
+                   "veteran");
+    sandbox().push("NoticeService.systemMessage", R"({"type": 66, "params": ["北岸铁卫", 116]})", "veteran");
+    ASSERT_TRUE(advanceUntil([&] { return mail->rows().size() == 7; }, 5));
+    advance(1);
+    picture("900-rows-" + size);
+    DisplayObject* panel = findIn(*mail, "systemMessage.panel");
+    ASSERT_NE(panel, nullptr);
+    ScrollSprint& list = *mail->list();
+    ASSERT_TRUE(list.clipRect());
+    const Rectangle frame = panel->bounds(&app().stage());
+    const Rectangle window = onStage(list, *list.clipRect());
+    // What a row shows of itself, in the list's window, stands clear of the panel's rim on every side.
+    constexpr double kRim = 12;  // window pixels: the rim and its rounded corners
+    auto rowsClearOfTheRim = [&](const char* when) {
+        for (std::size_t i = 0; i < mail->rows().size(); ++i) {
+            const Rectangle shown = mail->rows()[i]->bounds(&app().stage()).intersection(window);
+            if (shown.empty()) continue;
+            EXPECT_GE(shown.x, frame.x + kRim) << "row " << i << " " << when << " at " << size;
+            EXPECT_GE(shown.y, frame.y + kRim) << "row " << i << " " << when << " at " << size;
+            EXPECT_LE(shown.right(), frame.right() - kRim) << "row " << i << " " << when << " at " << size;
+            EXPECT_LE(shown.bottom(), frame.bottom() - kRim) << "row " << i << " " << when << " at " << size;
+        }
+    };
+    rowsClearOfTheRim("at the top");
+    // Dragged up, as a player reads on, the list runs to its last row.
+    const double middle = window.x + window.width / 2;
+    for (int drag = 0; drag < 3; ++drag) {
+        app().injectTouch(TouchPhase::Began, middle, window.bottom() - 10);
+        advance(kFrame);
+        for (int i = 1; i <= 6; ++i) {
+            app().injectTouch(TouchPhase::Moved, middle, window.bottom() - 10 - (window.height - 20) * i / 6);
+            advance(kFrame);
+        }
+        app().injectTouch(TouchPhase::Ended, middle, window.y + 10);
+        advance(1);
+    }
+    EXPECT_LT(list.contentXY(), 0) << "seven rows scroll at " << size;
+    rowsClearOfTheRim("at the end");
+    const Rectangle last = mail->rows().back()->bounds(&app().stage());
+    EXPECT_LE(last.bottom(), window.bottom() + 0.5) << "the last row shown whole at " << size;
+    EXPECT_GE(last.y, window.y - 0.5) << "the last row shown whole at " << size;
+    picture("900-end-" + size);
+    tapName("systemMessage.back");
+    ASSERT_TRUE(opened(UIType::MAIN_FACE));
+    advance(1.5);
+
+    // A career stage at the frontier, played: the ticker, once it tells who holds the ball, shows his
+    // portrait, quality frame and club inside the window.
+    tap("competitions");
+    ASSERT_TRUE(opened(UIType::SUPER_FIGHT_VIEW));
+    advance(1);
+    tap("mode702");
+    ASSERT_TRUE(opened(UIType::NEW_WORD_CIRCUIT));
+    advance(0.8);
+    tap("map_circuit4");
+    ASSERT_TRUE(advanceUntil([&] { return find("circuit_stage60") != nullptr; }, 10)) << whatHappened();
+    advance(0.5);
+    tap("circuit_stage60");
+    ASSERT_TRUE(opened(UIType::DAREVIEW));
+    advance(0.5);
+    tap("dare_start");
+    auto live = opened<PKView>(UIType::PK, 30);
+    ASSERT_NE(live, nullptr) << whatHappened();
+    ASSERT_TRUE(advanceUntil([&] { return find("pk_ticker") && live->clewV->infoText() == "控球"; }, 30));
+    advance(0.5);
+    expectInside(w, {"pk_ticker.portrait"});
+    const Rectangle strip = find("pk_ticker")->bounds(&app().stage());
+    EXPECT_GE(strip.x, 0) << "the ticker at " << size;
+    EXPECT_LE(strip.right(), w.width + 0.5) << "the ticker at " << size;
+    picture("108-" + size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowJourney, ::testing::Values(Window{1024, 768}, Window{2340, 1080}),

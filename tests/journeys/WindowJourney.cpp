@@ -1,12 +1,14 @@
 // The game keeps its 1136 x 640 design in every window: on a squarer tablet and on a long phone the
 // main face and the screens a player goes to first fit whole, the middle part always shows, and taps
 // land where the controls are drawn.
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "Journey.h"
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -52,9 +54,14 @@ protected:
         advance(3);
     }
 
-    // Every named control lies inside the window.
+    // Every named control lies inside the window, and inside the game area in it: nothing is drawn in the
+    // bars beside a window wider than the stage.
     void expectInside(const Window& w, std::initializer_list<const char*> names) {
         const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
+        const ScreenMetrics m = Core::computeMetrics(w.width, w.height);
+        const double left = std::max(0, m.viewportX), top = std::max(0, m.viewportY);
+        const double right = std::min<double>(w.width, m.viewportX + m.gameWidth);
+        const double bottom = std::min<double>(w.height, m.viewportY + m.gameHeight);
         for (const char* name : names) {
             // A path of names, or one name that holds a dot.
             DisplayObject* control = find(name);
@@ -63,10 +70,10 @@ protected:
             // A button is measured by what it draws: its touch area may reach further.
             if (auto* button = dynamic_cast<Button*>(control); button && button->skin()) control = button->skin().get();
             const Rectangle r = control->bounds(control->stage());
-            EXPECT_GE(r.x, 0) << name << " at " << size;
-            EXPECT_GE(r.y, 0) << name << " at " << size;
-            EXPECT_LE(r.x + r.width, w.width + 0.5) << name << " at " << size;
-            EXPECT_LE(r.y + r.height, w.height + 0.5) << name << " at " << size;
+            EXPECT_GE(r.x, left - 0.5) << name << " at " << size;
+            EXPECT_GE(r.y, top - 0.5) << name << " at " << size;
+            EXPECT_LE(r.x + r.width, right + 0.5) << name << " at " << size;
+            EXPECT_LE(r.y + r.height, bottom + 0.5) << name << " at " << size;
         }
     }
 };
@@ -317,7 +324,7 @@ TEST_P(WindowJourney, TheShopAndTheUnionKeepClearOfTheWindowsEdgesAndOfTheChatBu
 }
 
 // The mail list keeps its rows inside its panel, clear of the rim, and scrolls to the last; in a match the
-// ticker shows the ball holder's portrait whole. Both reached by taps from the main face.
+// ticker shows the ball holder's portrait whole, and the buttons beside it. Both reached by taps from the main face.
 TEST_P(WindowJourney, TheMailRowsAndTheMatchTickerStayWholeInsideTheirFrames) {
     const Window w = GetParam();
     const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
@@ -398,10 +405,8 @@ TEST_P(WindowJourney, TheMailRowsAndTheMatchTickerStayWholeInsideTheirFrames) {
     ASSERT_NE(live, nullptr) << whatHappened();
     ASSERT_TRUE(advanceUntil([&] { return find("pk_ticker") && live->clewV->infoText() == "控球"; }, 30));
     advance(0.5);
-    expectInside(w, {"pk_ticker.portrait"});
-    const Rectangle strip = find("pk_ticker")->bounds(&app().stage());
-    EXPECT_GE(strip.x, 0) << "the ticker at " << size;
-    EXPECT_LE(strip.right(), w.width + 0.5) << "the ticker at " << size;
+    // The ticker whole, and the press and shoot buttons beside it (the shot's glow, hidden, may reach further).
+    expectInside(w, {"pk_ticker", "pk_ticker.portrait", "pk_press", "pk_shoot.back"});
     picture("108-" + size);
 }
 

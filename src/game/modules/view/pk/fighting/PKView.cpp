@@ -90,7 +90,9 @@ void PKView::initView() {
     clewV->init();
     clewV->setVisible(false);
     pkBtnFace = std::make_shared<PKBtnFace>();
-    pkBtnFace->setPosition(Core::viewOffx, 409);
+    // The buttons keep to the window's right edge where a squarer window cuts the stage; in a wider window
+    // they keep their place on the stage, since nothing is drawn in the bars beside it.
+    pkBtnFace->setPosition(Core::rightEdge(0), 409);
     addChild(pkBtnFace);
     pkBtnFace->init();
     pkBtnFace->skillLevel = PKLinks::get().teamShootSkill();

@@ -1,12 +1,14 @@
 // The game keeps its 1136 x 640 design in every window: on a squarer tablet and on a long phone the
 // main face and the screens a player goes to first fit whole, the middle part always shows, and taps
 // land where the controls are drawn.
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "Journey.h"
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -17,9 +19,13 @@
 #include "game/modules/view/friendly/FriendlyChallengeList.h"
 #include "game/modules/view/friendly/FriendlyMatchView.h"
 #include "game/modules/view/friendly/ScorePanel.h"
+#include "game/modules/view/pk/fighting/PKNews.h"
+#include "game/modules/view/pk/fighting/PKView.h"
 #include "game/modules/view/store/StoreItem.h"
 #include "game/modules/view/store/StoreView.h"
 #include "game/modules/view/superfight/SuperFightView.h"
+#include "game/modules/view/systemMessage/MessageBar.h"
+#include "game/modules/view/systemMessage/SystemMessageView.h"
 #include "game/modules/view/teamplayer/PlayerListSprint.h"
 #include "game/modules/view/teamplayer/TeamplayerListView.h"
 #include "game/uiComponent/ScrollSprint.h"
@@ -27,6 +33,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Touch.h"
 #include "platform/text/TextField.h"
 
 namespace dugout {
@@ -47,9 +54,14 @@ protected:
         advance(3);
     }
 
-    // Every named control lies inside the window.
+    // Every named control lies inside the window, and inside the game area in it: nothing is drawn in the
+    // bars beside a window wider than the stage.
     void expectInside(const Window& w, std::initializer_list<const char*> names) {
         const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
+        const ScreenMetrics m = Core::computeMetrics(w.width, w.height);
+        const double left = std::max(0, m.viewportX), top = std::max(0, m.viewportY);
+        const double right = std::min<double>(w.width, m.viewportX + m.gameWidth);
+        const double bottom = std::min<double>(w.height, m.viewportY + m.gameHeight);
         for (const char* name : names) {
             // A path of names, or one name that holds a dot.
             DisplayObject* control = find(name);
@@ -58,10 +70,10 @@ protected:
             // A button is measured by what it draws: its touch area may reach further.
             if (auto* button = dynamic_cast<Button*>(control); button && button->skin()) control = button->skin().get();
             const Rectangle r = control->bounds(control->stage());
-            EXPECT_GE(r.x, 0) << name << " at " << size;
-            EXPECT_GE(r.y, 0) << name << " at " << size;
-            EXPECT_LE(r.x + r.width, w.width + 0.5) << name << " at " << size;
-            EXPECT_LE(r.y + r.height, w.height + 0.5) << name << " at " << size;
+            EXPECT_GE(r.x, left - 0.5) << name << " at " << size;
+            EXPECT_GE(r.y, top - 0.5) << name << " at " << size;
+            EXPECT_LE(r.x + r.width, right + 0.5) << name << " at " << size;
+            EXPECT_LE(r.y + r.height, bottom + 0.5) << name << " at " << size;
         }
     }
 };
@@ -309,6 +321,93 @@ TEST_P(WindowJourney, TheShopAndTheUnionKeepClearOfTheWindowsEdgesAndOfTheChatBu
     ASSERT_NE(list, nullptr);
     advance(3);
     clearOfEdges(findIn(*list, "panel"), "the union list's panel");
+}
+
+// The mail list keeps its rows inside its panel, clear of the rim, and scrolls to the last; in a match the
+// ticker shows the ball holder's portrait whole, and the buttons beside it. Both reached by taps from the main face.
+TEST_P(WindowJourney, TheMailRowsAndTheMatchTickerStayWholeInsideTheirFrames) {
+    const Window w = GetParam();
+    const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
+    ASSERT_NO_FATAL_FAILURE(enterAtSize(w));
+    auto onStage = [&](DisplayObject& o, const Rectangle& r) {
+        return o.transformationTo(&app().stage()).transformBounds(r);
+    };
+
+    tap("messages");
+    auto mail = opened<SystemMessageView>(UIType::SYSTEM_MESSAGE_VIEW);
+    ASSERT_NE(mail, nullptr);
+    ASSERT_TRUE(advanceUntil([&] { return mail->rows().size() == 5; }, 10)) << whatHappened();
+    // Two pushed messages more than the list shows at once, in either window.
+    sandbox().push("MailService.noReadMail",
+                   R"({"id": 9, "type": 102, "content": ["白沙竞技"], "isRead": 0, "createTime": 1798689600000})",
+                   "veteran");
+    sandbox().push("NoticeService.systemMessage", R"({"type": 66, "params": ["北岸铁卫", 116]})", "veteran");
+    ASSERT_TRUE(advanceUntil([&] { return mail->rows().size() == 7; }, 5));
+    advance(1);
+    picture("900-rows-" + size);
+    DisplayObject* panel = findIn(*mail, "systemMessage.panel");
+    ASSERT_NE(panel, nullptr);
+    ScrollSprint& list = *mail->list();
+    ASSERT_TRUE(list.clipRect());
+    const Rectangle frame = panel->bounds(&app().stage());
+    const Rectangle window = onStage(list, *list.clipRect());
+    // What a row shows of itself, in the list's window, stands clear of the panel's rim on every side.
+    constexpr double kRim = 12;  // window pixels: the rim and its rounded corners
+    auto rowsClearOfTheRim = [&](const char* when) {
+        for (std::size_t i = 0; i < mail->rows().size(); ++i) {
+            const Rectangle shown = mail->rows()[i]->bounds(&app().stage()).intersection(window);
+            if (shown.empty()) continue;
+            EXPECT_GE(shown.x, frame.x + kRim) << "row " << i << " " << when << " at " << size;
+            EXPECT_GE(shown.y, frame.y + kRim) << "row " << i << " " << when << " at " << size;
+            EXPECT_LE(shown.right(), frame.right() - kRim) << "row " << i << " " << when << " at " << size;
+            EXPECT_LE(shown.bottom(), frame.bottom() - kRim) << "row " << i << " " << when << " at " << size;
+        }
+    };
+    rowsClearOfTheRim("at the top");
+    // Dragged up, as a player reads on, the list runs to its last row.
+    const double middle = window.x + window.width / 2;
+    for (int drag = 0; drag < 3; ++drag) {
+        app().injectTouch(TouchPhase::Began, middle, window.bottom() - 10);
+        advance(kFrame);
+        for (int i = 1; i <= 6; ++i) {
+            app().injectTouch(TouchPhase::Moved, middle, window.bottom() - 10 - (window.height - 20) * i / 6);
+            advance(kFrame);
+        }
+        app().injectTouch(TouchPhase::Ended, middle, window.y + 10);
+        advance(1);
+    }
+    EXPECT_LT(list.contentXY(), 0) << "seven rows scroll at " << size;
+    rowsClearOfTheRim("at the end");
+    const Rectangle last = mail->rows().back()->bounds(&app().stage());
+    EXPECT_LE(last.bottom(), window.bottom() + 0.5) << "the last row shown whole at " << size;
+    EXPECT_GE(last.y, window.y - 0.5) << "the last row shown whole at " << size;
+    picture("900-end-" + size);
+    tapName("systemMessage.back");
+    ASSERT_TRUE(opened(UIType::MAIN_FACE));
+    advance(1.5);
+
+    // A career stage at the frontier, played: the ticker, once it tells who holds the ball, shows his
+    // portrait, quality frame and club inside the window.
+    tap("competitions");
+    ASSERT_TRUE(opened(UIType::SUPER_FIGHT_VIEW));
+    advance(1);
+    tap("mode702");
+    ASSERT_TRUE(opened(UIType::NEW_WORD_CIRCUIT));
+    advance(0.8);
+    tap("map_circuit4");
+    ASSERT_TRUE(advanceUntil([&] { return find("circuit_stage60") != nullptr; }, 10)) << whatHappened();
+    advance(0.5);
+    tap("circuit_stage60");
+    ASSERT_TRUE(opened(UIType::DAREVIEW));
+    advance(0.5);
+    tap("dare_start");
+    auto live = opened<PKView>(UIType::PK, 30);
+    ASSERT_NE(live, nullptr) << whatHappened();
+    ASSERT_TRUE(advanceUntil([&] { return find("pk_ticker") && live->clewV->infoText() == "控球"; }, 30));
+    advance(0.5);
+    // The ticker whole, and the press and shoot buttons beside it (the shot's glow, hidden, may reach further).
+    expectInside(w, {"pk_ticker", "pk_ticker.portrait", "pk_press", "pk_shoot.back"});
+    picture("108-" + size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowJourney, ::testing::Values(Window{1024, 768}, Window{2340, 1080}),

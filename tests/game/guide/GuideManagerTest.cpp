@@ -71,14 +71,18 @@ protected:
 };
 
 TEST_F(GuideManagerTest, TheScriptHoldsEveryStepAndPlacesRightAnchoredRowsForTheScreen) {
-    Core::viewOffx = 40;
-    GuideCofObj::init();
+    // Right-anchored rows follow the match's buttons: in by what a squarer window cuts off each side; in a
+    // wider window they keep their place, as nothing is drawn in the bars beside the stage.
+    for (const auto& [offset, shift] : {std::pair{-88, -88}, std::pair{40, 0}}) {
+        Core::viewOffx = offset;
+        GuideCofObj::init();
+        const auto& s2002 = *GuideCofObj::dataHash[2002];
+        EXPECT_EQ(s2002.arrow->x, 690 + shift) << offset;
+        EXPECT_EQ(s2002.guideArea->x, 834 + shift) << offset;
+        EXPECT_EQ(GuideCofObj::dataHash[2003]->arrow->x, 1010 + shift) << offset;
+    }
     EXPECT_EQ(GuideCofObj::dataHash.size(), 92u);
     for (int absent : {15, 63, 84, 99, 105}) EXPECT_FALSE(GuideCofObj::dataHash.contains(absent)) << absent;
-    const auto& s2002 = *GuideCofObj::dataHash[2002];
-    EXPECT_EQ(s2002.arrow->x, 690 + 40);
-    EXPECT_EQ(s2002.guideArea->x, 834 + 40);
-    EXPECT_EQ(GuideCofObj::dataHash[2003]->arrow->x, 1010 + 40);
     EXPECT_EQ(GuideCofObj::dataHash[8]->guideArea->x, 726);  // the assist list keeps its place
     EXPECT_EQ(GuideCofObj::dataHash[1]->arrow->x, 740);      // not anchored: unchanged
     EXPECT_EQ(GuideCofObj::dataHash[1]->arrow->captions[0], "点击这里");

@@ -6,6 +6,7 @@
 #include "game/core/Core.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/modules/view/guide/FunManager.h"
+#include "platform/core/Num.h"
 
 namespace dugout {
 namespace {
@@ -252,9 +253,10 @@ void GuideCofObj::init() {
         data->moveArrow = row.moveArrow;
         if (data->arrow) {
             for (auto& caption : data->arrow->captions) caption = word(caption);
-            if (row.offsetx) data->arrow->x += Core::viewOffx;
+            if (row.offsetx) data->arrow->x = toInt(Core::rightEdge(data->arrow->x));
         }
-        if (data->guideArea && row.offsetx) data->guideArea->x += Core::viewOffx;
+        // The match's buttons, which these steps frame, keep to the window's right edge (see PKView).
+        if (data->guideArea && row.offsetx) data->guideArea->x = toInt(Core::rightEdge(data->guideArea->x));
         for (const auto& text : row.info) data->info.push_back(word(text));
         dataHash[row.id] = data;
     }

@@ -20,7 +20,12 @@ namespace dugout {
 
 namespace {
 constexpr TextId kTitle{101661};
-constexpr double kListX = 190, kListY = 150, kListW = MessageBar::kWidth, kListH = 470, kGap = 12;
+constexpr double kListX = 190, kListY = 150, kListW = MessageBar::kWidth, kGap = 12;
+// The panel frames the title and the list. The list keeps the margin of its sides at its foot too: a row
+// that scrolls out is cut by the list's own edge, inside the panel, never under the rim.
+constexpr double kPanelTop = kListY - 66, kPanelBottom = 624, kMargin = 20;
+// Where the window cuts the stage's sides the panel ends above the way back, which then sits beneath it.
+constexpr double kCutPanelBottom = 540;
 }  // namespace
 
 SystemMessageView::SystemMessageView() : BaseView(UIType::SYSTEM_MESSAGE_VIEW) {
@@ -31,12 +36,13 @@ SystemMessageView::SystemMessageView() : BaseView(UIType::SYSTEM_MESSAGE_VIEW) {
 
 void SystemMessageView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("circuitBg"), false, 1136, 640);
-    // Where the window cuts the stage's sides the panel moves in from the right edge, and ends above the way
-    // back that then sits beneath it.
+    // Where the window cuts the stage's sides the panel moves in from the right edge.
     const double x = std::min(kListX, Core::rightEdge(1136 - 4) - 880);
-    const bool cut = x < kListX;
-    const double listH = cut ? kListH - 84 : kListH;
-    UiFactory::creatImage(this, x - 20, kListY - 66, UiFactory::texture("systemMessage_panel"), false, 900, listH + 70);
+    const double panelBottom = x < kListX ? kCutPanelBottom : kPanelBottom;
+    const double listH = panelBottom - kMargin - kListY;
+    auto panel = UiFactory::creatImage(this, x - kMargin, kPanelTop, UiFactory::texture("systemMessage_panel"), false,
+                                       kListW + 2 * kMargin, panelBottom - kPanelTop);
+    panel->setName("systemMessage.panel");
     UiFactory::creatImage(this, x - 6, kListY - 60, UiFactory::texture("systemMessage_titleIcon"));
     UiFactory::creatTextField(this, x + 56, kListY - 56, 400, 44, LanguageBag::getWords(kTitle), 30, 0xFFFFFF, true);
     hint_ = UiFactory::creatTextField(this, x, kListY + 160, kListW, 44, kEmptyHint, 28, 0xCFE0FF, true, "center");

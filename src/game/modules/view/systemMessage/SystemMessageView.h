@@ -21,6 +21,7 @@ public:
 
     const std::vector<std::shared_ptr<MessageBar>>& rows() const { return rows_; }
     TextField* hint() const { return hint_.get(); }
+    ScrollSprint* list() const { return scroll_.get(); }
     void close() override;
 
 protected:

@@ -65,6 +65,7 @@ void PKBtnFace::init() {
     shemenBtn->setName("pk_shoot");
     addChild(shemenBtn);
     shemenBack_ = pkdraw::image(shemenBtn.get(), "pkbtn_shemen_disbg");
+    shemenBack_->setName("back");
     // The backing takes the finger: the button is a plain container, and its pictures take no touches.
     shemenBack_->setTouchable(true);
     shemenGlow_ = pkdraw::clip(shemenBtn.get(), "pkbtn_lv2bg_", 12);
@@ -82,7 +83,8 @@ void PKBtnFace::init() {
     cdText_ = pkdraw::text(this, 846, 120, 120, 100, "", 64, 0xFFFFFF, true, HAlign::Center);
     cdText_->setVisible(false);
     pkShootCD = std::make_shared<PKBtnShootCD>();
-    pkShootCD->setPosition(-Core::viewOffx, -120);
+    // The timing bar spans the stage from its left end, wherever the buttons stand.
+    pkShootCD->setPosition(-Core::rightEdge(0), -120);
     addChild(pkShootCD);
     pkShootCD->build();
     EventDrive::registerEvent(TimerManager::SECOND, EventHandler(this, &PKBtnFace::onSecond));

@@ -69,7 +69,7 @@ void PKBtnShootCD::init(std::function<void()> ready) {
     j.removeTweens(this);
     std::weak_ptr<PKBtnShootCD> weak = sharedFrom(this);
     j.tween(sharedFrom(this), 0.3, Transition::EaseIn)
-        ->moveTo(-Core::viewOffx, y())
+        ->moveTo(-Core::rightEdge(0), y())
         .onComplete(Callback<>::bind(sharedFrom(this), [weak, ready = std::move(ready)] {
             if (ready) ready();
             if (auto self = weak.lock()) self->nextLeg();

@@ -34,9 +34,11 @@ std::string symbolOf(int eventId) {
 
 void PKNews::init() {
     setTouchable(false);
+    setName("pk_ticker");
     bg_ = pkdraw::image(this, "pkImg24");
     bg_->setScaleX(0);
     leftIcon = pkdraw::image(this, "nullImg", 4, -22);
+    leftIcon->setName("portrait");
     leftQImg = pkdraw::image(this, "", 4, -22);
     leftQImg->setVisible(false);
     postionTxt = pkdraw::text(this, 64, -20, 30, 30, "", 18, 0xFFFFFF, true, HAlign::Center);

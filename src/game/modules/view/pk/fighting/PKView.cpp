@@ -83,12 +83,16 @@ void PKView::initView() {
     addChild(infoFace);
     infoFace->init();
     clewV = std::make_shared<PKNews>();
-    clewV->setPosition(80, 520);
+    // The ticker stands 80 from the stage's left; where the window cuts the stage's sides it moves in by the
+    // part cut off, so that the portrait at its left end shows whole.
+    clewV->setPosition(Core::leftEdge(80), 520);
     addChild(clewV);
     clewV->init();
     clewV->setVisible(false);
     pkBtnFace = std::make_shared<PKBtnFace>();
-    pkBtnFace->setPosition(Core::viewOffx, 409);
+    // The buttons keep to the window's right edge where a squarer window cuts the stage; in a wider window
+    // they keep their place on the stage, since nothing is drawn in the bars beside it.
+    pkBtnFace->setPosition(Core::rightEdge(0), 409);
     addChild(pkBtnFace);
     pkBtnFace->init();
     pkBtnFace->skillLevel = PKLinks::get().teamShootSkill();

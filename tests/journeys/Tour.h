@@ -101,10 +101,26 @@ protected:
                         },
                         seconds);
                     if (!o) return false;
-                    settle();
-                    tapOn(*o);
+                    // A lock that comes on in the very frame of the touch (gains starting to fly in) turns the
+                    // finger away before it lands; the player, seeing nothing happen, taps again.
+                    for (int attempt = 0; attempt < 3 && o; ++attempt) {
+                        settle();
+                        if (tapLands(*o)) break;
+                        o = find(path);
+                        if (!o) o = named(path);
+                    }
                     return true;
                 }};
+    }
+    // A tap on the middle of `o`; false when the stage turned the finger away.
+    bool tapLands(DisplayObject& o) {
+        const Rectangle r = o.bounds(&app().stage());
+        app().injectTouch(TouchPhase::Began, r.x + r.width / 2, r.y + r.height / 2);
+        advance(kFrame);
+        const bool landed = app().stage().activeTouches() > 0;
+        app().injectTouch(TouchPhase::Ended, r.x + r.width / 2, r.y + r.height / 2);
+        advance(kFrame);
+        return landed;
     }
     // A swipe across the row of this control, to its next page (a row of tiles wider than the screen),
     // or back to the one before.

@@ -10,6 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/modules/view/equipChange/EquipChangeView.h"
 #include "game/modules/view/equipListView/EquipListView.h"
 #include "game/modules/view/europeanClubView/EuropeanClubChallengeView.h"
 #include "game/modules/view/friendly/CountDownPanel.h"
@@ -320,11 +321,22 @@ TEST_P(WindowJourney, TheTowerALeagueAndTheTrainingFieldKeepTheirControlsInTheWi
     ASSERT_NE(equip, nullptr);
     advance(1.5);
     ASSERT_FALSE(equip->list().getItemList().empty());
+    // The chat button leaves the player list's buttons free.
+    ASSERT_TRUE(advanceUntil([&] { return find("speakerBtn") != nullptr; }, 10)) << size;
+    expectClear(w, "speakerBtn", {"equipList.handbook", "equipList.making"});
+    const int wearer = dynamic_cast<EquipListItem&>(*equip->list().getItemList()[0]).teamPlayer()->id;
     tapOn(*equip->list().getItemList()[0]);
     ASSERT_NO_FATAL_FAILURE(show(UIType::EQUIP_CHANGE_VIEW, "4002"));
     // The four places show whole, and the chat button leaves the buttons below the bag free.
     expectInside(w, {"place.0", "place.1", "place.2", "place.3", "equipChange.making"});
     ASSERT_TRUE(advanceUntil([&] { return find("speakerBtn") != nullptr; }, 10)) << size;
+    expectClear(w, "speakerBtn", {"equipChange.back", "equipChange.upgrade", "equipChange.making"});
+    // So it does when the screen opens straight over the main face, as the storage-full message opens it.
+    gm().viewManager->openView(UIType::MAIN_FACE);
+    ASSERT_NE(opened(UIType::MAIN_FACE), nullptr);
+    advance(2);
+    EquipChangeView::showById(wearer);
+    ASSERT_NO_FATAL_FAILURE(show(UIType::EQUIP_CHANGE_VIEW, "4002-face"));
     expectClear(w, "speakerBtn", {"equipChange.back", "equipChange.upgrade", "equipChange.making"});
 }
 

@@ -12,6 +12,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/modules/view/equipChange/EquipChangeView.h"
 #include "game/modules/view/equipListView/EquipListView.h"
 #include "game/modules/view/europeanClubView/EuropeanClubChallengeView.h"
 #include "game/modules/view/friendly/CountDownPanel.h"
@@ -26,6 +27,7 @@
 #include "game/modules/view/superfight/SuperFightView.h"
 #include "game/modules/view/systemMessage/MessageBar.h"
 #include "game/modules/view/systemMessage/SystemMessageView.h"
+#include "game/modules/view/teamTraining/TeamTrainingView.h"
 #include "game/modules/view/teamplayer/PlayerListSprint.h"
 #include "game/modules/view/teamplayer/TeamplayerListView.h"
 #include "game/uiComponent/ScrollSprint.h"
@@ -54,6 +56,18 @@ protected:
         advance(3);
     }
 
+    // Where a named control is drawn on the stage; false when it is not on show.
+    bool drawnBox(const char* name, Rectangle& box) {
+        // A path of names, or one name that holds a dot.
+        DisplayObject* control = find(name);
+        if (!control) control = named(name);
+        if (!control) return false;
+        // A button is measured by what it draws: its touch area may reach further.
+        if (auto* button = dynamic_cast<Button*>(control); button && button->skin()) control = button->skin().get();
+        box = control->bounds(control->stage());
+        return true;
+    }
+
     // Every named control lies inside the window, and inside the game area in it: nothing is drawn in the
     // bars beside a window wider than the stage.
     void expectInside(const Window& w, std::initializer_list<const char*> names) {
@@ -63,17 +77,24 @@ protected:
         const double right = std::min<double>(w.width, m.viewportX + m.gameWidth);
         const double bottom = std::min<double>(w.height, m.viewportY + m.gameHeight);
         for (const char* name : names) {
-            // A path of names, or one name that holds a dot.
-            DisplayObject* control = find(name);
-            if (!control) control = named(name);
-            ASSERT_NE(control, nullptr) << name;
-            // A button is measured by what it draws: its touch area may reach further.
-            if (auto* button = dynamic_cast<Button*>(control); button && button->skin()) control = button->skin().get();
-            const Rectangle r = control->bounds(control->stage());
+            Rectangle r;
+            ASSERT_TRUE(drawnBox(name, r)) << name;
             EXPECT_GE(r.x, left - 0.5) << name << " at " << size;
             EXPECT_GE(r.y, top - 0.5) << name << " at " << size;
             EXPECT_LE(r.x + r.width, right + 0.5) << name << " at " << size;
             EXPECT_LE(r.y + r.height, bottom + 0.5) << name << " at " << size;
+        }
+    }
+
+    // None of the named controls lies under `over`, as drawn.
+    void expectClear(const Window& w, const char* over, std::initializer_list<const char*> names) {
+        const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
+        Rectangle top;
+        ASSERT_TRUE(drawnBox(over, top)) << over;
+        for (const char* name : names) {
+            Rectangle r;
+            ASSERT_TRUE(drawnBox(name, r)) << name;
+            EXPECT_TRUE(r.intersection(top).empty()) << name << " under " << over << " at " << size;
         }
     }
 };
@@ -135,10 +156,12 @@ TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
     const Window w = GetParam();
     const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
     ASSERT_NO_FATAL_FAILURE(enterAtSize(w));
-    // Each screen, with the pictures that frame its text and must keep whole.
+    // Each screen, with the pictures that frame its text and must keep whole, and the controls that the chat
+    // button, which stands over every full screen, must leave free.
     const struct {
         int id;
         std::initializer_list<const char*> framed;
+        std::initializer_list<const char*> clearOfChat = {};
     } screens[] = {
         {UIType::TASK, {}},
         {UIType::TRANSFER_VIEW, {}},
@@ -153,6 +176,9 @@ TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
         {UIType::SECRET_SHOP, {"secretShop.costPanel", "secretShop.seat", "secretShop.slot0", "secretShop.slot5"}},
         {UIType::UNION_LIST, {"unionList.panel"}},
         {UIType::FUN_FRIEND, {"friend.menu", "friend.panel"}},
+        {UIType::GESS_PIC,
+         {"gessPic.board", "gessPic.details", "gessPic.help"},
+         {"gessPic.board", "gessPic.details", "gessPic.help"}},
     };
     for (const auto& screen : screens) {
         gm().viewManager->openView(screen.id);
@@ -163,6 +189,10 @@ TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
         collectTextOff(*view, w.width, off);
         EXPECT_EQ(off, "") << "screen " << screen.id << " at " << size;
         expectInside(w, screen.framed);
+        if (screen.clearOfChat.size() > 0) {
+            ASSERT_TRUE(advanceUntil([&] { return find("speakerBtn") != nullptr; }, 10)) << size;
+            expectClear(w, "speakerBtn", screen.clearOfChat);
+        }
         picture(std::to_string(screen.id) + "-" + size);
     }
 
@@ -252,6 +282,33 @@ TEST_P(WindowJourney, TheTowerALeagueAndTheTrainingFieldKeepTheirControlsInTheWi
     gm().viewManager->openView(UIType::TEAM_TRAINING);
     ASSERT_NO_FATAL_FAILURE(show(UIType::TEAM_TRAINING, "605"));
     expectInside(w, {"field.strength", "field.openSpots", "field.back"});
+    // Every spot shows whole and clear of the left column: the field's explanations at first, the batch
+    // buttons after a tap on the empty grass below the spots.
+    const std::initializer_list<const char*> spots = {"field.spot1", "field.spot2", "field.spot3",
+                                                      "field.spot4", "field.spot5", "field.spot6",
+                                                      "field.spot7", "field.spot8", "field.spot9"};
+    expectInside(w, spots);
+    expectClear(w, "field.info", spots);
+    auto* pitch = named("field.pitchArea");
+    ASSERT_NE(pitch, nullptr);
+    const Rectangle grass = pitch->bounds(&app().stage());
+    tapAt(grass.x + grass.width * 0.6, grass.y + grass.height * 0.92);
+    ASSERT_TRUE(advanceUntil([&] { return named("field.batch") != nullptr; }, 2)) << size;
+    expectInside(w, {"field.batch"});
+    expectClear(w, "field.batch", spots);
+    picture("605-batch-" + size);
+    // So do the bench drawer's cards.
+    tapName("field.handle");
+    advance(0.6);
+    auto* field = view<TeamTrainingView>(UIType::TEAM_TRAINING);
+    ASSERT_NE(field, nullptr);
+    ASSERT_FALSE(field->drawer().list().showItems().empty()) << size;
+    for (const auto& card : field->drawer().list().showItems()) {
+        const Rectangle r = card->bounds(&app().stage());
+        EXPECT_GE(r.x, 0) << card->teamPlayer()->name() << " at " << size;
+        EXPECT_LE(r.right(), w.width + 0.5) << card->teamPlayer()->name() << " at " << size;
+    }
+    picture("605-drawer-" + size);
     gm().viewManager->openView(UIType::NEW_WORD_CIRCUIT);
     ASSERT_NE(opened(UIType::NEW_WORD_CIRCUIT), nullptr);
     advance(1);
@@ -276,8 +333,23 @@ TEST_P(WindowJourney, TheTowerALeagueAndTheTrainingFieldKeepTheirControlsInTheWi
     ASSERT_NE(equip, nullptr);
     advance(1.5);
     ASSERT_FALSE(equip->list().getItemList().empty());
+    // The chat button leaves the player list's buttons free.
+    ASSERT_TRUE(advanceUntil([&] { return find("speakerBtn") != nullptr; }, 10)) << size;
+    expectClear(w, "speakerBtn", {"equipList.handbook", "equipList.making"});
+    const int wearer = dynamic_cast<EquipListItem&>(*equip->list().getItemList()[0]).teamPlayer()->id;
     tapOn(*equip->list().getItemList()[0]);
     ASSERT_NO_FATAL_FAILURE(show(UIType::EQUIP_CHANGE_VIEW, "4002"));
+    // The four places show whole, and the chat button leaves the buttons below the bag free.
+    expectInside(w, {"place.0", "place.1", "place.2", "place.3", "equipChange.making"});
+    ASSERT_TRUE(advanceUntil([&] { return find("speakerBtn") != nullptr; }, 10)) << size;
+    expectClear(w, "speakerBtn", {"equipChange.back", "equipChange.upgrade", "equipChange.making"});
+    // So it does when the screen opens straight over the main face, as the storage-full message opens it.
+    gm().viewManager->openView(UIType::MAIN_FACE);
+    ASSERT_NE(opened(UIType::MAIN_FACE), nullptr);
+    advance(2);
+    EquipChangeView::showById(wearer);
+    ASSERT_NO_FATAL_FAILURE(show(UIType::EQUIP_CHANGE_VIEW, "4002-face"));
+    expectClear(w, "speakerBtn", {"equipChange.back", "equipChange.upgrade", "equipChange.making"});
 }
 
 TEST_P(WindowJourney, TheShopAndTheUnionKeepClearOfTheWindowsEdgesAndOfTheChatButton) {

@@ -40,7 +40,7 @@ namespace {
 
 constexpr int kUpgradeGroup = 21, kWearGroup = 22;
 constexpr int kDetailsView = 1023;
-constexpr double kPlacesX = 488, kPlacesY = 48;
+constexpr double kPlacesX = 488, kPlacesY = 48, kEdgeMargin = 20;
 constexpr double kGridX = 208, kGridY = 228;
 
 // The attribute panel's labels, in the order it lists them.
@@ -64,10 +64,10 @@ EquipGridItem::EquipGridItem(int type) : type_(type) {
                               "gridDeactiveIcon");
     grid_->setTouchable(false);
     addChild(grid_);
-    mask_ = UiFactory::creatQuad(this, 0, 0, 114, 114, 0, 0xFFFFFF);
+    mask_ = UiFactory::creatQuad(this, 0, 0, SIZE, SIZE, 0, 0xFFFFFF);
     mask_->setVisible(false);
     // The slot's face takes its touches; the piece's own icon would open its tips instead.
-    UiFactory::creatQuad(this, 0, 0, 114, 114, 0.01, 0x000000, true);
+    UiFactory::creatQuad(this, 0, 0, SIZE, SIZE, 0.01, 0x000000, true);
 }
 
 void EquipGridItem::setData(const std::any& value) {
@@ -151,6 +151,11 @@ std::shared_ptr<EquipRegion> EquipRegion::create(Callback<EquipGridItem&> clickF
         r->places_[static_cast<std::size_t>(i)] = p;
     }
     return r;
+}
+
+void EquipRegion::fitWidth(double width) {
+    const double pitch = std::clamp((width - EquipGridItem::SIZE) / 3, EquipGridItem::SIZE, PITCH);
+    for (int i = 0; i < 4; ++i) places_[static_cast<std::size_t>(i)]->setX(i * pitch);
 }
 
 void EquipRegion::setTeamPlayer(std::shared_ptr<DataModules::TeamPlayer> card) {
@@ -282,6 +287,9 @@ void EquipChangeView::initView() {
     region_ = equipChange::EquipRegion::create(Callback<EquipGridItem&>(this, &EquipChangeView::onPlace));
     region_->setName("places");
     region_->setPosition(kPlacesX, kPlacesY);
+    // The row runs from beside the header to the right edge of what shows of the stage, which a squarer
+    // window brings in over the last place.
+    region_->fitWidth(Core::rightEdge(Core::maxWidth - kEdgeMargin) - kPlacesX);
     addChild(region_);
     region_->setTeamPlayer(card_);
 

@@ -28,6 +28,8 @@ class TextField;
 class EquipGridItem : public PageListBaseItem {
 public:
     static constexpr int WORN = 0, STORED = 1;
+    // The side of a place or cell.
+    static constexpr double SIZE = 114;
     // A storage cell's element.
     struct Cell {
         int status = 1;
@@ -67,6 +69,8 @@ class EquipRegion : public BaseSprint {
 public:
     static constexpr double PITCH = 150;
     static std::shared_ptr<EquipRegion> create(Callback<EquipGridItem&> clickFun);
+    // Spaces the four places PITCH apart, or closer where the row would be wider than `width`.
+    void fitWidth(double width);
     void setTeamPlayer(std::shared_ptr<DataModules::TeamPlayer> card);
     void unSelectAll(const EquipGridItem* except = nullptr);
     EquipGridItem& place(int i) { return *places_[static_cast<std::size_t>(i)]; }

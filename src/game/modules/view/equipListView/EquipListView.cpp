@@ -4,6 +4,7 @@
 
 #include "game/core/Config.h"
 #include "game/core/Core.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -33,6 +34,7 @@ namespace dugout {
 namespace {
 
 constexpr double kListY = 82, kRowPitch = 148, kDotsY = 530;
+constexpr double kBookX = 535, kMakeX = 770, kButtonWidth = 220, kChatGap = 10;
 
 }  // namespace
 
@@ -216,8 +218,11 @@ void EquipListView::initView() {
     const int cap = gm.playerManager ? gm.playerManager->team->cap : 0;
     UiFactory::creatTextField(this, Core::leftEdge(20) + 162, 596, 260, 30, "球队实力 " + std::to_string(cap), 22,
                               0xDFE8F5);
+    // The two buttons keep their places where they fit, and move left where a squarer window brings the chat
+    // button, which stands at its right edge, over the making button.
+    const double makeX = std::min(kMakeX, Core::rightEdge(Game::kSpeakerX - kChatGap) - kButtonWidth);
     auto book =
-        UiFactory::creatButton(this, 535, 556, UiFactory::texture("playerEquipListBookBtn"),
+        UiFactory::creatButton(this, makeX - (kMakeX - kBookX), 556, UiFactory::texture("playerEquipListBookBtn"),
                                Callback<const Value&>::bind(this,
                                                             [this](const Value&) {
                                                                 if (gm.viewManager)
@@ -226,7 +231,7 @@ void EquipListView::initView() {
                                {}, Value(1));
     book->setName("handbook");
     auto make = UiFactory::creatButton(
-        this, 770, 556, UiFactory::texture("playerEquipListMakeBtn"),
+        this, makeX, 556, UiFactory::texture("playerEquipListMakeBtn"),
         Callback<const Value&>::bind(this, [](const Value&) { EquipMakeView::open(UIType::EQUIP_LIST_VIEW); }), {},
         Value(2));
     make->setName("making");

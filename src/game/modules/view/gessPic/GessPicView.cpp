@@ -2,6 +2,7 @@
 
 #include "game/core/Config.h"
 #include "game/core/Core.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -28,8 +29,12 @@ constexpr TextId kFreeLeft{102621};
 constexpr TextId kAnswersLeft{102623};
 constexpr TextId kWhoIsHe{102627};
 constexpr std::uint32_t kLightBlue = 0x8FD8FF, kGold = 0xFFD34D;
-constexpr double kPortraitX = 110, kPortraitY = 168, kHintsX = 356, kBoardX = 640, kBoardY = 140, kSheetY = 476,
-                 kBarY = 556;
+constexpr double kPortraitX = 110, kPortraitY = 168, kHintsX = 356, kBoardY = 140, kSheetY = 476, kBarY = 556;
+// The candidate board keeps this far in from the right edge of what shows of the stage, as the back button
+// keeps from the left; the details and help buttons below it end before the chat button, which stands at
+// that edge over the bottom bar.
+constexpr double kRightMargin = 20, kButtonPitch = 90, kButtonSize = 80, kChatGap = 10;
+constexpr double kHelpX = Game::kSpeakerX - kChatGap - kButtonSize;
 constexpr double kEmblemScale = 0.8, kFlagScale = 2;
 }  // namespace
 
@@ -85,20 +90,20 @@ void GessPicView::initView() {
     addChild(sheet_);
     board_ = SelectWordSheet::create();
     board_->setName("board");
-    board_->setPosition(kBoardX, kBoardY);
+    board_->setPosition(Core::rightEdge(1136 - kRightMargin) - board_->width(), kBoardY);
     addChild(board_);
 
     UiFactory::creatButton(this, Core::leftEdge(20), kBarY, UiFactory::texture("funBtn_back"),
                            ButtonL::Click::bind(this, [this] { closeBtnHandler(UIType::ACTIVITY_CENTER); }))
         ->setName("back");
-    UiFactory::creatButton(this, Core::rightEdge(1136 - 20 - 2 * 90), kBarY, UiFactory::texture("gessPicDetailBtn"),
+    UiFactory::creatButton(this, Core::rightEdge(kHelpX - kButtonPitch), kBarY, UiFactory::texture("gessPicDetailBtn"),
                            ButtonL::Click::bind(this,
                                                 [this] {
                                                     if (gm.viewManager)
                                                         gm.viewManager->openView(UIType::GESS_PIC_SPEC, false);
                                                 }))
         ->setName("details");
-    help_ = UiFactory::creatButton(this, Core::rightEdge(1136 - 20 - 80), kBarY, UiFactory::texture("gessPicHelpBtn"),
+    help_ = UiFactory::creatButton(this, Core::rightEdge(kHelpX), kBarY, UiFactory::texture("gessPicHelpBtn"),
                                    ButtonL::Click::bind(this, [this] {
                                        if (gm.sdkManger) gm.sdkManger->share(true);
                                    }));

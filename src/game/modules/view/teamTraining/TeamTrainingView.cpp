@@ -29,6 +29,7 @@
 #include "platform/core/Num.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Quad.h"
+#include "platform/display/SliceImage.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "services/PracticeService.h"
@@ -48,6 +49,13 @@ constexpr double kBallSpeed = 400, kMaxFlight = 0.8;
 const char* const kActions[] = {"stand", "top", "shoot", "save"};
 constexpr int kDrawnDirs[] = {1, 2, 4, 7, 8};
 constexpr int kKeeper = 3, kOutfield = 1;
+// The touch area over the pitch, in the pitch's frame; the least room between the pitch and its neighbours.
+constexpr double kPitchAreaX = 430, kPitchAreaY = 100, kPitchGap = 16;
+// The bench drawer's page: its cards, their pitch and scale.
+constexpr int kBenchCards = 7;
+constexpr double kBenchPitch = 133, kBenchScale = 0.4;
+// The left panels' column, as on the full stage; the panels' picture is as wide.
+constexpr double kPanelX = 60, kPanelWidth = 360;
 
 std::string words(std::int64_t id) {
     return LanguageBag::getWords(id);
@@ -388,9 +396,14 @@ std::shared_ptr<TeamTariningSubstituteList> TeamTariningSubstituteList::create(
                                         ButtonL::Click(d, &TeamTariningSubstituteList::onHandle));
     d->handle_->setName("field.handle");
     d->content_ = std::make_shared<Sprite>();
-    d->content_->addChild(UiFactory::creatScale9Image(UiFactory::texture("teamTrainingImg_12"), 0, 0, 1136, 260));
-    d->list_ = PlayerListSprint::create(1000, 240, 133, 7, 1, 0.4);
-    d->list_->setPosition(68, 16);
+    // The panel stretches its picture between the rounded corners (the grid is the picture's middle).
+    auto panel = UiFactory::creatScale9Image(UiFactory::texture("teamTrainingImg_12"), 20, 20, 80, 80);
+    panel->setSize(Core::maxWidth, 260);
+    d->content_->addChild(panel);
+    d->list_ = PlayerListSprint::create(1000, 240, kBenchPitch, kBenchCards, 1, kBenchScale);
+    // A page's cards stand in the middle of the stage, which every window shows whole.
+    const double cards = (kBenchCards - 1) * kBenchPitch + NewPlayerCardPanel::CARD_W * kBenchScale;
+    d->list_->setPosition((Core::maxWidth - cards) / 2, 16);
     d->list_->addMoveFunction(PlayerListSprint::DragOutCallback(d, &TeamTariningSubstituteList::onMove));
     d->content_->addChild(d->list_);
     d->content_->setVisible(false);  // only the handle shows while the drawer is closed
@@ -707,8 +720,9 @@ void TeamTrainingView::initView() {
     auto bg = UiFactory::creatImage(this, 0, 0, UiFactory::texture("viewBg13"), false, 1136, 640);
     bg->setBlendMode(BlendMode::None);
     // Below the club bar, above the left panels: the bar covers the top of the stage.
-    UiFactory::creatImage(this, Core::leftEdge(60), 72, UiFactory::texture("teamTrainingImg_4"));
-    UiFactory::creatTextField(this, Core::leftEdge(60), 73, 296, 40, words(kTextTitle), 26, 0xFFFFFF, true, "center");
+    UiFactory::creatImage(this, Core::leftEdge(kPanelX), 72, UiFactory::texture("teamTrainingImg_4"));
+    UiFactory::creatTextField(this, Core::leftEdge(kPanelX), 73, 296, 40, words(kTextTitle), 26, 0xFFFFFF, true,
+                              "center");
     const auto& team = *gm.playerManager->team;
     for (int s = 1; s <= 9; ++s)
         if (TeamTrainingManager::spotOpen(s, team.grade, team.initPositionType)) ++openSpots_;
@@ -738,11 +752,12 @@ void TeamTrainingView::initView() {
     sheet->setAlpha(0.0001);
     area->contents().addChild(sheet);
     area->setScaleWhenDown(1);
-    area->setPosition(430, 100);
     area->setName("field.pitchArea");
     addChild(area);
+    // The batch buttons stand down the middle of the left panels' column, each caption on one line.
     batch_ = std::make_shared<Sprite>();
     batch_->setName("field.batch");
+    batch_->setPosition(Core::leftEdge(kPanelX + kPanelWidth / 2), 0);
     const struct {
         const char* texture;
         const char* caption;
@@ -752,27 +767,53 @@ void TeamTrainingView::initView() {
                    {"teamTrainingImg_24", "快速完成场上所有球员", "field.fastOver"}};
     for (int i = 0; i < 3; ++i) {
         const double y = 120 + 140.0 * i;
-        auto b = UiFactory::creatButton(batch_.get(), 150, y, UiFactory::texture(kBatch[i].texture),
+        auto b = UiFactory::creatButton(batch_.get(), -50, y, UiFactory::texture(kBatch[i].texture),
                                         ButtonL::Click(this, &TeamTrainingView::akeyHandler), {}, Value(double(i)));
         b->setName(kBatch[i].name);
-        UiFactory::creatTextField(batch_.get(), 90, y + 92, 220, 28, kBatch[i].caption, 18, 0xFFFFFF, true, "center");
+        UiFactory::creatTextField(batch_.get(), -kPanelWidth / 2, y + 92, kPanelWidth, 28, kBatch[i].caption, 18,
+                                  0xFFFFFF, true, "center");
     }
     batch_->setVisible(false);
     addChild(batch_);
     general_ = TeamTrainingInfo::create();
-    general_->setPosition(Core::leftEdge(60), 120);
+    general_->setPosition(Core::leftEdge(kPanelX), 120);
     addChild(general_);
     trainee_ = TeamTrainingPlayerInfo::create();
-    trainee_->setPosition(Core::leftEdge(60), 120);
+    trainee_->setPosition(Core::leftEdge(kPanelX), 120);
     trainee_->setVisible(false);
     addChild(trainee_);
     pitch_ = TeamTraining::create(Callback<const FieldCard&, int>(this, &TeamTrainingView::onSelect),
                                   Callback<>(this, &TeamTrainingView::toggleDrawer), team.grade, team.initPositionType);
     addChild(pitch_);
+    placePitch(*area);
     addChild(dim_);
     addChild(drawer_);
     gm.teamTrainingManager->isShowTrainingCompleted = false;
     EventDrive::registerEvent("timer_second", EventHandler(this, &TeamTrainingView::onSecond));
+}
+
+// The left panels keep to the window's left edge, and the pitch keeps clear of them and inside the window's
+// right edge: it moves right as far as the panels need and, where a squarer window leaves it less room than
+// it spans, is drawn smaller about its middle. Its spots, figures and goal keep their design places in the
+// pitch's own frame, and the touch area over it goes with it.
+void TeamTrainingView::placePitch(DisplayObject& area) {
+    // What the pitch draws on: its plates, and the goal beside spot 1, where that figure's name plate ends too.
+    double left = kGoalPoint.x, right = kGoalPoint.x, top = kGoalPoint.y, bottom = kGoalPoint.y;
+    for (int s = 1; s <= 9; ++s) {
+        const auto& plate = pitch_->plate(s);
+        left = std::min(left, plate.x());
+        right = std::max(right, plate.x() + plate.width());
+        top = std::min(top, plate.y());
+        bottom = std::max(bottom, plate.y() + plate.height());
+    }
+    const double from = general_->x() + std::max(general_->width(), trainee_->width()) + kPitchGap;
+    const double to = Core::rightEdge(Core::maxWidth) - kPitchGap;
+    const double scale = std::clamp((to - from) / (right - left), 0.5, 1.0);
+    const double x = std::max(0.0, from - left * scale), y = (top + bottom) / 2 * (1 - scale);
+    pitch_->setScale(scale);
+    pitch_->setPosition(x, y);
+    area.setScale(scale);
+    area.setPosition(x + kPitchAreaX * scale, y + kPitchAreaY * scale);
 }
 
 void TeamTrainingView::onSelect(const FieldCard& card, int spot) {
@@ -819,6 +860,7 @@ void TeamTrainingView::startDrag(const FieldCard& card, const Touch& touch) {
     dragCard_ = card;
     dragFigure_ = TeamTrainingChar::create();
     dragFigure_->initChar(card, kOutfield);
+    dragFigure_->setScale(pitch_->scaleX());  // as large as the figures on the pitch
     const auto at = globalToLocal({touch.globalX, touch.globalY});
     dragFigure_->setPosition(at.x, at.y);
     addChild(dragFigure_);

@@ -233,6 +233,7 @@ private:
     void onMain(const Value&);
     void toggleDrawer();
     void endDrag();
+    void placePitch(DisplayObject& area);
     std::shared_ptr<TeamTraining> pitch_;
     std::shared_ptr<TeamTariningSubstituteList> drawer_;
     std::shared_ptr<Quad> dim_;

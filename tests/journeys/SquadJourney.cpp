@@ -24,6 +24,8 @@
 #include "game/modules/DataModules/Team.h"
 #include "game/modules/DataModules/TeamPlayer.h"
 #include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/com/EquipGrid.h"
+#include "game/modules/view/equipChange/EquipChangeView.h"
 #include "game/modules/view/friendly/FriendlyMatchItem.h"
 #include "game/modules/view/newPlayerInfos/CenterRegion.h"
 #include "game/modules/view/newPlayerInfos/LeftRegion.h"
@@ -242,6 +244,47 @@ TEST_F(SquadJourney, ACardOpensItsPagesWhichSwipeFlipAndRaiseTheShootingSkillAnd
     EXPECT_EQ(single.page()->teamPlayer(), got);
     EXPECT_TRUE(gm().viewManager->isOpenView(UIType::TRANFER_EFFECT));  // left open beneath
     picture("journey-1025");
+}
+
+TEST_F(SquadJourney, AnEmptyEquipmentSlotOnACardsPageOpensTheWearScreenWhoseBackButtonReturnsToThePage) {
+    enterTheMainFace();
+    auto& list = openSquad();
+    // A card that may wear equipment and has a slot left empty.
+    NewPlayerCardPanel* pick = nullptr;
+    for (const auto& c : list.cardList()->showItems()) {
+        const Card& card = c->teamPlayer();
+        if (card && card->player() && card->player()->type != Player::TYPE_EXP &&
+            gm().equipManager->getPlayerEquipsById(card->id).size() < 4) {
+            pick = c.get();
+            break;
+        }
+    }
+    ASSERT_NE(pick, nullptr) << "no card on the list's first page has an empty slot";
+    const Card card = pick->teamPlayer();
+    const auto worn = static_cast<int>(gm().equipManager->getPlayerEquipsById(card->id).size());
+    tapOn(*pick);
+    ASSERT_TRUE(opened(UIType::NEW_PLAYER_INFOS_VIEW));
+    advance(1.2);  // the pages drop in
+    auto& details = view<NewPlayerInfosView>(UIType::NEW_PLAYER_INFOS_VIEW);
+    auto* page = dynamic_cast<NewPlayerInfosPanel*>(details.pager()->itemOfPage(details.pager()->currentPage()));
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->teamPlayer(), card);
+    EquipGrid& slot = page->center().equipment().grid(worn);
+    ASSERT_FALSE(slot.itemData());
+    tapOn(slot);
+    ASSERT_TRUE(opened(UIType::EQUIP_CHANGE_VIEW)) << whatHappened();
+    advance(1);
+    EXPECT_EQ(EquipChangeView::_teamPlayer, card->id);
+    picture("journey-1023-slot");
+
+    // The wear screen's back button leads to the pages again, on the same card.
+    tap("equipChange.back");
+    ASSERT_TRUE(opened(UIType::NEW_PLAYER_INFOS_VIEW)) << whatHappened();
+    advance(1.2);
+    auto& again = view<NewPlayerInfosView>(UIType::NEW_PLAYER_INFOS_VIEW);
+    auto* back = dynamic_cast<NewPlayerInfosPanel*>(again.pager()->itemOfPage(again.pager()->currentPage()));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->teamPlayer()->id, card->id);
 }
 
 TEST_F(SquadJourney, TheListIsFilteredSoldDecomposedEnlargedAndComposedAsThePushesCome) {

@@ -11,7 +11,9 @@ std::shared_ptr<EquipGrid> EquipGrid::create(std::shared_ptr<Texture> bg, double
     auto g = std::make_shared<EquipGrid>();
     auto* p = g.get();
     p->lockName_ = lockIconStr;
-    if (bg) p->bg_ = UiFactory::creatImage(p, 0, 0, bg);
+    // The background takes touches: an empty or locked slot, which shows no icon of its own, is still
+    // a place that a player taps.
+    if (bg) p->bg_ = UiFactory::creatImage(p, 0, 0, bg, true);
     p->item_ = BaseItem::create();
     p->item_->setPosition(10, 10);
     p->item_->setScale(scale);

@@ -115,8 +115,10 @@ void EquipMakeView::initView() {
                                                             }),
                                {}, Value(kBackButton));
     back->setName("back");
+    // The player-list button and the note beside it keep to the back button's left edge, which a squarer
+    // window moves in.
     auto list =
-        UiFactory::creatButton(this, 140, 540, UiFactory::texture("changeEquipBtnUp"),
+        UiFactory::creatButton(this, Core::leftEdge(140), 540, UiFactory::texture("changeEquipBtnUp"),
                                Callback<const Value&>::bind(this,
                                                             [this](const Value&) {
                                                                 if (gm.guideManager)
@@ -126,8 +128,10 @@ void EquipMakeView::initView() {
                                                             }),
                                {}, Value(kListButton));
     list->setName("playerList");
-    UiFactory::creatTextField(this, 330, 566, 480, 28, "一键收获的装备会自动保存到装备格中", 20, 0x9FB3CC);
-    UiFactory::creatTextField(this, 330, 596, 480, 28, "一键卖出只会卖出没用的物品，不会卖出装备", 20, 0x9FB3CC);
+    UiFactory::creatTextField(this, Core::leftEdge(330), 566, 480, 28, "一键收获的装备会自动保存到装备格中", 20,
+                              0x9FB3CC);
+    UiFactory::creatTextField(this, Core::leftEdge(330), 596, 480, 28, "一键卖出只会卖出没用的物品，不会卖出装备", 20,
+                              0x9FB3CC);
 
     if (gm.flyManager) gm.flyManager->currPage = FlyManager::EQUIP_MAKE_PAGE;
     EventDrive::registerEvent(EquipManager::UPDATE_EQUIP, EventHandler(this, &EquipMakeView::onEquip));

@@ -5,6 +5,7 @@
 
 #include "game/core/Config.h"
 #include "game/core/Core.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -36,6 +37,8 @@ namespace dugout {
 namespace {
 
 constexpr double kGridX = 208, kGridY = 343;
+// The upgrade button's place on the full stage, its picture's width, and the least room left beside the chat button.
+constexpr double kUpgradeX = 575, kUpgradeWidth = 430, kChatGap = 10;
 const char* const kRoleWord[] = {"", "前锋", "后卫", "守门员", "中锋"};
 
 const EquipRules::Catalogue& catalogue() {
@@ -273,7 +276,10 @@ void EquipUpgradeView::build() {
     auto back = UiFactory::creatButton(b, Core::leftEdge(30), 520, UiFactory::texture("eqUp_img5"),
                                        Callback<const Value&>(this, &EquipUpgradeView::onBack));
     back->setName("back");
-    auto up = UiFactory::creatButton(b, 575, 508, UiFactory::texture("eqUp_img6"),
+    // The upgrade button keeps its place where it fits, and moves left where a squarer window brings the chat
+    // button, which stands at its right edge, over the button's right end.
+    const double upX = std::min(kUpgradeX, Core::rightEdge(Game::kSpeakerX - kChatGap) - kUpgradeWidth);
+    auto up = UiFactory::creatButton(b, upX, 508, UiFactory::texture("eqUp_img6"),
                                      Callback<const Value&>(this, &EquipUpgradeView::onUpgrade));
     up->setName("upgrade");
     if (!listening_) {

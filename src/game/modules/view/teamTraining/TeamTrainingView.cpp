@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/core/Core.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -54,6 +55,8 @@ constexpr double kPitchAreaX = 430, kPitchAreaY = 100, kPitchGap = 16;
 // The bench drawer's page: its cards, their pitch and scale.
 constexpr int kBenchCards = 7;
 constexpr double kBenchPitch = 133, kBenchScale = 0.4;
+// The least room between a bench card and the window's left edge or the chat button.
+constexpr double kChatGap = 10;
 // The left panels' column, as on the full stage; the panels' picture is as wide.
 constexpr double kPanelX = 60, kPanelWidth = 360;
 
@@ -400,10 +403,14 @@ std::shared_ptr<TeamTariningSubstituteList> TeamTariningSubstituteList::create(
     auto panel = UiFactory::creatScale9Image(UiFactory::texture("teamTrainingImg_12"), 20, 20, 80, 80);
     panel->setSize(Core::maxWidth, 260);
     d->content_->addChild(panel);
-    d->list_ = PlayerListSprint::create(1000, 240, kBenchPitch, kBenchCards, 1, kBenchScale);
-    // A page's cards stand in the middle of the stage, which every window shows whole.
-    const double cards = (kBenchCards - 1) * kBenchPitch + NewPlayerCardPanel::CARD_W * kBenchScale;
-    d->list_->setPosition((Core::maxWidth - cards) / 2, 16);
+    // A page's cards stand in the middle of the stage. A squarer window, which shows less of the stage and
+    // brings the chat button in over the seventh card, closes them up and moves them left of the button.
+    const double card = NewPlayerCardPanel::CARD_W * kBenchScale;
+    const double left = Core::leftEdge(kChatGap), right = Core::rightEdge(Game::kSpeakerX - kChatGap);
+    const int pitch = toInt(std::min(kBenchPitch, std::floor((right - left - card) / (kBenchCards - 1))));
+    const double cards = (kBenchCards - 1) * pitch + card;
+    d->list_ = PlayerListSprint::create(1000, 240, pitch, kBenchCards, 1, kBenchScale);
+    d->list_->setPosition(std::max(left, std::min((Core::maxWidth - cards) / 2, right - cards)), 16);
     d->list_->addMoveFunction(PlayerListSprint::DragOutCallback(d, &TeamTariningSubstituteList::onMove));
     d->content_->addChild(d->list_);
     d->content_->setVisible(false);  // only the handle shows while the drawer is closed

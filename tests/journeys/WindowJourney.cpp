@@ -303,10 +303,13 @@ TEST_P(WindowJourney, TheTowerALeagueAndTheTrainingFieldKeepTheirControlsInTheWi
     auto* field = view<TeamTrainingView>(UIType::TEAM_TRAINING);
     ASSERT_NE(field, nullptr);
     ASSERT_FALSE(field->drawer().list().showItems().empty()) << size;
+    ASSERT_TRUE(advanceUntil([&] { return find("speakerBtn") != nullptr; }, 10)) << size;
+    const Rectangle chat = find("speakerBtn")->bounds(&app().stage());
     for (const auto& card : field->drawer().list().showItems()) {
         const Rectangle r = card->bounds(&app().stage());
         EXPECT_GE(r.x, 0) << card->teamPlayer()->name() << " at " << size;
         EXPECT_LE(r.right(), w.width + 0.5) << card->teamPlayer()->name() << " at " << size;
+        EXPECT_TRUE(r.intersection(chat).empty()) << card->teamPlayer()->name() << " under the chat button at " << size;
     }
     picture("605-drawer-" + size);
     gm().viewManager->openView(UIType::NEW_WORD_CIRCUIT);
@@ -343,6 +346,31 @@ TEST_P(WindowJourney, TheTowerALeagueAndTheTrainingFieldKeepTheirControlsInTheWi
     expectInside(w, {"place.0", "place.1", "place.2", "place.3", "equipChange.making"});
     ASSERT_TRUE(advanceUntil([&] { return find("speakerBtn") != nullptr; }, 10)) << size;
     expectClear(w, "speakerBtn", {"equipChange.back", "equipChange.upgrade", "equipChange.making"});
+    // The making screen's player-list button leaves its back button free, and so does the chat button.
+    tap("equipChange.making");
+    ASSERT_NO_FATAL_FAILURE(show(UIType::EQUIP_MAKE, "120"));
+    expectInside(w, {"equipMake.back", "equipMake.playerList", "equipMake.sellAll", "equipMake.collectAll"});
+    expectClear(w, "equipMake.playerList", {"equipMake.back"});
+    expectClear(w, "speakerBtn", {"equipMake.back", "equipMake.playerList", "equipMake.collectAll"});
+    tap("equipMake.back");
+    ASSERT_NO_FATAL_FAILURE(show(UIType::EQUIP_CHANGE_VIEW, "4002-back"));
+    // The upgrade screen of a stored piece keeps its upgrade button clear of the chat button.
+    auto* wear = dynamic_cast<EquipChangeView*>(opened(UIType::EQUIP_CHANGE_VIEW).get());
+    ASSERT_NE(wear, nullptr);
+    DisplayObject* stored = nullptr;
+    for (const auto& cell : wear->grid().getItemList())
+        if (auto* item = dynamic_cast<EquipGridItem*>(cell.get()); item && item->piece()) {
+            stored = item;
+            break;
+        }
+    ASSERT_NE(stored, nullptr) << "the storage holds nothing at " << size;
+    tapOn(*stored);
+    advance(0.3);
+    tap("equipChange.upgrade");
+    ASSERT_NO_FATAL_FAILURE(show(UIType::EQUIP_UPGRADE, "6001"));
+    expectInside(w, {"equipUpgrade.back", "equipUpgrade.upgrade"});
+    ASSERT_TRUE(advanceUntil([&] { return find("speakerBtn") != nullptr; }, 10)) << size;
+    expectClear(w, "speakerBtn", {"equipUpgrade.back", "equipUpgrade.upgrade"});
     // So it does when the screen opens straight over the main face, as the storage-full message opens it.
     gm().viewManager->openView(UIType::MAIN_FACE);
     ASSERT_NE(opened(UIType::MAIN_FACE), nullptr);

@@ -151,10 +151,10 @@ void EquipCenterRegion::onGridTouch(Event& event) {
     }
     const Touch* t = te->getTouch(*grid, TouchPhase::Ended);
     if (!t) return;
-    // A tap goes no further than its slot.
+    // A tap goes no further than its slot; a swipe that began on it goes on to turn the page.
+    if (std::abs(t->globalX / Core::scale - downX_) >= 20 || std::abs(t->globalY / Core::scale - downY_) >= 20) return;
     event.stopPropagation();
-    if (std::abs(t->globalX / Core::scale - downX_) < 20 && std::abs(t->globalY / Core::scale - downY_) < 20)
-        onGridTap(grid->index);
+    onGridTap(grid->index);
 }
 
 void EquipCenterRegion::onGridTap(int index) {

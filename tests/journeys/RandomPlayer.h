@@ -170,14 +170,24 @@ protected:
             Stage& stage = app().stage();
             why += " the middle's touch reaches" +
                    chain(stage.hitTest({stage.stageWidth() / 2.0, stage.stageHeight() / 2.0})) + ";";
-            for (DisplayObject* o : listeners) {
-                if (o == &stage) continue;
+            // The first listener, deepest under the rest, and the last, on top of them: most often a control of
+            // the screen in front, which something covers.
+            auto touchOn = [&](DisplayObject* o) {
                 Rectangle r = o->bounds(&stage);
-                if (r.width <= 0 || r.height <= 0) continue;
-                why += " a touch on " + o->name() + " reaches" +
+                why += " a touch on " + o->name() + " at " + std::to_string(static_cast<int>(r.x)) + "," +
+                       std::to_string(static_cast<int>(r.y)) + " " + std::to_string(static_cast<int>(r.width)) + "x" +
+                       std::to_string(static_cast<int>(r.height)) + " reaches" +
                        chain(stage.hitTest({r.x + r.width / 2, r.y + r.height / 2})) + ";";
-                break;
-            }
+            };
+            auto drawn = [&](DisplayObject* o) {
+                if (o == &stage) return false;
+                Rectangle r = o->bounds(&stage);
+                return r.width > 0 && r.height > 0;
+            };
+            auto first = std::find_if(listeners.begin(), listeners.end(), drawn);
+            auto last = std::find_if(listeners.rbegin(), listeners.rend(), drawn);
+            if (first != listeners.end()) touchOn(*first);
+            if (last != listeners.rend() && *last != *first) touchOn(*last);
             if (Alert* box = Alert::instance()) {
                 why += std::string(" message box (") + (box->openStaus() ? "open" : "closed") + ", status " +
                        std::to_string(Core::status) + "):";

@@ -86,6 +86,11 @@ protected:
         }
     }
 
+    // Whether the chat button has come over the screen just opened: it follows the screen by a few frames.
+    bool chatShown() {
+        return advanceUntil([&] { return find("speakerBtn") != nullptr; }, 10);
+    }
+
     // None of the named controls lies under `over`, as drawn.
     void expectClear(const Window& w, const char* over, std::initializer_list<const char*> names) {
         const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
@@ -190,7 +195,7 @@ TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
         EXPECT_EQ(off, "") << "screen " << screen.id << " at " << size;
         expectInside(w, screen.framed);
         if (screen.clearOfChat.size() > 0) {
-            ASSERT_TRUE(advanceUntil([&] { return find("speakerBtn") != nullptr; }, 10)) << size;
+            ASSERT_TRUE(chatShown()) << size;
             expectClear(w, "speakerBtn", screen.clearOfChat);
         }
         picture(std::to_string(screen.id) + "-" + size);
@@ -303,7 +308,7 @@ TEST_P(WindowJourney, TheTowerALeagueAndTheTrainingFieldKeepTheirControlsInTheWi
     auto* field = view<TeamTrainingView>(UIType::TEAM_TRAINING);
     ASSERT_NE(field, nullptr);
     ASSERT_FALSE(field->drawer().list().showItems().empty()) << size;
-    ASSERT_TRUE(advanceUntil([&] { return find("speakerBtn") != nullptr; }, 10)) << size;
+    ASSERT_TRUE(chatShown()) << size;
     const Rectangle chat = find("speakerBtn")->bounds(&app().stage());
     for (const auto& card : field->drawer().list().showItems()) {
         const Rectangle r = card->bounds(&app().stage());
@@ -337,14 +342,14 @@ TEST_P(WindowJourney, TheTowerALeagueAndTheTrainingFieldKeepTheirControlsInTheWi
     advance(1.5);
     ASSERT_FALSE(equip->list().getItemList().empty());
     // The chat button leaves the player list's buttons free.
-    ASSERT_TRUE(advanceUntil([&] { return find("speakerBtn") != nullptr; }, 10)) << size;
+    ASSERT_TRUE(chatShown()) << size;
     expectClear(w, "speakerBtn", {"equipList.handbook", "equipList.making"});
     const int wearer = dynamic_cast<EquipListItem&>(*equip->list().getItemList()[0]).teamPlayer()->id;
     tapOn(*equip->list().getItemList()[0]);
     ASSERT_NO_FATAL_FAILURE(show(UIType::EQUIP_CHANGE_VIEW, "4002"));
     // The four places show whole, and the chat button leaves the buttons below the bag free.
     expectInside(w, {"place.0", "place.1", "place.2", "place.3", "equipChange.making"});
-    ASSERT_TRUE(advanceUntil([&] { return find("speakerBtn") != nullptr; }, 10)) << size;
+    ASSERT_TRUE(chatShown()) << size;
     expectClear(w, "speakerBtn", {"equipChange.back", "equipChange.upgrade", "equipChange.making"});
     // The making screen's player-list button leaves its back button free, and so does the chat button.
     tap("equipChange.making");
@@ -369,7 +374,7 @@ TEST_P(WindowJourney, TheTowerALeagueAndTheTrainingFieldKeepTheirControlsInTheWi
     tap("equipChange.upgrade");
     ASSERT_NO_FATAL_FAILURE(show(UIType::EQUIP_UPGRADE, "6001"));
     expectInside(w, {"equipUpgrade.back", "equipUpgrade.upgrade"});
-    ASSERT_TRUE(advanceUntil([&] { return find("speakerBtn") != nullptr; }, 10)) << size;
+    ASSERT_TRUE(chatShown()) << size;
     expectClear(w, "speakerBtn", {"equipUpgrade.back", "equipUpgrade.upgrade"});
     // So it does when the screen opens straight over the main face, as the storage-full message opens it.
     gm().viewManager->openView(UIType::MAIN_FACE);

@@ -586,5 +586,44 @@ TEST_F(CompetitionJourney, TheBossSweepOverAResultStillOpenShowsItsOwnResultOnTo
     EXPECT_TRUE(reached) << "the result's button is covered: " << whatHappened();
 }
 
+TEST_F(CompetitionJourney, TheBossResultsEndButtonDraggedOffStaysWholeAndEndsTheMatchWhenTapped) {
+    sandbox().editState(R"({"worldBossOpen": true, "worldBossStartsIn": null})");
+    enterAtNoon();
+    gm().viewManager->openView(UIType::WORLD_BOSS_VIEW);
+    auto boss = opened<WorldBossView>(UIType::WORLD_BOSS_VIEW);
+    ASSERT_TRUE(boss) << whatHappened();
+    ASSERT_TRUE(advanceUntil([&] { return boss->hasState() && boss->challengeButton().enabled(); }, 5));
+    tap("worldBoss_challenge");
+    ASSERT_TRUE(opened(UIType::BOSS_DAREVIEW)) << whatHappened();
+    advance(0.6);
+    tap("bossDare_go");
+    auto result = opened<PKoverview>(UIType::PK_RESULT, 20);
+    ASSERT_TRUE(result) << whatHappened();
+    ASSERT_TRUE(result->won()) << "the sandbox's boss is beaten on a quick match";
+    Button& end = *result->finshBtn();
+    ASSERT_TRUE(advanceUntil([&] { return end.visible() && end.enabled() && settle(); }, 8)) << whatHappened();
+    EXPECT_TRUE(shows("结束"));
+
+    // The finger comes down on the button and slides off to its right before it lets go.
+    const Rectangle before = end.bounds(&app().stage());
+    const double x = before.x + before.width / 2, y = before.y + before.height / 2;
+    const double off = before.right() + Button::kDragOutMargin + 10;
+    app().injectTouch(TouchPhase::Began, x, y);
+    advance(kFrame);
+    for (int i = 1; i <= 4; ++i) {
+        app().injectTouch(TouchPhase::Moved, x + (off - x) * i / 4, y);
+        advance(kFrame);
+    }
+    app().injectTouch(TouchPhase::Ended, off, y);
+    advance(0.5);
+    ASSERT_TRUE(opened(UIType::PK_RESULT, 0)) << "a touch let go off the button ends nothing";
+    const Rectangle after = end.bounds(&app().stage());
+    EXPECT_DOUBLE_EQ(after.width, before.width) << "the button shrank back to its art";
+    EXPECT_DOUBLE_EQ(end.skin()->bounds(&app().stage()).width, before.width);
+    tapAt(x, y);
+    EXPECT_TRUE(advanceUntil([&] { return !gm().viewManager->isOpenView(UIType::PK_RESULT); }, 5))
+        << "the button no longer takes a touch at its middle: " << whatHappened();
+}
+
 }  // namespace
 }  // namespace dugout

@@ -24,18 +24,12 @@ void Button::listen() {
 
 void Button::setUpState(std::shared_ptr<Texture> t) {
     up_ = std::move(t);
-    if (!down_pressed_ || !down_) {
-        skin_->setTexture(up_);
-        skin_->readjustSize();
-    }
+    if (!down_pressed_ || !down_) showOnSkin(up_);
 }
 
 void Button::setDownState(std::shared_ptr<Texture> t) {
     down_ = std::move(t);
-    if (down_pressed_) {
-        skin_->setTexture(down_ ? down_ : up_);
-        skin_->readjustSize();
-    }
+    if (down_pressed_) showOnSkin(down_ ? down_ : up_);
 }
 
 void Button::setAlphaWhenDisabled(double a) {
@@ -56,11 +50,19 @@ void Button::setLabel(std::shared_ptr<DisplayObject> label) {
     if (label_) contents_->addChild(label_);
 }
 
+void Button::showOnSkin(const std::shared_ptr<Texture>& t) {
+    // A wide button stretches a narrow art: pressed, let go or given new art it keeps the width it was given,
+    // or its label would stand out past a skin shrunk back to the art, and a touch at its middle miss it.
+    const auto& shown = skin_->texture();
+    const bool ownSize = !shown || (skin_->quadWidth() == shown->width() && skin_->quadHeight() == shown->height());
+    skin_->setTexture(t);
+    if (ownSize) skin_->readjustSize();
+}
+
 void Button::setPressed(bool down) {
     if (down == down_pressed_) return;
     down_pressed_ = down;
-    skin_->setTexture(down && down_ ? down_ : up_);
-    skin_->readjustSize();
+    showOnSkin(down && down_ ? down_ : up_);
     if (down) {
         // Shrinks about the skin's centre.
         double s = scaleWhenDown_;

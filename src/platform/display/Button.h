@@ -56,6 +56,8 @@ protected:
 private:
     void handleTouch(Event& event);
     void setPressed(bool down);
+    // Shows `t` on the skin: at the art's own size, unless the owner has sized the skin to something else.
+    void showOnSkin(const std::shared_ptr<Texture>& t);
 
     std::shared_ptr<Texture> up_;
     std::shared_ptr<Texture> down_;

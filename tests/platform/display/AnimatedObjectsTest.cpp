@@ -86,6 +86,38 @@ TEST_F(Animated, AButtonShrinksWhilePressedAndTriggersOnRelease) {
     EXPECT_DOUBLE_EQ(button->contents().alpha(), 0.5);
 }
 
+TEST_F(Animated, AStretchedButtonKeepsItsSizeThroughPressesAndNewArtAndItsMiddleStillTakesTouches) {
+    open(600, 200);
+    auto button = Button::create(Texture::fromColor(100, 40, 0xFF00FF00));
+    button->skin()->setSize(330, 72);
+    button->setPosition(20, 20);
+    app->root().addChild(button);
+    int triggered = 0;
+    button->onTriggered.add(Callback<>::bind(owner, [&] { ++triggered; }));
+    auto sized = [&] { return button->skin()->quadWidth() == 330 && button->skin()->quadHeight() == 72; };
+
+    // Pressed, then dragged off and let go elsewhere: it stays as wide as it was made.
+    app->injectTouch(TouchPhase::Began, 40, 40);
+    app->step(1.0 / 30);
+    EXPECT_TRUE(sized());
+    app->injectTouch(TouchPhase::Moved, 40, 40 + 72 + Button::kDragOutMargin + 1);
+    app->injectTouch(TouchPhase::Ended, 40, 40 + 72 + Button::kDragOutMargin + 1);
+    app->step(1.0 / 30);
+    EXPECT_TRUE(sized());
+    EXPECT_EQ(triggered, 0);
+    // A touch at its middle, past the art's own width, still presses it.
+    const double middleX = 20 + 165, middleY = 20 + 36;
+    EXPECT_EQ(app->stage().hitTest({middleX, middleY}), button->skin().get());
+    tap(middleX, middleY);
+    EXPECT_EQ(triggered, 1);
+    // New art on a stretched skin is stretched the same; a button at its art's size takes the new art's.
+    button->setUpState(Texture::fromColor(60, 30, 0xFF0000FF));
+    EXPECT_TRUE(sized());
+    auto plain = Button::create(Texture::fromColor(100, 40, 0xFF00FF00), Texture::fromColor(90, 36, 0xFF00AA00));
+    plain->setUpState(Texture::fromColor(60, 30, 0xFF0000FF));
+    EXPECT_EQ(plain->skin()->quadWidth(), 60);
+}
+
 TEST_F(Animated, ParticlesEmitForTheirTimeThenDieOut) {
     const char* pex = R"(<particleEmitterConfig>
         <maxParticles value="50"/> <particleLifeSpan value="0.5"/> <speed value="100"/>

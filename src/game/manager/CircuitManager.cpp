@@ -337,7 +337,7 @@ void CircuitManager::destroy() {
     unbindPower();
     circuitInfos.reset();
     firstCircuitData.clear();
-    circuitData.clear();
+    Circuit::clearData();
     // What waits to pop up belongs to the club that left, not to the next one on this device.
     showShareType = 0;
     circuitScheduleType = 0;

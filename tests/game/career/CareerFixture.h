@@ -113,7 +113,7 @@ protected:
         gm.playerManager.reset();
         TeamInfoFace::services = {};
         GoViewUtil::routes = {};
-        Circuit::circuitData.clear();
+        Circuit::clearData();
         ImageLAssets::destroy();
         UiKit::TearDown();
     }
@@ -138,6 +138,8 @@ protected:
     }
     // Fifteen league types of eight stages, numbered on from 1.
     void loadCareer() {
+        // Whatever stages a test before this one read, the career here is this one's alone.
+        Circuit::clearData();
         Value list = Value::array();
         int id = 1;
         for (int type = 1; type <= 15; ++type) {

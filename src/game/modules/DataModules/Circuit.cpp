@@ -21,6 +21,11 @@ std::shared_ptr<Circuit> Circuit::getData(const Value& obj) {
     return c;
 }
 
+void Circuit::clearData() {
+    circuitData.clear();
+    lastIds_.clear();
+}
+
 void Circuit::reset(Circuit& c, const Value& obj) {
     c.circuitId = obj["circuitId"].asInt();
     c.teamId = obj["teamId"].asInt();

@@ -49,6 +49,8 @@ struct Circuit {
     // Builds a stage and raises the highest id known for its mode and type.
     static std::shared_ptr<Circuit> getData(const Value& obj);
     static void reset(Circuit& c, const Value& obj);
+    // Empties the stages kept, and with them the highest ids known: a table read after it starts afresh.
+    static void clearData();
 
     static int getLastCircuitId(int mode, int type);
     static int getCircuitCrown(int type, int star);

@@ -37,7 +37,7 @@ protected:
         gs->ports.judgePower = [this](int need) { return need <= stamina; };
         gs->ports.career = [this] { return career.get(); };
         gs->ports.serverTime = [this] { return now; };
-        Circuit::circuitData.clear();
+        Circuit::clearData();
         for (auto [id, type] : {std::pair{3001, 4}, {3002, 4}, {3101, 7}}) {
             auto c = std::make_shared<Circuit>();
             c->circuitId = id;
@@ -63,7 +63,7 @@ protected:
     }
     void TearDown() override {
         ActivityConfigCofObj::dataHash = savedConfigs;
-        Circuit::circuitData.clear();
+        Circuit::clearData();
         EventDrive::destroy();
     }
 

@@ -24,7 +24,7 @@ protected:
         lm->ports.teamStat = [this] { return &stat; };
         lm->ports.career = [this] { return career.get(); };
         // Copy 1 of eight stages, copy 2 of two.
-        Circuit::circuitData.clear();
+        Circuit::clearData();
         for (int id : {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 2001, 2002}) {
             auto c = std::make_shared<Circuit>();
             c->circuitId = id;
@@ -34,7 +34,7 @@ protected:
         }
     }
     void TearDown() override {
-        Circuit::circuitData.clear();
+        Circuit::clearData();
         EventDrive::destroy();
         RecordMerge::clear();
     }

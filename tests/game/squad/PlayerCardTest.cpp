@@ -146,6 +146,24 @@ TEST_F(PlayerCard, TheCrestIsTheFootballersClubOrElseTheUsersOwn) {
     EXPECT_FALSE(c->mainForce().visible());
 }
 
+TEST_F(PlayerCard, ACardWithAFaceNoFootballerHasIsDrawnWithoutOneAndAsksForNoPicture) {
+    const Player* striker = footballer(5, 3);
+    ASSERT_NE(striker, nullptr);
+    auto c = Card::borrow();
+    auto tp = card(*striker, 1);
+    c->setTeamPlayer(tp, true);
+    EXPECT_FALSE(c->portrait().url().empty()) << "a known face is drawn";
+    // A card of a draw whose entry came without its face, or with one the catalogue does not hold. The
+    // fixture fails on any picture asked for that the pack lacks.
+    for (int logoId : {0, -3, 987654}) {
+        SCOPED_TRACE(logoId);
+        tp->logoId = logoId;
+        c->setTeamPlayer(tp, true);
+        loadPictures();
+        EXPECT_TRUE(c->portrait().url().empty());
+    }
+}
+
 TEST_F(PlayerCard, TheEmptyCardTakesNoMarkAndNoBand) {
     auto c = Card::borrow();
     EXPECT_TRUE(c->emptyCard().visible());

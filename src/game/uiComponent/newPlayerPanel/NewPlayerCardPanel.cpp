@@ -164,8 +164,15 @@ void NewPlayerCardPanel::setTeamPlayer(std::shared_ptr<DataModules::TeamPlayer> 
     }
     auto catalogue = player_->player();
     if (type == TYPE_CAP && catalogue && catalogue->type == Player::TYPE_EXP) type = TYPE_EXP;
-    if (loadPortarit)
-        portrait_->updateTextureByUrl(Config::getPortraitResourceUrl("portrait" + std::to_string(player_->logoId)));
+    if (loadPortarit) {
+        // A card whose face the catalogue does not know (no id, or one no footballer has) is drawn without one,
+        // rather than ask for a picture the pack does not hold.
+        if (PictureName::isPortrait(player_->logoId)) {
+            portrait_->updateTextureByUrl(Config::getPortraitResourceUrl("portrait" + std::to_string(player_->logoId)));
+        } else {
+            portrait_->clear();
+        }
+    }
     // A footballer missing from the catalogue has no club of his own: his crest is left out.
     logo_->setVisible(catalogue != nullptr);
     if (catalogue) logo_->updateTextureByUrl(PictureName::url(logoName()));

@@ -55,6 +55,21 @@ constexpr std::int64_t kNoon = 1798516800000;  // 2026-12-29 04:00 UTC
 
 class CompetitionJourney : public Journey {
 protected:
+    // With the world boss open at noon, the veteran challenges it and plays the quick match; the caller
+    // waits for the result.
+    void quickMatchTheBoss() {
+        sandbox().editState(R"({"worldBossOpen": true, "worldBossStartsIn": null})");
+        enterAtNoon();
+        gm().viewManager->openView(UIType::WORLD_BOSS_VIEW);
+        auto boss = opened<WorldBossView>(UIType::WORLD_BOSS_VIEW);
+        ASSERT_TRUE(boss) << whatHappened();
+        ASSERT_TRUE(advanceUntil([&] { return boss->hasState() && boss->challengeButton().enabled(); }, 5));
+        tap("worldBoss_challenge");
+        ASSERT_TRUE(opened(UIType::BOSS_DAREVIEW)) << whatHappened();
+        advance(0.6);
+        tap("bossDare_go");
+    }
+
     void enterAtNoon() {
         sandbox().setClock(kNoon);
         enterGame("veteran");
@@ -534,16 +549,8 @@ TEST_F(CompetitionJourney, TheWorldBossMovesWithItsPushesPlaysAQuickMatchAndSell
 // The boss's quick match played while the result of an earlier one is still open (the player went straight to
 // the sweep over it): its own result comes over the sweep, which takes every touch, with a way on.
 TEST_F(CompetitionJourney, TheBossSweepOverAResultStillOpenShowsItsOwnResultOnTop) {
-    sandbox().editState(R"({"worldBossOpen": true, "worldBossStartsIn": null})");
-    enterAtNoon();
-    gm().viewManager->openView(UIType::WORLD_BOSS_VIEW);
-    auto boss = opened<WorldBossView>(UIType::WORLD_BOSS_VIEW);
-    ASSERT_TRUE(boss) << whatHappened();
-    ASSERT_TRUE(advanceUntil([&] { return boss->hasState() && boss->challengeButton().enabled(); }, 5));
-    tap("worldBoss_challenge");
-    ASSERT_TRUE(opened(UIType::BOSS_DAREVIEW)) << whatHappened();
-    advance(0.6);
-    tap("bossDare_go");
+    quickMatchTheBoss();
+    if (HasFatalFailure()) return;
     auto first = opened<PKoverview>(UIType::PK_RESULT, 20);
     ASSERT_TRUE(first) << whatHappened();
     advance(3);
@@ -587,16 +594,8 @@ TEST_F(CompetitionJourney, TheBossSweepOverAResultStillOpenShowsItsOwnResultOnTo
 }
 
 TEST_F(CompetitionJourney, TheBossResultsEndButtonDraggedOffStaysWholeAndEndsTheMatchWhenTapped) {
-    sandbox().editState(R"({"worldBossOpen": true, "worldBossStartsIn": null})");
-    enterAtNoon();
-    gm().viewManager->openView(UIType::WORLD_BOSS_VIEW);
-    auto boss = opened<WorldBossView>(UIType::WORLD_BOSS_VIEW);
-    ASSERT_TRUE(boss) << whatHappened();
-    ASSERT_TRUE(advanceUntil([&] { return boss->hasState() && boss->challengeButton().enabled(); }, 5));
-    tap("worldBoss_challenge");
-    ASSERT_TRUE(opened(UIType::BOSS_DAREVIEW)) << whatHappened();
-    advance(0.6);
-    tap("bossDare_go");
+    quickMatchTheBoss();
+    if (HasFatalFailure()) return;
     auto result = opened<PKoverview>(UIType::PK_RESULT, 20);
     ASSERT_TRUE(result) << whatHappened();
     ASSERT_TRUE(result->won()) << "the sandbox's boss is beaten on a quick match";

@@ -48,11 +48,13 @@
 #include "game/modules/view/teamplayer/PlayerListSprint.h"
 #include "game/modules/view/teamplayer/TeamplayerListView.h"
 #include "game/modules/view/transfer/TranferEffect.h"
+#include "game/modules/view/union/unionList/UnionListView.h"
 #include "game/sdk/SimulatedPublisherExtension.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/list/NBList.h"
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
+#include "game/uiComponent/pageList/NetPageList.h"
 #include "game/uiComponent/pageList/PageList.h"
 #include "game/uiComponent/pageList/PageListSprint.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
@@ -866,6 +868,18 @@ protected:
             {UIType::UNION_CREAT,
              "a union founded",
              {leaveTheUnionForItsList(), pause(1), press("unionList.create"), waitFor(UIType::UNION_CREAT)},
+             {}},
+            // ...or, from the same list, opens the first union on it to read of it before asking to join.
+            {UIType::UNION_DETAILS_VIEW,
+             "a union's details",
+             {leaveTheUnionForItsList(), pause(1),
+              pressOn("the list's first union",
+                      [this]() -> DisplayObject* {
+                          auto* list = view<UnionListView>(UIType::UNION_LIST);
+                          if (!list || list->list().shownRows().empty()) return nullptr;
+                          return list->list().shownRows().front().get();
+                      }),
+              waitFor(UIType::UNION_DETAILS_VIEW)},
              {}},
             // The leader runs his members: the role is the one the client loads at login.
             {.screen = UIType::UNION_MANAGER,

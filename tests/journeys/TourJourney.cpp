@@ -15,7 +15,7 @@
 namespace dugout {
 namespace {
 
-constexpr int kTourShards = 34;
+constexpr int kTourShards = 35;
 
 class TourJourney : public TourPlayer, public ::testing::WithParamInterface<int> {};
 

@@ -581,6 +581,19 @@ protected:
                     return true;
                 }};
     }
+    // A lost result's way on, the advice, once its count has run and its button is on show; false when the
+    // match was won after all.
+    Step leaveTheLoss() {
+        return {"the loss's way on", [this] {
+                    auto result = std::dynamic_pointer_cast<PKoverview>(gm().viewManager->getView(UIType::PK_RESULT));
+                    if (!result || result->won()) return false;
+                    if (!advanceUntil([&] { return result->loseBtn() && result->loseBtn()->visible(); }, 10))
+                        return false;
+                    settle();
+                    tapOn(*result->loseBtn());
+                    return true;
+                }};
+    }
     // The stage on show in its challenge played until it is won by three goals, its third star: a stage won
     // by less is left and played again from the main face by `again`, as a player after three stars does.
     // Even a far stronger side wins by three only nine times in ten.
@@ -606,8 +619,9 @@ protected:
                     return false;
                 }};
     }
-    // Every card of a club's eleven and bench at a tenth of its skill: a club far weaker than the veteran's.
-    void weakenClub(int teamId) {
+    // Every card of a club's eleven and bench at a tenth (or `by`th) of its skill: a club far weaker than
+    // the veteran's.
+    void weakenClub(int teamId, int by = 10) {
         const Value state = json::parse(sandbox().state()).value;
         Value players = state["clubs"][std::to_string(teamId)]["players"];
         if (!players.isArray()) return;
@@ -615,8 +629,8 @@ protected:
             Value& card = *players.at(i);
             for (const char* a : {"shoot", "breakThrough", "attack", "pass", "velocity", "organize", "interception",
                                   "slideTackle", "defense", "save", "hitOut", "goalkeep"})
-                if (card[a].isNumber()) card.set(a, Value(std::max<std::int64_t>(1, card[a].asInt64() / 10)));
-            if (card["cap"].isNumber()) card.set("cap", Value(std::max<std::int64_t>(1, card["cap"].asInt64() / 10)));
+                if (card[a].isNumber()) card.set(a, Value(std::max<std::int64_t>(1, card[a].asInt64() / by)));
+            if (card["cap"].isNumber()) card.set("cap", Value(std::max<std::int64_t>(1, card["cap"].asInt64() / by)));
         }
         sandbox().editState(R"({"clubs": {")" + std::to_string(teamId) + R"(": {"players": )" + json::write(players) +
                             "}}}");
@@ -957,6 +971,7 @@ protected:
                      noon();
                      editVeteran(R"({"team": {"substituteCount": 20}})");
                  },
+             .keep = {"club/team"},
              .readAtLogin = true},
             // The customer service, with no question asked lately: a new one is asked.
             {UIType::CUSTOMERSERVICEQUIZ_VIEW,
@@ -1050,6 +1065,21 @@ protected:
                                  press("circuit_stage59"), waitFor(UIType::DAREVIEW), pause(1), press("dare_sweep"),
                                  waitFor(UIType::PK_WIPE_OUT)}),
              .arrange = atNoon},
+            // A match lost: the veteran's cards at a hundredth of their skill, league 1's last stage is a rival
+            // some twenty times as strong (some 40000 against 2000), watched to its whistle; the loss's way on
+            // is the advice.
+            {.screen = UIType::PK_FAIL_HANDLER_VIEW,
+             .name = "the advice after a loss",
+             .steps = then(toLeagueOnesLast, {press("dare_start"), watchToTheEnd(), leaveTheLoss(),
+                                              waitFor(UIType::PK_FAIL_HANDLER_VIEW)}),
+             .arrange =
+                 [this] {
+                     noon();
+                     weakenClub(std::stoi(theVeteransClub()), 100);
+                     roomOnTheBenches(5);
+                 },
+             .keep = {"club/players", "club/team", "club/stat", "club/circuits"},
+             .readAtLogin = true},
             // League 1's last stage won, its clearing card not yet taken: the card, then from the flip the
             // world map, where league 2 is announced. A stage asks for five free places on the bench, which
             // the play before may have filled (the stage then offers to clear the bench).
@@ -1146,34 +1176,36 @@ protected:
             // is watched to its whistle (a skip leaves the rest to the server's dice).
             // A friendly won against a friend on the messaging service, whose club is a tenth as good, offers
             // to tell him of it.
-            {.screen = UIType::ALERT_WITH_TALLO,
-             .name = "a friend told of a won friendly",
-             .steps = then(hub, {swipeUntilShown("mode1041", "mode610", false), press("mode610"),
-                                 waitFor(UIType::FRIENDLY_MATCH), pause(1),
-                                 pressOn("the challenge of a friend",
-                                         [this]() -> DisplayObject* {
-                                             auto* friendly = view<FriendlyMatchView>(UIType::FRIENDLY_MATCH);
-                                             if (!friendly || !friendly->matchList || !friendly->matchList->list)
-                                                 return nullptr;
-                                             for (const auto& r : friendly->matchList->list->shownRows()) {
-                                                 auto* row = dynamic_cast<FriendlyMatchItem*>(r.get());
-                                                 if (row && row->slot() == FriendlyRow::Slot::Button && row->button())
-                                                     return row->button().get();
-                                             }
-                                             return nullptr;
-                                         }),
-                                 watchToTheEnd(), finishTheResult(), waitFor(UIType::ALERT_WITH_TALLO)}),
-             .arrange =
-                 [this] {
-                     noon();
-                     editVeteran(R"({"friends": )" + brioFriends() +
-                                 R"(, "friendScores": null, "stat": {"dailyFriendGameCount": 5}})");
-                     weakenClub(rivalClub(1));
-                     weakenClub(rivalClub(2));
-                 },
-             .keep = {"club/friendScores", "club/stat", "clubs/" + std::to_string(rivalClub(1)) + "/players",
-                      "clubs/" + std::to_string(rivalClub(2)) + "/players"},
-             .readAtLogin = true},
+            {
+                .screen = UIType::ALERT_WITH_TALLO,
+                .name = "a friend told of a won friendly",
+                .steps = then(hub, {swipeUntilShown("mode1041", "mode610", false), press("mode610"),
+                                    waitFor(UIType::FRIENDLY_MATCH), pause(1),
+                                    pressOn("the challenge of a friend",
+                                            [this]() -> DisplayObject* {
+                                                auto* friendly = view<FriendlyMatchView>(UIType::FRIENDLY_MATCH);
+                                                if (!friendly || !friendly->matchList || !friendly->matchList->list)
+                                                    return nullptr;
+                                                for (const auto& r : friendly->matchList->list->shownRows()) {
+                                                    auto* row = dynamic_cast<FriendlyMatchItem*>(r.get());
+                                                    if (row && row->slot() == FriendlyRow::Slot::Button &&
+                                                        row->button())
+                                                        return row->button().get();
+                                                }
+                                                return nullptr;
+                                            }),
+                                    watchToTheEnd(), finishTheResult(), waitFor(UIType::ALERT_WITH_TALLO)}),
+                .arrange =
+                    [this] {
+                        noon();
+                        editVeteran(R"({"friends": )" + brioFriends() +
+                                    R"(, "friendScores": null, "stat": {"dailyFriendGameCount": 5}})");
+                        weakenClub(rivalClub(1));
+                        weakenClub(rivalClub(2));
+                    },
+                .keep = {"club/friendScores", "club/stat", "clubs/" + std::to_string(rivalClub(1)) + "/players",
+                         "clubs/" + std::to_string(rivalClub(2)) + "/players"},
+                .readAtLogin = true},
             // League 1 with every star but the last stage's three: that stage won by three goals lands on its
             // third crown, whose share prompt follows the stars of the result.
             {.screen = UIType::SHARE_FIVE_CIRCUIT_CHENG_BA,

@@ -681,9 +681,13 @@ protected:
             then(hub, {press("mode702"), waitFor(UIType::NEW_WORD_CIRCUIT), pause(0.8), press("map_tab1"), pause(0.8)});
         const Steps allStars = then(hub, {press("mode1041"), waitFor(UIType::GAME_STAR_MAIN)});
         // A challenge of the career's fourth league, whose stage 60 is the veteran's frontier.
+        // The fourth league's stage `n`, its challenge on show. The list opens centred on the frontier, which
+        // the play before may have moved on: a tile beside the centre lies partly under the centred one, so
+        // the stage is swiped to the centre first.
         const auto stage = [&](int n) {
-            return then(map, {press("map_circuit4"), waitFor(UIType::CIRCUIT),
-                              press("circuit_stage" + std::to_string(n)), waitFor(UIType::DAREVIEW), pause(1)});
+            const std::string tile = "circuit_stage" + std::to_string(n);
+            return then(map, {press("map_circuit4"), waitFor(UIType::CIRCUIT), swipeListTo("circuit_list", tile),
+                              press(tile), waitFor(UIType::DAREVIEW), pause(1)});
         };
         const Steps ladder = {press("ladder"), waitFor(UIType::KUAFU_RANKS_VIEW), pause(1)};
         // The game guide's fifth tab, the pastimes, drawn as one picture of tabs.
@@ -1061,9 +1065,7 @@ protected:
             // Stage 59, the league's first and won with three stars, is swept.
             {.screen = UIType::PK_WIPE_OUT,
              .name = "a stage's sweep",
-             .steps = then(map, {press("map_circuit4"), waitFor(UIType::CIRCUIT), swipeRowOf("circuit_stage59", false),
-                                 press("circuit_stage59"), waitFor(UIType::DAREVIEW), pause(1), press("dare_sweep"),
-                                 waitFor(UIType::PK_WIPE_OUT)}),
+             .steps = then(stage(59), {press("dare_sweep"), waitFor(UIType::PK_WIPE_OUT)}),
              .arrange = atNoon},
             // A match lost: the veteran's cards at a hundredth of their skill, league 1's last stage is a rival
             // some twenty times as strong (some 40000 against 2000), watched to its whistle; the loss's way on
@@ -1176,36 +1178,34 @@ protected:
             // is watched to its whistle (a skip leaves the rest to the server's dice).
             // A friendly won against a friend on the messaging service, whose club is a tenth as good, offers
             // to tell him of it.
-            {
-                .screen = UIType::ALERT_WITH_TALLO,
-                .name = "a friend told of a won friendly",
-                .steps = then(hub, {swipeUntilShown("mode1041", "mode610", false), press("mode610"),
-                                    waitFor(UIType::FRIENDLY_MATCH), pause(1),
-                                    pressOn("the challenge of a friend",
-                                            [this]() -> DisplayObject* {
-                                                auto* friendly = view<FriendlyMatchView>(UIType::FRIENDLY_MATCH);
-                                                if (!friendly || !friendly->matchList || !friendly->matchList->list)
-                                                    return nullptr;
-                                                for (const auto& r : friendly->matchList->list->shownRows()) {
-                                                    auto* row = dynamic_cast<FriendlyMatchItem*>(r.get());
-                                                    if (row && row->slot() == FriendlyRow::Slot::Button &&
-                                                        row->button())
-                                                        return row->button().get();
-                                                }
-                                                return nullptr;
-                                            }),
-                                    watchToTheEnd(), finishTheResult(), waitFor(UIType::ALERT_WITH_TALLO)}),
-                .arrange =
-                    [this] {
-                        noon();
-                        editVeteran(R"({"friends": )" + brioFriends() +
-                                    R"(, "friendScores": null, "stat": {"dailyFriendGameCount": 5}})");
-                        weakenClub(rivalClub(1));
-                        weakenClub(rivalClub(2));
-                    },
-                .keep = {"club/friendScores", "club/stat", "clubs/" + std::to_string(rivalClub(1)) + "/players",
-                         "clubs/" + std::to_string(rivalClub(2)) + "/players"},
-                .readAtLogin = true},
+            {.screen = UIType::ALERT_WITH_TALLO,
+             .name = "a friend told of a won friendly",
+             .steps = then(hub, {swipeUntilShown("mode1041", "mode610", false), press("mode610"),
+                                 waitFor(UIType::FRIENDLY_MATCH), pause(1),
+                                 pressOn("the challenge of a friend",
+                                         [this]() -> DisplayObject* {
+                                             auto* friendly = view<FriendlyMatchView>(UIType::FRIENDLY_MATCH);
+                                             if (!friendly || !friendly->matchList || !friendly->matchList->list)
+                                                 return nullptr;
+                                             for (const auto& r : friendly->matchList->list->shownRows()) {
+                                                 auto* row = dynamic_cast<FriendlyMatchItem*>(r.get());
+                                                 if (row && row->slot() == FriendlyRow::Slot::Button && row->button())
+                                                     return row->button().get();
+                                             }
+                                             return nullptr;
+                                         }),
+                                 watchToTheEnd(), finishTheResult(), waitFor(UIType::ALERT_WITH_TALLO)}),
+             .arrange =
+                 [this] {
+                     noon();
+                     editVeteran(R"({"friends": )" + brioFriends() +
+                                 R"(, "friendScores": null, "stat": {"dailyFriendGameCount": 5}})");
+                     weakenClub(rivalClub(1));
+                     weakenClub(rivalClub(2));
+                 },
+             .keep = {"club/friendScores", "club/stat", "clubs/" + std::to_string(rivalClub(1)) + "/players",
+                      "clubs/" + std::to_string(rivalClub(2)) + "/players"},
+             .readAtLogin = true},
             // League 1 with every star but the last stage's three: that stage won by three goals lands on its
             // third crown, whose share prompt follows the stars of the result.
             {.screen = UIType::SHARE_FIVE_CIRCUIT_CHENG_BA,

@@ -47,8 +47,8 @@ TEST_P(TourJourney, EveryRouteOfTheTourLeadsToItsScreen) {
 INSTANTIATE_TEST_SUITE_P(Shards, TourJourney, ::testing::Range(0, kTourShards));
 
 // A route meets whatever the play before it left: the routes below are walked after the state a random
-// player leaves (the map on another tab, the world boss's cool-down running, the benches full), and still
-// reach their screens.
+// player leaves (the map on another tab, the world boss's cool-down running, the benches full, the career
+// moved on past a stage), and still reach their screens.
 class TourAfterPlay : public TourPlayer, public ::testing::WithParamInterface<int> {};
 
 TEST_P(TourAfterPlay, ARouteTakesThePlayersWayFromTheStateLeftBehind) {
@@ -63,6 +63,9 @@ TEST_P(TourAfterPlay, ARouteTakesThePlayersWayFromTheStateLeftBehind) {
         std::function<void()> arrange;
         // Whether what the play left stands over the route's own arrangement rather than under it.
         bool overTheRoutes = false;
+        // Whether the route is walked in the soak's small window, where a swipe moves a list by another
+        // share of its tiles.
+        bool inTheSoaksWindow = false;
     };
     const Steps otherTab = {press("competitions"),
                             waitFor(UIType::SUPER_FIGHT_VIEW),
@@ -101,6 +104,24 @@ TEST_P(TourAfterPlay, ARouteTakesThePlayersWayFromTheStateLeftBehind) {
                 kept += (kept.empty() ? "" : ", ") + json::write(friends[i]);
         editVeteran(R"({"friends": [)" + kept + "]}");
     };
+    // The stage after the one a route sweeps won since, with a star: the frontier beyond it, on which the
+    // fourth league's list opens centred, two tiles from the stage to sweep.
+    const auto nextStageWon = [this] {
+        const Value state = json::parse(sandbox().state()).value;
+        Value circuits = state["clubs"][veteranClub()]["circuits"];
+        for (std::size_t i = 0; i < circuits.size(); ++i) {
+            if (circuits[i]["circuitId"].asInt() != 59) continue;
+            Value next = circuits[i];
+            next.set("circuitId", 60);
+            next.set("star", 1);
+            next.set("allStarTimes", 0);
+            for (const char* key : {"npcTeamId", "npcLeagueOrder"})
+                if (next[key].isNumber()) next.set(key, next[key].asInt() + 1);
+            circuits.push(next);
+            break;
+        }
+        editVeteran(R"({"stat": {"circuitSchedule": 61}, "circuits": )" + json::write(circuits) + "}");
+    };
     const std::vector<Case> cases = {
         {UIType::ASSIST_ADDFRIEND_VIEW, "the map left on its second tab", otherTab, {}},
         {UIType::OPEN_NEWCIRCUIT_VIEW, "the map left on its second tab", otherTab, {}},
@@ -110,6 +131,7 @@ TEST_P(TourAfterPlay, ARouteTakesThePlayersWayFromTheStateLeftBehind) {
          {},
          [this] { editVeteran(R"({"team": {"babyMaxCount": 0, "substituteCount": 0}})"); }},
         {UIType::PK_WIPE_OUT, "the stamina spent and come back since", staminaBack, {}},
+        {UIType::PK_WIPE_OUT, "the next stage won since, the frontier beyond it", {}, nextStageWon, false, true},
         // The union left on its page: the union button leads to the list.
         {UIType::UNION_CREAT,
          "the union left",
@@ -136,6 +158,11 @@ TEST_P(TourAfterPlay, ARouteTakesThePlayersWayFromTheStateLeftBehind) {
     };
     const Case& c = cases[static_cast<std::size_t>(GetParam())];
     SCOPED_TRACE(c.left);
+    if (c.inTheSoaksWindow) {
+        restartAt(kSmallWidth, kSmallHeight);
+        noon();
+        enterVeteran();
+    }
     auto table = routes();
     auto route = std::find_if(table.begin(), table.end(), [&](const Route& r) { return r.screen == c.screen; });
     ASSERT_NE(route, table.end());
@@ -154,7 +181,7 @@ TEST_P(TourAfterPlay, ARouteTakesThePlayersWayFromTheStateLeftBehind) {
     EXPECT_TRUE(walk(after));
 }
 
-INSTANTIATE_TEST_SUITE_P(States, TourAfterPlay, ::testing::Range(0, 9));
+INSTANTIATE_TEST_SUITE_P(States, TourAfterPlay, ::testing::Range(0, 10));
 
 // A top card gained in the play is offered for sharing among the pop-ups once the main face is built again,
 // as a route's way home builds it: the start's answers close the offer with its close button, as a player

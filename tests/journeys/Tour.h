@@ -671,6 +671,11 @@ protected:
             return first;
         };
         const auto atNoon = [this] { noon(); };
+        // The server makes the club's coaches anew around the one in use once their list is gone.
+        const auto coachesAsTheyBegan = [this] {
+            editVeteran(R"({"coaches": null, "coach": {"coachId": 2, "status": 1, "grade": 3, "exp": 450, )"
+                        R"("maxExp": 900, "taskStatus": [1, 1, 0, 0, 0, 0]}})");
+        };
         // The ways in that many routes share.
         const Steps centre = {press("activities"), waitFor(UIType::ACTIVITY_CENTER)};
         const auto page = [&](int button, int screen) { return then(centre, {activityPage(button), waitFor(screen)}); };
@@ -715,11 +720,11 @@ protected:
                             pause(0.8)};
         // A match skipped to its end: the skip, then its confirmation.
         const Steps skip = {press("pk_skip", 90), waitFor(UIType::JUMP_PK_VIEW), press("jump_confirm")};
-        // League 1's last stage, played and skipped to its end.
-        const Steps leagueEnd =
-            then(map, then({press("map_circuit1"), waitFor(UIType::CIRCUIT), press("circuit_stage20"),
-                            waitFor(UIType::DAREVIEW), pause(1), press("dare_start")},
-                           skip));
+        // League 1's last stage, played and watched to its whistle: only a win clears the league, and a skip
+        // would leave the rest of the match to the server's dice, with which even a far stronger side now and
+        // then draws.
+        const Steps leagueEnd = then(map, {press("map_circuit1"), waitFor(UIType::CIRCUIT), press("circuit_stage20"),
+                                           waitFor(UIType::DAREVIEW), pause(1), press("dare_start"), watchToTheEnd()});
         // League 1's last stage, its challenge on show.
         // Once the stage has been won the list opens centred on the frontier beyond it, and is swiped back.
         const Steps toLeagueOnesLast =
@@ -842,18 +847,24 @@ protected:
               pressWithin("gameGuid.tabs", 120, 86 + 35), press("gameGuid.list.entry13.go"),
               waitFor(UIType::FRAGMENT_VIEW)},
              {}},
-            // The coaches: the one in use is fed, the third, whose level task is done, levels up.
-            {UIType::COACHADDEXP_VIEW,
-             "a coach's experience",
-             {press("coach"), waitFor(UIType::COACH), pause(1), pressFirst("coach.addExp"),
-              waitFor(UIType::COACHADDEXP_VIEW)},
-             {}},
-            {UIType::COACH_LEVELUP,
-             "a coach's level",
-             {press("coach"), waitFor(UIType::COACH), pause(1),
-              swipeUntilShown("coach.pager", "coach.levelUp", true, 220), pressFirst("coach.levelUp"),
-              waitFor(UIType::COACH_LEVELUP)},
-             {}},
+            // The coaches: the one in use is fed, the third, whose level task is done, levels up. The play
+            // before may have fed the one in use to the top of his level, or levelled the third up: the
+            // coaches are as the veteran's club began, the second in use halfway up his third level.
+            {.screen = UIType::COACHADDEXP_VIEW,
+             .name = "a coach's experience",
+             .steps = {press("coach"), waitFor(UIType::COACH), pause(1), pressFirst("coach.addExp"),
+                       waitFor(UIType::COACHADDEXP_VIEW)},
+             .arrange = coachesAsTheyBegan,
+             .keep = {"club/coaches", "club/coach"},
+             .readAtLogin = true},
+            {.screen = UIType::COACH_LEVELUP,
+             .name = "a coach's level",
+             .steps = {press("coach"), waitFor(UIType::COACH), pause(1),
+                       swipeUntilShown("coach.pager", "coach.levelUp", true, 220), pressFirst("coach.levelUp"),
+                       waitFor(UIType::COACH_LEVELUP)},
+             .arrange = coachesAsTheyBegan,
+             .keep = {"club/coaches", "club/coach"},
+             .readAtLogin = true},
             // The training ground: a card lifted out of the drawer and laid on an empty spot.
             {UIType::TEAM_TRAINING_CLEW,
              "a trainee laid on the field",
@@ -1178,34 +1189,36 @@ protected:
             // is watched to its whistle (a skip leaves the rest to the server's dice).
             // A friendly won against a friend on the messaging service, whose club is a tenth as good, offers
             // to tell him of it.
-            {.screen = UIType::ALERT_WITH_TALLO,
-             .name = "a friend told of a won friendly",
-             .steps = then(hub, {swipeUntilShown("mode1041", "mode610", false), press("mode610"),
-                                 waitFor(UIType::FRIENDLY_MATCH), pause(1),
-                                 pressOn("the challenge of a friend",
-                                         [this]() -> DisplayObject* {
-                                             auto* friendly = view<FriendlyMatchView>(UIType::FRIENDLY_MATCH);
-                                             if (!friendly || !friendly->matchList || !friendly->matchList->list)
-                                                 return nullptr;
-                                             for (const auto& r : friendly->matchList->list->shownRows()) {
-                                                 auto* row = dynamic_cast<FriendlyMatchItem*>(r.get());
-                                                 if (row && row->slot() == FriendlyRow::Slot::Button && row->button())
-                                                     return row->button().get();
-                                             }
-                                             return nullptr;
-                                         }),
-                                 watchToTheEnd(), finishTheResult(), waitFor(UIType::ALERT_WITH_TALLO)}),
-             .arrange =
-                 [this] {
-                     noon();
-                     editVeteran(R"({"friends": )" + brioFriends() +
-                                 R"(, "friendScores": null, "stat": {"dailyFriendGameCount": 5}})");
-                     weakenClub(rivalClub(1));
-                     weakenClub(rivalClub(2));
-                 },
-             .keep = {"club/friendScores", "club/stat", "clubs/" + std::to_string(rivalClub(1)) + "/players",
-                      "clubs/" + std::to_string(rivalClub(2)) + "/players"},
-             .readAtLogin = true},
+            {
+                .screen = UIType::ALERT_WITH_TALLO,
+                .name = "a friend told of a won friendly",
+                .steps = then(hub, {swipeUntilShown("mode1041", "mode610", false), press("mode610"),
+                                    waitFor(UIType::FRIENDLY_MATCH), pause(1),
+                                    pressOn("the challenge of a friend",
+                                            [this]() -> DisplayObject* {
+                                                auto* friendly = view<FriendlyMatchView>(UIType::FRIENDLY_MATCH);
+                                                if (!friendly || !friendly->matchList || !friendly->matchList->list)
+                                                    return nullptr;
+                                                for (const auto& r : friendly->matchList->list->shownRows()) {
+                                                    auto* row = dynamic_cast<FriendlyMatchItem*>(r.get());
+                                                    if (row && row->slot() == FriendlyRow::Slot::Button &&
+                                                        row->button())
+                                                        return row->button().get();
+                                                }
+                                                return nullptr;
+                                            }),
+                                    watchToTheEnd(), finishTheResult(), waitFor(UIType::ALERT_WITH_TALLO)}),
+                .arrange =
+                    [this] {
+                        noon();
+                        editVeteran(R"({"friends": )" + brioFriends() +
+                                    R"(, "friendScores": null, "stat": {"dailyFriendGameCount": 5}})");
+                        weakenClub(rivalClub(1));
+                        weakenClub(rivalClub(2));
+                    },
+                .keep = {"club/friendScores", "club/stat", "clubs/" + std::to_string(rivalClub(1)) + "/players",
+                         "clubs/" + std::to_string(rivalClub(2)) + "/players"},
+                .readAtLogin = true},
             // League 1 with every star but the last stage's three: that stage won by three goals lands on its
             // third crown, whose share prompt follows the stars of the result.
             {.screen = UIType::SHARE_FIVE_CIRCUIT_CHENG_BA,

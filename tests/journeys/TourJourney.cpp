@@ -122,6 +122,8 @@ TEST_P(TourAfterPlay, ARouteTakesThePlayersWayFromTheStateLeftBehind) {
         }
         editVeteran(R"({"stat": {"circuitSchedule": 61}, "circuits": )" + json::write(circuits) + "}");
     };
+    // The coach in use fed to the top of his level: his page offers his level-up in place of experience.
+    const auto coachFedFull = [this] { editVeteran(R"({"coaches": null, "coach": {"exp": 900}})"); };
     const std::vector<Case> cases = {
         {UIType::ASSIST_ADDFRIEND_VIEW, "the map left on its second tab", otherTab, {}},
         {UIType::OPEN_NEWCIRCUIT_VIEW, "the map left on its second tab", otherTab, {}},
@@ -132,6 +134,7 @@ TEST_P(TourAfterPlay, ARouteTakesThePlayersWayFromTheStateLeftBehind) {
          [this] { editVeteran(R"({"team": {"babyMaxCount": 0, "substituteCount": 0}})"); }},
         {UIType::PK_WIPE_OUT, "the stamina spent and come back since", staminaBack, {}},
         {UIType::PK_WIPE_OUT, "the next stage won since, the frontier beyond it", {}, nextStageWon, false, true},
+        {UIType::COACHADDEXP_VIEW, "the coach in use fed to the top of his level", {}, coachFedFull},
         // The union left on its page: the union button leads to the list.
         {UIType::UNION_CREAT,
          "the union left",
@@ -181,7 +184,7 @@ TEST_P(TourAfterPlay, ARouteTakesThePlayersWayFromTheStateLeftBehind) {
     EXPECT_TRUE(walk(after));
 }
 
-INSTANTIATE_TEST_SUITE_P(States, TourAfterPlay, ::testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(States, TourAfterPlay, ::testing::Range(0, 11));
 
 // A top card gained in the play is offered for sharing among the pop-ups once the main face is built again,
 // as a route's way home builds it: the start's answers close the offer with its close button, as a player

@@ -6,14 +6,22 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <typeinfo>
 #include <vector>
 
@@ -66,6 +74,58 @@ inline void collectListeners(DisplayObject* object, std::vector<DisplayObject*>&
         for (const auto& child : c->children()) collectListeners(child.get(), out);
     }
 }
+
+// The resident memory of this process, in MiB.
+inline long residentMib() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024) / 1024;
+}
+
+// A watch on the memory of a run: a client that grows past the ceiling (a run keeps to some 1.5 GiB) stops
+// the run before the system runs out of memory and kills it, and a shard beside it, unnamed. The line it
+// leaves names what the run was doing, which an action that never ends would not tell itself.
+// DUGOUT_MEMORY_CEILING_MB sets the ceiling.
+class MemoryCeiling {
+public:
+    MemoryCeiling(const char* label, std::function<std::string()> tell) : label_(label), tell_(std::move(tell)) {
+        if (const char* mb = std::getenv("DUGOUT_MEMORY_CEILING_MB"); mb && *mb) ceilingMib_ = std::atol(mb);
+        thread_ = std::thread([this] { watch(); });
+    }
+    ~MemoryCeiling() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            over_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    MemoryCeiling(const MemoryCeiling&) = delete;
+    MemoryCeiling& operator=(const MemoryCeiling&) = delete;
+
+private:
+    void watch() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!wake_.wait_for(lock, std::chrono::milliseconds(250), [this] { return over_; })) {
+            const long mib = residentMib();
+            if (mib <= ceilingMib_) continue;
+            std::fprintf(stderr, "%s: failure: the client's memory grew to %ld MiB, past its ceiling of %ld MiB; %s\n",
+                         label_, mib, ceilingMib_, tell_().c_str());
+            std::fflush(stdout);
+            std::fflush(stderr);
+            std::_Exit(3);
+        }
+    }
+
+    const char* label_;
+    std::function<std::string()> tell_;
+    long ceilingMib_ = 6144;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool over_ = false;
+    std::thread thread_;
+};
 
 class RandomPlayer : public Journey {
 protected:
@@ -527,7 +587,8 @@ protected:
     // Plays `count` actions on `account`; a failure is counted, told with its seed and action, and the client
     // is started again so that the run goes on.
     void play(Chance& chance, int count, double jumpShare) {
-        for (int i = 0; i < count; ++i, ++done) {
+        MemoryCeiling ceiling(label, [this] { return memoryNote(); });
+        for (int i = 0; i < count; ++i, ++done, actionNow = done) {
             const int before = failureCount();
             if (app().quitting()) reopen();  // the back key left the game: the player opens it again
             act(chance, jumpShare);
@@ -571,6 +632,11 @@ protected:
     // Called once a failure has been counted, before the client starts again; `byCheck` when only the check
     // every 40 actions found it, not the action's own.
     virtual void afterFailure(bool byCheck) { (void)byCheck; }
+    // What the memory watch tells when the client outgrows its ceiling; called on the watch's own thread.
+    virtual std::string memoryNote() {
+        return "at action " + std::to_string(actionNow.load()) + " of seed " + std::to_string(seed) + " (" +
+               repeatHint() + ")";
+    }
     // How to repeat this run, for a failure's line.
     virtual std::string repeatHint() const {
         return "DUGOUT_SEED=" + std::to_string(seed) + " DUGOUT_SOAK_ACTIONS=" + std::to_string(total) + " repeats it";
@@ -578,6 +644,8 @@ protected:
 
     const char* label = "soak";
     int total = 0;
+    // The action under way, for the memory watch's thread.
+    std::atomic<int> actionNow{0};
     std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
     std::string account;
     // The screens the game opened on the player's way; those he only jumped to by their id; and those that,

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,24 @@ TEST(SweepLine, AFailureSaysWhatFoundItAndHowToRepeatIt) {
               "check (after action 1279): A.b: garble; C.d: null /x, seed 20261237 (" +
                   hint + ")");
     EXPECT_NE(failureLine(true, 80, {}, 40, 1, hint).find("clean check (after action 40): none,"), std::string::npos);
+}
+
+// A client past its memory's ceiling ends the run at once with a line that names what it was doing.
+TEST(SweepMemory, AClientPastItsCeilingEndsTheRunAndSaysWhatItWasDoing) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("DUGOUT_MEMORY_CEILING_MB", "1", 1);
+            MemoryCeiling ceiling("sweep", [] { return std::string("at action 7; spoils met in it: A.b: huge /n"); });
+            std::this_thread::sleep_for(std::chrono::seconds(5));
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(3),
+        "sweep: failure: the client's memory grew to [0-9]+ MiB, past its ceiling of 1 MiB; at action 7; spoils");
+    // Under the ceiling the watch only watches.
+    {
+        MemoryCeiling ceiling("sweep", [] { return std::string(); });
+    }
 }
 
 int sweepActions(int shard) {
@@ -136,6 +155,17 @@ protected:
     }
 
     std::string repeatHint() const override { return sweepRepeatHint(seed, total, shard); }
+
+    // An action that never ends never tells its spoils: the memory watch asks the sandbox for them.
+    std::string memoryNote() override {
+        std::string met;
+        try {
+            for (const auto& a : sandbox().sweepReport().applied) met += (met.empty() ? "" : "; ") + a;
+        } catch (const std::exception& e) {
+            met = e.what();
+        }
+        return RandomPlayer::memoryNote() + "; spoils met in it: " + (met.empty() ? "none" : met);
+    }
 
     std::vector<std::string> pending;
     // Every spoil met since the last check every 40 actions that found nothing, and that check's action.

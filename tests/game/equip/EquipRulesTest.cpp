@@ -3,11 +3,16 @@
 // and the bag's tabs.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/modules/DataModules/Player.h"
 #include "game/modules/DataModules/UserProp.h"
 #include "game/modules/view/bag/BagView.h"
 #include "game/modules/view/equip/EquipRules.h"
+#include "game/modules/view/equipChange/EquipChangeView.h"
+#include "game/modules/view/equipUpgrade/EquipUpgradeView.h"
+#include "game/modules/view/newPlayerInfos/PlayerEquipPanel.h"
 
 namespace dugout {
 namespace {
@@ -48,6 +53,22 @@ TEST(EquipRules, TheOpenSupplierIsTheNumberOfBinaryDigitsOfTheState) {
 TEST(EquipRules, TheStorageAlwaysShowsALockedCell) {
     const std::pair<int, int> cases[] = {{0, 1}, {5, 1}, {11, 1}, {12, 2}, {13, 2}, {24, 3}, {25, 3}};
     for (auto [size, pages] : cases) EXPECT_EQ(EquipRules::storagePages(size), pages) << size;
+}
+
+// A bag size spoilt on its way (an id where the size belongs, the largest int) had the bag's screens lay out
+// a billion cells, until the memory ran out. They lay out at most the most cells shown, and one block more.
+TEST(EquipRules, ASizeNoBagReachesIsLaidOutAsTheMostCellsShown) {
+    const int most = EquipRules::MOST_SHOWN_CELLS;
+    for (int size : {987654321, std::numeric_limits<int>::max(), most + 1}) {
+        EXPECT_EQ(EquipRules::shownStorage(size), most) << size;
+        EXPECT_EQ(EquipRules::storagePages(size), most / 12 + 1) << size;
+        EXPECT_EQ(PlayerEquipPanel::getMaxPage(size), most / 9 + 1) << size;
+        EXPECT_EQ(EquipUpgradeView::cellsOf(size, {}, nullptr).size(), std::size_t(most / 12 + 1) * 12) << size;
+        EXPECT_EQ(EquipChangeView::cellsOf(size, {}, nullptr).size(), std::size_t(most / 12 + 1) * 12) << size;
+    }
+    EXPECT_EQ(EquipRules::shownStorage(-1486618624), 0);
+    EXPECT_EQ(EquipChangeView::cellsOf(-1, {}, nullptr).size(), 12u);
+    EXPECT_EQ(EquipRules::shownStorage(most), most);
 }
 
 TEST(EquipRules, PlacesAreOpenEmptyOrLockedByTheQualityAndWhatIsWorn) {

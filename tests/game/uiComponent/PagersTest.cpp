@@ -177,5 +177,23 @@ TEST_F(Pagers, DotsSpreadAtMostThirtyApartAndNarrowWhenCrowded) {
     EXPECT_NEAR(crowded->dots()[1]->scaleX(), 0.84, 0.01);
 }
 
+// A union total spoilt on its way (an id where the count belongs) gave the list near fifty million pages, and
+// the strip made an image for each until the memory ran out. It lays out a dot a pixel across its width.
+TEST_F(Pagers, MorePagesThanTheStripHoldsAtAPixelADotAreLaidOutAsThatMany) {
+    auto holder = std::make_shared<Sprite>();
+    auto dots = PageSelecter::create(nullptr, UiFactory::texture("pageSelecterSelect"),
+                                     UiFactory::texture("pageSelecterUnselect"), *holder, 600, 568);
+    EXPECT_EQ(dots->mostDots(), 1116);
+    for (int pages : {987654321 / 20 + 1, 1117, 1116}) {
+        dots->reflesh(1, pages);
+        EXPECT_EQ(dots->dots().size(), 1116u) << pages;
+        EXPECT_EQ(dots->numChildren(), 1116) << pages;
+        EXPECT_LE(dots->width(), 1116 + dots->dots()[0]->width()) << pages;
+    }
+    dots->reflesh(3, 40);
+    EXPECT_EQ(dots->numChildren(), 40);
+    EXPECT_EQ(dots->dots()[2]->texture(), UiFactory::texture("pageSelecterSelect"));
+}
+
 }  // namespace
 }  // namespace dugout

@@ -31,8 +31,16 @@ void PageSelecter::onChangePage(Event&) {
     setVisible(list->dataCount() > 0);
 }
 
+int PageSelecter::mostDots() const {
+    return std::max(1, static_cast<int>(2 * centerX_ - 20));
+}
+
 void PageSelecter::reflesh(int curPage, int totalPage) {
     removeChildren();
+    // Dots less than a pixel apart cannot be told apart: a page count past what the strip's width holds at a
+    // pixel a dot (a total spoilt on its way gives millions of pages) is laid out as that many dots, not as an
+    // image for every page until the memory runs out.
+    totalPage = std::min(totalPage, mostDots());
     while (static_cast<int>(dots_.size()) < totalPage) dots_.push_back(std::make_shared<Image>(unselected_));
     if (totalPage <= 0) return;
     double W = selected_->width();

@@ -19,6 +19,8 @@ public:
                                                 DisplayObjectContainer& container, double offesetY, double centerX);
 
     void reflesh(int curPage, int totalPage);
+    // The most dots the strip lays out: one a pixel across the width it may use.
+    int mostDots() const;
     const std::vector<std::shared_ptr<Image>>& dots() const { return dots_; }
 
 protected:

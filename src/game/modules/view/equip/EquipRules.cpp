@@ -22,7 +22,12 @@ int EquipRules::supplierOf(long long state) {
     return n;
 }
 
+int EquipRules::shownStorage(int storageSize) {
+    return std::clamp(storageSize, 0, MOST_SHOWN_CELLS);
+}
+
 int EquipRules::storagePages(int storageSize, int perPage) {
+    storageSize = shownStorage(storageSize);
     if (storageSize <= 0) return 1;
     return (storageSize + perPage - 1) / perPage + (storageSize % perPage == 0 ? 1 : 0);
 }

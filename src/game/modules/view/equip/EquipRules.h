@@ -25,6 +25,11 @@ struct EquipRules {
 
     // The supplier now open: the number of binary digits of the supplier state (1 for 0 and 1).
     static int supplierOf(long long equipProviderState);
+    // The most cells of the storage bag that a screen lays out. The bag grows a cell at a time, for coupons:
+    // no club comes near this many, and a size past it (a statistics record spoilt on its way) is laid out as
+    // this many, not as a billion cells that would fill the memory.
+    static constexpr int MOST_SHOWN_CELLS = 10000;
+    static int shownStorage(int storageSize);
     // Pages of 12 cells for a storage size: always one more cell than fits, so a locked cell shows.
     static int storagePages(int storageSize, int perPage = 12);
     // A worn place's status: open with a piece, empty with the plus, or locked.

@@ -149,7 +149,8 @@ void EquipUpgradeView::show(std::shared_ptr<UserEquipment> piece, std::shared_pt
 std::vector<std::shared_ptr<EquipUpgradeItem::Record>> EquipUpgradeView::cellsOf(
     int storageSize, const std::vector<std::shared_ptr<UserEquipment>>& candidates,
     const std::shared_ptr<UserEquipment>& piece) {
-    const int blocks = std::max(0, storageSize) / 12 + 1;
+    storageSize = EquipRules::shownStorage(storageSize);
+    const int blocks = storageSize / 12 + 1;
     std::vector<std::shared_ptr<EquipUpgradeItem::Record>> out;
     for (int i = 0; i < blocks * 12; ++i) {
         auto r = std::make_shared<EquipUpgradeItem::Record>();

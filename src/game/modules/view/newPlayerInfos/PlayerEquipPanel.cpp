@@ -14,6 +14,7 @@
 #include "game/modules/view/clew/UpClew.h"
 #include "game/modules/view/com/BaseItem.h"
 #include "game/modules/view/com/EquipGrid.h"
+#include "game/modules/view/equip/EquipRules.h"
 #include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/newPlayerInfos/CenterRegion.h"
 #include "game/uiComponent/ButtonL.h"
@@ -104,7 +105,7 @@ void PlayerEquipPanel::build() {
 }
 
 int PlayerEquipPanel::getMaxPage(int storageSize) {
-    const int cells = std::max(0, storageSize);
+    const int cells = EquipRules::shownStorage(storageSize);
     return (cells + PAGE_COUNT - 1) / PAGE_COUNT + (cells % PAGE_COUNT == 0 ? 1 : 0);
 }
 

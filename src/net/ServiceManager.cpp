@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <new>
 
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/net/NetUi.h"
@@ -372,14 +373,20 @@ void ServiceManager::receiveAmfMessage(std::vector<std::uint8_t> bytes) {
 void ServiceManager::decodeFrame() {
     std::vector<std::uint8_t> frame = std::move(theSocketData);
     theSocketData.clear();
-    auto inflated = zlib::inflate(frame, kMaxInflatedBytes);
-    if (!inflated) {
-        log::warn(kTag, "[ServiceManager]::uncompress error.{}", inflated.error);
-        if (inflated.error.find("exceeds") != std::string::npos)
-            return endBrokenConnection("frame inflates beyond the size limit");
-        inflated.value = std::move(frame);  // a server may send a frame uncompressed
+    Result<Value> decoded;
+    // A frame that needs more memory than there is to read is a frame that does not read.
+    try {
+        auto inflated = zlib::inflate(frame, kMaxInflatedBytes);
+        if (!inflated) {
+            log::warn(kTag, "[ServiceManager]::uncompress error.{}", inflated.error);
+            if (inflated.error.find("exceeds") != std::string::npos)
+                return endBrokenConnection("frame inflates beyond the size limit");
+            inflated.value = std::move(frame);  // a server may send a frame uncompressed
+        }
+        decoded = amf3::decode(inflated.value);
+    } catch (const std::bad_alloc&) {
+        decoded = Result<Value>::failure("out of memory");
     }
-    auto decoded = amf3::decode(inflated.value);
     if (!decoded) {
         log::warn(kTag, "[ServiceManager]::skipped a frame that does not read: {}", decoded.error);
         return;

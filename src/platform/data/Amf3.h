@@ -1,8 +1,10 @@
 // The binary object encoding of the binary message format and of effect frame-data files.
 //
 // Decoding is bounded: a length beyond the bytes that remain, a reference to an entry that does not
-// exist, nesting beyond the depth limit, or references that would copy out more values than the budget
-// are errors, so a damaged or hostile stream costs at most a bounded amount of memory and time.
+// exist, nesting beyond the depth limit (in the value as built, references followed), or references that
+// would copy out more values or text than the budget are errors, and so is running out of memory, so a
+// damaged or hostile stream costs at most a bounded amount of memory and time. Texts, class definitions
+// and referenced values are read once and shared while reading.
 #pragma once
 
 #include <cstddef>
@@ -19,7 +21,7 @@ struct Limits {
     int maxDepth = 128;
     // Values produced in total, counting each copy that a reference makes.
     std::size_t maxValues = 4'000'000;
-    // Bytes of text and byte arrays produced in total, likewise.
+    // Bytes of text (member names included) and byte arrays produced in total, likewise.
     std::size_t maxBytes = 256u << 20;
 };
 

@@ -358,6 +358,40 @@ TEST_F(Connection, ALineThatDoesNotReadIsSkippedAndTheNextStillArrives) {
     EXPECT_TRUE(sm().connected());
 }
 
+// A frame that the reader refuses for what it would build (a chain of arrays each holding a reference to the
+// one before it: a value 200 deep from a few hundred bytes) is skipped like any frame that does not read;
+// the connection and the calls waiting on it go on.
+TEST_F(Connection, AFrameTheReaderRefusesIsSkippedAndTheNextStillArrives) {
+    start(2);
+    connect();
+    Value got;
+    NetManager::teamService->getVersion(Reply::unowned([&](const Value& m) { got = m; }));
+    Value req = request();
+    std::vector<std::uint8_t> body;
+    auto u29 = [&](std::uint32_t v) {  // below 2^14
+        if (v >= 0x80) body.push_back(static_cast<std::uint8_t>((v >> 7) | 0x80));
+        body.push_back(static_cast<std::uint8_t>(v & 0x7F));
+    };
+    body.push_back(0x09);
+    u29((201 << 1) | 1);
+    body.insert(body.end(), {0x01, 0x09, 0x01, 0x01});
+    for (std::uint32_t k = 1; k <= 200; ++k) {
+        body.insert(body.end(), {0x09, 0x03, 0x01, 0x09});
+        u29(k << 1);
+    }
+    auto packed = zlib::compress(body);
+    std::vector<std::uint8_t> hostile(4);
+    for (int i = 0; i < 4; ++i)
+        hostile[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(packed.size() >> (24 - 8 * i));
+    hostile.insert(hostile.end(), packed.begin(), packed.end());
+    server.send(hostile);
+    server.send(wire(reply(req, Value::object({{"version", "1.2"}})), type));
+    ASSERT_TRUE(pollUntil([&] { return !got.isNull(); }));
+    EXPECT_EQ(got["rsp"]["version"].asString(), "1.2");
+    EXPECT_TRUE(sm().connected());
+    EXPECT_TRUE(ui->alerts.empty());
+}
+
 TEST_F(Connection, ALineWithoutEndEndsTheConnection) {
     start(1);
     connect();

@@ -146,6 +146,10 @@ void writeTo(std::string& out, const Value& v, int indent, int level) {
 }  // namespace
 
 Result<Value> parse(std::string_view text) {
+    // The parser below takes a NUL byte for the end of the input and would accept whatever follows it; no
+    // JSON text holds one unescaped, so the whole text is refused.
+    if (auto at = text.find('\0'); at != std::string_view::npos)
+        return Result<Value>::failure("a NUL byte at offset " + std::to_string(at));
     Builder builder;
     bool ok = false;
     try {

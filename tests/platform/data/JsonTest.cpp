@@ -26,14 +26,18 @@ TEST(Json, ReadsMembersInOrderWithExactIntegers) {
 TEST(Json, RefusesMalformedAndTooDeepText) {
     const std::string tooDeep = std::string(json::kMaxDepth + 1, '[') + std::string(json::kMaxDepth + 1, ']');
     const std::string deepEnough = std::string(json::kMaxDepth, '[') + std::string(json::kMaxDepth, ']');
-    for (const std::string& bad : {std::string(""), std::string("{"), std::string(R"({"a":1,})"), std::string("[1] 2"),
-                                   std::string("nul"), std::string(R"("\ud800x)"), tooDeep}) {
+    for (const std::string& bad :
+         {std::string(""), std::string("{"), std::string(R"({"a":1,})"), std::string("[1] 2"), std::string("nul"),
+          std::string(R"("\ud800x)"), tooDeep,
+          // Trailing content after a whole value, behind a NUL byte too.
+          std::string("[1]\0xyz", 7), std::string("[1]\0", 4), std::string("{}x"), std::string("\"a\0b\"", 5)}) {
         SCOPED_TRACE(bad.substr(0, 20));
         auto r = json::parse(bad);
         EXPECT_FALSE(r.ok());
         EXPECT_FALSE(r.error.empty());
     }
     EXPECT_TRUE(json::parse(deepEnough).ok());
+    EXPECT_TRUE(json::parse("[1] \r\n\t").ok()) << "whitespace may follow the value";
 }
 
 TEST(Json, WritesCompactAndIndentedTextThatReadsBack) {

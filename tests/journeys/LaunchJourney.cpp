@@ -65,9 +65,14 @@ protected:
         stored = host.storage / Main::MAIN_SWF_STORAGE_PATH / Main::MAIN_SWF_NAME;
         if (!fs::exists(install)) {
             fs::create_directories(install);
-            for (const char* root : {"assets", "assetsAndroid", "assetsIOS"}) {
-                fs::create_directory_symlink(fs::path(DUGOUT_APP_DIR) / root, install / root);
-            }
+            // The resources as an installer lays them: inside the installed folder, which the client reads
+            // nothing outside of, links followed (hard links where the file system allows them, for speed).
+            std::error_code ec;
+            fs::copy(fs::path(DUGOUT_APP_DIR) / "assets", install / "assets",
+                     fs::copy_options::recursive | fs::copy_options::create_hard_links, ec);
+            if (ec) fs::copy(fs::path(DUGOUT_APP_DIR) / "assets", install / "assets", fs::copy_options::recursive);
+            for (const char* root : {"assetsAndroid", "assetsIOS"})
+                fs::create_directory_symlink("assets", install / root);
             fs::copy_file(FIXTURE_MODULE_1, install / Main::MAIN_SWF_NAME);
             files::writeText(install / "application.json",
                              R"({"id": "dugout", "description": "0", "versionNumber": "1.0.0", "publicKey": ")" +

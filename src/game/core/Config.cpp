@@ -89,26 +89,18 @@ const std::filesystem::path& Config::installDirectory() {
     return gInstall;
 }
 
-namespace {
-// Whether `p` lies inside the folder `root` once "." and ".." are resolved. Links are the installer's
-// and the client's own (an installed folder may link to the shared copy of the resources), so they
-// are followed as they are.
-bool inside(const std::filesystem::path& root, const std::filesystem::path& p) {
-    if (root.empty()) return false;
-    auto rel = p.lexically_normal().lexically_relative(root.lexically_normal());
-    return !rel.empty() && rel != "." && *rel.begin() != "..";
-}
-}  // namespace
-
 std::string Config::localPath(const std::string& url) {
     if (url.starts_with("http://") || url.starts_with("https://")) return url;
     std::string rest = url.starts_with("file://") ? url.substr(7) : url;
-    if (rest.empty() || rest.find("://") != std::string::npos) return {};
+    if (rest.empty() || files::hasNul(rest) || rest.find("://") != std::string::npos) return {};
+    // The file that the system will open, links followed, must lie inside one of the two folders (their
+    // own links followed too): a link in a folder that points out of it leads nowhere.
     std::filesystem::path p(rest);
-    if (p.is_absolute()) return inside(gStorage, p) || inside(gInstall, p) ? rest : std::string{};
-    if (gInstall.empty()) return files::below(".", rest) ? rest : std::string{};
-    auto installed = files::below(gInstall, rest);
-    return installed ? installed->string() : std::string{};
+    if (p.is_absolute()) return files::inside(gStorage, p) || files::inside(gInstall, p) ? rest : std::string{};
+    const std::filesystem::path root = gInstall.empty() ? std::filesystem::path(".") : gInstall;
+    auto installed = files::below(root, rest);
+    if (!installed || !files::inside(root, *installed)) return {};
+    return gInstall.empty() ? rest : installed->string();
 }
 
 std::string Config::resolve(std::string relative) {

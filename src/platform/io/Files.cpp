@@ -15,11 +15,23 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr std::string_view kTag = "files";
+
+// A name that holds a NUL byte: the system would take it only up to the NUL, and reach another file than
+// the one that the whole name was checked as. It names no file.
+bool refused(const Path& path) {
+    if (path.native().find('\0') == std::string::npos) return false;
+    log::warn(kTag, "refused a name that holds a NUL byte");
+    return true;
+}
+}  // namespace
+
+bool hasNul(std::string_view name) {
+    return name.find('\0') != std::string_view::npos;
 }
 
 std::optional<Bytes> read(const Path& file) {
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    if (refused(file) || !fs::is_regular_file(file, ec)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         log::warn(kTag, "cannot open {}", file.string());
@@ -42,6 +54,7 @@ std::optional<std::string> readText(const Path& file) {
 }
 
 bool write(const Path& file, std::span<const std::uint8_t> bytes) {
+    if (refused(file)) return false;
     Path temp = file;
     temp += ".tmp";
     std::error_code ec;
@@ -82,10 +95,11 @@ bool writeText(const Path& file, std::string_view text) {
 
 bool exists(const Path& path) {
     std::error_code ec;
-    return fs::exists(path, ec);
+    return !refused(path) && fs::exists(path, ec);
 }
 
 std::optional<std::uint64_t> size(const Path& file) {
+    if (refused(file)) return std::nullopt;
     std::error_code ec;
     auto n = fs::file_size(file, ec);
     if (ec) return std::nullopt;
@@ -93,6 +107,7 @@ std::optional<std::uint64_t> size(const Path& file) {
 }
 
 std::optional<std::int64_t> modifiedMillis(const Path& path) {
+    if (refused(path)) return std::nullopt;
     std::error_code ec;
     auto t = fs::last_write_time(path, ec);
     if (ec) return std::nullopt;
@@ -101,6 +116,7 @@ std::optional<std::int64_t> modifiedMillis(const Path& path) {
 }
 
 bool moveOver(const Path& from, const Path& to) {
+    if (refused(from) || refused(to)) return false;
     std::error_code ec;
     if (to.has_parent_path()) fs::create_directories(to.parent_path(), ec);
     fs::rename(from, to, ec);
@@ -109,6 +125,7 @@ bool moveOver(const Path& from, const Path& to) {
 }
 
 bool removeFile(const Path& file) {
+    if (refused(file)) return false;
     std::error_code ec;
     if (fs::symlink_status(file, ec).type() == fs::file_type::directory) return false;
     fs::remove(file, ec);
@@ -117,6 +134,7 @@ bool removeFile(const Path& file) {
 }
 
 bool removeTree(const Path& folder) {
+    if (refused(folder)) return false;
     std::error_code ec;
     auto type = fs::symlink_status(folder, ec).type();
     if (type == fs::file_type::not_found) return true;
@@ -127,6 +145,7 @@ bool removeTree(const Path& folder) {
 }
 
 std::optional<Path> below(const Path& root, std::string_view relative) {
+    if (hasNul(relative)) return std::nullopt;
     Path rel(relative);
     if (rel.has_root_path() || rel.has_root_name()) return std::nullopt;
     Path out = root;
@@ -136,6 +155,17 @@ std::optional<Path> below(const Path& root, std::string_view relative) {
         out /= part;
     }
     return out;
+}
+
+bool inside(const Path& root, const Path& path) {
+    if (root.empty() || hasNul(root.native()) || hasNul(path.native())) return false;
+    std::error_code ec;
+    const Path folder = fs::weakly_canonical(root, ec);
+    if (ec) return false;
+    const Path file = fs::weakly_canonical(path, ec);
+    if (ec) return false;
+    const Path rel = file.lexically_relative(folder);
+    return !rel.empty() && rel != "." && *rel.begin() != "..";
 }
 
 namespace {

@@ -40,9 +40,17 @@ bool removeFile(const Path& file);
 // the folder is touched. True when nothing is left under the name.
 bool removeTree(const Path& folder);
 
-// `relative` below `root`, or nullopt when it is absolute or climbs out with "..": names that arrive
-// from a server or a file must not reach outside the directory they belong to.
+// Every operation here refuses a name that holds a NUL byte, as naming no file: the system would open it
+// only up to the NUL.
+bool hasNul(std::string_view name);
+
+// `relative` below `root`, or nullopt when it is absolute, climbs out with ".." or holds a NUL byte: names
+// that arrive from a server or a file must not reach outside the directory they belong to.
 std::optional<Path> below(const Path& root, std::string_view relative);
+// Whether the file that the system opens for `path` lies inside the folder `root`: both with their links
+// resolved and "." and ".." taken away, so that neither a link inside the folder that points out of it nor
+// a NUL byte in the name reaches another file. It reads the links on the way, once a call.
+bool inside(const Path& root, const Path& path);
 
 // The last component without its extension ("archive.tar.gz" gives "archive.tar"), and the extension
 // with its dot (".xml"), or "" when there is none.

@@ -10,13 +10,6 @@ namespace {
 bool isWeb(const std::string& url) {
     return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
 }
-
-// Whether `p` lies inside the folder `root` once "." and ".." are resolved.
-bool inside(const std::filesystem::path& root, const std::filesystem::path& p) {
-    if (root.empty()) return false;
-    auto rel = p.lexically_normal().lexically_relative(root.lexically_normal());
-    return !rel.empty() && rel != "." && *rel.begin() != "..";
-}
 }  // namespace
 
 UrlLoader::UrlLoader(HttpClient& http, std::filesystem::path installDir, std::filesystem::path storageDir)
@@ -70,12 +63,15 @@ void UrlLoader::poll() {
     for (Local& l : due) {
         std::optional<std::filesystem::path> path;
         std::string rest = l.url.rfind("file://", 0) == 0 ? l.url.substr(7) : l.url;
-        if (rest.empty() || rest.find("://") != std::string::npos) {
-            // refused before it came here, or another scheme: names no file
+        // The file that the system will open, links followed, lies inside a folder (its links followed too).
+        if (rest.empty() || files::hasNul(rest) || rest.find("://") != std::string::npos) {
+            // refused before it came here, another scheme, or a name that the system would cut short
         } else if (std::filesystem::path p(rest); p.is_absolute()) {
-            if (inside(install_, p) || inside(storage_, p)) path = p;
+            if (files::inside(install_, p) || files::inside(storage_, p)) path = p;
         } else {
-            path = files::below(install_, rest);
+            const std::filesystem::path root = install_.empty() ? std::filesystem::path(".") : install_;
+            if (auto installed = files::below(root, rest); installed && files::inside(root, *installed))
+                path = installed;
         }
         auto bytes = path ? files::read(*path) : std::nullopt;
         if (!bytes) {

@@ -1,6 +1,7 @@
 #include "game/core/Config.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -110,6 +111,38 @@ TEST(Config, LocalFilesStayInsideTheStorageAndInstallFolders) {
     for (const auto& [url, path] : cases) EXPECT_EQ(Config::localPath(url), path) << url;
     Config::setStorageDirectory({});
     Config::setInstallDirectory({});
+}
+
+// What the system opens is checked, not the text: a NUL byte cuts a name short, and a link can lead out.
+TEST(Config, ANameCutShortByANulOrALinkLeadingOutNamesNoFile) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("dugout-config-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    ASSERT_TRUE(files::writeText(root / "secret.png", "outside"));
+    ASSERT_TRUE(files::writeText(root / "storage/p_1.png", "stored"));
+    ASSERT_TRUE(files::writeText(root / "install/assets/p_2.png", "installed"));
+    fs::create_symlink(root / "secret.png", root / "storage/link.png");
+    fs::create_directory_symlink(root, root / "install/up");
+    fs::create_directory_symlink("assets", root / "install/assetsAndroid");
+    Config::setStorageDirectory(root / "storage");
+    Config::setInstallDirectory(root / "install");
+    const std::string nul(1, '\0');
+    const std::string stored = (root / "storage/p_1.png").string();
+    const std::pair<std::string, std::string> cases[] = {
+        {stored, stored},
+        {(root / "secret.png").string() + nul + "/../storage/p_1.png", ""},
+        {"file://" + (root / "secret.png").string() + nul + "/../storage/p_1.png", ""},
+        {"assets/p_2.png" + nul, ""},
+        {(root / "storage/link.png").string(), ""},
+        {"up/secret.png", ""},
+        {(root / "install/up/secret.png").string(), ""},
+        {"assetsAndroid/p_2.png", (root / "install/assetsAndroid/p_2.png").string()},
+    };
+    for (const auto& [url, path] : cases) EXPECT_EQ(Config::localPath(url), path) << url;
+    EXPECT_FALSE(files::read((root / "secret.png").string() + nul + "/../storage/p_1.png").has_value());
+    Config::setStorageDirectory({});
+    Config::setInstallDirectory({});
+    fs::remove_all(root);
 }
 
 TEST(Config, BuildTimeAndWeakDevices) {

@@ -71,6 +71,36 @@ TEST(UrlLoader, ReadsInstalledAndStoredFilesOnTheNextPoll) {
     EXPECT_EQ(log, (std::vector<std::string>{stored + " failed", stored + " read", secret + " failed"}));
 }
 
+// The check is on the file that the system opens: a name cut short by a NUL byte (as JSON's \u0000 gives)
+// and links that lead out of a folder reach nothing outside, while a link that stays inside is followed.
+TEST(UrlLoader, NamesCutShortByANulAndLinksLeadingOutReadNothingOutside) {
+    test::TempDir dir;
+    ASSERT_TRUE(files::writeText(dir / "install/assets/a.xml", "<a/>"));
+    ASSERT_TRUE(files::writeText(dir / "storage/b.bin", "stored"));
+    ASSERT_TRUE(files::writeText(dir / "secret", "outside"));
+    std::filesystem::create_symlink(dir / "secret", dir / "storage/s.bin");
+    std::filesystem::create_directory_symlink(dir.path(), dir / "install/up");
+    std::filesystem::create_directory_symlink("assets", dir / "install/assetsAndroid");
+    HttpClient http;
+    UrlLoader loader(http, dir / "install", dir / "storage");
+    std::vector<std::string> log;
+    auto load = [&](const std::string& url) {
+        loader.load(url,
+                    UrlLoader::Done::unowned([&](const UrlLoader::Bytes& b) { log.emplace_back(b.begin(), b.end()); }),
+                    UrlLoader::Failed::unowned([&](const std::string&) { log.push_back("failed"); }));
+    };
+    const std::string nul(1, '\0');
+    load((dir / "secret").string() + nul + "/../storage/b.bin");
+    load("file://" + (dir / "secret").string() + nul + "/../storage/b.bin");
+    load("assets/a.xml" + nul + "/x");
+    load((dir / "storage/s.bin").string());
+    load("up/secret");
+    load((dir / "install/up/secret").string());
+    load("assetsAndroid/a.xml");
+    IoReactor::poll();
+    EXPECT_EQ(log, (std::vector<std::string>{"failed", "failed", "failed", "failed", "failed", "failed", "<a/>"}));
+}
+
 TEST(UrlLoader, DownloadsWebAddressesAndForgetsCancelledOnes) {
     test::Server server;
     HttpClient http;

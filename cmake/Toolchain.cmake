@@ -25,6 +25,14 @@ if(DUGOUT_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
+# The fuzzing build (clang only): every object carries the coverage counters that guide the fuzzer's
+# mutations; the fuzzing targets link the fuzzer's own driver.
+if(DUGOUT_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "DUGOUT_FUZZ needs clang (the fuzz preset)")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # One helper so every directory declares its library the same way: every source below the DIRs.
 function(dugout_library name kind)

@@ -9,6 +9,7 @@
 
 #include "net/ServiceManager.h"
 #include "platform/data/Amf3.h"
+#include "platform/data/Zlib.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using dugout::ServiceManager;
@@ -33,10 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ServiceManager::MESSAGE_TYPE_AMF,
         std::vector<std::uint8_t>(stream.begin() + static_cast<std::ptrdiff_t>(split), stream.end()));
 
-    if (auto read = dugout::amf3::decode(body)) {
+    // The body as the connection reads it: inflated, or as it came.
+    auto inflated = dugout::zlib::inflate(body, ServiceManager::kMaxInflatedBytes);
+    if (auto read = dugout::amf3::decode(inflated ? inflated.value : body)) {
         auto written = dugout::amf3::encode(read.value);
-        if (!dugout::amf3::decode(written)) {
-            std::fprintf(stderr, "the AMF3 writer wrote what its reader refuses\n");
+        auto again = dugout::amf3::decode(written);
+        if (!again) {
+            std::fprintf(stderr, "the AMF3 writer wrote what its reader refuses: %s\n", again.error.c_str());
             std::abort();
         }
     }

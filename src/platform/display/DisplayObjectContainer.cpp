@@ -38,7 +38,7 @@ Ptr DisplayObjectContainer::addChildAt(Ptr child, int index) {
     child->setParent(this);
     child->dispatchEventWith(Event::kAdded, true);
     if (stage()) {
-        Event onStage(std::string(Event::kAddedToStage));
+        Event onStage{std::string(Event::kAddedToStage)};
         if (auto* c = dynamic_cast<DisplayObjectContainer*>(child.get()))
             c->broadcastEvent(onStage);
         else
@@ -56,7 +56,7 @@ Ptr DisplayObjectContainer::removeChildAt(int index, bool dispose) {
     Ptr child = children_[static_cast<std::size_t>(index)];
     child->dispatchEventWith(Event::kRemoved, true);
     if (stage()) {
-        Event offStage(std::string(Event::kRemovedFromStage));
+        Event offStage{std::string(Event::kRemovedFromStage)};
         if (auto* c = dynamic_cast<DisplayObjectContainer*>(child.get()))
             c->broadcastEvent(offStage);
         else

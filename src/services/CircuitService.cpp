@@ -44,7 +44,11 @@ void CircuitService::registerPushes() {
 }
 
 void CircuitService::onCircuitInfosUpdated(const Value& message) {
-    RecordMerge::raise("CircuitService.circuitInfosUpdated", "circuitManager_updateInfo", message["payload"]);
+    // The merge answers false when the career has no summaries to merge into (before login): the push is then
+    // ignored and raises nothing.
+    EventPayload merged = RecordMerge::apply("CircuitService.circuitInfosUpdated", message["payload"]);
+    if (merged.has_value() && !payloadAs<bool>(merged, true)) return;
+    EventDrive::doEvent("circuitManager_updateInfo", merged);
 }
 
 void CircuitService::onCircuitFirstsUpdated(const Value& message) {

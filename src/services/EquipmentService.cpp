@@ -97,7 +97,9 @@ void EquipmentService::registerPushes() {
 }
 
 void EquipmentService::onUserEquipmentUpdated(const Value& message) {
-    // The merge replaces the equipment list whole; the bag redraws from it.
+    // A push without its list changes nothing and raises nothing; with one, the merge replaces the equipment
+    // list whole (an empty list empties it) and the bag redraws from it.
+    if (!message["payload"].isArray()) return;
     RecordMerge::apply("EquipmentService.userEquipmentUpdated", message["payload"]);
     EventDrive::doEvent("equipManager_update_equipList");
 }

@@ -78,7 +78,10 @@ void CircuitManager::receiveCircuitData(const Value& rsp) {
 void CircuitManager::registerMerges() {
     std::weak_ptr<CircuitManager> self = sharedFrom(this);
     RecordMerge::set("CircuitService.circuitInfosUpdated", [self](const Value& payload) {
-        if (auto m = self.lock()) m->mergeCircuitInfos(payload);
+        auto m = self.lock();
+        // Without the summaries (before login) the push is ignored: false tells the proxy to raise nothing.
+        if (!m || !m->circuitInfos) return EventPayload(false);
+        m->mergeCircuitInfos(payload);
         return EventPayload{};
     });
     RecordMerge::set("CircuitService.circuitFirstsUpdated", [self](const Value& payload) {
@@ -211,10 +214,9 @@ bool CircuitManager::refreshPower() {
         return false;
     }
     power->setText(std::to_string(s->power + regained));
-    // Before the due time the elapsed span is below one period, so the remainder is the wait itself.
-    std::int64_t rest = elapsed % period;
-    if (rest < 0) rest += period;
-    time->setText(StringUtil::getTimeHMS(period - rest, false));
+    // The wait for the next point, P - (E mod P) with the remainder taken toward zero as the count is: before
+    // the due time (E below P) it is the time left to it, however far away the server set it.
+    time->setText(StringUtil::getTimeHMS(period - elapsed % period, false));
     return true;
 }
 

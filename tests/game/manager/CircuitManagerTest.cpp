@@ -165,6 +165,11 @@ TEST_F(CircuitManagerTest, StaminaDisplayCountsDownAndStopsAtTheMaximum) {
         {10, 100, -(2 * kMinute + 30000), "11", "02:30", true},
         // Before the due time nothing has come back yet.
         {10, 100, 4 * kMinute + 59000, "10", "04:59", true},
+        // The next point more than one period away: the countdown is the whole wait, P - (E mod P).
+        {10, 100, 5 * kMinute + 30000, "10", "05:30", true},
+        {10, 100, 9 * kMinute + 59000, "10", "09:59", true},
+        // Exactly one period past due: two points back, a whole period to the next.
+        {10, 100, -5 * kMinute, "12", "05:00", true},
     };
     for (const Case& c : cases) {
         stat.power = c.power;
@@ -239,9 +244,11 @@ TEST_F(CircuitManagerTest, AClosingScreenLeavesItsSuccessorsDisplayBound) {
 }
 
 TEST_F(CircuitManagerTest, StarsPushMergesAfterLoginAndMarksAnExactThirdCrown) {
-    // Before login the push changes nothing.
+    // Before login the push changes nothing, and its merge answers false so that the proxy raises nothing.
     RecordMerge::raise("CircuitService.circuitInfosUpdated", CircuitManager::UPDATE_DATAINFO, Value::array());
     cm->registerMerges();
+    const EventPayload before = RecordMerge::apply("CircuitService.circuitInfosUpdated", Value::array());
+    EXPECT_FALSE(payloadAs<bool>(before, true));
     auto push = [](int type, int star) {
         RecordMerge::raise("CircuitService.circuitInfosUpdated", CircuitManager::UPDATE_DATAINFO,
                            Value::array({Value::object({{"type", type}, {"star", star}})}));
@@ -250,6 +257,8 @@ TEST_F(CircuitManagerTest, StarsPushMergesAfterLoginAndMarksAnExactThirdCrown) {
     EXPECT_FALSE(cm->circuitInfos.has_value());
 
     cm->receiveCircuitInfos(Value::array({Value::object({{"type", 3}, {"star", 58}})}));
+    EXPECT_FALSE(RecordMerge::apply("CircuitService.circuitInfosUpdated", Value::array()).has_value())
+        << "merged: the event is raised without payload";
     push(3, 61);
     EXPECT_EQ(cm->showShareType, 0);
     cm->receiveCircuitInfos(Value::array({Value::object({{"type", 3}, {"star", 58}})}));

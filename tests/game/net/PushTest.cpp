@@ -17,7 +17,8 @@ protected:
              {"EVENT_GIFTS_UPDATE", "playerManager_update_playerList", "EventFriendUpdated",
               "playerManager_update_team", "playerManager_update_teamstat", "playerManager_update_chips",
               "playerManager_update_players", "breakeggspanelupdate", "flay_prop_item", "update_userProp",
-              "MATCH_GUESS_POOL_CHANG", "MATCHGUESSPOOL", "update_taskList"}) {
+              "MATCH_GUESS_POOL_CHANG", "MATCHGUESSPOOL", "update_taskList", "equipManager_update_equipList",
+              "circuitManager_updateInfo"}) {
             std::string event(name);
             EventDrive::registerEvent(name, EventHandler::bind(owner, [this, event](const EventPayload& p) {
                                           raised.push_back(event);
@@ -75,6 +76,10 @@ TEST_F(Pushes, EachPushRaisesItsEventsAndAPushThatLacksItsFieldsChangesNothing) 
         {"MatchGuessService.matchGuessPoolChange", 5, {"MATCH_GUESS_POOL_CHANG"}},
         {"MatchGuessService.worldCupPoolChange", 6, {"MATCHGUESSPOOL"}},
         {"MissionService.missionMsg", Value::object({{"status", 1}}), {"update_taskList"}},
+        // The bag's push replaces the list whole, an empty one included; without its list it does nothing.
+        {"EquipmentService.userEquipmentUpdated", Value::array(), {"equipManager_update_equipList"}},
+        {"EquipmentService.userEquipmentUpdated", Value(), {}},
+        {"EquipmentService.userEquipmentUpdated", Value::object({{"list", Value::array()}}), {}},
         {"TeamService.giftPackageUpdated", Value::object({{"id", 5}, {"type", 3}}), {"EVENT_GIFTS_UPDATE"}},
         {"Unknown.push", Value::object({{"a", 1}}), {}},
     };
@@ -102,6 +107,19 @@ TEST_F(Pushes, AMergeReceivesThePayloadAndGivesTheEventItsPayload) {
     raised.clear();
     deliverPush("MissionService.missionMsg", Value::object({{"status", 3}}));
     EXPECT_TRUE(raised.empty()) << "a mission that was not in the list raises nothing";
+
+    // The career's stars push is raised without payload once merged, and not at all while the career has
+    // no summaries to merge into.
+    bool loaded = false;
+    RecordMerge::set("CircuitService.circuitInfosUpdated",
+                     [&](const Value&) { return loaded ? EventPayload{} : EventPayload(false); });
+    const Value stars = Value::array({Value::object({{"type", 1}, {"star", 3}})});
+    deliverPush("CircuitService.circuitInfosUpdated", stars);
+    EXPECT_TRUE(raised.empty());
+    loaded = true;
+    deliverPush("CircuitService.circuitInfosUpdated", stars);
+    ASSERT_EQ(raised, std::vector<std::string>{"circuitManager_updateInfo"});
+    EXPECT_TRUE(payloads.back().isNull());
 }
 
 TEST_F(Pushes, AnActivityConfigurationReplacesItsEntryInPlaceOrIsAppended) {

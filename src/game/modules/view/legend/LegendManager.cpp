@@ -103,20 +103,16 @@ void LegendManager::circuitUpdated(const Value& record) {
         const int id = record["circuitId"].asInt();
         if (id >= Circuit::LEGEND_BLOCK) {
             const int copy = id / Circuit::LEGEND_BLOCK;
-            // The sums as they were and as the merge leaves them: the record replaces the copy's entry of its
-            // stage, or joins the copy when it is the stage's first clear.
+            // The copy's listed records summed as they were and with the pushed record's stars in place of its
+            // stage's entry; a stage that the list does not hold adds to neither sum.
             int before = 0, after = 0;
-            bool held = false;
             if (auto it = fbTongguanData->find(copy); it != fbTongguanData->end()) {
                 for (const TeamCircuit& entry : it->second) {
-                    const bool same = entry.circuitId == id;
                     before += entry.star;
-                    after += same ? record["star"].asInt() : entry.star;
-                    held = held || same;
+                    after += entry.circuitId == id ? record["star"].asInt() : entry.star;
                 }
             }
-            if (!held) after += record["star"].asInt();
-            if (before < CROWN_3 && after == CROWN_3) shareType = copy;
+            if (before < after && after == CROWN_3) shareType = copy;
         }
     }
     updateFBData(record);

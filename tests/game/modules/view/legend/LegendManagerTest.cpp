@@ -96,8 +96,8 @@ TEST_F(LegendManagerTest, PushesMergeByStageAndMarkAnExactFullCopy) {
     push(record(1001, 3));  // before the progress has loaded: ignored
     EXPECT_EQ(lm->shareType, 0);
 
-    // The copy's sum as it was and as the merge leaves it: a replaced record counts at its new stars, a first
-    // clear is added. Only a sum rising from below 24 to exactly 24 marks the copy.
+    // The copy's listed records summed as they were and with the pushed record's stars in place of its stage's
+    // entry: a stage the list does not hold adds to neither sum. Only a sum rising to exactly 24 marks the copy.
     struct Case {
         const char* what;
         std::vector<int> stars;  // copy 1's records, from its first stage on
@@ -107,7 +107,7 @@ TEST_F(LegendManagerTest, PushesMergeByStageAndMarkAnExactFullCopy) {
     };
     for (const Case& c : {
              Case{"23 to 24 by a better result", {3, 3, 3, 3, 3, 3, 3, 2}, 1008, 3, 1, 8},
-             Case{"21 to 24 by the first clear of the last stage", {3, 3, 3, 3, 3, 3, 3}, 1008, 3, 1, 8},
+             Case{"a first clear of the last stage adds to neither sum", {3, 3, 3, 3, 3, 3, 3}, 1008, 3, 0, 8},
              Case{"22 to 25 by a first clear", {3, 3, 3, 3, 3, 3, 3, 1}, 1009, 3, 0, 9},
              Case{"24 staying at 24", {3, 3, 3, 3, 3, 3, 3, 3}, 1008, 3, 0, 8},
              Case{"22 to 23", {3, 3, 3, 3, 3, 3, 3, 1}, 1008, 2, 0, 8},

@@ -23,8 +23,7 @@ namespace dugout {
 
 namespace {
 constexpr std::int64_t kTextTitle = 102359, kTextLevel = 102383, kTextCondition = 107271, kTextTask = 102300;
-// The way to the task's stage says what the hire panel's does.
-constexpr std::int64_t kTextNotDone = 21600015, kTextUp = 102382, kTextGo = 21600016, kTextCancel = 100355;
+constexpr std::int64_t kTextNotDone = 21600015, kTextUp = 102382, kTextGo = 108021, kTextCancel = 100355;
 constexpr double kW = 710, kH = 470;
 }  // namespace
 
@@ -59,7 +58,7 @@ void CoachUpLevel::initView() {
     task_->setWordWrap(true);
     yes_ = UiFactory::creatImage(box.get(), 580, 248, UiFactory::texture("yesImg"));
     notDone_ = UiFactory::creatTextField(box.get(), 572, 252, 100, 30, LanguageBag::getWords(kTextNotDone), 22,
-                                         0xD92526, true);
+                                         0xFF0000, true);
     auto cancel = UiFactory::creatButton(box.get(), 70, 360, UiFactory::texture("coachBtn"),
                                          ButtonL::Click(this, &CoachUpLevel::onCancel),
                                          LanguageBag::getWords(kTextCancel), UiFactory::noId(), 0xFFFFFF, 26);

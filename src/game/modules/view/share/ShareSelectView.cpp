@@ -60,9 +60,8 @@ void ShareSelectView::initView() {
                                   if (!touch || !touch->getTouch(*layer, TouchPhase::Ended)) return;
                                   if (gm.viewManager) gm.viewManager->closeView(viewId);
                               }));
-    // A sheet dark enough that the screen under it (a reward's name, its buttons) does not read through, with
-    // a light edge along its top.
-    UiFactory::creatQuad(this, 0, kPanelY, 1136, 640 - kPanelY, 0.94, 0x0A1428, true);
+    // A black sheet at 0.7 that keeps its touches, with a light edge along its top.
+    UiFactory::creatQuad(this, 0, kPanelY, 1136, 640 - kPanelY, 0.7, 0x000000, true);
     UiFactory::creatQuad(this, 0, kPanelY, 1136, 2, 1, 0x3E6AA8);
     UiFactory::creatImage(this, 30, kPanelY + 20, UiFactory::texture("gameicon"));
     UiFactory::creatTextField(this, 130, kPanelY + 30, 160, 40, "Verdalo", 28, 0xFFFFFF, true);

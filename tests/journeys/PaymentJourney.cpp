@@ -257,7 +257,8 @@ TEST_F(PaymentJourney, ScreensOfTheIosRechargeBuyTheServersOffersInTheStoreAndOf
     EXPECT_EQ(prices, (std::vector<int>{30, 6, 68, 128, 328, 1288})) << "the once-only offer first, then by price";
     advance(0.5);
     EXPECT_TRUE(shows("可获得 贵族2 特权"));
-    EXPECT_TRUE(shows("380"));
+    // The game's own words, as they stand: "在充值", thirteen blanks for the coupon icon, then the amount.
+    EXPECT_TRUE(shows("在充值" + std::string(13, ' ') + "380 可获得 贵族2 特权"));
     EXPECT_TRUE(shows("(限购1次)"));
     EXPECT_TRUE(shows("另赠送0点券")) << "the offer without a bonus says so";
     picture("1051");

@@ -14,7 +14,8 @@ namespace dugout {
 namespace {
 
 constexpr TextId kTopVip{105070};
-// The run of blanks after the first word keeps the place of the coupon icon.
+// The game's own words ("在充值" and the 13 blanks after it) as they stand; the run of blanks keeps the place
+// of the coupon icon.
 constexpr TextId kNextVip{105071};
 constexpr double kSize = 24, kWidth = 1136;
 

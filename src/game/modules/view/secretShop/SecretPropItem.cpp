@@ -1,5 +1,6 @@
 #include "game/modules/view/secretShop/SecretPropItem.h"
 
+#include "game/core/Config.h"
 #include "game/gameConfigData/EquipCofObj.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/PlayerCofObj.h"
@@ -9,6 +10,7 @@
 #include "game/modules/view/com/BaseItem.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
+#include "game/uiComponent/imgTobren/ImageL.h"
 #include "game/uiComponent/newPlayerPanel/FragmentPanel.h"
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
 #include "platform/display/Image.h"
@@ -80,25 +82,29 @@ void SecretPropItem::setProp(const std::shared_ptr<ActivityMysteryShopTeam>& ent
         picture_->addChild(item);
     };
     const ItemData* firstProp = nullptr;
-    const ItemData* firstEquip = nullptr;
     for (const auto& i : r.item) {
-        if (i.category == ItemData::CATEGORY_EQUIP) {
-            if (!firstEquip) firstEquip = &i;
-        } else if (!firstProp) {
+        if (i.category != ItemData::CATEGORY_EQUIP) {
             firstProp = &i;
+            break;
         }
     }
-    if (firstEquip) {
-        // The equipment's picture follows its type in the catalogue and the quality it comes in.
-        ItemData data = *firstEquip;
-        data.quality = r.equipment[std::size_t{0}]["quality"].asInt();
+    if (!r.equipment.elements().empty()) {
+        // The reward's first equipment: its picture follows the catalogue's type of its id and the quality it
+        // comes in, and its count is its own.
+        const Value& first = r.equipment[std::size_t{0}];
+        ItemData data;
+        data.category = ItemData::CATEGORY_EQUIP;
+        data.equipmentId = first["id"].asInt();
+        data.count = first["count"].asInt();
+        data.quality = first["quality"].asInt();
         auto it = EquipCofObj::dataHash.find(data.equipmentId);
         if (it != EquipCofObj::dataHash.end() && it->second) {
             data.type = it->second->type;
+            data.name = it->second->name;
             name_->setText(it->second->name);
         }
         icon(data);
-        count(firstEquip->count);
+        count(data.count);
         kind_ = "equipment";
     } else if (firstProp) {
         icon(*firstProp);
@@ -140,9 +146,9 @@ void SecretPropItem::setProp(const std::shared_ptr<ActivityMysteryShopTeam>& ent
         count(r.tacticalIntegral);
         kind_ = "tactical";
     } else if (r.fp > 0) {
-        // The coin reward's icon in this game's item pictures.
-        auto coins = RewardItem::create();
-        coins->fp(0);
+        // The coins' item picture.
+        auto coins = ImageL::getInstance(Config::getLoadResourceUrl("item_p_2"));
+        coins->setShownSize(kPicture, kPicture);
         picture_->addChild(coins);
         name_->setText(std::to_string(r.fp) + "金钱");
         count_->setText("X1");

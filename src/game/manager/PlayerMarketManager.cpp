@@ -9,7 +9,6 @@
 #include "game/manager/PlayerManager.h"
 #include "game/net/NetManager.h"
 #include "net/ServiceManager.h"
-#include "platform/core/Log.h"
 #include "services/TeamPlayerService.h"
 
 namespace dugout {
@@ -120,13 +119,6 @@ PlayerMarketManager::DrawResult PlayerMarketManager::resultList(const Value& rsp
     DrawResult out;
     for (const auto& chip : rsp["playerChipList"].elements()) out.emplace_back(PlayerChip::creatPlayerChip(chip));
     for (const auto& card : rsp["teamPlayerList"].elements()) out.emplace_back(DataModules::TeamPlayer::getData(card));
-    // A reply holding more than any pack gives is not a draw the reveal can show item by item (hundreds of
-    // them would hold the player minutes on end): it shows the first of them, fragments first as always.
-    // What the club was given reaches its records through the server's pushes all the same.
-    if (out.size() > MOST_DRAWN) {
-        log::warn("market", "a draw reply of {} items; the reveal shows the first {}", out.size(), MOST_DRAWN);
-        out.resize(MOST_DRAWN);
-    }
     return out;
 }
 

@@ -196,17 +196,17 @@ TEST_F(PlayerMarketTest, TheReplyOpensTheRevealWithFragmentsFirst) {
     EXPECT_TRUE(drawn.empty());
     EXPECT_EQ(reveals.size(), 2u);
 
-    // A reply of hundreds of items is shown as a draw can be, its first ten, fragments first.
+    // A reply of more than ten entries keeps every one of them, fragments first.
     raised = false;
     ASSERT_EQ(tapSends(Market::BAG10), "TeamPlayerService.newExtremeCard");
     Value many = Value::array();
-    for (int id = 1; id <= 200; ++id) many.push(card(id));
+    for (int id = 1; id <= 12; ++id) many.push(card(id));
     deliver(reply(last, Value::object({{"teamPlayerList", many}, {"playerChipList", Value::array({chip(5)})}})),
             [&] { return raised; });
-    ASSERT_EQ(drawn.size(), 10u);
+    ASSERT_EQ(drawn.size(), 13u);
     EXPECT_EQ(std::get<PlayerChip>(drawn[0]).playerId, 5);
     EXPECT_EQ(std::get<1>(drawn[1])->id, 1);
-    EXPECT_EQ(std::get<1>(drawn[9])->id, 9);
+    EXPECT_EQ(std::get<1>(drawn[12])->id, 12);
 }
 
 }  // namespace

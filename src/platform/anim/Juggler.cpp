@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/anim/Carry.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/ReleaseQueue.h"
 
@@ -12,7 +13,29 @@ bool disposedObject(const Animatable* a) {
     auto* o = dynamic_cast<const Object*>(a);
     return o && o->isDisposed();
 }
+
+// While a completion runs under carryRest: the juggler it may add to, and what it adds. Animation runs on
+// the one game thread.
+struct Carrying {
+    const Juggler* juggler = nullptr;
+    std::vector<std::shared_ptr<Animatable>>* added = nullptr;
+};
+Carrying gCarrying;
 }  // namespace
+
+void carryRest(Juggler& juggler, double seconds, const Callback<>& call) {
+    if (!(seconds > 0)) {
+        call();
+        return;
+    }
+    std::vector<std::shared_ptr<Animatable>> added;
+    const Carrying outer = gCarrying;
+    gCarrying = {&juggler, &added};
+    call();
+    gCarrying = outer;
+    for (const auto& a : added)
+        if (a->juggler() == &juggler && !disposedObject(a.get())) a->advanceTime(seconds);
+}
 
 Juggler& Juggler::main() {
     // Never destroyed: animatables may still refer to it while statics go away at exit.
@@ -31,6 +54,7 @@ void Juggler::add(const std::shared_ptr<Animatable>& a) {
     else if (auto* d = dynamic_cast<const DelayedCall*>(a.get()))
         key = d->ownerKey();
     keys_.push_back(key);
+    if (gCarrying.juggler == this) gCarrying.added->push_back(a);
 }
 
 void Juggler::remove(const Animatable* a) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/anim/Carry.h"
 #include "platform/anim/Juggler.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObject.h"
@@ -193,7 +194,12 @@ void Tween::advanceTime(double seconds) {
     Callback<> complete = onComplete_;
     auto next = next_;
     if (j) j->remove(this);
-    complete();
+    // A tween that the completion starts takes over the rest of this frame.
+    if (j) {
+        carryRest(*j, rest, complete);
+    } else {
+        complete();
+    }
     if (next && j) {
         j->add(next);
         if (rest > 0) next->advanceTime(rest);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/anim/Juggler.h"
@@ -93,6 +94,37 @@ TEST_F(Animation, RepeatsReverseWithAPauseAndChainTheNext) {
     EXPECT_EQ(repeats, 1);
     EXPECT_DOUBLE_EQ(q->alpha(), 0);
     EXPECT_NEAR(q->x(), 5, 1e-9);
+}
+
+// A tween started from another's completion takes over the rest of that frame: a run of steps, each begun
+// when the one before completes, lasts the sum of its steps at any frame rate, not a frame more a step.
+TEST_F(Animation, ATweenStartedFromAnothersCompletionKeepsTheRestOfItsFrame) {
+    auto frame = std::make_shared<Quad>(10, 10);
+    for (double fps : {30.0, 60.0, 144.0}) {
+        int stepsLeft = 45;  // a lucky board's run: 45 steps of 0.1 s
+        std::function<void()> step = [&] {
+            if (--stepsLeft < 0) return;
+            juggler.tween(frame, 0.1)->moveTo(frame->x() + 1, 0).onComplete(Callback<>::bind(owner, [&] { step(); }));
+        };
+        frame->setX(0);
+        step();
+        int frames = 0;
+        while (stepsLeft >= 0 && frames < 10000) {
+            juggler.advanceTime(1 / fps);
+            ++frames;
+        }
+        EXPECT_NEAR(frames / fps, 4.5, 1.5 / fps) << fps << " frames a second";
+        EXPECT_DOUBLE_EQ(frame->x(), 45);
+        // Within the run, the frame stands where the time says: a third of the way through the 30th step
+        // after 2.9 + 0.1 / 3 s.
+        stepsLeft = 45;
+        frame->setX(0);
+        step();
+        juggler.advanceTime(2.9 + 0.1 / 3);
+        EXPECT_NEAR(frame->x(), 29 + 1.0 / 3, 1e-6);
+        juggler.purge();
+        stepsLeft = -1;
+    }
 }
 
 TEST_F(Animation, TweensOfAnyValueAndRounding) {

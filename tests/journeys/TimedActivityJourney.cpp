@@ -9,6 +9,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/events/EventDrive.h"
 #include "game/manager/FlyManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/Team.h"
@@ -205,6 +206,26 @@ TEST_F(TimedActivityJourney, EggsBreakForCouponsAndABoxGivesTheCardChosen) {
     ASSERT_TRUE(advanceUntil([&] { return shows("恭喜您获得了【"); }, 10))
         << screen->boxes()[0]->currNum() << whatHappened();
     EXPECT_EQ(screen->boxes()[0]->currNum(), silver - 1);
+
+    // A break's push that changes a box count flies that box in, whether the count rose or fell; the same
+    // counts change nothing.
+    int flown = 0;
+    auto owner = std::make_shared<Object>();
+    EventDrive::registerEvent("box_fly_event", EventHandler::bind(owner, [&](const EventPayload&) { ++flown; }));
+    auto counts = [&](int silverNow) {
+        return EventPayload(
+            Value::object({{"stat", Value::object({{"silverBoxNum", silverNow},
+                                                   {"goldBoxNum", screen->boxes()[1]->currNum()},
+                                                   {"masonryBoxNum", screen->boxes()[2]->currNum()}})}}));
+    };
+    screen->onPanelUpdate(counts(silver - 1));
+    EXPECT_EQ(flown, 0);
+    screen->onPanelUpdate(counts(silver - 2));
+    EXPECT_EQ(flown, 1) << "a count that fell";
+    EXPECT_EQ(screen->boxes()[0]->currNum(), silver - 2);
+    screen->onPanelUpdate(counts(silver));
+    EXPECT_EQ(flown, 2);
+    dismissFlyIn();
 
     tap("records");
     ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("HitEggService.rewardLog"); }, 5));

@@ -133,6 +133,14 @@ void BaseView::tutorialHook() {
     if (announce && ScreenHooks::guideOpenFun) ScreenHooks::guideOpenFun();
 }
 
+namespace {
+// Screens whose own teardown takes the place of the base close, which they end by calling: they close
+// without the screen-change sound.
+bool closesQuietly(int viewId) {
+    return viewId == UIType::BREAK_EGG_PACKAGE || viewId == UIType::CRAZY_TURN_PANEL_VIEW;
+}
+}  // namespace
+
 void BaseView::close() {
     if (retry_) {
         retry_->dispose();
@@ -148,7 +156,7 @@ void BaseView::close() {
     openState = false;
     removeFromParent();
     if (isDestroyAts) destroyTexture();
-    if (gm.soundManager) gm.soundManager->playSound("view_change");
+    if (!closesQuietly(viewId) && gm.soundManager) gm.soundManager->playSound("view_change");
     SystemUtil::GC();
 }
 

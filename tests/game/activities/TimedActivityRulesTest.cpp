@@ -79,8 +79,12 @@ TEST(LuckyBoard, TheRouteLeadsToCellZeroRunsTheLapsAndStopsOnTheLastCellDrawn) {
     EXPECT_EQ(CrazyTurningView::stopCell({}), 0) << "an empty result leaves the frame on cell 0";
     // Numbers outside 1 to 10 have no cell and are ignored.
     EXPECT_EQ(CrazyTurningView::drawnCells(parse("[0, 11, -3, 4]"), rewards), (std::vector<int>{4}));
-    const Value six = parse(R"([{"reward":{"fk":5}},{"reward":{"fk":6}}])");
-    EXPECT_TRUE(CrazyTurningView::drawnCells(parse("[3]"), six).empty()) << "a cell without a prize entry";
+    // A cell without a prize entry is still where the frame stops; it wins nothing.
+    const Value two = parse(R"([{"reward":{"fk":5}},{"reward":{"fk":6}}])");
+    const auto past = CrazyTurningView::drawnCells(parse("[2, 7]"), two);
+    EXPECT_EQ(past, (std::vector<int>{2, 7}));
+    EXPECT_EQ(CrazyTurningView::stopCell(past), 6);
+    EXPECT_EQ(CrazyTurningView::couponsWon(past, two), 6);
 }
 
 TEST(LuckyBoard, EachSideOfTheRingIsStraight) {

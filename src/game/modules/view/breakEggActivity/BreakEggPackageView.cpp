@@ -1,5 +1,7 @@
 #include "game/modules/view/breakEggActivity/BreakEggPackageView.h"
 
+#include <tuple>
+
 #include "game/core/Core.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
@@ -251,6 +253,7 @@ BreakEggPackageView::BreakEggPackageView() : BaseView(UIType::BREAK_EGG_PACKAGE)
 
 void BreakEggPackageView::initView() {
     isBroken_ = true;
+    std::tie(babiesAtOpen_, othersAtOpen_) = cardCounts();
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("break_egg_bg"), false, 1136, 640);
     auto bar = TeamInfoFace::getInstance();
     bar->setPosition(0, 0);
@@ -342,7 +345,6 @@ void BreakEggPackageView::breakCallBack(const Value&) {
 }
 
 bool BreakEggPackageView::equipConditionCheck() const {
-    // The cards are counted at every test, so that a card sold meanwhile frees its place.
     const auto& pm = gm.playerManager;
     const int storage = pm && pm->teamStat ? pm->teamStat->storageSize : 0;
     const int inBag = gm.equipManager ? static_cast<int>(gm.equipManager->getBagEquip().size()) : 0;
@@ -350,13 +352,12 @@ bool BreakEggPackageView::equipConditionCheck() const {
         UpClew::addClew("装备格子数目不够，请升级仓库");
         return false;
     }
-    const auto [babies, others] = cardCounts();
     const auto& team = pm ? pm->team : nullptr;
-    if (!team || team->babyMaxCount <= babies) {
+    if (!team || team->babyMaxCount <= babiesAtOpen_) {
         UpClew::addClew("球员宝贝数量已满，请出售。");
         return false;
     }
-    if (team->substituteCount <= others) {
+    if (team->substituteCount <= othersAtOpen_) {
         UpClew::addClew("球员数量已满已满，请出售。");
         return false;
     }
@@ -368,13 +369,13 @@ void BreakEggPackageView::onEgg(EggUnit& egg) {
     for (auto& e : eggs_)
         if (e.get() == &egg) pendingEgg_ = e;
     Alert::show("确定消费" + std::to_string(PerFK) + "点卷砸一个金蛋？",
-                Callback<>::bind(this,
-                                 [this] {
-                                     setBroken(false);
-                                     if (pendingEgg_) pendingEgg_->breakEggFunc();
-                                     sendBreak(false);
-                                 }),
-                "确定", "取消", kEggReminder);
+                Callback<>(this, &BreakEggPackageView::confirmEgg), "确定", "取消", kEggReminder);
+}
+
+void BreakEggPackageView::confirmEgg() {
+    setBroken(false);
+    if (pendingEgg_) pendingEgg_->breakEggFunc();
+    sendBreak(false);
 }
 
 void BreakEggPackageView::onBreakAll(const Value&) {
@@ -400,15 +401,12 @@ void BreakEggPackageView::onPanelUpdate(const EventPayload& payload) {
         const int before = boxes_[k]->currNum();
         if (now == before) continue;
         boxes_[k]->setCurrNum(now);
-        // Only a box gained flies in.
-        if (now > before) {
-            FlyGain gain;
-            gain.kind = FlyGain::Kind::Box;
-            gain.identity = boxes_[k].get();
-            gain.boxTexture = boxes_[k]->boxTexture;
-            gain.title = boxes_[k]->title;
-            EventDrive::doEvent(BOXFLYENENT, gain);
-        }
+        FlyGain gain;
+        gain.kind = FlyGain::Kind::Box;
+        gain.identity = boxes_[k].get();
+        gain.boxTexture = boxes_[k]->boxTexture;
+        gain.title = boxes_[k]->title;
+        EventDrive::doEvent(BOXFLYENENT, gain);
     }
 }
 
@@ -442,9 +440,8 @@ void BreakEggPackageView::onBoxOpened(const Value& reply) {
 void BreakEggPackageView::onPickerOk() {
     auto& picker = AwardPopPanel::Instance();
     const int box = picker.selectType > 0 ? picker.selectType : pickedBox_;
-    const auto [babies, others] = cardCounts();
     const auto& team = gm.playerManager ? gm.playerManager->team : nullptr;
-    if (!team || team->substituteCount <= others) {
+    if (!team || team->substituteCount <= othersAtOpen_) {
         UpClew::addClew("球员数量已满已满，请出售。");
     } else if (picker.selectItem && picker.selectItem->teamPlayer() && NetManager::breakEggService) {
         auto chosen = picker.selectItem->teamPlayer();
@@ -479,7 +476,9 @@ void BreakEggPackageView::onRecharge(const Value&) {
 }
 
 void BreakEggPackageView::close() {
+    // The confirmations still showing, the all-eggs one and the egg's own, are forgotten.
     Alert::clearFunc(Callback<>(this, &BreakEggPackageView::confirmAll));
+    Alert::clearFunc(Callback<>(this, &BreakEggPackageView::confirmEgg));
     // The shared top bar is taken off before anything is disposed.
     if (auto bar = TeamInfoFace::getInstance(); bar->parent().get() == this) removeChild(bar.get());
     AwardPopPanel::disposeInstance();

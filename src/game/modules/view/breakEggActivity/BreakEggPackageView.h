@@ -94,7 +94,7 @@ public:
     TextField& priceText() { return *price_; }
     TextField& windowText() { return *window_; }
 
-    // The box counts of a break's push; the boxes whose count rose fly in.
+    // The box counts of a break's push; every box whose count changed, up or down, flies in.
     void onPanelUpdate(const EventPayload& payload);
 
 protected:
@@ -105,6 +105,7 @@ private:
     void onEgg(breakegg::EggUnit& egg);
     void onBreakAll(const Value&);
     void confirmAll();
+    void confirmEgg();
     void onBox(const std::string& title);
     void onBoxOpened(const Value& reply);
     void onPickerOk();
@@ -122,6 +123,8 @@ private:
     std::shared_ptr<TextField> price_, window_;
     std::shared_ptr<breakegg::EggUnit> pendingEgg_;
     int pickedBox_ = 0;
+    // The club's cards as the screen opened, babies apart from the others: not counted again while it is open.
+    int babiesAtOpen_ = 0, othersAtOpen_ = 0;
 };
 
 }  // namespace dugout

@@ -117,11 +117,12 @@ int CrazyTurningView::restingCell(double frameX, double frameY) {
 }
 
 std::vector<int> CrazyTurningView::drawnCells(const Value& result, const Value& rewards) {
+    // A number outside 1 to 10 names no cell and is left out; a cell without a configured prize is still where
+    // the frame stops, and wins nothing.
     std::vector<int> drawn;
-    const int prizes = static_cast<int>(std::min<std::size_t>(rewards.size(), kCells));
     for (const auto& n : result.elements()) {
         const int cell = n.asInt();
-        if (n.isNumber() && cell >= 1 && cell <= prizes) drawn.push_back(cell);
+        if (n.isNumber() && cell >= 1 && cell <= kCells) drawn.push_back(cell);
     }
     return drawn;
 }

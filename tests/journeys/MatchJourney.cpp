@@ -11,6 +11,7 @@
 
 #include "Journey.h"
 #include "game/core/BaseView.h"
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -39,6 +40,7 @@
 #include "game/modules/view/pk/fighting/PKScene.h"
 #include "game/modules/view/pk/fighting/PKView.h"
 #include "game/modules/view/pk/fighting/PkInfoFace.h"
+#include "game/modules/view/pk/jump/JumpAlertView.h"
 #include "game/modules/view/pkfriend/PKAddFriendView.h"
 #include "game/modules/view/pkfriend/PKFriendView.h"
 #include "game/modules/view/pkover/PKoverview.h"
@@ -128,7 +130,10 @@ protected:
         if (!skippable) picture("match-noskip");
         ASSERT_TRUE(skippable) << "the skip button";
         tap("pk_skip");
-        ASSERT_TRUE(opened(UIType::JUMP_PK_VIEW));
+        auto jump = opened<JumpAlertView>(UIType::JUMP_PK_VIEW);
+        ASSERT_TRUE(jump);
+        // The skip takes the coupons its dialog quoted, as the club's update after the result says.
+        const int quoted = jump->needFK, coupons = gm().playerManager->team->fk;
         tap("jump_confirm");
         const bool ended = advanceUntil(
             [&] {
@@ -139,6 +144,8 @@ protected:
         if (!ended) picture("match-noresult");
         ASSERT_TRUE(ended) << "the result after the flash and the full-time banner";
         EXPECT_TRUE(sandbox().sent("PKService.quickFinished"));
+        EXPECT_TRUE(advanceUntil([&] { return gm().playerManager->team->fk == coupons - quoted; }, 3))
+            << "quoted " << quoted << ", had " << coupons << ", now " << gm().playerManager->team->fk;
     }
     std::shared_ptr<PKoverview> winStageFromTheFace(int league, int stage);
     // Leaves a result as the player does: a win by its finish button, a loss by the advice's way back.
@@ -738,8 +745,12 @@ TEST_F(MatchJourney, TheTowerClimbsByItselfUntilStoppedAndARefusedEntryBringsThe
     ASSERT_TRUE(floor);
     ASSERT_EQ(floor->circuitMode, Circuit::GAME_CIRCUIT_EUROPEAN_CLUB);
     advance(0.5);
+    const auto stamina = [&] { return gm().playerManager->teamStat->currentPower(Core::getServerTime()); };
+    const int before = stamina();
     tap("tower_challenge");
     ASSERT_TRUE(opened(UIType::DAREVIEW));
+    // The challenge quotes the floor's stamina, which its start takes.
+    EXPECT_TRUE(shows(std::to_string(floor->costPower))) << floor->costPower;
     advance(0.5);
     picture("match-107-tower");
     tap("dare_auto");
@@ -747,6 +758,7 @@ TEST_F(MatchJourney, TheTowerClimbsByItselfUntilStoppedAndARefusedEntryBringsThe
     playThroughBySkipping();
     EXPECT_EQ(sandbox().received("PKService.startEuropeMatch").back().rps.at("circuitId"),
               std::to_string(floor->circuitId));
+    EXPECT_EQ(stamina(), before - floor->costPower);
     EXPECT_EQ(gm().pkManager->pkCenter->pk_step_time, 10) << "automatic play runs fast";
     auto first = opened<PKoverview>(UIType::PK_RESULT);
     ASSERT_TRUE(first);

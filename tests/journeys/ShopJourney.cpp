@@ -256,10 +256,16 @@ TEST_F(ShopJourney, ScreensOfTheActivityCentreLeadToTheMysteryShopAndTheDiscount
     EXPECT_EQ(secret->slots()[0]->pictureKind(), "prop");
     EXPECT_EQ(secret->slots()[1]->nameText().text(), "5000金钱");
     EXPECT_EQ(secret->slots()[3]->pictureKind(), "wildcard");
-    tap("secretShop.slot0.buy");
+    // The coins on offer are sold for coupons, and arrive as the slot names them.
+    const auto& coinOffer = *secret->entries()[1];
+    ASSERT_NE(coinOffer.moneyType, 1) << "coins sold for coins";
+    const int coinsBefore = gm().playerManager->team->fp, couponsBefore = coupons();
+    tap("secretShop.slot1.buy");
     ASSERT_TRUE(advanceUntil([&] { return shows("购买成功"); }, 10)) << whatHappened();
     ASSERT_EQ(sandbox().received("ActivityService.buyActivityMysteryShop").size(), 1u);
     EXPECT_EQ(sandbox().received("ActivityService.buyActivityMysteryShop")[0].rps["type"], "2");
+    EXPECT_TRUE(advanceUntil([&] { return gm().playerManager->team->fp == coinsBefore + 5000; }, 5));
+    EXPECT_EQ(coupons(), couponsBefore - coinOffer.moneyNum);
     for (const auto& slot : secret->slots()) EXPECT_FALSE(slot->buyButton().enabled());
     advance(1.5);
     dismissFlyIn();
@@ -306,7 +312,7 @@ TEST_F(ShopJourney, ScreensOfTheActivityCentreLeadToTheMysteryShopAndTheDiscount
     ASSERT_TRUE(advanceUntil([&] { return !gm().viewManager->isOpenView(UIType::TIME_SALE_BUY_VIEW); }, 3))
         << "nothing left: the dialog closes";
     ASSERT_TRUE(advanceUntil([&] { return gm().packageCenterManager->packList.size() == giftsBefore + 2; }, 5));
-    EXPECT_EQ(coupons(), start - 30 - 20 - 300);
+    EXPECT_EQ(coupons(), start - 10 - 20 - 300);
     advance(1.5);
     tap("timeSalePack3");
     advance(0.3);

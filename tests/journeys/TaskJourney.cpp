@@ -4,10 +4,14 @@
 // into it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ctime>
+
 #include <string>
 #include <vector>
 
 #include "Journey.h"
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -16,6 +20,7 @@
 #include "game/manager/PackageCenterManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/manager/TaskManager.h"
+#include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/daysign/DaySignPanleItem.h"
 #include "game/modules/view/daysign/DaySignView.h"
 #include "game/modules/view/giftcenter/GiftCenterView.h"
@@ -188,6 +193,85 @@ TEST_F(TaskJourney, ADueSignInOpensOnEnteringAGiftIsClaimedAndACodeIsRedeemedInt
     EXPECT_EQ(gm().packageCenterManager->packList.size(), packs + 1);
     EXPECT_TRUE(shows("新手兑换礼包") || gm().packageCenterManager->getCanReceive().size() == before);
     EXPECT_EQ(sandbox().received("ActivityService.getCodeGift").back().rps["cdKey"], "DUGOUT-WELCOME");
+}
+
+// The gift centre at half past twelve, local time: a month card's gift is not offered to a club without a
+// card, the stamina pack quotes the stamina the face shows and fills it, and the media pack answers its tap.
+TEST_F(TaskJourney, TheGiftCentreOffersWhatItGivesAndTheStaminaPackFillsTheStaminaItQuotes) {
+    std::time_t t = static_cast<std::time_t>(sandbox().clock() / 1000);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    tm.tm_mday += 1;
+    tm.tm_hour = 12;
+    tm.tm_min = 30;
+    tm.tm_sec = 0;
+    tm.tm_isdst = -1;
+    const std::int64_t noon = static_cast<std::int64_t>(std::mktime(&tm)) * 1000;
+    sandbox().setClock(noon);
+    sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"stat": {"power": 40}}}})");
+    enterGame("veteran", "新人球队", 150);
+    // A new day: its sign-in first, then the pop-ups after login.
+    if (advanceUntil([&] { return view<DaySignView>(UIType::DAY_SIGN) && view<DaySignView>(UIType::DAY_SIGN)->isInit; },
+                     10)) {
+        advance(0.5);
+        tap("daySign.take");
+    }
+    answerStartPopups();
+    ASSERT_TRUE(advanceUntil([&] { return find("giftCentre") != nullptr; }, 10)) << whatHappened();
+    advance(2);
+    tap("giftCentre");
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            return view<GiftCenterView>(UIType::GIFT_CENTER_DATA) &&
+                   view<GiftCenterView>(UIType::GIFT_CENTER_DATA)->isInit;
+        },
+        10));
+    auto* gifts = view<GiftCenterView>(UIType::GIFT_CENTER_DATA);
+    advance(0.5);
+    auto rowOf = [&](int type) -> GiftItem* {
+        for (int i = 0; i < static_cast<int>(gifts->list().getDataList()->size()); ++i) {
+            auto pack = std::any_cast<std::shared_ptr<PackageCenter>>((*gifts->list().getDataList())[i]);
+            if (pack->type != type) continue;
+            gifts->list().gotoItemByIndex(i, 0, false);
+            advance(kFrame);
+            for (int k = 0; k < 12; ++k) {
+                auto* row = dynamic_cast<GiftItem*>(gifts->list().getItemByIndex(k));
+                if (row && row->data() == pack) return row;
+            }
+        }
+        return nullptr;
+    };
+    for (int card : {PackageCenter::TYPE_MONTH_CARD_30, PackageCenter::TYPE_MONTH_CARD_100})
+        EXPECT_FALSE(rowOf(card)) << "a month card's gift without a card";
+    for (const auto& p : gm().packageCenterManager->getCanReceive())
+        EXPECT_TRUE(p->type != PackageCenter::TYPE_MONTH_CARD_30 && p->type != PackageCenter::TYPE_MONTH_CARD_100);
+
+    // The stamina pack's question quotes the face's figure, and the claim fills it to the maximum. As the
+    // club last heard from the server, 40 points and the next one due a minute ago: the face counts 41.
+    auto& stat = *gm().playerManager->teamStat;
+    stat.power = 40;
+    stat.nextRecoverPowertime = Core::getServerTime() - 60 * 1000;
+    const int shown = std::min(stat.currentPower(Core::getServerTime()), stat.maxPower);
+    ASSERT_GT(shown, 40) << "points came back since the server counted";
+    auto* stamina = rowOf(PackageCenter::TYPE_TILI_PACKAGE);
+    ASSERT_TRUE(stamina);
+    tapObject(*stamina);
+    ASSERT_TRUE(advanceUntil([&] { return Alert::instance() && Alert::instance()->openStaus(); }, 5));
+    EXPECT_TRUE(shows("球队当前还有" + std::to_string(shown) + "点体力")) << shown;
+    picture("journey-1705-stamina");
+    advance(0.4);
+    tapOn(Alert::instance()->okButton());
+    EXPECT_TRUE(advanceUntil([&] { return stat.power == stat.maxPower; }, 10)) << stat.power;
+    if (advanceUntil([&] { return gm().flyManager->flying(); }, 3)) dismissFlyIn();
+    EXPECT_FALSE(rowOf(PackageCenter::TYPE_TILI_PACKAGE)) << "taken for today";
+
+    // The media pack is had for a code only: its tap says so, once the experience that came with the stamina
+    // has flown to its bar (the stage takes no touches meanwhile).
+    ASSERT_TRUE(advanceUntil([&] { return !app().stage().touchLocked(); }, 10));
+    auto* media = rowOf(PackageCenter::TYPE_CODE_PACKAGE);
+    ASSERT_TRUE(media);
+    tapObject(*media);
+    EXPECT_TRUE(advanceUntil([&] { return shows("礼包码无效"); }, 5)) << whatHappened();
 }
 
 // A refused day-gift list at entry still lands the player on the main face, told why.

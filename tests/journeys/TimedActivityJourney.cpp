@@ -100,7 +100,7 @@ TEST_F(TimedActivityJourney, EveryTimedActivityPageOpensItsScreenAndComesBack) {
     }
 }
 
-TEST_F(TimedActivityJourney, ACompleteGroupIsClaimedOnceAndTheCollectionSaysSo) {
+TEST_F(TimedActivityJourney, ACompleteGroupPaysOnceAndTheGroupsLeftStayToBeCollected) {
     enter();
     openPage(11, UIType::ACTIVATE_TYPE_Collection);
     auto* screen = view<ActivitiesCollectionView>(UIType::ACTIVATE_TYPE_Collection);
@@ -124,12 +124,24 @@ TEST_F(TimedActivityJourney, ACompleteGroupIsClaimedOnceAndTheCollectionSaysSo) 
     EXPECT_TRUE(alertShows("收集后可获得："));
     okAlert();
 
+    // The claim pays the whole group's reward, as its page showed it; the two groups still to collect keep
+    // the activity open, so the claim button stays and a second claim is refused.
+    const auto& group = screen->groups()[0];
+    const auto& team = *gm().playerManager->team;
+    const int coupons = team.fk, coins = team.fp;
     ASSERT_TRUE(screen->claimButton().visible());
     tap("claim");
-    ASSERT_TRUE(advanceUntil([&] { return shows("奖励已领取"); }, 10)) << whatHappened();
+    ASSERT_TRUE(
+        advanceUntil([&] { return sandbox().received("ActivityCenterService.getSearchPlayersData").size() == 2; }, 10))
+        << whatHappened();
     EXPECT_EQ(sandbox().received("ActivityCenterService.getSearchPlayersReward").size(), 1u);
-    EXPECT_FALSE(screen->claimButton().visible());
     EXPECT_GE(dismissFlyIn(), 1) << "the group's reward flies in";
+    EXPECT_EQ(team.fk, coupons + group.reward["fk"].asInt());
+    EXPECT_EQ(team.fp, coins + group.reward["fp"].asInt());
+    EXPECT_TRUE(screen->claimButton().visible());
+    EXPECT_FALSE(shows("奖励已领取")) << "groups are left to collect";
+    tap("claim");
+    EXPECT_TRUE(advanceUntil([&] { return shows("活动奖励已领取"); }, 10)) << whatHappened();
 }
 
 TEST_F(TimedActivityJourney, AnIncompleteCollectionIsNotClaimed) {

@@ -11,6 +11,7 @@
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/gameConfigData/WCTeamCofObj.h"
 #include "game/manager/PlayerManager.h"
 #include "game/manager/WorldCupManager.h"
 #include "game/modules/DataModules/Team.h"
@@ -375,10 +376,18 @@ TEST_F(WorldCupJourney, PrizesAreCollectedAndTheTeamChoiceComesBack) {
     ASSERT_TRUE(advanceUntil([&] { return !cup->drawing() && !stageLocked(); }, 12));
     picture("1026-stage-prize");
     const int coins = gm().playerManager->team->fp;
+    auto cardsOf = [&](int playerId) {
+        int n = 0;
+        for (const auto& card : gm().playerManager->teamPlayerList) n += card->playerId == playerId ? 1 : 0;
+        return n;
+    };
+    const int cards = cardsOf(1001);
     tapAt(568, 600);
     ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("WorldCupService.getGift"); }, 15));
     ASSERT_TRUE(advanceUntil([&] { return cup->teamPanel() && cup->teamPanel()->parent(); }, 5)) << whatHappened();
+    // What the stage panel showed arrives: the coins and the card of its first row.
     EXPECT_TRUE(advanceUntil([&] { return gm().playerManager->team->fp == coins + 50000; }, 3));
+    EXPECT_EQ(cardsOf(1001), cards + 1);
 
     // A cup won: seeded at its last stage, with the title counted once collected.
     sandbox().clearReceived();
@@ -404,6 +413,10 @@ TEST_F(WorldCupJourney, PrizesAreCollectedAndTheTeamChoiceComesBack) {
     ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("WorldCupService.getGift"); }, 15));
     ASSERT_TRUE(advanceUntil([&] { return cup->teamPanel() && cup->teamPanel()->parent(); }, 5)) << whatHappened();
     EXPECT_EQ(cup->totalWin, 1);
+    // The first title's logo, which the panel showed, joins the club's crests.
+    const auto logos = gm().playerManager->teamStat->logoIdList();
+    const int logo = std::stoi(WCTeamCofObj::getTeamByTeamId(kBrazil)->award.at(0));
+    EXPECT_NE(std::find(logos.begin(), logos.end(), logo), logos.end()) << logo;
     ASSERT_TRUE(teamItem(*cup, kBrazil));
     EXPECT_EQ(teamItem(*cup, kBrazil)->titles(), 1);
     EXPECT_FALSE(teamItem(*cup, -1)) << "the hidden team is unlocked";

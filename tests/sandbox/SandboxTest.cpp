@@ -14,8 +14,11 @@
 #include <unistd.h>
 
 #include <httplib.h>
+#include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -863,7 +866,7 @@ TEST(SandboxMarket, TheGuidedDrawIsAffordableAndItsBabyTrainsACard) {
     ASSERT_EQ(draw["rsp"]["teamPlayerList"].size(), 1u);
     ASSERT_EQ(pushes.size(), 1u);
     EXPECT_EQ(pushes[0]["si"], "PushService.updateInfo");
-    EXPECT_EQ(pushes[0]["payload"]["teamUpdateInfo"]["fk"], coupons - 50);
+    EXPECT_EQ(pushes[0]["payload"]["teamUpdateInfo"]["fk"], coupons) << "the tutorial's draw is free";
     EXPECT_EQ(pushes[0]["payload"]["teamPlayers"][0]["updateType"], 1);
     const auto baby = draw["rsp"]["teamPlayerList"][0];
     EXPECT_GT(baby["outExp"].get<int>(), 0);
@@ -884,8 +887,16 @@ TEST(SandboxMarket, TheGuidedDrawIsAffordableAndItsBabyTrainsACard) {
     EXPECT_EQ(cards[1]["id"], baby["id"]);
     EXPECT_EQ(cards[1]["updateType"], 2) << "the consumed card leaves the squad";
 
+    // The normal pack is the day's free draw: a card arrives and the coins stay.
     pushes.clear();
-    EXPECT_TRUE(isSuccess(callWithPushes("TeamPlayerService.newNormalCard", {{"isNew", "0"}}, pushes)));
+    const auto club = json::parse(sandbox.state())["clubs"][teamId.dump()];
+    auto normal = callWithPushes("TeamPlayerService.newNormalCard", {{"isNew", "0"}}, pushes);
+    ASSERT_TRUE(isSuccess(normal)) << normal.dump();
+    ASSERT_EQ(pushes.size(), 1u);
+    EXPECT_EQ(pushes[0]["payload"]["teamUpdateInfo"]["fp"], club["team"]["fp"]);
+    EXPECT_EQ(pushes[0]["payload"]["teamPlayers"].size(), 1u);
+    EXPECT_EQ(pushes[0]["payload"]["teamStatUpdateInfo"]["dailyNormalCard"],
+              club["stat"].value("dailyNormalCard", 0) + 1);
     auto again = callWithPushes("TeamPlayerService.newNormalCard", {{"isNew", "0"}}, pushes);
     EXPECT_FALSE(isSuccess(again));
     EXPECT_EQ(again["rsp"]["code"], 1600029) << "the normal pack cools down";
@@ -1308,7 +1319,7 @@ TEST(Sandbox, ANewClubPaysTheStagesStaminaWinsAShownCardAndIsRefusedGiftsItHasNo
 
     // The month card's gift without a month card, the media gift without its code: refused, nothing paid.
     EXPECT_EQ(peer.answer("TeamService.receivePackageCenterAward", {{"id", "27"}, {"codekey", ""}})["rsp"]["code"],
-              1100010);
+              1100005);
     EXPECT_EQ(peer.answer("TeamService.receivePackageCenterAward", {{"id", "23"}, {"codekey", ""}})["rsp"]["code"],
               1100008);
     sandbox.editState(R"({"packageCodes": {"MEDIA-2026": 23}, "clubs": {")" + teamId.dump() +
@@ -1450,3 +1461,262 @@ TEST(SandboxStrength, CardsAreSentWithTheStrengthTheClientShowsAndKeepTheirEquip
         EXPECT_EQ(card["cap"].get<long long>(), sandbox::Clubs::cardStrength(card) + share);
     }
 }
+
+namespace {
+
+// The game's own tables, whose packages, world-cup teams and catalogue the client ships.
+Sandbox::Options gameTables() {
+    Sandbox::Options options = fixtureOptions();
+    options.tables = kFixtures + "/../../../resources/tables";
+    return options;
+}
+
+json loginOf(Peer& peer, const std::string& account) {
+    peer.auth(account);
+    auto teams = peer.answer("TeamService.getTeams")["rsp"]["list"];
+    if (teams.empty()) {
+        peer.answer("TeamService.createTeam", {{"teamName", "晨星联队"}, {"gameVersion", "1.0.0"}, {"lineupId", "1"}});
+        teams = peer.answer("TeamService.getTeams")["rsp"]["list"];
+    }
+    return peer.answer(
+        "TeamService.teamLogin",
+        {{"teamId", teams[0]["teamId"].dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}})["rsp"]["info"];
+}
+
+// The last value a push carried for a field of the club record ("team") or its statistics ("stat"), by either
+// of the pushes that carry them.
+std::optional<json> lastPushed(const std::vector<json>& pushes, const std::string& part, const std::string& field) {
+    const bool stat = part == "stat";
+    const char* own = stat ? "TeamService.userTeamStatUpdated" : "TeamService.userTeamUpdated";
+    const char* inUpdate = stat ? "teamStatUpdateInfo" : "teamUpdateInfo";
+    std::optional<json> found;
+    for (const auto& p : pushes) {
+        const auto& payload = p["payload"];
+        if (p["si"] == own && payload.contains(field)) found = payload[field];
+        if (p["si"] == "PushService.updateInfo" && payload.contains(inUpdate) && payload[inUpdate].contains(field))
+            found = payload[inUpdate][field];
+    }
+    return found;
+}
+
+// A local time of the sandbox's clock: the given hour of the day after.
+std::int64_t nextDayAt(std::int64_t nowMs, int hour) {
+    std::time_t t = static_cast<std::time_t>(nowMs / 1000);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    tm.tm_mday += 1;
+    tm.tm_hour = hour;
+    tm.tm_min = 30;
+    tm.tm_sec = 0;
+    tm.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&tm)) * 1000;
+}
+
+// Above the skip setting's free grade (15) the skip dialog quotes 2 coupons, and the skip takes them; a
+// tower floor's challenge quotes 8 stamina, and its start takes them. A new club skips for nothing.
+TEST(SandboxPrizes, ASkipCostsTheQuotedCouponsAboveTheFreeGradeAndATowerFloorItsStamina) {
+    Sandbox sandbox{gameTables()};
+    Peer peer(sandbox.gamePort(), 1);
+    const auto veteran = loginOf(peer, "veteran");
+    const int power = veteran["stat"]["power"];
+    json floor;
+    const auto stages = peer.answer("CircuitService.queryCircuitData")["rsp"]["list"];
+    for (const auto& c : stages)
+        if (c["circuitId"] == 501) floor = c;
+    ASSERT_EQ(floor["costPower"], 8);
+    auto started = callWithPushes(peer, "PKService.startEuropeMatch", {{"circuitId", "501"}});
+    ASSERT_TRUE(isSuccess(started.reply)) << started.reply.dump();
+    EXPECT_EQ(lastPushed(started.pushes, "stat", "power"), json(power - 8));
+
+    struct Case {
+        const char* account;
+        long long price;
+    };
+    for (const Case c : {Case{"veteran", 2}, Case{"skipper", 0}}) {
+        SCOPED_TRACE(c.account);
+        Peer player(sandbox.gamePort(), 1);
+        const auto info = loginOf(player, c.account);
+        if (std::string(c.account) != "veteran") {
+            ASSERT_TRUE(isSuccess(player.answer("PKService.startCircuit", {{"circuitId", "1"}})));
+        }
+        const long long coupons = info["team"]["fk"];
+        auto skipped = callWithPushes(player, "PKService.quickFinished", {{"lastRound", "1500"}});
+        ASSERT_TRUE(isSuccess(skipped.reply)) << skipped.reply.dump();
+        EXPECT_EQ(lastPushed(skipped.pushes, "team", "fk"), json(coupons - c.price));
+    }
+}
+
+// The gift centre's packages as they are to be had: a month card's only with a card, and not counted without
+// one; the stamina pack at noon, filling the stamina; the daily marks gone the next day.
+TEST(SandboxPrizes, GiftPackagesAreHadWhenAndAsTheirRowsSay) {
+    Sandbox sandbox{gameTables()};
+    Peer peer(sandbox.gamePort(), 1);
+    auto info = loginOf(peer, "noonclub");
+    const auto teamId = info["team"]["teamId"].dump();
+    EXPECT_TRUE(info["stat"]["dailyPackageAward"].value("27", 0) != 0 &&
+                info["stat"]["dailyPackageAward"].value("28", 0) != 0)
+        << "no card: the cards' gifts are not to be had today " << info["stat"].dump();
+
+    // Half past nine: the stamina pack waits for noon.
+    sandbox.setClock(nextDayAt(sandbox.clock(), 9));
+    info = loginOf(peer, "noonclub");
+    EXPECT_EQ(peer.answer("TeamService.receivePackageCenterAward", {{"id", "24"}, {"codekey", ""}})["rsp"]["code"],
+              1100004);
+    // Half past twelve, with the stamina low: it fills to the maximum.
+    sandbox.setClock(sandbox.clock() + 3 * 3600 * 1000);
+    sandbox.editState(R"({"clubs": {")" + teamId + R"(": {"stat": {"power": 10, "nextRecoverPowertime": )" +
+                      std::to_string(sandbox.clock() + 6 * 60 * 1000) + "}}}}");
+    auto filled = callWithPushes(peer, "TeamService.receivePackageCenterAward", {{"id", "24"}, {"codekey", ""}});
+    ASSERT_TRUE(isSuccess(filled.reply)) << filled.reply.dump();
+    EXPECT_EQ(lastPushed(filled.pushes, "stat", "power"), json(info["stat"]["maxPower"]));
+    EXPECT_EQ(peer.answer("TeamService.receivePackageCenterAward", {{"id", "24"}, {"codekey", ""}})["rsp"]["code"],
+              1100007)
+        << "once a day";
+    // The next day the stamina pack is marked no more; the cards' gifts still are.
+    sandbox.setClock(nextDayAt(sandbox.clock(), 13));
+    info = loginOf(peer, "noonclub");
+    EXPECT_FALSE(info["stat"]["dailyPackageAward"].contains("24"));
+    EXPECT_TRUE(info["stat"]["dailyPackageAward"].contains("27"));
+}
+
+// Each collected group pays its own reward once, and the activity stays open while a group is left.
+TEST(SandboxPrizes, ACollectedGroupPaysOnceAndTheOthersStayToBeClaimed) {
+    Sandbox sandbox;
+    Peer peer(sandbox.gamePort(), 1);
+    const auto info = loginOf(peer, "veteran");
+    std::set<long long> owned;
+    for (const auto& c : info["playerList"]) owned.insert(c["playerId"].get<long long>());
+    json groups;
+    const auto activities = peer.answer("ActivityCenterService.getActivitys")["rsp"]["list"];
+    for (const auto& a : activities)
+        if (a.value("id", 0) == 1)
+            groups = json::parse(a["activityConfig"].get<std::string>())["activityCenterSearchPlayersConfigEnty"];
+    ASSERT_GE(groups.size(), 2u);
+    long long reward = 0;
+    std::size_t complete = 0;
+    for (const auto& g : groups) {
+        if (!std::all_of(g["playerIds"].begin(), g["playerIds"].end(),
+                         [&](const json& id) { return owned.count(id.get<long long>()) > 0; }))
+            continue;
+        ++complete;
+        reward += g["reward"].value("fk", 0LL);
+    }
+    ASSERT_GE(complete, 1u);
+    ASSERT_LT(complete, groups.size()) << "a group is left to collect";
+
+    EXPECT_EQ(peer.answer("ActivityCenterService.getSearchPlayersData", {{"teamId", "0"}})["rsp"]["flag"], true);
+    auto claimed = callWithPushes(peer, "ActivityCenterService.getSearchPlayersReward", {{"teamId", "0"}});
+    ASSERT_TRUE(isSuccess(claimed.reply)) << claimed.reply.dump();
+    EXPECT_EQ(lastPushed(claimed.pushes, "team", "fk"), json(info["team"]["fk"].get<long long>() + reward));
+    EXPECT_EQ(peer.answer("ActivityCenterService.getSearchPlayersData", {{"teamId", "0"}})["rsp"]["flag"], true)
+        << "the groups not collected yet still pay";
+    EXPECT_EQ(peer.answer("ActivityCenterService.getSearchPlayersReward", {{"teamId", "0"}})["rsp"]["code"], 1500003)
+        << "a group pays once";
+}
+
+// Every kind of mystery-shop offer arrives as its slot shows it, for the price it shows.
+TEST(SandboxPrizes, AMysteryOfferPaysWhatItsSlotShowsForItsPrice) {
+    Sandbox sandbox{gameTables()};
+    Peer peer(sandbox.gamePort(), 1);
+    const auto info = loginOf(peer, "veteran");
+    long long fp = info["team"]["fp"], fk = info["team"]["fk"];
+    const auto offers = peer.answer("ActivityService.getActivityMysteryShops")["rsp"]["list"];
+    ASSERT_EQ(offers.size(), 6u);
+    std::set<std::string> kinds;
+    for (const auto& offer : offers) {
+        SCOPED_TRACE(offer.dump());
+        const auto& r = offer["reward"];
+        const bool coins = offer["moneyType"] == 1;
+        if (r.value("fp", 0LL) > 0) {
+            EXPECT_FALSE(coins) << "coins are not sold for more coins";
+        }
+        auto bought = callWithPushes(peer, "ActivityService.buyActivityMysteryShop",
+                                     {{"type", offer["moneyType"].dump()}, {"id", offer["id"].dump()}});
+        ASSERT_TRUE(isSuccess(bought.reply)) << bought.reply.dump();
+        ASSERT_EQ(bought.pushes.size(), 1u);
+        const auto& pushed = bought.pushes[0]["payload"];
+        (coins ? fp : fk) -= offer["moneyNum"].get<long long>();
+        fp += r.value("fp", 0LL);
+        EXPECT_EQ(pushed["teamUpdateInfo"]["fp"], fp);
+        EXPECT_EQ(pushed["teamUpdateInfo"]["fk"], fk);
+        for (const auto& p : r.value("prop", json::array())) {
+            kinds.insert("prop");
+            ASSERT_TRUE(pushed.contains("userProps"));
+            EXPECT_EQ(pushed["userProps"][0]["propId"], p["id"]);
+        }
+        for (const auto& e : r.value("equipment", json::array())) {
+            kinds.insert("equipment");
+            ASSERT_EQ(pushed["equipments"].size(), 1u);
+            EXPECT_EQ(pushed["equipments"][0]["equipmentId"], e["id"]);
+            EXPECT_EQ(pushed["equipments"][0]["quality"], e["quality"]);
+            EXPECT_EQ(pushed["equipments"][0]["updateType"], 1);
+        }
+        for (const auto& c : r.value("playerChip", json::array())) {
+            kinds.insert("playerChip");
+            ASSERT_EQ(pushed["playerChips"].size(), 1u);
+            EXPECT_EQ(pushed["playerChips"][0]["playerId"], c["id"]);
+        }
+        for (const auto& id : r.value("playerIds", json::array())) {
+            kinds.insert("playerIds");
+            ASSERT_EQ(pushed["teamPlayers"].size(), 1u);
+            EXPECT_EQ(pushed["teamPlayers"][0]["playerId"], id);
+        }
+        if (r.value("tacticalIntegral", 0) > 0) {
+            kinds.insert("tacticalIntegral");
+            EXPECT_EQ(pushed["teamUpdateInfo"]["tacticalIntegral"],
+                      info["team"]["tacticalIntegral"].get<long long>() + r["tacticalIntegral"].get<long long>());
+        }
+    }
+    EXPECT_EQ(kinds.size(), 5u) << "the first set offers every kind of goods";
+}
+
+// A world cup ended: the stage prize of the Part's table for the stage reached (coins and cards), or for the
+// cup the title prize, here the team's first logo, and the gift centre's world-cup pack opened.
+TEST(SandboxPrizes, AWorldCupRunPaysTheStagePrizeItShowedOrTheTitlesLogo) {
+    Sandbox sandbox{gameTables()};
+    Peer peer(sandbox.gamePort(), 1);
+    const auto info = loginOf(peer, "veteran");
+    const auto teamId = info["team"]["teamId"].dump();
+    auto seed = [&](int cj, const char* titles) {
+        sandbox.editState(R"({"clubs": {")" + teamId + R"(": {"worldCup": {"titles": )" + titles +
+                          R"(, "run": {"teamId": 355, "startedAt": )" + std::to_string(sandbox.clock()) +
+                          R"(, "bought": true, "gw": 0, "cj": )" + std::to_string(cj) +
+                          R"(, "zl": 9000, "over": true, "group": 1, "tree": [], "table": [], "groupFixtures": {},
+                          "info": [{"id": 1, "npc": 341, "state": 2, "score": "0:1"}]}}}}})");
+    };
+    struct Stage {
+        int cj;
+        long long coins;
+        int playerId, count;
+    };
+    long long fp = info["team"]["fp"];
+    for (const Stage s : {Stage{1, 50000, 1001, 1}, Stage{10, 200000, 1002, 2}, Stage{11, 300000, 1003, 2}}) {
+        SCOPED_TRACE(s.cj);
+        seed(s.cj, "{}");
+        auto paid = callWithPushes(peer, "WorldCupService.getGift");
+        ASSERT_TRUE(isSuccess(paid.reply)) << paid.reply.dump();
+        fp += s.coins;
+        EXPECT_EQ(lastPushed(paid.pushes, "team", "fp"), json(fp));
+        int cards = 0;
+        for (const auto& p : paid.pushes)
+            for (const auto& card : p["payload"].value("teamPlayers", json::array()))
+                cards += card["playerId"] == s.playerId ? 1 : 0;
+        EXPECT_EQ(cards, s.count);
+    }
+
+    EXPECT_EQ(peer.answer("TeamService.receivePackageCenterAward", {{"id", "26"}, {"codekey", ""}})["rsp"]["code"],
+              1100004)
+        << "no cup won yet";
+    seed(7, R"({"355": 1})");
+    auto title = callWithPushes(peer, "WorldCupService.getGift");
+    ASSERT_TRUE(isSuccess(title.reply)) << title.reply.dump();
+    const auto logos = lastPushed(title.pushes, "stat", "logoIds");
+    ASSERT_TRUE(logos);
+    EXPECT_NE(std::find(logos->begin(), logos->end(), json(131)), logos->end()) << "Brazil's first logo row";
+    const auto property = lastPushed(title.pushes, "team", "property");
+    ASSERT_TRUE(property);
+    EXPECT_EQ(property->get<long long>() & 4, 4);
+    EXPECT_TRUE(isSuccess(peer.answer("TeamService.receivePackageCenterAward", {{"id", "26"}, {"codekey", ""}})));
+}
+
+}  // namespace

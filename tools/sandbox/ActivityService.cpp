@@ -1,8 +1,10 @@
 // The switches of the timed activities, kept in the state beside the clubs, as every club sees the
 // same ones; the redemption of gift codes, whose rewards go to the club's gift centre; and the mystery
 // shop, six offers per club, each bought once, the whole set replaced for the refresh price.
+#include "Equipment.h"
 #include "Rewards.h"
 #include "Services.h"
+#include "TimedActivities.h"
 #include "World.h"
 
 namespace sandbox {
@@ -60,12 +62,13 @@ const Services::Answer getCodeGift("ActivityService.getCodeGift", [](Call& call)
 
 constexpr int kMysteryShop = 130;
 constexpr int kShortOfCoins = 400003, kShortOfCoupons = 400004, kAlreadyBought = 1500003;
+constexpr int kInStorage = 0;  // a piece's state in the equipment storage
 
 // The offers a set is drawn from: a reward and its price in coins (1) or coupons (2).
 json mysteryOffers() {
     return json::array({
         {{"moneyType", 2}, {"moneyNum", 30}, {"reward", {{"prop", json::array({{{"id", 116}, {"count", 5}}})}}}},
-        {{"moneyType", 1}, {"moneyNum", 20000}, {"reward", {{"fp", 5000}}}},
+        {{"moneyType", 2}, {"moneyNum", 10}, {"reward", {{"fp", 5000}}}},
         {{"moneyType", 2},
          {"moneyNum", 60},
          {"reward", {{"equipment", json::array({{{"id", 3002}, {"quality", 3}, {"count", 1}}})}}}},
@@ -124,6 +127,8 @@ const Services::Answer refreshActivityMysteryShops("ActivityService.refreshActiv
     return json{{"list", club["mysteryShop"]}};
 });
 
+// A purchase pays the price and every part of the offer as its slot shows it: coins, props, equipment (to
+// the storage), fragments, footballers and tactical points, all in one update push.
 const Services::Answer buyActivityMysteryShop("ActivityService.buyActivityMysteryShop", [](Call& call) {
     const long long id = call.number("id");
     for (auto& entry : mysterySet(call)) {
@@ -131,17 +136,37 @@ const Services::Answer buyActivityMysteryShop("ActivityService.buyActivityMyster
         if (entry.value("buyState", false)) throw ServiceError{kAlreadyBought, "already bought"};
         const bool coins = entry.value("moneyType", 2) == 1;
         const long long price = entry.value("moneyNum", 0LL);
-        const auto& team = call.club()["team"];
+        auto& club = call.club();
+        auto& team = club["team"];
         if (team.value(coins ? "fp" : "fk", 0LL) < price)
             throw ServiceError{coins ? kShortOfCoins : kShortOfCoupons, "not enough money"};
         entry["buyState"] = true;
         const json& r = entry["reward"];
-        json bundle = {{coins ? "fp" : "fk", -price}};
-        bundle["fp"] = bundle.value("fp", 0LL) + r.value("fp", 0LL);
-        json props = json::array();
-        for (const auto& p : r.value("prop", json::array())) props.push_back(p);
-        bundle["props"] = props;
-        Rewards::grant(call, bundle);
+        json bundle = {{"fp", r.value("fp", 0LL) - (coins ? price : 0)},
+                       {"fk", r.value("fk", 0LL) - (coins ? 0 : price)},
+                       {"propList", r.value("prop", json::array())},
+                       {"playerChipList", r.value("playerChip", json::array())},
+                       {"playerIdsList", r.value("playerIds", json::array())}};
+        json update = json::object();
+        TimedActivities::grant(call, bundle, update);
+        if (const long long points = r.value("tacticalIntegral", 0LL); points > 0) {
+            team["tacticalIntegral"] = team.value("tacticalIntegral", 0LL) + points;
+            update["teamUpdateInfo"]["tacticalIntegral"] = team["tacticalIntegral"];
+        }
+        auto& pieces = club["equipments"];
+        if (!pieces.is_array()) pieces = json::array();
+        for (const auto& e : r.value("equipment", json::array())) {
+            for (long long k = 0; k < e.value("count", 1LL); ++k) {
+                auto piece = Equipment::piece(call.world, team.value("teamId", 0LL), e.value("id", 0LL),
+                                              e.value("quality", 1), kInStorage);
+                pieces.push_back(piece);
+                piece["updateType"] = 1;
+                update["equipments"].push_back(piece);
+            }
+        }
+        if (!coins) TimedActivities::spent(call, price);
+        call.world.changed();
+        call.push("PushService.updateInfo", update);
         return json{{"result", 0}};
     }
     throw ServiceError{ErrorCode::kBadParameter, "no such offer"};

@@ -31,6 +31,7 @@ constexpr int kGiftCoins = 2;                 // a half-pass gift of coins
 constexpr int kGiftCoupons = 6;               // and of coupons
 constexpr long long kSecondFlipCoupons = 10;  // the price of a second flip
 constexpr int kNoStamina = 400005, kNoCoupons = 400004, kNoMoreFlips = 1000010;
+constexpr int kSkipSetting = 30;  // the grade up to which a skip is free, and its coupons above it
 constexpr int kModeLegend = 1, kModeAllStar = 2, kModeTower = 3,
               kTowerFloors = 10;                                 // the tower's stages and how many floors it has
 constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);  // read by column name only
@@ -251,6 +252,8 @@ const Services::Answer startEuropeMatch("PKService.startEuropeMatch", [](Call& c
     if (floor.is_null() || floor.value("circuitMode", 0) != kModeTower)
         throw ServiceError{ErrorCode::kBadParameter, "no such floor"};
     const int layer = floor.value("circuitOrder", 1);
+    // A floor is a stage like any other: its challenge dialog quotes its stamina, which the start takes.
+    if (homeClub(call.club())["playerList"].size() >= 11) payStamina(call, floor);
     return start(
         call, kTypeTower,
         rivalClub(call.world, floor.value("teamId", 0LL), floor.value("teamName", ""), floor.value("teamLogoId", 1),
@@ -472,9 +475,18 @@ json finish(Call& call) {
 
 const Services::Answer finishPK("PKService.finishPK", [](Call& call) { return finish(call); });
 
-// A skipped match: the rest of it is played out here, each side scoring by its share of the strength.
+// A skipped match: the rest of it is played out here, each side scoring by its share of the strength. Above
+// the free grade of the skip setting the skip costs its coupons, as the skip dialog quoted them; the coupons
+// go out with the club's update that follows the result.
 const Services::Answer quickFinished("PKService.quickFinished", [](Call& call) {
     auto& match = currentMatch(call);
+    const json skip = call.world.setting(kSkipSetting);
+    auto& team = call.club()["team"];
+    if (team.value("grade", 1LL) > skip.value("free_grade", 0LL)) {
+        const long long price = skip.value("fkPerTime", 0LL);
+        if (team.value("fk", 0LL) < price) throw ServiceError{kNoCoupons, "not enough coupons"};
+        team["fk"] = team.value("fk", 0LL) - price;
+    }
     const double left = std::clamp<double>(static_cast<double>(call.number("lastRound")) / kRounds, 0, 1);
     const double mine = static_cast<double>(std::max<long long>(1, homeStrength(call.club())));
     const double theirs = static_cast<double>(std::max<long long>(1, match["away"].value("actualStrength", 1LL)));

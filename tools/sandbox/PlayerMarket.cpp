@@ -160,6 +160,8 @@ void needPlaces(const World& world, const json& club, int babies, int players) {
     if (players > 0 && freePlayers < players) throw ServiceError{kPlayerBenchFull, "player bench full"};
 }
 
+// The normal pack is the day's free draw: ten a day (thirteen for members), one every ten minutes, at the
+// price the draw setting names, which is none.
 const Services::Answer newNormalCard("TeamPlayerService.newNormalCard", [](Call& call) {
     auto& club = call.club();
     auto& stat = club["stat"];
@@ -206,8 +208,11 @@ const Services::Answer newExtremeCard("TeamPlayerService.newExtremeCard", [](Cal
 const Services::Answer drawChipCard("TeamPlayerService.drawChipCard", [](Call& call) {
     auto& club = call.club();
     const bool guided = call.number("isNew") == 1;
-    if (!guided) needPlaces(call.world, club, 1, 1);
-    pay(call, "fk", price(call.world, "chipCard"));
+    // The tutorial's draw is the free one it promises; any other costs the pack's coupons.
+    if (!guided) {
+        needPlaces(call.world, club, 1, 1);
+        pay(call, "fk", price(call.world, "chipCard"));
+    }
     Draw d;
     // Two stacks of a top footballer's fragments and, for the guided first draw, a card to train with.
     for (int i = 0; i < 2; ++i) {

@@ -109,6 +109,7 @@ const Services::Answer teamLogin("TeamService.teamLogin", [](Call& call) {
         }
     }
     Gifts::onLogin(*club, call.world.now());
+    Gifts::settlePackages(call.world, *club);
     Clubs::settleStamina(call.world, *club);
     (*club)["team"]["lastLoginTime"] = call.world.now();
     // Strength and salary in use as the eleven stand now, whatever changed the cards since.

@@ -1,4 +1,7 @@
 // The sign-in gifts, the gift packages and the pre-registration award of the team service.
+#include <ctime>
+
+#include "Clubs.h"
 #include "Gifts.h"
 #include "Missions.h"
 #include "Rewards.h"
@@ -14,8 +17,12 @@ namespace {
 constexpr std::int64_t kDay = 24LL * 3600 * 1000;
 constexpr long long kFullStreak = 127;  // seven days signed
 constexpr long long kSignMissionProperty = 30;
-constexpr long long kCodePackage = 2, kMonthCard = 15, kGrandMonthCard = 16;
-constexpr int kBadCode = 1100008, kNoMonthCard = 1100010;
+constexpr long long kCodePackage = 2, kStaminaPackage = 9, kWorldCupPackage = 14, kMonthCard = 15, kGrandMonthCard = 16;
+constexpr long long kPassedWorldCup = 4;  // the club's property bit of a world cup won
+constexpr int kBadCode = 1100008, kNotYet = 1100004, kNoMonthCard = 1100005;
+constexpr int kNoCardMark = 2;
+// The stamina pack's daily window, in the server's local hours: from noon to two.
+constexpr int kStaminaFromHour = 12, kStaminaToHour = 14;
 
 json dayGift(int day) {
     return {{"day", day},
@@ -44,6 +51,42 @@ const Tables::Row* packageRow(Call& call, long long id) {
     return nullptr;
 }
 
+bool holdsMonthCard(World& world, const json& club, long long type) {
+    const auto& cards = club.value("monthCards", json::object());
+    return cards.value(std::to_string(type), 0LL) > world.now();
+}
+
+int localHour(std::int64_t nowMs) {
+    const std::time_t t = static_cast<std::time_t>(nowMs / 1000);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return tm.tm_hour;
+}
+
+// The daily packages start again each day; a month card's daily gift is marked as not to be had today for
+// a club that holds no such card, so that the gift centre neither lists it nor counts it as claimable.
+void settleDailyPackages(World& world, json& club) {
+    auto& stat = club["stat"];
+    const long long today = world.now() / kDay;
+    auto& marks = stat["dailyPackageAward"];
+    if (!marks.is_object()) marks = json::object();
+    if (stat.value("dailyPackageDay", -1LL) != today) {
+        marks = json::object();
+        stat["dailyPackageDay"] = today;
+    }
+    for (const auto& row : world.tables().rows("t_package_center")) {
+        const long long type = row.number("type", 1);
+        if (type != kMonthCard && type != kGrandMonthCard) continue;
+        const auto key = std::to_string(row.number("id", 0));
+        // A claim marks 1; the lack of a card marks 2, taken back once the club holds one.
+        if (!holdsMonthCard(world, club, type))
+            marks[key] = kNoCardMark;
+        else if (marks.value(key, 0) == kNoCardMark)
+            marks.erase(key);
+    }
+    world.changed();
+}
+
 // The day's gift is granted when the list is asked for with a day not yet rewarded; nothing is claimed.
 const Services::Answer getLoginGift("TeamService.getLoginGift", [](Call& call) {
     json gifts = json::array();
@@ -65,18 +108,23 @@ const Services::Answer receivePackageCenterAward("TeamService.receivePackageCent
     const long long id = call.number("id");
     const auto* row = packageRow(call, id);
     if (!row) throw ServiceError{1100000, "no such package"};
-    auto& stat = call.club()["stat"];
+    auto& club = call.club();
+    settleDailyPackages(call.world, club);
+    auto& stat = club["stat"];
+    const long long type = row->number("type", 1);
+    // A month card's gift only while the club holds that card (`monthCards` of the club: type to the end of
+    // the card, in server milliseconds).
+    if ((type == kMonthCard || type == kGrandMonthCard) && !holdsMonthCard(call.world, club, type))
+        throw ServiceError{kNoMonthCard, "no month card"};
     const bool daily = row->number("isDaily", 2) != 0;
     auto& marks = stat[daily ? "dailyPackageAward" : "upgradeAward"];
     if (!marks.is_object()) marks = json::object();
     const auto key = std::to_string(id);
     if (marks.contains(key)) throw ServiceError{daily ? 1100007 : 1100001, "already received"};
-    if (row->number("limitGrade", 4) > call.club()["team"].value("grade", 1LL) && row->number("type", 1) == 1) {
+    if (row->number("limitGrade", 4) > club["team"].value("grade", 1LL) && type == 1) {
         throw ServiceError{1100002, "level too low"};
     }
-    // A code pack is paid only for its code, and a month card's gift only while the club holds that card
-    // (`monthCards` of the club: type to the end of the card, in server milliseconds).
-    const long long type = row->number("type", 1);
+    // A code pack is paid only for its code.
     if (type == kCodePackage) {
         auto& state = call.world.state();
         const std::string code = call.text("codekey");
@@ -85,10 +133,16 @@ const Services::Answer receivePackageCenterAward("TeamService.receivePackageCent
             throw ServiceError{kBadCode, "no such code"};
         }
     }
-    if (type == kMonthCard || type == kGrandMonthCard) {
-        const auto& cards = call.club().value("monthCards", json::object());
-        const auto end = cards.value(std::to_string(type), 0LL);
-        if (end <= call.world.now()) throw ServiceError{kNoMonthCard, "no month card"};
+    // The world-cup pack waits for a cup won.
+    if (type == kWorldCupPackage && (club["team"].value("property", 0LL) & kPassedWorldCup) == 0)
+        throw ServiceError{kNotYet, "no cup won"};
+    // The stamina pack is had from noon to two, and fills the club's stamina.
+    if (type == kStaminaPackage) {
+        const int hour = localHour(call.world.now());
+        if (hour < kStaminaFromHour || hour >= kStaminaToHour) throw ServiceError{kNotYet, "not the hour"};
+        Clubs::settleStamina(call.world, club);
+        stat["power"] = std::max(stat.value("power", 0), stat.value("maxPower", 100));
+        Clubs::settleStamina(call.world, club);
     }
     marks[key] = 1;
     Rewards::grant(call, Rewards::fromTable(call, row->number("rewardId", 6)));
@@ -122,6 +176,10 @@ const Services::Answer receiveOrderUserAward("TeamService.receiveOrderUserAward"
 });
 
 }  // namespace
+
+void Gifts::settlePackages(World& world, json& club) {
+    settleDailyPackages(world, club);
+}
 
 void Gifts::onLogin(json& club, std::int64_t now) {
     auto& team = club["team"];

@@ -209,27 +209,49 @@ bool owns(Call& call, long long playerId) {
     return false;
 }
 
+// Each group pays its reward once, when the club owns all its players; the activity's reward can still be
+// had while a group is left unclaimed. (A club that claimed before groups were counted one by one has had
+// them all.)
+json& claimedGroups(Call& call, const json& groups) {
+    auto& mine = TimedActivities::record(call);
+    if (!mine["collectGroups"].is_array()) {
+        mine["collectGroups"] = json::array();
+        if (mine.value("collectClaimed", false))
+            for (const auto& g : groups) mine["collectGroups"].push_back(g.value("title", ""));
+    }
+    return mine["collectGroups"];
+}
+
+bool claimed(const json& done, const json& group) {
+    return std::find(done.begin(), done.end(), json(group.value("title", ""))) != done.end();
+}
+
 const Services::Answer searchData("ActivityCenterService.getSearchPlayersData", [](Call& call) {
-    findActivity(call, 1);
-    return json{{"flag", !TimedActivities::record(call).value("collectClaimed", false)}};
+    const auto groups = configOf(call, 1).value("activityCenterSearchPlayersConfigEnty", json::array());
+    const auto& done = claimedGroups(call, groups);
+    const bool open = std::any_of(groups.begin(), groups.end(), [&](const json& g) { return !claimed(done, g); });
+    return json{{"flag", open}};
 });
 
 const Services::Answer searchReward("ActivityCenterService.getSearchPlayersReward", [](Call& call) {
-    auto config = configOf(call, 1);
-    auto& mine = TimedActivities::record(call);
-    if (mine.value("collectClaimed", false)) throw ServiceError{kAlreadyClaimed, "claimed"};
+    const auto groups = configOf(call, 1).value("activityCenterSearchPlayersConfigEnty", json::array());
+    auto& done = claimedGroups(call, groups);
     json update = json::object();
-    bool any = false;
-    for (const auto& g : config.value("activityCenterSearchPlayersConfigEnty", json::array())) {
+    bool complete = false, paid = false;
+    for (const auto& g : groups) {
         const auto ids = g.value("playerIds", json::array());
         if (ids.empty() ||
             !std::all_of(ids.begin(), ids.end(), [&](const json& id) { return owns(call, id.get<long long>()); }))
             continue;
+        complete = true;
+        if (claimed(done, g)) continue;
         TimedActivities::grant(call, g.value("reward", json::object()), update);
-        any = true;
+        done.push_back(g.value("title", ""));
+        paid = true;
     }
-    if (!any) throw ServiceError{kNotReached, "no group complete"};
-    mine["collectClaimed"] = true;
+    if (!complete) throw ServiceError{kNotReached, "no group complete"};
+    if (!paid) throw ServiceError{kAlreadyClaimed, "claimed"};
+    call.world.changed();
     pushed(call, update);
     return json{{"result", 0}};
 });

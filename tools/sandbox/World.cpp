@@ -46,7 +46,7 @@ const char* const kNotices = R"({
 // The server's settings rows as the login snapshot carries them: each value is JSON text.
 const char* const kSettings = R"([
   {"id": 1, "value": {"timePerRecover": 6, "freeTimes": 2, "fkForFill": {"1": 20, "2": 40, "3": 60, "4": 80}}},
-  {"id": 16, "value": {"normalCard": 2000, "sutraCard": 100, "extremeCard": 280, "chipCard": 50, "extremeCardCount": 10}},
+  {"id": 16, "value": {"normalCard": 0, "sutraCard": 100, "extremeCard": 280, "chipCard": 50, "extremeCardCount": 10}},
   {"id": 18, "value": {"fpForUpgrade": 2000, "maxSkillPoint": 10,
                        "skillGradeConfig": {"1": "1,100", "2": "2,90", "3": "3,80", "4": "4,70", "5": "5,60"}}},
   {"id": 19, "value": [10, 20, 30, 60, 90, 120]},

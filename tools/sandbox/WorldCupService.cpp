@@ -24,6 +24,7 @@ constexpr long long kWindowMs = 12LL * 3600 * 1000, kLastSecondsMs = 5000;
 constexpr long long kDayMs = 24LL * 3600 * 1000;
 constexpr int kCheerCoupons = 50, kFreeAttempts = 1, kBoughtAttempts = 5;
 constexpr int kChina = 382, kStandIn = 358;
+constexpr long long kPassedWorldCup = 4;  // the club's property bit of a cup won
 // Fixture states as the calendar shows them.
 constexpr int kWon = 0, kLost = 2, kDue = 3, kDrawn = 4;
 // Stage codes: 1 to 3 the group matches, 4 to 6 the knockouts up to the semi-final, 7 the cup, 10 on the way
@@ -42,6 +43,7 @@ struct Team {
     long long id = 0;
     std::string name;
     int difficulty = 1, group = 0, buyMoney = 0, lineupType = 1;
+    long long award1 = 0, award2 = 0;  // rows of the logo table
     std::string award3, award4;
 };
 
@@ -54,6 +56,8 @@ std::vector<Team> teams(const World& world) {
         t.difficulty = static_cast<int>(row.number("difficulty", 8));
         t.group = static_cast<int>(row.number("group", 11));
         t.buyMoney = static_cast<int>(row.number("buyMoney", 10));
+        t.award1 = row.number("award1", 4);
+        t.award2 = row.number("award2", 5);
         t.award3 = row.text("award3", 6);
         t.award4 = row.text("award4", 7);
         out.push_back(std::move(t));
@@ -480,7 +484,19 @@ const Services::Answer getGift("WorldCupService.getGift", [](Call& call) {
             if (award.is_array() && award.size() == 2) giveFragments(call, award[0].get<int>(), award[1].get<int>());
         }
         // The logos of the first two titles join the club's choice of crests.
-        if (number <= 2) cup["logos"].push_back(number);
+        if (team && (number == 1 || number == 2)) {
+            auto& stat = call.club()["stat"];
+            auto& logos = stat["logoIds"];
+            if (!logos.is_array()) logos = json::array();
+            const long long logo = number == 1 ? team->award1 : team->award2;
+            if (std::find(logos.begin(), logos.end(), json(logo)) == logos.end()) logos.push_back(logo);
+            call.push("TeamService.userTeamStatUpdated", stat);
+        }
+        // A cup won opens the gift centre's world-cup pack.
+        if ((own.value("property", 0LL) & kPassedWorldCup) == 0) {
+            own["property"] = own.value("property", 0LL) | kPassedWorldCup;
+            call.push("TeamService.userTeamUpdated", own);
+        }
     } else {
         const auto& prize = kStagePrizes[stagePrizeRow(cj)];
         own["fp"] = own.value("fp", 0LL) + prize.fp;

@@ -590,7 +590,7 @@ def settings_rows():
     settings = {
         1: {"timePerRecover": 6, "freeTimes": 1,
             "fkForFill": {str(n): p for n, p in enumerate([0, 20, 40, 60, 80, 100, 120, 150], start=1)}},
-        16: {"normalCard": 20, "sutraCard": 100, "extremeCard": 280, "chipCard": 50, "extremeCardCount": 10},
+        16: {"normalCard": 0, "sutraCard": 100, "extremeCard": 280, "chipCard": 50, "extremeCardCount": 10},
         18: {"fpForUpgrade": 5000, "maxSkillPoint": 9,
              "skillGradeConfig": {str(l): "{},{}".format(b, p) for l, (b, p) in enumerate(
                  [(1, 110), (2, 100), (3, 90), (4, 80), (5, 70), (6, 60), (8, 50), (10, 40), (12, 30)], start=1)}},

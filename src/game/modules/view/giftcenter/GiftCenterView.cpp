@@ -1,5 +1,7 @@
 #include "game/modules/view/giftcenter/GiftCenterView.h"
 
+#include <algorithm>
+
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
@@ -82,8 +84,13 @@ void GiftCenterView::onRow(ListPoolItem& row) {
         return;
     }
     if (pack->type != PackageCenter::TYPE_TILI_PACKAGE) return claim(pack);
-    // The stamina pack asks first, showing how much stamina the club still has.
-    const int power = gm.playerManager ? gm.playerManager->teamStat->power : 0;
+    // The stamina pack asks first, showing how much stamina the club still has: the figure the main face
+    // shows, with what has come back since the server last counted it.
+    int power = 0;
+    if (gm.playerManager && gm.playerManager->teamStat) {
+        const auto& stat = *gm.playerManager->teamStat;
+        power = std::min(stat.currentPower(Core::getServerTime()), stat.maxPower);
+    }
     auto ok = Callback<>::bind(this, [this, pack] { claim(pack); });
     if (power == 0) {
         Alert::show(LanguageBag::getWords(50000385), ok, "ok", "");

@@ -242,6 +242,13 @@ TEST_F(EquipJourney, AnUpgradeEatsTheChosenMaterialsAndRebuildsAtTheNewLevel) {
     }
     ASSERT_FALSE(fed.empty());
     EXPECT_FALSE(up->previewLines().empty());
+    // The piece's own figures are those it has at its quality, so the level it rises to shows more of each.
+    for (const auto& line : up->previewLines()) {
+        ASSERT_EQ(line.size(), 3u);
+        const auto sign = line[0].find_last_of("+-");
+        ASSERT_NE(sign, std::string::npos) << line[0];
+        EXPECT_GT(std::stoi(line[2]), std::stoi(line[0].substr(sign + 1))) << line[0] << " " << line[2];
+    }
     picture("journey-6001");
     const int builds = up->builds();
     press("upgrade");

@@ -62,12 +62,10 @@ TEST_F(MainfaceJourney, TheFaceShowsTheClubComesBackWithoutItsPopUpsAndTheOnline
     // Strength is the formation in use's, and stored as the club's.
     EXPECT_EQ(f.capText().text(), std::to_string(gm().lineupManager->getTeamCap()));
     EXPECT_EQ(f.teamCap, team.cap);
-    // The server counts the same eleven in the same units; it leaves out what only the client adds
-    // (combinations, the coach, equipment), so its figure lies a little below.
+    // The server counts the same eleven by the same rule, what the cards wear, the coach and the
+    // combinations included: the arena, the results and the rankings show the face's figure.
     const Value state = json::parse(sandbox().state()).value;
-    const auto counted = static_cast<double>(state["clubs"][club()]["team"]["cap"].asInt64());
-    EXPECT_LE(counted, team.cap);
-    EXPECT_GT(counted, 0.8 * team.cap);
+    EXPECT_EQ(state["clubs"][club()]["team"]["cap"].asInt64(), team.cap);
     EXPECT_EQ(f.salaryText().text(), std::to_string(team.playerSalary) + "/" + std::to_string(team.totalSalaryCap));
     // The salary in use is the eleven's of the formation in use, within the cap.
     EXPECT_GT(team.playerSalary, 0);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Journey.h"
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -37,6 +38,7 @@
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/TextfieldWithAnimation.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
+#include "platform/data/Json.h"
 #include "platform/text/TextField.h"
 
 namespace dugout {
@@ -369,7 +371,16 @@ TEST_F(MatchQuizJourney, TheSingleMatchQuizTakesADrawPoolsItAndPaysItOnceTheMatc
     const double firstY = quiz->ticker().rows()[0]->y();
     advance(1);
     EXPECT_LT(quiz->ticker().rows()[0]->y(), firstY) << "more than five picks roll upwards";
-    EXPECT_NE(quiz->countdownText().text().find(":"), std::string::npos);
+    // The countdown reads the time to the kick-off that the board shows.
+    {
+        const Value state = json::parse(sandbox().state()).value;
+        const auto kickOff = state["matchGuess"]["single"]["gameStartTime"].asInt64();
+        const auto now = Core::getServerTime();
+        const auto shown = quiz->countdownText().text();
+        EXPECT_TRUE(shown == "距开赛：" + QuizOverseasEditionManager::countdown(kickOff, now) ||
+                    shown == "距开赛：" + QuizOverseasEditionManager::countdown(kickOff, now - 1000))
+            << shown;
+    }
     picture("1032");
 
     tap("matchQuiz.stake");

@@ -949,7 +949,7 @@ TEST(Sandbox, AUnionMatchPaysItsHonourAndAWinDropsNothing) {
         const char* away;
         int honour;
     };
-    for (const Case c : {Case{"3", "0", 30}, Case{"0", "1", 10}}) {
+    for (const Case c : {Case{"3", "0", 30}, Case{"1", "1", 10}, Case{"0", "1", 10}}) {
         SCOPED_TRACE(std::string(c.home) + " - " + c.away);
         ASSERT_TRUE(isSuccess(peer.answer("PKService.startBattleUnionMatch")));
         EXPECT_EQ(peer.answer("PKService.pkMain")["rsp"]["pkMain"]["gameType"], 17);
@@ -957,6 +957,11 @@ TEST(Sandbox, AUnionMatchPaysItsHonourAndAWinDropsNothing) {
         const auto result = peer.answer("PKService.finishPK")["rsp"]["result"];
         EXPECT_EQ(result["obj"]["reputation"], c.honour);
         EXPECT_FALSE(result["homeTeam"].contains("dropReward")) << result["homeTeam"].dump();
+        // The report lists the change the result showed, the club being the challenger.
+        const auto logs = peer.answer("BattleUnionService.logs")["rsp"]["logs"];
+        ASSERT_FALSE(logs.empty());
+        EXPECT_EQ(logs[0]["teamId"], teams[0]["teamId"]);
+        EXPECT_EQ(logs[0]["winReputation"], c.honour) << logs[0].dump();
     }
 }
 
@@ -1720,3 +1725,178 @@ TEST(SandboxPrizes, AWorldCupRunPaysTheStagePrizeItShowedOrTheTitlesLogo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Logs the account into its first club (made when it has none) and gives the club's id.
+std::string enterClub(Peer& peer, const std::string& account) {
+    peer.auth(account);
+    auto teams = peer.call("TeamService.getTeams")["rsp"]["list"];
+    if (teams.empty()) {
+        peer.call("TeamService.createTeam", {{"teamName", "晨星联队"}, {"gameVersion", "1.0.0"}, {"lineupId", "1"}});
+        teams = peer.call("TeamService.getTeams")["rsp"]["list"];
+    }
+    const auto teamId = teams[0]["teamId"].dump();
+    peer.answer("TeamService.teamLogin", {{"teamId", teamId}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
+    return teamId;
+}
+
+json finishWith(Peer& peer, int home, int away) {
+    peer.call("PKService.goal", {{"homeScore", std::to_string(home)}, {"awayScore", std::to_string(away)}});
+    return peer.answer("PKService.finishPK");
+}
+
+}  // namespace
+
+TEST(SandboxStrength, TheClubsStrengthCountsWhatItsCardsWearItsCoachAndItsCombinations) {
+    Sandbox sandbox;  // the full tables: equipment rows and player combinations
+    Peer peer(sandbox.gamePort(), 1);
+    const auto teamId = enterClub(peer, "veteran");
+    const auto sent = [&] { return json::parse(sandbox.state())["clubs"][teamId]["team"]["cap"].get<long long>(); };
+    auto club = json::parse(sandbox.state())["clubs"][teamId];
+    ASSERT_TRUE(club.contains("coach"));
+    const long long withAll = sent();
+
+    // The coach's bonus for the formation in use is in tenths of a percent of the weighted sum.
+    const int type = club["team"]["currLineup"].get<int>();
+    const char* value = type == 1 ? "attack" : type == 2 ? "organize" : "defend";
+    json coach = club["coach"];
+    coach[value] = 0;
+    sandbox.editState(json{{"clubs", {{teamId, {{"coach", coach}}}}}}.dump());
+    peer.call("TeamService.heartbeat");
+    const long long noCoach = sent();
+    coach[value] = 100;
+    sandbox.editState(json{{"clubs", {{teamId, {{"coach", coach}}}}}}.dump());
+    peer.call("TeamService.heartbeat");
+    EXPECT_NEAR(static_cast<double>(sent()), noCoach * 1.10, noCoach * 0.002) << "a bonus of 100 adds ten percent";
+
+    // Worn pieces add their attributes: put on a starter, the club is stronger; the figure follows at once.
+    coach[value] = club["coach"][value];
+    auto pieces = club["equipments"];
+    for (auto& p : pieces) p["playerId"] = 0;
+    sandbox.editState(json{{"clubs", {{teamId, {{"coach", coach}, {"equipments", pieces}}}}}}.dump());
+    peer.call("TeamService.heartbeat");
+    const long long bare = sent();
+    long long starter = 0;
+    for (const auto& c : club["players"])
+        if (c.value("currPosition", 0) == 2) starter = c["id"].get<long long>();
+    ASSERT_NE(starter, 0);
+    for (auto& p : pieces) p["playerId"] = starter;
+    sandbox.editState(json{{"clubs", {{teamId, {{"equipments", pieces}}}}}}.dump());
+    peer.call("TeamService.heartbeat");
+    EXPECT_GT(sent(), bare);
+
+    // A combination of type 1 whose footballers all play adds its percentage: 铁血后防 [1059, 1079], 3 %.
+    // Two starters are made those footballers, then one of them another; their attributes stay.
+    sandbox.editState(json{{"clubs", {{teamId, {{"equipments", club["equipments"]}}}}}}.dump());
+    peer.call("TeamService.heartbeat");
+    ASSERT_EQ(sent(), withAll);
+    auto starters = [&](long long second) {
+        auto players = club["players"];
+        int n = 0;
+        for (auto& c : players) {
+            const int slot = c.value("currPosition", 0);
+            if (slot == 2) c["playerId"] = 1059;
+            if (slot == 3) c["playerId"] = second;
+            n += slot >= 1 ? 1 : 0;
+        }
+        EXPECT_GE(n, 11);
+        sandbox.editState(json{{"clubs", {{teamId, {{"players", players}}}}}}.dump());
+        peer.call("TeamService.heartbeat");
+        return sent();
+    };
+    const long long both = starters(1079), one = starters(1061);
+    EXPECT_NEAR(static_cast<double>(both), one * 1.03, one * 0.004);
+}
+
+TEST(Sandbox, ALadderWinSwapsTheTwoClubsAndTheRivalPlaysAtItsOwnStrength) {
+    Sandbox sandbox{fixtureOptions()};
+    Peer peer(sandbox.gamePort(), 1);
+    const auto teamId = enterClub(peer, "veteran");
+    sandbox.editState(json{{"clubs", {{teamId, {{"stat", {{"battleNetChallengeCount", 5}}}}}}}}.dump());
+    auto page = peer.answer("PKService.enterBattleNetMatch")["rsp"]["result"];
+    const long long rank = page["team"]["rank"].get<long long>();
+    std::map<long long, json> above;
+    for (const auto& t : page["teamList"]) above[t["rank"].get<long long>()] = t;
+    ASSERT_EQ(above.size(), 4u);
+    ASSERT_EQ(above.begin()->first, rank - 4);
+    const json beaten = above[rank - 1];
+    // The zone is the server the club logged into.
+    EXPECT_EQ(beaten["serverName"], "绿茵一区");
+
+    ASSERT_TRUE(isSuccess(peer.answer("PKService.startBattleNetMatch", {{"index", std::to_string(rank - 1)}})));
+    const auto main = peer.call("PKService.pkMain")["rsp"]["pkMain"];
+    EXPECT_EQ(main["awayClub"]["teamId"], beaten["teamId"]);
+    EXPECT_EQ(main["awayClub"]["teamName"], beaten["teamName"]);
+    EXPECT_EQ(main["awayClub"]["actualStrength"], beaten["cap"]) << "the rival plays at the strength the page showed";
+    EXPECT_NE(main["awayClub"]["actualStrength"], main["homeClub"]["actualStrength"]);
+    ASSERT_TRUE(isSuccess(finishWith(peer, 2, 0)));
+
+    page = peer.answer("PKService.refreshBattleNetMatch")["rsp"]["result"];
+    EXPECT_EQ(page["team"]["rank"], rank - 1);
+    std::map<long long, json> now;
+    for (const auto& t : page["teamList"]) now[t["rank"].get<long long>()] = t;
+    ASSERT_EQ(now.size(), 4u);
+    for (long long r = rank - 4; r <= rank - 2; ++r) {
+        EXPECT_EQ(now[r]["teamId"], above[r]["teamId"]) << "nobody else moves: rank " << r;
+        EXPECT_EQ(now[r]["cap"], above[r]["cap"]);
+    }
+    EXPECT_FALSE(now.count(rank - 1)) << "the club's own place";
+    const auto field = json::parse(sandbox.state())["clubs"][teamId]["ladderField"];
+    EXPECT_EQ(field[std::to_string(rank)]["teamId"], beaten["teamId"]) << "the beaten club takes the old place";
+}
+
+TEST(Sandbox, ANewClubsWorldHoldsOnlyWhatItsPlayMadeAndTheReadyClubsMailIsReadOnceShown) {
+    Sandbox sandbox{fixtureOptions()};
+    {
+        Peer peer(sandbox.gamePort(), 1);
+        enterClub(peer, "newcomer");
+        EXPECT_EQ(peer.answer("MailService.getNoReadCount")["rsp"]["noRead"], 0);
+        EXPECT_TRUE(peer.answer("MailService.getEmailTitleList",
+                                {{"mailBoxType", "0"}, {"pageIndex", "1"}, {"pageSize", "50"}})["rsp"]["mailTitleList"]
+                        .empty());
+        EXPECT_TRUE(peer.answer("FriendService.queryFriendApplyList")["rsp"]["friendApplyList"].empty());
+        EXPECT_TRUE(peer.answer("FriendService.queryGiftRequestList")["rsp"]["list"].empty());
+        EXPECT_EQ(peer.answer("FriendService.queryFriendGameInfo")["rsp"]["info"]["logCount"], 0);
+    }
+
+    Peer peer(sandbox.gamePort(), 1);
+    enterClub(peer, "veteran");
+    std::set<std::string> friends;
+    const auto friendList = peer.answer("FriendService.queryFriendList")["rsp"]["list"];
+    for (const auto& f : friendList) friends.insert(f["teamName"].get<std::string>());
+    ASSERT_FALSE(friends.empty());
+    const auto applies = peer.answer("FriendService.queryFriendApplyList")["rsp"]["friendApplyList"];
+    EXPECT_FALSE(applies.empty());
+    const auto clubs = json::parse(sandbox.state())["clubs"];
+    for (const auto& a : applies) {
+        EXPECT_EQ(a["applyTeamTalloName"].get<std::string>().find("经理"), std::string::npos) << a.dump();
+        // The strength a request shows is the club's own, as its card and the friend list show it.
+        EXPECT_EQ(a["maxCap"], clubs[a["applyTeamId"].dump()]["team"]["cap"]) << a.dump();
+        EXPECT_FALSE(friends.count(a["applyTeamName"].get<std::string>())) << "a friend does not ask again";
+    }
+    EXPECT_GT(peer.answer("MailService.getNoReadCount")["rsp"]["noRead"].get<int>(), 0);
+    const json page = {{"mailBoxType", "0"}, {"pageIndex", "1"}, {"pageSize", "50"}};
+    const auto mails = peer.answer("MailService.getEmailTitleList", page)["rsp"]["mailTitleList"];
+    ASSERT_FALSE(mails.empty());
+    bool unread = false;
+    for (const auto& m : mails) {
+        unread = unread || m["isRead"] == 0;
+        // A friend request (type 101) names a club that is not a friend yet.
+        if (m["type"] == 101) {
+            EXPECT_FALSE(friends.count(m["content"][0].get<std::string>())) << m.dump();
+        }
+    }
+    EXPECT_TRUE(unread) << "the first page shows what was new";
+    EXPECT_EQ(peer.answer("MailService.getNoReadCount")["rsp"]["noRead"], 0) << "a page shown is read";
+    const auto again = peer.answer("MailService.getEmailTitleList", page)["rsp"]["mailTitleList"];
+    for (const auto& m : again) EXPECT_EQ(m["isRead"], 1) << m.dump();
+
+    // Union members have names as players give them.
+    ASSERT_TRUE(isSuccess(peer.answer("TeamUnionService.queryUnions", {{"pageIndex", "1"}, {"pageSize", "10"}})));
+    for (const auto& u : json::parse(sandbox.state()).value("unions", json::array()))
+        for (const auto& m : u["members"]) {
+            const auto name = m.value("teamName", std::string());
+            for (const char* made : {"会长", "疾风", "球会"}) EXPECT_EQ(name.find(made), std::string::npos) << name;
+        }
+}

@@ -54,12 +54,16 @@ json offerOf(World& world, std::int64_t teamId, const std::vector<int>& skip) {
 json offers(Call& call, bool second) {
     auto& club = call.club();
     json list = json::array();
+    // Each club once: the outside club may have become a friend since it first lent.
     std::vector<std::int64_t> lenders;
+    auto lend = [&](std::int64_t id) {
+        if (id > 0 && std::find(lenders.begin(), lenders.end(), id) == lenders.end()) lenders.push_back(id);
+    };
     for (const auto& f : club.value("friends", json::array())) {
         if (lenders.size() >= kMaxFriends) break;
-        lenders.push_back(f.value("friendId", 0LL));
+        lend(f.value("friendId", 0LL));
     }
-    lenders.push_back(lenderClub(call.world));
+    lend(lenderClub(call.world));
     for (auto id : lenders) {
         std::vector<int> skip;
         if (second) {

@@ -206,7 +206,8 @@ void recordUnionMatch(World& world, json& club, bool won, const json& rival, int
                                              {"reputation", r["reputation"]},
                                              {"reputationChallenged", 640},
                                              {"winFlag", won ? 1 : 0},
-                                             {"winReputation", won ? honour : -honour},
+                                             // The club's change is what its result showed.
+                                             {"winReputation", honour},
                                              {"winReputationChallenged", won ? -honour : honour}});
     for (auto& u : unionsOf(world))
         if (u.value("unionId", 0LL) == t.value("unionId", 0LL))

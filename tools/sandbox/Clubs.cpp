@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace sandbox {
@@ -240,7 +241,7 @@ const int kSlotRoles[3][11] = {
 
 // The three lineups of a squad, each slot taken by a card of its role when one is left, else by any
 // card left; a card's currPosition is its slot in the lineup in use.
-void fillLineups(json& club) {
+void fillLineups(const World& world, json& club) {
     auto teamId = club["team"]["teamId"];
     auto current = club["team"].value("currLineup", 1);
     auto& players = club["players"];
@@ -275,22 +276,10 @@ void fillLineups(json& club) {
         club["lineups"].push_back(
             {{"teamId", teamId}, {"type", type}, {"grade", 1}, {"playerPosition", std::move(position)}});
     }
-    Clubs::countLineupInUse(club);
+    Clubs::countLineupInUse(world, club);
 }
 
 }  // namespace
-
-double Clubs::slotStrength(const json& club, int slot, const json& card) {
-    // Each role's weight in a formation (keeper, backs, midfield, forwards), raised by the formation's level.
-    static constexpr double kWeights[3][4] = {
-        {1.055, 1.01375, 1.01833, 1.01833}, {1.055, 1.01375, 1.01375, 1.0275}, {1.055, 1.011, 1.01375, 1.055}};
-    const int type = std::clamp(club["team"].value("currLineup", 1), 1, 3);
-    int level = 1;
-    for (const auto& lineup : club.value("lineups", json::array()))
-        if (lineup.value("type", 0) == type) level = lineup.value("grade", 1);
-    const int role = kSlotRoles[type - 1][std::clamp(slot, 1, 11) - 1];
-    return (kWeights[type - 1][role] + 0.06 * (level - 1)) * static_cast<double>(cardStrength(card, role));
-}
 
 long long Clubs::cardStrength(const json& card, int role) {
     if (role == -1) role = card.value("position", -1);
@@ -313,18 +302,91 @@ long long Clubs::cardStrength(const json& card, int role) {
     return static_cast<long long>(std::ceil(weighted));
 }
 
-long long Clubs::boosted(const json& club, double weighted) {
-    // The strength as shown, the morale boost included.
-    return static_cast<long long>(std::ceil(weighted * (100 + club["team"].value("boostRate", 0)) / 100));
+namespace {
+
+// The combinations of the player-combination table that the eleven completes, as a fraction: type 1 counts
+// always, types 5, 6 and 7 only in formation 1, 2 and 3.
+double combinationBonus(const World& world, const std::set<long long>& footballers, int type) {
+    double bonus = 0;
+    for (const auto& row : world.tables().rows("t_player_group_config")) {
+        const json players = json::parse(row.text("players", 2), nullptr, false);
+        if (!players.is_array()) continue;
+        const bool complete = std::all_of(players.begin(), players.end(), [&](const json& p) {
+            return p.is_number() && footballers.count(p.get<long long>()) > 0;
+        });
+        const long long kind = row.number("type", 3);
+        if (complete && (kind == 1 || kind == 4 + type)) bonus += static_cast<double>(row.number("value", 4)) / 100;
+    }
+    return bonus;
 }
 
-void Clubs::countLineupInUse(json& club) {
+}  // namespace
+
+json Clubs::withEquipment(const World& world, const json& club, const json& card) {
+    json copy = card;
+    const long long cardId = card.value("id", 0LL);
+    if (cardId <= 0 || !club.contains("equipments") || !club["equipments"].is_array()) return copy;
+    const json rate = world.setting(44);
+    const bool haveRate = rate.is_object() && rate.contains("rate");
+    static const char* const kAttributes[] = {"breakThrough", "hitOut",      "interception", "pass",
+                                              "save",         "slideTackle", "shoot",        "velocity"};
+    for (const auto& worn : club["equipments"]) {
+        if (worn.value("playerId", 0LL) != cardId) continue;
+        json piece = worn;
+        Equipment::settle(world, piece);
+        const bool exclusive = haveRate && piece.value("exclusivePlayerId", 0LL) != 0 &&
+                               piece.value("exclusivePlayerId", 0LL) == card.value("playerId", 0LL);
+        for (const char* a : kAttributes) {
+            const double value = static_cast<double>(piece.value(a, 0LL));
+            const double had = static_cast<double>(copy.value(a, 0LL));
+            copy[a] = static_cast<long long>(exclusive ? had + value * rate.value("rate", 1000) / 1000 : had + value);
+        }
+    }
+    return copy;
+}
+
+long long Clubs::elevenStrength(const World& world, const json& club,
+                                const std::function<const json*(int)>& cardOnSlot) {
+    // Goalkeeper, backs, midfielders, forwards: 1 + 0.055 over the slots of that role, to five decimals.
+    static constexpr double kWeights[3][4] = {
+        {1.055, 1.01375, 1.01833, 1.01833}, {1.055, 1.01375, 1.01375, 1.0275}, {1.055, 1.011, 1.01375, 1.055}};
+    static const char* const kCoachValue[3] = {"attack", "organize", "defend"};
+    const auto& team = club["team"];
+    const int type = team.value("currLineup", 1);
+    if (type < 1 || type > 3) return 0;
+    int level = 1;
+    for (const auto& lineup : club.value("lineups", json::array()))
+        if (lineup.value("type", 0) == type) level = lineup.value("grade", 1);
+    double sums[4] = {0, 0, 0, 0};
+    std::set<long long> footballers;
+    for (int slot = 1; slot <= 11; ++slot) {
+        const json* card = cardOnSlot(slot);
+        if (!card) continue;
+        footballers.insert(card->value("playerId", 0LL));
+        const json copy = withEquipment(world, club, *card);
+        const int role = kSlotRoles[type - 1][slot - 1];
+        sums[role] += static_cast<double>(cardStrength(copy, role));
+    }
+    const double grade = 0.06 * (level - 1);
+    const double* m = kWeights[type - 1];
+    const double coach = club.contains("coach") && club["coach"].is_object()
+                             ? static_cast<double>(club["coach"].value(kCoachValue[type - 1], 0))
+                             : 0;
+    const double weighted =
+        (m[3] + grade) * sums[3] + (m[2] + grade) * sums[2] + (m[1] + grade) * sums[1] + (m[0] + grade) * sums[0];
+    auto strength = static_cast<long long>(
+        static_cast<int>(std::ceil(weighted * (100 + team.value("boostRate", 0) + coach / 10) / 100)));
+    strength = static_cast<int>(static_cast<double>(strength) * (1 + combinationBonus(world, footballers, type)));
+    return strength;
+}
+
+void Clubs::countLineupInUse(const World& world, json& club) {
     long long salary = 0;
     for (const auto& card : club["players"]) {
         const int slot = card.value("currPosition", 0);
         if (slot >= 1 && slot <= 11) salary += card.value("salary", 0LL);
     }
-    const auto cap = elevenStrength(club, [&](int slot) -> const json* {
+    const auto cap = elevenStrength(world, club, [&](int slot) -> const json* {
         for (const auto& card : club["players"])
             if (card.value("currPosition", 0) == slot) return &card;
         return nullptr;
@@ -333,6 +395,27 @@ void Clubs::countLineupInUse(json& club) {
     team["cap"] = cap;
     team["maxCap"] = std::max(cap, team.value("maxCap", 0LL));
     team["playerSalary"] = salary;
+}
+
+void Clubs::strengthenTo(const World& world, json& club, long long target) {
+    countLineupInUse(world, club);
+    const long long now = club["team"].value("cap", 0LL);
+    if (now <= 0 || target <= 0) return;
+    const double k = static_cast<double>(target) / static_cast<double>(now);
+    static const char* const kAttributes[] = {"shoot",    "breakThrough", "attack",       "pass",
+                                              "velocity", "organize",     "interception", "slideTackle",
+                                              "defense",  "save",         "hitOut",       "goalkeep"};
+    for (auto& card : club["players"]) {
+        for (const char* a : kAttributes) {
+            card[a] = std::llround(static_cast<double>(card.value(a, 0LL)) * k);
+            const std::string most = std::string("max") + static_cast<char>(a[0] - 'a' + 'A') + (a + 1);
+            card[most] = std::max(card.value(most, 0LL), card[a].get<long long>());
+        }
+        card["cap"] = cardStrength(card);
+        card["maxCap"] = std::max(card.value("maxCap", 0LL), card["cap"].get<long long>());
+    }
+    club["team"]["maxCap"] = 0;
+    countLineupInUse(world, club);
 }
 
 json Clubs::card(World& world, std::int64_t teamId, const json& p, int grade) {
@@ -409,7 +492,7 @@ json Clubs::newClub(World& world, const std::string& account, std::int64_t teamI
     for (const auto& p : pickPlayers(world, cataloguePlayers(world), 11, false)) {
         club["players"].push_back(card(world, teamId, p, 1));
     }
-    fillLineups(club);
+    fillLineups(world, club);
     return club;
 }
 
@@ -429,7 +512,7 @@ void Clubs::giveFirstSquad(World& world, json& club) {
             club["players"].push_back(card(world, teamId, p, 1));
         }
     }
-    fillLineups(club);
+    fillLineups(world, club);
 }
 
 void Clubs::makeVeteran(World& world) {
@@ -452,7 +535,7 @@ void Clubs::makeVeteran(World& world) {
     for (const auto& p : pickPlayers(world, catalogue, 30, true)) {
         club["players"].push_back(card(world, teamId, p, static_cast<int>(world.random(20, 40))));
     }
-    fillLineups(club);
+    fillLineups(world, club);
     club["chips"] = json::array();
     for (const auto& p : pickPlayers(world, catalogue, 6, false)) {
         club["chips"].push_back({{"teamId", teamId}, {"playerId", p["playerId"]}, {"count", world.random(3, 25)}});

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace sandbox {
@@ -35,6 +36,10 @@ public:
     // its equipment by the same rule, so every figure the sandbox sends agrees with the screens.
     static long long cardStrength(const nlohmann::json& card, int role = -1);
 
+    // A copy of the card with the attributes of the pieces it wears added (a piece exclusive to the card's
+    // footballer at the exclusive rate in per mille), truncated to whole numbers.
+    static nlohmann::json withEquipment(const World& world, const nlohmann::json& club, const nlohmann::json& card);
+
     // A squad card for a catalogue player, as the server sends cards.
     static nlohmann::json card(World& world, std::int64_t teamId, const nlohmann::json& catalogueRow, int grade);
 
@@ -42,26 +47,22 @@ public:
     static nlohmann::json catalogue(const World& world);
 
     // The club's strength and salary in use, from the eleven of the lineup in use (the cards' currPosition).
-    static void countLineupInUse(nlohmann::json& club);
-    // The strength of an eleven in the club's formation in use, as the club's record shows strength:
-    // `cardOnSlot(slot)` gives the card on each slot 1 to 11, or null for an empty one.
-    template <class CardOnSlot>
-    static long long elevenStrength(const nlohmann::json& club, CardOnSlot cardOnSlot) {
-        double weighted = 0;
-        for (int slot = 1; slot <= 11; ++slot) {
-            if (const nlohmann::json* card = cardOnSlot(slot)) weighted += slotStrength(club, slot, *card);
-        }
-        return boosted(club, weighted);
-    }
+    static void countLineupInUse(const World& world, nlohmann::json& club);
+    // The club's strength for an eleven in its formation in use, as every screen shows a club's strength:
+    // each card with the pieces it wears (an exclusive piece on its own footballer counts at the exclusive
+    // rate), weighed by its slot's role and the formation's level, then the morale boost and the coach's
+    // bonus for the formation, then the player combinations the eleven completes. `cardOnSlot(slot)` gives
+    // the card on each slot 1 to 11, or null for an empty one.
+    static long long elevenStrength(const World& world, const nlohmann::json& club,
+                                    const std::function<const nlohmann::json*(int)>& cardOnSlot);
+
+    // Raises (or lowers) every card's attributes in proportion, so that the club's strength comes near
+    // `target`; the club's record then shows the strength its squad really has.
+    static void strengthenTo(const World& world, nlohmann::json& club, long long target);
 
     // The reply body of the team login.
     static nlohmann::json snapshot(World& world, const nlohmann::json& club);
 
-private:
-    static double slotStrength(const nlohmann::json& club, int slot, const nlohmann::json& card);
-    static long long boosted(const nlohmann::json& club, double weighted);
-
-public:
     static constexpr const char* kVeteran = "veteran";
     static constexpr int kVeteranGrade = 60;
 };

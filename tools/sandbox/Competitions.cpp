@@ -35,7 +35,13 @@ void ladderFinished(Call& call, const json& match, bool won) {
     stat["battleNetChallengeCount"] = std::max(0, stat.value("battleNetChallengeCount", 0) - 1);
     const long long opponentRank = match["extra"].value("index", 0LL);
     const long long mine = club.value("ladderRank", 5210LL);
-    if (won && opponentRank > 0 && opponentRank < mine) club["ladderRank"] = opponentRank;
+    if (!won || opponentRank <= 0 || opponentRank >= mine) return;
+    // The two change places; every other club keeps its rank.
+    json beaten = Competitions::ladderClubAt(call, opponentRank);
+    auto& field = club["ladderField"];
+    field.erase(std::to_string(opponentRank));
+    field[std::to_string(mine)] = std::move(beaten);
+    club["ladderRank"] = opponentRank;
 }
 
 json& bossOf(World& world) {
@@ -46,6 +52,43 @@ json& bossOf(World& world) {
 }
 
 }  // namespace
+
+json Competitions::ownServer(Call& call) {
+    const auto& servers = call.world.state()["servers"];
+    for (const auto& server : servers)
+        if (server.value("messageType", 1) == call.session.messageType)
+            return {{"id", server.value("id", "")}, {"name", server.value("name", "")}};
+    if (!servers.empty()) return {{"id", servers[0].value("id", "")}, {"name", servers[0].value("name", "")}};
+    return {{"id", ""}, {"name", ""}};
+}
+
+json Competitions::otherServer(Call& call) {
+    const auto own = ownServer(call);
+    for (const auto& server : call.world.state()["servers"])
+        if (server.value("id", "") != own.value("id", ""))
+            return {{"id", server.value("id", "")}, {"name", server.value("name", "")}};
+    return own;
+}
+
+json& Competitions::ladderClubAt(Call& call, long long rank) {
+    static const char* const kNames[] = {"极光竞技", "沙漠之鹰", "北境狼群", "远东联队",
+                                         "赤焰军团", "碧海蛟龙", "铁骑联盟", "雪域雄鹰"};
+    auto& club = call.club();
+    auto& field = club["ladderField"];
+    if (!field.is_object()) field = json::object();
+    const auto key = std::to_string(rank);
+    if (!field.contains(key)) {
+        // Near the club's own strength when first met, the higher ranks a little stronger.
+        const long long mine = club["team"].value("cap", 0LL);
+        const long long above = std::clamp<long long>(club.value("ladderRank", 5210LL) - rank, 0, 4);
+        field[key] = {{"teamId", 700000 + rank},
+                      {"teamName", kNames[rank % 8]},
+                      {"logoId", 9001 + rank % 9},
+                      {"cap", std::max<long long>(11, mine * (100 + above) / 100)}};
+        call.world.changed();
+    }
+    return field[key];
+}
 
 json& Competitions::bossOfClub(Call& call) {
     auto& mine = call.club()["boss"];

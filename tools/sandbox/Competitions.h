@@ -24,6 +24,13 @@ void matchFinished(Call& call, const nlohmann::json& match, long long homeGoals,
 // The arena's part of the club's state, made on first use with its rivals.
 nlohmann::json& arenaOf(Call& call);
 
+// The server the club plays on, as chosen at login ({"id", "name"}), and the other one the ladder meets.
+nlohmann::json ownServer(Call& call);
+nlohmann::json otherServer(Call& call);
+// The ladder's club at a rank above the club's own: made the first time the rank is shown and kept, so it
+// keeps its name and strength until a challenge changes places. A won challenge swaps the two clubs.
+nlohmann::json& ladderClubAt(Call& call, long long rank);
+
 // The world boss, shared by every club: its health, the goal ranking, the goal log, a club's goals.
 inline constexpr long long kBossTeamId = 730001;
 nlohmann::json bossState(World& world);

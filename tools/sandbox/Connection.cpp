@@ -1,6 +1,8 @@
 #include "Connection.h"
 
 #include "Amf3.h"
+#include "Clubs.h"
+#include "Equipment.h"
 #include "Sweep.h"
 #include "World.h"
 #include "Zlib.h"
@@ -194,8 +196,21 @@ void Connection::answer(const json& request) {
     }
 
     Call call(world_, session_, rps);
+    // The club's pieces carry the attributes they have, and its strength follows whatever changed its
+    // eleven, its equipment or its coach, so every answer sends the figures the client's screens reckon.
+    auto recountStrength = [this] {
+        auto* club = session_.teamId ? world_.club(session_.teamId) : nullptr;
+        if (!club || !club->contains("team") || !club->contains("players")) return;
+        const json before = {club->value("equipments", json()), (*club)["team"].value("cap", json())};
+        Equipment::settleAll(world_, *club);
+        Clubs::countLineupInUse(world_, *club);
+        const json after = {club->value("equipments", json()), (*club)["team"].value("cap", json())};
+        if (after != before) world_.changed();
+    };
     try {
+        recountStrength();
         auto rsp = entry->handler(call);
+        recountStrength();
         for (const auto& [pushId, payload] : call.pushes) {
             push(pushId, payload);
         }

@@ -69,26 +69,6 @@ json entry(const json& piece, int updateType) {
     return e;
 }
 
-// The equipment's part of a card's strength, in the hundredths the cards keep.
-long long equipmentCap(World& world, const json& list, long long cardId) {
-    long long sum = 0;
-    for (const auto& p : list) {
-        if (p.value("playerId", 0LL) != cardId) continue;
-        const auto* row = rowOf(world, p.value("equipmentId", 0LL));
-        if (!row) continue;
-        const auto coef = listAt(*row, "propertyCoefficients", 6);
-        const int q = p.value("quality", 0);
-        const double k =
-            q >= 0 && q < static_cast<int>(coef.size()) ? coef[static_cast<std::size_t>(q)].get<double>() : 0;
-        long long attrs = 0;
-        for (const char* a :
-             {"shoot", "breakThrough", "pass", "velocity", "interception", "slideTackle", "save", "hitOut"})
-            attrs += row->number(a, 0);
-        sum += static_cast<long long>(attrs * k / 100.0 * 0.3) * 100;
-    }
-    return sum;
-}
-
 // The card's strength with what it now wears.
 json recountCard(Call& call, long long cardId) {
     for (auto& card : call.club()["players"]) {
@@ -102,6 +82,8 @@ json recountCard(Call& call, long long cardId) {
 }
 
 void pushUpdate(Call& call, json equipments, json extra = json::object()) {
+    for (auto& piece : equipments)
+        if (piece.value("updateType", 0) != 2) Equipment::settle(call.world, piece);
     extra["equipments"] = std::move(equipments);
     call.push("PushService.updateInfo", extra);
 }
@@ -419,10 +401,28 @@ json Equipment::piece(World& world, std::int64_t teamId, long long equipmentId, 
             {"exp", 0}};
 }
 
+void Equipment::settle(const World& world, json& piece) {
+    static const char* const kAttributes[] = {"shoot",        "breakThrough", "pass", "velocity",
+                                              "interception", "slideTackle",  "save", "hitOut"};
+    const Tables::Row* row = nullptr;
+    for (const auto& r : world.tables().rows("t_equipment"))
+        if (r.number("equipmentId", 0) == piece.value("equipmentId", 0LL)) row = &r;
+    if (!row) return;
+    const auto coef = listAt(*row, "propertyCoefficients", 6);
+    const int q = piece.value("quality", 0);
+    const double k = q >= 0 && q < static_cast<int>(coef.size()) && coef[static_cast<std::size_t>(q)].is_number()
+                         ? coef[static_cast<std::size_t>(q)].get<double>() / 100
+                         : 1;
+    for (const char* a : kAttributes) piece[a] = static_cast<long long>(static_cast<double>(row->number(a, 0)) * k);
+}
+
+void Equipment::settleAll(const World& world, json& club) {
+    if (!club.contains("equipments") || !club["equipments"].is_array()) return;
+    for (auto& piece : club["equipments"]) settle(world, piece);
+}
+
 void Equipment::recountCap(World& world, const json& club, json& card) {
-    const json none = json::array();
-    const json& list = club.contains("equipments") && club["equipments"].is_array() ? club["equipments"] : none;
-    card["cap"] = Clubs::cardStrength(card) + equipmentCap(world, list, card.value("id", 0LL));
+    card["cap"] = Clubs::cardStrength(Clubs::withEquipment(world, club, card));
 }
 
 void Equipment::furnishVeteran(World& world, json& club) {

@@ -2,6 +2,7 @@
 // The list is sent strongest first, each friend with its rank among the friends; a friend's figures are
 // read from its club as they stand. A club that has never looked finds requests from six clubs of computer
 // accounts and a stamina gift from each friend waiting.
+#include "Clubs.h"
 #include "Services.h"
 #include "World.h"
 
@@ -16,6 +17,7 @@ constexpr long long kDay = 24LL * 3600 * 1000;
 constexpr long long kStaminaProp = 189, kStaminaGift = 5;
 constexpr int kAddedFriend = 1;
 constexpr const char* kRequesters[] = {"晨星联队", "雷霆战鹰", "青石港", "白沙竞技", "红枫城", "远山体育"};
+constexpr const char* kRequesterManagers[] = {"林子墨", "老周", "阿杰Jay", "海边的风", "陈教头", "小鱼儿"};
 
 long long today(const Call& call) {
     return call.world.now() / kDay;
@@ -89,15 +91,17 @@ json& applies(Call& call) {
     auto& club = call.club();
     if (!club["friendApplies"].is_array()) {
         auto& list = listOf(club, "friendApplies");
+        // Only the ready club has been around long enough for strangers to ask; a new club waits for its own.
+        const bool ready = club.value("account", "") == Clubs::kVeteran;
         int i = 0;
         for (const char* name : kRequesters) {
+            if (!ready) break;
             const auto account = "rival-fan-" + std::to_string(++i);
             if (call.world.state()["accounts"].contains(account)) continue;
             const auto id = call.world.createClub(account, name, 1);
             auto& team = (*call.world.club(id))["team"];
             team["grade"] = call.world.random(8, 40);
-            team["maxCap"] = call.world.random(3000, 12000);
-            team["nickName"] = std::string("经理") + std::to_string(i);
+            team["nickName"] = kRequesterManagers[i - 1];
             list.push_back({{"applyTeamId", id},
                             {"applyTeamLogo", team.value("logoId", 1LL)},
                             {"applyTeamName", name},
@@ -157,9 +161,14 @@ const Services::Answer agreeFriend("FriendService.agreeFriend", [](Call& call) {
     auto& club = call.club();
     auto* other = call.world.club(id);
     if (!other) throw ServiceError{ErrorCode::kNoSuchTeam, "no such team"};
+    // A club that is already a friend stays listed once.
+    auto listed = [](json& list, long long id) {
+        return std::any_of(list.begin(), list.end(), [&](const json& f) { return f.value("friendId", 0LL) == id; });
+    };
     auto mine = friendRow(club, *other);
-    listOf(club, "friends").push_back(mine);
-    listOf(*other, "friends").push_back(friendRow(*other, club));
+    if (!listed(listOf(club, "friends"), id)) listOf(club, "friends").push_back(mine);
+    const auto ownId = club["team"].value("teamId", 0LL);
+    if (!listed(listOf(*other, "friends"), ownId)) listOf(*other, "friends").push_back(friendRow(*other, club));
     mine["updateType"] = kAddedFriend;
     call.push("PushService.updateInfo", {{"friends", json::array({mine})}});
     return json{{"result", 0}};

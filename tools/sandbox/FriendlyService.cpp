@@ -1,5 +1,6 @@
 // Friendly matches between friends: the opponents with the score of each pair and their protection, the
 // log of challenges played against the club, the protection itself, and asking a challenger to be a friend.
+#include "Clubs.h"
 #include "Services.h"
 #include "World.h"
 
@@ -21,11 +22,14 @@ const json& teamOf(Call& call, std::int64_t teamId) {
     return other ? (*other)["team"] : none;
 }
 
-// The log of a club that has none yet: what its friends and one stranger played against it lately.
+// The log of a club that has none yet: for the ready club, what its friends and one stranger played against
+// it lately; for any other, nothing until its play makes some.
 json& gameLog(Call& call) {
     auto& club = call.club();
     if (club.contains("friendGameLog")) return club["friendGameLog"];
     auto& log = club["friendGameLog"] = json::array();
+    // A new club has played nobody and nobody has played it.
+    if (club.value("account", "") != Clubs::kVeteran) return log;
     const auto now = call.world.now();
     struct Seed {
         int mine, theirs, fp, status;

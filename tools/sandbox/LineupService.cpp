@@ -31,13 +31,13 @@ json& lineupOf(json& club, int type) {
 }
 
 // Every card's currPosition from the lineup in use, and the club's strength and salary from those eleven.
-void followCurrentLineup(json& club) {
+void followCurrentLineup(const World& world, json& club) {
     const int current = club["team"].value("currLineup", 1);
     const json& position = lineupOf(club, current)["playerPosition"];
     for (auto& card : club["players"]) {
         card["currPosition"] = position.value(std::to_string(card["id"].get<std::int64_t>()), 0);
     }
-    Clubs::countLineupInUse(club);
+    Clubs::countLineupInUse(world, club);
 }
 
 const Services::Answer getLineups("LineupService.getLineups", [](Call& call) {
@@ -58,10 +58,11 @@ const Services::Answer saveLineupAllPlayerPosition("LineupService.saveLineupAllP
         if (!part.empty()) lineupOf(club, type)["playerPosition"] = part;
         start = end + 2;
     }
-    followCurrentLineup(club);
+    followCurrentLineup(call.world, club);
     call.world.changed();
     call.push("TeamService.userTeamUpdated", club["team"]);
     Missions::advance(call, kLineupProperty);
+    if (Missions::elevenFielded(club)) Missions::advance(call, kElevenFieldedProperty);
     return json{{"lineups", club["lineups"]}};
 });
 
@@ -70,7 +71,7 @@ const Services::Answer updateCurrentLineup("LineupService.updateCurrentLineup", 
     const int type = static_cast<int>(call.number("type"));
     json lineup = lineupOf(club, type);
     club["team"]["currLineup"] = type;
-    followCurrentLineup(club);
+    followCurrentLineup(call.world, club);
     call.world.changed();
     // The club's formation in use arrives before the reply, as the game server sends it.
     call.push("TeamService.userTeamUpdated", club["team"]);

@@ -1,5 +1,7 @@
-// The mail box: the first page of what a club received. A club that has never looked finds a few mails of
-// several kinds waiting; a mail stored by a test with only an id and a read mark gets a welcome's text.
+// The mail box: the first page of what a club received. The ready club finds a few mails of several kinds
+// waiting from its past; a new club's box is empty until something happens to it. A page, once sent, is
+// read. A mail stored by a test with only an id and a read mark gets a welcome's text.
+#include "Clubs.h"
 #include "Services.h"
 #include "World.h"
 
@@ -26,22 +28,45 @@ nlohmann::json mail(long long id, int type, nlohmann::json content, long long cr
             {"read", read}};
 }
 
+// What the ready club's past left: a welcome, a friend's stamina gift and a friendly won against him as its
+// log of friendly challenges tells it, a request from a club that is not yet a friend, and a notice.
 void seed(Call& call, nlohmann::json& club) {
     const auto now = call.world.now();
     club["mails"] = nlohmann::json::array({mail(1, 2, {"祝你在新赛季取得佳绩！"}, now - 2 * kHour, false),
                                            mail(2, 105, {"蓝湾猎鹰", 5}, now - 5 * kHour, false),
-                                           mail(3, 101, {"北岸铁卫"}, now - 8 * kHour, true),
+                                           mail(3, 101, {"晨星联队"}, now - 8 * kHour, true),
                                            mail(4, 1000, {"本周末登录即可领取双倍体力。"}, now - 26 * kHour, true),
-                                           mail(5, 203, {"北岸铁卫", "2:1"}, now - 50 * kHour, true)});
+                                           mail(5, 203, {"蓝湾猎鹰", "3:1"}, now - 50 * kHour, true)});
 }
+
+// The club's box, made on first use: the ready club finds what its past left; a new club's box holds only
+// what happens from now on.
+nlohmann::json& box(Call& call) {
+    auto& club = call.club();
+    auto& mails = club["mails"];
+    if (!mails.is_array()) {
+        if (club.value("account", "") == Clubs::kVeteran) {
+            seed(call, club);
+        } else {
+            mails = nlohmann::json::array();
+        }
+        call.world.changed();
+    }
+    return club["mails"];
+}
+
+// The main face's message dot.
+const Services::Answer noReadCount("MailService.getNoReadCount", [](Call& call) {
+    int unread = 0;
+    for (const auto& mail : box(call)) {
+        if (!mail.value("read", false)) ++unread;
+    }
+    return nlohmann::json{{"noRead", unread}};
+});
 
 const Services::Answer getEmailTitleList("MailService.getEmailTitleList", [](Call& call) {
     auto& club = call.club();
-    auto& mails = club["mails"];
-    if (!mails.is_array() || mails.empty()) {
-        seed(call, club);
-        call.world.changed();
-    }
+    box(call);
     nlohmann::json list = nlohmann::json::array();
     const auto size = std::max(1LL, call.number("pageSize"));
     for (const auto& m : club["mails"]) {
@@ -51,6 +76,15 @@ const Services::Answer getEmailTitleList("MailService.getEmailTitleList", [](Cal
             row = mail(m.value("id", 0LL), 2, {"欢迎回来！"}, call.world.now(), !m.value("read", true));
         }
         list.push_back(row);
+    }
+    // What the page sent has been shown: the box marks it read, so the next page and the unread count
+    // no longer count it.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        auto& stored = club["mails"][i];
+        if (stored.value("read", false) && stored.value("isRead", 1) == 1) continue;
+        stored["read"] = true;
+        if (stored.contains("isRead")) stored["isRead"] = 1;
+        call.world.changed();
     }
     return nlohmann::json{{"mailTitleList", list}};
 });

@@ -1,4 +1,4 @@
-// What the main face asks of the server beyond the login snapshot: the unread mail count, the online-time
+// What the main face asks of the server beyond the login snapshot: the online-time
 // gift's claim, which pays the gift's coins and offers the next gift of the day until the last is taken, and
 // the purchases of salary cap and of a full stamina bar.
 #include "Services.h"
@@ -19,14 +19,6 @@ struct Gift {
 };
 // The day's gifts after the one of the login snapshot, in the order they come.
 constexpr Gift kNextGifts[] = {{30, 5000}, {60, 10000}};
-
-const Services::Answer noReadCount("MailService.getNoReadCount", [](Call& call) {
-    int unread = 0;
-    for (const auto& mail : call.club().value("mails", json::array())) {
-        if (!mail.value("read", false)) ++unread;
-    }
-    return json{{"noRead", unread}};
-});
 
 // Salary cap bought by the club: setting 24 gives the cap a purchase adds and the price of each purchase in
 // turn; the first is paid in coins, the later ones in coupons.

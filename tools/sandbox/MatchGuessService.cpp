@@ -137,7 +137,8 @@ json& guessState(Call& call) {
                         {"homeName", clubName(call.world, 519)},
                         {"awayName", clubName(call.world, 508)},
                         {"gameStartTime", start},
-                        {"guessEndTime", start - 10 * 60 * 1000},
+                        // Stakes are taken until kick-off, the time the board and its countdown name.
+                        {"guessEndTime", start},
                         {"homeScore", 1},
                         {"awayScore", 1},
                         {"total", 860},

@@ -91,6 +91,11 @@ void Missions::refresh(Call& call, bool quiet) {
             mission["missionDetail"] = passed;
             if (passed >= goalOf(row.text("prams", 7))) mission["status"] = kFinished;
         }
+        // The eleven mission is done by an eleven already on the pitch.
+        if (property == kElevenFieldedProperty && elevenFielded(call.club())) {
+            mission["missionDetail"] = 1;
+            mission["status"] = kFinished;
+        }
         list.push_back(mission);
         if (!quiet) pushMission(call, mission);
     }
@@ -106,6 +111,15 @@ void Missions::advance(Call& call, long long property, long long count) {
         pushMission(call, m);
     }
     call.world.changed();
+}
+
+bool Missions::elevenFielded(const json& club) {
+    int fielded = 0;
+    for (const auto& card : club.value("players", json::array())) {
+        const int slot = card.value("currPosition", 0);
+        fielded += slot >= 1 && slot <= 11 ? 1 : 0;
+    }
+    return fielded >= 11;
 }
 
 void Missions::stagePassed(Call& call, long long stage) {

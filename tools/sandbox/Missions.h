@@ -12,6 +12,10 @@ class Call;
 constexpr long long kLeagueMatchesProperty = 32;
 // The daily mission that counts card draws.
 constexpr long long kRecruitProperty = 35;
+// The daily mission that counts cards sent to train on the training field.
+constexpr long long kDailyTrainingProperty = 31;
+// The mission that asks for eleven players in the lineup in use.
+constexpr long long kElevenFieldedProperty = 20;
 // The main missions that ask for the eleven to be changed once, and for one card to be trained.
 constexpr long long kLineupProperty = 60;
 constexpr long long kTrainProperty = 61;
@@ -24,6 +28,8 @@ public:
     // Adds progress to the club's running missions of that property; a mission that reaches its goal is
     // finished and pushed.
     static void advance(Call& call, long long property, long long count = 1);
+    // Whether the lineup in use holds eleven cards.
+    static bool elevenFielded(const nlohmann::json& club);
     // A career stage was won: the main missions count the furthest stage passed (stage ids count from 1).
     static void stagePassed(Call& call, long long stage);
 };

@@ -66,7 +66,7 @@ json pkPlayer(const json& card, int order) {
 }
 
 // The user's eleven: the cards on slots 1 to 11 of the lineup in use, slot order being match order.
-json homeClub(const json& club) {
+json homeClub(const World& world, const json& club) {
     const auto& team = club["team"];
     const int current = team.value("currLineup", 1);
     json slots = json::object();
@@ -95,7 +95,7 @@ json homeClub(const json& club) {
     }
     // The strength that the club's record shows, counted for the eleven that plays: the same figure on
     // the challenge, the prologue and the result.
-    const long long strength = Clubs::elevenStrength(club, [&](int slot) -> const json* {
+    const long long strength = Clubs::elevenStrength(world, club, [&](int slot) -> const json* {
         auto it = eleven.find(slot);
         return it == eleven.end() ? nullptr : it->second;
     });
@@ -167,14 +167,15 @@ json rivalClub(const World& world, long long teamId, const std::string& name, in
             {"coach", {{"coachId", 0}, {"name", ""}, {"grade", 0}}}};
 }
 
-long long homeStrength(const json& club) {
-    return homeClub(club).value("actualStrength", 0LL);
+long long homeStrength(const World& world, const json& club) {
+    return homeClub(world, club).value("actualStrength", 0LL);
 }
 
 // Opens a match for the calling club against `rival`; the client then asks for it with pkMain.
 json start(Call& call, int gameType, json rival, json extra = json::object()) {
     auto& club = call.club();
-    if (homeClub(club)["playerList"].size() < 11) throw ServiceError{kNoEleven, "the lineup is not complete"};
+    if (homeClub(call.world, club)["playerList"].size() < 11)
+        throw ServiceError{kNoEleven, "the lineup is not complete"};
     auto& state = call.world.state();
     const auto gameId = state.value("nextGameId", 1LL);
     state["nextGameId"] = gameId + 1;
@@ -195,7 +196,7 @@ json& currentMatch(Call& call) {
 json clubRival(Call& call, long long teamId) {
     const auto* other = call.world.club(teamId);
     if (!other) throw ServiceError{ErrorCode::kNoSuchTeam, "no such team"};
-    json side = homeClub(*other);
+    json side = homeClub(call.world, *other);
     side["isHome"] = false;
     return side;
 }
@@ -219,7 +220,7 @@ const Services::Answer startCircuit("PKService.startCircuit", [](Call& call) {
     const auto id = static_cast<int>(call.number("circuitId"));
     const json stage = Career::stage(call.world, id);
     if (stage.is_null()) throw ServiceError{ErrorCode::kBadParameter, "no such stage"};
-    if (homeClub(call.club())["playerList"].size() >= 11) payStamina(call, stage);
+    if (homeClub(call.world, call.club())["playerList"].size() >= 11) payStamina(call, stage);
     return start(
         call, kTypeCircuit,
         rivalClub(call.world, stage.value("teamId", 0LL), stage.value("teamName", ""), stage.value("teamLogoId", 1),
@@ -234,7 +235,7 @@ json startOwnStage(Call& call, int gameType, int mode) {
     const json stage = Career::stage(call.world, id);
     if (stage.is_null() || stage.value("circuitMode", -1) != mode)
         throw ServiceError{ErrorCode::kBadParameter, "no such stage"};
-    if (homeClub(call.club())["playerList"].size() >= 11) payStamina(call, stage);
+    if (homeClub(call.world, call.club())["playerList"].size() >= 11) payStamina(call, stage);
     return start(call, gameType,
                  rivalClub(call.world, stage.value("teamId", 0LL), stage.value("teamName", ""),
                            stage.value("teamLogoId", 1), stage.value("teamCurrLineup", 1), stage.value("teamCap", 1LL)),
@@ -271,26 +272,33 @@ const Services::Answer startFriendPK("PKService.startFriendPK", [](Call& call) {
 // The ladder page: the club's own place, and the four clubs ranked just above it that it may challenge, each
 // by its rank's id as a ladder match takes it. An award of the last settlement waits while `beforeRank` is
 // above 0. The page's time is kept: a challenge from a page older than ten minutes finds the ranks moved.
-const char* const kLadderNames[] = {"极光竞技", "沙漠之鹰", "北境狼群", "远东联队"};
-
 json ladderPage(Call& call) {
     auto& club = call.club();
     const auto& team = club["team"];
     const long long rank = club.value("ladderRank", 5210LL);
-    const long long mine = homeStrength(club);
+    const auto server = Competitions::ownServer(call);
     auto entry = [&](long long teamId, const std::string& name, long long at, long long cap, int logo) {
-        return json{{"teamId", teamId}, {"serverId", "1"}, {"serverName", "沙盒一区"},
-                    {"teamName", name}, {"openId", ""},    {"rank", at},
-                    {"state", 0},       {"cap", cap},      {"logoId", logo},
-                    {"currLineup", 1},  {"beforeRank", 0}, {"point", 10 + (at % 7) * 5}};
+        return json{{"teamId", teamId},
+                    {"serverId", server["id"]},
+                    {"serverName", server["name"]},
+                    {"teamName", name},
+                    {"openId", ""},
+                    {"rank", at},
+                    {"state", 0},
+                    {"cap", cap},
+                    {"logoId", logo},
+                    {"currLineup", 1},
+                    {"beforeRank", 0},
+                    {"point", 10 + (at % 7) * 5}};
     };
     json list = json::array();
-    for (int i = 0; i < 4; ++i) {
-        const long long at = rank - 4 + i;
-        if (at < 1) continue;
-        list.push_back(entry(700000 + at, kLadderNames[i], at, mine * (105 - i) / 100, 9007 + i));
+    for (long long at = std::max<long long>(1, rank - 4); at < rank; ++at) {
+        const auto& other = Competitions::ladderClubAt(call, at);
+        list.push_back(entry(other.value("teamId", 0LL), other.value("teamName", ""), at, other.value("cap", 0LL),
+                             other.value("logoId", 1)));
     }
-    json own = entry(team.value("teamId", 0LL), team.value("teamName", ""), rank, mine, team.value("logoId", 1));
+    json own = entry(team.value("teamId", 0LL), team.value("teamName", ""), rank, homeStrength(call.world, club),
+                     team.value("logoId", 1));
     own["beforeRank"] = club.value("ladderBeforeRank", 0LL);
     club["ladderPageAt"] = call.world.now();
     call.world.changed();
@@ -312,21 +320,22 @@ const Services::Answer startBattleNetMatch("PKService.startBattleNetMatch", [](C
     const long long pageAt = club.value("ladderPageAt", 0LL);
     if (call.number("ignore") != 1 && pageAt > 0 && call.world.now() - pageAt > kStale)
         throw ServiceError{2700002, "the rank has changed", 2};
-    const auto mine = homeStrength(club);
-    // The club at that place on the page: the fourth above is the first of the four.
-    const long long i = std::clamp<long long>(index - (club.value("ladderRank", 5210LL) - 4), 0, 3);
+    // The club at that place, at its own strength as the page showed it.
+    const json other = Competitions::ladderClubAt(call, index);
     return start(call, kTypeBattleNet,
-                 rivalClub(call.world, 700000 + index, kLadderNames[i], 9007 + static_cast<int>(i), 2, mine),
+                 rivalClub(call.world, other.value("teamId", 0LL), other.value("teamName", ""),
+                           other.value("logoId", 1), 2, other.value("cap", 0LL)),
                  {{"index", index}});
 });
 const Services::Answer startBattleUnionMatch("PKService.startBattleUnionMatch", [](Call& call) {
-    const auto mine = homeStrength(call.club());
+    const auto mine = homeStrength(call.world, call.club());
     return start(call, kTypeUnion, rivalClub(call.world, 710001, "联盟守卫", 9009, 1, mine * 9 / 10));
 });
 // The run's due fixture, against the national team the draw gave it.
 const Services::Answer startMyWorldCup("PKService.startMyWorldCup", [](Call& call) {
     const auto rival = WorldCup::nextOpponent(call);
-    const auto strength = static_cast<long long>(static_cast<double>(homeStrength(call.club())) * rival.strength);
+    const auto strength =
+        static_cast<long long>(static_cast<double>(homeStrength(call.world, call.club())) * rival.strength);
     return start(call, kTypeWorldCup,
                  rivalClub(call.world, rival.teamId, rival.name, static_cast<int>(rival.teamId), rival.lineupType,
                            std::max<long long>(11, strength)));
@@ -339,7 +348,7 @@ const Services::Answer pkMain("PKService.pkMain", [](Call& call) {
                   {"gameSeasonId", 0},
                   {"homeGoal", 0},
                   {"awayGoal", 0},
-                  {"homeClub", homeClub(call.club())},
+                  {"homeClub", homeClub(call.world, call.club())},
                   {"awayClub", match["away"]},
                   {"play", ""}}}};
 });
@@ -488,7 +497,7 @@ const Services::Answer quickFinished("PKService.quickFinished", [](Call& call) {
         team["fk"] = team.value("fk", 0LL) - price;
     }
     const double left = std::clamp<double>(static_cast<double>(call.number("lastRound")) / kRounds, 0, 1);
-    const double mine = static_cast<double>(std::max<long long>(1, homeStrength(call.club())));
+    const double mine = static_cast<double>(std::max<long long>(1, homeStrength(call.world, call.club())));
     const double theirs = static_cast<double>(std::max<long long>(1, match["away"].value("actualStrength", 1LL)));
     const double share = mine / (mine + theirs);
     const int chances = static_cast<int>(std::lround(6 * left));
@@ -564,7 +573,7 @@ const Services::Answer sdCircuit("PKService.sdCircuit", [](Call& call) {
     call.push("TeamService.userTeamUpdated", team);
     json home = {{"teamId", team.value("teamId", 0)},
                  {"teamName", team.value("teamName", "")},
-                 {"teamCap", homeStrength(club)},
+                 {"teamCap", homeStrength(call.world, club)},
                  {"teamLogo", team.value("logoId", 0)},
                  {"score", 3},
                  {"experience", 30},
@@ -583,7 +592,7 @@ const Services::Answer sdCircuit("PKService.sdCircuit", [](Call& call) {
 // it. Each side scores by its share of the strength.
 const Services::Answer startBattleBossMatch("PKService.startBattleBossMatch", [](Call& call) {
     Competitions::beforeBossMatch(call);
-    const auto mine = homeStrength(call.club());
+    const auto mine = homeStrength(call.world, call.club());
     start(call, kTypeBoss, rivalClub(call.world, Competitions::kBossTeamId, "世界首领", 9005, 2, mine * 11 / 10));
     auto& match = currentMatch(call);
     for (int i = 0; i < 6; ++i) {

@@ -129,15 +129,21 @@ const Services::Answer breakTeamPlayer("TeamPlayerService.breakTeamPlayer", [](C
     (*main)["breakCount"] = breakCount + 1;
     (*main)["maxLevel"] = main->value("maxLevel", 0) + 5;
     (*main)["maxExp"] = 100 * (main->value("grade", 1) + 1);
+    // As the break-through screen promises: each detailed attribute gains a fifth of the footballer's
+    // catalogue value, and the four group values a fifth of their own.
+    const json footballer = catalogueRow(call.world, main->value("playerId", 0LL));
     for (const char* a : kAttributes) {
         const long long v = main->value(a, 0LL);
-        (*main)[a] = v + (v + 19) / 20;
+        const std::string name = a;
+        const bool group = name == "attack" || name == "organize" || name == "defense" || name == "goalkeep";
+        const double gain = group ? 0.2 * static_cast<double>(v) : 0.2 * footballer.value(a, 0.0);
+        (*main)[a] = v + std::llround(gain);
     }
     Equipment::recountCap(call.world, club, *main);
     json changed = *main;
     changed["updateType"] = kUpdateChange;
     cards.push_back(changed);
-    Clubs::countLineupInUse(club);
+    Clubs::countLineupInUse(call.world, club);
     call.world.changed();
     json update = {{"teamPlayers", cards}, {"teamUpdateInfo", team}};
     if (!equipment.empty()) update["equipments"] = equipment;
@@ -198,7 +204,7 @@ const Services::Answer replaceTeamPlayer("TeamPlayerService.replaceTeamPlayer", 
     cards.push_back(changed);
     update["teamPlayers"] = cards;
     if (!equipment.empty()) update["equipments"] = equipment;
-    Clubs::countLineupInUse(club);
+    Clubs::countLineupInUse(call.world, club);
     call.world.changed();
     call.push("PushService.updateInfo", update);
     return json{{"result", 0}};

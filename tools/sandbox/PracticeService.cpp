@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "Missions.h"
 #include "Services.h"
 #include "World.h"
 
@@ -128,6 +129,7 @@ const Services::Answer prcticeTeamPlayer("PracticeService.prcticeTeamPlayer", []
     if (card.value("practicePosition", 0) > 0) throw ServiceError{kSpotTaken, "the card is on the field"};
     start(call.world, club, card, static_cast<int>(call.number("position")), true);
     pushCards(call, json::array({changed(card)}));
+    Missions::advance(call, kDailyTrainingProperty);
     return json::object();
 });
 
@@ -178,6 +180,7 @@ const Services::Answer batchContinuePrctice("PracticeService.batchContinuePrctic
         cards.push_back(changed(card));
     }
     pushCards(call, cards);
+    if (!cards.empty()) Missions::advance(call, kDailyTrainingProperty, static_cast<long long>(cards.size()));
     return json::object();
 });
 

@@ -113,7 +113,7 @@ const Services::Answer teamLogin("TeamService.teamLogin", [](Call& call) {
     Clubs::settleStamina(call.world, *club);
     (*club)["team"]["lastLoginTime"] = call.world.now();
     // Strength and salary in use as the eleven stand now, whatever changed the cards since.
-    Clubs::countLineupInUse(*club);
+    Clubs::countLineupInUse(call.world, *club);
     auto snapshot = Clubs::snapshot(call.world, *club);
     (*club)["first"] = false;
     call.world.changed();

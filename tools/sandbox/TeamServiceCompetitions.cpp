@@ -22,51 +22,58 @@ void pay(Call& call, const char* currency, long long amount) {
     call.push("TeamService.userTeamUpdated", team);
 }
 
-json ladderTeam(long long teamId, const std::string& server, const std::string& name, long long rank, long long cap,
+json ladderTeam(long long teamId, const json& server, const std::string& name, long long rank, long long cap,
                 int logo) {
-    return {{"teamId", teamId},     {"serverId", server == "沙盒一区" ? "1" : "2"},
-            {"serverName", server}, {"teamName", name},
-            {"openId", ""},         {"rank", rank},
-            {"state", 0},           {"cap", cap},
-            {"logoId", logo},       {"currLineup", 1},
-            {"beforeRank", 0},      {"point", 0}};
+    return {{"teamId", teamId},
+            {"serverId", server["id"]},
+            {"serverName", server["name"]},
+            {"teamName", name},
+            {"openId", ""},
+            {"rank", rank},
+            {"state", 0},
+            {"cap", cap},
+            {"logoId", logo},
+            {"currLineup", 1},
+            {"beforeRank", 0},
+            {"point", 0}};
 }
 
 // The fight log: three challenges made against the club, two of them won by the challenger.
 const Services::Answer getBattleNetTeamLogs("TeamService.getBattleNetTeamLogs", [](Call& call) {
     const auto& team = call.club()["team"];
     const std::int64_t now = call.world.now();
+    const json own = Competitions::ownServer(call), other = Competitions::otherServer(call);
     struct Row {
-        const char *server, *name;
+        const json& server;
+        const char* name;
         bool win;
         long long ago;
     };
-    const Row rows[] = {
-        {"沙盒二区", "极光竞技", true, 35}, {"沙盒一区", "沙漠之鹰", false, 190}, {"沙盒二区", "北境狼群", true, 620}};
+    const Row rows[] = {{other, "极光竞技", true, 35}, {own, "沙漠之鹰", false, 190}, {other, "北境狼群", true, 620}};
     json list = json::array();
     int id = 1;
     for (const auto& r : rows)
         list.push_back({{"id", id++},
                         {"teamId", team.value("teamId", 0)},
-                        {"serverId", "1"},
+                        {"serverId", own["id"]},
                         {"teamName", team.value("teamName", "")},
                         {"win", r.win},
                         {"oppTeamId", 700000 + id},
-                        {"oppServerId", "2"},
+                        {"oppServerId", r.server["id"]},
                         {"oppTeamName", r.name},
-                        {"oppServerName", r.server},
+                        {"oppServerName", r.server["name"]},
                         {"createTime", now - r.ago * 60 * 1000}});
     return json{{"result", std::move(list)}};
 });
 
 // The all-server ranking: the top twelve of both servers.
-const Services::Answer getBattleNetRank("TeamService.getBattleNetRank", [](Call&) {
+const Services::Answer getBattleNetRank("TeamService.getBattleNetRank", [](Call& call) {
+    const json own = Competitions::ownServer(call), other = Competitions::otherServer(call);
     static const char* kNames[] = {"皇家王朝", "银河战舰", "红魔之师", "蓝月竞技", "斑马军团", "米兰之光",
                                    "巴伐利亚", "橙衣风暴", "南美雄鹰", "东方巨龙", "极光竞技", "沙漠之鹰"};
     json list = json::array();
     for (int i = 0; i < 12; ++i)
-        list.push_back(
-            ladderTeam(710000 + i, i % 2 ? "沙盒二区" : "沙盒一区", kNames[i], i + 1, 98000 - 2500 * i, 9001 + i % 9));
+        list.push_back(ladderTeam(710000 + i, i % 2 ? other : own, kNames[i], i + 1, 98000 - 2500 * i, 9001 + i % 9));
     return json{{"result", std::move(list)}};
 });
 
@@ -76,19 +83,20 @@ const Services::Answer getBattleNetLocalRank("TeamService.getBattleNetLocalRank"
     auto& club = call.club();
     const auto& team = club["team"];
     const long long mine = club.value("ladderRank", 5210LL);
+    const json own = Competitions::ownServer(call);
     json list = json::array();
     bool placed = false;
     for (int i = 0; i < 6; ++i) {
         const long long rank = 1 + i * 900;
         if (!placed && mine < rank) {
-            list.push_back(ladderTeam(team.value("teamId", 0LL), "沙盒一区", team.value("teamName", ""), mine,
+            list.push_back(ladderTeam(team.value("teamId", 0LL), own, team.value("teamName", ""), mine,
                                       team.value("cap", 0LL), team.value("logoId", 1)));
             placed = true;
         }
-        list.push_back(ladderTeam(720000 + i, "沙盒一区", kNames[i], rank, 96000 - 9000 * i, 9002 + i));
+        list.push_back(ladderTeam(720000 + i, own, kNames[i], rank, 96000 - 9000 * i, 9002 + i));
     }
     if (!placed)
-        list.push_back(ladderTeam(team.value("teamId", 0LL), "沙盒一区", team.value("teamName", ""), mine,
+        list.push_back(ladderTeam(team.value("teamId", 0LL), own, team.value("teamName", ""), mine,
                                   team.value("cap", 0LL), team.value("logoId", 1)));
     return json{{"result", std::move(list)}};
 });
@@ -164,8 +172,8 @@ const Services::Answer getBattleNetAward("TeamService.getBattleNetAward", [](Cal
     const long long rank = club.value("ladderRank", 5210LL);
     return json{{"result",
                  {{"teamId", team.value("teamId", 0)},
-                  {"serverId", "1"},
-                  {"serverName", "沙盒一区"},
+                  {"serverId", Competitions::ownServer(call)["id"]},
+                  {"serverName", Competitions::ownServer(call)["name"]},
                   {"teamName", team.value("teamName", "")},
                   {"openId", ""},
                   {"rank", rank},

@@ -40,10 +40,23 @@ json fakeMember(std::int64_t id, const std::string& name, int role, int grade, i
             {"unionChargePoint", static_cast<int>(id % 40) * 50}};
 }
 
+// Club names as players choose them: a word and an ending, every pairing used once across the unions.
+std::string memberName(int n) {
+    static const char* const kWords[] = {"青山", "远航", "金星", "赤城", "白沙", "苍穹", "飞鹰", "长风",
+                                         "海湾", "松林", "雷鸣", "星火", "追风", "霜叶", "晨光", "北斗",
+                                         "紫荆", "云端", "铁塔", "江南", "黑曜", "银狐", "翡翠", "烈日"};
+    static const char* const kEndings[] = {"竞技", "联队", "俱乐部", "足球队", "之星", "体育", "猎手", "骑士",
+                                           "雄狮", "FC",   "少年",   "流浪者", "城",   "联合", "飓风", "战队"};
+    constexpr int kPairs = static_cast<int>(std::size(kWords) * std::size(kEndings));  // 384
+    const int k = (n * 7) % kPairs;  // 7 is prime to 384: n below 384 gives every pairing once
+    return std::string(kWords[k % std::size(kWords)]) + kEndings[k / std::size(kWords)];
+}
+
 json& seed(World& world) {
     auto& state = world.state();
     if (state.contains("unions")) return state["unions"];
     auto& list = state["unions"] = json::array();
+    int named = 0;
     for (int i = 0; i < static_cast<int>(std::size(kNames)); ++i) {
         const int id = i + 1;
         json u = {{"unionId", id},
@@ -63,11 +76,10 @@ json& seed(World& world) {
         auto& members = u["members"];
         const int count = i == 2 ? 30 : 4 + (i * 7) % 20;  // the third is full
         const std::int64_t base = 800000 + static_cast<std::int64_t>(id) * 100;
-        members.push_back(fakeMember(base, std::string(kNames[i]) + "会长", kRoleLeader, 55, 9800, 6000));
-        members.push_back(fakeMember(base + 1, "疾风" + std::to_string(id), kRoleDeputy, 48, 8200, 3000));
+        members.push_back(fakeMember(base, memberName(named++), kRoleLeader, 55, 9800, 6000));
+        members.push_back(fakeMember(base + 1, memberName(named++), kRoleDeputy, 48, 8200, 3000));
         for (int m = 2; m < count; ++m)
-            members.push_back(fakeMember(base + m, "球会" + std::to_string(id) + "-" + std::to_string(m), kRoleMember,
-                                         20 + m, 4000 + m * 150, 200 * m));
+            members.push_back(fakeMember(base + m, memberName(named++), kRoleMember, 20 + m, 4000 + m * 150, 200 * m));
         list.push_back(std::move(u));
     }
     // Two clubs wait to be let into the first union.

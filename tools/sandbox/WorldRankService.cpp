@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Clubs.h"
 #include "Services.h"
 #include "World.h"
 
@@ -24,8 +25,9 @@ const json& fieldClub(World& world, int i) {
         teamId = accounts[account]["teams"][0].get<std::int64_t>();
     } else {
         teamId = world.createClub(account, kNames[i], 1 + i % 3);
+        // A squad as strong as its place: the ranking, its card and a match against it show one figure.
+        Clubs::strengthenTo(world, *world.club(teamId), 260000 - 17000 * i);
         auto& team = (*world.club(teamId))["team"];
-        team["cap"] = 260000 - 17000 * i;
         team["fp"] = 9800000 - 650000 * i;
         team["grade"] = 80 - 2 * i;
         team["logoId"] = 9001 + i % 9;

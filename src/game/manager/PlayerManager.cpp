@@ -351,7 +351,12 @@ int PlayerManager::getPlayerChipNum(int playerId) const {
 bool PlayerManager::isHaveCanCompositionChip() const {
     const int wildcards = getAllMatchChipCount();
     auto stacks = getExitsAllChipsExceptAllMatchChip();
-    return std::any_of(stacks.begin(), stacks.end(), [&](const auto& s) { return s->isYijiqi(wildcards); });
+    // Only a stack the compose panel lists can be composed: a catalogue footballer of quality 3 or more. A
+    // ready stack of a plainer footballer would light the badge over an empty ready tab.
+    return std::any_of(stacks.begin(), stacks.end(), [&](const auto& s) {
+        auto p = s->player();
+        return p && p->quality >= Player::QUALITY_JC && s->isYijiqi(wildcards);
+    });
 }
 
 std::vector<std::shared_ptr<PlayerChip>> PlayerManager::getAllChips() const {

@@ -207,6 +207,19 @@ TEST_F(PlayerManagerTest, MergesFragmentsAndFliesInOnlyTheGain) {
     EXPECT_EQ(changed, 5);
 }
 
+TEST_F(PlayerManagerTest, TheComposeBadgeCountsOnlyStacksTheComposePanelLists) {
+    // A plain footballer's stack and one of a footballer the catalogue lacks are never listed as ready.
+    PlayerCofObj::dataHash[1002] = std::make_shared<Player>();
+    PlayerCofObj::dataHash[1002]->playerId = 1002;
+    PlayerCofObj::dataHash[1002]->quality = Player::QUALITY_JY;
+    pm->updatePlayerChips(parse(R"([{"updateType":1,"playerId":1002,"count":40},
+                                    {"updateType":1,"playerId":555,"count":40}])"));
+    EXPECT_FALSE(pm->isHaveCanCompositionChip());
+    pm->updatePlayerChip(parse(R"({"updateType":1,"playerId":1001,"count":40})"));
+    EXPECT_TRUE(pm->isHaveCanCompositionChip());
+    PlayerCofObj::dataHash.erase(1002);
+}
+
 TEST_F(PlayerManagerTest, ANewLoginRefillsTheSameRecordsAndEmptiesTheLists) {
     pm->receiveLogin(parse(R"({"team":{"teamId":1,"teamName":"北港","fk":50,"vip":3},"stat":{"power":40},
         "playerList":[{"id":1,"playerId":1001,"currPosition":1,"shootSkill":20,"cap":500},

@@ -5,6 +5,7 @@
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/ViewManager.h"
+#include "game/core/WindowFill.h"
 #include "game/events/EventDrive.h"
 #include "game/load/LoadManager.h"
 #include "game/modules/view/alert/ConnectWaitView.h"
@@ -43,6 +44,12 @@ void Game::buildLayers() {
     // dim layers and sliding panels would otherwise spill into the bars at its sides.
     setClipRect(Rectangle{0, 0, Core::maxWidth, Core::maxHeight});
     gInstance = this;
+}
+
+void Game::render(Painter& painter) {
+    if (viewContainer) windowfill::extend(*viewContainer);
+    if (uiContainer) windowfill::extend(*uiContainer);
+    Sprite::render(painter);
 }
 
 Game* Game::instance() {

@@ -84,6 +84,10 @@ public:
 
     App& app() { return app_; }
 
+    // Before the layers draw, what their screens spread over the whole stage is carried into the bars that
+    // a window of another shape shows beside the game area (see WindowFill).
+    void render(Painter& painter) override;
+
 protected:
     void onDispose() override;
 

@@ -37,6 +37,16 @@ void Painter::pushClip(const Rectangle& local) {
     clips_.push_back(Rectangle{l, t, std::max(0.0, r - l), std::max(0.0, b - t)});
 }
 
+void Painter::pushStageClip(const std::optional<Rectangle>& stagePixels) {
+    if (!stagePixels) {
+        clips_.push_back(std::nullopt);
+        return;
+    }
+    double l = std::floor(stagePixels->x), t = std::floor(stagePixels->y);
+    double r = std::ceil(stagePixels->right()), b = std::ceil(stagePixels->bottom());
+    clips_.push_back(Rectangle{l, t, std::max(0.0, r - l), std::max(0.0, b - t)});
+}
+
 void Painter::popClip() {
     if (!clips_.empty()) clips_.pop_back();
 }

@@ -72,6 +72,9 @@ public:
 
     // Limits drawing to a rectangle in the current object's space (its stage bounding box).
     void pushClip(const Rectangle& local);
+    // Replaces every clip in force by this rectangle of stage pixels, or by none, until its popClip: for
+    // what is drawn outside a clipped parent on purpose.
+    void pushStageClip(const std::optional<Rectangle>& stagePixels);
     void popClip();
     // The current clip in stage pixels, if any; an empty one means nothing is drawn.
     const std::optional<Rectangle>& clip() const { return clips_.empty() ? noClip_ : clips_.back(); }

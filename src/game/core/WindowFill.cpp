@@ -1,0 +1,134 @@
+#include "game/core/WindowFill.h"
+
+#include <memory>
+
+#include "game/core/Core.h"
+#include "game/core/Game.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Painter.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
+
+namespace dugout::windowfill {
+namespace {
+
+// From a layer: its screens, their children, and two levels inside those.
+constexpr int kDepth = 4;
+// A backdrop laid at whole pixels may fall short of an edge by a rounding.
+constexpr double kSlack = 1;
+
+// The game area on the stage, in stage pixels, and whether the window shows anything beside it.
+struct Area {
+    Rectangle game;
+    double width = 0, height = 0;
+    bool bars() const {
+        return game.x > 0.5 || game.y > 0.5 || game.right() < width - 0.5 || game.bottom() < height - 0.5;
+    }
+};
+
+bool areaOf(DisplayObject& any, Area& out) {
+    Game* game = Game::instance();
+    Stage* stage = any.stage();
+    if (!game || !stage) return false;
+    out.game = game->transformationTo(stage).transformBounds({0, 0, Core::maxWidth, Core::maxHeight});
+    out.width = stage->stageWidth();
+    out.height = stage->stageHeight();
+    return true;
+}
+
+// Draws its source again, mirrored across each edge of the source that a bar lies beyond, only in that bar.
+class Reflection : public DisplayObject {
+public:
+    explicit Reflection(const std::shared_ptr<Quad>& source) : source_(source) {
+        setTouchable(false);
+        setName("windowReflection");
+    }
+    const Quad* source() const { return source_.lock().get(); }
+
+    // Where its source is: the parent's box does not grow by what is drawn in the bars.
+    Rectangle bounds(const DisplayObject* target) const override {
+        auto src = source_.lock();
+        if (!src) return {};
+        return src->bounds(target);
+    }
+    DisplayObject* hitTest(Point) override { return nullptr; }
+
+    void render(Painter& painter) override {
+        auto src = source_.lock();
+        if (!src || src->isDisposed() || src->rawParent() != rawParent() || !src->visible() || src->alpha() <= 0 ||
+            src->scaleX() == 0 || src->scaleY() == 0)
+            return;
+        Area area;
+        if (!areaOf(*this, area) || !area.bars()) return;
+        const Rectangle own = src->bounds(src.get());
+        const Matrix place = src->transformationMatrix();
+        struct Side {
+            Matrix mirror;
+            Rectangle bar;
+        };
+        const Rectangle& g = area.game;
+        const Side sides[] = {
+            {{-1, 0, 0, 1, 2 * own.x, 0}, {0, 0, g.x, area.height}},
+            {{-1, 0, 0, 1, 2 * own.right(), 0}, {g.right(), 0, area.width - g.right(), area.height}},
+            {{1, 0, 0, -1, 0, 2 * own.y}, {0, 0, area.width, g.y}},
+            {{1, 0, 0, -1, 0, 2 * own.bottom()}, {0, g.bottom(), area.width, area.height - g.bottom()}},
+        };
+        for (const Side& side : sides) {
+            if (side.bar.width < 0.5 || side.bar.height < 0.5) continue;
+            painter.pushStageClip(side.bar);
+            painter.pushState(side.mirror.concat(place), src->alpha(), src->blendMode());
+            src->render(painter);
+            painter.popState();
+            painter.popClip();
+        }
+    }
+
+private:
+    std::weak_ptr<Quad> source_;
+};
+
+bool coversTheStage(const DisplayObject& o, const DisplayObject& game) {
+    const Rectangle r = o.bounds(&game);
+    return r.x <= kSlack && r.y <= kSlack && r.right() >= Core::maxWidth - kSlack &&
+           r.bottom() >= Core::maxHeight - kSlack;
+}
+
+void visit(DisplayObjectContainer& box, const DisplayObject& game, int depth) {
+    for (int i = 0; i < box.numChildren(); ++i) {
+        auto child = box.childAt(i);
+        if (auto quad = std::dynamic_pointer_cast<Quad>(child)) {
+            auto* next = i + 1 < box.numChildren() ? dynamic_cast<Reflection*>(box.childAt(i + 1).get()) : nullptr;
+            if (next && next->source() == quad.get()) continue;
+            if (!coversTheStage(*quad, game)) continue;
+            box.addChildAt(std::make_shared<Reflection>(quad), i + 1);
+            ++i;
+        } else if (auto inner = std::dynamic_pointer_cast<DisplayObjectContainer>(child); inner && depth > 1) {
+            visit(*inner, game, depth - 1);
+        }
+    }
+}
+
+int count(const DisplayObjectContainer& box, int depth) {
+    int n = 0;
+    for (int i = 0; i < box.numChildren(); ++i) {
+        auto child = box.childAt(i);
+        if (dynamic_cast<const Reflection*>(child.get())) ++n;
+        if (auto inner = std::dynamic_pointer_cast<DisplayObjectContainer>(child); inner && depth > 1)
+            n += count(*inner, depth - 1);
+    }
+    return n;
+}
+
+}  // namespace
+
+void extend(DisplayObjectContainer& layer) {
+    Area area;
+    if (!areaOf(layer, area) || !area.bars()) return;
+    visit(layer, *Game::instance(), kDepth);
+}
+
+int reflections(const DisplayObjectContainer& layer) {
+    return count(layer, kDepth);
+}
+
+}  // namespace dugout::windowfill

@@ -1,0 +1,25 @@
+// A window of another shape than the design stage shows the game area with bars beside it (a wide
+// phone) or above and below it (a tablet). Nothing of a screen is drawn there but what it spreads over the
+// whole stage: its backdrop picture, its dim, its solid colour. Each such is reflected across the stage's
+// edges into the bars, following the original frame by frame (its place, alpha, picture and visibility),
+// so that the backdrop fills the window while the controls, the light bursts and the panels waiting
+// off the stage keep to the stage as it is designed.
+#pragma once
+
+namespace dugout {
+
+class DisplayObjectContainer;
+
+namespace windowfill {
+
+// Gives each picture or quad of `layer` that covers the whole stage, to four levels down (its screens and
+// three levels inside them), its reflection in the bars, once; nothing while the window has the stage's
+// shape. Safe to call again: the game calls it before every frame it draws, for the screens and dialogs
+// that come, the content they build later and a window that changes its size.
+void extend(DisplayObjectContainer& layer);
+
+// How many reflections `layer` holds, as deep; for the tests.
+int reflections(const DisplayObjectContainer& layer);
+
+}  // namespace windowfill
+}  // namespace dugout

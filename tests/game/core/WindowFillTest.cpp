@@ -1,0 +1,108 @@
+// A window of another shape than the design stage: the backdrop fills it, the rest keeps to the stage.
+#include "game/core/WindowFill.h"
+
+#include <gtest/gtest.h>
+
+#include "../../platform/HeadlessApp.h"
+#include "game/core/Game.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Quad.h"
+
+namespace dugout {
+namespace {
+
+class WindowFillTest : public HeadlessApp {
+protected:
+    // The game's window of this size, its root scaled and centred as the game's is.
+    void openWindow(int width, int height) {
+        AppOptions o;
+        o.width = width;
+        o.height = height;
+        o.headless = true;
+        app = std::make_unique<App>(o);
+        std::string error;
+        ASSERT_TRUE(app->open(&error)) << error;
+        game = Game::create(*app);
+        app->root().addChild(game);
+        screen = std::make_shared<Sprite>();
+        game->viewContainer->addChild(screen);
+        // The backdrop: red along its top, blue along its foot, green at its left and yellow at its right.
+        backdrop = std::make_shared<Quad>(1136, 640);
+        backdrop->setVertexColor(0, 0xFF0000);
+        backdrop->setVertexColor(1, 0xFF0000);
+        backdrop->setVertexColor(2, 0x0000FF);
+        backdrop->setVertexColor(3, 0x0000FF);
+        screen->addChild(backdrop);
+        // A panel waiting beside the stage to slide in, and a control on the stage.
+        waiting = std::make_shared<Quad>(400, 640, 0x00FF00);
+        waiting->setX(1136);
+        screen->addChild(waiting);
+        auto control = std::make_shared<Quad>(100, 60, 0xFFFFFF);
+        control->setPosition(500, 300);
+        screen->addChild(control);
+    }
+    void TearDown() override {
+        if (game) game->removeFromParent(true);
+        game.reset();
+        HeadlessApp::TearDown();
+    }
+    std::uint32_t rgb(const Bitmap& shot, int x, int y) { return shot.pixel(x, y) & 0xFFFFFF; }
+    static int red(std::uint32_t c) { return (c >> 16) & 0xFF; }
+    static int blue(std::uint32_t c) { return c & 0xFF; }
+
+    std::shared_ptr<Game> game;
+    std::shared_ptr<Sprite> screen;
+    std::shared_ptr<Quad> backdrop, waiting;
+};
+
+TEST_F(WindowFillTest, OnATabletTheBackdropRunsOnAboveAndBelowTheStageMirroredAtItsEdges) {
+    openWindow(1024, 768);
+    app->step(1.0 / 30);
+    const Bitmap shot = app->screenshot();
+    // The stage spans rows 42 to 725: above it the backdrop's top reflected (red), below it its foot (blue).
+    const auto above = rgb(shot, 512, 5), below = rgb(shot, 512, 762);
+    EXPECT_GT(red(above), 200) << std::hex << above;
+    EXPECT_LT(blue(above), 60) << std::hex << above;
+    EXPECT_GT(blue(below), 200) << std::hex << below;
+    EXPECT_LT(red(below), 60) << std::hex << below;
+    EXPECT_EQ(windowfill::reflections(*game->viewContainer), 1);
+    // Nothing but the backdrop is carried out, and the screen's box stays the stage's.
+    EXPECT_NEAR(screen->bounds(game.get()).y, 0, 1e-9);
+    // A second frame reflects it once still.
+    app->step(1.0 / 30);
+    EXPECT_EQ(windowfill::reflections(*game->viewContainer), 1);
+}
+
+TEST_F(WindowFillTest, OnAWidePhoneTheBarsShowTheBackdropButNotThePanelWaitingBesideTheStage) {
+    openWindow(2340, 1080);
+    app->step(1.0 / 30);
+    const Bitmap shot = app->screenshot();
+    // The stage is 1917 pixels wide from x 211: the bars at both sides hold the backdrop, not black and
+    // not the green panel parked right of the stage.
+    for (int x : {20, 2320}) {
+        const auto c = rgb(shot, x, 540);
+        EXPECT_NE(c, 0u) << x;
+        EXPECT_GT(red(c) + blue(c), 150) << x << " " << std::hex << c;
+        EXPECT_LT((c >> 8) & 0xFF, 40) << x << " " << std::hex << c;
+    }
+    // A touch in a bar reaches nothing.
+    EXPECT_EQ(app->stage().hitTest({20, 540}), &app->stage());
+}
+
+TEST_F(WindowFillTest, AWindowOfTheStagesShapeAddsNothingAndAHiddenBackdropLeavesTheBarsBlack) {
+    openWindow(1136, 640);
+    app->step(1.0 / 30);
+    EXPECT_EQ(windowfill::reflections(*game->viewContainer), 0);
+    EXPECT_EQ(screen->numChildren(), 3);
+
+    game->removeFromParent(true);
+    game.reset();
+    app.reset();
+    openWindow(1024, 768);
+    backdrop->setVisible(false);
+    app->step(1.0 / 30);
+    EXPECT_EQ(rgb(app->screenshot(), 512, 5), 0u);
+}
+
+}  // namespace
+}  // namespace dugout

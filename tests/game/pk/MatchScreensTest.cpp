@@ -27,6 +27,8 @@
 #include "game/modules/view/pk/fighting/PKView.h"
 #include "game/modules/view/pk/fighting/PkInfoFace.h"
 #include "game/modules/view/pk/fighting/char/Char.h"
+#include "game/modules/view/pk/fighting/eventClew/EventClewTxt.h"
+#include "game/modules/view/pk/fighting/eventClew/PKOverClew.h"
 #include "game/modules/view/pk/jump/JumpAlertView.h"
 #include "game/modules/view/pk/prologue/PKInfoView.h"
 #include "game/modules/view/pkover/PKoverview.h"
@@ -41,6 +43,7 @@
 #include "platform/core/Log.h"
 #include "platform/data/Json.h"
 #include "platform/display/Bitmap.h"
+#include "platform/text/TextField.h"
 #include "soccerengine/main/SoccerBall.h"
 #include "soccerengine/main/SoccerPlayer.h"
 
@@ -258,9 +261,76 @@ TEST_F(MatchScreens, AStopOnTheTimingBarShowsItsGradeAndLeavesNoBurstBehind) {
     EXPECT_EQ(bar->numChildren(), parts + 1);  // the burst
     wait(0.55);
     EXPECT_EQ(bar->numChildren(), parts + 1);  // the burst has gone, the swelling copy is there
+    // The copy swells out of the grade, about the same middle: the grade is not written twice side by side.
+    ASSERT_TRUE(bar->gradeImage()->visible());
+    const Rectangle shown = bar->gradeImage()->bounds(bar.get());
+    const Rectangle copy = bar->childAt(bar->numChildren() - 1)->bounds(bar.get());
+    EXPECT_NEAR(copy.x + copy.width / 2, shown.x + shown.width / 2, 1);
+    EXPECT_NEAR(copy.y + copy.height / 2, shown.y + shown.height / 2, 1);
     wait(0.4);
     EXPECT_EQ(bar->numChildren(), parts);
     bar->removeFromParent(true);
+}
+
+// The full-time banner lists each club's scorers in the order of the goals, first goal at the top, every
+// row below the score plate and on the stage: five goals, or twelve, none hidden.
+TEST_F(MatchScreens, TheScorerListReadsInTheOrderOfTheGoalsUnderTheScorePlate) {
+    auto& assets = AssetManager::main();
+    assets.enqueue(Config::localPath(Config::getViewResourceUrl("pkResource1")));
+    assets.enqueue(Config::localPath(Config::getViewResourceUrlXML("pkResource1")));
+    assets.loadQueueNow();
+    for (int goals : {1, 5, 12}) {
+        SCOPED_TRACE(goals);
+        auto banner = std::make_shared<PKOverClew>(goals, 1, "海港之星", "对手", 0, 0, false);
+        std::vector<std::string> home;
+        for (int i = 0; i < goals; ++i) home.push_back("射手" + std::to_string(i + 1));
+        banner->setScorers(home, {"客队射手"});
+        app->root().addChild(banner);
+        banner->play();
+        wait(2.0);  // the board has opened, the panel grown, the lines shown
+        ASSERT_NE(banner->scorerLayer(), nullptr);
+        ASSERT_TRUE(banner->scorerLayer()->visible());
+        const double plateBottom = banner->board()->bounds(&app->root()).bottom();
+        std::vector<std::pair<double, std::string>> rows;
+        for (const auto& child : banner->scorerLayer()->children()) {
+            auto* line = dynamic_cast<TextField*>(child.get());
+            if (!line || line->text().rfind("射手", 0) != 0) continue;
+            const Rectangle r = line->bounds(&app->root());
+            EXPECT_GE(r.y, plateBottom - 0.5) << line->text() << " under the score plate";
+            EXPECT_LE(r.bottom(), 640.5) << line->text() << " off the stage";
+            rows.emplace_back(r.y, line->text());
+        }
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(goals));
+        std::sort(rows.begin(), rows.end());
+        for (int i = 0; i < goals; ++i)
+            EXPECT_EQ(rows[static_cast<std::size_t>(i)].second, home[static_cast<std::size_t>(i)]);
+        banner->dispose();
+    }
+}
+
+// The first kick-off's "比赛开始" stands clear of the kick-off caption above it.
+TEST_F(MatchScreens, TheMatchStartLetteringStandsClearOfTheKickOffCaption) {
+    auto& assets = AssetManager::main();
+    assets.enqueue(Config::localPath(Config::getViewResourceUrl("pkResource1")));
+    assets.enqueue(Config::localPath(Config::getViewResourceUrlXML("pkResource1")));
+    assets.loadQueueNow();
+    bool shown = false;
+    auto banner = std::make_shared<EventClewTxt>([] { return true; }, &shown);
+    auto screen = std::make_shared<Sprite>();
+    app->root().addChild(screen);
+    banner->show(22, screen.get());
+    ASSERT_TRUE(shown);
+    wait(0.7);  // the caption at rest
+    ASSERT_EQ(screen->numChildren(), 1);
+    auto* layer = dynamic_cast<DisplayObjectContainer*>(screen->childAt(0).get());
+    ASSERT_NE(layer, nullptr);
+    // The band, the group of whistle and caption, the lettering.
+    ASSERT_EQ(layer->numChildren(), 3);
+    const Rectangle caption = layer->childAt(1)->bounds(&app->root());
+    const Rectangle lettering = layer->childAt(2)->bounds(&app->root());
+    EXPECT_GE(lettering.y, caption.bottom()) << "比赛开始 over 开球";
+    EXPECT_LE(lettering.bottom(), 640.5);
+    screen->removeFromParent(true);
 }
 
 // The match screen waits behind the loading overlay, text 50010100, while its portraits come in, and is

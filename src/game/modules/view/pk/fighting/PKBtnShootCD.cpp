@@ -130,10 +130,14 @@ int PKBtnShootCD::stop() {
 
 void PKBtnShootCD::showGrade() {
     gradeImg_->setVisible(true);
-    // A copy of the grade swells from beside it and fades away.
-    auto pop = pkdraw::image(this, "", gradeImg_->x() + 70, -10);
+    // A copy of the grade swells out of it and fades away. It grows about its own middle, laid on the
+    // grade's middle: grown from a corner beside the grade, as the bare offsets would have it, the two read
+    // as the grade written twice.
+    auto pop = pkdraw::image(this, "", 0, 0);
     pop->setTexture(gradeImg_->texture());
     pop->readjustSize();
+    pop->setPivot(pop->width() / 2, pop->height() / 2);
+    pop->setPosition(gradeImg_->x() + gradeImg_->width() / 2, gradeImg_->y() + gradeImg_->height() / 2);
     std::weak_ptr<Image> weakPop = pop;
     Juggler::main().tween(pop, 0.3)->scaleTo(3 * 2).fadeTo(0).onComplete(Callback<>::bind(pop, [weakPop] {
         if (auto p = weakPop.lock()) p->removeFromParent(true);

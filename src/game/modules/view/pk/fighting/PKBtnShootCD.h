@@ -34,6 +34,8 @@ public:
     double moveTime = 0.75;
     int playTime = 0;
     double ballX() const;
+    // The grade's picture, hidden until half a second after a stop.
+    const std::shared_ptr<Image>& gradeImage() const { return gradeImg_; }
 
 protected:
     void onDispose() override;

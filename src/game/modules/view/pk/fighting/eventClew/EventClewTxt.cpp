@@ -1,5 +1,7 @@
 #include "game/modules/view/pk/fighting/eventClew/EventClewTxt.h"
 
+#include <algorithm>
+
 #include "game/modules/view/pk/PKDraw.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
@@ -7,6 +9,9 @@
 #include "platform/display/Quad.h"
 
 namespace dugout {
+namespace {
+constexpr double kLiyiGap = 8;
+}  // namespace
 
 EventClewTxt::EventClewTxt(std::function<bool()> running, bool* firstKickOffShown)
     : running_(std::move(running)), liyiShown_(firstKickOffShown) {}
@@ -25,13 +30,15 @@ void EventClewTxt::show(int eventId, DisplayObjectContainer* screen) {
     pkdraw::image(group.get(), "pkImg14");
     pkdraw::image(group.get(), caption, 160, 0);
     banner->addChild(group);
+    group->setPosition(0, toInt((640 - group->height()) / 2));
     if (eventId == 22 && liyiShown_ && !*liyiShown_) {
         *liyiShown_ = true;
-        auto liyi = pkdraw::image(banner.get(), "liyiImg", 0, 350);
-        liyi->setX((1136 - liyi->width()) / 2);
+        // At least a gap below the caption's group: at its bare 350 the opening picture's lettering ran
+        // into the caption's foot, the two words printed over each other.
+        auto liyi = pkdraw::image(banner.get(), "liyiImg", 0, 0);
+        liyi->setPosition((1136 - liyi->width()) / 2, std::max(350.0, group->y() + group->height() + kLiyiGap));
     }
     double restX = toInt((1136 - group->width()) / 2);
-    group->setPosition(0, toInt((640 - group->height()) / 2));
     group->setAlpha(0);
     screen->addChild(banner);
     banner_ = banner;

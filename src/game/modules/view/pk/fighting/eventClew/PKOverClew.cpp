@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/modules/view/pk/PKDraw.h"
 #include "game/uiComponent/imgTobren/PictureName.h"
 #include "platform/anim/Juggler.h"
@@ -93,23 +96,29 @@ void PKOverClew::play() {
 // settles; then the clubs and the goals show, and the scorer panel rises.
 void PKOverClew::showBoard() {
     auto& j = Juggler::main();
-    // The scorers lie under the board: a long list rises behind it, not over the score.
-    panel_ = pkdraw::image(this, "pkoverImg_10", 230, 315);
+    // The scorers read in the order of the goals, down a panel that opens under the board. Laid upward from
+    // a fixed foot, as the bare offsets would have it, the list read newest first and from the fifth goal on
+    // ran in under the score plate; this one keeps to the stage, closing its rows up for a long list.
+    const int rows = std::max({homeGl_, awayGl_, 1});
+    const double pitch = std::min(kScorerPitch, std::floor((kScorerFloor - kScorerTop) / rows));
+    panel_ = pkdraw::image(this, "pkoverImg_10", 230, kScorerTop - kScorerPad);
     panel_->setHeight(0);
     lines_ = std::make_shared<Sprite>();
-    lines_->setPosition(260, 280);
+    lines_->setPosition(260, kScorerTop);
     lines_->setVisible(false);
     addChild(lines_);
     const bool homeWins = homeGl_ > awayGl_;
+    const double size = std::min(18.0, pitch - 4);
     auto column = [&](const std::vector<std::string>& scorers, double x, double w, HAlign align, bool winner) {
         for (std::size_t i = 0; i < scorers.size(); ++i) {
-            double y = -30.0 * static_cast<double>(i);
-            if (winner && i % 2 == 1) pkdraw::image(lines_.get(), "pkoverImg_13", -10, y);
-            pkdraw::text(lines_.get(), x, y, w, 30, scorers[i], 18, 0xFFFFFF, false, align);
+            double y = pitch * static_cast<double>(i);
+            if (winner && i % 2 == 1) pkdraw::image(lines_.get(), "pkoverImg_13", -10, y)->setHeight(pitch);
+            pkdraw::text(lines_.get(), x, y, w, pitch, scorers[i], size, 0xFFFFFF, false, align);
         }
     };
     column(homeScorers_, 0, 250, HAlign::Left, homeWins);
     column(awayScorers_, 410, 200, HAlign::Right, !homeWins);
+    scorerPitch_ = pitch;
 
     board_ = std::make_shared<Sprite>();
     addChild(board_);
@@ -158,12 +167,11 @@ void PKOverClew::showBoard() {
 void PKOverClew::openScorers() {
     names_->setVisible(true);
     const int rows = std::max(homeGl_, awayGl_);
-    const double h = 30.0 * rows + 20;
+    const double h = scorerPitch_ * rows + 2 * kScorerPad;
     std::weak_ptr<Sprite> lines = lines_;
     Juggler::main()
         .tween(panel_, 0.2)
         ->animate(TweenProperty::Height, h)
-        .moveTo(panel_->x(), 315 - h)
         .onComplete(Callback<>::bind(sharedFrom(this), [lines] {
             if (auto l = lines.lock()) l->setVisible(true);
         }));

@@ -38,6 +38,13 @@ public:
     int homeGl() const { return homeGl_; }
     int awayGl() const { return awayGl_; }
     bool half() const { return half_; }
+    // The layer of scorer lines, once the score board has opened; empty before.
+    const std::shared_ptr<Sprite>& scorerLayer() const { return lines_; }
+    const std::shared_ptr<Sprite>& board() const { return board_; }
+
+    // The scorer list's first row, just under the board; the lowest its rows may reach (the foot of the
+    // stage, in the banner's own units); the pitch of its rows when there is room; the panel's margin.
+    static constexpr double kScorerTop = 200, kScorerFloor = 410, kScorerPitch = 30, kScorerPad = 10;
 
 protected:
     void onDispose() override;
@@ -55,6 +62,7 @@ private:
     std::shared_ptr<Sprite> names_;
     std::shared_ptr<Image> panel_;
     std::shared_ptr<Sprite> lines_;
+    double scorerPitch_ = kScorerPitch;
     std::vector<std::shared_ptr<DelayedCall>> timers_;
 };
 

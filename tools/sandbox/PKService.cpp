@@ -254,7 +254,7 @@ const Services::Answer startEuropeMatch("PKService.startEuropeMatch", [](Call& c
         throw ServiceError{ErrorCode::kBadParameter, "no such floor"};
     const int layer = floor.value("circuitOrder", 1);
     // A floor is a stage like any other: its challenge dialog quotes its stamina, which the start takes.
-    if (homeClub(call.club())["playerList"].size() >= 11) payStamina(call, floor);
+    if (homeClub(call.world, call.club())["playerList"].size() >= 11) payStamina(call, floor);
     return start(
         call, kTypeTower,
         rivalClub(call.world, floor.value("teamId", 0LL), floor.value("teamName", ""), floor.value("teamLogoId", 1),

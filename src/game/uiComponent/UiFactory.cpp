@@ -1,5 +1,7 @@
 #include "game/uiComponent/UiFactory.h"
 
+#include "game/uiComponent/DialogLayout.h"
+
 #include "game/uiComponent/BarL.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3BarL.h"
@@ -203,12 +205,23 @@ std::shared_ptr<Sprite> UiFactory::creatNewViewBg1(DisplayObjectContainer& paren
         bg->setSize(w, h);
         panel->addChild(bg);
     }
-    creatQuad(panel.get(), 34, 34, w - 72, 60, 1, 0xFFFFFF);
+    // The title strip: white, its corners rounded as the frame's are, so that it reads as a part of the panel
+    // rather than a box laid on it. Without its picture it is a plain white rectangle.
+    const double stripW = w - 2 * dialog::kTitleStripX;
+    if (auto t = texture("containerTitle")) {
+        auto strip = creatScale9Image(t, 14, 14, t->width() - 28, t->height() - 28);
+        strip->setSize(stripW, dialog::kTitleStripH);
+        strip->setPosition(dialog::kTitleStripX, dialog::kTitleStripY);
+        strip->setTouchable(false);
+        panel->addChild(strip);
+    } else {
+        creatQuad(panel.get(), dialog::kTitleStripX, dialog::kTitleStripY, stripW, dialog::kTitleStripH, 1, 0xFFFFFF);
+    }
     // The well keeps its rounded corners at any size.
     if (auto t = texture("containerbgUp")) {
         auto well = creatScale9Image(t, 12, 12, t->width() - 24, t->height() - 24);
         well->setSize(w - 74, h - 130);
-        well->setPosition(39, 94);
+        well->setPosition(dialog::kWellX, dialog::kWellY);
         well->setTouchable(false);
         panel->addChild(well);
     }

@@ -81,10 +81,10 @@ void Alert::build() {
     tickLabel_->setTouchable(true);
     tickLabel_->addEventListener(Event::kTouch, EventListener(this, &Alert::onTickLabel));
     Callback<int> answer(this, &Alert::onButton);
-    cancel_ = UiFactory::creatScale3Button(panel_.get(), kLeftX, kButtonY, "buttonImg1", answer, kButtonW, " ", 0,
-                                           0x000000, -4);
-    ok_ = UiFactory::creatScale3Button(panel_.get(), kRightX, kButtonY, "buttonImg2", answer, kButtonW, " ", 1,
-                                       0xFFFFFF, -4);
+    cancel_ =
+        UiFactory::creatScale3Button(panel_.get(), kLeftX, kButtonY, "buttonImg1", answer, kButtonW, " ", 0, 0x000000);
+    ok_ =
+        UiFactory::creatScale3Button(panel_.get(), kRightX, kButtonY, "buttonImg2", answer, kButtonW, " ", 1, 0xFFFFFF);
     cancel_->setFontBold(false);
 }
 

@@ -17,7 +17,7 @@ void ConsumeAlert::show(const std::string& info, const std::string& title) {
     textFiled->setAutoScale(true);
     okBtn = UiFactory::creatScale3Button(panel_.get(), (710 - 330) / 2, 356, "buttonImg2",
                                          Callback<int>(this, &ConsumeAlert::close), 330, LanguageBag::getWords(100451),
-                                         1, 0xFFFFFF, -4);
+                                         1, 0xFFFFFF);
     EffectUtile::openViewEffect1(sharedFrom(this));
 }
 

@@ -13,6 +13,7 @@
 #include "game/modules/view/coach/CoachView.h"
 #include "game/net/NetManager.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
 #include "game/uiComponent/imgTobren/PictureName.h"
@@ -44,8 +45,7 @@ CoachUpLevel::CoachUpLevel() : BaseView(UIType::COACH_LEVELUP) {
 void CoachUpLevel::initView() {
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000, true);
     auto box = UiFactory::creatNewViewBg1(*this, kW, kH);
-    UiFactory::creatTextField(box.get(), 0, 44, kW, 40, LanguageBag::getWords(kTextTitle), 30, 0x1B2F52, true,
-                              "center");
+    dialog::title(*box, kW, LanguageBag::getWords(kTextTitle));
     head_ = ImageL::getInstance();
     head_->setPosition(70, 120);
     head_->setScale(1.4);

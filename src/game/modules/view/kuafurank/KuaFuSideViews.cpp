@@ -19,6 +19,7 @@
 #include "game/modules/view/wordCircuit/CareerFrame.h"
 #include "game/net/NetManager.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/UiFactory.h"
@@ -52,9 +53,9 @@ KuafuRuleView::KuafuRuleView() : BaseView(UIType::KUAFU_RULE_VIEW) {
 void KuafuRuleView::initView() {
     if (isInit) return;
     CareerFrame::addShade(*this);
-    auto panel = UiFactory::creatNewViewBg1(*this, 760, 520);
-    UiFactory::creatTextField(panel.get(), 30, 34, 700, 44, LanguageBag::getWords(kRuleTitle), 32, 0x1B2F52, true,
-                              "center");
+    constexpr double kW = 760, kH = 560;
+    auto panel = UiFactory::creatNewViewBg1(*this, kW, kH);
+    dialog::title(*panel, kW, LanguageBag::getWords(kRuleTitle));
     const int texts[] = {kRule1, kRule2};
     for (int i = 0; i < 2; ++i) {
         UiFactory::creatQuad(panel.get(), 40, 100 + i * 160, 680, 146, 0.12, i == 0 ? 0x2F7FE0 : 0x1F9A45);
@@ -63,7 +64,7 @@ void KuafuRuleView::initView() {
         t->setWordWrap(true);
         t->setAutoScale(true);
     }
-    UiFactory::creatScale3Button(panel.get(), 270, 430, "buttonImg2",
+    UiFactory::creatScale3Button(panel.get(), (kW - 220) / 2, dialog::buttonY(kH), "buttonImg2",
                                  Callback<int>::bind(this,
                                                      [this](int) {
                                                          if (gm.viewManager) gm.viewManager->closeView(viewId);

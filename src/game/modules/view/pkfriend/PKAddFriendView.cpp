@@ -8,6 +8,7 @@
 #include "game/modules/view/pk/PKDraw.h"
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKManager.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/UiFactory.h"
 #include "platform/display/Quad.h"
 
@@ -62,7 +63,7 @@ void PKAddFriendView::initView() {
     auto panel = UiFactory::creatNewViewBg1(*this, kPanelW, kPanelH);
     auto* p = panel.get();
     PKFriendVo lender = lender_.value_or(PKFriendVo{});
-    pkdraw::text(p, 56, 34, 400, 60, LanguageBag::getWords(kTitle), 32, 0x000000, true);
+    dialog::title(*p, kPanelW, LanguageBag::getWords(kTitle));
     UiFactory::creatQuad(p, 38, 110, 634, 210, 0.5, 0xB9D4E0);
     auto picture = pkdraw::image(p, "item_fp", 70, 130);
     picture->setWidth(150);
@@ -80,9 +81,10 @@ void PKAddFriendView::initView() {
         auto b = Button::create(pkdraw::texture(texture));
         b->setName(x < 200 ? "addfriend_cancel" : "addfriend_ok");
         b->skin()->setSize(240, 72);
-        b->setPosition(x, 366);
+        b->setPosition(x, dialog::buttonY(kPanelH));
         b->setScaleWhenDown(0.95);
-        b->setLabel(pkdraw::text(nullptr, 0, 0, 240, 72, label, 28, color, true, HAlign::Center));
+        // On the face of the deep button art, which stands in its upper part.
+        b->setLabel(pkdraw::text(nullptr, 0, -10, 240, 72, label, 28, color, true, HAlign::Center));
         b->onTriggered.add(Callback<>::bind(this, handler));
         p->addChild(b);
     };

@@ -287,7 +287,7 @@ void PKFriendView::initView() {
     refresh_->skin()->setSize(200, 60);
     refresh_->setScaleWhenDown(0.95);
     refresh_->setLabel(
-        pkdraw::text(nullptr, 0, 0, 200, 60, LanguageBag::getWords(kRefresh), 24, 0x1b2f52, true, HAlign::Center));
+        pkdraw::text(nullptr, 0, -8, 200, 60, LanguageBag::getWords(kRefresh), 24, 0x1b2f52, true, HAlign::Center));
     refresh_->onTriggered.add(Callback<>(this, &PKFriendView::refresh));
     buildRows();
 

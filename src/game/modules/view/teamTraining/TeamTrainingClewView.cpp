@@ -9,6 +9,7 @@
 #include "game/manager/PlayerManager.h"
 #include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/teamTraining/TeamTrainingManager.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/utils/StringUtil.h"
@@ -38,7 +39,7 @@ TeamTrainingClewView::TeamTrainingClewView() : BaseView(UIType::TEAM_TRAINING_CL
 void TeamTrainingClewView::initView() {
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000, true);
     auto box = UiFactory::creatNewViewBg1(*this, kW, kH);
-    UiFactory::creatTextField(box.get(), 0, 44, kW, 40, LanguageBag::getWords(kTextTitle), 30, kInk, true, "center");
+    dialog::title(*box, kW, LanguageBag::getWords(kTextTitle));
     subtitle_ = UiFactory::creatTextField(box.get(), 60, 110, kW - 120, 56, "", 22, kSoft, false, "center");
     subtitle_->setWordWrap(true);
     property_ = UiFactory::creatTextField(box.get(), 90, 186, 160, 34, "", 26, kInk, true);
@@ -51,12 +52,12 @@ void TeamTrainingClewView::initView() {
     UiFactory::creatTextField(box.get(), 130, 300, 150, 30, LanguageBag::getWords(kTextCost), 24, kSoft, true);
     currency_ = UiFactory::creatImage(box.get(), 90, 296, UiFactory::texture("teamTrainingImg_16"));
     costText_ = UiFactory::creatTextField(box.get(), 280, 300, 300, 30, "", 24, kInk, true);
-    auto cancel = UiFactory::creatScale3Button(box.get(), 30, 380, "buttonImg1",
+    auto cancel = UiFactory::creatScale3Button(box.get(), 30, dialog::buttonY(kH), "buttonImg1",
                                                Callback<int>(this, &TeamTrainingClewView::onButton), 322,
                                                LanguageBag::getWords(kTextCancel), kCancel, kInk);
     cancel->setName("fieldClew.cancel");
     const bool start = gm.teamTrainingManager->operatingType == TeamTrainingManager::kStart;
-    confirm_ = UiFactory::creatScale3Button(box.get(), kW - 30 - 322, 380, "buttonImg2",
+    confirm_ = UiFactory::creatScale3Button(box.get(), kW - 30 - 322, dialog::buttonY(kH), "buttonImg2",
                                             Callback<int>(this, &TeamTrainingClewView::onButton), 322,
                                             LanguageBag::getWords(start ? kTextStart : kTextQuick), kConfirm);
     confirm_->setName("fieldClew.confirm");

@@ -9,6 +9,7 @@
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/wordCircuit/CareerFrame.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 
@@ -31,10 +32,10 @@ std::pair<int, int> SubPostionTipsView::purchase(int freePlayers, int freeBabies
 void SubPostionTipsView::initView() {
     if (isInit) return;
     CareerFrame::addShade(*this);
-    auto panel = UiFactory::creatNewViewBg1(*this, 710, 485);
-    UiFactory::creatTextField(panel.get(), 34, 44, 642, 44, LanguageBag::getWords(kTitle), 32, 0x1B2F52, true,
-                              "center");
-    body_ = UiFactory::creatTextField(panel.get(), 85, 150, 540, 140,
+    constexpr double kW = 710, kH = 485, kButtonW = 230;
+    auto panel = UiFactory::creatNewViewBg1(*this, kW, kH);
+    dialog::title(*panel, kW, LanguageBag::getWords(kTitle));
+    body_ = UiFactory::creatTextField(panel.get(), 85, 116, 540, 140,
                                       std::string(isBabyTip ? "宝贝" : "球员") + LanguageBag::getWords(kBody), 28,
                                       0x1B2F52, false, "center");
     body_->setVAlign(VAlign::Center);
@@ -49,10 +50,13 @@ void SubPostionTipsView::initView() {
         {"buttonImg4", isBabyTip ? std::string("宝贝出售") : LanguageBag::getWords(kSell)},
         {"buttonImg2", LanguageBag::getWords(kBuy)}};
     const char* names[3] = {"benchFull_train", "benchFull_sell", "benchFull_buy"};
-    // Three buttons 230 wide fill the 710-wide panel, 5 apart.
+    // Three buttons 230 wide are wider than the well together: the two ways of making room stand side by side
+    // under the body, the purchase centred at the well's foot.
+    const double footY = dialog::buttonY(kH);
+    const Point at[3] = {{kW / 2 - kButtonW - 8, footY - 82}, {kW / 2 + 8, footY - 82}, {(kW - kButtonW) / 2, footY}};
     for (int i = 0; i < 3; ++i) {
-        auto b = UiFactory::creatScale3Button(panel.get(), 5 + i * 235, 370, buttons[i].first,
-                                              Callback<int>(this, &SubPostionTipsView::onButton), 230,
+        auto b = UiFactory::creatScale3Button(panel.get(), at[i].x, at[i].y, buttons[i].first,
+                                              Callback<int>(this, &SubPostionTipsView::onButton), kButtonW,
                                               buttons[i].second, i + 1, 0xFFFFFF, -10, 28);
         b->setName(names[i]);
     }

@@ -11,6 +11,7 @@
 #include "game/modules/view/clew/UpClew.h"
 #include "game/modules/view/union/UnionManager.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/VipItemIcon.h"
 #include "game/uiComponent/list/ListPool.h"
@@ -23,7 +24,10 @@ constexpr TextId kTitle{107200}, kClub{106960}, kLevel{106961}, kRole{107103}, k
     kExpelHead{107413}, kAppointText{600000015}, kDismissText{600000016}, kHandOverText{600000017},
     kNoneSelected{107207}, kHandOverAsk{70000029}, kExpelAsk{107208}, kOk{100451}, kCancel{100355}, kGrade{102355},
     kCloseText{50000196};
-constexpr double kX = 138, kY = 90;
+// The panel, centred on the stage, and the list's corner in the screen's space: the column heads 20 below the
+// well's top, the list under them ending 10 above the buttons at the well's foot.
+constexpr double kPanelW = 940, kPanelH = 580, kPanelTop = 320 - kPanelH / 2;
+constexpr double kX = 138, kY = 88;
 
 }  // namespace
 
@@ -90,8 +94,8 @@ UnionManagerView::UnionManagerView() : BaseView(UIType::UNION_MANAGER) {
 
 void UnionManagerView::initView() {
     UiFactory::creatQuad(this, -200, -200, 1536, 1040, 0.6, 0x000000, true);
-    auto bg = UiFactory::creatNewViewBg1(*this, 940, 520);
-    UiFactory::creatTextField(this, kX, kY - 4, 860, 44, LanguageBag::getWords(kTitle), 32, 0x1B2F52, true, "center");
+    auto bg = UiFactory::creatNewViewBg1(*this, kPanelW, kPanelH);
+    dialog::title(*bg, kPanelW, LanguageBag::getWords(kTitle));
     const std::pair<double, TextId> heads[] = {{56, kClub}, {320, kLevel}, {450, kRole}, {590, kContribution}};
     for (const auto& [x, id] : heads)
         UiFactory::creatTextField(this, kX + x, kY + 56, 160, 30, LanguageBag::getWords(id), 22, 0x7FA6D9, true);
@@ -109,12 +113,11 @@ void UnionManagerView::initView() {
                                                            {LanguageBag::getWords(kHandOverText), "unionImg_38"}};
     const char* names[] = {"close", "appoint", "dismiss", "handOver"};
     for (int i = 0; i < 4; ++i) {
-        buttons_[i] = UiFactory::creatScale3Button(this, kX + 20 + i * 212, kY + 404, buttons[i].second,
-                                                   Callback<int>(this, &UnionManagerView::onButton), 196,
-                                                   buttons[i].first, i + 1, 0xFFFFFF, -10, 28);
+        buttons_[i] = UiFactory::creatScale3Button(this, kX + 20 + i * 212, kPanelTop + dialog::buttonY(kPanelH),
+                                                   buttons[i].second, Callback<int>(this, &UnionManagerView::onButton),
+                                                   196, buttons[i].first, i + 1, 0xFFFFFF, -10, 28);
         buttons_[i]->setName(names[i]);
     }
-    (void)bg;
     EventDrive::registerEvent(UnionManager::UPDATE_UNION_TEAMS, EventHandler(this, &UnionManagerView::rebuild));
     EventDrive::registerEvent(UnionManager::UPDATE_MANGER_BTN, EventHandler(this, &UnionManagerView::onSelected));
     rebuild();

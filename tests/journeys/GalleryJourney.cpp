@@ -1,0 +1,140 @@
+// The gallery's pictures of the screens that the screen tests do not stage: the veteran walks from his main
+// face to each, by the tour's route to it or by the few taps of its own way below, and the screen is pictured
+// as <view id>.png once it has come in and filled, so that the gallery shows it with a played club's data. A
+// way that does not lead to its screen fails where it went astray. The gallery's check of its pictures
+// (GalleryCoverage) fails on a registered screen that neither these nor the screen tests picture.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Tour.h"
+
+namespace dugout {
+namespace {
+
+constexpr int kGalleryShards = 8;
+
+class ScreensOfThePlayedClub : public TourPlayer, public ::testing::WithParamInterface<int> {
+protected:
+    // The screens pictured here and the way to each: empty steps take the tour's route.
+    std::vector<Route> galleryRoutes() {
+        using Steps = std::vector<Step>;
+        const auto then = [](Steps first, const Steps& more) {
+            first.insert(first.end(), more.begin(), more.end());
+            return first;
+        };
+        const auto atNoon = [this] { noon(); };
+        const auto page = [&](int button, int screen) {
+            return Steps{press("activities"), waitFor(UIType::ACTIVITY_CENTER), activityPage(button), waitFor(screen)};
+        };
+        const Steps unionHome = {press("union"), waitFor(UIType::UNION_INFO), pause(1.5)};
+        const Steps cultivate = {press("btn160"), waitFor(UIType::TEAMPLAYER_CULTIVATE), pause(1.2)};
+        // The growth hub's strip brings its last tile in with a swipe along it.
+        const Step swipeTheStrip = {"swipe the growth hub's strip", [this] {
+                                        swipeAcross(300);
+                                        advance(1);
+                                        return true;
+                                    }};
+        std::vector<Route> own = {
+            {UIType::COACH, "the coaches", {press("coach"), waitFor(UIType::COACH)}, {}},
+            {UIType::UNION_RECHARGE, "the union's recharge event",
+             then(unionHome, {press("union.recharge"), waitFor(UIType::UNION_RECHARGE)}),
+             [this] { editVeteran(R"({"team": {"unionChargePoint": 400}})"); }},
+            {UIType::UNION_MATCH,
+             "the union match",
+             then(unionHome, {press("union.unionMatch"), waitFor(UIType::UNION_MATCH)}),
+             {}},
+            {UIType::CUSTOMERSERVICEMAIN_VIEW,
+             "the customer service",
+             {press("settings"), waitFor(UIType::SET_VIEW), pause(0.5), press("service"),
+              waitFor(UIType::CUSTOMERSERVICEMAIN_VIEW)},
+             {}},
+            {UIType::TEAM_TRAINING,
+             "the training ground",
+             then(cultivate, {press("cultivate.feature2"), waitFor(UIType::TEAM_TRAINING)}),
+             {}},
+            {UIType::TRAINING_AND_BREAK_MASK,
+             "the break-through's first visit",
+             then(cultivate, {press("cultivate.feature1"), waitFor(UIType::TRAINING_AND_BREAK_MASK)}),
+             {}},
+            {UIType::DIFFERENCE_PLAYER,
+             "the replacement",
+             then(cultivate, {swipeTheStrip, press("cultivate.feature3"), waitFor(UIType::DIFFERENCE_PLAYER)}),
+             {}},
+            {UIType::FOOTBALL_LOTTERY_QUIZ, "the lottery", page(3, UIType::FOOTBALL_LOTTERY_QUIZ), atNoon},
+            {UIType::FOOTBALL_LOTTERY_QUIZ_PROMT_INFO, "the lottery's awards",
+             then(page(3, UIType::FOOTBALL_LOTTERY_QUIZ),
+                  {pause(1), press("lotteryQuiz.awards"), waitFor(UIType::FOOTBALL_LOTTERY_QUIZ_PROMT_INFO)}),
+             atNoon},
+            {UIType::QUIZ_OUR_GUESS_DATA, "a match quiz's stake",
+             then(page(5, UIType::QUIZ_OVERSEAS_EDITION),
+                  {pause(1), press("matchQuiz.stake"), waitFor(UIType::QUIZ_OUR_GUESS_DATA)}),
+             atNoon},
+            {UIType::WORLD_CUP_CONTEST_QUIZ__HIST, "the winners quiz's history",
+             then(page(6, UIType::WORLD_CUP_CONTEST_QUIZ),
+                  {pause(1), press("winnersQuiz.history"), waitFor(UIType::WORLD_CUP_CONTEST_QUIZ__HIST)}),
+             atNoon},
+            {UIType::WELFARE_GIFT, "the welfare gifts", page(15, UIType::WELFARE_GIFT), atNoon},
+            {UIType::GIFT_CENTER_DATA, "the gift centre", {press("giftCentre"), waitFor(UIType::GIFT_CENTER_DATA)}, {}},
+        };
+        const int fromTheTour[] = {
+            UIType::PK_FRIEND_VIEW,
+            UIType::PRICE_RANK_VIEW,
+            UIType::COACH_LEVELUP,
+            UIType::COACHADDEXP_VIEW,
+            UIType::TEAM_TRAINING_CLEW,
+            UIType::ALERT_WITH_BRIO_ICON,
+            UIType::SHARE_LEGEND_CHENG_BA,
+            UIType::GESS_PIC_SPEC,
+            UIType::FOOTBALL_GUESS_INFORMATION,
+            UIType::QUIZ_OVERSEAS_EDITION,
+            UIType::QUIZ_OUR_LIST_DATA,
+            UIType::WORLD_CUP_CONTEST_QUIZ,
+            UIType::WORLD_CUP_NATIONAL_SELECT,
+            UIType::BRIO_SHARE_CIRCUIT,
+            UIType::ACTIVATE_TYPE_Collection,
+            UIType::ACTIVATE_TYPE_RECHARGE,
+            UIType::PK_BOSS_WIPE_OUT,
+            UIType::BREAK_EGG_PACKAGE,
+            UIType::CRAZY_TURN_PANEL_VIEW,
+            UIType::CONSUME_REWARD,
+            UIType::GREEN_LEGEND_ROAD,
+        };
+        const auto tour = routes();
+        for (int id : fromTheTour) {
+            auto r = std::find_if(tour.begin(), tour.end(), [&](const Route& t) { return t.screen == id; });
+            EXPECT_NE(r, tour.end()) << "the tour has a route to " << id;
+            if (r != tour.end()) own.push_back(*r);
+        }
+        return own;
+    }
+};
+
+TEST_P(ScreensOfThePlayedClub, EachIsReachedByTapsAndPicturedOnceFilled) {
+    pace = 3;
+    noon();
+    enterVeteran();
+    const auto table = galleryRoutes();
+    int pictured = 0;
+    for (std::size_t i = static_cast<std::size_t>(GetParam()); i < table.size(); i += kGalleryShards) {
+        if (walk(table[i])) {
+            // The slide-in, the replies and the fades have run.
+            advance(2);
+            picture(std::to_string(table[i].screen));
+            ++pictured;
+        } else {
+            backToOwnEdition();
+            reopen();
+            enterVeteran();
+        }
+    }
+    std::printf("gallery: %d screens pictured in shard %d of %d\n", pictured, GetParam(), kGalleryShards);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, ScreensOfThePlayedClub, ::testing::Range(0, kGalleryShards));
+
+}  // namespace
+}  // namespace dugout

@@ -14,7 +14,11 @@
 #include "game/manager/FlyManager.h"
 #include "game/manager/ItemManager.h"
 #include "game/manager/PlayerManager.h"
+#include "game/modules/DataModules/Player.h"
+#include "game/modules/DataModules/Team.h"
+#include "game/modules/DataModules/TeamPlayer.h"
 #include "game/modules/DataModules/TeamStat.h"
+#include "game/modules/DataModules/UserProp.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/bag/BagView.h"
 #include "game/modules/view/com/EquipGrid.h"
@@ -304,7 +308,16 @@ TEST_F(EquipJourney, TheHandbookLeadsToASynthesisThatRaisesTheFootballersCount) 
     EXPECT_EQ(again->num, before + 1);
 }
 
-TEST_F(EquipJourney, TheBagOpensAGiftPackAndUsesThePowerPotionInPlace) {
+// What a prop's row says is what using it gives: a star pack a card of its colour and nothing else, the coin
+// and training-point packs the figure of their text; the power potion is kept, with a word, while the stamina
+// is full, and fills it once some is spent, the list standing where it was.
+TEST_F(EquipJourney, TheBagsPropsGiveWhatTheirTextSaysAndThePotionWaitsForSpentStamina) {
+    std::string props;
+    for (int id : {202, 49, 42, 189, 35})
+        props += (props.empty() ? "" : ",") + std::string(R"({"id":)") + std::to_string(id) + R"(,"propId":)" +
+                 std::to_string(id) + R"(,"count":2})";
+    sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"props": [)" + props +
+                        R"(], "stat": {"power": 100, "maxPower": 100}}}})");
     enterGame("veteran");
     answerStartPopups();
     ASSERT_TRUE(advanceUntil([&] { return named("btn4001") != nullptr; }, 15));
@@ -313,32 +326,76 @@ TEST_F(EquipJourney, TheBagOpensAGiftPackAndUsesThePowerPotionInPlace) {
     auto* bag = opened<BagView>(UIType::BAG);
     ASSERT_TRUE(bag) << whatHappened();
     picture("journey-601");
+    auto& items = *gm().itemManager;
+    auto& players = *gm().playerManager;
+    auto rowOf = [&](int propId) -> BagItemUI* {
+        const auto* rows = bag->list().getDataList().get();
+        for (std::size_t i = 0; i < rows->size(); ++i) {
+            const auto* s = std::any_cast<std::shared_ptr<UserProp>>(&(*rows)[i]);
+            if (!s || !*s || (*s)->propId != propId) continue;
+            bag->list().showItemByIndex(static_cast<int>(i));
+            advance(1);
+            return dynamic_cast<BagItemUI*>(bag->list().getItemByIndex(static_cast<int>(i)));
+        }
+        return nullptr;
+    };
+    // The figure a row's text promises ("使用后获得10000球币").
+    auto promised = [](const UserProp& stack) {
+        std::string digits;
+        for (char c : stack.baseProp ? stack.baseProp->summary : stack.summary)
+            if (c >= '0' && c <= '9') digits += c;
+        return digits.empty() ? 0 : std::stoi(digits);
+    };
+
+    // The star pack: 开启后随机获得一名蓝色以上球员.
     auto* pack = dynamic_cast<BagItemUI*>(bag->list().getItemByIndex(0));
     ASSERT_TRUE(pack && pack->data);
     EXPECT_EQ(pack->data->propId, 202);
-    const int packs = pack->data->count;
+    const auto team = *players.team;
+    const auto cards = players.teamPlayerList.size();
     pressOn(*pack);
-    ASSERT_TRUE(advanceUntil([&] { return gm().itemManager->getUserPropNum(202) == packs - 1; }, 10)) << whatHappened();
-    ASSERT_FALSE(sandbox().received("PropService.openSpree").empty());
+    ASSERT_TRUE(advanceUntil([&] { return items.getUserPropNum(202) == 1; }, 10)) << whatHappened();
+    ASSERT_TRUE(advanceUntil([&] { return players.teamPlayerList.size() == cards + 1; }, 5)) << "no card arrived";
+    const auto& card = *players.teamPlayerList.back();
+    ASSERT_TRUE(players.playerBaseData && players.playerBaseData->count(card.playerId));
+    EXPECT_GE(players.playerBaseData->at(card.playerId)->quality, 3) << "blue or better";
+    EXPECT_EQ(players.team->fp, team.fp) << "a card and nothing else";
+    EXPECT_EQ(players.team->fk, team.fk);
+    picture("journey-601-pack");
     advance(2);
     settle();
-    // The potion: its row is found where the list stands, and the list does not move when it is used.
-    const auto* rows = bag->list().getDataList().get();
-    int at = -1;
-    for (std::size_t i = 0; i < rows->size(); ++i) {
-        const auto* s = std::any_cast<std::shared_ptr<UserProp>>(&(*rows)[i]);
-        if (s && *s && (*s)->propId == 189) at = static_cast<int>(i);
+
+    struct Case {
+        int propId;
+        int DataModules::Team::*field;
+    } cases[] = {{49, &DataModules::Team::fp}, {42, &DataModules::Team::trainPoint}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.propId);
+        auto* row = rowOf(c.propId);
+        ASSERT_TRUE(row && row->data);
+        const int figure = promised(*row->data), before = (*players.team).*c.field;
+        ASSERT_GT(figure, 0);
+        pressOn(*row);
+        ASSERT_TRUE(advanceUntil([&] { return items.getUserPropNum(c.propId) == 1; }, 10)) << whatHappened();
+        ASSERT_TRUE(advanceUntil([&] { return (*players.team).*c.field != before; }, 5));
+        EXPECT_EQ((*players.team).*c.field - before, figure) << row->data->baseProp->summary;
+        advance(2);
+        settle();
     }
-    ASSERT_GE(at, 0);
-    bag->list().showItemByIndex(at);
-    advance(1);
-    const double pos = bag->list().contentXY();
-    auto* potion = dynamic_cast<BagItemUI*>(bag->list().getItemByIndex(at));
+
+    // The potion at full stamina: refused with a word and kept.
+    auto* potion = rowOf(189);
     ASSERT_TRUE(potion);
-    const int potions = gm().itemManager->getUserPropNum(189);
+    const double pos = bag->list().contentXY();
     pressOn(*potion);
-    ASSERT_TRUE(advanceUntil([&] { return gm().itemManager->getUserPropNum(189) == potions - 1; }, 10))
-        << whatHappened();
+    EXPECT_TRUE(advanceUntil([&] { return shows("体力已满，无需补充"); }, 5)) << whatHappened();
+    EXPECT_EQ(items.getUserPropNum(189), 2);
+    advance(2);
+    // Once stamina is spent it fills it, and the list does not move.
+    sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"stat": {"power": 40}}}})");
+    pressOn(*potion);
+    ASSERT_TRUE(advanceUntil([&] { return items.getUserPropNum(189) == 1; }, 10)) << whatHappened();
+    EXPECT_TRUE(advanceUntil([&] { return players.teamStat->power == 100; }, 5));
     advance(0.5);
     EXPECT_DOUBLE_EQ(bag->list().contentXY(), pos);
     // A coach's experience prop sends nothing.

@@ -4,7 +4,10 @@
 // fragments from the game guide; and the training field, whose ended periods badge the hub in every session.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
+#include <vector>
 
 #include "Journey.h"
 #include "game/core/BaseView.h"
@@ -15,6 +18,7 @@
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/manager/ItemManager.h"
 #include "game/manager/PlayerManager.h"
+#include "game/manager/PlayersTrainingManager.h"
 #include "game/modules/DataModules/Team.h"
 #include "game/modules/DataModules/TeamPlayer.h"
 #include "game/modules/view/alert/Alert.h"
@@ -24,6 +28,9 @@
 #include "game/modules/view/differencePlayer/DifferencePlayerView.h"
 #include "game/modules/view/fragment/FragmentPanels.h"
 #include "game/modules/view/fragment/FragmentView.h"
+#include "game/modules/view/playerTraining/AdvancedEffectFrame.h"
+#include "game/modules/view/playerTraining/PlayersTrainingInformation.h"
+#include "game/modules/view/playerTraining/PlayersTrainingView.h"
 #include "game/modules/view/teamTraining/TeamTrainingClewView.h"
 #include "game/modules/view/teamTraining/TeamTrainingManager.h"
 #include "game/modules/view/teamTraining/TeamTrainingView.h"
@@ -34,6 +41,7 @@
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/pageList/PageList.h"
+#include "game/uiComponent/pageList/PageListSprint.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
 #include "platform/data/Json.h"
 #include "platform/display/Touch.h"
@@ -166,6 +174,91 @@ protected:
         advance(2);
     }
 };
+
+// Training shows what each vice card gives and pays it: the card's band and the panel read its worth, the
+// result counts it and the trained card holds it.
+TEST_F(GrowthJourney, AViceCardShowsWhatItGivesAndTheUpgradePaysIt) {
+    // A bench card put back to grade 5 is trained with another bench card.
+    Value c = club();
+    Value players = Value::array();
+    long long mainId = 0, viceId = 0;
+    std::vector<long long> bench;
+    for (Value p : c["players"].elements()) {
+        const bool onBench = !inLineup(c, p["id"].asInt()) && p["currPosition"].asInt() == 0;
+        if (onBench && mainId) bench.push_back(static_cast<long long>(p["id"].asNumber()));
+        if (onBench && !mainId) {
+            mainId = static_cast<long long>(p["id"].asNumber());
+            p.set("grade", Value(5.0));
+            p.set("exp", Value(400.0));
+            p.set("maxExp", Value(500.0));
+            p.set("maxLevel", Value(30.0));
+            p.set("breakCount", Value(0.0));
+        }
+        players.push(p);
+    }
+    ASSERT_TRUE(mainId && !bench.empty()) << "two bench cards";
+    sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"players": )" + json::write(players) + "}}}");
+    enterTheMainFace();
+    // The bench card that gives least is the vice card.
+    int worth = 0;
+    for (const auto& card : gm().playerManager->teamPlayerList) {
+        if (std::find(bench.begin(), bench.end(), card->id) == bench.end()) continue;
+        EXPECT_GT(card->outExp, 0) << "every card is sent with what it gives in training";
+        if (!viceId || card->outExp < worth) {
+            viceId = card->id;
+            worth = card->outExp;
+        }
+    }
+    ASSERT_GT(worth, 0);
+    // The card stops at its maximum level, 30, and the threshold of that level, 2900.
+    const int total = std::min(400 + worth, 2900);
+    auto& training = *gm().playersTrainingManager;
+    std::shared_ptr<DataModules::TeamPlayer> main;
+    for (const auto& card : gm().playerManager->teamPlayerList)
+        if (card->id == mainId) main = card;
+    ASSERT_TRUE(main);
+    training.openPlayerTrainingView(main);
+    ASSERT_TRUE(opened(UIType::PLAYERS_TRAINING_VIEW));
+    auto& screen = view<PlayersTrainingView>(UIType::PLAYERS_TRAINING_VIEW);
+    ASSERT_TRUE(advanceUntil([&] { return training.teamPlayer() && !screen.candidates().empty(); }, 10));
+    advance(2);  // the panels slide in
+
+    // The vice card is found on its page and chosen.
+    TrainingListCell* cell = nullptr;
+    for (int page = 1; page <= 20 && !cell; ++page) {
+        screen.list().setCurrentPage(page);
+        advance(0.6);
+        for (const auto& item : screen.list().getItemList()) {
+            auto* t = dynamic_cast<TrainingListCell*>(item.get());
+            if (t && t->teamPlayer() && t->teamPlayer()->id == viceId) cell = t;
+        }
+    }
+    ASSERT_TRUE(cell) << "the vice card is offered";
+    tapOn(*cell);
+    ASSERT_TRUE(advanceUntil([&] { return training.viceCardArr().size() == 1; }, 5)) << whatHappened();
+    advance(0.2);
+    EXPECT_EQ(training.expendExe(), worth);
+    EXPECT_EQ(screen.information().expGain().text(), "+" + std::to_string(worth)) << "经验增加";
+    picture("journey-1021-vice");
+
+    const int grade = main->grade;
+    tapName("training.upgrade");
+    advance(0.3);
+    if (Alert::instance() && shows("升级球员")) tapOn(Alert::instance()->okButton());
+    ASSERT_TRUE(advanceUntil([&] { return screen.resultFrame() != nullptr; }, 10)) << whatHappened();
+    EXPECT_EQ(screen.resultFrame()->gainText().text(), "+" + std::to_string(total - 400)) << "获得经验";
+    picture("journey-1021-result");
+    std::shared_ptr<DataModules::TeamPlayer> trained;
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            for (const auto& card : gm().playerManager->teamPlayerList)
+                if (card->id == mainId && card->exp == total) trained = card;
+            return trained != nullptr;
+        },
+        10));
+    EXPECT_EQ(trained->grade, std::min(30, 1 + (400 + worth - 1) / 100));  // more than 100 × (g − 1) in all
+    EXPECT_GT(trained->grade, grade);
+}
 
 TEST_F(GrowthJourney, ACappedCardBreaksThroughWithItsDuplicatesAndThePushResetsTheScreen) {
     const long long mainId = seedDuplicates();

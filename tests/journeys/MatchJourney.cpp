@@ -62,6 +62,7 @@ namespace {
 
 class MatchJourney : public Journey {
 protected:
+    int fpAtStart_ = 0;  // the club's coins as the last match of winStageFromTheFace started
     // The challenge dialog of a career stage of the veteran's fourth league, reached through the map.
     void openStage(int stageId) {
         gm().viewManager->openView(UIType::NEW_WORD_CIRCUIT);
@@ -270,6 +271,7 @@ std::shared_ptr<PKoverview> MatchJourney::winStageFromTheFace(int league, int st
     tap(card);
     if (!opened(UIType::DAREVIEW)) return nullptr;
     advance(0.5);
+    fpAtStart_ = gm().playerManager->team->fp;
     tap("dare_start");
     playThroughBySkipping();
     auto result = opened<PKoverview>(UIType::PK_RESULT);
@@ -303,6 +305,19 @@ TEST_F(MatchJourney, AStageWonFromTheFaceLeadsBackToTheListOnTheNextStage) {
     auto result = winStageFromTheFace(4, 60);
     ASSERT_TRUE(result);
     EXPECT_EQ(gm().playerManager->teamStat->circuitSchedule, 61);
+    // The counters show what the match paid: the coins where prestige would stand, and the experience with
+    // the VIP level's bonus named in the tip where the tip shows.
+    ASSERT_TRUE(advanceUntil([&] { return result->reward2->rewardCount() > 0; }, 5));
+    advance(1.5);
+    const auto& team = *gm().playerManager->team;
+    EXPECT_EQ(result->reward2->label(), LanguageBag::getWords(104841));
+    EXPECT_EQ(result->reward2->rewardCount(), team.fp - fpAtStart_);
+    const auto& drop = *gm().pkManager->pkResult->homeTeam.reward;
+    EXPECT_EQ(result->reward1->rewardCount(), drop.exp);
+    EXPECT_GT(drop.expAdd, 0) << "VIP 5: 经验加成50%";
+    if (auto* tip = result->reward1->vipTip()) {
+        EXPECT_EQ(tip->text(), "会员加成 +" + std::to_string(drop.expAdd));
+    }
     flipAndGoOn(*result);
     auto list = opened<CircuitView>(UIType::CIRCUIT);
     ASSERT_TRUE(list) << "back to the stages; " << whatHappened();

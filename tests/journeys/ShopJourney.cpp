@@ -124,26 +124,27 @@ TEST_F(ShopJourney, ScreensOfTheShopSellPropsByTheirOwnRequestsAndTheCoinPlusOpe
     EXPECT_EQ(shop->placeholders(), 0);
     EXPECT_EQ(shop->strip().contentXY(), 0) << "opened without a prop: not scrolled";
 
-    // The loudspeaker at 15 with 90 %: 15 struck through and 14 on its card, 27 for two in the dialog.
+    // The loudspeaker at 15 with 80 %: 15 struck through and 12 on its card, 24 for two in the dialog and in
+    // its confirmation, as many as are charged.
     buy(116, 2);
     auto* speaker = dynamic_cast<StoreItem*>(named("storeItem116"));
     ASSERT_NE(speaker, nullptr);
     ASSERT_NE(speaker->listPriceText(), nullptr) << "a discounted card shows the list price";
     EXPECT_EQ(speaker->listPriceText()->text(), "15");
-    EXPECT_EQ(speaker->priceText()->text(), "14");
+    EXPECT_EQ(speaker->priceText()->text(), "12");
     auto* dialog = view<StoreBuyView>(UIType::STORE_BUY);
-    EXPECT_EQ(dialog->totalText().text(), "27");
+    EXPECT_EQ(dialog->totalText().text(), "24");
     EXPECT_EQ(dialog->couponsText().text(), "/" + std::to_string(start));
     picture("131");
-    ASSERT_TRUE(alertShows("确定花费27点券购买2个喇叭"));
+    ASSERT_TRUE(alertShows("确定花费24点券购买2个喇叭"));
     tapOn(Alert::instance()->okButton());
-    ASSERT_TRUE(advanceUntil([&] { return coupons() == start - 27; }, 10)) << whatHappened();
+    ASSERT_TRUE(advanceUntil([&] { return coupons() == start - 24; }, 10)) << whatHappened();
     auto sent = sandbox().received("PropService.buyProp");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].rps["propId"], "116");
     EXPECT_EQ(sent[0].rps["count"], "2");
     EXPECT_EQ(sent[0].rps["buyType"], "2");
-    EXPECT_EQ(dialog->couponsText().text(), "/" + std::to_string(start - 27)) << "the dialog follows the coupons";
+    EXPECT_EQ(dialog->couponsText().text(), "/" + std::to_string(start - 24)) << "the dialog follows the coupons";
     EXPECT_TRUE(gm().viewManager->isOpenView(UIType::STORE_BUY)) << "the dialog stays open after a purchase";
     EXPECT_GE(dismissFlyIn(), 1) << "the loudspeakers fly in";
     tap("storeBuy.close");
@@ -167,7 +168,7 @@ TEST_F(ShopJourney, ScreensOfTheShopSellPropsByTheirOwnRequestsAndTheCoinPlusOpe
     buy(193, 1);
     ASSERT_TRUE(alertShows("确定花费64点券购买1个经验宝箱"));
     tapOn(Alert::instance()->okButton());
-    ASSERT_TRUE(advanceUntil([&] { return coupons() == start - 27 - 64; }, 10)) << whatHappened();
+    ASSERT_TRUE(advanceUntil([&] { return coupons() == start - 24 - 64; }, 10)) << whatHappened();
     ASSERT_EQ(sandbox().received("PropService.buyAndUseProp").size(), 1u);
     EXPECT_EQ(sandbox().received("PropService.buyAndUseProp")[0].rps["propId"], "193");
     dismissFlyIn();
@@ -192,7 +193,7 @@ TEST_F(ShopJourney, ScreensOfTheShopSellPropsByTheirOwnRequestsAndTheCoinPlusOpe
     tap("storeBuy.buy");
     ASSERT_TRUE(alertShows("确定花费135点券购买1个球会徽章礼包"));
     tapOn(Alert::instance()->okButton());
-    ASSERT_TRUE(advanceUntil([&] { return coupons() == start - 27 - 64 - 135; }, 10)) << whatHappened();
+    ASSERT_TRUE(advanceUntil([&] { return coupons() == start - 24 - 64 - 135; }, 10)) << whatHappened();
     ASSERT_EQ(sandbox().received("PropService.buyAndOpenPackageProp").size(), 1u);
     ASSERT_TRUE(advanceUntil([&] { return gm().itemManager->getUserPropNum(199) == badges + 100; }, 5))
         << "the opened pack's badges arrive";

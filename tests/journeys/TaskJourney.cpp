@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <ctime>
-
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/gameConfigData/RewardCofObj.h"
 #include "game/manager/DayRewardManager.h"
 #include "game/manager/FlyManager.h"
 #include "game/manager/PackageCenterManager.h"
@@ -113,6 +114,58 @@ TEST_F(TaskJourney, ARunningTaskLeadsWhereItIsPlayedAndAFinishedOneIsClaimedWith
     tap("taskDetail.action");
     ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::DAY_SIGN); }, 10));
     EXPECT_FALSE(isOpen(UIType::TASK_DETAIL));
+}
+
+// What a task lists is what the club gets: 球员训练 pays coins, club and player experience, training and
+// tactical points, prestige and a footballer's fragments, and each arrives in the club's records.
+TEST_F(TaskJourney, AClaimedTaskPaysEveryPartOfTheRewardItsDetailLists) {
+    constexpr int kTraining = 1005;
+    sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"missions": [{"id": 99005, "missionDefineId": 1005,
+        "missionCategory": 1, "status": 2, "missionDetail": 1}]}}})");
+    enterGame("veteran", "新人球队", 150);  // the load is slow on a busy machine under the sanitizers
+    ASSERT_TRUE(advanceUntil([&] { return find("dayTask") != nullptr; }, 10));
+    answerStartPopups();
+    advance(2);
+    const auto& defines = *gm().taskManager->missionDefineData;
+    ASSERT_TRUE(defines.count(kTraining));
+    ASSERT_TRUE(RewardCofObj::dataHash.count(defines.at(kTraining)->rewardId));
+    const Reward& reward = *RewardCofObj::dataHash.at(defines.at(kTraining)->rewardId);
+    const std::string listed = reward.getRewardString();
+    for (const char* part : {"球币x", "球员经验x", "训练点x", "战术点x", "声望x", "碎片 x6"})
+        EXPECT_NE(listed.find(part), std::string::npos) << part << " in " << listed;
+    ASSERT_EQ(reward.playerChip.size(), 1u);
+
+    auto& players = *gm().playerManager;
+    const auto team = *players.team;
+    auto chipsOf = [&](int playerId) {
+        for (const auto& c : players.playerChipList)
+            if (c->playerId == playerId) return c->count;
+        return 0;
+    };
+    const int chips = chipsOf(reward.playerChip[0].id);
+    std::map<int, int> starterExp;
+    for (const auto& card : players.teamPlayerList)
+        if (card->currPosition >= 1 && card->currPosition <= 11 && card->grade < card->maxLevel)
+            starterExp[card->id] = card->exp;
+    ASSERT_FALSE(starterExp.empty());
+
+    tap("dayTask");
+    ASSERT_TRUE(advanceUntil([&] { return view<TaskView>(UIType::TASK) && view<TaskView>(UIType::TASK)->isInit; }, 10));
+    tap("task.tab1");
+    ASSERT_TRUE(tapMission(*view<TaskView>(UIType::TASK), kTraining));
+    ASSERT_TRUE(advanceUntil([&] { return players.team->tacticalIntegral != team.tacticalIntegral; }, 10))
+        << "当前战术点 stays as it was";
+    advance(0.5);
+    EXPECT_EQ(players.team->fp - team.fp, reward.fp);
+    EXPECT_EQ(players.team->tacticalIntegral - team.tacticalIntegral, reward.tacticalIntegral);
+    EXPECT_EQ(players.team->trainPoint - team.trainPoint, reward.trainPoint);
+    EXPECT_EQ(chipsOf(reward.playerChip[0].id) - chips, reward.playerChip[0].count) << "the fragments reach the tab";
+    for (const auto& card : players.teamPlayerList) {
+        auto it = starterExp.find(card->id);
+        if (it == starterExp.end() || card->grade >= card->maxLevel) continue;
+        EXPECT_EQ(card->exp - it->second, reward.playerExp) << "card " << card->id;
+    }
+    dismissFlyIn();
 }
 
 TEST_F(TaskJourney, ADueSignInOpensOnEnteringAGiftIsClaimedAndACodeIsRedeemedIntoTheGiftCentre) {

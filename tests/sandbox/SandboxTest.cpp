@@ -2,6 +2,7 @@
 #include "Amf3.h"
 #include "Clubs.h"
 #include "Sandbox.h"
+#include "Tables.h"
 #include "Zlib.h"
 
 #include <gtest/gtest.h>
@@ -1741,9 +1742,24 @@ std::string enterClub(Peer& peer, const std::string& account) {
     return teamId;
 }
 
+// The veteran entered on the full tables; gives his club id.
+std::string enterVeteranOnTables(Sandbox& sandbox, Peer& peer) {
+    peer.auth("veteran");
+    auto teamId = peer.call("TeamService.getTeams")["rsp"]["list"][0]["teamId"].dump();
+    peer.answer("TeamService.teamLogin", {{"teamId", teamId}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
+    return teamId;
+}
+
 json finishWith(Peer& peer, int home, int away) {
     peer.call("PKService.goal", {{"homeScore", std::to_string(home)}, {"awayScore", std::to_string(away)}});
     return peer.answer("PKService.finishPK");
+}
+
+// The first push of that service among the pushes, or an empty object.
+json pushOf(const Answered& a, const std::string& si) {
+    for (const auto& p : a.pushes)
+        if (p["si"] == si) return p["payload"];
+    return json::object();
 }
 
 }  // namespace
@@ -1899,4 +1915,223 @@ TEST(Sandbox, ANewClubsWorldHoldsOnlyWhatItsPlayMadeAndTheReadyClubsMailIsReadOn
             const auto name = m.value("teamName", std::string());
             for (const char* made : {"会长", "疾风", "球会"}) EXPECT_EQ(name.find(made), std::string::npos) << name;
         }
+}
+
+// Every part of a mission's reward row arrives: the club's currencies and points, the experience of the eleven
+// in use, the props and the fragments, as the task's detail lists them.
+TEST(SandboxRewards, AClaimedMissionPaysEveryPartOfItsRewardRow) {
+    Sandbox sandbox;
+    Peer peer(sandbox.gamePort(), 1);
+    const auto teamId = enterVeteranOnTables(sandbox, peer);
+    struct Case {
+        int mission;
+        long long fp, trainPoint, tacticalIntegral, prestige, playerExp;
+        long long propId, props, chipOf, chips;
+    } cases[] = {
+        // 联赛新星, 球员训练 and 挑战强敌 pay the reward rows 4, 5 and 6 of the table.
+        {1004, 8000, 30, 15, 6, 400, 49, 2, 0, 0},
+        {1005, 10000, 40, 20, 8, 500, 0, 0, 1180, 6},
+        {1006, 0, 50, 25, 10, 600, 116, 2, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mission);
+        auto club = json::parse(sandbox.state())["clubs"][teamId];
+        json missions = json::array({{{"id", 9000 + c.mission},
+                                      {"teamId", club["team"]["teamId"]},
+                                      {"missionDefineId", c.mission},
+                                      {"missionCategory", 1},
+                                      {"status", 2},
+                                      {"missionDetail", 1}}});
+        sandbox.editState(json{{"clubs", {{teamId, {{"missions", missions}}}}}}.dump());
+        const auto before = json::parse(sandbox.state())["clubs"][teamId];
+        auto claim =
+            callWithPushes(peer, "MissionService.getMissionReward", {{"missionDefineId", std::to_string(c.mission)}});
+        ASSERT_TRUE(isSuccess(claim.reply)) << claim.reply.dump();
+        const auto gains = pushOf(claim, "PushService.updateInfo");
+        const auto& team = gains["teamUpdateInfo"];
+        const auto& was = before["team"];
+        EXPECT_EQ(team["fp"].get<long long>() - was["fp"].get<long long>(), c.fp);
+        EXPECT_EQ(team["trainPoint"].get<long long>() - was["trainPoint"].get<long long>(), c.trainPoint);
+        EXPECT_EQ(team["tacticalIntegral"].get<long long>() - was["tacticalIntegral"].get<long long>(),
+                  c.tacticalIntegral);
+        EXPECT_EQ(team["prestige"].get<long long>() - was.value("prestige", 0LL), c.prestige);
+
+        // Each card of the eleven in use, and only those, gains the player experience (or stands at its top).
+        std::map<long long, json> pushedCards;
+        for (const auto& card : gains["teamPlayers"]) pushedCards[card["id"].get<long long>()] = card;
+        int starters = 0;
+        for (const auto& card : before["players"]) {
+            const int slot = card.value("currPosition", 0);
+            const bool starts = slot >= 1 && slot <= 11;
+            ASSERT_EQ(pushedCards.count(card["id"].get<long long>()), starts ? 1u : 0u) << card.dump();
+            if (!starts) continue;
+            ++starters;
+            const auto& now = pushedCards[card["id"].get<long long>()];
+            if (card["grade"] == card["maxLevel"]) continue;
+            // Grade g needs more than 100 × (g − 1) in all, a total exactly at a threshold staying below it; at
+            // the maximum level the experience stops at its threshold.
+            const int maxLevel = card["maxLevel"].get<int>();
+            const long long total = card["exp"].get<long long>() + c.playerExp;
+            const int reached = std::min<long long>(maxLevel, 1 + (total - 1) / 100);
+            EXPECT_EQ(now["grade"].get<int>(), std::max(card["grade"].get<int>(), reached)) << card.dump();
+            EXPECT_EQ(now["exp"].get<long long>(), std::min<long long>(total, 100LL * (maxLevel - 1)));
+        }
+        EXPECT_EQ(starters, 11);
+
+        if (c.props > 0) {
+            long long had = 0;
+            for (const auto& p : before["props"])
+                if (p["propId"] == c.propId) had = p["count"];
+            ASSERT_EQ(gains["userProps"].size(), 1u);
+            EXPECT_EQ(gains["userProps"][0]["propId"], c.propId);
+            EXPECT_EQ(gains["userProps"][0]["count"], had + c.props);
+        }
+        if (c.chips > 0) {
+            long long had = 0;
+            for (const auto& s : before["chips"])
+                if (s["playerId"] == c.chipOf) had = s["count"];
+            ASSERT_EQ(gains["playerChips"].size(), 1u);
+            EXPECT_EQ(gains["playerChips"][0]["playerId"], c.chipOf);
+            EXPECT_EQ(gains["playerChips"][0]["count"], had + c.chips);
+        }
+    }
+    auto after = json::parse(sandbox.state())["clubs"][teamId];
+    bool chipsKept = false;
+    for (const auto& s : after["chips"]) chipsKept |= s["playerId"] == 1180 && s["count"].get<int>() >= 6;
+    EXPECT_TRUE(chipsKept) << "the fragments are the club's at the next login";
+}
+
+// A prop used from the bag gives what its text says, from its reward row; the power potion at full stamina
+// is refused and kept; a star pack gives one card of its colour and nothing else.
+TEST(SandboxRewards, APropUsedFromTheBagGivesWhatItsTextSays) {
+    Sandbox sandbox;
+    Peer peer(sandbox.gamePort(), 1);
+    const auto teamId = enterVeteranOnTables(sandbox, peer);
+    json props = json::array();
+    for (int id : {42, 44, 49, 134, 189, 202, 205})
+        props.push_back({{"id", id}, {"propId", id}, {"teamId", std::stoll(teamId)}, {"count", 3}});
+    sandbox.editState(
+        json{{"clubs", {{teamId, {{"props", props}, {"stat", {{"power", 100}, {"maxPower", 100}}}}}}}}.dump());
+
+    struct Case {
+        int propId;
+        const char* field;
+        long long gain;
+    } cases[] = {
+        {42, "trainPoint", 50},   // 训练点礼包Ⅰ: 使用后获得50训练点
+        {44, "trainPoint", 150},  // 训练点礼包Ⅲ
+        {49, "fp", 10000},        // 小袋球币: 使用后获得10000球币
+        {134, "fk", 10},          // 10点券礼包
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.propId);
+        const auto was = json::parse(sandbox.state())["clubs"][teamId]["team"];
+        auto used =
+            callWithPushes(peer, "PropService.useProp",
+                           {{"propId", std::to_string(c.propId)}, {"playerId", "0"}, {"coachId", "0"}, {"count", "1"}});
+        ASSERT_TRUE(isSuccess(used.reply)) << used.reply.dump();
+        const auto team = pushOf(used, "PushService.updateInfo")["teamUpdateInfo"];
+        for (const char* f : {"fp", "fk", "trainPoint"})
+            EXPECT_EQ(team[f].get<long long>() - was[f].get<long long>(), std::string(f) == c.field ? c.gain : 0) << f;
+        const auto now = json::parse(sandbox.state())["clubs"][teamId];
+        for (const auto& p : now["props"]) {
+            if (p["propId"] == c.propId) {
+                EXPECT_EQ(p["count"], 2) << "one is spent";
+            }
+        }
+    }
+
+    auto potion =
+        peer.call("PropService.useProp", {{"propId", "189"}, {"playerId", "0"}, {"coachId", "0"}, {"count", "1"}});
+    EXPECT_EQ(potion["rsp"]["code"], 1000008) << "体力已满，无需补充";
+    const auto kept = json::parse(sandbox.state())["clubs"][teamId]["props"];
+    for (const auto& p : kept) {
+        if (p["propId"] == 189) {
+            EXPECT_EQ(p["count"], 3) << "a refused potion is kept";
+        }
+    }
+
+    std::map<long long, long long> quality;
+    const sandbox::Tables tables(DUGOUT_SANDBOX_TABLES);
+    for (const auto& row : tables.rows("t_player")) quality[row.number("playerId", 0)] = row.number("quality", 20);
+    for (const auto& [pack, lowest] : {std::pair{202, 3}, std::pair{205, 6}}) {
+        SCOPED_TRACE(pack);
+        const auto was = json::parse(sandbox.state())["clubs"][teamId]["team"];
+        auto opened = callWithPushes(peer, "PropService.openSpree", {{"propId", std::to_string(pack)}});
+        ASSERT_TRUE(isSuccess(opened.reply)) << opened.reply.dump();
+        const auto gains = pushOf(opened, "PushService.updateInfo");
+        ASSERT_EQ(gains["teamPlayers"].size(), 1u) << gains.dump();
+        const auto& card = gains["teamPlayers"][0];
+        EXPECT_EQ(card["updateType"], 1);
+        EXPECT_GE(quality[card["playerId"].get<long long>()], lowest) << "随机获得一名...以上球员";
+        EXPECT_EQ(gains["teamUpdateInfo"]["fp"], was["fp"]) << "no coins";
+        EXPECT_EQ(gains["teamUpdateInfo"]["fk"], was["fk"]) << "no coupons";
+        EXPECT_FALSE(gains.contains("userProps") && gains["userProps"].size() > 0 &&
+                     gains["userProps"][0]["propId"] != pack)
+            << "no experience cards";
+    }
+}
+
+// Training feeds on what the vice cards give: every card is sent with its worth, the upgrade adds it to the
+// main card, whose grade and group values grow with it.
+TEST(SandboxRewards, EveryCardIsSentWithWhatItGivesInTrainingAndAnUpgradeAddsIt) {
+    Sandbox sandbox;
+    Peer peer(sandbox.gamePort(), 1);
+    const auto teamId = enterVeteranOnTables(sandbox, peer);
+    auto club = json::parse(sandbox.state())["clubs"][teamId];
+    json main, vice;
+    for (const auto& card : club["players"]) {
+        EXPECT_GT(card["outExp"].get<long long>(), 0) << card.dump();
+        if (card.value("currPosition", 0) != 0) continue;
+        (main.is_null() ? main : vice.is_null() ? vice : main) = card;
+    }
+    ASSERT_FALSE(vice.is_null());
+    auto players = club["players"];
+    for (auto& card : players)
+        if (card["id"] == main["id"]) card.update({{"grade", 5}, {"exp", 400}, {"maxExp", 500}, {"maxLevel", 30}});
+    sandbox.editState(json{{"clubs", {{teamId, {{"players", players}}}}}}.dump());
+    const long long fp = club["team"]["fp"];
+    auto trained = callWithPushes(peer, "TeamPlayerService.upgradePlayer",
+                                  {{"id", main["id"].dump()}, {"ids", vice["id"].dump()}});
+    ASSERT_TRUE(isSuccess(trained.reply)) << trained.reply.dump();
+    const auto& card = trained.reply["rsp"]["teamPlayer"];
+    const long long exp = 400 + vice["outExp"].get<long long>();
+    EXPECT_EQ(card["exp"], std::min<long long>(exp, 2900));
+    EXPECT_EQ(card["grade"], std::min<long long>(30, 1 + (exp - 1) / 100));
+    EXPECT_GT(card["attack"].get<long long>() + card["organize"].get<long long>() + card["defense"].get<long long>() +
+                  card["goalkeep"].get<long long>(),
+              main["attack"].get<long long>() + main["organize"].get<long long>() + main["defense"].get<long long>() +
+                  main["goalkeep"].get<long long>())
+        << "the group values grow with the grades gained";
+    EXPECT_EQ(pushOf(trained, "PushService.updateInfo")["teamUpdateInfo"]["fp"], fp - 5 * 1 * 100)
+        << "grade × vice cards × 100 coins";
+}
+
+// A won league match shows in its drop the coins and experience it pays, the VIP level's experience bonus
+// named as such; a win by two goals drops a baby card that joins the squad.
+TEST(SandboxRewards, AWonMatchsDropIsWhatThePlayerGets) {
+    Sandbox sandbox;
+    Peer peer(sandbox.gamePort(), 1);
+    const auto teamId = enterVeteranOnTables(sandbox, peer);
+    sandbox.editState(json{{"clubs", {{teamId, {{"stat", {{"power", 100}}}}}}}}.dump());
+    const auto before = json::parse(sandbox.state())["clubs"][teamId];
+    ASSERT_EQ(before["team"]["vip"], 5);
+    ASSERT_TRUE(isSuccess(peer.answer("PKService.startCircuit", {{"circuitId", "60"}})));
+    peer.call("PKService.goal", {{"homeScore", "3"}, {"awayScore", "0"}});
+    auto finished = callWithPushes(peer, "PKService.finishPK");
+    ASSERT_TRUE(isSuccess(finished.reply)) << finished.reply.dump();
+    const auto& drop = finished.reply["rsp"]["result"]["homeTeam"]["dropReward"];
+    const auto team = pushOf(finished, "TeamService.userTeamUpdated");
+    EXPECT_EQ(drop["prestige"], 0) << "a match pays no prestige: the result shows its coins";
+    EXPECT_EQ(team["fp"].get<long long>() - before["team"]["fp"].get<long long>(), drop["fp"]);
+    const long long base = 20 + 2 * before["team"]["grade"].get<long long>();
+    EXPECT_EQ(drop["expAdd"], base / 2) << "VIP 5: 经验加成50%";
+    EXPECT_EQ(drop["exp"], base + base / 2);
+    ASSERT_EQ(drop["teamPlayer"].size(), 1u);
+    const auto baby = drop["teamPlayer"][0];
+    bool joined = false;
+    const auto squad = json::parse(sandbox.state())["clubs"][teamId]["players"];
+    for (const auto& card : squad) joined |= card["id"] == baby["id"] && card["outExp"].get<long long>() > 0;
+    EXPECT_TRUE(joined) << "the dropped card is in the squad, worth its experience to training";
+    EXPECT_FALSE(drop.contains("prop")) << "no prop that no screen shows";
 }

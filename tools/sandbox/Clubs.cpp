@@ -33,6 +33,7 @@ json cataloguePlayers(const World& world) {
                   {"weight", row.text("weight", 7)},
                   {"quality", row.number("quality", 20)},
                   {"logoId", row.number("logoId", 23)},
+                  {"type", row.number("type", 25)},
                   {"number", row.number("number", 27)},
                   {"price", row.number("price", 28)},
                   {"salary", row.number("salary", 29)}};
@@ -438,7 +439,7 @@ json Clubs::card(World& world, std::int64_t teamId, const json& p, int grade) {
               // Experience is counted from grade 1: reaching grade g takes 100 × (g − 1) in all.
               {"exp", 100 * (grade - 1)},
               {"maxExp", 100 * grade},
-              {"outExp", 0},
+              {"outExp", outExp(p, grade)},
               {"maxLevel", std::max(grade, 30)},
               {"trainPoint", 0},
               {"updateType", 0},
@@ -676,6 +677,61 @@ json Clubs::snapshot(World& world, const json& club) {
     return {{"info", std::move(info)},
             {"isPking", club.value("isPking", false)},
             {"timerServices", club.value("timerServices", json::array())}};
+}
+
+long long Clubs::outExp(const json& p, int grade) {
+    constexpr long long kBabyType = 2;
+    const long long q = p.value("quality", 0LL);
+    return p.value("type", 1LL) == kBabyType ? 300 * (q + 1) : 50 * (q + 1) * std::max(grade, 1);
+}
+
+void Clubs::valueCards(World& world, json& club) {
+    if (!club["players"].is_array()) return;
+    std::map<long long, json> rows;
+    for (auto& card : club["players"]) {
+        if (card.value("outExp", 0LL) > 0) continue;
+        if (rows.empty())
+            for (const auto& p : cataloguePlayers(world)) rows[p.value("playerId", 0LL)] = p;
+        auto row = rows.find(card.value("playerId", 0LL));
+        if (row != rows.end()) card["outExp"] = outExp(row->second, card.value("grade", 1));
+    }
+}
+
+long long Clubs::gradeExp(int grade) {
+    return grade <= 1 ? 0 : 100LL * (grade - 1);
+}
+
+int Clubs::growCard(World& world, const json& club, json& card, long long experience) {
+    json p;
+    for (const auto& row : cataloguePlayers(world))
+        if (row.value("playerId", 0LL) == card.value("playerId", 0LL)) p = row;
+    if (p.is_null()) return 0;
+    json base = json::object();
+    for (const auto& row : world.tables().rows("t_player_config")) {
+        if (row.number("quality", 1) != p.value("quality", 0LL)) continue;
+        auto parsed = json::parse(row.text("baseData", 2), nullptr, false);
+        if (parsed.is_object()) base = parsed;
+    }
+    const int grade = card.value("grade", 1);
+    const int maxLevel = card.value("maxLevel", 30);
+    long long exp = card.value("exp", 0LL) + std::max(0LL, experience);
+    int reach = grade;
+    // A total exactly at a threshold stays below it, as the training screen previews it.
+    while (reach < maxLevel && exp > gradeExp(reach + 1)) ++reach;
+    if (reach >= maxLevel) exp = std::min(exp, gradeExp(maxLevel));
+    // Each group value grows by its share of the growth up to the base maximum grade.
+    const int m = std::max(base.value("maxGrade", 30) - 1, 1);
+    const double r = base.value("upgradeCapRatio", 1500) / 1000.0 - 1;
+    for (const char* a : {"attack", "organize", "defense", "goalkeep"}) {
+        const double b = p.value(a, 0.0);
+        card[a] = card.value(a, 0LL) + std::llround((reach - grade) * r * b / m);
+    }
+    card["grade"] = reach;
+    card["exp"] = exp;
+    card["maxExp"] = reach >= maxLevel ? gradeExp(maxLevel) : gradeExp(reach + 1);
+    card["outExp"] = outExp(p, reach);
+    Equipment::recountCap(world, club, card);
+    return reach - grade;
 }
 
 json Clubs::catalogue(const World& world) {

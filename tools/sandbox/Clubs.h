@@ -43,6 +43,18 @@ public:
     // A squad card for a catalogue player, as the server sends cards.
     static nlohmann::json card(World& world, std::int64_t teamId, const nlohmann::json& catalogueRow, int grade);
 
+    // What a card gives the card that consumes it in training: an ordinary card its worth by quality and
+    // grade, a baby card (catalogue type 2) much more, whatever its grade.
+    static long long outExp(const nlohmann::json& catalogueRow, int grade);
+    // Gives every card of the club that a state saved before cards had their worth what it gives in training.
+    static void valueCards(World& world, nlohmann::json& club);
+    // The experience a card needs in all to stand at a grade: 100 for each grade above the first.
+    static long long gradeExp(int grade);
+    // Adds experience to a card as training does: it rises while its experience passes the next grade's
+    // threshold, up to its maximum level (where the experience stops at that level's threshold), and each
+    // grade gained adds to its four group values their share of the quality's growth. Gives the grades gained.
+    static int growCard(World& world, const nlohmann::json& club, nlohmann::json& card, long long experience);
+
     // The catalogue's players as plain objects, the form that card() takes.
     static nlohmann::json catalogue(const World& world);
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "Career.h"
@@ -362,6 +364,37 @@ const Services::Answer goal("PKService.goal", [](Call& call) {
     return json::object();
 });
 
+// The experience multiple of a VIP level, in hundredths (100 without a bonus).
+long long vipExpMultiple(World& world, long long level) {
+    for (const auto& row : world.tables().rows("t_vip_config"))
+        if (row.number("level", 1) == level) return std::max(100LL, row.number("exp_multiple", 17));
+    return 100;
+}
+
+// Puts the plainest baby card of the catalogue on the club's baby bench and pushes it; nothing when the bench
+// is full or the catalogue has none.
+std::optional<json> dropBaby(Call& call) {
+    constexpr long long kBabyType = 2;
+    auto& club = call.club();
+    json plainest;
+    std::set<long long> babies;
+    for (const auto& p : Clubs::catalogue(call.world)) {
+        if (p.value("type", 1LL) != kBabyType) continue;
+        babies.insert(p.value("playerId", 0LL));
+        if (plainest.is_null() || p.value("quality", 0LL) < plainest.value("quality", 0LL)) plainest = p;
+    }
+    const auto held = std::count_if(club["players"].begin(), club["players"].end(),
+                                    [&](const json& c) { return babies.count(c.value("playerId", 0LL)) > 0; });
+    if (plainest.is_null() || held >= club["team"].value("babyMaxCount", 0)) return std::nullopt;
+    json card = Clubs::card(call.world, club["team"].value("teamId", std::int64_t{0}), plainest, 1);
+    card["currPosition"] = 0;
+    club["players"].push_back(card);
+    json entry = card;
+    entry["updateType"] = 1;
+    call.push("PushService.updateInfo", {{"teamPlayers", json::array({entry})}});
+    return card;
+}
+
 // Pays the result into the club and pushes the changed records; the reply carries the result.
 json finish(Call& call) {
     auto& club = call.club();
@@ -370,7 +403,11 @@ json finish(Call& call) {
     const bool won = home > away;
     auto& team = club["team"];
     const int grade = team.value("grade", 1);
-    const int experience = won ? 20 + grade * 2 : 5 + grade;
+    // The VIP level's experience multiple (in hundredths) adds its bonus to what the match pays, and the
+    // result names the bonus part.
+    const int earned = won ? 20 + grade * 2 : 5 + grade;
+    const int vipBonus = static_cast<int>(earned * (vipExpMultiple(call.world, team.value("vip", 0)) - 100) / 100);
+    const int experience = earned + std::max(0, vipBonus);
     const int coins = won ? 500 + grade * 50 : 100;
     json homeSide = {{"teamId", team["teamId"]},
                      {"teamName", team["teamName"]},
@@ -389,19 +426,14 @@ json finish(Call& call) {
     // drop, counted after it, would stand in the honour's place.
     const bool unionMatch = match.value("gameType", 0) == kTypeUnion;
     if (won && !unionMatch) {
-        homeSide["dropReward"] = {{"fp", coins}, {"fk", 0}, {"exp", experience}, {"tacIntegral", 0}, {"prestige", 2}};
-        // A win by two goals or more drops two of the first prop of the catalogue, paid into the bag.
-        const auto props = call.world.tables().rows("t_prop");
-        if (home - away >= 2 && !props.empty()) {
-            const auto propId = props.front().number("equipmentId", 0);
-            homeSide["dropReward"]["prop"] = json::array({{{"id", propId}, {"count", 2}}});
-            bool held = false;
-            for (auto& p : club["props"])
-                if (p.value("propId", 0LL) == propId) {
-                    p["count"] = p.value("count", 0) + 2;
-                    held = true;
-                }
-            if (!held) club["props"].push_back({{"id", propId}, {"propId", propId}, {"count", 2}});
+        // A match pays no prestige: the result shows the coins where it would show prestige.
+        homeSide["dropReward"] = {{"fp", coins},      {"fk", 0},       {"exp", experience},
+                                  {"tacIntegral", 0}, {"prestige", 0}, {"expAdd", std::max(0, vipBonus)},
+                                  {"fpAdd", 0}};
+        // A win by two goals or more drops the plainest baby card, the card that training feeds on, while the
+        // club has a free place for it.
+        if (home - away >= 2) {
+            if (auto baby = dropBaby(call)) homeSide["dropReward"]["teamPlayer"] = json::array({*baby});
         }
     }
     // A career stage won: three face-down gifts to flip for, kept for the flips of this result.
@@ -568,7 +600,13 @@ const Services::Answer sdCircuit("PKService.sdCircuit", [](Call& call) {
         Career::recordFight(call, static_cast<int>(circuitId), true, star);
     auto& team = club["team"];
     const int coins = 800 + static_cast<int>(circuitId) * 20;
+    // The experience it shows is paid too, with the VIP level's bonus as a match has it.
+    constexpr int kSweepExperience = 30;
+    const int vipBonus =
+        static_cast<int>(kSweepExperience * (vipExpMultiple(call.world, team.value("vip", 0)) - 100) / 100);
+    const int experience = kSweepExperience + std::max(0, vipBonus);
     team["fp"] = team.value("fp", 0) + coins;
+    Rewards::gainExperience(team, experience);
     call.world.changed();
     call.push("TeamService.userTeamUpdated", team);
     json home = {{"teamId", team.value("teamId", 0)},
@@ -576,9 +614,10 @@ const Services::Answer sdCircuit("PKService.sdCircuit", [](Call& call) {
                  {"teamCap", homeStrength(call.world, club)},
                  {"teamLogo", team.value("logoId", 0)},
                  {"score", 3},
-                 {"experience", 30},
+                 {"experience", experience},
                  {"winBonus", coins},
-                 {"dropReward", {{"fp", coins}, {"fk", 0}, {"exp", 30}, {"prestige", 0}}},
+                 {"dropReward",
+                  {{"fp", coins}, {"fk", 0}, {"exp", experience}, {"expAdd", std::max(0, vipBonus)}, {"prestige", 0}}},
                  {"halfPass", json::array()}};
     json away = {{"teamId", stage.value("teamId", 900000 + circuitId)},
                  {"teamName", stage.value("teamName", "")},

@@ -79,12 +79,6 @@ json pick(World& world, const std::vector<json>& from) {
     return from[static_cast<std::size_t>(world.random(0, static_cast<long long>(from.size()) - 1))];
 }
 
-// What a card gives when another card consumes it: babies are worth much more.
-long long outExpOf(const json& p, int grade) {
-    const long long q = p.value("quality", 0);
-    return p.value("type", 1) == kBabyType ? 300 * (q + 1) : 50 * (q + 1) * std::max(grade, 1);
-}
-
 // The club's free places on each bench, as the client counts them: babies by their catalogue type.
 std::pair<int, int> freePlaces(const World& world, const json& club) {
     int babies = 0, others = 0;
@@ -96,9 +90,7 @@ std::pair<int, int> freePlaces(const World& world, const json& club) {
 }
 
 json newCard(Call& call, const json& p, int grade) {
-    auto card = Clubs::card(call.world, call.session.teamId, p, grade);
-    card["outExp"] = outExpOf(p, grade);
-    return card;
+    return Clubs::card(call.world, call.session.teamId, p, grade);
 }
 
 struct Draw {
@@ -285,16 +277,11 @@ const Services::Answer copyChips("TeamPlayerService.copyTeamPlayerChips", [](Cal
 
 // ---- training ----
 
-// The experience curve every quality shares: reaching grade g takes 100 × (g − 1) in all, so a card of
-// grade g needs 100 × g in all for the next (its maxExp), as the cards are made.
+// The experience curve every quality shares (Clubs::gradeExp): reaching grade g takes 100 × (g − 1) in all,
+// so a card of grade g needs 100 × g in all for the next (its maxExp), as the cards are made.
 constexpr int kExpA = 0, kExpB = 100000, kExpC = -100000;
 constexpr int kUpgradeFpRatio = 100;
 constexpr int kMaxLevelReached = 1600040;
-
-long long gradeExp(int g) {
-    if (g <= 0) return 0;
-    return (static_cast<long long>(kExpA) * g * g + static_cast<long long>(kExpB) * g + kExpC) / 1000;
-}
 
 // The quality's row of the player configuration table: base maximum grade, attribute growth, coupon ratio.
 json qualityRow(const World& world, int quality) {
@@ -353,24 +340,13 @@ const Services::Answer upgradePlayer("TeamPlayerService.upgradePlayer", [](Call&
     // The reachable grade, as the client previews it: a total exactly at a threshold stays below it.
     long long exp = card.value("exp", 0LL) + added;
     int reach = grade;
-    while (reach < maxLevel && exp > gradeExp(reach + 1)) ++reach;
-    if (reach >= maxLevel) exp = std::min(exp, gradeExp(maxLevel));
+    while (reach < maxLevel && exp > Clubs::gradeExp(reach + 1)) ++reach;
     const int coins = grade * static_cast<int>(ids.size()) * kUpgradeFpRatio;
-    const int coupons = base.value("upgradeFkRatioA", 0) * (reach - grade);
+    const char* ratio = card.value("breakCount", 0) > 0 ? "upgradeFkRatioB" : "upgradeFkRatioA";
+    const int coupons = base.value(ratio, 0) * (reach - grade);
     pay(call, "fp", coins);
     pay(call, "fk", coupons);
-
-    // Each group value grows by its share of the growth up to the base maximum grade.
-    const int m = std::max(base.value("maxGrade", 30) - 1, 1);
-    const double r = base.value("upgradeCapRatio", 1500) / 1000.0 - 1;
-    for (const char* a : {"attack", "organize", "defense", "goalkeep"}) {
-        const double b = p ? (*p).value(a, 0.0) : 0.0;
-        card[a] = card.value(a, 0LL) + std::llround((reach - grade) * r * b / m);
-    }
-    Equipment::recountCap(call.world, club, card);
-    card["grade"] = reach;
-    card["exp"] = exp;
-    card["maxExp"] = reach >= maxLevel ? gradeExp(maxLevel) : gradeExp(reach + 1);
+    Clubs::growCard(call.world, club, card, added);
     json pushed = json::array();
     auto updated = card;
     updated["updateType"] = 3;
@@ -381,10 +357,12 @@ const Services::Answer upgradePlayer("TeamPlayerService.upgradePlayer", [](Call&
                       players.end());
     }
     main = std::find_if(players.begin(), players.end(), [&](const json& c) { return c["id"] == mainId; });
+    Clubs::countLineupInUse(call.world, club);
     Missions::advance(call, kTrainProperty);
     call.world.changed();
+    const auto& team = club["team"];
     call.push("PushService.updateInfo",
-              {{"teamUpdateInfo", {{"fp", club["team"]["fp"]}, {"fk", club["team"]["fk"]}}}, {"teamPlayers", pushed}});
+              {{"teamUpdateInfo", {{"fp", team["fp"]}, {"fk", team["fk"]}}}, {"teamPlayers", pushed}});
     return json{{"teamPlayer", *main}};
 });
 

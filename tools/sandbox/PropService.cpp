@@ -1,9 +1,12 @@
 // The club's props: buying catalogue props for coupons (kept, used at once like the boxes or opened at
 // once like the badge pack, the coupons charged at the catalogue's price and discount), using one (a coach
-// experience prop feeds the coach named by `coachId`, the power potion fills the stamina) and opening gift
-// packs.
+// experience prop feeds the coach named by `coachId`, the power potion fills the stamina, the others give
+// the reward row that their catalogue entry names) and opening the star packs.
 #include <algorithm>
+#include <set>
+#include <vector>
 
+#include "Clubs.h"
 #include "Rewards.h"
 #include "Services.h"
 #include "World.h"
@@ -50,8 +53,13 @@ void charge(Call& call, json bundle, long long cost) {
     Rewards::grant(call, bundle);
 }
 
-constexpr int kNoSuchProp = 1300001;
+constexpr int kNoSuchProp = 1310001;
+constexpr int kCannotUse = 1310002;
+constexpr int kStaminaFull = 1000008;
 constexpr long long kPowerPotion = 189;
+constexpr long long kLuckyBag = 198;
+constexpr long long kBabyType = 2;
+constexpr int kBenchFull = 1600034;
 
 json& stackOf(Call& call, long long propId) {
     auto& props = call.club()["props"];
@@ -63,13 +71,21 @@ json& stackOf(Call& call, long long propId) {
 
 // One of the stack is spent; the push that grants the rewards carries the stack's new count too.
 void spend(Call& call, json& stack, json bundle) {
-    stack["count"] = stack.value("count", 0LL) - 1;
+    const long long left = stack.value("count", 0LL) - 1;
+    stack["count"] = left;
     const long long propId = stack.value("propId", stack.value("id", 0LL));
+    // The grant may add stacks, so the spent one is looked up again after it; the last piece takes the stack.
     Rewards::grant(call, bundle);
+    auto& props = call.club()["props"];
+    if (left <= 0) {
+        props.erase(std::remove_if(props.begin(), props.end(),
+                                   [&](const json& p) { return p.value("propId", p.value("id", 0LL)) == propId; }),
+                    props.end());
+    }
     call.push("PushService.updateInfo", {{"userProps", json::array({{{"propId", propId},
                                                                      {"teamId", call.club()["team"]["teamId"]},
-                                                                     {"count", stack["count"]},
-                                                                     {"updateType", 3}}})}});
+                                                                     {"count", std::max(0LL, left)},
+                                                                     {"updateType", left > 0 ? 3 : 2}}})}});
     call.world.changed();
 }
 
@@ -126,30 +142,63 @@ json feedCoachWithProp(Call& call, long long propId) {
     return json{{"result", 0}};
 }
 
-// A gift pack: coins and coupons by its rank, and a few experience cards.
+const Tables::Row* catalogueRow(Call& call, long long propId) {
+    for (const auto& row : call.world.tables().rows("t_prop"))
+        if (row.number("equipmentId", 0) == propId) return &row;
+    return nullptr;
+}
+
+// A star pack: one catalogue footballer (no baby card) of at least the pack's quality, drawn evenly, joins the
+// bench at grade 1.
 const Services::Answer openSpree("PropService.openSpree", [](Call& call) {
     const long long propId = call.number("propId");
     auto& stack = stackOf(call, propId);
-    const long long rank = std::max(1LL, propId - 200);
-    spend(call, stack,
-          {{"fp", 5000 * rank}, {"fk", 10 * rank}, {"props", json::array({{{"id", 27}, {"count", rank}}})}});
+    const auto* row = catalogueRow(call, propId);
+    const long long lowest = row ? row->number("packQuality", 15) : 0;
+    if (!row || row->text("packQuality", 15).empty()) throw ServiceError{ErrorCode::kBadParameter, "not a pack"};
+    std::vector<long long> pool;
+    std::set<long long> babies;
+    for (const auto& p : Clubs::catalogue(call.world)) {
+        if (p.value("type", 1LL) == kBabyType) babies.insert(p.value("playerId", 0LL));
+        if (p.value("type", 1LL) == 1 && p.value("quality", 0LL) >= lowest) pool.push_back(p.value("playerId", 0LL));
+    }
+    // The card needs a free place on the players' bench, as a drawn card does.
+    const auto& club = call.club();
+    const auto cards = std::count_if(club["players"].begin(), club["players"].end(),
+                                     [&](const json& c) { return !babies.count(c.value("playerId", 0LL)); });
+    if (cards >= club["team"].value("substituteCount", 0)) throw ServiceError{kBenchFull, "the bench is full"};
+    if (pool.empty()) throw ServiceError{ErrorCode::kBadParameter, "no footballer of that quality"};
+    const auto drawn = pool[static_cast<std::size_t>(call.world.random(0, static_cast<long long>(pool.size()) - 1))];
+    spend(call, stack, {{"player", json::array({drawn})}});
     return json{{"result", 0}};
 });
 
-// A prop used at once: a coach experience prop feeds a coach, the power potion fills the club's stamina,
-// the others pay their worth in coins.
+// A prop used at once: a coach experience prop feeds a coach, the power potion fills the club's stamina (and
+// is kept when it is full), the others give the reward row their catalogue entry names; the lucky bag's
+// coupons are drawn from a tenth of its row's up to all of them.
 const Services::Answer useProp("PropService.useProp", [](Call& call) {
     const long long propId = call.number("propId");
     if (coachExpOfProp(propId) != 0) return feedCoachWithProp(call, propId);
     auto& stack = stackOf(call, propId);
     if (propId == kPowerPotion) {
-        auto& stat = call.club()["stat"];
+        auto& club = call.club();
+        Clubs::settleStamina(call.world, club);
+        auto& stat = club["stat"];
+        if (stat.value("power", 0) >= stat.value("maxPower", 100)) throw ServiceError{kStaminaFull, "stamina full"};
         stat["power"] = stat.value("maxPower", 100);
+        stat["nextRecoverPowertime"] = 0;
         call.push("PushService.updateInfo", {{"teamStatUpdateInfo", {{"power", stat["power"]}}}});
         spend(call, stack, json::object());
-    } else {
-        spend(call, stack, {{"fp", 1000}});
+        return json{{"result", 0}};
     }
+    const auto* row = catalogueRow(call, propId);
+    json bundle = row ? Rewards::fromTable(call, row->number("useReward", 7)) : json::object();
+    if (bundle.empty()) throw ServiceError{kCannotUse, "this prop is not used so"};
+    if (propId == kLuckyBag) {
+        const long long most = bundle.value("fk", 0LL);
+        bundle["fk"] = call.world.random(std::max(1LL, most / 10), std::max(1LL, most));
+    }
+    spend(call, stack, bundle);
     return json{{"result", 0}};
 });
 

@@ -1,5 +1,6 @@
-// Granting a reward bundle to the calling club: coins, coupons, experience with its level-ups and props,
-// written to the club and pushed to the client as the updates that carry gains.
+// Granting a reward bundle to the calling club: coins, coupons, club experience with its level-ups, training
+// and tactical points, prestige, player experience, props, fragments, cards and equipment, written to the
+// club and pushed to the client as the updates that carry gains.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -10,7 +11,10 @@ class Call;
 
 class Rewards {
 public:
-    // A bundle of the reward table's shape ({fp, fk, teamExp, props: [{id, count}]}).
+    // A bundle of the reward table's shape: {fp, fk, teamExp, playerExp, trainPoint, tacticalIntegral,
+    // prestige, unionContribution, props: [{id, count}], playerChip: [{id, count}], equipment: [{id, count}],
+    // player: [catalogue ids]}. Player experience goes to each card of the eleven in use; an absent member
+    // gives nothing. Everything is pushed in one "PushService.updateInfo".
     static void grant(Call& call, const nlohmann::json& bundle);
     // The row of the reward table with that id, as a bundle; empty when there is none.
     static nlohmann::json fromTable(Call& call, long long rewardId);

@@ -114,6 +114,7 @@ const Services::Answer teamLogin("TeamService.teamLogin", [](Call& call) {
     (*club)["team"]["lastLoginTime"] = call.world.now();
     // Strength and salary in use as the eleven stand now, whatever changed the cards since.
     Clubs::countLineupInUse(call.world, *club);
+    Clubs::valueCards(call.world, *club);
     auto snapshot = Clubs::snapshot(call.world, *club);
     (*club)["first"] = false;
     call.world.changed();

@@ -205,16 +205,41 @@ def group_rows(players):
 
 
 # ---------------------------------------------------------------- props
+# What a prop used from the bag gives, as a row of the reward table (id 1000 + the prop id); the client reads
+# neither column, the server both. A star pack instead draws one card of at least its quality.
+def prop_uses():
+    uses = {}
+    for i in range(7):
+        uses[42 + i] = {"trainPoint": 50 * (i + 1)}
+    uses[49] = {"fp": 10000}
+    uses[50] = {"fp": 100000}
+    for i, fp in enumerate([500, 800, 1200, 2000, 3000]):
+        uses[97 + i] = {"fp": fp}
+    for i, n in enumerate([10, 60, 300, 680, 1280]):
+        uses[134 + i] = {"fk": n}
+    # The lucky bag's coupons are drawn up to this many.
+    uses[198] = {"fk": 100}
+    return uses
+
+
+PROP_USE_REWARD = 1000
+STAR_PACK_QUALITY = {202: 3, 203: 4, 204: 5, 205: 6}
+
+
 def prop_rows():
     props = []
+    uses = prop_uses()
 
     def prop(pid, name, summary, price, category, type_=0, grade=1, discount=100, on_sale=0, hidden=""):
-        props.append([pid, name, summary, price, grade, discount, category, "", hidden, len(props) + 1, 0, 0, 0, 24,
-                      type_, "", 0, 0, 0, 0, 0, on_sale, js([])])
+        props.append([pid, name, summary, price, grade, discount, category,
+                      PROP_USE_REWARD + pid if pid in uses else "", hidden, len(props) + 1, 0, 0, 0, 24, type_,
+                      STAR_PACK_QUALITY.get(pid, ""), 0, 0, 0, 0, 0, on_sale, js([])])
 
     for i, (n, e) in enumerate([("初级经验卡", 500), ("中级经验卡", 2000), ("高级经验卡", 5000), ("特级经验卡", 12000),
                                 ("传奇经验卡", 30000), ("训练手册", 800), ("战术笔记", 3000), ("冠军秘籍", 20000)]):
-        prop(27 + i, n, "为球员增加{}点经验".format(e), 10 + i * 15, 3, on_sale=1 if i < 4 else 0)
+        # Player experience props are shown by no screen (neither bag tab lists them, training feeds on
+        # cards), so none is sold and no reward gives one.
+        prop(27 + i, n, "为球员增加{}点经验".format(e), 10 + i * 15, 3)
     for i, (n, e) in enumerate([("教练笔记", 300), ("战术板", 1200), ("执教心得", 3000), ("教练手册", 6000),
                                 ("大师讲义", 12000), ("名帅回忆录", 25000), ("执教圣典", 50000)]):
         prop(35 + i, n, "为教练增加{}点经验".format(e), 20 + i * 20, 4)
@@ -226,7 +251,8 @@ def prop_rows():
         prop(97 + i, n, "可出售换取球币", 0, 1)
     prop(102, "超级经验卡", "为球员增加100000点经验", 300, 3)
     prop(103, "名帅手札", "为教练增加100000点经验", 300, 4)
-    prop(116, "喇叭", "在喇叭频道发言，全服玩家都能看到", 15, 1, discount=90, on_sale=1)
+    # A whole number of coupons a piece, so that the shop's card, its dialog and its confirmation agree.
+    prop(116, "喇叭", "在喇叭频道发言，全服玩家都能看到", 15, 1, discount=80, on_sale=1)
     prop(117, "补签卡", "可补签一天的每日签到", 10, 2, on_sale=1)
     prop(118, "VIP周卡", "使用后七天内享受VIP1特权", 60, 1)
     for i, n in enumerate([10, 60, 300, 680, 1280]):
@@ -252,8 +278,8 @@ def prop_rows():
     return props
 
 
-PROP_HEADER = ["equipmentId", "name", "summary", "price", "grade", "discount", "category", "unused7", "isHidden",
-               "propOrder", "curRepoNum", "maxRepoNum", "startHour", "endHour", "type", "unused15", "needPropId",
+PROP_HEADER = ["equipmentId", "name", "summary", "price", "grade", "discount", "category", "useReward", "isHidden",
+               "propOrder", "curRepoNum", "maxRepoNum", "startHour", "endHour", "type", "packQuality", "needPropId",
                "numByFk", "numOfFk", "numByFp", "numOfFp", "onSale", "selling"]
 
 
@@ -327,7 +353,7 @@ def reward_rows(players):
         tier = (rid - 1) % 10
         fp = 2000 * (tier + 1) if rid % 3 else 0
         fk = 10 * (tier + 1) if rid % 4 == 0 else 0
-        props = [{"id": rng.choice([27, 28, 29, 42, 43, 49, 116, 152, 189]), "count": 1 + tier // 3, "rate": 100}] \
+        props = [{"id": rng.choice([44, 134, 45, 42, 43, 49, 116, 152, 189]), "count": 1 + tier // 3, "rate": 100}] \
             if rid % 2 == 0 else []
         chips = [{"id": rng.choice(general[100:250]), "count": 2 + tier}] if rid % 5 == 0 else []
         equip = [{"id": 3001 + rng.randrange(24), "count": 1, "rate": 100}] if rid % 7 == 0 else []
@@ -335,6 +361,9 @@ def reward_rows(players):
         team_exp = FIRST_REWARD_TEAM_EXP[rid - 1] if rid <= len(FIRST_REWARD_TEAM_EXP) else 50 * (tier + 1)
         rows.append([rid, 1, fp, fk, team_exp, 100 * (tier + 1), 10 * tier, js(props), js(chips), "",
                      5 * tier, 2 * tier, js(equip), "", js(cards), 10 if rid > 100 else 0, 5 if rid > 100 else 0])
+    for pid, use in sorted(prop_uses().items()):
+        rows.append([PROP_USE_REWARD + pid, 2, use.get("fp", 0), use.get("fk", 0), 0, 0, use.get("trainPoint", 0),
+                     js([]), js([]), "", 0, 0, js([]), "", js([]), 0, 0])
     return rows
 
 

@@ -14,6 +14,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/gameConfigData/ConfigCofObj.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/manager/KuaFuRanksManger.h"
 #include "game/manager/PlayerManager.h"
@@ -140,9 +141,15 @@ TEST_F(CompetitionJourney, TheArenaIsChallengedRefilledDoubledAndResetAndComesBa
     EXPECT_EQ(arena->rankText().text(), "57");
     EXPECT_EQ(arena->rewardText().text(), std::to_string(ArenaManager::rewardOf(57)) + LanguageBag::getWords(101532));
 
-    // The veteran has no challenge left today: a refill, whose count comes with the statistics push.
+    // The veteran has no challenge left today: a rival tapped offers the refill rather than a challenge that
+    // the server would refuse; the refill's count comes with the statistics push.
     EXPECT_EQ(gm().playerManager->teamStat->challengeTimes, 0);
-    tap("arena_add");
+    const int times = ConfigCofObj::arenaMaxCount();
+    const std::string refill =
+        LanguageBag::getWords(50000080, {Value(times * ConfigCofObj::arenaBuyCountExpend()), Value(times)});
+    tapName("arena_rival" + std::to_string(ArenaView::focusIndex(arena->data()->rivals)));
+    ASSERT_TRUE(advanceUntil([&] { return shows(refill); }, 5)) << whatHappened();
+    EXPECT_FALSE(sandbox().sent("PKService.startAthletics"));
     answerOk();
     ASSERT_TRUE(advanceUntil([&] { return gm().playerManager->teamStat->challengeTimes == 10; }, 5)) << whatHappened();
     EXPECT_TRUE(sandbox().sent("AthleticsService.resetChallengeTimes"));
@@ -328,9 +335,20 @@ TEST_F(CompetitionJourney, TheTowerRefreshesBuysARefreshAndSkipsFloors) {
     ASSERT_TRUE(opened(UIType::EUROPEAN_CLUB_SKIP_VIEW)) << whatHappened();
     advance(0.5);
     picture("compete-4009");
+    // No choice made: the dialog's own line asks for one in red, with no toast of the same words over it.
+    auto* skip = view<EuropeanClubSkipView>(UIType::EUROPEAN_CLUB_SKIP_VIEW);
+    ASSERT_NE(skip, nullptr);
     tap("towerSkip_ok");
     advance(0.2);
-    EXPECT_TRUE(shows("请选择跳过的类型"));
+    EXPECT_EQ(skip->tipText().text(), "请选择跳过的类型");
+    EXPECT_NE(skip->tipText().color(), 0x1B2F52u) << "the line urges the choice";
+    const auto texts = visibleTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("请选择跳过的类型")), 1);
+    // The coupon skip needs the top floor beaten once (best 6 of 10): tapped, it says so.
+    tap("towerSkip_coupons");
+    advance(0.2);
+    EXPECT_TRUE(shows("打到10层才可以点券跳过")) << whatHappened();
+    advance(1.5);
     tap("towerSkip_coins");
     advance(0.2);
     EXPECT_TRUE(shows("需要金钱：20000"));

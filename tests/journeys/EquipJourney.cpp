@@ -207,6 +207,17 @@ TEST_F(EquipJourney, APieceIsWornWithItsGreenBonusTakenOffAgainAndACellBought) {
     advance(0.5);
     // The last page is locked: a locked cell, confirmed, buys one more cell.
     const int size = gm().playerManager->teamStat->storageSize;
+    ASSERT_GT(wear->grid().maxPage(), 1);
+    // The arrows beside the grid turn its pages too, and stop at either end.
+    tapName("storage.prev");
+    advance(1);
+    EXPECT_EQ(wear->grid().currentPage(), 1);
+    tapName("storage.next");
+    advance(1);
+    EXPECT_EQ(wear->grid().currentPage(), 2) << whatHappened();
+    tapName("storage.prev");
+    advance(1);
+    EXPECT_EQ(wear->grid().currentPage(), 1);
     while (wear->grid().currentPage() < wear->grid().maxPage()) {
         swipeAcross(midY(wear->grid()));
         advance(1);

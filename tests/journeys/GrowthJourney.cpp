@@ -270,6 +270,10 @@ TEST_F(GrowthJourney, ACappedCardBreaksThroughWithItsDuplicatesAndThePushResetsT
     picture("journey-158");
     ASSERT_FALSE(screen.shownList().empty());
     for (const auto& c : screen.shownList()) EXPECT_TRUE(c->canBreak()) << c->id;
+    // Disabled, the advance button says what it waits for: a main card first.
+    tapOn(screen.mainPanel().advance().face());
+    EXPECT_TRUE(shows(LanguageBag::getWords(106500))) << whatHappened();
+    advance(1.2);
 
     auto* card = listCard(mainId);
     ASSERT_NE(card, nullptr);
@@ -285,6 +289,11 @@ TEST_F(GrowthJourney, ACappedCardBreaksThroughWithItsDuplicatesAndThePushResetsT
     tapOn(*listCard(990001));
     advance(1);
     EXPECT_FALSE(screen.mainPanel().advance().enabled());
+    // Then the material cards it still lacks.
+    tapOn(screen.mainPanel().advance().face());
+    EXPECT_TRUE(shows(LanguageBag::getWords(106200, {Value(2)}))) << whatHappened();
+    EXPECT_FALSE(sandbox().sent("TeamPlayerService.breakTeamPlayer"));
+    advance(1.2);
     EXPECT_EQ(screen.materialPanel().counter().text(), "01");
     tapOn(*listCard(990002));
     advance(1);
@@ -352,6 +361,9 @@ TEST_F(GrowthJourney, AStrongCardIsReplacedByItsEditionAndTheServersRefusalsAreN
     ASSERT_TRUE(opened(UIType::DIFFERENCE_PLAYER));
     advance(0.5);
     auto& screen = view<DifferencePlayerView>(UIType::DIFFERENCE_PLAYER);
+    // Before a card is chosen the requirements' place says what comes there, with no empty bars.
+    EXPECT_TRUE(shows("这里列出置换所需的材料"));
+    EXPECT_EQ(named("replace.needs"), nullptr);
     tapName("replace.babies");
     EXPECT_TRUE(shows("请先选择一张球员卡片!"));
     advance(1.2);
@@ -370,6 +382,8 @@ TEST_F(GrowthJourney, AStrongCardIsReplacedByItsEditionAndTheServersRefusalsAreN
     tapOn(*screen.picker().list().showItems().at(0));
     advance(0.8);
     EXPECT_FALSE(screen.picker().visible());
+    EXPECT_FALSE(shows("这里列出置换所需的材料"));
+    EXPECT_NE(named("replace.needs"), nullptr);
     const int need = screen.need[2];
     ASSERT_GT(need, 0);
     EXPECT_EQ(screen.valueText(2).text(), "0/" + std::to_string(need));
@@ -462,6 +476,10 @@ TEST_F(GrowthJourney, CoachesAreHiredPutInUseFedAndLevelledWithTheBanner) {
     ASSERT_TRUE(feed.coach());
     EXPECT_EQ(feed.coach()->coachId, 1);
     EXPECT_EQ(feed.cell(0).count, 2);
+    // Every coach experience prop has its cell, 执教心得 and 执教圣典 among them.
+    std::vector<int> cells;
+    for (std::size_t i = 0; i < CoachAddExpView::kCells; ++i) cells.push_back(feed.cell(i).propId);
+    EXPECT_EQ(cells, (std::vector<int>{35, 36, 37, 38, 39, 40, 41, 103}));
     picture("journey-172");
     tapName("coachExp.use");
     ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("PropService.useProp"); }, 5));

@@ -316,8 +316,10 @@ TEST_F(MiniGameJourney, ScreensOfTheSlotMachineFromTheGuideBuyAGoldBallAndDrawTh
     EXPECT_EQ(main->log().row(0).scoreText().text(),
               drawn["homeScore"].asString() + ":" + drawn["awayScore"].asString())
         << "the club's draw leads the log";
+    // Entered from the game guide, it closes back to the game guide.
     tap("slotMain.close");
-    EXPECT_TRUE(opened(UIType::ACTIVITY_CENTER));
+    EXPECT_TRUE(opened(UIType::GAME_GUID_VIEW)) << whatHappened();
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::ACTIVITY_CENTER));
 }
 
 TEST_F(MiniGameJourney, ScreensOfASettledGameShowItsResultAndTheHistoryTabsTheirLists) {

@@ -43,6 +43,7 @@
 #include "game/modules/view/systemMessage/MailLanguage.h"
 #include "game/modules/view/systemMessage/MessageBar.h"
 #include "game/modules/view/systemMessage/SystemMessageView.h"
+#include "game/sdk/SDKManger.h"
 #include "game/sdk/SimulatedPublisherExtension.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
@@ -418,8 +419,34 @@ TEST_F(FriendJourney, FriendsAreRankedStaminaIsSentAndClaimedRequestsAreAnswered
     advance(0.5);
     EXPECT_FALSE(search.resultShown());
     EXPECT_EQ(search.input()->text(), "");
+    // The desktop edition cannot send an invitation through a platform: the button says so.
+    advance(1.5);
+    tapName("friend.invite");
+    EXPECT_TRUE(advanceUntil([&] { return shows("此版本暂不能邀请好友"); }, 2)) << whatHappened();
+    advance(1.5);
     tapName("friend.back");
     ASSERT_TRUE(advanceUntil([&] { return face() != nullptr; }, 10));
+
+    // Nor share: the picker names each target, and the one picked says that this edition cannot share.
+    gm().sdkManger->share(true);
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::BRIO_SHARE_SELECT); }, 5));
+    advance(0.3);
+    EXPECT_TRUE(shows("Brio好友"));
+    EXPECT_TRUE(shows("Brio空间"));
+    EXPECT_TRUE(shows("Tallo动态"));
+    picture("journey-1047");
+    tap("shareSelect.target4");
+    EXPECT_TRUE(advanceUntil([&] { return shows("此版本暂不能分享"); }, 2)) << whatHappened();
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::BRIO_SHARE_SELECT));
+    advance(1.5);
+
+    // Nor take out the membership: a non-member's button says so as the screen closes.
+    tap("membership");
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::BRIO_VIP_VIEW); }, 10));
+    advance(0.5);
+    tapName("brioVip.left");
+    EXPECT_TRUE(advanceUntil([&] { return shows("此版本暂不能开通会员"); }, 2)) << whatHappened();
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::BRIO_VIP_VIEW));
 }
 
 TEST_F(SocialJourney, FriendsJustOvertakenAreShownWeakerFirstAndTellingSharesIt) {

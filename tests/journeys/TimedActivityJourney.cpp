@@ -27,6 +27,7 @@
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/pageList/NetPageList.h"
 #include "game/uiComponent/pageList/PageListSprint.h"
+#include "game/uiComponent/pageSprint/PageSprint.h"
 #include "platform/text/TextField.h"
 
 namespace dugout {
@@ -97,7 +98,21 @@ TEST_F(TimedActivityJourney, EveryTimedActivityPageOpensItsScreenAndComesBack) {
         tap("back");
         ASSERT_TRUE(opened(UIType::ACTIVITY_CENTER)) << id << whatHappened();
         advance(0.8);
+        // Back on the page the player went in by, not the first.
+        auto* centre = view<ActivityView>(UIType::ACTIVITY_CENTER);
+        ASSERT_NE(centre, nullptr);
+        const int page = centre->pageStrip().currentPage();
+        ASSERT_GE(page, 1);
+        EXPECT_EQ(centre->shownPages()[static_cast<std::size_t>(page - 1)].entry->buttonId, button) << id;
     }
+    // Left by its back button and entered again from the main face, the centre opens on its first page.
+    tap("back");
+    ASSERT_TRUE(opened(UIType::MAIN_FACE, 20));
+    advance(1);
+    tap("activities");
+    ASSERT_TRUE(opened(UIType::ACTIVITY_CENTER)) << whatHappened();
+    advance(0.8);
+    EXPECT_EQ(view<ActivityView>(UIType::ACTIVITY_CENTER)->pageStrip().currentPage(), 1);
 }
 
 TEST_F(TimedActivityJourney, ACompleteGroupPaysOnceAndTheGroupsLeftStayToBeCollected) {

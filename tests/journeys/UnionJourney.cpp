@@ -200,6 +200,22 @@ TEST_F(UnionJourney, TheLeaderLetsAClubInRunsTheMembersChangesTheSettingsHandsOv
     advance(0.5);
     EXPECT_EQ(find("union.applicants.applicant890001"), nullptr);
 
+    // A row away from its buttons asks whether to look at that club; OK shows its card, whose back leads to
+    // the union again.
+    auto* applicant = find("union.applicants.applicant890002");
+    ASSERT_NE(applicant, nullptr);
+    const Point at = applicant->localToGlobal({120, 30});
+    tapAt(at.x, at.y);
+    ASSERT_TRUE(advanceUntil([&] { return shows("是否查看球会【东岭青年】的信息"); }, 5)) << whatHappened();
+    answerOk();
+    ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::TEAM_INFO); }, 10)) << whatHappened();
+    ASSERT_TRUE(advanceUntil([&] { return shows("东岭青年"); }, 10)) << whatHappened();
+    picture("journey-133-applicant");
+    tapName("teamInfo.back");
+    ASSERT_TRUE(advanceUntil([&] { return view<UnionView>(UIType::UNION_INFO) != nullptr; }, 10)) << whatHappened();
+    home = view<UnionView>(UIType::UNION_INFO);
+    advance(1);
+
     // Member management over the union screen: appoint, then dismiss a deputy, expel, hand over.
     tap("union.manage");
     ASSERT_TRUE(advanceUntil([&] { return view<UnionManagerView>(UIType::UNION_MANAGER) != nullptr; }, 10));

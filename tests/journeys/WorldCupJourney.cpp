@@ -33,6 +33,7 @@
 #include "game/modules/view/worldCup/WorldCupView.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/ScrollSprint.h"
 #include "game/utils/LocalStorage.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
@@ -351,6 +352,13 @@ TEST_F(WorldCupJourney, AKnockoutMatchOpensTheTreeStageByStage) {
     tapAt(568, 320);
     advance(0.3);
     EXPECT_FALSE(cup->overlayShown());
+    // The calendar has moved on to the match to come, the quarter-final, whole in its window.
+    auto* row = dynamic_cast<ScrollSprint*>(find("wc_fixtures"));
+    ASSERT_NE(row, nullptr);
+    const double due = 4 * 240 + row->contentXY();
+    EXPECT_GE(due, 0);
+    EXPECT_LE(due + 240, row->windowWidth()) << "the due fixture shows whole";
+    picture("1026-calendar-knockout");
 }
 
 // Journey 4: a run out of time shows its stage prize; a cup won shows its title prize, and collecting it
@@ -407,9 +415,10 @@ TEST_F(WorldCupJourney, PrizesAreCollectedAndTheTeamChoiceComesBack) {
         << whatHappened();
     EXPECT_EQ(cup->winNum, 0) << "the new title counts once collected";
     EXPECT_TRUE(shows(LanguageBag::getWords(50000328)));
-    EXPECT_FALSE(find("wc_award_collect")) << "the desktop edition closes it by a tap";
+    // The window says how it closes: its collect button, on the desktop edition too (without the share).
+    EXPECT_FALSE(find("wc_award_share"));
     picture("1026-title-prize");
-    tapAt(568, 600);
+    tap("wc_award_collect");
     ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("WorldCupService.getGift"); }, 15));
     ASSERT_TRUE(advanceUntil([&] { return cup->teamPanel() && cup->teamPanel()->parent(); }, 5)) << whatHappened();
     EXPECT_EQ(cup->totalWin, 1);

@@ -13,7 +13,9 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr int kNotEnough = 1400001, kNoRefill = 1400002, kNoChallenge = 1400003, kBeaten = 1400004;
+// The arena's refusals, each with the game's own wording: coupons short, no refill left today, no challenge
+// left today, a rival that cannot be challenged, double points bought while they run.
+constexpr int kNotEnough = 400004, kNoRefill = 2300006, kNoChallenge = 2300001, kBeaten = 2300003, kNotNow = 2300005;
 constexpr long long kHour = 3600 * 1000, kDay = 24 * kHour;
 constexpr const char* kRivalNames[] = {"雷霆竞技", "海风联", "金狮俱乐部", "蓝焰城", "北方之星"};
 constexpr const char* kTopNames[] = {"皇家王朝", "银河战舰", "红魔之师", "蓝月竞技", "斑马军团",
@@ -139,7 +141,7 @@ const Services::Answer resetChallengeTimes("AthleticsService.resetChallengeTimes
 const Services::Answer startDoubleValues("AthleticsService.startDoubleValues", [](Call& call) {
     auto& arena = Competitions::arenaOf(call);
     const std::int64_t now = call.world.now();
-    if (arena.value("doubleEndTime", 0LL) > now) throw ServiceError{kNoChallenge, "double points are running"};
+    if (arena.value("doubleEndTime", 0LL) > now) throw ServiceError{kNotNow, "double points are running"};
     int cost = price(call, "fkForDouble");
     for (const auto& a : call.world.state().value("activityConfigs", json::array()))
         if (a.value("openActivity", 0) == 128 && a.value("openStartTime", 0LL) < now &&

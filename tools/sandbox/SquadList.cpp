@@ -8,6 +8,7 @@
 #include "Clubs.h"
 #include "Services.h"
 #include "Tables.h"
+#include "Unions.h"
 #include "World.h"
 
 namespace sandbox {
@@ -179,11 +180,46 @@ const Services::Answer expandSubstitute("TeamService.expandSubstitute", [](Call&
     return json{{"result", 0}};
 });
 
+// The card of a union's invented member or applicant: its union record, and five footballers of the
+// catalogue picked by its id as its strongest cards.
+json outsideCard(World& world, const json& member) {
+    const long long teamId = member.value("teamId", 0LL);
+    json team = member;
+    team["maxCap"] = member.value("cap", 0LL);
+    team["currLineup"] = 1;
+    const auto& catalogue = Clubs::catalogue(world);
+    json main = json::array();
+    json counts = json::object();
+    for (std::size_t i = 0; i < 5 && !catalogue.empty(); ++i) {
+        const auto& p = catalogue[static_cast<std::size_t>(teamId + static_cast<long long>(i) * 37) % catalogue.size()];
+        main.push_back({{"id", teamId * 10 + static_cast<long long>(i)},
+                        {"playerId", p.value("playerId", 0LL)},
+                        {"name", p.value("name", "")},
+                        {"position", p.value("position", 0)},
+                        {"logoId", p.value("logoId", 0LL)},
+                        {"quality", p.value("quality", 0)},
+                        {"grade", member.value("grade", 1)},
+                        {"cap", member.value("cap", 0LL) / 11}});
+        auto q = std::to_string(p.value("quality", 0));
+        counts[q] = counts.value(q, 0) + 1;
+    }
+    json view = {{"team", team},
+                 {"stat", json::object()},
+                 {"teamRank", {{"teamId", teamId}, {"capRank", 100 + teamId % 400}}},
+                 {"lineup", {{"type", 1}, {"grade", 1 + member.value("grade", 1) / 10}}},
+                 {"maninPlayers", main},
+                 {"qualityStatics", counts}};
+    return json{{"teamView", view}};
+}
+
 // Any club's card: its record, rank by strength, lineup in use, strongest cards and cards per quality.
 const Services::Answer viewTeam("TeamService.viewTeam", [](Call& call) {
     auto teamId = call.number("teamId");
     auto* club = call.world.club(teamId);
-    if (!club) throw ServiceError{ErrorCode::kNoSuchTeam, "no such club"};
+    if (!club) {
+        if (const json* member = outsideMember(call.world, teamId)) return outsideCard(call.world, *member);
+        throw ServiceError{ErrorCode::kNoSuchTeam, "no such club"};
+    }
     auto players = club->value("players", json::array());
     std::sort(players.begin(), players.end(),
               [](const json& a, const json& b) { return a.value("cap", 0LL) > b.value("cap", 0LL); });

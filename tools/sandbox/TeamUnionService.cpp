@@ -116,6 +116,17 @@ json& unionsOf(World& world) {
     return unions(world);
 }
 
+const json* outsideMember(World& world, std::int64_t teamId) {
+    if (world.club(teamId)) return nullptr;
+    for (const auto& u : unions(world))
+        for (const char* list : {"members", "applicants"}) {
+            if (!u.contains(list) || !u.at(list).is_array()) continue;
+            for (const auto& m : u.at(list))
+                if (m.value("teamId", 0LL) == teamId && m.contains("teamName")) return &m;
+        }
+    return nullptr;
+}
+
 namespace {
 
 json* unionById(World& world, std::int64_t id) {

@@ -14,6 +14,9 @@ nlohmann::json unionChargeActivity(std::int64_t now);
 class World;
 // Every union, made on first use.
 nlohmann::json& unionsOf(World& world);
+// The record of a union's member or applicant that is not one of the sandbox's clubs (the unions' own
+// invented members), or null.
+const nlohmann::json* outsideMember(World& world, std::int64_t teamId);
 // A union match the club has played: its honour, its count and its log, and its union's honour.
 void recordUnionMatch(World& world, nlohmann::json& club, bool won, const nlohmann::json& rival, int honour);
 

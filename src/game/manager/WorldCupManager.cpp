@@ -71,6 +71,13 @@ std::optional<std::string> WorldCupManager::getRanks(int cj, bool next) {
     return ranks[static_cast<std::size_t>(index)];
 }
 
+std::optional<std::string> WorldCupManager::headerStage(int cj) {
+    constexpr TextId kFinal{50000326}, kThirdPlace{50000319};
+    if (cj == CJ_FINAL) return LanguageBag::getWords(kFinal);
+    if (cj == CJ_THIRD_PLACE) return LanguageBag::getWords(kThirdPlace);
+    return getRanks(cj);
+}
+
 WorldCupManager::StagePrize WorldCupManager::getAward(int cj, bool next) {
     int index = 0;
     if (cj == CJ_THIRD_PLACE)

@@ -56,6 +56,10 @@ public:
 
     static std::string getLevelName(int winNum);
     static std::optional<std::string> getRanks(int cj, bool next = false);
+    // The stage the run's header names: the stage name, except on the paths of the two last matches,
+    // which the header names by the match to come (the final, the third-place match) rather than by the
+    // round already won.
+    static std::optional<std::string> headerStage(int cj);
     static StagePrize getAward(int cj, bool next = false);
     static std::string getPkCounts(int count, int cj);
     static std::string getDifficultyStr(int dif);

@@ -24,7 +24,11 @@ namespace {
 
 constexpr int kRechargeActivity = 107;  // the server's switch for payments
 constexpr int kOkText = 100451;
+// What a control says on an edition that has no provider for it, rather than do nothing.
 constexpr const char* kNoRecharge = "此版本暂不能充值";
+constexpr const char* kNoShare = "此版本暂不能分享";
+constexpr const char* kNoInvite = "此版本暂不能邀请好友";
+constexpr const char* kNoMembership = "此版本暂不能开通会员";
 constexpr const char* kInviteTitle = "Verdalo";
 constexpr const char* kInviteText = "同台竞技？来和我分享这胜利的喜悦！";
 constexpr const char* kChatIcon = "/icon/icon58.png";
@@ -189,7 +193,10 @@ void SDKManger::share(bool showSelect, int type, bool isShowModle) {
         openView(UIType::BRIO_SHARE_SELECT, false);
         return;
     }
-    if (!publisher(Config::PLATFORM_ID) || !sdkObject_) return;
+    if (!publisher(Config::PLATFORM_ID) || !sdkObject_) {
+        Dialogs::showToast(kNoShare);
+        return;
+    }
     if (type == 1 || type == 2) {
         bool installed = false;
         try {
@@ -223,9 +230,18 @@ void SDKManger::shareImg(int type) {
     });
 }
 
+bool SDKManger::offerMembership() {
+    if (publisher(Config::PLATFORM_ID) && sdkObject_) return true;
+    Dialogs::showToast(kNoMembership);
+    return false;
+}
+
 void SDKManger::addPlatformFiend() {
     int edition = Config::PLATFORM_ID;
-    if (!publisher(edition) || !sdkObject_) return;
+    if (!publisher(edition) || !sdkObject_) {
+        Dialogs::showToast(kNoInvite);
+        return;
+    }
     try {
         HVSDK& sdk = HVSDK::getInstance();
         if (isBrioLogin()) {

@@ -46,6 +46,9 @@ public:
     // Shares the current screen. `type`: 1 messaging space, 2 messaging friend, 3 chat friend, 4 chat feed.
     void share(bool showSelect = false, int type = 1, bool isShowModle = false);
     void addPlatformFiend();
+    // The membership of the publisher's messaging service is taken out in its own app; an edition without
+    // that app says so. False when it said so.
+    bool offerMembership();
     // False when the publisher's iOS edition is logged in as a guest; with `isAlert` it offers the binding.
     bool notGuestState(bool isAlert = true, const std::string& des = "需要绑定Brio账号成为正式用户才能使用社交功能哦");
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "game/core/Core.h"
+#include "game/core/Dialogs.h"
 #include "game/uiComponent/UiSound.h"
 #include "platform/anim/Clock.h"
 #include "platform/display/Touch.h"
@@ -35,6 +36,12 @@ void ButtonL::changTexture(const std::shared_ptr<Texture>& texture) {
 
 void ButtonL::setEnabled(bool value) {
     Button::setEnabled(value);
+    if (!value && !refusal_.empty()) setTouchable(true);
+}
+
+void ButtonL::setRefusal(std::string text) {
+    refusal_ = std::move(text);
+    if (!enabled()) setTouchable(!refusal_.empty());
 }
 
 TextField& ButtonL::ensureLabel() {
@@ -91,9 +98,12 @@ void ButtonL::onTouch(Event& event) {
     auto* te = event.as<TouchEvent>();
     if (!te) return;
     if (stopTouch) event.stopPropagation();
-    if (!enabled()) return;
     const Touch* touch = te->getTouch(*this);
     if (!touch) return;
+    if (!enabled()) {
+        if (touch->phase == TouchPhase::Ended && !refusal_.empty()) Dialogs::showToast(refusal_);
+        return;
+    }
     auto keep = sharedFrom(static_cast<DisplayObject*>(this));
     if (touch->phase == TouchPhase::Began) {
         pressTime_ = uiNowMs();

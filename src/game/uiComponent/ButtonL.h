@@ -30,6 +30,10 @@ public:
 
     void changTexture(const std::shared_ptr<Texture>& texture);
     void setEnabled(bool value);
+    // What a tap says while the button is disabled: why it cannot act now. A disabled button with a
+    // refusal still takes taps and shows it as a toast; without one it lets taps through unanswered.
+    void setRefusal(std::string text);
+    const std::string& refusal() const { return refusal_; }
 
     // The label; made on first use. Null while the button has no text.
     TextField* textField() const { return label_.get(); }
@@ -54,6 +58,7 @@ private:
     void onTouch(Event& event);
     void layoutLabel();
     std::string initialText_;
+    std::string refusal_;
     std::shared_ptr<TextField> label_;
     int offX_ = 0, offY_ = 0;
     std::int64_t pressTime_ = 0;

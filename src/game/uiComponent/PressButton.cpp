@@ -2,12 +2,20 @@
 
 #include <algorithm>
 
+#include "game/core/Dialogs.h"
+
 namespace dugout {
 
 void PressButton::setEnabled(bool value) {
     enabled_ = value;
     mContents->setAlpha(value ? 1 : alphaWhenDisabled_);
     resetPress();
+}
+
+void PressButton::setRefusal(std::string text) {
+    refusal_ = std::move(text);
+    // The subclass's own rule for touches, now that a disabled button may answer.
+    if (!enabled_) setEnabled(false);
 }
 
 void PressButton::resetPress() {
@@ -90,7 +98,11 @@ void PressButton::handleTouch(Event& event) {
     if (!te) return;
     const Touch* touch = te->getTouch(*this);
     onTouchEvent(event, touch);
-    if (!enabled_ || !touch) return;
+    if (!touch) return;
+    if (!enabled_) {
+        if (touch->phase == TouchPhase::Ended && !refusal_.empty()) Dialogs::showToast(refusal_);
+        return;
+    }
     auto keep = sharedFrom(static_cast<DisplayObject*>(this));
     switch (touch->phase) {
         case TouchPhase::Began:

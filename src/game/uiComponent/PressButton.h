@@ -20,6 +20,10 @@ public:
     void setAlphaWhenDisabled(double a) { alphaWhenDisabled_ = a; }
     bool enabled() const { return enabled_; }
     virtual void setEnabled(bool value);
+    // What a tap says while the button is disabled: why it cannot act now. A disabled button with a
+    // refusal still takes taps and shows it as a toast; without one it lets taps through unanswered.
+    void setRefusal(std::string text);
+    const std::string& refusal() const { return refusal_; }
     bool useHandCursor() const { return useHandCursor_; }
     void setUseHandCursor(bool v) { useHandCursor_ = v; }
     bool isDown() const { return down_; }
@@ -69,6 +73,7 @@ private:
     double alphaWhenDisabled_ = 0.5;
     bool enabled_ = true;
     bool down_ = false;
+    std::string refusal_;
     bool useHandCursor_ = true;
 };
 

@@ -38,7 +38,7 @@ void Scale3ButtonL::setBackground(const Scale3Textures& textures) {
 
 void Scale3ButtonL::setEnabled(bool value) {
     PressButton::setEnabled(value);
-    setTouchable(value);
+    setTouchable(value || !refusal().empty());
 }
 
 void Scale3ButtonL::setTextOffy(double y) {

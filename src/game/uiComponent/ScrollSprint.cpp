@@ -1,5 +1,7 @@
 #include "game/uiComponent/ScrollSprint.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -101,6 +103,17 @@ double ScrollSprint::clipLength() const {
 void ScrollSprint::moveToLast() {
     double to = std::min(0.0, -(contentLength() - clipLength()));
     setContentXY(to);
+}
+
+void ScrollSprint::bringIntoView(double start, double length) {
+    const double window = clipLength();
+    double pos = contentXY();
+    if (start + pos < 0)
+        pos = -start;
+    else if (start + length + pos > window)
+        pos = window - start - length;
+    const double limit = std::min(0.0, -(contentLength() - window));
+    setContentXY(std::clamp(pos, limit, 0.0));
 }
 
 Point ScrollSprint::designPoint(const Touch& t) const {

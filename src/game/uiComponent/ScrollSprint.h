@@ -42,6 +42,9 @@ public:
     void setScrollSize(int size, Callback<int> changSizeFun = {});
     void openOrCloseTouch(bool open);
     void moveToLast();
+    // Scrolls the least that brings the stretch [start, start + length] of the content into the window
+    // (the next of a row of items), within the content's ends.
+    void bringIntoView(double start, double length);
     void clear(bool resetPoint = true, bool dispose = false);
 
     int scrollLimit() const { return static_cast<int>(limit_); }

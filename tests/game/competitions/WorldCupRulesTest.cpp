@@ -51,6 +51,14 @@ TEST_F(WorldCupRules, StagesAreNamedByTheirCode) {
     }
 }
 
+// The run's header names the stage; on the paths of the two last matches it names the match to come, so
+// that a run about to play the final does not read "4强".
+TEST_F(WorldCupRules, TheHeaderNamesTheLastTwoMatchesByTheMatchToCome) {
+    const std::pair<int, std::int64_t> cases[] = {{1, 50000312}, {4, 50000313},  {6, 50000315},
+                                                  {7, 50000316}, {10, 50000319}, {11, 50000326}};
+    for (auto [cj, id] : cases) EXPECT_EQ(WorldCupManager::headerStage(cj).value_or(""), words(id)) << cj;
+}
+
 TEST_F(WorldCupRules, StagePrizesFollowTheStageReached) {
     const struct {
         int cj;

@@ -72,7 +72,12 @@ TEST_F(SDKMangerTest, DesktopEditionTouchesNoSdkAndSaysItCannotRecharge) {
     sdk->guestLogin();
     sdk->loginByBinding(1);
     sdk->logout();
+    // What the edition cannot serve says so, rather than do nothing: an invitation, a share, the membership.
     sdk->addPlatformFiend();
+    sdk->share(false, 4);
+    EXPECT_FALSE(sdk->offerMembership());
+    EXPECT_EQ(toasts, (std::vector<std::string>{"此版本暂不能邀请好友", "此版本暂不能分享", "此版本暂不能开通会员"}));
+    toasts.clear();
     EXPECT_TRUE(calls.empty());
     EXPECT_FALSE(sdk->isTalloInstalled() || sdk->isBrioLogin() || sdk->isTalloLogin());
     EXPECT_TRUE(sdk->notGuestState());

@@ -104,6 +104,35 @@ TEST_F(Pagers, TheGridTurnsItsCellsInOrderAndOnlyBySideSwipes) {
     EXPECT_EQ(grid->layouts(), 3);
 }
 
+// The arrows beside a pager turn it as a swipe does and stop at its ends; a pager with nothing to list
+// says so in its middle, and stops saying it once it lists something.
+TEST_F(Pagers, ArrowsTurnTheGridWithinItsPagesAndAnEmptyPagerSaysSo) {
+    auto grid = PageListSprint::create<Cell>(720, 240, 120, 120, 12, 2, 0.5);
+    game->addChild(grid);
+    grid->setEmptyText("暂无装备");
+    grid->updateDatas(numbers(0));
+    EXPECT_TRUE(grid->showsEmptyText());
+    grid->updateDatas(numbers(25));
+    EXPECT_FALSE(grid->showsEmptyText());
+    grid->turnPage(false);
+    EXPECT_EQ(grid->currentPage(), 1);
+    grid->turnPage(true);
+    grid->turnPage(true);
+    grid->turnPage(true);
+    EXPECT_EQ(grid->currentPage(), 3);
+    run(1);
+    EXPECT_EQ(grid->getItemList().size(), 1u);
+
+    auto list = PageList::create<Row>(600, 445, 90, 10);
+    game->addChild(list);
+    list->updateDatas(numbers(0));
+    EXPECT_FALSE(list->showsEmptyText()) << "no line was given";
+    list->setEmptyText("暂无可合成的碎片");
+    EXPECT_TRUE(list->showsEmptyText());
+    list->updateDatas(numbers(3));
+    EXPECT_FALSE(list->showsEmptyText());
+}
+
 TEST_F(Pagers, AServerPagedListAsksForThePageAndKeepsItsRowsUntilTheyCome) {
     int asked = 0;
     auto list = NetPageList::create<Row>(600, 445, 90, Callback<>::bind(game, [&] { ++asked; }));

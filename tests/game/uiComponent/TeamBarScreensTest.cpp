@@ -132,5 +132,35 @@ TEST_F(TeamBarScreens, AViewThatDisposesTheBarLeavesAFreshOneForTheNext) {
     EXPECT_FALSE(next->teamIconImgL()->isDisposed());
 }
 
+// A reward's gains hold the bar's rises back until the fly-in layer lets them go. A bar made meanwhile (its
+// view disposed the one before) still shows the club, its level and its purse at once; one that has shown
+// the club keeps the coins' rise back, but not who the club is.
+TEST_F(TeamBarScreens, ABarMadeWhileGainsAreHeldBackStillShowsTheClub) {
+    bool held = true;
+    TeamInfoFace::services.flyDeferred = [&held] { return held; };
+    auto view = std::make_shared<Sprite>();
+    game->viewContainer->addChild(view);
+    view->addChild(TeamInfoFace::getInstance());
+    view->removeChildren(0, -1, true);
+    auto bar = TeamInfoFace::getInstance();
+    game->viewContainer->addChild(bar);
+    EXPECT_EQ(bar->nameText().text(), "海港之星");
+    EXPECT_EQ(bar->idText().text(), "ID 20931");
+    EXPECT_EQ(bar->levelText().text(), LanguageBag::getWords(102355) + "17");
+    EXPECT_EQ(bar->fpText().text(), "128000");
+    EXPECT_EQ(bar->fkText().text(), "860");
+
+    team.teamName = "海港之星二队";
+    team.fp = 130000;
+    EventDrive::doEvent("playerManager_update_team");
+    EXPECT_EQ(bar->nameText().text(), "海港之星二队");
+    EXPECT_EQ(bar->fpText().text(), "128000") << "the rise waits for the fly-in layer";
+    held = false;
+    EventDrive::doEvent("playerManager_update_team");
+    EXPECT_TRUE(bar->fpText().counting());
+    run(2.5);
+    EXPECT_EQ(bar->fpText().text(), "130000");
+}
+
 }  // namespace
 }  // namespace dugout

@@ -25,7 +25,9 @@ struct Coach {
     static constexpr int BOOST_NEED_FK = 2;
     static constexpr int BOOST_NEED_FP = 200;
     static constexpr int COACH_COUNT = 6;
-    static constexpr std::array<int, 5> expPropIds = {35, 36, 38, 39, 40};
+    // Every coach experience prop of the catalogue, smallest first: the experience dialog is the only place
+    // where the club can use one (the bag shows them without a use), so none is left out.
+    static constexpr std::array<int, 8> expPropIds = {35, 36, 37, 38, 39, 40, 41, 103};
     // Stages to play for the level-up task, by coach and level.
     static constexpr int upLevelTask[COACH_COUNT][6] = {{18, 36, 56, 76, 96, 128},      {19, 37, 57, 77, 97, 129},
                                                         {20, 38, 58, 78, 98, 130},      {99, 118, 143, 168, 178, 196},

@@ -24,6 +24,7 @@ void PageList::initList(double w, int h, RowFactory factory, int gap, int pageIt
 
 void PageList::updateDatas(Data value, int showPage) {
     data_ = std::move(value);
+    markEmpty(data_.empty());
     maxPage_ = std::max(1, (dataCount() + perPage_ - 1) / perPage_);
     page_ = std::clamp(showPage, 1, maxPage_);
     show(true);

@@ -24,6 +24,7 @@ std::shared_ptr<PageListSprint> PageListSprint::make(double w, int h, CellFactor
 
 void PageListSprint::updateDatas(Data value, int showPage, bool isShow) {
     data_ = std::move(value);
+    markEmpty(data_.empty());
     maxPage_ = std::max(1, (dataCount() + perPage_ - 1) / perPage_);
     page_ = std::clamp(showPage, 1, maxPage_);
     if (isShow) updateCurrentPage();

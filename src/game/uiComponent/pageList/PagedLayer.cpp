@@ -118,6 +118,36 @@ void PagedLayer::onStageTouch(Event& event) {
     }
 }
 
+void PagedLayer::setEmptyText(const std::string& text) {
+    if (!emptyText_) {
+        TextFormat f;
+        f.style.size = 26;
+        f.style.color = 0xC9D8EE;
+        f.hAlign = HAlign::Center;
+        f.vAlign = VAlign::Center;
+        emptyText_ = std::make_shared<TextField>(w_, std::min(h_, 120), "", f);
+        emptyText_->setName("emptyText");
+        emptyText_->setTouchable(false);
+        emptyText_->setY((h_ - emptyText_->height()) / 2);
+        addChild(emptyText_);
+    }
+    emptyText_->setText(text);
+    emptyText_->setVisible(empty_ && !text.empty());
+}
+
+bool PagedLayer::showsEmptyText() const {
+    return emptyText_ && emptyText_->visible();
+}
+
+void PagedLayer::markEmpty(bool empty) {
+    empty_ = empty;
+    if (emptyText_) emptyText_->setVisible(empty && !emptyText_->text().empty());
+}
+
+void PagedLayer::turnPage(bool forward) {
+    if (forward ? page_ < maxPage_ : page_ > 1) turn(forward);
+}
+
 void PagedLayer::release() {
     double threshold = std::min(static_cast<int>(w_ / 3), 100);
     double x = content_->x();

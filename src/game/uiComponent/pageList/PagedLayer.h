@@ -6,10 +6,12 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "game/core/BaseView.h"
 #include "platform/core/Callback.h"
 #include "platform/display/Touch.h"
+#include "platform/text/TextField.h"
 
 namespace dugout {
 
@@ -32,6 +34,14 @@ public:
         addClickFunction(std::move(fun), [](const DisplayObject& o) { return dynamic_cast<const T*>(&o) != nullptr; });
     }
     bool layoutPending() const { return pending_ != nullptr; }
+    // The line the pager shows in its middle while it has nothing to list ("none yet" rather than a blank);
+    // empty shows nothing.
+    void setEmptyText(const std::string& text);
+    // Whether that line is on show.
+    bool showsEmptyText() const;
+    // Turns to the next page or the previous one, as a swipe does (the arrows beside a pager); nothing at
+    // either end.
+    void turnPage(bool forward);
 
 protected:
     void setUp(double w, int h, bool gridLock);
@@ -39,6 +49,8 @@ protected:
     void scheduleLayout(double wait, std::function<void()> layOut);
     void cancelLayout();
     virtual void turn(bool forward) = 0;
+    // Shows or hides the empty line for the number of entries now listed.
+    void markEmpty(bool empty);
     // After a vertical settle: which rows show.
     virtual void updateVisibility() = 0;
     // A hand-off across the axis, for the grid's move callback; false when there is none.
@@ -46,6 +58,8 @@ protected:
     void onDispose() override;
 
     std::shared_ptr<Sprite> content_ = std::make_shared<Sprite>();
+    std::shared_ptr<TextField> emptyText_;
+    bool empty_ = false;
     double w_ = 0;
     int h_ = 0;
     int page_ = 1;

@@ -145,7 +145,7 @@ void ActivityView::initView() {
     icons_->setPosition((1136 - wide * scale) / 2, kIconsY);
     addChild(icons_);
     strip_->updateDatas(std::move(data));
-    if (!pages_.empty()) showPage(1);
+    if (!pages_.empty()) showPage(pageToShow());
 
     UiFactory::creatButton(this, Core::leftEdge(20), kBarY, UiFactory::texture("funBtn_back"),
                            ButtonL::Click::bind(this, [this](const Value&) { perform(BUTTON_BACK); }))
@@ -165,6 +165,15 @@ void ActivityView::showPage(int number) {
     if (strip_->currentPage() != number || !strip_->itemOfPage(number)) strip_->setCurrentPage(number);
 }
 
+int ActivityView::pageToShow() const {
+    // Back from an activity, the centre opens on that activity's page; entered afresh from the main face,
+    // on the first.
+    if (gm.viewManager && gm.viewManager->lastOpenViewId == UIType::MAIN_FACE) return 1;
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+        if (returnButtonId != 0 && pages_[i].entry->buttonId == returnButtonId) return static_cast<int>(i) + 1;
+    return 1;
+}
+
 void ActivityView::onPageChanged(PageBaseItem&) {
     if (strip_ && icons_) icons_->select(strip_->currentPage());
 }
@@ -177,12 +186,14 @@ void ActivityView::perform(int buttonId) {
         return;
     }
     if (buttonId == BUTTON_BACK) {
+        returnButtonId = 0;
         vm->openView(UIType::MAIN_FACE);
         return;
     }
     for (const Entry& entry : ConfigDic()) {
         // A screen that is not in the game yet says so, and the centre stays.
         if (entry.buttonId == buttonId) {
+            returnButtonId = buttonId;
             vm->openBuiltView(entry.viewId);
             return;
         }

@@ -43,6 +43,9 @@ public:
     static const std::vector<Entry>& ConfigDic();
 
     static constexpr int BUTTON_GIFT_CODE = -1, BUTTON_BACK = 1;
+    // The button id of the page whose activity the player went into, so that coming back from it shows
+    // that page again; 0 once the player has left the centre by its back button.
+    static inline int returnButtonId = 0;
 
     // A page to show: its entry and what its record says.
     struct Page {
@@ -73,6 +76,7 @@ protected:
 
 private:
     void onPageChanged(PageBaseItem& page);
+    int pageToShow() const;
 
     std::vector<Page> pages_;
     std::shared_ptr<PageSprint> strip_;

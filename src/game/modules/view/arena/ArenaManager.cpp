@@ -40,7 +40,14 @@ void ArenaManager::startPK(const Rival& value) {
         Alert::show(LanguageBag::getWords(kAlreadyBeaten), {}, LanguageBag::getWords(kOk), "");
         return;
     }
-    // The challenges left are the server's to count: it refuses one it does not allow.
+    // With none of the day's challenges left, the tap offers the refill that would let it go on, rather
+    // than send a challenge that the server can only refuse. What remains is the server's to count: it
+    // refuses a challenge it does not allow.
+    auto& players = gm.playerManager;
+    if (players && players->teamStat && players->teamStat->challengeTimes < 1) {
+        addPkCount();
+        return;
+    }
     if (gm.pkManager) gm.pkManager->startAthletics(value.teamId);
 }
 

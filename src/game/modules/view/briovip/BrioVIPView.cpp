@@ -11,6 +11,7 @@
 #include "game/modules/DataModules/PackageCenter.h"
 #include "game/modules/DataModules/Team.h"
 #include "game/net/NetManager.h"
+#include "game/sdk/SDKManger.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "net/ServiceManager.h"
@@ -52,7 +53,9 @@ void BrioVIPView::initView() {
     leftPicture_ = leftPicture(member, waiting);
     left_ = UiFactory::creatButton(this, kBgX + 150, kBgY + 400, UiFactory::texture(leftPicture_),
                                    Callback<const Value&>(this, &BrioVIPView::onButton), {},
-                                   Value(waiting ? kClaim : kOther));
+                                   Value(waiting  ? kClaim
+                                         : member ? kOther
+                                                  : kJoin));
     left_->setName("brioVip.left");
     UiFactory::creatButton(this, kBgX + 390, kBgY + 400, UiFactory::texture("briovipcannel"),
                            Callback<const Value&>(this, &BrioVIPView::onButton), {}, Value(kOther))
@@ -62,7 +65,9 @@ void BrioVIPView::initView() {
 void BrioVIPView::onButton(const Value& id) {
     // The package is taken before the screen goes; the reply works from it alone.
     auto package = id.asInt() == kClaim ? waitingPackage() : nullptr;
+    const bool join = id.asInt() == kJoin;
     if (gm.viewManager) gm.viewManager->closeView(viewId);
+    if (join && gm.sdkManger) gm.sdkManger->offerMembership();
     if (!package) return;
     auto& g = GameManager::getInstance();
     if (g.flyManager) g.flyManager->flyType = kRewardFly;

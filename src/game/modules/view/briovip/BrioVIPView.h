@@ -14,7 +14,8 @@ class ButtonL;
 
 class BrioVIPView : public BaseView {
 public:
-    static constexpr int kClaim = 2, kOther = 1;
+    // The buttons' ids: a claim, a join (a non-member's), and any other that only closes.
+    static constexpr int kClaim = 2, kOther = 1, kJoin = 3;
     BrioVIPView();
     // The left button's picture for a member or not, with a package waiting or not.
     static std::string leftPicture(bool member, bool packageWaiting);

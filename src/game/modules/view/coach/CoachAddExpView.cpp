@@ -29,7 +29,10 @@ namespace {
 constexpr std::int64_t kTextTitle = 102359, kTextLabel = 102357, kTextCancel = 100355, kTextUse = 100362;
 constexpr std::int64_t kTextLack = 21600014, kTextOk = 100451;
 constexpr double kW = 860, kH = 520;
-constexpr double kCellX = 60, kCellY = 250, kCellGap = 155;
+// Every coach experience prop has its cell, so eight stand in the row: a cell of 100 drawn at 0.84, 98 apart,
+// its back and the selection frame scaled with it.
+constexpr double kCellScale = 0.84, kCellX = 50, kCellY = 256, kCellGap = 98;
+constexpr double kBackScale = 1.5 * kCellScale, kFrameScale = kCellScale;
 constexpr int kCancel = 100, kUse = 101;
 }  // namespace
 
@@ -90,13 +93,16 @@ void CoachAddExpView::initView() {
     bar_->setPosition(210, 156);
     box->addChild(bar_);
     barText_ = UiFactory::creatTextField(box.get(), 210, 156, 364, 24, "", 18, 0xFFFFFF, true, "center");
-    UiFactory::creatTextField(box.get(), 60, 204, 400, 30, LanguageBag::getWords(kTextLabel), 24, 0x4A5A78, true);
+    // Beside the portrait, under the bar: the portrait reaches down to the row of cells.
+    UiFactory::creatTextField(box.get(), 210, 196, 400, 30, LanguageBag::getWords(kTextLabel), 24, 0x4A5A78, true);
     frame_ = UiFactory::creatImage(box.get(), 0, 0, UiFactory::texture("itemSelectImg"));
+    frame_->setScale(kFrameScale);
     const auto* catalogue = gm.itemManager ? gm.itemManager->propList : nullptr;
     for (std::size_t i = 0; i < kCells; ++i) {
         const double x = kCellX + kCellGap * static_cast<double>(i);
-        auto back = UiFactory::creatImage(box.get(), x - 10, kCellY - 10, UiFactory::texture("quadItemBg"));
-        back->setScale(1.5);
+        auto back = UiFactory::creatImage(box.get(), x - 10 * kCellScale, kCellY - 10 * kCellScale,
+                                          UiFactory::texture("quadItemBg"));
+        back->setScale(kBackScale);
         auto cell = CoachAddExpItem::make();
         cell->setPosition(x, kCellY);
         cell->setName("coachExp.cell" + std::to_string(i));
@@ -116,6 +122,7 @@ void CoachAddExpView::initView() {
         tap->id = Value(double(i));
         tap->setScaleWhenDown(1);
         tap->setPosition(x, kCellY);
+        tap->setScale(kCellScale);
         cell->setPosition(0, 0);
         tap->setName("coachExp.cell" + std::to_string(i));
         box->addChild(tap);
@@ -138,7 +145,7 @@ void CoachAddExpView::select(std::size_t cell) {
     selected_ = cell;
     if (frame_) {
         const double x = kCellX + kCellGap * static_cast<double>(cell);
-        frame_->setPosition(x - 15, kCellY - 15);
+        frame_->setPosition(x - 15 * kCellScale, kCellY - 15 * kCellScale);
     }
 }
 

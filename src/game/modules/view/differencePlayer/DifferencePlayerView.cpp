@@ -35,6 +35,11 @@ constexpr double kRowY[3] = {176, 270, 364};
 const char* const kLabels[3] = {"百搭碎片", "灵魂尘", "宝贝经验"};
 const char* const kShort[3] = {"百搭碎片不足!", "灵魂尘不足!", "宝贝经验不足!"};
 constexpr const char* kChooseFirst = "请先选择一张球员卡片!";
+// What stands where the requirements come before a card is chosen, and what the picker says when it has
+// nothing to offer.
+constexpr const char* kPickFirst = "选择一张球员卡片后，\n这里列出置换所需的材料";
+constexpr const char* kNoCards = "暂无可置换的球员";
+constexpr const char* kNoBabies = "暂无足球宝贝卡，足球宝贝可在球员市场获得";
 
 bool hasExchangeRow(int quality) {
     auto it = PlayerConfigCofobj::dataHash.find(quality);
@@ -84,6 +89,9 @@ std::shared_ptr<SelectChangePlayer> SelectChangePlayer::create() {
     s->addChild(s->list_);
     s->dots_ = PageSelecter::create(nullptr, UiFactory::texture("pageSelecterSelect"),
                                     UiFactory::texture("pageSelecterUnselect"), *s, 470, 568);
+    s->empty_ = UiFactory::creatTextField(s.get(), 103, 280, 930, 80, "", 28, 0xFFFFFF, true, "center");
+    s->empty_->setName("replace.pickerEmpty");
+    s->empty_->setVisible(false);
     EventDrive::registerEvent("playerManager_update_players", EventHandler(s, &SelectChangePlayer::onPlayers));
     s->rebuild();
     s->setVisible(false);
@@ -125,6 +133,9 @@ void SelectChangePlayer::initList(int mode, Callback<NewPlayerCardPanel&> callba
                          [](const Card& a, const Card& b) { return a->outExp < b->outExp; });
     }
     list_->updateDatas(std::vector<PlayerListSprint::Entry>(shown_.begin(), shown_.end()), 1);
+    // An empty list says why it is empty.
+    empty_->setText(mode == 1 ? kNoCards : kNoBabies);
+    empty_->setVisible(shown_.empty());
     onPage();
 }
 
@@ -247,17 +258,25 @@ void DifferencePlayerView::initView() {
     bg->setBlendMode(BlendMode::None);
     UiFactory::creatImage(this, 96, 70, UiFactory::texture("differencePlayer_1"));
     UiFactory::creatTextField(this, 160, 76, 300, 44, "球员置换", 34, 0xFFFFFF, true);
+    // The three requirements show once a card is chosen, for it; until then the place says what comes there.
+    needs_ = std::make_shared<Sprite>();
+    needs_->setName("replace.needs");
+    needs_->setVisible(false);
+    addChild(needs_);
+    waiting_ = UiFactory::creatTextField(this, kBarX - 40, kRowY[0] + 60, kBarW + 80, 120, kPickFirst, 26, 0xDFE8F5,
+                                         true, "center");
+    waiting_->setName("replace.waiting");
     for (int i = 0; i < 3; ++i) {
         const double y = kRowY[i];
-        UiFactory::creatTextField(this, kBarX, y, 200, 30, kLabels[i], 24, 0xDFE8F5, true);
+        UiFactory::creatTextField(needs_.get(), kBarX, y, 200, 30, kLabels[i], 24, 0xDFE8F5, true);
         auto back = UiFactory::creatImage(nullptr, 0, 0, UiFactory::texture("differencePlayer_3"));
         auto fill = UiFactory::creatImage(nullptr, 0, 0, UiFactory::texture("differencePlayer_4"));
         bars_[static_cast<std::size_t>(i)] = ProgressBar::create(back, fill);
         bars_[static_cast<std::size_t>(i)]->setPosition(kBarX, y + 40);
         bars_[static_cast<std::size_t>(i)]->setCurrentValue(0, 0);
-        addChild(bars_[static_cast<std::size_t>(i)]);
-        values_[static_cast<std::size_t>(i)] =
-            UiFactory::creatTextField(this, kBarX + kBarW - 200, y + 2, 200, 30, "", 24, 0xFFE27A, true, "right");
+        needs_->addChild(bars_[static_cast<std::size_t>(i)]);
+        values_[static_cast<std::size_t>(i)] = UiFactory::creatTextField(needs_.get(), kBarX + kBarW - 200, y + 2, 200,
+                                                                         30, "", 24, 0xFFE27A, true, "right");
         values_[static_cast<std::size_t>(i)]->setName("replace.value" + std::to_string(i));
     }
     auto button = [&](double x, double y, const char* texture, int id, const char* name) {
@@ -330,6 +349,8 @@ void DifferencePlayerView::showPlayerCard(const Card& card) {
             picker_->currentExp};
     need = {row[0].asInt(), row[1].asInt(), row[2].asInt()};
     picker_->maxBabyExp = need[2];
+    needs_->setVisible(true);
+    waiting_->setVisible(false);
     for (int i = 0; i < 3; ++i) drawRequirement(i);
 }
 
@@ -384,6 +405,8 @@ void DifferencePlayerView::resetScreen() {
     }
     have = {};
     need = {};
+    needs_->setVisible(false);
+    waiting_->setVisible(true);
     for (auto* p : {&left_, &right_}) {
         if (*p) (*p)->removeFromParent(true);
         p->reset();

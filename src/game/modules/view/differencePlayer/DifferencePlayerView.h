@@ -67,6 +67,7 @@ private:
     Callback<NewPlayerCardPanel&> callback_;
     std::shared_ptr<PlayerListSprint> list_;
     std::shared_ptr<PageSelecter> dots_;
+    std::shared_ptr<TextField> empty_;
 };
 
 class DifferencePlayerView : public BaseView {
@@ -111,6 +112,8 @@ private:
     std::shared_ptr<NewPlayerCardPanel> left_, right_;
     std::array<std::shared_ptr<TextField>, 3> values_;
     std::array<std::shared_ptr<ProgressBar>, 3> bars_;
+    std::shared_ptr<Sprite> needs_;
+    std::shared_ptr<TextField> waiting_;
 };
 
 }  // namespace dugout

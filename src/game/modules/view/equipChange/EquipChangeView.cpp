@@ -293,8 +293,15 @@ void EquipChangeView::initView() {
     addChild(region_);
     region_->setTeamPlayer(card_);
 
-    UiFactory::creatImage(this, kGridX - 64, kGridY + 90, UiFactory::texture("equipPageArrowL"));
-    UiFactory::creatImage(this, kGridX + 6 * 124 + 4, kGridY + 90, UiFactory::texture("equipPageArrowR"));
+    // The arrows turn the storage's pages as a swipe across the grid does.
+    for (bool next : {false, true}) {
+        auto arrow = UiFactory::creatButton(this, next ? kGridX + 6 * 124 + 4 : kGridX - 64, kGridY + 90,
+                                            UiFactory::texture(next ? "equipPageArrowR" : "equipPageArrowL"),
+                                            Callback<const Value&>::bind(this, [this, next](const Value&) {
+                                                if (grid_) grid_->turnPage(next);
+                                            }));
+        arrow->setName(next ? "storage.next" : "storage.prev");
+    }
     grid_ = PageListSprint::create<EquipGridItem>(744, 248, 124, 124, PAGE_COUNT, 2, 1,
                                                   Callback<>(this, &EquipChangeView::onPage));
     grid_->setName("storage");

@@ -22,11 +22,15 @@
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "net/ServiceManager.h"
+#include "platform/anim/Juggler.h"
+#include "platform/anim/Tween.h"
 #include "services/EuropeClubService.h"
 
 namespace dugout {
 
 namespace {
+// The skip dialog's tip line, and its colour while it urges a choice that was not made.
+constexpr std::uint32_t kTipColor = 0x1B2F52, kUrgeColor = 0xD8342C;
 constexpr double kGlyphW = 56, kGlyphStep = 31;  // each glyph overlaps the one before by 25 of its 56 pixels
 // The tower's ends are written on its left, level with them, and the arrow's floor, at most three glyphs, ends
 // before the panel. The tower has the left of the screen to itself, the title heading the panel, so that from
@@ -316,9 +320,12 @@ void EuropeanClubSkipView::initView() {
         panel.get(), 340, 110, "europeanClub_skip_btn_bg", Callback<int>(this, &EuropeanClubSkipView::choose), 240,
         "点券跳至（" + std::to_string(skipCostFkLayer + 1) + "层）", COUPONS, 0xFFFFFF, -6, 26);
     coupons_->setName("towerSkip_coupons");
+    // A choice that cannot be had says why when it is tapped.
+    coupons_->setRefusal("打到" + std::to_string(skipCostFkLayer) + "层才可以点券跳过");
     coupons_->setEnabled(higthestLayer >= skipCostFkLayer);
+    coins_->setRefusal("当前层数已经超过可跳过层数");
     coins_->setEnabled(curLayer <= skipCostFpLayer);
-    tip_ = UiFactory::creatTextField(panel.get(), 30, 210, 580, 40, "请选择跳过的类型", 28, 0x1B2F52, false, "center");
+    tip_ = UiFactory::creatTextField(panel.get(), 30, 210, 580, 40, "请选择跳过的类型", 28, kTipColor, false, "center");
     tip_->setName("towerSkip_tip");
     UiFactory::creatScale3Button(panel.get(), 100, 300, "buttonImg2",
                                  Callback<int>::bind(this, [this](int) { confirm(); }), 190, "确认", -1, 0xFFFFFF, -10,
@@ -339,13 +346,21 @@ void EuropeanClubSkipView::choose(int choice) {
         {UiFactory::texture(choice == COINS ? "europeanClub_skip_btn_bg_2" : "europeanClub_skip_btn_bg")});
     coupons_->setBackground(
         {UiFactory::texture(choice == COUPONS ? "europeanClub_skip_btn_bg_2" : "europeanClub_skip_btn_bg")});
+    Juggler::main().removeTweens(tip_.get());
+    tip_->setAlpha(1);
+    tip_->setColor(kTipColor);
     tip_->setText(choice == COINS ? "需要金钱：" + std::to_string(skipCostFp)
                                   : "需要点券：" + std::to_string(skipCostFk));
 }
 
 void EuropeanClubSkipView::confirm() {
     if (choice_ == NONE) {
-        UpClew::addClew("请选择跳过的类型");
+        // The dialog's own line already asks for the choice: it turns red and flashes, where a toast of the
+        // same words would cover it.
+        Juggler::main().removeTweens(tip_.get());
+        tip_->setColor(kUrgeColor);
+        tip_->setAlpha(0.15);
+        Juggler::main().tween(tip_, 0.4)->fadeTo(1);
         return;
     }
     if ((choice_ == COINS && curLayer > skipCostFpLayer) || (choice_ == COUPONS && curLayer > skipCostFkLayer)) {
@@ -372,6 +387,7 @@ void EuropeanClubSkipView::skip(int chosen) {
 }
 
 void EuropeanClubSkipView::close() {
+    if (tip_) Juggler::main().removeTweens(tip_.get());
     coins_.reset();
     coupons_.reset();
     tip_.reset();

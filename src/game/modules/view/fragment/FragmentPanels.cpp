@@ -24,6 +24,7 @@
 namespace dugout {
 
 namespace {
+constexpr TextId kNoneReady{600000241}, kNoneGathering{600000242};
 constexpr TextId kGain{50001000}, kReadyTab{50001001}, kNotReadyTab{50001002}, kWildcards{50001003},
     kUseWildcards{50001004}, kOwn{50001005}, kUsable{50001006}, kAskDecompose{50001011}, kDecomposed{50001012},
     kComposed{50001020}, kNotReadyToast{50001021}, kOk{50000195}, kCancel{50000196};
@@ -174,6 +175,7 @@ void FragmentCompositionPanel::onQuality(int quality) {
 void FragmentCompositionPanel::draw() {
     PageList::Data data;
     for (auto& chip : stacks(list_, quality_)) data.emplace_back(chip);
+    rows_->setEmptyText(LanguageBag::getWords(list_ == kReady ? kNoneReady : kNoneGathering));
     rows_->updateDatas(std::move(data));
 }
 

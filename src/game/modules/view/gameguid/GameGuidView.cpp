@@ -115,6 +115,7 @@ void GameGuidView::goTo(const Value& entry) {
     }
     // The slot machine opens once its game has been read.
     if (viewId == UIType::SLOT_MAIN_INFO && gm.slotManager) {
+        gm.slotManager->backViewId = UIType::GAME_GUID_VIEW;
         gm.slotManager->getGameInfo();
         return;
     }

@@ -31,6 +31,16 @@ const char* pictureOf(int type) {
     }
 }
 
+// The target's name under its picture, so that each choice says where the picture goes.
+const char* labelOf(int type) {
+    switch (type) {
+        case ShareSelectView::kBrioFriend: return "Brio好友";
+        case ShareSelectView::kBrioSpace: return "Brio空间";
+        case ShareSelectView::kTalloFriend: return "Tallo好友";
+        default: return "Tallo动态";
+    }
+}
+
 }  // namespace
 
 ShareSelectView::ShareSelectView() : BaseView(UIType::BRIO_SHARE_SELECT) {
@@ -76,9 +86,14 @@ void ShareSelectView::initView() {
     auto shown = targets(notGuest, talloLogin, Core::systemType == Core::SYSTEMTYPE_ANDROID);
     for (std::size_t i = 0; i < shown.size() && i < std::size(kSlots); ++i) {
         int type = shown[i];
-        UiFactory::creatButton(this, kSlots[i], kButtonY, UiFactory::texture(pictureOf(type)),
-                               ButtonL::Click::bind(this, [this, type](const Value&) { pick(type); }))
-            ->setName("target" + std::to_string(type));
+        auto target = UiFactory::creatButton(this, kSlots[i], kButtonY, UiFactory::texture(pictureOf(type)),
+                                             ButtonL::Click::bind(this, [this, type](const Value&) { pick(type); }));
+        target->setName("target" + std::to_string(type));
+        const double mid = kSlots[i] + target->width() / 2;
+        auto label = UiFactory::creatTextField(this, mid - 70, kButtonY + target->height() + 6, 140, 34, labelOf(type),
+                                               24, 0xCFE0FF, true, "center");
+        label->setName("label" + std::to_string(type));
+        label->setTouchable(false);
     }
 }
 

@@ -41,8 +41,13 @@ void SlotMainInfoView::initView() {
     auto& slot = gm.slotManager;
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("slotMainInfoBg"), false, 1136, 640);
     UiFactory::creatTextField(this, 368, 16, 400, 52, LanguageBag::getWords(kTitle), 40, 0xFFE27A, true, "center");
-    UiFactory::creatButton(this, Core::rightEdge(1136 - 96), 14, UiFactory::texture("closeBtn"),
-                           ButtonL::Click::bind(this, [this] { closeBtnHandler(UIType::ACTIVITY_CENTER); }))
+    UiFactory::creatButton(
+        this, Core::rightEdge(1136 - 96), 14, UiFactory::texture("closeBtn"),
+        ButtonL::Click::bind(this,
+                             [this] {
+                                 // Back where the player came from.
+                                 closeBtnHandler(gm.slotManager ? gm.slotManager->backViewId : UIType::ACTIVITY_CENTER);
+                             }))
         ->setName("close");
     UiFactory::creatImage(this, Core::leftEdge(96), 26, UiFactory::texture("slotGoldBall"), false, 36, 36);
     balls_ = UiFactory::creatTextField(this, Core::leftEdge(138), 28, 220, 34, "", 24, 0xFFFFFF, true);

@@ -32,6 +32,10 @@ public:
     // The reply of the club's entries; its quizTeamList holds {homeScore, awayScore, num}.
     Value myBetInfo;
 
+    // The screen the main screen's close button goes back to: the one it was entered from (the game
+    // guide), or the activity centre.
+    int backViewId = 139;
+
     // Reads the game and opens the main screen over nothing else. A reply without a game opens nothing;
     // asked from the machine screen, it goes back to the activity centre. `failed` runs when the request
     // is refused, after the error's toast.

@@ -187,6 +187,7 @@ std::shared_ptr<ButtonAdvance> ButtonAdvance::create(Callback<> press) {
                                       ButtonL::Click(b, &ButtonAdvance::onPress));
     b->face_->setPosition(c - b->face_->width() / 2, c - b->face_->height() / 2);
     b->face_->setName("break.advance");
+    b->face_->setRefusal(LanguageBag::getWords(kTextChooseMain));
     b->setEnabled(false);
     return b;
 }
@@ -647,7 +648,8 @@ void TeamPlayerBreakView::rebuildList(double delay) {
         t->fadeTo(1).setDelay(delay + 0.08 * static_cast<double>(i));
         if (i + 1 == n || i == 9) t->onComplete(Callback<>::bind(this, [this] { lockList(false); }));
     }
-    list_->setScrollSize(static_cast<int>(kRowGap * static_cast<double>((n + 2) / 3)));
+    // A throw settles on a row; the whole column scrolls, every card reachable.
+    list_->setScrollSize(static_cast<int>(kRowGap));
 }
 
 DisplayObject* TeamPlayerBreakView::cellOf(int cardId) const {
@@ -773,7 +775,11 @@ void TeamPlayerBreakView::removeMaterial(const BreakCard& card) {
 
 void TeamPlayerBreakView::refreshAdvance() {
     const int need = TeamPlayerBreakManager::getBreakNeedCardsByTeamPlayer(main_.get());
-    mainPanel_->advance().setEnabled(main_ && static_cast<int>(chosen_.size()) >= need);
+    auto& advance = mainPanel_->advance();
+    // Disabled, the button still says what it waits for: a main card, or its material cards.
+    advance.face().setRefusal(main_ ? LanguageBag::getWords(kTextNeedCards, {Value(need)})
+                                    : LanguageBag::getWords(kTextChooseMain));
+    advance.setEnabled(main_ && static_cast<int>(chosen_.size()) >= need);
 }
 
 void TeamPlayerBreakView::onAdvance() {

@@ -162,17 +162,19 @@ void WCAwardPanel::show(const WCTeamInfo& team, int number) {
         UiFactory::creatTextField(&layer, x0, badgeY + kBadge + 38, 620, 28, prize->line2, 22, 0xFFE27A, true, "center")
             ->setName("wc_award_prize");
     }
-    // The publishers' editions collect with a button, and may share first.
-    const bool buttons = Config::PLATFORM_ID == Config::PLATFORM_HV_AND ||
+    // The prize is collected with a button on every edition, so that the window says how it closes; the
+    // publishers' editions may share first. Elsewhere a tap anywhere on the overlay collects it as well.
+    const bool sharing = Config::PLATFORM_ID == Config::PLATFORM_HV_AND ||
                          Config::PLATFORM_ID == Config::PLATFORM_HV_IOS || Config::debug == 1;
-    if (!buttons) return;
-    auto collect = UiFactory::creatButton(&layer, x0 + 90, y0 + 360, UiFactory::texture("gamesharebtn_5"),
-                                          ButtonL::Click::bind(this,
-                                                               [this](const Value&) {
-                                                                   if (close_) close_();
-                                                               }),
-                                          {}, Value(1));
+    auto collect =
+        UiFactory::creatButton(&layer, sharing ? x0 + 90 : x0 + 210, y0 + 360, UiFactory::texture("gamesharebtn_5"),
+                               ButtonL::Click::bind(this,
+                                                    [this](const Value&) {
+                                                        if (close_) close_();
+                                                    }),
+                               {}, Value(1));
     collect->setName("wc_award_collect");
+    if (!sharing) return;
     auto share = UiFactory::creatButton(&layer, x0 + 330, y0 + 360, UiFactory::texture("gamesharebtn_4"),
                                         ButtonL::Click::bind(this,
                                                              [this](const Value&) {

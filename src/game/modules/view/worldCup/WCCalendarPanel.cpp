@@ -25,6 +25,7 @@ constexpr TextId kTeamLabel{50000042}, kStrengthLabel{101544}, kStageLabel{50000
 constexpr TextId kWon{50000327};
 constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr std::uint32_t kYellow = 0xFFF600, kGrey = 0xA2A29C, kGreen = 0x658812;
+constexpr int kDue = 3;  // a match entry that is to be played now
 }  // namespace
 
 WCCalendarItem::WCCalendarItem() {
@@ -145,7 +146,7 @@ void WCCalendarPanel::show(const Value& run, const std::map<int, int>& winNum, i
     UiFactory::creatTextField(this, 652, 70, 96, 34, run["zl"].asString(), 24, 0xFFE27A, true)
         ->setName("wc_run_strength");
     UiFactory::creatTextField(this, 750, 70, 110, 34, LanguageBag::getWords(kStageLabel), 22, 0xDFE8F5, true);
-    UiFactory::creatTextField(this, 860, 70, 160, 34, WorldCupManager::getRanks(run["cj"].asInt()).value_or(""), 24,
+    UiFactory::creatTextField(this, 860, 70, 160, 34, WorldCupManager::headerStage(run["cj"].asInt()).value_or(""), 24,
                               0xFFE27A, true)
         ->setName("wc_run_stage");
 
@@ -209,6 +210,15 @@ void WCCalendarPanel::showItem(const Value& info, const std::map<int, int>& winN
     }
     shown_ = static_cast<int>(entries.size());
     list_->setScrollSize(shown_);
+    // The row opens on the match to come: the one due, else the open item, else the last played.
+    std::size_t next = entries.size() - 1;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i]["state"].asInt() == kDue) {
+            next = i;
+            break;
+        }
+    }
+    list_->bringIntoView(static_cast<double>(next) * PITCH, PITCH);
 }
 
 void WCCalendarPanel::onDispose() {

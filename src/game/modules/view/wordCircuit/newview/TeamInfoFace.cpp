@@ -113,15 +113,19 @@ void TeamInfoFace::update() {
     auto team = services.team ? services.team() : std::nullopt;
     // Without a club record there is nothing to show: the bar keeps what it had.
     if (!team) return;
-    if (services.flyDeferred && services.flyDeferred()) {
-        if (fkNum_->value() >= team->fk) fkNum_->setValue(team->fk);
-        return;
-    }
+    // Who the club is shows at once, always; only the rises of its purse and experience may wait.
     if (logo_) logo_->updateTextureByUrl(PictureName::url(PictureName::crest(team->logoId)));
-    lvTxt_->setText(LanguageBag::getWords(102355) + std::to_string(team->grade));
     nameTxt_->setText(team->teamName);
     idTf_->setText("ID " + std::to_string(team->teamId));
     idTf_->setX(nameTxt_->x() + std::min(nameTxt_->textWidth(), 300.0) + 20);
+    // While the reward fly-in layer shows the gains first, a bar that has shown the club holds the rises
+    // back for the layer to let go. A bar built meanwhile (its view disposed the one before) has nothing to
+    // rise from: it shows the purse and the level as they stand.
+    if (services.flyDeferred && services.flyDeferred() && shownExp_ >= 0) {
+        if (fkNum_->value() >= team->fk) fkNum_->setValue(team->fk);
+        return;
+    }
+    lvTxt_->setText(LanguageBag::getWords(102355) + std::to_string(team->grade));
     if (team->fp > fpNum_->value())
         flyCoins(*team);
     else

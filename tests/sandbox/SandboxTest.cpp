@@ -13,6 +13,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <ctime>
 
 #include <httplib.h>
 #include <algorithm>
@@ -442,8 +443,41 @@ TEST(Sandbox, TheVeteranHasEveryFeatureOpenAndSomethingInEveryList) {
     auto clubs = json::parse(sandbox.state())["clubs"];
     for (const auto& f : friends) {
         EXPECT_TRUE(clubs.contains(f["friendId"].dump())) << "a friend is a real club";
+        EXPECT_TRUE(f["figureurl"].get<std::string>().ends_with(
+            clubs[f["friendId"].dump()]["team"]["figureurl"].get<std::string>()))
+            << "a friend shows the face its club shows";
     }
+    auto applies = peer.call("FriendService.queryFriendApplyList")["rsp"]["friendApplyList"];
+    EXPECT_FALSE(applies.empty());
+    for (const auto& a : applies)
+        EXPECT_FALSE(a["figureurl"].get<std::string>().empty()) << "an applicant shows a face";
     EXPECT_TRUE(sandbox.unknownServices().empty());
+}
+
+// The answered question a club finds was asked and answered on days the sandbox clock gives, not on fixed ones.
+TEST(Sandbox, TheAnsweredQuestionIsDatedByTheClock) {
+    Sandbox sandbox{fixtureOptions()};
+    sandbox.setClock(1'798'675'200'000);  // 2027-01-01 00:00 UTC
+    Peer peer(sandbox.gamePort(), 1);
+    peer.auth("veteran");
+    auto teams = peer.call("TeamService.getTeams")["rsp"]["list"];
+    ASSERT_EQ(teams.size(), 1u);
+    peer.call("TeamService.teamLogin",
+              {{"teamId", teams[0]["teamId"].dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
+    auto orders = peer.call("WorkOrderService.queryWorkOrder")["rsp"]["data"];
+    ASSERT_FALSE(orders.empty());
+    const auto& answered = orders[0];
+    const auto asked = answered["createTime"].get<long long>();
+    EXPECT_EQ(asked, 1'798'675'200'000 - 48LL * 3600 * 1000);
+    const std::time_t t = static_cast<std::time_t>(asked / 1000);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char day[16];
+    std::strftime(day, sizeof day, "%Y-%m-%d", &tm);
+    const auto description = answered["description"].get<std::string>();
+    EXPECT_EQ(description.substr(0, description.find('|')), day);
+    EXPECT_EQ(answered["replayTime"].get<std::string>().substr(0, 4), std::string(day).substr(0, 4));
+    EXPECT_EQ(answered["replayTime"].get<std::string>().size(), std::string("2026-12-30 02:00").size());
 }
 
 TEST(Sandbox, StateSurvivesARestartAndTestsCanEditItAndTheClock) {

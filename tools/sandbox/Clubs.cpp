@@ -551,7 +551,7 @@ void Clubs::makeVeteran(World& world) {
                                    {"summary", ""},
                                    {"vip", 0},
                                    {"grade", rival["grade"]},
-                                   {"figureurl", ""},
+                                   {"figureurl", rival.value("figureurl", std::string())},
                                    {"maxCap", rival["maxCap"]},
                                    {"pkCount", 0},
                                    {"teamScore", 0},

@@ -108,7 +108,7 @@ json& applies(Call& call) {
                             {"applyTeamTalloName", team["nickName"]},
                             {"grade", team["grade"]},
                             {"maxCap", team["maxCap"]},
-                            {"figureurl", ""}});
+                            {"figureurl", team.value("figureurl", std::string())}});
         }
         call.world.changed();
     }

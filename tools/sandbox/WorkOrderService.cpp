@@ -5,6 +5,8 @@
 #include "World.h"
 
 #include <algorithm>
+#include <ctime>
+#include <string>
 
 namespace sandbox {
 namespace {
@@ -14,26 +16,39 @@ constexpr long long kAnswerAfter = 30 * kMinute, kBetweenQuestions = 10 * kMinut
 constexpr std::size_t kMaxQuestions = 20;
 constexpr int kAnswered = 1, kWaiting = 2;
 
+// A sandbox-clock time as the question form and the answer desk write it: "2026-12-30", "2026-12-30 10:30".
+std::string dateText(long long ms, bool withTime) {
+    const std::time_t t = static_cast<std::time_t>(ms / 1000);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, withTime ? "%Y-%m-%d %H:%M" : "%Y-%m-%d", &tm);
+    return buf;
+}
+
 nlohmann::json& orders(Call& call) {
     auto& club = call.club();
     auto& list = club["workOrders"];
     if (!list.is_array()) {
         const auto now = call.world.now();
         const auto name = club["team"].value("teamName", std::string());
-        list = nlohmann::json::array(
-            {{{"id", 1},
-              {"description", "2014-5-20|" + name + "|13800000000|比赛结束后没有拿到奖励，是什么原因？"},
-              {"status", kAnswered},
-              {"createTime", now - 48 * 60 * kMinute},
-              {"adminId", 7},
-              {"replayTime", "2014-05-20 10:30"},
-              {"reply", "您好，比赛奖励会在结算后发放到邮件里，请到系统消息查看。感谢您的支持！"},
-              {"teamName", name}},
-             {{"id", 2},
-              {"description", "昨天|" + name + "||球员突破失败了，材料还能找回吗？"},
-              {"status", kWaiting},
-              {"createTime", now - 5 * kMinute},
-              {"teamName", name}}});
+        // The answered question was asked two days ago and answered two hours later: its dates follow the clock.
+        const long long asked = now - 48 * 60 * kMinute;
+        list =
+            nlohmann::json::array({{{"id", 1},
+                                    {"description", dateText(asked, false) + "|" + name +
+                                                        "|13800000000|比赛结束后没有拿到奖励，是什么原因？"},
+                                    {"status", kAnswered},
+                                    {"createTime", asked},
+                                    {"adminId", 7},
+                                    {"replayTime", dateText(asked + 120 * kMinute, true)},
+                                    {"reply", "您好，比赛奖励会在结算后发放到邮件里，请到系统消息查看。感谢您的支持！"},
+                                    {"teamName", name}},
+                                   {{"id", 2},
+                                    {"description", "昨天|" + name + "||球员突破失败了，材料还能找回吗？"},
+                                    {"status", kWaiting},
+                                    {"createTime", now - 5 * kMinute},
+                                    {"teamName", name}}});
         club["workOrderNext"] = 3;
         call.world.changed();
     }

@@ -13,6 +13,21 @@ constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 constexpr float kFitSlack = 0.01f;  // rounding in metrics must not make a fitting text shrink
 constexpr float kSmallestSize = 4.0f;
 constexpr std::size_t kShortLabel = 4;  // characters of a paragraph that is set as one word
+constexpr std::size_t kClauseHead = 3;  // characters of a new clause that may not end a line on their own
+
+// The full-width stops and commas that close a clause.
+bool isClauseEnd(char32_t c) {
+    switch (c) {
+        case U'，':
+        case U'。':
+        case U'；':
+        case U'：':
+        case U'！':
+        case U'？':
+        case U'、': return true;
+        default: return false;
+    }
+}
 
 float boldExtra(float size) {
     return std::max(1.0f, std::round(size / 24.0f));
@@ -155,15 +170,23 @@ void TextLayout::place(const TextRuns& runs, const TextFormat& format, float wid
             // is at least half full by then.
             std::size_t blankBrk = std::string::npos;
             float blankX = 0;
+            // Likewise the last break after a clause's stop or comma: a line does not end in the first few
+            // characters of the next clause ("确定分" / "解吗？"), which go down with the rest of it.
+            std::size_t clauseBrk = std::string::npos;
+            float clauseX = 0;
             std::size_t cut = q;
             for (std::size_t i = start; i < q; ++i) {
                 if (i > start && LineBreak::allowed(text_[i - 1], text_[i])) {
                     brk = i;
                     if (LineBreak::isSpace(text_[i - 1])) blankBrk = i, blankX = x;
+                    if (isClauseEnd(text_[i - 1])) clauseBrk = i, clauseX = x;
                 }
                 if (i > start && !LineBreak::isSpace(text_[i]) && x + glyphs_[i].advance > wrapWidth + kFitSlack) {
                     if (blankBrk != std::string::npos && blankBrk != brk && blankX >= wrapWidth / 2) {
                         cut = blankBrk;
+                    } else if (clauseBrk != std::string::npos && brk != std::string::npos && clauseBrk != brk &&
+                               brk - clauseBrk <= kClauseHead && clauseX >= wrapWidth / 2) {
+                        cut = clauseBrk;
                     } else if (brk != std::string::npos) {
                         cut = brk;
                     } else {

@@ -144,9 +144,11 @@ TEST_F(CareerScreens, TheAllStarHubCountsDownEachWindowAndAGroupRefusesAStagePla
     EXPECT_EQ(closed.title->text(), LanguageBag::getWords(50000638));
     EXPECT_TRUE(open.open);
     EXPECT_EQ(open.countdown->text(), "11:00:00");
-    // On the stage at places 0 and 1, 300 px apart from 40, in the row the player drags sideways.
-    EXPECT_DOUBLE_EQ(closed.button->bounds(hub.get()).x, 40);
-    EXPECT_DOUBLE_EQ(open.button->bounds(hub.get()).x, 340);
+    // At places 0 and 1, 300 px apart, in the row the player drags sideways; the two fit the window, so the
+    // pair stands in the middle of the row's span (40 to the stage's right edge), not against its left end.
+    const auto first = closed.button->bounds(hub.get()), second = open.button->bounds(hub.get());
+    EXPECT_DOUBLE_EQ(second.x - first.x, 300);
+    EXPECT_DOUBLE_EQ((first.x + second.x + second.width) / 2, (40 + 1136) / 2.0);
     ASSERT_NE(hub->row(), nullptr);
     EXPECT_EQ(closed.button->rawParent(), &hub->row()->content());
     EXPECT_EQ(open.button->rawParent(), &hub->row()->content());

@@ -126,7 +126,7 @@ TEST(UnionMatchRecords, PlacesTimesSidesAndAbsentKeys) {
     tm.tm_hour = 9;
     tm.tm_min = 5;
     tm.tm_isdst = -1;
-    EXPECT_EQ(ReportUnit::timeText(static_cast<std::int64_t>(std::mktime(&tm)) * 1000), "7/3  09 05");
+    EXPECT_EQ(ReportUnit::timeText(static_cast<std::int64_t>(std::mktime(&tm)) * 1000), "7/3  09:05");
 
     UnionMatchReportData d;
     d.teamId = 5;

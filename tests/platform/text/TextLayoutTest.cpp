@@ -47,7 +47,11 @@ TEST(TextLayout, BreaksLinesByTheRulesOfChineseAndLatinText) {
         {"一二三四五六七", 30, "一二三/四五/六七"},
         {"一二三四五六七", 20, "一二/三四/五六/七"},  // ...unless it would leave one behind
         {"一二三，四五六七。", 40, "一二三，/四五/六七。"},
-        {"喇叭", 10, "喇叭"},  // a short label never breaks inside itself
+        {"一二三四，五六七八", 60, "一二三四，/五六七八"},  // a clause's first characters go down with it
+        {"一二三四，五六七八九", 70, "一二三四，/五六七八九"},
+        {"一二三四，五六七八九十", 90, "一二三四，五六七八/九十"},  // ...not a clause's whole line
+        {"一，二三四五六七", 50, "一，二三四/五六七"},              // ...nor from a line less than half full
+        {"喇叭", 10, "喇叭"},                                       // a short label never breaks inside itself
         {"战术点", 20, "战术点"},
         {"体力：", 10, "体力："},
         {"一二\n三四五", 10, "一/二/三/四/五"},  // a text of several lines is no label

@@ -1,5 +1,8 @@
 #include "game/modules/view/gamestar/GameStarMainView.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenHooks.h"
@@ -32,6 +35,20 @@ std::string picture(int type, bool open) {
 GameStarMainView::GameStarMainView() : BaseView(UIType::GAME_STAR_MAIN) {
     addAtlas("gameStarResource");
     isDestroyAts = true;
+}
+
+// A row that the window shows whole stands in the middle of it, not against its left edge: the cards keep
+// their places relative to one another.
+void GameStarMainView::centreShortRow(ScrollSprint& row, double rowX, const std::map<int, Card>& cards) {
+    if (cards.empty()) return;
+    double left = std::numeric_limits<double>::max(), right = 0;
+    for (const auto& [type, card] : cards) {
+        left = std::min(left, card.button->x());
+        right = std::max(right, card.button->x() + card.button->width());
+    }
+    const double shown = Core::rightEdge(1136) - rowX;
+    if (right - left >= shown) return;
+    row.setX(rowX + (shown - (right - left)) / 2 - left);
 }
 
 double GameStarMainView::placeOf(int type, int& nextPlace) {
@@ -74,6 +91,7 @@ void GameStarMainView::initView() {
         }
     }
     row_->setScrollSize(0);
+    centreShortRow(*row_, rowX, cards_);
     CareerFrame::addBottomButtons(*this, UIType::SUPER_FIGHT_VIEW,
                                   Callback<const Value&>(this, &GameStarMainView::onBottom));
     addChild(TeamInfoFace::getInstance());

@@ -37,6 +37,7 @@ protected:
     void initView() override;
 
 private:
+    static void centreShortRow(ScrollSprint& row, double rowX, const std::map<int, Card>& cards);
     void tick(const EventPayload& = {});
     void onCard(const Value& id);
     void onBottom(const Value& id);

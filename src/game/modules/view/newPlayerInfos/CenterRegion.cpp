@@ -38,7 +38,7 @@ std::shared_ptr<PlayerSkillBar> PlayerSkillBar::create() {
     auto b = std::make_shared<PlayerSkillBar>();
     auto* s = b.get();
     UiFactory::creatImage(s, 0, 0, UiFactory::texture("playerSkillBarBg"));
-    UiFactory::creatImage(s, 12, 10, UiFactory::texture("playerSkillIcon"));
+    UiFactory::creatImage(s, 12, 10, UiFactory::texture("playerSkillIcon"), false, 44, 36);
     UiFactory::creatTextField(s, 66, 6, 150, 40, LanguageBag::getWords(kSkillCaption), 24, 0xC9D8EE, true);
     b->level_ = UiFactory::creatTextField(s, 210, 6, 110, 40, "", 26, 0xFFD34D, true);
     b->max_ = UiFactory::creatTextField(s, 300, 6, 70, 40, "MAX", 24, 0xFF7A5C, true);

@@ -187,7 +187,9 @@ void NewRankingView::selectTab(int tab) {
         auto& b = *tabs_[static_cast<std::size_t>(i)];
         const bool on = i + 1 == tab;
         b.changTexture(UiFactory::texture(on ? "rank_tab_selected" : "rank_tab"));
-        // The tab in view does nothing when tapped again.
+        // The tab in view does nothing when tapped again, but keeps its full colours: it is the chosen one, not
+        // an unavailable one.
+        b.setAlphaWhenDisabled(1);
         b.setEnabled(!on);
     }
     heading_->setText(LanguageBag::getWords(kTabTexts[tab - 1]));

@@ -114,6 +114,8 @@ void SetView::addSwitchRow(int id, const char* label, double y) {
     addChild(r.track);
     UiFactory::creatButton(r.track.get(), 0, 0, UiFactory::texture("setmoveBtn"),
                            ButtonL::Click(this, &SetView::onSwitchTap), {}, Value(id));
+    r.lit = UiFactory::creatImage(r.track.get(), 0, 0, UiFactory::texture("setmoveBtnOn"));
+    r.lit->setTouchable(false);
     r.knob = UiFactory::creatImage(r.track.get(), kKnobOn, kKnobY, UiFactory::texture("setmoveBtnUp"), true);
     r.knob->setName("knob");
     r.knob->addEventListener(Event::kTouch, EventListener::bind(this, [this, id](Event& e) { onKnobTouch(id, e); }));
@@ -141,12 +143,15 @@ void SetView::setSwitch(int id, bool on, bool slide) {
     r.state->setText(LanguageBag::getWords(on ? kOnText[s] : kOffText[s]));
     double end = on ? kKnobOn : kKnobOff;
     Juggler::main().removeTweens(r.knob.get());
+    if (r.lit) Juggler::main().removeTweens(r.lit.get());
     if (!slide) {
         r.knob->setX(end);
+        if (r.lit) r.lit->setAlpha(on ? 1 : 0);
         apply(id, on);
         return;
     }
     Juggler::main().tween(r.knob, kSlideSeconds)->animate(TweenProperty::X, end);
+    if (r.lit) Juggler::main().tween(r.lit, kSlideSeconds)->animate(TweenProperty::Alpha, on ? 1 : 0);
     // The choice takes effect when the knob arrives, even when the screen has closed by then.
     if (r.pending) Juggler::main().remove(r.pending.get());
     GameManager* root = &gm;
@@ -189,10 +194,12 @@ void SetView::onKnobTouch(int id, Event& event) {
     if (t->phase == TouchPhase::Began) {
         dragging_ = true;
         Juggler::main().removeTweens(r.knob.get());
+        if (r.lit) Juggler::main().removeTweens(r.lit.get());
     } else if (t->phase == TouchPhase::Moved && dragging_) {
         // The finger's travel on the screen, in design pixels.
         double dx = (t->globalX - t->previousGlobalX) / std::max(0.01, Core::scale);
         r.knob->setX(std::clamp(r.knob->x() + dx, kKnobOff, kKnobOn));
+        if (r.lit) r.lit->setAlpha((r.knob->x() - kKnobOff) / (kKnobOn - kKnobOff));
     } else if (t->phase == TouchPhase::Ended && dragging_) {
         dragging_ = false;
         setSwitch(id, r.knob->x() >= kKnobMiddle, true);

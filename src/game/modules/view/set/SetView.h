@@ -48,6 +48,7 @@ protected:
 private:
     struct Row {
         std::shared_ptr<Sprite> track;
+        std::shared_ptr<Image> lit;  // the track's lit face, showing as far as the knob stands toward on
         std::shared_ptr<Image> knob;
         std::shared_ptr<TextField> state;
         std::shared_ptr<DelayedCall> pending;

@@ -68,7 +68,7 @@ void TeamInfoFaceUnion::build() {
     reputation_ = UiFactory::creatTextField(this, x + barW + 10, 48, 160, 30, "", 22, 0xFFE27A);
     UiFactory::creatImage(this, Core::rightEdge(660), 24, UiFactory::texture("unionMembersIcon"));
     count_ = UiFactory::creatTextField(this, Core::rightEdge(704), 26, 120, 40, "", 28, 0xFFFFFF, true);
-    UiFactory::creatTextField(this, Core::rightEdge(840), 10, 90, 26, "RANK", 20, 0x7FA6D9, true);
+    UiFactory::creatTextField(this, Core::rightEdge(840), 10, 90, 26, "排名", 20, 0x7FA6D9, true);
     rank_ = UiFactory::creatTextField(this, Core::rightEdge(840), 30, 200, 60, "", 50, 0xFFD34D, true);
 
     // Until a union is given, the club's own name and experience.

@@ -80,8 +80,9 @@ std::string ReportUnit::timeText(std::int64_t ms) {
     const std::time_t t = static_cast<std::time_t>(ms / 1000);
     std::tm tm{};
     localtime_r(&t, &tm);
+    // The hour and the minute are joined by a colon: a bare blank between them ("21 34") reads as two numbers.
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%d/%d  %02d %02d", tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min);
+    std::snprintf(buf, sizeof buf, "%d/%d  %02d:%02d", tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min);
     return buf;
 }
 
@@ -369,10 +370,14 @@ void UnionMatchCheer::build() {
     addChild(list_);
     dots_ = PageSelecter::create(list_, UiFactory::texture("pageSelecterSelect"),
                                  UiFactory::texture("pageSelecterUnselect"), *this, 180 + 5 * 64 + 2, 568);
-    UiFactory::creatTextField(this, 118, 512, 900, 30,
-                              "每个公会可助威一次，可使用" + std::to_string(info_.cheerFkNum) + "点券助威一次或" +
-                                  std::to_string(info_.cheerFpNum) + "金币助威一次，助威获得冠军的球队，可获得多倍返利",
-                              20, 0xDFE8F5);
+    // The rule runs longer than the list is wide: it wraps onto a second line above the page dots.
+    auto rule = UiFactory::creatTextField(this, 118, 504, 900, 56,
+                                          "每个公会可助威一次，可使用" + std::to_string(info_.cheerFkNum) +
+                                              "点券助威一次或" + std::to_string(info_.cheerFpNum) +
+                                              "金币助威一次，助威获得冠军的球队，可获得多倍返利",
+                                          20, 0xDFE8F5);
+    rule->setWordWrap(true);
+    rule->setVAlign(VAlign::Top);
     closeButton(*this, 30, 556, "funBtn_back", "");
     borrowBar(*this);
     if (NetManager::battleUnionService)

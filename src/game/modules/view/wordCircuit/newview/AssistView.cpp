@@ -39,7 +39,7 @@ void AssistView::initView() {
     auto panel = UiFactory::creatNewViewBg1(*this, kW, kH);
     UiFactory::creatTextField(panel.get(), 34, 44, kW - 68, 44, LanguageBag::getWords(kTitle), 30, 0x1B2F52, true,
                               "center");
-    UiFactory::creatQuad(panel.get(), 70, 150, 44 * 2.6, 44 * 2.6, 0.15, 0x1B2F52);
+    UiFactory::creatImage(panel.get(), 70, 150, UiFactory::texture("assistCoinPlate"), false, 44 * 2.6, 44 * 2.6);
     auto coin = UiFactory::creatImage(panel.get(), 70 + 44 * 0.55, 150 + 44 * 0.55, UiFactory::texture("maingoldicon"));
     coin->setScale(1.5);
     scroll_ = ScrollSprint::create(470, kScrollH, false, 0, 0, -1, -1, false);

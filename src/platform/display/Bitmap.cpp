@@ -156,6 +156,17 @@ std::optional<Bitmap> Bitmap::decode(std::span<const std::uint8_t> bytes, std::s
     if (size->first <= 0 || size->second <= 0 || size->first > kMaxSide || size->second > kMaxSide)
         return fail("image of " + std::to_string(size->first) + " x " + std::to_string(size->second) +
                     " pixels is larger than allowed");
+    // A PNG chunk that claims more bytes than the file has left is refused here: the general decoder would read
+    // on past the end, taking the missing bytes for zeros up to the length claimed (many seconds for a file of
+    // a few hundred bytes).
+    if (bytes.size() >= 8 && bytes[0] == 0x89 && bytes[1] == 'P') {
+        for (std::size_t at = 8; at + 12 <= bytes.size();) {
+            const std::uint32_t length = be32(bytes.data() + at);
+            if (length > bytes.size() - at - 12) return fail("damaged image: a chunk runs past the end of the file");
+            if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) break;
+            at += 12 + length;
+        }
+    }
     // The pack's own pictures take the quick way; the general decoder reads the same pixels from them.
     if (PngReader::handles(bytes)) {
         std::string why;

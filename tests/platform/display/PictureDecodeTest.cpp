@@ -178,6 +178,13 @@ TEST(PictureDecode, DamagedImageDataIsRefused) {
     unknownFilter.filters = {0, 0, 7};
     PngSpec unknownCritical;
     unknownCritical.before = {{"ZZZZ", {1, 2, 3}}};
+    // A chunk that claims a gigabyte in a file of a few hundred bytes (read on past the end, it took the
+    // general decoder half a minute).
+    PngSpec rgb;
+    rgb.channels = 3;
+    Bytes pastTheEnd = writePng(picture, rgb);
+    for (int k = 0; k < 4; ++k)
+        pastTheEnd[idat + static_cast<std::size_t>(k)] = std::uint8_t{0x3C} + static_cast<std::uint8_t>(k);
     struct Case {
         const char* what;
         Bytes bytes;
@@ -189,6 +196,7 @@ TEST(PictureDecode, DamagedImageDataIsRefused) {
         {"fewer rows than the header says", tooLittle},
         {"a row of an unknown filter", writePng(picture, unknownFilter)},
         {"a chunk that may not be skipped", writePng(picture, unknownCritical)},
+        {"a chunk longer than the file", pastTheEnd},
     };
     for (const Case& c : cases) {
         std::string error;

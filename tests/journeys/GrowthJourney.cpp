@@ -40,6 +40,7 @@
 #include "game/modules/view/teamplayercultivate/TeamPlayerCultivateView.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/pageList/PageList.h"
 #include "game/uiComponent/pageList/PageListSprint.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
@@ -274,6 +275,21 @@ TEST_F(GrowthJourney, ACappedCardBreaksThroughWithItsDuplicatesAndThePushResetsT
     tapOn(screen.mainPanel().advance().face());
     EXPECT_TRUE(shows(LanguageBag::getWords(106500))) << whatHappened();
     advance(1.2);
+    // The whole list scrolls, three cards a row: dragged up, it settles rows down and stays there.
+    auto* column = dynamic_cast<ScrollSprint*>(named("break.list"));
+    ASSERT_NE(column, nullptr);
+    ASSERT_GT(screen.shownList().size(), 9u) << "rows enough to scroll";
+    app().injectTouch(TouchPhase::Began, 760, 500);
+    advance(kFrame);
+    for (int i = 1; i <= 10; ++i) {
+        app().injectTouch(TouchPhase::Moved, 760, 500 - 40 * i);
+        advance(kFrame);
+    }
+    app().injectTouch(TouchPhase::Ended, 760, 100);
+    advance(1);
+    EXPECT_LE(column->contentXY(), -235) << "past the first row";
+    column->setContentXY(0);
+    advance(0.5);
 
     auto* card = listCard(mainId);
     ASSERT_NE(card, nullptr);

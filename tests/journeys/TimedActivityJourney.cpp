@@ -140,7 +140,7 @@ TEST_F(TimedActivityJourney, ACompleteGroupPaysOnceAndTheGroupsLeftStayToBeColle
     okAlert();
 
     // The claim pays the whole group's reward, as its page showed it; the two groups still to collect keep
-    // the activity open, so the claim button stays and a second claim is refused.
+    // the activity open, so the claim button stays, and a second claim is refused for the players they want.
     const auto& group = screen->groups()[0];
     const auto& team = *gm().playerManager->team;
     const int coupons = team.fk, coins = team.fp;
@@ -156,7 +156,7 @@ TEST_F(TimedActivityJourney, ACompleteGroupPaysOnceAndTheGroupsLeftStayToBeColle
     EXPECT_TRUE(screen->claimButton().visible());
     EXPECT_FALSE(shows("奖励已领取")) << "groups are left to collect";
     tap("claim");
-    EXPECT_TRUE(advanceUntil([&] { return shows("活动奖励已领取"); }, 10)) << whatHappened();
+    EXPECT_TRUE(advanceUntil([&] { return shows("活动条件未达成"); }, 10)) << whatHappened();
 }
 
 TEST_F(TimedActivityJourney, AnIncompleteCollectionIsNotClaimed) {

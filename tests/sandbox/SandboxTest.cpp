@@ -1650,8 +1650,8 @@ TEST(SandboxPrizes, ACollectedGroupPaysOnceAndTheOthersStayToBeClaimed) {
     EXPECT_EQ(lastPushed(claimed.pushes, "team", "fk"), json(info["team"]["fk"].get<long long>() + reward));
     EXPECT_EQ(peer.answer("ActivityCenterService.getSearchPlayersData", {{"teamId", "0"}})["rsp"]["flag"], true)
         << "the groups not collected yet still pay";
-    EXPECT_EQ(peer.answer("ActivityCenterService.getSearchPlayersReward", {{"teamId", "0"}})["rsp"]["code"], 1500003)
-        << "a group pays once";
+    EXPECT_EQ(peer.answer("ActivityCenterService.getSearchPlayersReward", {{"teamId", "0"}})["rsp"]["code"], 1500004)
+        << "a group pays once; the others want their players";
 }
 
 // Every kind of mystery-shop offer arrives as its slot shows it, for the price it shows.

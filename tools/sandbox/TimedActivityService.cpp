@@ -249,7 +249,8 @@ const Services::Answer searchReward("ActivityCenterService.getSearchPlayersRewar
         done.push_back(g.value("title", ""));
         paid = true;
     }
-    if (!complete) throw ServiceError{kNotReached, "no group complete"};
+    // Nothing new to pay: the groups left want players yet, or every group has paid.
+    if (!complete || (!paid && done.size() < groups.size())) throw ServiceError{kNotReached, "no new group complete"};
     if (!paid) throw ServiceError{kAlreadyClaimed, "claimed"};
     call.world.changed();
     pushed(call, update);

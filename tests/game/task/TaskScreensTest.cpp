@@ -348,7 +348,11 @@ TEST_F(GiftCentre, APackNotYetDueOnlyTellsWhatItNeedsAndTheStaminaPackAsksFirst)
         {"午间体力", 40, LanguageBag::getWords(50000386, {Value(40)}), true},
     };
     for (const auto& c : cases) {
-        gm().playerManager->teamStat->power = c.power;
+        // The stamina as the face shows it: no point due back before the question is answered.
+        auto& stat = *gm().playerManager->teamStat;
+        stat.power = c.power;
+        stat.maxPower = 100;
+        stat.nextRecoverPowertime = Core::getServerTime() + 3600 * 1000;
         const int i = indexOf(c.pack);
         view->list().gotoItemByIndex(i, 0, false);
         run(0.1);

@@ -1249,10 +1249,13 @@ protected:
         std::string records;
         for (std::size_t i = 0; held.isArray() && i < held.size(); ++i)
             if (held[i]["circuitId"].asInt() < 1000) records += (records.empty() ? "" : ", ") + json::write(held[i]);
-        for (int order = 1; order <= 7; ++order)
+        // The frontier's own record stands in the copy's list unplayed, without stars: a stage the list does
+        // not hold would add to neither of the copy's star sums.
+        for (int order = 1; order <= 8; ++order)
             records += (records.empty() ? "" : ", ") + std::string(R"({"circuitId": )") + std::to_string(1000 + order) +
                        R"(, "teamId": )" + theVeteransClub() + R"(, "npcLeagueType": 1, "npcLeagueOrder": )" +
-                       std::to_string(order) + R"(, "pkCount": 0, "pkTotalCount": 1, "star": 3, "allStarTimes": 1})";
+                       std::to_string(order) + R"(, "pkCount": 0, "pkTotalCount": 1, "star": )" +
+                       (order < 8 ? "3" : "0") + R"(, "allStarTimes": )" + (order < 8 ? "1" : "0") + "}";
         return R"({"stat": {"circuitFBSchedule": 1008, "power": 100}, "circuits": [)" + records + "]}";
     }
 

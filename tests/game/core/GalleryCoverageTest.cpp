@@ -1,6 +1,7 @@
 // The gallery's own check: once the screen tests have written their pictures to $DUGOUT_SCREENS_DIR (the
-// gallery's run sets it and runs this after them), every registered screen has at least one, <view id>.png
-// or <view id>-<state>.png. Without the folder there is nothing to look at and the check is skipped.
+// gallery's run sets it and runs this after them), every registered screen but the two development screens
+// has at least one, <view id>.png or <view id>-<state>.png. Without the folder there is nothing to look at
+// and the check is skipped.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
 
 namespace dugout {
@@ -44,8 +46,11 @@ TEST(GalleryCoverage, EveryRegisteredScreenHasAPicture) {
     if (!dir || !std::filesystem::is_directory(dir)) GTEST_SKIP() << "no gallery was written";
     const auto pictured = picturedIds(dir);
     ViewManager views;
-    for (int id : views.registeredIds())
+    for (int id : views.registeredIds()) {
+        // The two development screens, which nothing in the game opens, are no part of the game's look.
+        if (id == UIType::TEST_VIEW || id == UIType::ceshi) continue;
         EXPECT_TRUE(pictured.count(id)) << "screen " << id << " is registered but the gallery has no picture of it";
+    }
 }
 
 }  // namespace

@@ -79,8 +79,15 @@ protected:
     void sell(int id, int price, int discount) {
         auto p = std::make_shared<Prop>();
         p->equipmentId = id;
-        p->name = "道具" + std::to_string(id);
-        p->summary = "说明";
+        // The names and descriptions the prop table gives, so that the pictures read as the game does.
+        static const std::map<int, std::pair<const char*, const char*>> kTable = {
+            {116, {"喇叭", "在喇叭频道发言，全服玩家都能看到"}},
+            {152, {"金球", "幸运摇奖机使用的货币"}},
+            {190, {"射门技能书", "提升射门技能所需的技能书"}},
+        };
+        const auto it = kTable.find(id);
+        p->name = it != kTable.end() ? it->second.first : "道具" + std::to_string(id);
+        p->summary = it != kTable.end() ? it->second.second : "说明";
         p->price = price;
         p->discount = discount;
         p->onSale = 1;

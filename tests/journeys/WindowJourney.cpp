@@ -8,10 +8,13 @@
 #include <string_view>
 
 #include "Journey.h"
+#include "game/core/BaseView.h"
 #include "game/core/Core.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/equipChange/EquipChangeView.h"
 #include "game/modules/view/equipListView/EquipListView.h"
 #include "game/modules/view/europeanClubView/EuropeanClubChallengeView.h"
@@ -514,6 +517,94 @@ TEST_P(WindowJourney, TheMailRowsAndTheMatchTickerStayWholeInsideTheirFrames) {
     expectInside(w, {"pk_ticker", "pk_ticker.portrait", "pk_press", "pk_shoot.back"});
     picture("108-" + size);
 }
+
+// Where an object shows on the stage: its bounds cut by the clip of every container above it (a list row
+// scrolled out of its list shows nowhere).
+Rectangle shownBounds(DisplayObject& node) {
+    Rectangle r = node.bounds(node.stage());
+    for (auto* up = node.rawParent(); up && !r.empty(); up = up->rawParent()) {
+        if (up->clipRect()) r = r.intersection(up->transformationTo(node.stage()).transformBounds(*up->clipRect()));
+    }
+    return r;
+}
+
+// Adds to `covered` every control and written line of a screen that the chat button, as drawn, lies on.
+void collectUnder(DisplayObject& node, const Rectangle& chat, const Rectangle& window, const std::string& screen,
+                  std::string& covered) {
+    if (!node.visible() || node.alpha() <= 0.01) return;
+    const char* kind = nullptr;
+    DisplayObject* drawn = &node;
+    if (auto* button = dynamic_cast<Button*>(&node); button && button->skin()) {
+        kind = "button";
+        drawn = button->skin().get();
+    } else if (Game::isControl(node) && node.bounds(node.stage()).width <= 420) {
+        kind = "control";
+    } else if (auto* field = dynamic_cast<TextField*>(&node); field && !field->text().empty()) {
+        kind = "text";
+    }
+    if (kind) {
+        Rectangle r = shownBounds(*drawn);
+        bool peek = false;
+        if (auto* field = dynamic_cast<TextField*>(&node)) {
+            const Rectangle text = field->transformationTo(field->stage()).transformBounds(field->textBounds());
+            r = r.intersection(text);
+            // A line cut by the window's edge is the peek of the next page or card, not a line to read.
+            peek = text.right() > window.right() + 0.5;
+        }
+        if (!peek && !r.empty() && !r.intersection(chat).empty()) {
+            auto* field = dynamic_cast<TextField*>(&node);
+            covered += "\n  " + screen + " " + kind + " '" + (field ? field->text() : node.name()) + "'";
+        }
+        if (std::string_view(kind) != "text") return;  // a control's label is the control's
+    }
+    if (auto* box = dynamic_cast<DisplayObjectContainer*>(&node))
+        for (const auto& child : box->children()) collectUnder(*child, chat, window, screen, covered);
+}
+
+class EveryScreenJourney : public WindowJourney {};
+
+// The chat button stands at the lower right of every full screen but the few that hide it; every registered
+// screen lays its own controls and text clear of it, in every window.
+TEST_P(EveryScreenJourney, NoScreenLaysAControlOrALineUnderTheChatButton) {
+    const Window w = GetParam();
+    const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
+    ASSERT_NO_FATAL_FAILURE(enterAtSize(w));
+    // The screens without the button; the main face has its own place for it, checked with the face.
+    // The chat panel is opened from the button, which it hides.
+    const std::vector<int> without = {108, 109, 101, 99, 613, 119, 102, UIType::MAIN_FACE, UIType::SPEAKER_VIEW};
+    // What the window shows of the stage, on the stage.
+    const ScreenMetrics m = Core::computeMetrics(w.width, w.height);
+    const Rectangle shownArea{std::max(0.0, double(m.viewportX)), std::max(0.0, double(m.viewportY)),
+                              std::min<double>(w.width, m.viewportX + m.gameWidth) - std::max(0, m.viewportX),
+                              std::min<double>(w.height, m.viewportY + m.gameHeight) - std::max(0, m.viewportY)};
+    std::string covered;
+    int checked = 0;
+    for (int id : gm().viewManager->registeredIds()) {
+        if (std::find(without.begin(), without.end(), id) != without.end()) continue;
+        if (Core::status != GameStatus::NORMAL) break;
+        // A message box left by the screen before (the update screen's, on this edition) is answered.
+        if (Alert::instance() && Alert::instance()->openStaus()) Alert::close();
+        auto view = gm().viewManager->openView(id);
+        if (!view) continue;  // shut to this club
+        advanceUntil([&] { return view->isInit || !view->openState; }, 10);
+        // A screen that waits for what the screen leading to it hands over is seen from there.
+        if (!view->isInit || !view->openState) continue;
+        advance(2.5);  // its slides and fly-ins come to rest
+        auto* chat = dynamic_cast<Button*>(find("speakerBtn"));
+        if (!chat || !view->openState || gm().viewManager->curOpenViewId != id) continue;
+        ++checked;
+        const std::size_t before = covered.size();
+        collectUnder(*view, chat->skin()->bounds(&app().stage()), shownArea, std::to_string(id), covered);
+        if (covered.size() != before) picture("chat-" + std::to_string(id) + "-" + size);
+    }
+    EXPECT_EQ(covered, "") << "under the chat button at " << size;
+    EXPECT_GE(checked, 100) << size;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EveryScreenJourney, ::testing::Values(Window{1136, 640}, Window{2340, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowJourney, ::testing::Values(Window{1024, 768}, Window{2340, 1080}),
                          [](const auto& info) {

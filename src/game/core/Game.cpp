@@ -1,5 +1,8 @@
 #include "game/core/Game.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "game/core/BaseView.h"
 #include "game/core/Config.h"
 #include "game/core/Core.h"
@@ -15,6 +18,7 @@
 #include "platform/assets/AssetManager.h"
 #include "platform/core/Log.h"
 #include "platform/display/Button.h"
+#include "platform/display/Event.h"
 #include "platform/display/MoviePlayer.h"
 #include "platform/display/Touch.h"
 
@@ -23,6 +27,71 @@ namespace {
 Game* gInstance = nullptr;
 constexpr const char* kNewLeagueMessage = "UPDATE_NEW_LEAGUE_MESSAGE";
 constexpr int kChatView = 163, kMainFaceView = 100;
+// The largest group that moves whole out of the chat button's corner; a larger one (a panel, a layer) has
+// its own controls moved instead.
+constexpr double kUnitWidth = 420, kUnitHeight = 260;
+
+// Where an object is drawn, in the space of `space`: a button by its picture, whose touch area may reach
+// further.
+Rectangle drawnIn(DisplayObject& object, const DisplayObject* space) {
+    if (auto* button = dynamic_cast<Button*>(&object); button && button->skin()) return button->skin()->bounds(space);
+    return object.bounds(space);
+}
+
+bool holdsControl(const DisplayObject& object) {
+    if (Game::isControl(object)) return true;
+    if (auto* box = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+        for (const auto& child : box->children())
+            if (child->visible() && holdsControl(*child)) return true;
+    }
+    return false;
+}
+
+bool isUnit(const DisplayObject& object, const Rectangle& drawn) {
+    return dynamic_cast<const Button*>(&object) ||
+           (drawn.width <= kUnitWidth && drawn.height <= kUnitHeight && holdsControl(object));
+}
+
+// Moves `first` of `box`, drawn at `drawn`, left by `dx` (in the space of `space`), and with it every control
+// beside it that it would run into, in turn: a row of buttons moves as one and keeps its spacing. Nothing
+// moves when the row would leave the window's left edge.
+void moveLeft(DisplayObjectContainer& box, DisplayObject& first, const Rectangle& drawn, double dx,
+              const DisplayObject* space) {
+    const double scale = box.transformationTo(space).a;
+    if (scale <= 0) return;
+    std::vector<DisplayObject*> row{&first};
+    std::vector<Rectangle> rects{drawn};
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const Rectangle moved{rects[i].x + dx, rects[i].y, rects[i].width, rects[i].height};
+        if (moved.x < Core::leftEdge(0)) return;
+        for (const auto& other : box.children()) {
+            if (!other->visible() || std::find(row.begin(), row.end(), other.get()) != row.end()) continue;
+            const Rectangle o = drawnIn(*other, space);
+            if (o.empty() || o.intersection(moved).empty() || !isUnit(*other, o)) continue;
+            row.push_back(other.get());
+            rects.push_back(o);
+        }
+    }
+    for (auto* object : row) object->setX(object->x() + dx / scale);
+}
+
+// Moves out of `corner` (in the space of `space`) every control of `box` that lies in it.
+void clearOf(DisplayObjectContainer& box, const Rectangle& corner, const DisplayObject* space) {
+    auto& juggler = Juggler::main();
+    for (const auto& child : box.children()) {
+        if (!child->visible() || child->alpha() <= 0.01 || juggler.containsTweens(child.get())) continue;
+        const Rectangle r = drawnIn(*child, space);
+        if (r.empty() || r.intersection(corner).empty()) continue;
+        auto* inner = dynamic_cast<DisplayObjectContainer*>(child.get());
+        if (inner && inner->clipRect()) continue;  // a list's rows scroll under it; the list is placed by its screen
+        const bool unit = isUnit(*child, r);
+        if (unit) {
+            moveLeft(box, *child, r, corner.x - r.right(), space);
+        } else if (inner) {
+            clearOf(*inner, corner, space);
+        }
+    }
+}
 }  // namespace
 
 Game::Game(App& app) : app_(app) {}
@@ -30,6 +99,7 @@ Game::Game(App& app) : app_(app) {}
 std::shared_ptr<Game> Game::create(App& app) {
     auto game = std::make_shared<Game>(app);
     game->buildLayers();
+    app.onFrame.add(Callback<double>(game.get(), &Game::onFrame));
     return game;
 }
 
@@ -102,8 +172,33 @@ void Game::placeSpeaker(bool overMainFace) {
     } else {
         // Held to the right edge of what shows of the stage: a narrower window moves it in, while a wider
         // one, whose bars the game does not draw into, leaves it on the stage.
-        speakerBtn->setPosition(Core::rightEdge(kSpeakerX) + speakerBtn->pivotX(), 505);
+        speakerBtn->setPosition(Core::rightEdge(kSpeakerX) + speakerBtn->pivotX(), kSpeakerY);
     }
+}
+
+void Game::onFrame(double) {
+    clearSpeakerCorner();
+}
+
+void Game::clearSpeakerCorner() {
+    if (!speakerBtn || !speakerBtn->visible() || speakerBtn->rawParent() != viewContainer.get()) return;
+    const int index = viewContainer->childIndex(speakerBtn.get());
+    if (index < 1) return;
+    auto* screen = dynamic_cast<DisplayObjectContainer*>(viewContainer->childAt(index - 1).get());
+    if (!screen || !screen->visible() || Juggler::main().containsTweens(screen)) return;
+    if (const auto* view = dynamic_cast<const BaseView*>(screen); view && view->viewId == kMainFaceView) return;
+    Rectangle corner = drawnIn(*speakerBtn, viewContainer.get());
+    corner = {corner.x - kSpeakerGap, corner.y - kSpeakerGap, corner.width + kSpeakerGap,
+              corner.height + 2 * kSpeakerGap};
+    clearOf(*screen, corner, viewContainer.get());
+}
+
+bool Game::isControl(const DisplayObject& object) {
+    return dynamic_cast<const Button*>(&object) || (object.touchable() && object.hasEventListener(Event::kTouch));
+}
+
+double Game::leftOfSpeaker(double width) {
+    return Core::rightEdge(kSpeakerX - kSpeakerGap) - width;
 }
 
 void Game::keepSpeakerOver(const DisplayObject& screen) {

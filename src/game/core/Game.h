@@ -59,9 +59,23 @@ public:
     void keepSpeakerOver(const DisplayObject& screen);
     // Puts the button where it stands over the main face, or over any other screen.
     void placeSpeaker(bool overMainFace);
+    // The lower right corner belongs to the button: a control of the screen beneath it (a button, or a
+    // small group that holds one, such as a button with its label) that comes to lie under it, in any
+    // window, moves left until it ends a gap before it. Lists keep their rows, and a control moves only
+    // at rest, never in the middle of a slide. Run every frame.
+    void clearSpeakerCorner();
+    // A control, as the corner rule reads it: a button, or anything else that answers a touch.
+    static bool isControl(const DisplayObject& object);
     // The button's left edge on the full stage, held to the right edge of what shows (`Core::rightEdge`);
     // screens that keep their controls clear of it read it too.
     static constexpr double kSpeakerX = 1070;
+    // Its top and height on the stage, and the gap that a screen's own controls leave round it.
+    static constexpr double kSpeakerY = 505, kSpeakerSize = 64, kSpeakerGap = 8;
+    // Where a control `width` wide that would reach the lower right corner stands instead: its left edge,
+    // so that it ends a gap before the button in the window shown.
+    static double leftOfSpeaker(double width);
+    // The lowest a control at the right edge may reach, a gap above the button.
+    static constexpr double aboveSpeaker() { return kSpeakerY - kSpeakerGap; }
     // Over the main face the button stands in the right of the gap of the face's bottom bar, before its
     // guide button (at 746), beside the online-time gift: in a squarer window the lower right, where it
     // stands over the other screens, lies on the face's union button. Its middle and top.
@@ -94,6 +108,7 @@ protected:
 private:
     void buildLayers();
     void onSpeakerTap();
+    void onFrame(double seconds);
     void onLeagueMessage(const std::any& payload);
     void stopBlink();
     void onMovieLoaded(LoadFile& file);

@@ -12,6 +12,8 @@
 #include "game/core/ScreenHooks.h"
 #include "game/core/ViewManager.h"
 #include "game/events/EventDrive.h"
+#include "platform/anim/Juggler.h"
+#include "platform/anim/Tween.h"
 #include "platform/app/App.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/display/Button.h"
@@ -163,6 +165,75 @@ TEST_F(GameTest, PopUpsCoverTheLoudspeakerAsTheyCoverTheirScreen) {
     views->destroy();
     face = views->openView(100);
     EXPECT_EQ(layer.childIndex(game->speakerBtn.get()), at(face) + 1);
+
+    views->destroy();
+    GameManager::getInstance().viewManager.reset();
+    ScreenHooks::reset();
+    EventDrive::destroy();
+    AssetManager::main().removeTexture("system_msg_5");
+}
+
+// The lower right corner is the button's: a screen's button, or a small group holding a control, that lies
+// under it moves left to end a gap before it once at rest; a list's rows, a large panel and what lies clear
+// of it stay where they are.
+TEST_F(GameTest, AScreensControlsMoveOutOfTheLoudspeakersCornerAtRest) {
+    AssetManager::main().addTexture("system_msg_5", Texture::fromColor(64, 64, 0xFFFFCC00));
+    auto views = std::make_shared<ViewManager>();
+    views->registerView(1021, [] { return std::make_shared<BaseView>(1021); });
+    GameManager::getInstance().viewManager = views;
+    ScreenHooks::teamGrade = [] { return 6; };
+    auto screen = views->openView(1021);
+    ASSERT_NE(game->speakerBtn, nullptr);
+    auto button = [](double x, double y, int size = 80) {
+        auto b = Button::create(Texture::fromColor(size, size, 0xFF2060C0));
+        b->setPosition(x, y);
+        return b;
+    };
+    auto back = button(1046, 430);  // its foot under the button
+    screen->addChild(back);
+    auto clear = button(800, 550);  // clear of it
+    screen->addChild(clear);
+    auto group = std::make_shared<Sprite>();  // a label with its tile
+    group->setPosition(1000, 560);
+    group->addChild(button(0, 0));
+    group->addChild(std::make_shared<Quad>(120, 30, 0xFFFFFF));
+    screen->addChild(group);
+    auto list = std::make_shared<Sprite>();  // rows scroll under it
+    list->setClipRect(Rectangle{0, 0, 1136, 640});
+    auto row = button(1064, 515);
+    list->addChild(row);
+    screen->addChild(list);
+    auto sliding = button(1100, 515, 40);  // still on its way in
+    screen->addChild(sliding);
+    auto slide = Juggler::main().tween(sliding, 0.5);
+    slide->moveTo(1050, 515);
+    frames(1);
+
+    const double edge = Core::rightEdge(Game::kSpeakerX - Game::kSpeakerGap);
+    EXPECT_DOUBLE_EQ(back->x() + 80, edge);
+    EXPECT_DOUBLE_EQ(back->y(), 430);
+    EXPECT_DOUBLE_EQ(clear->x(), 800);
+    EXPECT_DOUBLE_EQ(group->x() + 120, edge) << "the group moves whole";
+    EXPECT_DOUBLE_EQ(row->x(), 1064);
+    EXPECT_GT(sliding->x() + 40, edge) << "nothing moves in the middle of its slide";
+    frames(20);
+    EXPECT_DOUBLE_EQ(sliding->x() + 40, edge) << "and it moves once at rest";
+    // A control that would be moved onto another takes it along: the row moves as one, spacing kept, and
+    // not at all when it would leave the window.
+    auto next = button(1030, 430);
+    screen->addChild(next);
+    const double backAt = back->x();
+    frames(2);
+    EXPECT_DOUBLE_EQ(next->x() + 80, edge);
+    EXPECT_DOUBLE_EQ(back->x(), backAt - 48);
+    auto wide = Button::create(Texture::fromColor(1100, 40, 0xFF2060C0));
+    wide->setPosition(Core::leftEdge(0), 470);
+    screen->addChild(wide);
+    auto tail = button(1040, 470, 40);
+    screen->addChild(tail);
+    frames(2);
+    EXPECT_DOUBLE_EQ(tail->x(), 1040);
+    EXPECT_EQ(Game::leftOfSpeaker(80), edge - 80);
 
     views->destroy();
     GameManager::getInstance().viewManager.reset();

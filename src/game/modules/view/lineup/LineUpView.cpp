@@ -1,6 +1,7 @@
 #include "game/modules/view/lineup/LineUpView.h"
 
 #include "game/core/Core.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -30,6 +31,9 @@ constexpr int kChooser = 4;
 constexpr int kAutoFill = 5;
 // The list's two buttons below the tabs end above the back button in the corner.
 constexpr double kTabGap = 100;
+// The formation column: where it stands when there is room, its width, and the pitch panel's right edge
+// with a gap, left of which it never reaches.
+constexpr double kColumnX = 806, kColumnWidth = 300, kPitchRight = 746;
 
 struct FormationTab {
     const char* icon;
@@ -173,12 +177,17 @@ void LineUpView::initView() {
         pitch_->setPosition(10, 56);
         addChild(pitch_);
         current_ = LineUpCurrent::create();
-        current_->setPosition(806, 84);
+        // The formation column keeps to the right of the pitch and ends before the chat button, which
+        // stands at the lower right of what the window shows; a squarer window narrows it to fit.
+        const double columnRight = Game::leftOfSpeaker(0);
+        const double columnScale = std::min(1.0, (columnRight - kPitchRight) / kColumnWidth);
+        current_->setScale(columnScale);
+        current_->setPosition(std::min(kColumnX, columnRight - kColumnWidth * columnScale), 84);
         addChild(current_);
         cap_ = LineUpCap::create();
         cap_->setPosition(70, 74);  // below the top bar's experience bar
         addChild(cap_);
-        auto back = UiFactory::creatButton(this, Core::rightEdge(1046), 550, LineupArt::texture("funBtn_back"),
+        auto back = UiFactory::creatButton(this, Game::leftOfSpeaker(80), 550, LineupArt::texture("funBtn_back"),
                                            ButtonL::Click(this, &LineUpView::onBack), {}, Value(UIType::MAIN_FACE));
         back->setName("lineup.back");
         mask_ = UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.8, 0x000000, true);

@@ -15,6 +15,7 @@
 
 namespace dugout {
 namespace {
+constexpr double kTipBelowIcon = 138, kTipAboveIcon = 22;
 constexpr int kBreakThrough = 158;
 constexpr double kPressScale = 0.9;
 constexpr double kLockRise = 0.42;  // a lock badge's middle, as a share of the tile's height from the top
@@ -38,18 +39,20 @@ void MainFaceBtnSp::build() {
         x += kButtonWidth + kGap;
     }
 
+    // A tile's tips stand in the free bands of its picture, between its icon and its name, and above the
+    // icon for a second one: over the icon they covered half of it.
     kck_ = TipsSp::create("可抽卡");
-    kck_->setPosition(6, 50);
+    kck_->setPosition(6, kTipBelowIcon);
     qyscBtn_->contents().addChild(kck_);
     updateDrawTip();
 
     xlwcIcon1_ = TipsSp::create("训练完成");
-    xlwcIcon1_->setPosition(6, 50);
+    xlwcIcon1_->setPosition(6, kTipBelowIcon);
     xlwcIcon1_->setVisible(trainingCompleted && trainingCompleted() && isOpen(kCultivate));
     qyycBtn_->contents().addChild(xlwcIcon1_);
 
     break_ = TipsSp::create("有可进阶球员");
-    break_->setPosition(6, 85);
+    break_->setPosition(6, kTipAboveIcon);
     auto& gm = GameManager::getInstance();
     break_->setVisible(isOpen(kBreakThrough) && gm.playerManager && gm.playerManager->getCanBreakAndSatisfyCondtions());
     qyycBtn_->contents().addChild(break_);

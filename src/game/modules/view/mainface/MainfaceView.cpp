@@ -223,7 +223,8 @@ void MainfaceView::addClubBlock() {
     addChild(clubBlock_);
     auto* block = clubBlock_.get();
     auto panel = UiFactory::creatScale9Image(UiFactory::texture("mainClubBg"), 20, 20, 80, 60);
-    panel->setSize(412, 104);
+    // Tall enough to hold the stamina row, bolt and all, inside its rim.
+    panel->setSize(412, 110);
     panel->setPosition(6, -24);
     block->addChild(panel);
 
@@ -242,12 +243,12 @@ void MainfaceView::addClubBlock() {
     buyxinjinBtn_->setScale(0.8);
     updateSalary();
 
-    UiFactory::creatImage(block, 20, 50, UiFactory::texture("mainPowerIcon"));
-    UiFactory::creatTextField(block, 56, 52, 56, 30, "体力", 24, 0x9FB8DC);
-    powerBar_ = UiFactory::creatScale3Bar(block, 112, 56, "progressBg", "progressGreen", kPowerBarWidth, 2, 2);
-    powerTxt_ = UiFactory::creatTextField(block, 112, 52, kPowerBarWidth, 30, "", 20, 0xFFFFFF, true, "center");
+    UiFactory::creatImage(block, 20, 46, UiFactory::texture("mainPowerIcon"));
+    UiFactory::creatTextField(block, 56, 49, 56, 30, "体力", 24, 0x9FB8DC);
+    powerBar_ = UiFactory::creatScale3Bar(block, 112, 53, "progressBg", "progressGreen", kPowerBarWidth, 2, 2);
+    powerTxt_ = UiFactory::creatTextField(block, 112, 49, kPowerBarWidth, 30, "", 20, 0xFFFFFF, true, "center");
     powerTxt_->setName("power");
-    auto plus = addButton(block, 112 + kPowerBarWidth + 8, 48, kBuyPower, "mainaddBtn", "buyPower");
+    auto plus = addButton(block, 112 + kPowerBarWidth + 8, 45, kBuyPower, "mainaddBtn", "buyPower");
     plus->setScale(0.8);
     updatePower();
     slides_.push_back({clubBlock_, 309, -630, 0.3, 0.1});

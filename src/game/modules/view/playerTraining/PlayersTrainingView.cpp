@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/core/Config.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -33,6 +34,7 @@
 namespace dugout {
 
 namespace {
+constexpr double kOneKeySize = 120;
 constexpr std::int64_t kTextRules = 600000101;
 constexpr std::int64_t kTextMainAtMax = 104981;
 constexpr std::int64_t kTextPromptChosen = 104983;
@@ -159,8 +161,10 @@ void PlayersTrainingView::initView() {
     dots_ = PageSelecter::create(nullptr, UiFactory::texture("pageSelecterSelect"),
                                  UiFactory::texture("pageSelecterUnselect"), *this, 574, kListX + 231);
 
-    auto oneKey = UiFactory::creatButton(this, 1000, 420, UiFactory::texture("oneKeySelect"),
-                                         ButtonL::Click(this, &PlayersTrainingView::oneKeySelect));
+    // Right of the card list, ending a gap above the chat button, which stands at the lower right.
+    auto oneKey =
+        UiFactory::creatButton(this, 1000, Game::aboveSpeaker() - kOneKeySize, UiFactory::texture("oneKeySelect"),
+                               ButtonL::Click(this, &PlayersTrainingView::oneKeySelect));
     oneKey->setName("training.oneKey");
     auto close =
         UiFactory::creatButton(this, 1056, 70, UiFactory::texture("closebtn2"),

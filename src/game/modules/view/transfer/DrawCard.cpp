@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/core/Core.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/gameConfigData/ConfigCofObj.h"
 #include "game/manager/PlayerManager.h"
@@ -24,7 +25,7 @@ namespace dugout {
 
 namespace {
 constexpr std::string_view kTeamStatEvent = "playerManager_update_teamstat";
-constexpr double kPackW = 220, kPackH = 310;
+constexpr double kPackW = 220, kPackH = 310, kCounterW = 300;
 }  // namespace
 
 // ---- pack ----
@@ -238,8 +239,14 @@ void DrawCard::build() {
                                ButtonL::Click(this, &DrawCard::onCopy), {}, Value(PlayerMarketView::COPY_PLAYER_PANEL));
     copyPlayer_->setName("market.copyPlayer");
     counter_ = getPlayers::create();
-    counter_->setPosition(Core::rightEdge(806), 424);
+    counter_->setPosition(counterX(), 424);
     addChild(counter_);
+}
+
+// The reward box ends a gap before the chat button, which stands at the lower right of what the window
+// shows.
+double DrawCard::counterX() {
+    return Game::leftOfSpeaker(kCounterW);
 }
 
 BagItem* DrawCard::bag(int code) const {
@@ -279,7 +286,7 @@ void DrawCard::open() {
     copyChip_->setX(-400);
     copyPlayer_->setX(-214);
     flyIns_.push_back(juggler.tween(counter_, 0.7, Transition::EaseOutBack));
-    flyIns_.back()->moveTo(Core::rightEdge(806), 424);
+    flyIns_.back()->moveTo(counterX(), 424);
     flyIns_.push_back(juggler.tween(copyChip_, 0.7, Transition::EaseOutBack));
     flyIns_.back()->moveTo(Core::leftEdge(40), 440);
     flyIns_.push_back(juggler.tween(copyPlayer_, 0.7, Transition::EaseOutBack));

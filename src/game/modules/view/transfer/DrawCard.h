@@ -106,6 +106,7 @@ private:
     };
     void build();
     void onCopy(const Value& id);
+    static double counterX();
     Callback<int> changShow_;
     std::vector<std::shared_ptr<BagItem>> bags_;
     std::shared_ptr<getPlayers> counter_;

@@ -2169,3 +2169,26 @@ TEST(SandboxRewards, AWonMatchsDropIsWhatThePlayerGets) {
     EXPECT_TRUE(joined) << "the dropped card is in the squad, worth its experience to training";
     EXPECT_FALSE(drop.contains("prop")) << "no prop that no screen shows";
 }
+
+TEST(SandboxStrength, AFinishedBoostCountsInTheClubsStrengthUntilTheNextMatchEnds) {
+    Sandbox sandbox{fixtureOptions()};
+    Peer peer(sandbox.gamePort(), 1);
+    const auto teamId = enterClub(peer, "veteran");
+    const auto team = [&] { return json::parse(sandbox.state())["clubs"][teamId]["team"]; };
+    const long long before = team()["cap"].get<long long>();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(isSuccess(peer.answer("CoachService.boostTeam", {{"mode", "2"}})));
+    const int rate = json::parse(sandbox.state())["clubs"][teamId]["coach"]["boostRate"].get<int>();
+    ASSERT_GT(rate, 0);
+    EXPECT_EQ(team()["boostRate"], 0) << "boosting alone changes nothing yet";
+    ASSERT_TRUE(isSuccess(peer.answer("CoachService.finishBoostTeam")));
+    EXPECT_EQ(team()["boostRate"], rate);
+    EXPECT_GT(team()["cap"].get<long long>(), before);
+
+    ASSERT_TRUE(isSuccess(peer.answer("PKService.startBattleUnionMatch")));
+    EXPECT_EQ(peer.answer("PKService.pkMain")["rsp"]["pkMain"]["homeClub"]["actualStrength"], team()["cap"])
+        << "the match plays at the boosted strength";
+    ASSERT_TRUE(isSuccess(finishWith(peer, 1, 0)));
+    EXPECT_EQ(team()["boostRate"], 0) << "the boost was for that match";
+    EXPECT_EQ(team()["cap"], before);
+    EXPECT_EQ(json::parse(sandbox.state())["clubs"][teamId]["coach"]["boostRate"], 0);
+}

@@ -381,6 +381,22 @@ long long Clubs::elevenStrength(const World& world, const json& club,
     return strength;
 }
 
+bool Clubs::endBoost(json& club, long long now, bool matchOver) {
+    auto& team = club["team"];
+    if (team.value("boostRate", 0) <= 0) return false;
+    if (!matchOver && now < team.value("boostStopTime", 0LL)) return false;
+    team["boostRate"] = 0;
+    team["boostStopTime"] = 0;
+    auto spent = [](json& coach) {
+        if (coach.is_object()) coach["boostRate"] = 0;
+    };
+    if (club.contains("coach")) spent(club["coach"]);
+    if (club.contains("coaches") && club["coaches"].is_array())
+        for (auto& c : club["coaches"])
+            if (c.value("status", 0) == 1) spent(c);
+    return true;
+}
+
 void Clubs::countLineupInUse(const World& world, json& club) {
     long long salary = 0;
     for (const auto& card : club["players"]) {
@@ -564,8 +580,12 @@ void Clubs::makeVeteran(World& world) {
                                    {"capRank", 0},
                                    {"powerStatus", 0}});
     }
-    club["gameTip"] = {{"teamId", teamId}, {"athleticsIntegral", 36},   {"assistFp", 1200},
-                       {"loseFp", 300},    {"friendName1", "蓝湾猎鹰"}, {"friendName2", "北岸铁卫"}};
+    // Of his two friends only 北岸铁卫 beat him while he was away (his log of friendly challenges says so).
+    club["gameTip"] = {{"teamId", teamId},
+                       {"athleticsIntegral", 36},
+                       {"assistFp", 1200},
+                       {"loseFp", 300},
+                       {"friendName1", "北岸铁卫"}};
     // The stars of every league he has played, as his records of the stages behind his frontiers count.
     club["circuitInfos"] = json::array();
     for (int type = 1; type <= 15; ++type) {

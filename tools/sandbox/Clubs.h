@@ -72,6 +72,12 @@ public:
     // `target`; the club's record then shows the strength its squad really has.
     static void strengthenTo(const World& world, nlohmann::json& club, long long target);
 
+    // The morale boost, set on the club when the boosting is finished: it counts in the club's strength
+    // until the next match ends or its half hour runs out. Ends a running boost when `matchOver` or its
+    // time has come, putting the club and its coach in use back to no boost; true when it did.
+    static constexpr long long kBoostMs = 30LL * 60 * 1000;
+    static bool endBoost(nlohmann::json& club, long long now, bool matchOver);
+
     // The reply body of the team login.
     static nlohmann::json snapshot(World& world, const nlohmann::json& club);
 

@@ -1,4 +1,5 @@
 // The club's coach in use; a club without one gets no `coach`.
+#include "Clubs.h"
 #include "Services.h"
 #include "World.h"
 
@@ -50,8 +51,20 @@ const Services::Answer boostTeam("CoachService.boostTeam", [](Call& call) {
     return nlohmann::json{{"increase", increase}};
 });
 
-const Services::Answer finishBoostTeam("CoachService.finishBoostTeam",
-                                       [](Call& call) { return nlohmann::json::object(); });
+// The boosting is finished: the rate the coach reached goes into the club's strength for the next match.
+const Services::Answer finishBoostTeam("CoachService.finishBoostTeam", [](Call& call) {
+    auto& club = call.club();
+    if (!club.contains("coach")) return nlohmann::json::object();
+    const int rate = club["coach"].value("boostRate", 0);
+    auto& team = club["team"];
+    if (rate <= 0 || team.value("boostRate", 0) == rate) return nlohmann::json::object();
+    team["boostRate"] = rate;
+    team["boostStopTime"] = call.world.now() + Clubs::kBoostMs;
+    Clubs::countLineupInUse(call.world, club);
+    call.world.changed();
+    call.push("TeamService.userTeamUpdated", team);
+    return nlohmann::json::object();
+});
 
 }  // namespace
 }  // namespace sandbox

@@ -81,10 +81,12 @@ json& Competitions::ladderClubAt(Call& call, long long rank) {
         // Near the club's own strength when first met, the higher ranks a little stronger.
         const long long mine = club["team"].value("cap", 0LL);
         const long long above = std::clamp<long long>(club.value("ladderRank", 5210LL) - rank, 0, 4);
-        field[key] = {{"teamId", 700000 + rank},
-                      {"teamName", kNames[rank % 8]},
-                      {"logoId", 9001 + rank % 9},
-                      {"cap", std::max<long long>(11, mine * (100 + above) / 100)}};
+        long long cap = std::max<long long>(11, mine * (100 + above) / 100);
+        // Never weaker than the club a place below.
+        const auto below = std::to_string(rank + 1);
+        if (field.contains(below)) cap = std::max(cap, field[below].value("cap", 0LL) + std::max(1LL, mine / 100));
+        field[key] = {
+            {"teamId", 700000 + rank}, {"teamName", kNames[rank % 8]}, {"logoId", 9001 + rank % 9}, {"cap", cap}};
         call.world.changed();
     }
     return field[key];

@@ -208,7 +208,15 @@ void Connection::answer(const json& request) {
         if (after != before) world_.changed();
     };
     try {
+        // A morale boost whose half hour is over leaves the club's strength.
+        auto* club = session_.teamId ? world_.club(session_.teamId) : nullptr;
+        const bool boostOver = club && club->contains("team") && Clubs::endBoost(*club, world_.now(), false);
         recountStrength();
+        if (boostOver) {
+            world_.changed();
+            call.push("TeamService.userTeamUpdated", (*club)["team"]);
+            if (club->contains("coach")) call.push("CoachService.userCoachUpdated", json::array({(*club)["coach"]}));
+        }
         auto rsp = entry->handler(call);
         recountStrength();
         for (const auto& [pushId, payload] : call.pushes) {

@@ -504,6 +504,12 @@ json finish(Call& call) {
     club["match"] = nullptr;
     club["isPking"] = false;
     club.erase("assist");
+    // The morale boost was for this match.
+    if (Clubs::endBoost(club, call.world.now(), true)) {
+        Clubs::countLineupInUse(call.world, club);
+        call.push("TeamService.userTeamUpdated", club["team"]);
+        if (club.contains("coach")) call.push("CoachService.userCoachUpdated", json::array({club["coach"]}));
+    }
     call.world.changed();
     call.push("TeamService.userTeamUpdated", team);
     call.push("TeamService.userTeamStatUpdated", stat);

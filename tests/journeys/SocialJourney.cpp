@@ -211,7 +211,7 @@ TEST_F(SocialJourney, TheMailPageIsWrittenOutFromItsTemplatesAndPushedMessagesGo
     EXPECT_FALSE(rows[2]->newMark());
     EXPECT_EQ(rows[0]->text()->text(), "亲爱的经理，欢迎来到球队！祝你在新赛季取得佳绩！");
     EXPECT_EQ(rows[1]->text()->text(), "蓝湾猎鹰送给你5点体力，记得去好友界面领取");
-    EXPECT_EQ(rows[3]->text()->text(), "本周末登录即可领取双倍体力。") << "type 1000 is its first value";
+    EXPECT_EQ(rows[3]->text()->text(), "球队已达到60级，全部功能均已开放。") << "type 1000 is its first value";
     EXPECT_EQ(rows[0]->time()->text(), MailLanguage::time(gm().systemMessageManger->mailList[0].createTime));
     picture("journey-900");
 

@@ -29,13 +29,15 @@ nlohmann::json mail(long long id, int type, nlohmann::json content, long long cr
 }
 
 // What the ready club's past left: a welcome, a friend's stamina gift and a friendly won against him as its
-// log of friendly challenges tells it, and a request from a club that is not yet a friend.
+// log of friendly challenges tells it, a request from a club that is not yet a friend, and the notice of
+// the level that opened every feature.
 void seed(Call& call, nlohmann::json& club) {
     const auto now = call.world.now();
-    club["mails"] = nlohmann::json::array({mail(1, 2, {"祝你在新赛季取得佳绩！"}, now - 2 * kHour, false),
-                                           mail(2, 105, {"蓝湾猎鹰", 5}, now - 5 * kHour, false),
-                                           mail(3, 101, {"晨星联队"}, now - 8 * kHour, true),
-                                           mail(5, 203, {"蓝湾猎鹰", "3:1"}, now - 50 * kHour, true)});
+    club["mails"] = nlohmann::json::array(
+        {mail(1, 2, {"祝你在新赛季取得佳绩！"}, now - 2 * kHour, false),
+         mail(2, 105, {"蓝湾猎鹰", 5}, now - 5 * kHour, false), mail(3, 101, {"晨星联队"}, now - 8 * kHour, true),
+         mail(4, 1000, {"球队已达到60级，全部功能均已开放。"}, now - 26 * kHour, true),
+         mail(5, 203, {"蓝湾猎鹰", "3:1"}, now - 50 * kHour, true)});
 }
 
 // The club's box, made on first use: the ready club finds what its past left; a new club's box holds only

@@ -98,10 +98,11 @@ const std::vector<StepRow>& stepTable() {
         // Our market's fragment pack rests at (330, 92), 220 by 310 with its rim: the hole frames it whole.
         {14, 4, 3, 159, nullopt, hole(330, 96, 222, 300)},
         {16, 5, 3, 100, arrow(2, 650, 440, "100103", "100113", "100114"), hole(308, 413, 206, 132)},
-        // The lineup keeps its bench drawer's tab at the bottom left and its way back at the bottom right.
+        // The lineup keeps its bench drawer's tab at the bottom left and its way back at the bottom right, left
+        // of the loudspeaker's corner and with the window's right edge: the pointer rests on that button.
         {17, 5, 3, 604, arrow(0, 112, 612)},
         {18, 5, 3, 604, arrow(3, 160, 470), nullopt, std::pair{240, 120}},
-        {19, 5, 3, 604, arrow(0, 1090, 592)},
+        {19, 5, 3, 604, arrow(0, 1026, 592), nullopt, nullopt, {}, 0, 0, kRightAnchored},
         {20, 6, 3, 100, arrow(1, 740, 140, "100100", "100101", "100102"), hole(885, 134, 160, 154)},
         {21, 6, 3, 117, arrow(0, 830, 150)},
         {22, 6, 4, 117, arrow(1, 185, 140, "100109", "100115", "100116"), hole(328, 75, 722, 128)},

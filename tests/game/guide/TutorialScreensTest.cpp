@@ -10,6 +10,7 @@
 
 #include "game/core/BaseView.h"
 #include "game/core/Config.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenHooks.h"
 #include "game/core/UIType.h"
@@ -273,11 +274,67 @@ TEST_F(TutorialScreens, TheOverlayLetsOnlyTheHoleThroughAndItsPanelHoldsTheScree
     EXPECT_EQ(layer->parent(), nullptr);
 }
 
-TEST_F(TutorialScreens, EveryStepKeepsItsCaptionsOnTheStage) {
+TEST_F(TutorialScreens, TheOverlayStandsOverItsOwnScreenAndUnderWhatOpensAfterIt) {
+    auto game = Game::create(*app);
+    app->root().addChild(game);
+    auto& screens = *game->viewContainer;
+    const auto step = GuideCofObj::dataHash[3];
+    ASSERT_TRUE(step && step->guideArea);
+    auto face = std::make_shared<BaseView>(step->viewId);
+    face->addChild(std::make_shared<Quad>(1136, 640, 0x1b2f52));
+    screens.addChild(face);
+    auto keptOver = std::make_shared<Sprite>();  // what the screen keeps above itself, as the loudspeaker
+    screens.addChild(keptOver);
+    auto layer = std::make_shared<GuideLayer>();
+    layer->update(step);
+    EXPECT_EQ(screens.childIndex(layer.get()), screens.childIndex(keptOver.get()) + 1);
+
+    // A reward comes up over the screen in the middle of the lesson, and the lesson moves on a step.
+    int rewardTaps = 0;
+    auto reward = std::make_shared<BaseView>(UIType::REWARD_CENTER);
+    auto ok = ButtonL::create(AssetManager::main().getTexture("guideImg_62"),
+                              ButtonL::Click::unowned([&](const Value&) { ++rewardTaps; }));
+    const auto& hole = *step->guideArea;
+    ok->setPosition(hole.x + hole.width + 40, hole.y);  // beside the hole, under the mask
+    reward->addChild(ok);
+    screens.addChild(reward);
+    layer->update(step);
+    EXPECT_LT(screens.childIndex(layer.get()), screens.childIndex(reward.get()))
+        << "the mask, the frame, the arrow and the captions would stand over the reward";
+    tapAt(ok->x() + 10, ok->y() + 10);
+    EXPECT_EQ(rewardTaps, 1) << "the mask would swallow the reward's own button";
+    shoot("guide-under-reward");
+
+    // A step whose screen is not open (a match hint) stands over all.
+    reward->removeFromParent();
+    face->removeFromParent();
+    layer->update(step);
+    EXPECT_EQ(screens.childIndex(layer.get()), screens.numChildren() - 1);
+    layer->clear();
+}
+
+TEST_F(TutorialScreens, EveryStepKeepsItsCaptionsAndFrameOnTheStageAndPointsAtItsHole) {
     auto layer = std::make_shared<GuideLayer>();
     app->root().addChild(layer);
     for (const auto& [id, step] : GuideCofObj::dataHash) {
+        if (step->guideArea && step->guideArea->flag != 0) {
+            layer->update(step);
+            const Rectangle frame = layer->childByName("frame")->bounds();
+            EXPECT_TRUE(frame.x >= 0 && frame.y >= 0 && frame.x + frame.width <= 1136 && frame.y + frame.height <= 640)
+                << "step " << id << ": the frame loses its rim at the stage's edge";
+        }
         if (!step->arrow) continue;
+        // The still pointer's tip (it is 140 x 32, and reaches left when mirrored) lies at its hole, not on
+        // the control beside it.
+        if (step->guideArea && (step->arrow->kind == 1 || step->arrow->kind == 2)) {
+            const auto& a = *step->arrow;
+            const auto& h = *step->guideArea;
+            const double tipX = a.kind == 2 ? a.x - 140 : a.x + 140, tipY = a.y + 16;
+            EXPECT_TRUE(a.kind == 2 ? tipX >= h.x && tipX <= h.x + h.width + 20
+                                    : tipX >= h.x - 20 && tipX <= h.x + h.width)
+                << "step " << id;
+            EXPECT_TRUE(tipY >= h.y - 10 && tipY <= h.y + h.height) << "step " << id << " points beside its hole";
+        }
         layer->update(step);
         Rectangle block;
         bool any = false;

@@ -128,7 +128,9 @@ const std::vector<StepRow>& stepTable() {
          10,
          7,
          100,
-         arrow(1, 266, 490, "21600050", "21600053", "21600054"),
+         // Level with the friends button in the bottom bar: at (266, 490) the pointer ran into the lineup
+         // tile while the hole stood on 好友.
+         arrow(1, 266, 551, "21600050", "21600053", "21600054"),
          hole(415, 545, 122, 97),
          nullopt,
          {},

@@ -1,5 +1,6 @@
 #include "game/modules/view/guide/layer/GuideLayer.h"
 
+#include "game/core/BaseView.h"
 #include "game/core/Core.h"
 #include "game/core/Game.h"
 #include "game/modules/view/guide/layer/InfoLayer.h"
@@ -78,11 +79,39 @@ void GuideLayer::update(std::shared_ptr<GuideCofData> obj) {
     showCaptions(*step_);
     info_->update(step_->info, !step_->guideArea);
     setVisible(true);
-    if (Game* game = Game::instance()) {
-        // Above every open screen, whichever opened last.
-        game->viewContainer->addChild(sharedFrom(this));
-    }
+    if (Game* game = Game::instance()) placeOver(*game->viewContainer);
     listenStage(step_->click == 1);
+}
+
+// The overlay belongs to the screen its step teaches: it stands just over that screen (and over what that
+// screen keeps above itself, such as the loudspeaker button), and under every screen opened after it, so
+// that a reward or a dialog that comes up in the middle of a lesson covers the mask, the frame, the arrow
+// and the captions as it covers the screen, and takes its own touches. (On top of every open screen, as
+// the overlay first stood, a reward opened by the lesson came up under its mask and captions.) A step
+// whose screen is not open (a match hint) stands over all.
+void GuideLayer::placeOver(DisplayObjectContainer& layer) {
+    const auto& children = layer.children();
+    std::size_t at = children.size();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        auto* view = dynamic_cast<BaseView*>(children[i].get());
+        if (!view || view->viewId != step_->viewId) continue;
+        at = children.size();
+        for (std::size_t j = i + 1; j < children.size(); ++j) {
+            if (children[j].get() != this && dynamic_cast<BaseView*>(children[j].get())) {
+                at = j;
+                break;
+            }
+        }
+    }
+    auto self = sharedFrom(this);
+    if (at == children.size()) {
+        layer.addChild(self);
+        return;
+    }
+    // Taking the overlay out first shifts what follows it by one.
+    const DisplayObject* before = children[at].get();
+    if (parent().get() == &layer) removeFromParent();
+    layer.addChildAt(self, layer.childIndex(before));
 }
 
 void GuideLayer::showArrow(const GuideCofData& obj) {
@@ -133,8 +162,13 @@ void GuideLayer::showHole(const GuideCofData& obj) {
     const auto& h = *obj.guideArea;
     frame_->setVisible(h.flag != 0);
     if (h.flag != 0) {
-        frame_->setPosition(h.x, h.y);
-        frame_->setSize(h.width, h.height);
+        // The frame keeps to what shows of the stage, so that a hole at an edge (the bottom bar's buttons
+        // reach 642) keeps its whole rim.
+        const double left = std::max<double>(h.x, Core::leftEdge(0));
+        const double right = std::min<double>(h.x + h.width, Core::rightEdge(kStageW));
+        const double top = std::max<double>(h.y, 0), bottom = std::min<double>(h.y + h.height, kStageH);
+        frame_->setPosition(left, top);
+        frame_->setSize(std::max(0.0, right - left), std::max(0.0, bottom - top));
         // The glow breathes: its blur to 2 and back to 0, half a second each way.
         auto frame = frame_;
         glow_ = Juggler::main().tween(frame_, kPulseSeconds);

@@ -13,6 +13,7 @@
 
 namespace dugout {
 
+class DisplayObjectContainer;
 class Image;
 class InfoLayer;
 class MovieClip;
@@ -25,7 +26,7 @@ class GuideLayer : public BaseSprint {
 public:
     GuideLayer();
 
-    // Shows the step and puts the layer on top of the screens' layer.
+    // Shows the step and puts the layer over its screen, under the screens opened after that one.
     void update(std::shared_ptr<GuideCofData> obj);
     // Takes the layer off the screen, stops its animations and forgets the step.
     void clear();
@@ -43,6 +44,7 @@ protected:
 
 private:
     void build();
+    void placeOver(DisplayObjectContainer& layer);
     void showArrow(const GuideCofData& obj);
     void showHole(const GuideCofData& obj);
     void showCaptions(const GuideCofData& obj);

@@ -63,6 +63,11 @@ protected:
         guide().updateGuide(viewId);
         return shown();
     }
+    // Marks every feature as announced, as the face does before its lessons.
+    void announceAll() {
+        GuideManager::COMPLETE_OPENFUN.clear();
+        for (const auto& [id, feature] : GuideCofObj::funOpenData) GuideManager::COMPLETE_OPENFUN.push_back(id);
+    }
     // The step the overlay shows, or 0 for none.
     int shown() { return guide().guideLayer && guide().guideLayer->step() ? guide().guideLayer->step()->id : 0; }
 
@@ -112,6 +117,7 @@ TEST_F(GuideManagerTest, EachScreenShowsItsFirstFittingStepAsGroupsComplete) {
     for (const auto& c : cases) {
         LocalStorage::setComplete_guide(team().teamName, c.done);
         start(c.grade);
+        announceAll();
         EXPECT_EQ(stepOn(c.viewId), c.step) << "grade " << c.grade << " view " << c.viewId;
     }
 }
@@ -120,6 +126,7 @@ TEST_F(GuideManagerTest, TheMainFacesLessonWaitsUntilTheStartUpPopUpsAreGone) {
     gm.viewManager->registerView(UIType::APPOINTMENT_AWARD_VIEW,
                                  [] { return std::make_shared<BaseView>(UIType::APPOINTMENT_AWARD_VIEW); });
     start(3);
+    announceAll();
     gm.viewManager->openView(UIType::APPOINTMENT_AWARD_VIEW, false);
     EXPECT_EQ(stepOn(100), 0);
     gm.viewManager->closeView(UIType::APPOINTMENT_AWARD_VIEW);
@@ -148,6 +155,7 @@ TEST_F(GuideManagerTest, ProgressIsKeptPerTeamNameAndTheFriendlyLessonComesBack)
     guide().setCurrentStep(10);
     EXPECT_EQ(LocalStorage::complete_guide("绿茵少年"), (std::vector<int>{10, 12}));
     start(7);
+    announceAll();
     EXPECT_EQ(GuideManager::COMPLETE_GUIDE, (std::vector<int>{10}));
     EXPECT_EQ(stepOn(100), 42);
     // After a rename the next completion stores the whole list under the new name.
@@ -216,6 +224,37 @@ TEST_F(GuideManagerTest, AnnouncementsFollowTheGradeAndTheirFrontGroups) {
     EXPECT_EQ(guide().openFunView->feature()->id, 604);
 }
 
+TEST_F(GuideManagerTest, AGradesLessonComesAfterItsLevelUpBannerAndTheNoticeOfWhatItTeaches) {
+    // The club reached 7 on a task's reward: closing the task asks the face for its lesson at once.
+    std::vector<std::string> order;
+    std::function<void()> bannerEnds;
+    gm.playerManager->ports.playLevelUp = [&](std::function<void()> onFinish) {
+        order.push_back("banner");
+        bannerEnds = std::move(onFinish);
+    };
+    start(7);
+    gm.playerManager->upTeamFlag = true;
+    EXPECT_EQ(stepOn(100), 0) << "the friends lesson would run before the level-up banner";
+    ASSERT_EQ(order, (std::vector<std::string>{"banner"}));
+    EXPECT_FALSE(gm.playerManager->upTeamFlag) << "the banner is played once";
+    EXPECT_EQ(stepOn(100), 0) << "nor while the banner plays";
+    bannerEnds();
+    ASSERT_TRUE(guide().openFunView->openState);
+    EXPECT_EQ(guide().openFunView->feature()->id, 603);
+    EXPECT_EQ(shown(), 0);
+    guide().openFunView->close();
+    EXPECT_EQ(shown(), 41) << "the friends lesson follows its notice";
+    EXPECT_EQ(order.size(), 1u);
+
+    // With the friends lesson done the friendly lesson waits for its own notice.
+    guide().setCurrentStep(10);
+    EXPECT_EQ(stepOn(100), 0);
+    ASSERT_TRUE(guide().openFunView->openState);
+    EXPECT_EQ(guide().openFunView->feature()->id, 610);
+    guide().openFunView->close();
+    EXPECT_EQ(shown(), 42);
+}
+
 TEST_F(GuideManagerTest, ATeardownClosesTheAnnouncementWithoutANewPass) {
     start(7);
     guide().openFun();
@@ -233,7 +272,10 @@ TEST_F(GuideManagerTest, ATeardownClosesTheAnnouncementWithoutANewPass) {
 
 TEST_F(GuideManagerTest, TheScreenOfTheStepClosingClearsTheOverlayAndLeavesAnAnnouncementShowing) {
     start(7);
+    announceAll();
     ASSERT_EQ(stepOn(100), 41);
+    // An announcement that comes up over the lesson (a new login forgets what was announced).
+    GuideManager::COMPLETE_OPENFUN.clear();
     guide().openFun();
     ASSERT_TRUE(guide().openFunView->openState);
     guide().closeView(100);

@@ -180,6 +180,10 @@ void GuideManager::updateGuide(int viewId) {
         curGuideId = id;
         break;
     }
+    if (curGuideData && waitsForAnnouncement(*curGuideData)) {
+        curGuideData.reset();
+        return;
+    }
     if (curGuideData) {
         if (curGuideData->showFunBtn != 0 && gm.viewManager && gm.viewManager->isOpenView(kMainFace)) {
             if (auto face = std::dynamic_pointer_cast<MainfaceView>(gm.viewManager->getView(kMainFace)))
@@ -189,6 +193,51 @@ void GuideManager::updateGuide(int viewId) {
     } else {
         destroy();
     }
+}
+
+// A grade's lessons come after what opens them: first the level-up banner, then the notice of the feature
+// a lesson teaches, then the lesson. A face lesson asked for by a screen (a task closing, the pop-ups after
+// login ending) before the club's level-up has shown, or before its feature was announced, plays the banner
+// or the notice instead; each of them asks for the lesson again when it ends.
+bool GuideManager::waitsForAnnouncement(const GuideCofData& step) {
+    // Only the main face's lessons wait: the banner and the notices show over the face (a notice opens it),
+    // and after a match the banner waits for the way back to it.
+    if (step.viewId != kMainFace) return false;
+    auto& players = gm.playerManager;
+    if (players && players->upTeamFlag) {
+        players->upTeamFlag = false;
+        clearOverlay();
+        players->playLevelUpEffect([this] { openFun(); });
+        return true;
+    }
+    auto due = dueAnnouncement();
+    if (!due) return false;
+    bool teaches = false;
+    for (const auto& [id, other] : GuideCofObj::dataHash) {
+        if (other->guideId != step.guideId || id >= kFirstMatchStep) continue;
+        teaches = teaches || other->viewId == due->id || other->showFunBtn == due->id;
+    }
+    if (!teaches) return false;
+    clearOverlay();
+    openFun();
+    return true;
+}
+
+std::shared_ptr<OpenFunCofData> GuideManager::dueAnnouncement() const {
+    std::shared_ptr<OpenFunCofData> taken;
+    auto level = GuideCofObj::funOpenLevel.find(grade());
+    if (level == GuideCofObj::funOpenLevel.end() || !openFunView) return taken;
+    for (int id : level->second) {
+        if (contains(COMPLETE_OPENFUN, id) || !ScreenHooks::isScreenBuilt(id)) continue;
+        auto data = GuideCofObj::funOpenData[id];
+        if (data->frontGuid != 0) {
+            if (!isComplete(data->frontGuid)) continue;
+            return data;
+        }
+        // Without a front group a later feature of the grade may still take its place.
+        taken = data;
+    }
+    return taken;
 }
 
 void GuideManager::show(const std::shared_ptr<GuideCofData>& step) {
@@ -309,22 +358,7 @@ void GuideManager::openFun() {
     // A pass under way (the main face it opens asks for one too) or an announcement showing asks for the
     // next pass itself when it ends.
     if (isOpenFun || announcing()) return;
-    std::shared_ptr<OpenFunCofData> taken;
-    auto level = GuideCofObj::funOpenLevel.find(grade());
-    if (level != GuideCofObj::funOpenLevel.end() && openFunView) {
-        for (int id : level->second) {
-            if (contains(COMPLETE_OPENFUN, id) || !ScreenHooks::isScreenBuilt(id)) continue;
-            auto data = GuideCofObj::funOpenData[id];
-            if (data->frontGuid != 0) {
-                if (!isComplete(data->frontGuid)) continue;
-                taken = data;
-                break;
-            }
-            // Without a front group a later feature of the grade may still take its place.
-            taken = data;
-        }
-    }
-    if (taken) {
+    if (auto taken = dueAnnouncement()) {
         isOpenFun = true;
         COMPLETE_OPENFUN.push_back(taken->id);
         Game* game = gm.word ? gm.word : Game::instance();

@@ -17,6 +17,7 @@ namespace dugout {
 
 class GuideLayer;
 class OpenFunView;
+struct OpenFunCofData;
 
 class GuideManager : public BaseManager {
 public:
@@ -78,6 +79,10 @@ private:
     std::string teamName() const;
     bool announcing() const;
     bool leadsNowhere(const GuideCofData& step) const;
+    // The feature of the club's grade to announce next, if any.
+    std::shared_ptr<OpenFunCofData> dueAnnouncement() const;
+    // Whether the lesson of `step` must first let the level-up or the announcement of what it teaches show.
+    bool waitsForAnnouncement(const GuideCofData& step);
     bool coveredByAnother(int viewId) const;
     void clearOverlay();
     void releaseHeldMatch();

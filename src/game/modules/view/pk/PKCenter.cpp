@@ -162,6 +162,8 @@ void PKCenter::step() {
             if (auto sound = SoundConfig::getSoundName(id)) PKLinks::get().playSound(*sound);
         }
         if (id == 20) {
+            // The kick that decides a shoot-out ends the match in its own round: the bar still shows its goal.
+            if (shootOut_.started) EventDrive::doEvent(UPDATE_STEP, frame);
             overPk();
             return;
         }

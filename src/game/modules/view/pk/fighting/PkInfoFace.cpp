@@ -67,6 +67,7 @@ void PkInfoFace::init() {
     zoomBtn_->setName("pk_zoom");
     addSpeedGameBtn->setName("pk_speed");
     jumpBtn_->setName("pk_skip");
+    time_->setName("pk_clock");
     zoomBtn_->onTriggered.add(Callback<>(this, &PkInfoFace::onZoom));
     addSpeedGameBtn->onTriggered.add(Callback<>(this, &PkInfoFace::onSpeed));
     jumpBtn_->onTriggered.add(Callback<>(this, &PkInfoFace::onSkip));

@@ -2,7 +2,8 @@
 // and back, a team's title prizes, the required players' prompt and the bought entry after the day's free
 // one, the draw flying the team's flag into the calendar, the cheer, a group match played to its
 // scoreboard, a knockout to its tree, the stage prize of a run out of time, the title prize collected with
-// the team choice coming back and its difficulty prompt shown once, and a connection lost during the draw.
+// the team choice coming back and its difficulty prompt shown once, a level knockout played out from the
+// spot, and a connection lost during the draw.
 #include <gtest/gtest.h>
 
 #include "Journey.h"
@@ -37,6 +38,9 @@
 #include "game/utils/LocalStorage.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "soccerengine/main/SoccerGame.h"
+#include "soccerengine/main/SoccerPitch.h"
+#include "soccerengine/main/SoccerTeam.h"
 
 namespace dugout {
 namespace {
@@ -359,6 +363,88 @@ TEST_F(WorldCupJourney, AKnockoutMatchOpensTheTreeStageByStage) {
     EXPECT_GE(due, 0);
     EXPECT_LE(due + 240, row->windowWidth()) << "the due fixture shows whole";
     picture("1026-calendar-knockout");
+}
+
+// A knockout played live to a level full time: the shoot-out is shown on the pitch, its score counted in the
+// top bar, and the calendar shows the score of play with the shoot-out's score that the pitch showed.
+TEST_F(WorldCupJourney, ALevelKnockoutIsPlayedOutFromTheSpotAndTheCalendarShowsItsScore) {
+    editClub(R"({"stat": {"worldCupPkNum": 0, "worldCupPkFkNum": 0}, "worldCup": {"titles": {}, "run": null}})");
+    enter();
+    auto cup = openWorldCup();
+    ASSERT_TRUE(cup);
+    ASSERT_TRUE(advanceUntil([&] { return cup->teamPanel() && cup->teamPanel()->parent(); }, 15));
+    enterWithBrazil(*cup);
+    const std::string club = veteranClub();
+    std::string tree = "[";
+    for (int rank = 1; rank <= 16; ++rank) {
+        const std::string team = rank == 1 ? club : rank == 2 ? "351" : std::to_string(340 + rank);
+        tree += std::string(rank > 1 ? "," : "") + R"({"rank": )" + std::to_string(rank) + R"(, "pkTeamId": )" + team +
+                R"(, "teamId": )" + (rank == 1 ? club : "0") + R"(, "score": 0, "played": false})";
+    }
+    tree += "]";
+    editClub(R"({"worldCup": {"run": {"cj": 4, "gw": 1, "tree": )" + tree + R"(, "info": [
+        {"id": 1, "npc": 341, "state": 0, "score": "2:0"}, {"id": 3, "npc": 346, "state": 4, "score": "1:1"},
+        {"id": 5, "npc": 348, "state": 0, "score": "3:1"}, {"id": 49, "npc": 351, "state": 3, "score": ""}]}}})");
+    gm().viewManager->openView(UIType::MAIN_FACE);
+    ASSERT_TRUE(opened(UIType::MAIN_FACE));
+    advance(1);
+    cup = openWorldCup();
+    ASSERT_TRUE(cup);
+    ASSERT_TRUE(advanceUntil([&] { return cup->calendarPanel() && cup->calendarPanel()->parent(); }, 15));
+    advance(0.5);
+    tap("wc_fixture_play");
+    ASSERT_TRUE(advanceUntil([&] { return cup->startPanel() && cup->startPanel()->parent(); }, 15));
+    tap("wc_start_go");
+    ASSERT_TRUE(opened(UIType::PK_INFO, 20)) << "the prologue " << whatHappened();
+    ASSERT_TRUE(gm().pkManager->pkMain && gm().pkManager->pkMain->knockout) << "a knockout is created as one";
+    ASSERT_TRUE(opened(UIType::PK, 20)) << "the live match";
+    auto& center = *gm().pkManager->pkCenter;
+    if (center.pk_step_time == 40 && find("pk_speed")) tap("pk_speed");
+    // Near full time the score is made level, as the sandbox then hears it; the rest is played as it comes.
+    ASSERT_TRUE(advanceUntil([&] { return center.soccePitch && center.soccePitch->getRound() >= 1950; }, 400));
+    auto& homeScore = center.soccePitch->getHomeTeam()->getScore().goal;
+    auto& awayScore = center.soccePitch->getAwayTeam()->getScore().goal;
+    homeScore = awayScore = std::max(homeScore, awayScore);
+    ASSERT_TRUE(advanceUntil([&] { return center.shootOut().started || !center.startPK; }, 400)) << whatHappened();
+    ASSERT_TRUE(center.shootOut().started)
+        << "full time, level: " << center.reportedHome() << ":" << center.reportedAway() << " at round "
+        << (center.soccePitch ? center.soccePitch->getRound() : -1);
+    EXPECT_EQ(center.shootOut().levelHome, center.shootOut().levelAway);
+    // The kicks: a taker on the spot, the clock's place counting the shoot-out.
+    auto* bar = dynamic_cast<TextField*>(find("pk_clock"));
+    ASSERT_TRUE(advanceUntil([&] { return center.shootOut().home + center.shootOut().away > 0; }, 120));
+    advance(1.5);
+    picture("pk-shootout");
+    ASSERT_TRUE(advanceUntil([&] { return !center.startPK; }, 400)) << "the shoot-out ends";
+    const auto shootOut = center.shootOut();
+    EXPECT_NE(shootOut.home, shootOut.away);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->text(), "点球 " + std::to_string(shootOut.home) + ":" + std::to_string(shootOut.away));
+    auto result = opened<PKoverview>(UIType::PK_RESULT, 90);
+    ASSERT_TRUE(result) << "the result";
+    EXPECT_EQ(result->won(), shootOut.home > shootOut.away) << "won or lost from the spot";
+    if (result->won()) {
+        ASSERT_TRUE(advanceUntil([&] { return result->finshBtn() && result->finshBtn()->enabled(); }, 15));
+        tapOn(*result->finshBtn());
+    } else {
+        ASSERT_TRUE(advanceUntil([&] { return result->loseBtn() && result->loseBtn()->visible(); }, 15));
+        tapOn(*result->loseBtn());
+        auto advice = opened<PkFailHandlerView>(UIType::PK_FAIL_HANDLER_VIEW);
+        ASSERT_TRUE(advice);
+        advice->onButton(-1);
+    }
+    cup = opened<WorldCupView>(UIType::ACTIVITY_WORLDCUP, 20);
+    ASSERT_TRUE(cup);
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            const Value& info = gm().worldCupManager->curData["info"];
+            return info.size() >= 4 && !info[3]["score"].asString().empty();
+        },
+        15));
+    const std::string expected = std::to_string(shootOut.levelHome) + ":" + std::to_string(shootOut.levelAway) + " (" +
+                                 std::to_string(shootOut.home) + ":" + std::to_string(shootOut.away) + ")";
+    EXPECT_EQ(gm().worldCupManager->curData["info"][3]["score"].asString(), expected);
+    EXPECT_EQ(gm().worldCupManager->curData["info"].size(), shootOut.home > shootOut.away ? 5u : 4u);
 }
 
 // Journey 4: a run out of time shows its stage prize; a cup won shows its title prize, and collecting it

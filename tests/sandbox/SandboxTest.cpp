@@ -5,6 +5,8 @@
 #include "Tables.h"
 #include "Zlib.h"
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -1708,6 +1710,70 @@ TEST(SandboxPrizes, AMysteryOfferPaysWhatItsSlotShowsForItsPrice) {
         }
     }
     EXPECT_EQ(kinds.size(), 5u) << "the first set offers every kind of goods";
+}
+
+// A world-cup knockout may not end level: its match is created as one, and a draw is decided by the shoot-out
+// the client played, whose score the calendar shows beside the score of play. A group match is a league
+// match, and a skipped knockout that ends level still has a winner.
+TEST(SandboxWorldCup, AKnockoutDrawIsDecidedByThePlayedShootOutAndTheCalendarShowsIt) {
+    Sandbox sandbox{gameTables()};
+    Peer peer(sandbox.gamePort(), 1);
+    const auto info = loginOf(peer, "veteran");
+    const auto teamId = info["team"]["teamId"].dump();
+    struct Case {
+        const char* homePens;
+        const char* awayPens;
+        const char* calendar;
+        int fixtures;  // after the match: a fifth fixture is due when the club went through
+    };
+    for (const Case c : {Case{"4", "3", "1:1 (4:3)", 5}, Case{"2", "4", "1:1 (2:4)", 4}}) {
+        SCOPED_TRACE(c.calendar);
+        sandbox.editState(R"({"clubs": {")" + teamId +
+                          R"(": {"stat": {"worldCupPkNum": 0, "worldCupPkFkNum": 0}, "worldCup": {"run": null}}}})");
+        ASSERT_TRUE(isSuccess(peer.answer("WorldCupService.add", {{"teamId", "355"}, {"type", "0"}})));
+        for (int group = 0; group < 3; ++group) {
+            ASSERT_TRUE(isSuccess(peer.answer("PKService.startMyWorldCup")));
+            EXPECT_FALSE(peer.answer("PKService.pkMain")["rsp"]["pkMain"]["knockout"].get<bool>()) << group;
+            peer.answer("PKService.goal", {{"homeScore", "3"}, {"awayScore", "0"}});
+            ASSERT_TRUE(isSuccess(peer.answer("PKService.finishPK")));
+        }
+        ASSERT_TRUE(isSuccess(peer.answer("PKService.startMyWorldCup"))) << "three wins reach the last sixteen";
+        EXPECT_TRUE(peer.answer("PKService.pkMain")["rsp"]["pkMain"]["knockout"].get<bool>());
+        peer.answer("PKService.goal", {{"homeScore", "1"}, {"awayScore", "1"}});
+        peer.answer("PKService.goal",
+                    {{"homeScore", "1"}, {"awayScore", "1"}, {"homePenalty", c.homePens}, {"awayPenalty", c.awayPens}});
+        const auto result = peer.answer("PKService.finishPK")["rsp"]["result"];
+        EXPECT_EQ(result["homeTeam"]["score"], 1) << "the score of play stays level";
+        EXPECT_EQ(result["homeTeam"]["penalty"], std::atoi(c.homePens));
+        EXPECT_EQ(result["awayTeam"]["penalty"], std::atoi(c.awayPens));
+        EXPECT_EQ(result["homeTeam"]["winBonus"].get<long long>() > 0, c.fixtures == 5) << "won from the spot";
+        const auto fixtures = peer.answer("WorldCupService.pkInfo")["rsp"]["info"];
+        ASSERT_EQ(fixtures.size(), static_cast<std::size_t>(c.fixtures)) << fixtures.dump();
+        EXPECT_EQ(fixtures[3]["score"], c.calendar);
+    }
+
+    // Skipped, a level knockout is decided from the spot, its result and its fixture agreeing on the winner.
+    sandbox.editState(R"({"clubs": {")" + teamId +
+                      R"(": {"stat": {"worldCupPkNum": 0, "worldCupPkFkNum": 0}, "worldCup": {"run": null}}}})");
+    ASSERT_TRUE(isSuccess(peer.answer("WorldCupService.add", {{"teamId", "355"}, {"type", "0"}})));
+    for (int group = 0; group < 3; ++group) {
+        ASSERT_TRUE(isSuccess(peer.answer("PKService.startMyWorldCup")));
+        peer.answer("PKService.goal", {{"homeScore", "3"}, {"awayScore", "0"}});
+        ASSERT_TRUE(isSuccess(peer.answer("PKService.finishPK")));
+    }
+    ASSERT_TRUE(isSuccess(peer.answer("PKService.startMyWorldCup")));
+    peer.answer("PKService.goal", {{"homeScore", "1"}, {"awayScore", "1"}, {"homePenalty", "2"}, {"awayPenalty", "1"}});
+    const auto skipped = peer.answer("PKService.quickFinished", {{"lastRound", "2100"}})["rsp"]["result"];
+    const auto fixtures = peer.answer("WorldCupService.pkInfo")["rsp"]["info"];
+    ASSERT_GE(fixtures.size(), 4u);
+    const auto home = skipped["homeTeam"], away = skipped["awayTeam"];
+    if (home["score"] == away["score"]) {
+        EXPECT_NE(home["penalty"], away["penalty"]);
+        EXPECT_EQ(fixtures[3]["score"], home["score"].dump() + ":" + away["score"].dump() + " (" +
+                                            home["penalty"].dump() + ":" + away["penalty"].dump() + ")");
+        const bool won = home["penalty"] > away["penalty"];
+        EXPECT_EQ(fixtures.size(), won ? 5u : 4u);
+    }
 }
 
 // A world cup ended: the stage prize of the Part's table for the stage reached (coins and cards), or for the

@@ -85,6 +85,59 @@ TEST(SoccerGame, SidesWithTheSameClubIdStillFaceEachOther) {
     EXPECT_EQ(away->getPlayers()[0]->getOpponentsPlayers().front()->getTeam(), home);
 }
 
+// The facade's match type: a seeded league match that ends level ends at full time, and the same match
+// created as a knockout goes from that level score to a shoot-out that ends with a winner.
+TEST(SoccerGame, AKnockoutLevelAtFullTimeGoesToAShootOutALeagueMatchDoesNot) {
+    struct Outcome {
+        int home = 0, away = 0, round = 0, kicks = 0, scored = 0, missed = 0;
+        bool over = false;
+    };
+    auto playOut = [](std::uint64_t seed, int type) {
+        SoccerGame game(makeInfo(), Random(seed), {}, type);
+        Outcome o;
+        for (int i = 0; i < 30000; ++i) {
+            SoccerPitch* pitch = game.update();
+            if (!pitch) {
+                o.over = true;
+                break;
+            }
+            switch (pitch->getEvent().getEventId()) {
+                case SoccerEvent::EVENT_PLAYER_PENALTY_SHOOT: ++o.kicks; break;
+                case SoccerEvent::EVENT_PLAYER_PENALTY_SCORE: ++o.scored; break;
+                case SoccerEvent::EVENT_PLAYER_PENALTY_NO_SCORE: ++o.missed; break;
+                default: break;
+            }
+            o.home = pitch->getHomeTeam()->getScore().goal;
+            o.away = pitch->getAwayTeam()->getScore().goal;
+            o.round = pitch->getRound();
+        }
+        return o;
+    };
+    int drawn = 0;
+    for (std::uint64_t seed = 1; seed <= 40 && drawn < 2; ++seed) {
+        Outcome league = playOut(seed, SoccerPitch::TYPE_LEAGUE);
+        ASSERT_TRUE(league.over);
+        if (league.home != league.away) continue;
+        ++drawn;
+        EXPECT_EQ(league.round, 2000) << "seed " << seed;
+        EXPECT_EQ(league.kicks, 0) << "seed " << seed;
+
+        Outcome cup = playOut(seed, SoccerPitch::TYPE_KNOCKOUT);
+        ASSERT_TRUE(cup.over) << "seed " << seed;
+        EXPECT_GT(cup.round, 2000) << "seed " << seed;
+        EXPECT_NE(cup.home, cup.away) << "the shoot-out has a winner, seed " << seed;
+        EXPECT_GE(cup.kicks, 6) << "seed " << seed;
+        // Every goal over the level score is a shoot-out goal announced as such, but for a deciding one, whose
+        // round announces the end of the match instead.
+        const int shootOutGoals = cup.home + cup.away - league.home - league.away;
+        EXPECT_GE(shootOutGoals - cup.scored, 0) << "seed " << seed;
+        EXPECT_LE(shootOutGoals - cup.scored, 1) << "seed " << seed;
+        EXPECT_GE(cup.scored + cup.missed, cup.kicks - 1) << "only the deciding kick may go unannounced";
+    }
+    EXPECT_EQ(drawn, 2) << "no seed gave a level league match";
+    EXPECT_THROW(SoccerGame(makeInfo(), Random(1), {}, 3), InvalidMatchInput);
+}
+
 TEST(SoccerPitch, BuildsTheGeometryAndTheGrid) {
     auto game = makeGame();
     SoccerPitch* pitch = game->getPitch();

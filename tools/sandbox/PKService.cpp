@@ -340,7 +340,8 @@ const Services::Answer startMyWorldCup("PKService.startMyWorldCup", [](Call& cal
         static_cast<long long>(static_cast<double>(homeStrength(call.world, call.club())) * rival.strength);
     return start(call, kTypeWorldCup,
                  rivalClub(call.world, rival.teamId, rival.name, static_cast<int>(rival.teamId), rival.lineupType,
-                           std::max<long long>(11, strength)));
+                           std::max<long long>(11, strength)),
+                 {{"knockout", rival.knockout}});
 });
 const Services::Answer pkMain("PKService.pkMain", [](Call& call) {
     auto& match = currentMatch(call);
@@ -352,14 +353,18 @@ const Services::Answer pkMain("PKService.pkMain", [](Call& call) {
                   {"awayGoal", 0},
                   {"homeClub", homeClub(call.world, call.club())},
                   {"awayClub", match["away"]},
-                  {"play", ""}}}};
+                  {"play", ""},
+                  {"knockout", match["extra"].is_object() && match["extra"].value("knockout", false)}}}};
 });
 
-// The score after each goal, as the client's engine saw it. Scores only rise.
+// The score after each goal, as the client's engine saw it, and in a shoot-out the shoot-out's own score
+// beside the score of play. Scores only rise.
 const Services::Answer goal("PKService.goal", [](Call& call) {
     auto& match = currentMatch(call);
     match["homeGoal"] = std::max(match.value("homeGoal", 0LL), call.number("homeScore"));
     match["awayGoal"] = std::max(match.value("awayGoal", 0LL), call.number("awayScore"));
+    match["homePenalty"] = std::max(match.value("homePenalty", 0LL), call.number("homePenalty"));
+    match["awayPenalty"] = std::max(match.value("awayPenalty", 0LL), call.number("awayPenalty"));
     call.world.changed();
     return json::object();
 });
@@ -400,7 +405,9 @@ json finish(Call& call) {
     auto& club = call.club();
     json match = currentMatch(call);
     const auto home = match.value("homeGoal", 0LL), away = match.value("awayGoal", 0LL);
-    const bool won = home > away;
+    // A knockout level at full time was decided from the spot.
+    const auto homePens = match.value("homePenalty", 0LL), awayPens = match.value("awayPenalty", 0LL);
+    const bool won = home > away || (home == away && homePens > awayPens);
     auto& team = club["team"];
     const int grade = team.value("grade", 1);
     // The VIP level's experience multiple (in hundredths) adds its bonus to what the match pays, and the
@@ -413,6 +420,7 @@ json finish(Call& call) {
                      {"teamName", team["teamName"]},
                      {"teamLogo", team.value("logoId", 1)},
                      {"score", home},
+                     {"penalty", homePens},
                      {"experience", experience},
                      {"isDoubleExperience", false},
                      {"winBonus", won ? coins : 0},
@@ -448,9 +456,10 @@ json finish(Call& call) {
         club["halfPass"] = {{"gameId", match["gameId"]}, {"gifts", homeSide["halfPass"]}, {"flips", 0}};
     }
     const auto& away_ = match["away"];
-    json awaySide = {
-        {"teamId", away_["teamId"]}, {"teamName", away_["teamName"]}, {"teamLogo", away_["teamLogo"]}, {"score", away},
-        {"experience", 0},           {"propMap", json::object()}};
+    json awaySide = {{"teamId", away_["teamId"]},     {"teamName", away_["teamName"]},
+                     {"teamLogo", away_["teamLogo"]}, {"score", away},
+                     {"penalty", awayPens},           {"experience", 0},
+                     {"propMap", json::object()}};
 
     // The club's coins, experience and levels.
     team["fp"] = team.value("fp", 0LL) + coins;
@@ -500,7 +509,7 @@ json finish(Call& call) {
         recordUnionMatch(call.world, club, won, match["away"], won ? 30 : 10);
     }
     Competitions::matchFinished(call, match, home, away);
-    if (match.value("gameType", 0) == kTypeWorldCup) WorldCup::matchFinished(call, home, away);
+    if (match.value("gameType", 0) == kTypeWorldCup) WorldCup::matchFinished(call, home, away, homePens, awayPens);
     club["match"] = nullptr;
     club["isPking"] = false;
     club.erase("assist");
@@ -534,6 +543,9 @@ const Services::Answer quickFinished("PKService.quickFinished", [](Call& call) {
         if (team.value("fk", 0LL) < price) throw ServiceError{kNoCoupons, "not enough coupons"};
         team["fk"] = team.value("fk", 0LL) - price;
     }
+    // A shoot-out cut short is no result: the knockout draws its winner when it ends level.
+    match.erase("homePenalty");
+    match.erase("awayPenalty");
     const double left = std::clamp<double>(static_cast<double>(call.number("lastRound")) / kRounds, 0, 1);
     const double mine = static_cast<double>(std::max<long long>(1, homeStrength(call.world, call.club())));
     const double theirs = static_cast<double>(std::max<long long>(1, match["away"].value("actualStrength", 1LL)));
@@ -543,6 +555,17 @@ const Services::Answer quickFinished("PKService.quickFinished", [](Call& call) {
         const bool ours = call.world.random(0, 999) < share * 1000;
         if (call.world.random(0, 99) < (ours ? 60 : 30))
             match[ours ? "homeGoal" : "awayGoal"] = match.value(ours ? "homeGoal" : "awayGoal", 0) + 1;
+    }
+    // A knockout skipped to a level end is decided here from the spot, as its fixture and result then show.
+    const bool knockout = match["extra"].is_object() && match["extra"].value("knockout", false);
+    if (knockout && match.value("homeGoal", 0) == match.value("awayGoal", 0)) {
+        long long mine = 0, theirs = 0;
+        while (mine == theirs) {
+            mine = call.world.random(2, 5);
+            theirs = call.world.random(2, 5);
+        }
+        match["homePenalty"] = mine;
+        match["awayPenalty"] = theirs;
     }
     return finish(call);
 });
@@ -644,6 +667,17 @@ const Services::Answer startBattleBossMatch("PKService.startBattleBossMatch", []
         const bool ours = call.world.random(0, 999) < 476;
         if (call.world.random(0, 99) < (ours ? 60 : 30))
             match[ours ? "homeGoal" : "awayGoal"] = match.value(ours ? "homeGoal" : "awayGoal", 0) + 1;
+    }
+    // A knockout skipped to a level end is decided here from the spot, as its fixture and result then show.
+    const bool knockout = match["extra"].is_object() && match["extra"].value("knockout", false);
+    if (knockout && match.value("homeGoal", 0) == match.value("awayGoal", 0)) {
+        long long mine = 0, theirs = 0;
+        while (mine == theirs) {
+            mine = call.world.random(2, 5);
+            theirs = call.world.random(2, 5);
+        }
+        match["homePenalty"] = mine;
+        match["awayPenalty"] = theirs;
     }
     return finish(call);
 });

@@ -23,11 +23,15 @@ struct Opponent {
     std::string name;
     int lineupType = 1;
     double strength = 1;
+    // Past the group stage a match may not end level: the engine decides a draw by a shoot-out.
+    bool knockout = false;
 };
 Opponent nextOpponent(Call& call);
 
-// After the score of the run's match is final.
-void matchFinished(Call& call, long long homeGoals, long long awayGoals);
+// After the score of the run's match is final. A knockout that ended level is decided by the shoot-out the
+// client's engine played, or that a skip drew (`homeShootOut`, `awayShootOut`); without one it is drawn here.
+void matchFinished(Call& call, long long homeGoals, long long awayGoals, long long homeShootOut = 0,
+                   long long awayShootOut = 0);
 
 }  // namespace WorldCup
 }  // namespace sandbox

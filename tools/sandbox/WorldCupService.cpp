@@ -527,10 +527,12 @@ WorldCup::Opponent WorldCup::nextOpponent(Call& call) {
     static const double kFactor[] = {0.7, 0.85, 1.0, 1.15};
     o.strength = kFactor[std::clamp(shown, 1, 4) - 1];
     if (run.run.value("gw", 0) == 1) o.strength /= 1.2;
+    o.knockout = run.run["info"].size() > 3;
     return o;
 }
 
-void WorldCup::matchFinished(Call& call, long long homeGoals, long long awayGoals) {
+void WorldCup::matchFinished(Call& call, long long homeGoals, long long awayGoals, long long homeShootOut,
+                             long long awayShootOut) {
     // A run collected meanwhile has nothing left to record.
     if (!cupOf(call)["run"].is_object()) return;
     Run run = runOf(call);
@@ -596,9 +598,9 @@ void WorldCup::matchFinished(Call& call, long long homeGoals, long long awayGoal
         return;
     }
 
-    // A knockout: a draw goes to penalties.
+    // A knockout: a draw goes to penalties, the ones the match played when it played them.
     if (scored == conceded) {
-        int mine = 0, theirs = 0;
+        int mine = static_cast<int>(homeShootOut), theirs = static_cast<int>(awayShootOut);
         while (mine == theirs) {
             mine = static_cast<int>(call.world.random(2, 5));
             theirs = static_cast<int>(call.world.random(2, 5));

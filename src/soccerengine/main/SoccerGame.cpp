@@ -51,8 +51,11 @@ domain::PKLineup SoccerGame::getPKLineup(int lineupType, const std::vector<domai
     return lineup;
 }
 
-SoccerGame::SoccerGame(domain::PKGameInitInfo info, Random random, MatchTexts texts) : info_(std::move(info)) {
+SoccerGame::SoccerGame(domain::PKGameInitInfo info, Random random, MatchTexts texts, int type)
+    : info_(std::move(info)) {
     if (std::string error = checkInput(info_); !error.empty()) throw InvalidMatchInput(error);
+    if (type != SoccerPitch::TYPE_LEAGUE && type != SoccerPitch::TYPE_KNOCKOUT)
+        throw InvalidMatchInput(fmt::format("match type {} is neither league nor knockout", type));
 
     pitch_ = std::make_unique<SoccerPitch>(std::move(random));
     const domain::PKGameInitTeamInfo& home = info_.homeTeamInfo;
@@ -65,7 +68,7 @@ SoccerGame::SoccerGame(domain::PKGameInitInfo info, Random random, MatchTexts te
                                              pitch_.get(), std::move(awayLineup), false, std::move(texts.awaySide));
     ball_ = std::make_unique<SoccerBall>(pitch_.get());
     referee_ = std::make_unique<Referee>("referee", pitch_.get(), "refereeName");
-    pitch_->setup(referee_.get(), ball_.get(), homeTeam_.get(), awayTeam_.get(), SoccerPitch::TYPE_LEAGUE);
+    pitch_->setup(referee_.get(), ball_.get(), homeTeam_.get(), awayTeam_.get(), type);
     homeTeam_->setup(home.playerList);
     awayTeam_->setup(away.playerList);
     pitch_->changeState(pitch_->pitchStates.kickOff);

@@ -42,7 +42,9 @@ public:
     static constexpr int OPERATE_TYPE_CORNER = 5;
 
     // Throws InvalidMatchInput when a side's starters are not orders 1 to 11 once each, or its strength is negative.
-    SoccerGame(domain::PKGameInitInfo info, Random random, MatchTexts texts = {});
+    // `type` is the pitch's match type: a league match may end level, a knockout match is decided by a
+    // shoot-out when it is level at full time.
+    SoccerGame(domain::PKGameInitInfo info, Random random, MatchTexts texts = {}, int type = 1);
     ~SoccerGame();
     SoccerGame(const SoccerGame&) = delete;
     SoccerGame& operator=(const SoccerGame&) = delete;

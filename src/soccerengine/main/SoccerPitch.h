@@ -28,7 +28,8 @@ class SoccerTeam;
 
 class SoccerPitch : public AbstractEntity {
 public:
-    static constexpr int TYPE_LEAGUE = 1;  // a draw at full time is a result
+    static constexpr int TYPE_LEAGUE = 1;    // a draw at full time is a result
+    static constexpr int TYPE_KNOCKOUT = 2;  // level at full time, the match goes to a penalty shoot-out
     static constexpr int STATE_INIT = 0;
     static constexpr int STATE_START = 1;
     static constexpr int STATE_END = 2;

@@ -38,10 +38,10 @@ inline std::string clubText(int id, const std::string& name, int strength, int f
                        id, name, id == 100 ? 340 : 341, strength, players);
 }
 
-inline Value matchJson(int gameType = 1, int homeStrength = 3000, int awayStrength = 1500) {
+inline Value matchJson(int gameType = 1, int homeStrength = 3000, int awayStrength = 1500, bool knockout = false) {
     std::string text =
-        fmt::format(R"({{"gameId": 55, "gameType": {}, "homeClub": {}, "awayClub": {}}})", gameType,
-                    clubText(100, "主队", homeStrength, 1000), clubText(200, "客队", awayStrength, 2000));
+        fmt::format(R"({{"gameId": 55, "gameType": {}, "knockout": {}, "homeClub": {}, "awayClub": {}}})", gameType,
+                    knockout, clubText(100, "主队", homeStrength, 1000), clubText(200, "客队", awayStrength, 2000));
     return json::parse(text).value;
 }
 

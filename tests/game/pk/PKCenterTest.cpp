@@ -278,3 +278,50 @@ TEST(ScorerLines, RecordedGoalsFirstThenTheServersRestSpreadOverTheMatch) {
 
 }  // namespace
 }  // namespace dugout
+
+namespace dugout {
+namespace {
+
+// A knockout level at full time plays its shoot-out on the pitch: the server hears the score of play as it
+// stood with the shoot-out's own score beside it, the top bar shows both, and the shoot-out has a winner.
+TEST_F(MatchTest, AKnockoutLevelAtFullTimeReportsItsShootOutBesideTheScoreOfPlay) {
+    PKLinks::get().playCardEffect = [](const std::string&, double, std::shared_ptr<DataModules::TeamPlayer>,
+                                       std::function<void()> onEnd) {
+        Juggler::main().delayCall(Callback<>::unowned(std::move(onEnd)), 0);
+    };
+    const Value match = test::matchJson(PKMain::GAME_TYPE_WORLD_CUP, 3000, 3000, true);
+    bool shotOut = false;
+    for (std::uint64_t seed = 1; seed <= 30 && !shotOut; ++seed) {
+        requests.clear();
+        manager->pkCenter->matchSeed = [seed] { return seed; };
+        load(match);
+        ASSERT_TRUE(manager->pkCenter->startPK);
+        playToEnd();
+        ASSERT_FALSE(manager->pkCenter->startPK) << "seed " << seed;
+        const PKCenter::ShootOut& s = manager->pkCenter->shootOut();
+        auto* pitch = manager->pkCenter->soccePitch;
+        const int home = pitch->getHomeTeam()->getScore().goal, away = pitch->getAwayTeam()->getScore().goal;
+        if (!s.started) {
+            EXPECT_NE(home, away) << "a knockout does not end level, seed " << seed;
+            continue;
+        }
+        shotOut = true;
+        EXPECT_EQ(s.levelHome, s.levelAway);
+        EXPECT_EQ(s.home, home - s.levelHome);
+        EXPECT_EQ(s.away, away - s.levelAway);
+        EXPECT_NE(s.home, s.away) << "the shoot-out has a winner";
+        const test::Request* report = last("PKService.goal");
+        ASSERT_NE(report, nullptr);
+        if (s.home + s.away > 0) {
+            EXPECT_EQ(report->params["homeScore"].asInt(), s.levelHome);
+            EXPECT_EQ(report->params["awayScore"].asInt(), s.levelAway);
+            EXPECT_EQ(report->params["homePenalty"].asInt(), s.home);
+            EXPECT_EQ(report->params["awayPenalty"].asInt(), s.away);
+        }
+        EXPECT_EQ(count("PKService.finishPK"), 1);
+    }
+    EXPECT_TRUE(shotOut) << "no seed gave a level knockout";
+}
+
+}  // namespace
+}  // namespace dugout

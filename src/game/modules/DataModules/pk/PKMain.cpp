@@ -17,6 +17,7 @@ void PKMain::reset(PKMain& m, const Value& obj) {
     PKClub::reset(m.homeClub, obj["homeClub"]);
     PKClub::reset(m.awayClub, obj["awayClub"]);
     m.play = obj["play"].asString();
+    m.knockout = obj["knockout"].asBool();
 }
 
 }  // namespace dugout

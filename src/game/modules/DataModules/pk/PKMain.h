@@ -36,6 +36,8 @@ public:
     PKClub homeClub;
     PKClub awayClub;
     std::string play;
+    // The match may not end level: a draw at full time goes to a penalty shoot-out.
+    bool knockout = false;
 
     static PKMain getData(const Value& obj);
     static void reset(PKMain& main, const Value& obj);

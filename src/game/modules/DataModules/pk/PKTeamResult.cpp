@@ -15,6 +15,7 @@ void PKTeamResult::reset(PKTeamResult& r, const Value& obj) {
     r.teamCap = obj["teamCap"].asInt();
     r.teamLogo = obj["teamLogo"].asInt();
     r.score = obj["score"].asInt();
+    r.penalty = obj["penalty"].asInt();
     r.experience = obj["experience"].asInt();
     r.isDoubleExperience = obj["isDoubleExperience"].asBool();
     r.attachBonus = obj["attachBonus"].asInt();

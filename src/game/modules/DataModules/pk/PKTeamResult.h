@@ -20,6 +20,7 @@ public:
     int teamLineUp = 0;  // set from the club's lineup when the result is stored
     int teamLogo = 0;
     int score = 0;
+    int penalty = 0;  // the club's goals in the shoot-out that decided a level knockout
     int experience = 0;
     bool isDoubleExperience = false;
     int attachBonus = 0;

@@ -88,7 +88,10 @@ void PKCenter::loadPkData() {
         return;
     }
     std::uint64_t seed = matchSeed ? matchSeed() : static_cast<std::uint64_t>(PKLinks::get().random() * 9.0e15);
-    soccerGame = std::make_unique<soccerengine::SoccerGame>(std::move(info), soccerengine::Random(seed));
+    const int type = m.knockout ? soccerengine::SoccerPitch::TYPE_KNOCKOUT : soccerengine::SoccerPitch::TYPE_LEAGUE;
+    soccerGame = std::make_unique<soccerengine::SoccerGame>(std::move(info), soccerengine::Random(seed),
+                                                            soccerengine::MatchTexts{}, type);
+    shootOut_ = {};
     soccePitch = soccerGame->getPitch();
     if (stepTimer_) stepTimer_->stop();
     auto addSide = [&](const PKClub& club, bool home) {
@@ -129,6 +132,8 @@ void PKCenter::step() {
     soccePitch = pitch;
     pkSoccerData = PKSoccerVideoFrame::createFrameData(pitch, manager_.pkMain->homeClub.clubId);
     auto frame = pkSoccerData;
+    // Only a shoot-out plays past full time; its first round sets up the first kick, before any of its goals.
+    if (!shootOut_.started && frame->round > kMatchRounds) shootOut_ = {true, frame->homeScore, frame->awayScore};
     if (frame->bStatus == PKSoccerVideoFrame::defendTime && frame->bStatus != lastDefendStatus) pressEffect();
     tutorialChecks();
     if (isShootIng == 0) {
@@ -157,6 +162,8 @@ void PKCenter::step() {
             if (auto sound = SoundConfig::getSoundName(id)) PKLinks::get().playSound(*sound);
         }
         if (id == 20) {
+            // The kick that decides a shoot-out ends the match in its own round: the bar still shows its goal.
+            if (shootOut_.started) EventDrive::doEvent(UPDATE_STEP, frame);
             overPk();
             return;
         }
@@ -266,11 +273,21 @@ void PKCenter::scoreReport() {
     const PKMain& m = *manager_.pkMain;
     int homePlayer = f.senderTeamId == m.homeClub.clubId ? f.senderPlayerId : 0;
     int awayPlayer = f.senderTeamId == m.awayClub.clubId ? f.senderPlayerId : 0;
+    homeGoal = f.homeScore;
+    awayGoal = f.awayScore;
+    if (shootOut_.started) {
+        // The engine adds a shoot-out goal to the side's total; the server keeps it apart from the score of play.
+        shootOut_.home = homeGoal - shootOut_.levelHome;
+        shootOut_.away = awayGoal - shootOut_.levelAway;
+        Value params =
+            pkParams("homeScore", shootOut_.levelHome, "awayScore", shootOut_.levelAway, "homePlayerId", homePlayer,
+                     "awayPlayerId", awayPlayer, "homePenalty", shootOut_.home, "awayPenalty", shootOut_.away);
+        PKLinks::get().invoke("PKService.goal", params, nullptr, nullptr, false);
+        return;
+    }
     Value params = pkParams("homeScore", f.homeScore, "awayScore", f.awayScore, "homePlayerId", homePlayer,
                             "awayPlayerId", awayPlayer);
     PKLinks::get().invoke("PKService.goal", params, nullptr, nullptr, false);
-    homeGoal = f.homeScore;
-    awayGoal = f.awayScore;
     EventDrive::doEvent(UPDATE_INGOAL, std::array<int, 2>{homeGoal, awayGoal});
 }
 
@@ -610,6 +627,7 @@ void PKCenter::destroy() {
     inGoalEff.reset();
     homeGoal = 0;
     awayGoal = 0;
+    shootOut_ = {};
     startPK = false;
     isStop = false;
     isPlayGoalEff = false;

@@ -104,6 +104,14 @@ public:
     int secondRoundValue() const { return secondRound; }
     int reportedHome() const { return homeGoal; }
     int reportedAway() const { return awayGoal; }
+    // A knockout level at full time is decided from the spot: the score of play stays as it stood, and the
+    // shoot-out counts its own goals beside it.
+    struct ShootOut {
+        bool started = false;
+        int levelHome = 0, levelAway = 0;  // the score of play when the shoot-out began
+        int home = 0, away = 0;            // the shoot-out's goals
+    };
+    const ShootOut& shootOut() const { return shootOut_; }
     int addSpeedGuideSteps() const { return addSpeedGuideStep; }
     const std::vector<std::shared_ptr<DisplayObject>>& sprites() const { return charList; }
     const std::shared_ptr<PkOverCountDown>& halfCountDown() const { return count; }
@@ -135,6 +143,7 @@ private:
     std::shared_ptr<EventClewTxt> eventClewTxt;
     int homeGoal = 0;
     int awayGoal = 0;
+    ShootOut shootOut_;
     int addSpeedGuideStep = 100;
     std::shared_ptr<PKOverClew> pkOverClew;
     int lastDefendStatus = 0;

@@ -659,8 +659,9 @@ void PKoverview::fill() {
     if (winV_->shareBtn) winV_->shareBtn->setEnabled(false);
     reward1->setRewardCount(0);
     reward2->setRewardCount(0);
-    // A draw counts as a loss here.
-    won_ = r.homeTeam.score > r.awayTeam.score;
+    // A draw counts as a loss here, unless a shoot-out decided it.
+    won_ = r.homeTeam.score > r.awayTeam.score ||
+           (r.homeTeam.score == r.awayTeam.score && r.homeTeam.penalty > r.awayTeam.penalty);
     winV_->setVisible(won_);
     lostV_->setVisible(!won_);
     const bool unionMatch = r.gameType == PKMain::GAME_TYPE_UNION_MATCH;

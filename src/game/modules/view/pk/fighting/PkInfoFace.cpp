@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
@@ -65,6 +67,7 @@ void PkInfoFace::init() {
     zoomBtn_->setName("pk_zoom");
     addSpeedGameBtn->setName("pk_speed");
     jumpBtn_->setName("pk_skip");
+    time_->setName("pk_clock");
     zoomBtn_->onTriggered.add(Callback<>(this, &PkInfoFace::onZoom));
     addSpeedGameBtn->onTriggered.add(Callback<>(this, &PkInfoFace::onSpeed));
     jumpBtn_->onTriggered.add(Callback<>(this, &PkInfoFace::onSkip));
@@ -92,10 +95,18 @@ void PkInfoFace::update(const PKSoccerVideoFrame& f) {
     if (!m || !m->pkMain) return;
     homeName_->setText(m->pkMain->homeClub.clubName);
     awayName_->setText(m->pkMain->awayClub.clubName);
-    homeGoals_->setText(std::to_string(f.homeScore));
-    awayGoals_->setText(std::to_string(f.awayScore));
-    // The clock stands still on the two kick-off rounds.
-    if (f.round != 1 && f.round != 1001) time_->setText(PKutil::getTimeTxtByRound(f.round));
+    const PKCenter::ShootOut* shootOut = m->pkCenter ? &m->pkCenter->shootOut() : nullptr;
+    if (shootOut && shootOut->started) {
+        // From the spot the score of play stands, and the clock's place counts the shoot-out's goals.
+        homeGoals_->setText(std::to_string(shootOut->levelHome));
+        awayGoals_->setText(std::to_string(shootOut->levelAway));
+        time_->setText(fmt::format("点球 {}:{}", f.homeScore - shootOut->levelHome, f.awayScore - shootOut->levelAway));
+    } else {
+        homeGoals_->setText(std::to_string(f.homeScore));
+        awayGoals_->setText(std::to_string(f.awayScore));
+        // The clock stands still on the two kick-off rounds.
+        if (f.round != 1 && f.round != 1001) time_->setText(PKutil::getTimeTxtByRound(f.round));
+    }
     if (f.isEventFrame && f.eventId == 19) {
         half_->setTexture(pkdraw::texture("pkImg3"));
         half_->readjustSize();

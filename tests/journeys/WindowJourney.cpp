@@ -290,6 +290,16 @@ TEST_P(WindowJourney, TheTowerALeagueAndTheTrainingFieldKeepTheirControlsInTheWi
     gm().viewManager->openView(UIType::TEAM_TRAINING);
     ASSERT_NO_FATAL_FAILURE(show(UIType::TEAM_TRAINING, "605"));
     expectInside(w, {"field.strength", "field.openSpots", "field.back"});
+    // A figure's name plate hangs above its head: on the top row too it stays below the plates under the club bar.
+    {
+        auto* field = view<TeamTrainingView>(UIType::TEAM_TRAINING);
+        ASSERT_NE(field, nullptr);
+        const double floor = named("field.strength")->bounds(&app().stage()).bottom();
+        for (const auto& spot : kSpotLayout) {
+            const Point name = field->pitch().localToGlobal({spot.figure.x, spot.figure.y + kNameRise});
+            EXPECT_GE(name.y, floor) << "a name plate over the club bar at " << size;
+        }
+    }
     // Every spot shows whole and clear of the left column: the field's explanations at first, the batch
     // buttons after a tap on the empty grass below the spots.
     const std::initializer_list<const char*> spots = {"field.spot1", "field.spot2", "field.spot3",

@@ -1333,6 +1333,14 @@ TEST(Sandbox, ANewClubPaysTheStagesStaminaWinsAShownCardAndIsRefusedGiftsItHasNo
     ASSERT_FALSE(started.pushes.empty());
     EXPECT_EQ(started.pushes.back()["si"], "TeamService.userTeamStatUpdated");
     EXPECT_EQ(started.pushes.back()["payload"]["power"], power - cost);
+    // A new club's squad is of the plainest cards, as a rival's eleven is: none of the rival's players is one the
+    // club holds, so that a scorer's name tells the sides apart.
+    std::set<std::string> mine;
+    for (const auto& card : info["playerList"]) mine.insert(card["name"].get<std::string>());
+    ASSERT_GE(mine.size(), 11u);
+    const auto rival = peer.answer("PKService.pkMain")["rsp"]["pkMain"]["awayClub"]["playerList"];
+    ASSERT_EQ(rival.size(), 11u);
+    for (const auto& p : rival) EXPECT_EQ(mine.count(p["name"].get<std::string>()), 0u) << p.dump();
     // Below the maximum the next point is due a recovery period (6 minutes) on, not at some long-past time
     // from which the client would count the bar full again.
     const auto& spent = started.pushes.back()["payload"];

@@ -5,6 +5,7 @@
 // made from catalogue players of the plainest quality, scaled to the stage's strength: early stages are
 // clearly weaker than a new club, since a side only a little weaker can hardly score.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -113,38 +114,59 @@ json homeClub(const World& world, const json& club) {
             {"coach", {{"coachId", 0}, {"name", ""}, {"grade", 0}}}};
 }
 
-// A rival of `strength` (the displayed sum of its eleven): the plainest catalogue players of each role,
-// each attribute scaled so that the eleven add up to it.
-json rivalClub(const World& world, long long teamId, const std::string& name, int logo, int lineupModel,
-               long long strength) {
+// A rival of `strength` (the displayed sum of its eleven), met by `home`: for each role, the plainest catalogue
+// players that `home` does not hold (so that no name on either side is the other's; all of them when it holds
+// every one), each attribute scaled so that the eleven add up to it.
+json rivalClub(const World& world, const json& home, long long teamId, const std::string& name, int logo,
+               int lineupModel, long long strength) {
     static const int kRoles[11] = {0, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3};
     static const char* kAttributes[] = {"shoot",        "breakThrough", "pass", "velocity",
                                         "interception", "slideTackle",  "save", "hitOut"};
-    // The plainest quality that each role has in the catalogue.
-    long long plainest[4] = {-1, -1, -1, -1};
-    for (const auto& row : world.tables().rows("t_player")) {
-        const auto role = row.number("position", kNoColumn), quality = row.number("quality", kNoColumn);
-        if (role < 0 || role > 3 || quality < 0 || row.number("playerId", kNoColumn) <= 0) continue;
-        if (plainest[role] < 0 || quality < plainest[role]) plainest[role] = quality;
+    std::set<long long> heldIds;
+    std::set<std::string> heldNames;
+    if (home.contains("players")) {
+        for (const auto& card : home["players"]) {
+            heldIds.insert(card.value("playerId", 0LL));
+            heldNames.insert(card.value("name", std::string()));
+        }
     }
-    std::vector<json> plain[4];
-    for (const auto& row : world.tables().rows("t_player")) {
-        const auto role = row.number("position", kNoColumn);
-        if (role < 0 || role > 3 || row.number("quality", kNoColumn) != plainest[role]) continue;
-        json card = {{"id", teamId * 100 + static_cast<long long>(plain[role].size())},
-                     {"playerId", row.number("playerId", kNoColumn)},
-                     {"name", row.text("name", kNoColumn)},
-                     {"position", role},
-                     {"logoId", row.number("logoId", kNoColumn)},
-                     {"quality", 0},
-                     {"grade", 1}};
-        for (const char* a : kAttributes) card[a] = row.number(a, kNoColumn);
-        plain[role].push_back(std::move(card));
-    }
+    const auto held = [&](const Tables::Row& row) {
+        return heldIds.count(row.number("playerId", kNoColumn)) > 0 || heldNames.count(row.text("name", kNoColumn)) > 0;
+    };
+    const auto& rows = world.tables().rows("t_player");
+    const auto pool = [&](bool skipHeld) {
+        // The plainest quality that each role has in the catalogue.
+        long long plainest[4] = {-1, -1, -1, -1};
+        for (const auto& row : rows) {
+            const auto role = row.number("position", kNoColumn), quality = row.number("quality", kNoColumn);
+            if (role < 0 || role > 3 || quality < 0 || row.number("playerId", kNoColumn) <= 0) continue;
+            if (skipHeld && held(row)) continue;
+            if (plainest[role] < 0 || quality < plainest[role]) plainest[role] = quality;
+        }
+        std::array<std::vector<json>, 4> plain;
+        for (const auto& row : rows) {
+            const auto role = row.number("position", kNoColumn);
+            if (role < 0 || role > 3 || row.number("quality", kNoColumn) != plainest[role]) continue;
+            if (skipHeld && held(row)) continue;
+            json card = {{"id", teamId * 100 + static_cast<long long>(plain[role].size())},
+                         {"playerId", row.number("playerId", kNoColumn)},
+                         {"name", row.text("name", kNoColumn)},
+                         {"position", role},
+                         {"logoId", row.number("logoId", kNoColumn)},
+                         {"quality", 0},
+                         {"grade", 1}};
+            for (const char* a : kAttributes) card[a] = row.number(a, kNoColumn);
+            plain[role].push_back(std::move(card));
+        }
+        return plain;
+    };
+    const auto unheld = pool(true);
+    const auto any = pool(false);
     json players = json::array();
     const long long each = std::max<long long>(1, strength / 11);
     for (int order = 1; order <= 11; ++order) {
-        auto& pool = plain[kRoles[order - 1]];
+        const auto role = static_cast<std::size_t>(kRoles[order - 1]);
+        const auto& pool = unheld[role].empty() ? any[role] : unheld[role];
         if (pool.empty()) continue;
         json card = pool[static_cast<std::size_t>(order + teamId) % pool.size()];
         card["id"] = teamId * 100 + order;
@@ -223,11 +245,11 @@ const Services::Answer startCircuit("PKService.startCircuit", [](Call& call) {
     const json stage = Career::stage(call.world, id);
     if (stage.is_null()) throw ServiceError{ErrorCode::kBadParameter, "no such stage"};
     if (homeClub(call.world, call.club())["playerList"].size() >= 11) payStamina(call, stage);
-    return start(
-        call, kTypeCircuit,
-        rivalClub(call.world, stage.value("teamId", 0LL), stage.value("teamName", ""), stage.value("teamLogoId", 1),
-                  stage.value("teamCurrLineup", 1), Career::rivalStrength(call.world, id)),
-        {{"circuitId", id}});
+    return start(call, kTypeCircuit,
+                 rivalClub(call.world, call.club(), stage.value("teamId", 0LL), stage.value("teamName", ""),
+                           stage.value("teamLogoId", 1), stage.value("teamCurrLineup", 1),
+                           Career::rivalStrength(call.world, id)),
+                 {{"circuitId", id}});
 });
 
 // A legend stage or an all-star stage: the rival of the stage's own row, as its challenge dialog shows it (name,
@@ -239,7 +261,7 @@ json startOwnStage(Call& call, int gameType, int mode) {
         throw ServiceError{ErrorCode::kBadParameter, "no such stage"};
     if (homeClub(call.world, call.club())["playerList"].size() >= 11) payStamina(call, stage);
     return start(call, gameType,
-                 rivalClub(call.world, stage.value("teamId", 0LL), stage.value("teamName", ""),
+                 rivalClub(call.world, call.club(), stage.value("teamId", 0LL), stage.value("teamName", ""),
                            stage.value("teamLogoId", 1), stage.value("teamCurrLineup", 1), stage.value("teamCap", 1LL)),
                  {{"circuitId", id}});
 }
@@ -257,11 +279,11 @@ const Services::Answer startEuropeMatch("PKService.startEuropeMatch", [](Call& c
     const int layer = floor.value("circuitOrder", 1);
     // A floor is a stage like any other: its challenge dialog quotes its stamina, which the start takes.
     if (homeClub(call.world, call.club())["playerList"].size() >= 11) payStamina(call, floor);
-    return start(
-        call, kTypeTower,
-        rivalClub(call.world, floor.value("teamId", 0LL), floor.value("teamName", ""), floor.value("teamLogoId", 1),
-                  floor.value("teamCurrLineup", 1), Career::rivalStrength(call.world, 2 * layer)),
-        {{"circuitId", id}, {"layer", layer}});
+    return start(call, kTypeTower,
+                 rivalClub(call.world, call.club(), floor.value("teamId", 0LL), floor.value("teamName", ""),
+                           floor.value("teamLogoId", 1), floor.value("teamCurrLineup", 1),
+                           Career::rivalStrength(call.world, 2 * layer)),
+                 {{"circuitId", id}, {"layer", layer}});
 });
 
 const Services::Answer startAthletics("PKService.startAthletics", [](Call& call) {
@@ -325,13 +347,13 @@ const Services::Answer startBattleNetMatch("PKService.startBattleNetMatch", [](C
     // The club at that place, at its own strength as the page showed it.
     const json other = Competitions::ladderClubAt(call, index);
     return start(call, kTypeBattleNet,
-                 rivalClub(call.world, other.value("teamId", 0LL), other.value("teamName", ""),
+                 rivalClub(call.world, call.club(), other.value("teamId", 0LL), other.value("teamName", ""),
                            other.value("logoId", 1), 2, other.value("cap", 0LL)),
                  {{"index", index}});
 });
 const Services::Answer startBattleUnionMatch("PKService.startBattleUnionMatch", [](Call& call) {
     const auto mine = homeStrength(call.world, call.club());
-    return start(call, kTypeUnion, rivalClub(call.world, 710001, "联盟守卫", 9009, 1, mine * 9 / 10));
+    return start(call, kTypeUnion, rivalClub(call.world, call.club(), 710001, "联盟守卫", 9009, 1, mine * 9 / 10));
 });
 // The run's due fixture, against the national team the draw gave it.
 const Services::Answer startMyWorldCup("PKService.startMyWorldCup", [](Call& call) {
@@ -339,8 +361,8 @@ const Services::Answer startMyWorldCup("PKService.startMyWorldCup", [](Call& cal
     const auto strength =
         static_cast<long long>(static_cast<double>(homeStrength(call.world, call.club())) * rival.strength);
     return start(call, kTypeWorldCup,
-                 rivalClub(call.world, rival.teamId, rival.name, static_cast<int>(rival.teamId), rival.lineupType,
-                           std::max<long long>(11, strength)),
+                 rivalClub(call.world, call.club(), rival.teamId, rival.name, static_cast<int>(rival.teamId),
+                           rival.lineupType, std::max<long long>(11, strength)),
                  {{"knockout", rival.knockout}});
 });
 const Services::Answer pkMain("PKService.pkMain", [](Call& call) {
@@ -661,7 +683,8 @@ const Services::Answer sdCircuit("PKService.sdCircuit", [](Call& call) {
 const Services::Answer startBattleBossMatch("PKService.startBattleBossMatch", [](Call& call) {
     Competitions::beforeBossMatch(call);
     const auto mine = homeStrength(call.world, call.club());
-    start(call, kTypeBoss, rivalClub(call.world, Competitions::kBossTeamId, "世界首领", 9005, 2, mine * 11 / 10));
+    start(call, kTypeBoss,
+          rivalClub(call.world, call.club(), Competitions::kBossTeamId, "世界首领", 9005, 2, mine * 11 / 10));
     auto& match = currentMatch(call);
     for (int i = 0; i < 6; ++i) {
         const bool ours = call.world.random(0, 999) < 476;

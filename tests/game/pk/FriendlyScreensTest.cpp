@@ -419,7 +419,19 @@ TEST_F(FriendlyScreens, AUnionSearchGivesUpAfterAMinute) {
     PKLinks::get().random = [] { return 0.99; };
     auto result = openResult(*app, R"({"gameType": 17, "homeTeam": {"score": 2}, "awayTeam": {"score": 0},
         "obj": {"aiFlag": 2, "aiMsg": "胜利！", "reputation": 10, "playerId": 1001}})");
+    wait(1.5);
+    shoot("110-union-win");
+    // No star lands on a union win, so no empty slot covers the score; the message's card stands clear of the
+    // honour counters and of the buttons, whose labels lie over its name otherwise.
+    for (const auto& slot : result->winV()->slots()) EXPECT_FALSE(slot->visible());
+    ASSERT_TRUE(result->unionCard());
     ASSERT_TRUE(result->unionButton(0));
+    const auto box = [&](const DisplayObject& o) { return o.bounds(&app->root()); };
+    const Rectangle card = box(*result->unionCard());
+    const DisplayObject* others[] = {result->reward1.get(), result->reward2.get(), result->unionButton(0).get(),
+                                     result->unionButton(1).get(), result->finshBtn().get()};
+    for (const auto* other : others) EXPECT_TRUE(card.intersection(box(*other)).empty()) << other->name();
+    EXPECT_TRUE(box(*result->unionButton(0)).intersection(box(*result->unionButton(1))).empty());
     result->onUnionButton(1);
     wait(3.05);
     ASSERT_EQ(count("PKService.startBattleUnionMatch"), 1);

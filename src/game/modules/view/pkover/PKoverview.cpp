@@ -136,38 +136,50 @@ void ResultPanel::setUnionCount(const PKResult& r) {
     if (centre_) centre_->setVisible(false);
     unionBlock_ = std::make_shared<Sprite>();
     addChild(unionBlock_);
-    auto bg = std::make_shared<Quad>(560, 86, 0x0c1a33);
+    // The band of the message starts below the counters; the card stands at its left, at its full 0.35 size
+    // down past the band, and the buttons then begin right of it, so that neither covers the other's words.
+    constexpr double kBandX = 288, kBandY = 372, kBandW = 560, kBandH = 100, kCardScale = 0.35;
+    constexpr double kButtonsY = 484, kButtonW = 200, kCardGap = 12;
+    auto bg = std::make_shared<Quad>(kBandW, kBandH, 0x0c1a33);
     bg->setAlpha(0.7);
-    bg->setPosition(288, 386);
+    bg->setPosition(kBandX, kBandY);
     unionBlock_->addChild(bg);
     const int flag = r.aiFlag;
     const bool withCard = flag >= 1 && flag <= 4;
     const bool withMessage = flag >= 1 && flag <= 6;
     const bool withTraining = flag >= 1 && flag <= 5;
+    double textX = kBandX + 12;
     if (withCard) {
         // The club's card of the player the message is about; one the club does not hold shows the empty face.
         auto card = NewPlayerCardPanel::borrow();
         auto& pm = GameManager::getInstance().playerManager;
         card->setTeamPlayer(pm ? pm->getTeamPlayerByPlayerId(r.playerId) : nullptr, true);
-        card->setScale(0.35);
-        card->setPosition(296, 346);
+        card->setScale(kCardScale);
+        card->setPosition(kBandX + 8, kBandY);
         unionBlock_->addChild(card);
+        unionCard_ = card;
+        textX = card->x() + card->width() + kCardGap;
     }
     if (withMessage) {
-        pkdraw::text(unionBlock_.get(), withCard ? 412 : 300, 390, withCard ? 428 : 540, 78, r.aiMsg, 20, 0xFFFFFF);
+        pkdraw::text(unionBlock_.get(), textX, kBandY + 6, kBandX + kBandW - 12 - textX, kBandH - 12, r.aiMsg, 20,
+                     0xFFFFFF);
     }
     auto make = [this](int id, const char* texture, double x) {
         auto b = Button::create(pkdraw::texture(texture));
         b->setName(id == 0 ? "result_training" : "result_next");
-        b->setPosition(x, 484);
+        b->setPosition(x, kButtonsY);
         b->setScaleWhenDown(0.95);
         b->onTriggered.add(Callback<>::bind(this, [this, id] { onUnionButton(id); }));
         unionBlock_->addChild(b);
         unionButtons_[id] = b;
     };
-    if (withTraining) make(0, "pkOverImg12", 330);
-    make(1, "pkOverImg13", withTraining ? 600 : 466);
-    counter_ = pkdraw::text(unionBlock_.get(), 810, 484, 90, 60, "", 36, 0x5FE07F, true, HAlign::Center);
+    // Two buttons share the band's width; beside a card, the room right of it.
+    const double from = withCard ? textX : kBandX + 42, to = kBandX + kBandW;
+    const double gap = withTraining ? std::max(8.0, (to - from - 2 * kButtonW) / 3) : 0;
+    if (withTraining) make(0, "pkOverImg12", from + gap);
+    make(1, "pkOverImg13", withTraining ? from + 2 * gap + kButtonW : kBandX + (kBandW - kButtonW) / 2 - 2);
+    // The search's count stands right of the band, clear of the buttons.
+    counter_ = pkdraw::text(unionBlock_.get(), to + 4, kButtonsY, 90, 60, "", 36, 0x5FE07F, true, HAlign::Center);
     makeRoomForUnion();
 }
 
@@ -253,7 +265,9 @@ void WinV::init() {
         centre_ = pkdraw::image(this, "pkOverImg5", 418, 4);
         for (int i = 0; i < 3; ++i) {
             const double x = kSlotX + kSlotStep * i;
-            pkdraw::image(this, "pkOverImg8", x - 48, kSlotY - 48)->setAlpha(0.6);
+            auto slot = pkdraw::image(this, "pkOverImg8", x - 48, kSlotY - 48);
+            slot->setAlpha(0.6);
+            slots_.push_back(slot);
             auto burst = pkdraw::clip(this, "starBg1000_", 24);
             if (burst) {
                 burst->setPivot(80, 80);
@@ -413,6 +427,8 @@ void WinV::cancelAuto() {
 }
 
 void WinV::makeRoomForUnion() {
+    // A union result counts honours, not stars: no star lands, so the empty slots would only cover the score.
+    for (auto& slot : slots_) slot->setVisible(false);
     if (finshBtn) finshBtn->setY(556);
     if (shareBtn) shareBtn->setY(556);
 }

@@ -58,6 +58,8 @@ public:
     const std::shared_ptr<Button>& unionButton(int id) const { return unionButtons_[id == 0 ? 0 : 1]; }
     void onUnionButton(int id);
     std::string searchCounter() const { return counter_ ? counter_->text() : std::string(); }
+    // The card of the player the union message is about, when it shows one.
+    const std::shared_ptr<DisplayObject>& unionCard() const { return unionCard_; }
 
 protected:
     void onDispose() override;
@@ -71,6 +73,7 @@ private:
     void endSearch();
     std::shared_ptr<Sprite> unionBlock_;
     std::shared_ptr<Button> unionButtons_[2];
+    std::shared_ptr<DisplayObject> unionCard_;
     std::shared_ptr<TextField> counter_;
     std::shared_ptr<Timer> search_;
     int searchAt_ = 0;
@@ -97,6 +100,8 @@ public:
     int landed() const { return landed_; }
     // Whether the share button is shown with three stars: not for a guest.
     bool shareShown() const { return shareShown_; }
+    // The three slots the stars land in.
+    const std::vector<std::shared_ptr<Image>>& slots() const { return slots_; }
 
 protected:
     void makeRoomForUnion() override;
@@ -108,7 +113,7 @@ private:
     int num_;
     bool built_ = false, closed_ = false, shareShown_ = false;
     int landed_ = 0;
-    std::vector<std::shared_ptr<Image>> stars_, rings_;
+    std::vector<std::shared_ptr<Image>> slots_, stars_, rings_;
     std::vector<std::shared_ptr<MovieClip>> bursts_;
     std::function<void()> done_;
 };
@@ -180,6 +185,7 @@ public:
     const std::shared_ptr<Button>& unionButton(int id) const { return panel().unionButton(id); }
     void onUnionButton(int id) { panel().onUnionButton(id); }
     std::string searchCounter() const { return panel().searchCounter(); }
+    const std::shared_ptr<DisplayObject>& unionCard() const { return panel().unionCard(); }
     const std::shared_ptr<Button>& cancelBtn() const;
     void cancelAuto();
 

@@ -52,6 +52,8 @@ constexpr int kDrawnDirs[] = {1, 2, 4, 7, 8};
 constexpr int kKeeper = 3, kOutfield = 1;
 // The touch area over the pitch, in the pitch's frame; the least room between the pitch and its neighbours.
 constexpr double kPitchAreaX = 430, kPitchAreaY = 100, kPitchGap = 16;
+// The least room between the plates under the club bar and the name plates below them.
+constexpr double kNameGap = 4;
 // The bench drawer's page: its cards, their pitch and scale.
 constexpr int kBenchCards = 7;
 constexpr double kBenchPitch = 133, kBenchScale = 0.4;
@@ -195,7 +197,7 @@ void TeamTrainingChar::initChar(const FieldCard& card, int type) {
     if (card) {
         name_ = TeamTrainingCharName::create(*card);
         name_->setScale(0.8);
-        name_->setPosition(-80, -128);
+        name_->setPosition(-80, kNameRise);
         addChild(name_);
     }
     redraw();
@@ -738,7 +740,8 @@ void TeamTrainingView::initView() {
     // The two plates keep to the window's right edge.
     for (int i = 0; i < 2; ++i) {
         const double x = Core::rightEdge(740 + 190.0 * i);
-        UiFactory::creatImage(this, x, 64, UiFactory::texture("teamTrainingImg_17"));
+        auto plateBg = UiFactory::creatImage(this, x, 64, UiFactory::texture("teamTrainingImg_17"));
+        fieldTop_ = std::max(fieldTop_, plateBg->y() + plateBg->height());
         auto t = UiFactory::creatTextField(this, x + 8, 72, 170, 28, plates[i], 19, 0xFFFFFF, true, "center");
         t->setName(i == 0 ? "field.strength" : "field.openSpots");
     }
@@ -816,7 +819,11 @@ void TeamTrainingView::placePitch(DisplayObject& area) {
     const double from = general_->x() + std::max(general_->width(), trainee_->width()) + kPitchGap;
     const double to = Core::rightEdge(Core::maxWidth) - kPitchGap;
     const double scale = std::clamp((to - from) / (right - left), 0.5, 1.0);
-    const double x = std::max(0.0, from - left * scale), y = (top + bottom) / 2 * (1 - scale);
+    // The name plates over the top row's figures stay below the club bar and the two plates under it.
+    double namesTop = bottom;
+    for (const auto& spot : kSpotLayout) namesTop = std::min(namesTop, spot.figure.y + kNameRise);
+    const double x = std::max(0.0, from - left * scale);
+    const double y = std::max((top + bottom) / 2 * (1 - scale), fieldTop_ + kNameGap - namesTop * scale);
     pitch_->setScale(scale);
     pitch_->setPosition(x, y);
     area.setScale(scale);

@@ -45,6 +45,8 @@ inline constexpr std::array<SpotLayout, 9> kSpotLayout = {{{{815, 189}, {900, 27
                                                            {{426, 236}, {506, 306}},
                                                            {{445, 378}, {525, 448}}}};
 inline constexpr Point kGoalPoint{980, 239};
+// Where a figure's name plate starts, above the figure's feet.
+inline constexpr double kNameRise = -128;
 
 // One spot plate with its time bar and done mark.
 class TeamTrainingItem : public BaseSprint {
@@ -243,6 +245,7 @@ private:
     std::shared_ptr<TeamTrainingChar> dragFigure_;
     FieldCard dragCard_;
     int openSpots_ = 0;
+    double fieldTop_ = 0;
     int lastView_ = 100;
     bool stageListening_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/pageList/NetPageList.h"
@@ -58,7 +59,7 @@ std::shared_ptr<LotteryRecord> LotteryRecord::open(Request request, std::string 
 void LotteryRecord::build() {
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000, true);
     auto panel = UiFactory::creatNewViewBg1(*this, kPanelW, kPanelH);
-    UiFactory::creatTextField(panel.get(), 56, 40, 600, 50, "中奖纪录", 32, 0x000000, true);
+    dialog::title(*panel, kPanelW, "中奖纪录");
     const char* heads[] = {"序号", "名称", "获得时间", "数量"};
     for (int i = 0; i < 4; ++i)
         UiFactory::creatTextField(panel.get(), kListX + kCols[i], 108, kColW[i], 34, heads[i], 24, 0x2f6fcf, true,

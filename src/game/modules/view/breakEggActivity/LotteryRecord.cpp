@@ -70,11 +70,16 @@ void LotteryRecord::build() {
     list_->setName("records");
     list_->setPosition(kListX, kListY);
     panel->addChild(list_);
-    pageText_ = UiFactory::creatTextField(panel.get(), 40, kListY + kListH + 4, kPanelW - 80, 30, "", 22, 0x333333,
-                                          false, "center");
+    // The button stands at the foot of the well, the page line beside it at the left: under the list there is
+    // room for one of them only.
+    constexpr double kButtonW = 240, kButtonH = 70;
+    const double footY = dialog::buttonY(kPanelH, kButtonH);
+    pageText_ = UiFactory::creatTextField(panel.get(), kListX, footY, (kPanelW - kButtonW) / 2 - kListX - 10, kButtonH,
+                                          "", 22, 0x333333, false, "center");
+    pageText_->setVAlign(VAlign::Center);
     pageText_->setName("recordPage");
-    UiFactory::creatScale3Button(panel.get(), (kPanelW - 240) / 2, kPanelH - 84, "sure_btn",
-                                 Callback<int>(this, &LotteryRecord::onOk), 240, "确定", 1, 0xFFFFFF, -6, 28)
+    UiFactory::creatScale3Button(panel.get(), (kPanelW - kButtonW) / 2, footY, "sure_btn",
+                                 Callback<int>(this, &LotteryRecord::onOk), kButtonW, "确定", 1, 0xFFFFFF, -6, 28)
         ->setName("recordOk");
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/uiComponent/BarL.h"
 #include "game/uiComponent/CheckBoxes.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/NumberBarL.h"
 #include "game/uiComponent/NumberFontUtil.h"
 #include "game/uiComponent/PosIcon.h"
@@ -13,6 +14,7 @@
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/VipItemIcon.h"
 #include "platform/anim/Juggler.h"
+#include "platform/text/TextField.h"
 #include "uiComponent/UiKitFixture.h"
 
 namespace dugout {
@@ -257,6 +259,32 @@ TEST_F(Widgets, GlyphNumbersAndBadgesShowTheirValues) {
     EXPECT_LT(abut, 300);
     row->setTxt2("3");
     EXPECT_NEAR(row->field(1).x(), abut + 5, 0.01);
+}
+
+TEST_F(Widgets, ADialogTitleStandsAtTheStripsLeftAndShrinksClearOfTheCloseCorner) {
+    // The narrowest dialogs and a long club name as a title: the text keeps to the white strip, starts where the
+    // message box starts its own and ends before the corner where the close button stands.
+    const struct {
+        double width;
+        std::string text;
+    } cases[] = {
+        {500, "游戏更新"}, {560, "超级无敌宇宙第一足球俱乐部联队"}, {710, "超级无敌宇宙第一足球俱乐部联队青年队"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto panel = UiFactory::creatNewViewBg1(*holder, c.width, 400);
+        auto title = dialog::title(*panel, c.width, c.text);
+        // Whole, on one line.
+        EXPECT_EQ(title->numLines(), 1u);
+        EXPECT_FALSE(title->layout().truncated());
+        const Rectangle text = title->textBounds();
+        const double left = title->x() + text.x, top = title->y() + text.y;
+        EXPECT_NEAR(left, 56, 1);
+        EXPECT_LE(left + text.width, c.width - 96);
+        EXPECT_GE(top, dialog::kTitleStripY);
+        EXPECT_LE(top + text.height, dialog::kTitleStripY + dialog::kTitleStripH);
+        // A row of buttons at the foot ends above the well's rim.
+        EXPECT_LE(dialog::buttonY(400) + 72, 400 - dialog::kWellFoot - 10);
+    }
 }
 
 }  // namespace

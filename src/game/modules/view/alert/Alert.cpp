@@ -7,6 +7,7 @@
 #include "game/effect/EffectUtile.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/StatusButtonL.h"
 #include "game/uiComponent/UiFactory.h"
@@ -67,8 +68,7 @@ void Alert::build() {
     mask_ = UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000, true);
     panel_ = UiFactory::creatNewViewBg1(*this, kPanelW, kPanelH);
     UiFactory::creatQuad(panel_.get(), kBandX, kBandY, kBandW, kBandH, 0.5, 0xB9D4E0);
-    title_ =
-        UiFactory::creatTextField(panel_.get(), 56, 34, 400, 60, LanguageBag::getWords(101472), 32, 0x000000, true);
+    title_ = dialog::title(*panel_, kPanelW, LanguageBag::getWords(101472));
     message_ = UiFactory::creatTextField(panel_.get(), 65, 102, 580, 190, "", 28, 0x000000, false, "center");
     message_->setAutoScale(true);
     closeBtn_ = UiFactory::creatButton(panel_.get(), 0, 0, UiFactory::texture("containerclosebtn"),

@@ -2,6 +2,7 @@
 
 #include "game/effect/EffectUtile.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 
@@ -11,7 +12,7 @@ void ConsumeAlert::show(const std::string& info, const std::string& title) {
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000, true);
     panel_ = UiFactory::creatNewViewBg1(*this, 710, 485);
     UiFactory::creatQuad(panel_.get(), 38, 340, 634, 105, 0.5, 0xB9D4E0);
-    UiFactory::creatTextField(panel_.get(), 56, 34, 600, 60, title, 32, 0x000000, true);
+    dialog::title(*panel_, 710, title);
     textFiled = UiFactory::creatTextField(panel_.get(), 65, 96, 580, 250, info, 28, 0x333333, false, "left");
     textFiled->setLeading(5);
     textFiled->setAutoScale(true);

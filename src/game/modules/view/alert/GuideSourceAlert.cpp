@@ -13,6 +13,7 @@
 #include "game/modules/view/legend/LegendManager.h"
 #include "game/modules/view/wordCircuit/WordCircuitView.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/UiFactory.h"
@@ -90,7 +91,7 @@ void GuideSourceAlert::build() {
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000, true);
     panel_ = UiFactory::creatNewViewBg1(*this, kW, kH);
     UiFactory::creatQuad(panel_.get(), 39, kButtonY - 4, kW - 78, 80, 0.12, 0x1b2f52);
-    title_ = UiFactory::creatTextField(panel_.get(), 34, 44, kW - 68, 44, "", 30, 0x1B2F52, true, "center");
+    title_ = dialog::title(*panel_, kW, "");
     auto close = UiFactory::creatButton(panel_.get(), kW - 60, 10, UiFactory::texture("closeBtn"),
                                         Callback<const Value&>::bind(this, [this] { closeNow(); }));
     close->setName("guide_close");

@@ -8,6 +8,7 @@
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/sdk/SDKManger.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
@@ -43,7 +44,7 @@ void AlertWithBrioIcon::initView() {
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000, true);
     auto panel = UiFactory::creatNewViewBg1(*this, kPanelW, kPanelH);
     auto* p = panel.get();
-    UiFactory::creatTextField(p, 56, 34, 400, 60, LanguageBag::getWords(kTitle), 32, 0x000000, true);
+    dialog::title(*p, kPanelW, LanguageBag::getWords(kTitle));
     prop_ = ImageL::getInstance(Config::getLoadResourceUrl("item_p_" + std::to_string(kStaminaProp)));
     prop_->setPosition(80, 130);
     p->addChild(prop_);

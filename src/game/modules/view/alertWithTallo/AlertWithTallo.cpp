@@ -7,6 +7,7 @@
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/sdk/SDKManger.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "platform/display/Image.h"
@@ -40,7 +41,7 @@ AlertWithTallo::AlertWithTallo() : BaseView(UIType::ALERT_WITH_TALLO) {
 void AlertWithTallo::initView() {
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000, true);
     auto panel = UiFactory::creatNewViewBg1(*this, kPanelW, kPanelH);
-    UiFactory::creatTextField(panel.get(), 56, 34, 400, 60, LanguageBag::getWords(kTitle), 32, 0x000000, true);
+    dialog::title(*panel, kPanelW, LanguageBag::getWords(kTitle));
     message_ = UiFactory::creatTextField(panel.get(), 65, 110, 580, 150, "", 28, 0x000000, false, "center");
     message_->setAutoScale(true);
 

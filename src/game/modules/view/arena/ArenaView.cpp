@@ -19,6 +19,7 @@
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/net/NetManager.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/list/NBList.h"
@@ -275,13 +276,14 @@ ArenaRewardView::ArenaRewardView() : BaseView(UIType::ARENAREWARD_VIEW) {
 void ArenaRewardView::initView() {
     if (isInit) return;
     CareerFrame::addShade(*this);
-    auto panel = UiFactory::creatNewViewBg1(*this, 560, 380);
-    UiFactory::creatTextField(panel.get(), 30, 40, 500, 44, LanguageBag::getWords(kRewardTitle), 32, 0x1B2F52, true,
-                              "center");
+    // Tall enough for the award to stand clear of the button.
+    constexpr double kW = 560, kH = 410;
+    auto panel = UiFactory::creatNewViewBg1(*this, kW, kH);
+    dialog::title(*panel, kW, LanguageBag::getWords(kRewardTitle));
     UiFactory::creatImage(panel.get(), 230, 110, UiFactory::texture("arenaImg_1"));
     UiFactory::creatTextField(panel.get(), 30, 210, 500, 44, "100" + LanguageBag::getWords(kCoins), 32, 0xC07A00, true,
                               "center");
-    auto ok = UiFactory::creatScale3Button(panel.get(), 170, 280, "buttonImg2",
+    auto ok = UiFactory::creatScale3Button(panel.get(), 170, dialog::buttonY(kH), "buttonImg2",
                                            Callback<int>::bind(this,
                                                                [this](int) {
                                                                    if (gm.arenaManager) gm.arenaManager->resetTeam();

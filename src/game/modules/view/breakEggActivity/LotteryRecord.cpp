@@ -4,6 +4,7 @@
 
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/pageList/NetPageList.h"
@@ -58,7 +59,7 @@ std::shared_ptr<LotteryRecord> LotteryRecord::open(Request request, std::string 
 void LotteryRecord::build() {
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000, true);
     auto panel = UiFactory::creatNewViewBg1(*this, kPanelW, kPanelH);
-    UiFactory::creatTextField(panel.get(), 56, 40, 600, 50, "中奖纪录", 32, 0x000000, true);
+    dialog::title(*panel, kPanelW, "中奖纪录");
     const char* heads[] = {"序号", "名称", "获得时间", "数量"};
     for (int i = 0; i < 4; ++i)
         UiFactory::creatTextField(panel.get(), kListX + kCols[i], 108, kColW[i], 34, heads[i], 24, 0x2f6fcf, true,
@@ -69,11 +70,16 @@ void LotteryRecord::build() {
     list_->setName("records");
     list_->setPosition(kListX, kListY);
     panel->addChild(list_);
-    pageText_ = UiFactory::creatTextField(panel.get(), 40, kListY + kListH + 4, kPanelW - 80, 30, "", 22, 0x333333,
-                                          false, "center");
+    // The button stands at the foot of the well, the page line beside it at the left: under the list there is
+    // room for one of them only.
+    constexpr double kButtonW = 240, kButtonH = 70;
+    const double footY = dialog::buttonY(kPanelH, kButtonH);
+    pageText_ = UiFactory::creatTextField(panel.get(), kListX, footY, (kPanelW - kButtonW) / 2 - kListX - 10, kButtonH,
+                                          "", 22, 0x333333, false, "center");
+    pageText_->setVAlign(VAlign::Center);
     pageText_->setName("recordPage");
-    UiFactory::creatScale3Button(panel.get(), (kPanelW - 240) / 2, kPanelH - 84, "sure_btn",
-                                 Callback<int>(this, &LotteryRecord::onOk), 240, "确定", 1, 0xFFFFFF, -6, 28)
+    UiFactory::creatScale3Button(panel.get(), (kPanelW - kButtonW) / 2, footY, "sure_btn",
+                                 Callback<int>(this, &LotteryRecord::onOk), kButtonW, "确定", 1, 0xFFFFFF, -6, 28)
         ->setName("recordOk");
 }
 

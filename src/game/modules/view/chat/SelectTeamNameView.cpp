@@ -10,6 +10,7 @@
 #include "game/modules/view/clew/UpClew.h"
 #include "game/net/NetManager.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "net/ServiceManager.h"
@@ -42,14 +43,12 @@ void SelectTeamNameView::initView() {
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000, true);
     auto panel = UiFactory::creatNewViewBg1(*this, kW, kH);
     auto* p = panel.get();
-    auto title = UiFactory::creatTextField(p, 40, 34, kW - 140, 56, teamName_, 30, 0x1B2F52, true, "center");
-    title->setAutoScale(true);
-    title->setName("selectTeam.title");
+    dialog::title(*p, kW, teamName_)->setName("selectTeam.title");
     UiFactory::creatScale3Button(p, 90, 130, "buttonImg2", Callback<int>(this, &SelectTeamNameView::onButton), 380,
-                                 LanguageBag::getWords(kAddFriend), kAdd, 0xFFFFFF, -4, 28)
+                                 LanguageBag::getWords(kAddFriend), kAdd, 0xFFFFFF, -10, 28)
         ->setName("selectTeam.add");
     UiFactory::creatScale3Button(p, 90, 236, "buttonImg1", Callback<int>(this, &SelectTeamNameView::onButton), 380,
-                                 LanguageBag::getWords(kLook), kLookAt, 0x000000, -4, 28)
+                                 LanguageBag::getWords(kLook), kLookAt, 0x000000, -10, 28)
         ->setName("selectTeam.look");
     UiFactory::creatButton(p, kW - 86, 12, UiFactory::texture("containerclosebtn"),
                            Callback<const Value&>::bind(this, [this](const Value&) { onButton(kClose); }))

@@ -19,6 +19,7 @@
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/net/NetManager.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "net/ServiceManager.h"
@@ -311,7 +312,7 @@ void EuropeanClubSkipView::initView() {
     choice_ = NONE;
     CareerFrame::addShade(*this);
     auto panel = UiFactory::creatNewViewBg1(*this, 640, 420);
-    UiFactory::creatTextField(panel.get(), 30, 36, 580, 44, "一键跳过", 32, 0x1B2F52, true, "center");
+    dialog::title(*panel, 640, "一键跳过");
     coins_ = UiFactory::creatScale3Button(
         panel.get(), 60, 110, "europeanClub_skip_btn_bg", Callback<int>(this, &EuropeanClubSkipView::choose), 240,
         "金钱跳至（" + std::to_string(skipCostFpLayer + 1) + "层）", COINS, 0xFFFFFF, -6, 26);
@@ -327,11 +328,11 @@ void EuropeanClubSkipView::initView() {
     coins_->setEnabled(curLayer <= skipCostFpLayer);
     tip_ = UiFactory::creatTextField(panel.get(), 30, 210, 580, 40, "请选择跳过的类型", 28, kTipColor, false, "center");
     tip_->setName("towerSkip_tip");
-    UiFactory::creatScale3Button(panel.get(), 100, 300, "buttonImg2",
+    UiFactory::creatScale3Button(panel.get(), 100, dialog::buttonY(420), "buttonImg2",
                                  Callback<int>::bind(this, [this](int) { confirm(); }), 190, "确认", -1, 0xFFFFFF, -10,
                                  28)
         ->setName("towerSkip_ok");
-    UiFactory::creatScale3Button(panel.get(), 350, 300, "buttonImg4",
+    UiFactory::creatScale3Button(panel.get(), 350, dialog::buttonY(420), "buttonImg4",
                                  Callback<int>::bind(this,
                                                      [this](int) {
                                                          if (gm.viewManager) gm.viewManager->closeView(VIEW_ID);

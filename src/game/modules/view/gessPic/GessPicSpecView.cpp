@@ -4,6 +4,7 @@
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/UiFactory.h"
 
 namespace dugout {
@@ -25,16 +26,17 @@ void GessPicSpecView::initView() {
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000, true);
     auto panel = UiFactory::creatNewViewBg1(*this, kW, kH);
     auto* p = panel.get();
-    UiFactory::creatTextField(p, 0, 40, kW, 44, LanguageBag::getWords(kTitle), 32, kInk, true, "center");
+    dialog::title(*p, kW, LanguageBag::getWords(kTitle));
     auto rules = UiFactory::creatTextField(p, 70, 116, kW - 140, 230, LanguageBag::getWords(kRules), 22, 0x33476B);
     rules->setWordWrap(true);
     rules->setLeading(6);
     auto close = Callback<int>::bind(this, [this] {
         if (gm.viewManager) gm.viewManager->closeView(UIType::GESS_PIC_SPEC);
     });
-    UiFactory::creatScale3Button(p, 110, 374, "buttonImg3", close, 200, LanguageBag::getWords(kCancel))
+    UiFactory::creatScale3Button(p, 110, dialog::buttonY(kH), "buttonImg3", close, 200, LanguageBag::getWords(kCancel))
         ->setName("cancel");
-    UiFactory::creatScale3Button(p, kW - 310, 374, "buttonImg2", close, 200, LanguageBag::getWords(kOk))->setName("ok");
+    UiFactory::creatScale3Button(p, kW - 310, dialog::buttonY(kH), "buttonImg2", close, 200, LanguageBag::getWords(kOk))
+        ->setName("ok");
 }
 
 }  // namespace dugout

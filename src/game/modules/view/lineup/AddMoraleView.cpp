@@ -14,6 +14,7 @@
 #include "game/modules/view/clew/UpClew.h"
 #include "game/net/NetManager.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "platform/core/Num.h"
@@ -61,7 +62,7 @@ void AddMoraleView::initView() {
     auto* p = panel_.get();
     UiFactory::creatQuad(p, 39, 300, kW - 78, 120, 0.12, 0x2F7FE0);
     UiFactory::creatQuad(p, 39, 420, kW - 78, 96, 0.12, 0xF2B31B);
-    UiFactory::creatTextField(p, 0, 44, kW, 44, LanguageBag::getWords(kTitle), 34, 0x1B2F52, true, "center");
+    dialog::title(*p, kW, LanguageBag::getWords(kTitle));
     auto close = UiFactory::creatButton(p, kW - 84, 10, UiFactory::texture("closeBtn"),
                                         ButtonL::Click::bind(this, [this](const Value&) { closeHandler(); }));
     close->setName("morale.close");
@@ -93,10 +94,12 @@ void AddMoraleView::initView() {
     fp_ = UiFactory::creatTextField(p, 230, 364, 200, 32, "", 24, 0xB07A00, true);
     UiFactory::creatTextField(p, 540, 364, 150, 32, LanguageBag::getWords(kHaveFk), 24, 0x1B2F52);
     fk_ = UiFactory::creatTextField(p, 690, 364, 200, 32, "", 24, 0xB07A00, true);
-    auto fp = UiFactory::creatScale3Button(p, 50, 440, "buttonImg2", Callback<int>(this, &AddMoraleView::boost), 440,
+    auto fp = UiFactory::creatScale3Button(p, 50, dialog::buttonY(kH), "buttonImg2",
+                                           Callback<int>(this, &AddMoraleView::boost), 440,
                                            LanguageBag::getWords(kBoostFp), MODE_FP);
     fp->setName("morale.fp");
-    auto fk = UiFactory::creatScale3Button(p, 510, 440, "buttonImg3", Callback<int>(this, &AddMoraleView::boost), 440,
+    auto fk = UiFactory::creatScale3Button(p, 510, dialog::buttonY(kH), "buttonImg3",
+                                           Callback<int>(this, &AddMoraleView::boost), 440,
                                            LanguageBag::getWords(kBoostFk), MODE_FK);
     fk->setName("morale.fk");
     listening_ = true;

@@ -3,7 +3,9 @@
 #include "game/core/Config.h"
 #include "game/core/Game.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/ScrollSprint.h"
+#include "game/uiComponent/UiFactory.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/assets/AssetManager.h"
@@ -49,6 +51,7 @@ std::shared_ptr<Button> wideButton(const std::string& texture, std::shared_ptr<T
     auto format = blackText(32, true, HAlign::Center);
     format.style.color = color;
     label = std::make_shared<TextField>(kButtonWidth, 72, "", format);
+    label->setY(-10);  // the middle of the face, above the button's lip
     button->setLabel(label);
     return button;
 }
@@ -120,28 +123,16 @@ void PlayerSelectAlert::build() {
     dim->setAlpha(0.6);
     addChild(dim);  // swallows every touch meant for the screens below
 
-    panel_ = std::make_shared<Sprite>();
-    panel_->setPivot(kPanelWidth / 2, kPanelHeight / 2);
-    panel_->setPosition(568, 320);
-    auto frame = std::make_shared<Scale9Image>(assets.getTexture("containerbg"), Rectangle{44, 75, 44, 405});
-    frame->setSize(kPanelWidth, kPanelHeight);
-    panel_->addChild(frame);
-    auto well = std::make_shared<Scale9Image>(assets.getTexture("containerbgUp"), Rectangle{20, 20, 80, 80});
-    well->setSize(kPanelWidth - 40, kPanelHeight - 90);
-    well->setPosition(20, 70);
-    panel_->addChild(well);
-    auto band = std::make_shared<Quad>(kPanelWidth - 40, 100, 0xFFFFFF);
-    band->setAlpha(0.5);
-    band->setPosition(20, kPanelHeight - 120);
-    panel_->addChild(band);
-
-    // Black on the frame's light head, as the message box writes its title.
-    title_ = std::make_shared<TextField>(400, 50, "", blackText(32, true));
-    title_->setPosition(30, 12);
-    panel_->addChild(title_);
-    auto prompt =
-        std::make_shared<TextField>(kPanelWidth - 80, 56, std::string(kPrompt), blackText(40, false, HAlign::Center));
-    prompt->setPosition(40, 84);
+    // The standard dialog, its title written as every dialog's is; the pale band behind the buttons fills the
+    // foot of the well, inset from its rim so that the rim's rounded corners show.
+    panel_ = UiFactory::creatNewViewBg1(*this, kPanelWidth, kPanelHeight);
+    const double bandY = dialog::buttonY(kPanelHeight) - 14, bandX = dialog::kWellX + 4;
+    UiFactory::creatQuad(panel_.get(), bandX, bandY, kPanelWidth - 74 - 8, kPanelHeight - dialog::kWellFoot - 4 - bandY,
+                         0.5, 0xFFFFFF);
+    title_ = dialog::title(*panel_, kPanelWidth, "");
+    auto prompt = prompt_ =
+        std::make_shared<TextField>(kPanelWidth - 80, 52, std::string(kPrompt), blackText(40, false, HAlign::Center));
+    prompt->setPosition(40, dialog::kWellY + 4);
     panel_->addChild(prompt);
 
     closeBtn_ = Button::create(assets.getTexture("containerclosebtn"));
@@ -180,7 +171,7 @@ void PlayerSelectAlert::show(const std::string& title, const Value& dataObj, std
     cancelLabel_->setText(data.cancelBtnLable);
     ok_->setVisible(!data.okBtnLable.empty());
     cancel_->setVisible(!data.cancelBtnLable.empty());
-    double buttonsY = kPanelHeight - 106;
+    const double buttonsY = dialog::buttonY(kPanelHeight);
     if (ok_->visible() && cancel_->visible()) {
         cancel_->setPosition(kPanelWidth / 2 - kButtonWidth - 10, buttonsY);
         ok_->setPosition(kPanelWidth / 2 + 10, buttonsY);
@@ -206,7 +197,8 @@ void PlayerSelectAlert::show(const std::string& title, const Value& dataObj, std
         list_->addItem(row);
         _itemList.push_back(row);
     }
-    panel_->addChildAt(list_, 4);
+    // Above the band and the prompt, below the buttons.
+    panel_->addChildAt(list_, panel_->childIndex(prompt_.get()) + 1);
     if (!_itemList.empty()) select(_itemList.front()->teamId);
 
     openStaus = true;

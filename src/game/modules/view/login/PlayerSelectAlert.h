@@ -74,6 +74,7 @@ private:
     bool built_ = false;
     std::shared_ptr<Sprite> panel_;
     std::shared_ptr<TextField> title_;
+    std::shared_ptr<TextField> prompt_;
     std::shared_ptr<Button> ok_;
     std::shared_ptr<Button> cancel_;
     std::shared_ptr<TextField> okLabel_;

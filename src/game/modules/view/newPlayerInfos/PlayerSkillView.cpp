@@ -13,6 +13,7 @@
 #include "game/modules/view/newPlayerInfos/NewPlayerInfoManager.h"
 #include "game/modules/view/store/StoreManager.h"
 #include "game/net/NetManager.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "services/TeamPlayerService.h"
@@ -50,8 +51,7 @@ void PlayerSkillView::initView() {
     // A dialog over the detail screen, inside the part of the stage that every window shows.
     constexpr double kW = 820, kH = 540, kValueX = 420;
     auto panel = UiFactory::creatNewViewBg1(*this, kW, kH);
-    UiFactory::creatTextField(panel.get(), 34, 34, kW - 72, 60, LanguageBag::getWords(kTitle), 32, 0x1B2F52, true,
-                              "center");
+    dialog::title(*panel, kW, LanguageBag::getWords(kTitle));
     UiFactory::creatImage(panel.get(), 80, 160, UiFactory::texture("playerSkillIcon"), false, 132, 108);
     double y = 118;
     for (auto [label, field] : {std::pair{kLevel, &level_}, {kCost, &cost_}, {kBooks, &books_}, {kChance, &chance_}}) {
@@ -85,10 +85,10 @@ void PlayerSkillView::initView() {
     UiFactory::creatTextField(panel.get(), 60, 350, kW - 120, 40, LanguageBag::getWords(kWarning), 22, 0xE0302A, false,
                               "center");
     auto press = Callback<int>(this, &PlayerSkillView::onButton);
-    UiFactory::creatScale3Button(panel.get(), 130, 412, "buttonImg1", press, 240, LanguageBag::getWords(kCancel), 0,
-                                 0x1B2F52, -4, 30);
-    upgrade_ = UiFactory::creatScale3Button(panel.get(), 450, 412, "buttonImg2", press, 240,
-                                            LanguageBag::getWords(kUpgrade), 1, 0xFFFFFF, -4, 30);
+    UiFactory::creatScale3Button(panel.get(), 130, dialog::buttonY(kH), "buttonImg1", press, 240,
+                                 LanguageBag::getWords(kCancel), 0, 0x1B2F52, -10, 30);
+    upgrade_ = UiFactory::creatScale3Button(panel.get(), 450, dialog::buttonY(kH), "buttonImg2", press, 240,
+                                            LanguageBag::getWords(kUpgrade), 1, 0xFFFFFF, -10, 30);
     EventDrive::registerEvent(PlayerManager::UPDATE_TEAM, EventHandler(this, &PlayerSkillView::onChange));
     EventDrive::registerEvent(PlayerManager::UPDATE_Player, EventHandler(this, &PlayerSkillView::onChange));
     EventDrive::registerEvent(ItemManager::UPDATE_USERPROP, EventHandler(this, &PlayerSkillView::onProps));

@@ -6,6 +6,7 @@
 #include "game/events/EventDrive.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/modules/DataModules/Mail.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/UiFactory.h"
@@ -27,9 +28,7 @@ void NoticeView::initView() {
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000, true);
     auto panel = UiFactory::creatNewViewBg1(*this, kW, kH);
     auto* c = panel.get();
-    title_ =
-        UiFactory::creatTextField(c, 34, 34, kW - 68, 60, LanguageBag::getWords(kTitle), 30, 0x1B2F52, true, "center");
-    title_->setVAlign(VAlign::Center);
+    title_ = dialog::title(*c, kW, LanguageBag::getWords(kTitle));
     title_->setName("title");
     scroll_ = ScrollSprint::create(kTextW, static_cast<int>(kTextH), false, 0, 0, -1, -1, false);
     scroll_->setPosition((kW - kTextW) / 2, 116);
@@ -41,6 +40,7 @@ void NoticeView::initView() {
     auto ok = UiFactory::creatScale3Button(c, (kW - 360) / 2, kH - 100, "noticeWideBtn",
                                            Callback<int>(this, &NoticeView::onClose), 360,
                                            LanguageBag::getWords(kButton), -1, 0xFFFFFF, -4, 30);
+    ok->setY(dialog::buttonY(kH, ok->height()));
     ok->setName("ok");
     EventDrive::registerEvent(UPDATA, EventHandler(this, &NoticeView::onUpdate));
 }

@@ -5,6 +5,7 @@
 #include "game/core/ViewManager.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/UiFactory.h"
 #include "platform/text/TextField.h"
 
@@ -23,7 +24,7 @@ void ShareCircuitView::initView() {
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000, true);
     auto panel = UiFactory::creatNewViewBg1(*this, kW, kH);
     auto* p = panel.get();
-    UiFactory::creatTextField(p, 56, 34, 400, 60, LanguageBag::getWords(kTitle), 32, 0x000000, true);
+    dialog::title(*p, kW, LanguageBag::getWords(kTitle));
     UiFactory::creatTextField(p, 65, 110, 580, 150, "", 28, 0x000000, false, "center");
     UiFactory::creatButton(p, kW - 86, 12, UiFactory::texture("containerclosebtn"),
                            Callback<const Value&>::bind(this,

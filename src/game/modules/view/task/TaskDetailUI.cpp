@@ -8,6 +8,7 @@
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/RewardCofObj.h"
 #include "game/manager/TaskManager.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/utils/GoViewUtil.h"
 
@@ -28,8 +29,7 @@ void TaskDetailUI::initView() {
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000, true);
     content_ = UiFactory::creatNewViewBg1(*this, kW, kH);
     auto* c = content_.get();
-    title_ = UiFactory::creatTextField(c, 34, 34, kW - 68, 60, "", 34, 0x1B2F52, true, "center");
-    title_->setVAlign(VAlign::Center);
+    title_ = dialog::title(*c, kW, "");
     auto field = [&](double y, std::int64_t label, double h) {
         UiFactory::creatTextField(c, 66, y, kW - 132, 34, LanguageBag::getWords(label), 26, kHeading, true);
         auto value = UiFactory::creatTextField(c, 66, y + 34, kW - 132, h, "", 24, kBody);
@@ -41,11 +41,12 @@ void TaskDetailUI::initView() {
     goal_ = field(108, 105751, 40);
     description_ = field(188, 105750, 64);
     reward_ = field(292, 105752, 64);
-    auto cancel = UiFactory::creatScale3Button(c, 110, 404, "buttonImg1", Callback<int>(this, &TaskDetailUI::onCancel),
-                                               230, LanguageBag::getWords(100355), -1, 0x1B2F52, -4);
+    auto cancel = UiFactory::creatScale3Button(c, 110, dialog::buttonY(kH), "buttonImg1",
+                                               Callback<int>(this, &TaskDetailUI::onCancel), 230,
+                                               LanguageBag::getWords(100355), -1, 0x1B2F52);
     cancel->setName("cancel");
-    action_ = UiFactory::creatScale3Button(c, kW - 110 - 230, 404, "buttonImg2",
-                                           Callback<int>(this, &TaskDetailUI::onAction), 230, " ", -1, 0xFFFFFF, -4);
+    action_ = UiFactory::creatScale3Button(c, kW - 110 - 230, dialog::buttonY(kH), "buttonImg2",
+                                           Callback<int>(this, &TaskDetailUI::onAction), 230, " ", -1, 0xFFFFFF);
     action_->setName("action");
     EventDrive::registerEvent(TaskManager::SHOW_TASK_DETAIL_VIEW, EventHandler(this, &TaskDetailUI::onShow));
 }

@@ -10,6 +10,7 @@
 #include "game/manager/PlayerManager.h"
 #include "game/modules/view/teaminfo/MyTips.h"
 #include "game/net/NetManager.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/PictureName.h"
@@ -102,8 +103,7 @@ void ChangTeamLogoView::initView() {
     content_->setPosition(568, 320);
     addChild(content_);
     auto panel = UiFactory::creatNewViewBg1(*content_, 960, 600);
-    UiFactory::creatTextField(panel.get(), 34, 34, 960 - 72, 60, LanguageBag::getWords(kTitle), 32, 0x1B2F52, true,
-                              "center");
+    dialog::title(*panel, 960, LanguageBag::getWords(kTitle));
     scroll_ = ScrollSprint::create(855, 350, false);
     scroll_->setPosition(52, 100);
     panel->addChild(scroll_);
@@ -125,11 +125,11 @@ void ChangTeamLogoView::initView() {
         if (auto* item = dynamic_cast<TeamLogoItem*>(&o)) choose(*item);
     }));
     auto press = Callback<int>(this, &ChangTeamLogoView::onButton);
-    UiFactory::creatScale3Button(panel.get(), 220, 480, "buttonImg1", press, 220, LanguageBag::getWords(kCancel), 0,
-                                 0x1B2F52, -4, 30)
+    UiFactory::creatScale3Button(panel.get(), 220, dialog::buttonY(600), "buttonImg1", press, 220,
+                                 LanguageBag::getWords(kCancel), 0, 0x1B2F52, -10, 30)
         ->setName("logos.cancel");
-    UiFactory::creatScale3Button(panel.get(), 520, 480, "buttonImg2", press, 220, LanguageBag::getWords(kOk), 1,
-                                 0xFFFFFF, -4, 30)
+    UiFactory::creatScale3Button(panel.get(), 520, dialog::buttonY(600), "buttonImg2", press, 220,
+                                 LanguageBag::getWords(kOk), 1, 0xFFFFFF, -10, 30)
         ->setName("logos.ok");
     EffectUtile::openViewEffect1(content_, Callback<>(this, &ChangTeamLogoView::onGrown));
 }

@@ -10,6 +10,7 @@
 #include "game/modules/view/clew/UpClew.h"
 #include "game/net/NetManager.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/NumberBarL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
@@ -26,7 +27,8 @@ constexpr TextId kCountLabel{105602};
 constexpr TextId kPriceLabel{105603};
 constexpr TextId kNamePending{105604};
 constexpr TextId kDescPending{105605};
-constexpr double kW = 720, kH = 500;
+// Tall enough for the price row to end above the buy button.
+constexpr double kW = 720, kH = 530;
 constexpr std::uint32_t kInk = 0x1B2F52;
 // The total in green while the club's coupons cover it, in red once it asks for more than they hold.
 constexpr std::uint32_t kCovered = 0x1F8A3E, kShort = 0xC33408;
@@ -47,7 +49,7 @@ void TimeSaleBuyView::initView() {
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000, true);
     panel_ = UiFactory::creatNewViewBg1(*this, kW, kH);
     auto* p = panel_.get();
-    UiFactory::creatTextField(p, 0, 40, kW, 44, LanguageBag::getWords(kTitle), 34, kInk, true, "center");
+    dialog::title(*p, kW, LanguageBag::getWords(kTitle));
     UiFactory::creatButton(p, kW - 84, 10, UiFactory::texture("closeBtn"),
                            ButtonL::Click::bind(this, [this](const Value&) { closeHandler(); }))
         ->setName("close");
@@ -73,7 +75,7 @@ void TimeSaleBuyView::initView() {
     total_ = UiFactory::creatTextField(p, 294, 342, 160, 40, "", 28, kCovered, true);
     total_->setName("total");
     coupons_ = UiFactory::creatTextField(p, 294, 342, 200, 40, "", 28, kInk, true);
-    UiFactory::creatScale3Button(p, (kW - 260) / 2, 410, "buttonImg2",
+    UiFactory::creatScale3Button(p, (kW - 260) / 2, dialog::buttonY(kH), "buttonImg2",
                                  Callback<int>::bind(this, [this](int) { buy(); }), 260, LanguageBag::getWords(kBuy))
         ->setName("buy");
 

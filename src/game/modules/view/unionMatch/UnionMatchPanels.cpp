@@ -12,6 +12,7 @@
 #include "game/net/NetManager.h"
 #include "game/sdk/SDKManger.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/TabBarL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
@@ -125,8 +126,7 @@ std::shared_ptr<UnionMatchReport> UnionMatchReport::create() {
 void UnionMatchReport::build() {
     setName("umReport");
     UiFactory::creatQuad(this, -200, -200, 1536, 1040, 0.6, 0x000000, true);
-    UiFactory::creatNewViewBg1(*this, 940, 560);
-    UiFactory::creatTextField(this, 98, 54, 940, 44, "战报", 32, 0x1B2F52, true, "center");
+    dialog::title(*UiFactory::creatNewViewBg1(*this, 940, 560), 940, "战报");
     const std::pair<double, const char*> heads[] = {
         {0, "序号"}, {90, "时间"}, {260, "对战信息"}, {600, "对手荣誉"}, {720, "战果(荣誉)"}};
     for (const auto& [x, t] : heads)

@@ -14,6 +14,7 @@
 #include "game/manager/SystemUtil.h"
 #include "game/manager/TimerManager.h"
 #include "game/sdk/HVSDK.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/Scale3BarL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "platform/core/Log.h"
@@ -44,8 +45,7 @@ void UpdateAppView::initView() {
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000, true);
     auto panel = UiFactory::creatNewViewBg1(*this, kPanelW, kPanelH);
     auto* c = panel.get();
-    auto title = UiFactory::creatTextField(c, 34, 34, kPanelW - 68, 60, "游戏更新", 30, 0x1B2F52, true, "center");
-    title->setVAlign(VAlign::Center);
+    dialog::title(*c, kPanelW, "游戏更新");
     UiFactory::creatTextField(c, 40, 110, kPanelW - 80, 36, "本次更新79M，正在努力更新中,请等待。", 22, 0x1B2F52, false,
                               "center");
     bar_ = UiFactory::creatScale3Bar(c, (kPanelW - 380) / 2, 158, "viewBarImgbg_2", "viewBarImg2", 380, 2, 2);

@@ -19,6 +19,7 @@
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/net/NetManager.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/UiFactory.h"
@@ -371,8 +372,7 @@ void WorldBossDareView::initView() {
     if (ownLine_) return;
     CareerFrame::addShade(*this);
     auto panel = UiFactory::creatNewViewBg1(*this, 900, 520);
-    UiFactory::creatTextField(panel.get(), 30, 30, 840, 44, LanguageBag::getWords(kDareTitle), 32, 0x1B2F52, true,
-                              "center");
+    dialog::title(*panel, 900, LanguageBag::getWords(kDareTitle));
     UiFactory::creatButton(panel.get(), 840, 10, UiFactory::texture("containerclosebtn"),
                            Callback<const Value&>::bind(this,
                                                         [this](const Value&) {
@@ -417,7 +417,7 @@ void WorldBossDareView::initView() {
         bossLevels_.push_back(UiFactory::creatTextField(panel.get(), 560 + i * 104, 290, kMarkW, bossMark->height(), "",
                                                         22, 0xFFFFFF, true, "center"));
     }
-    UiFactory::creatScale3Button(panel.get(), 340, 430, "buttonImg2",
+    UiFactory::creatScale3Button(panel.get(), 340, dialog::buttonY(520), "buttonImg2",
                                  Callback<int>::bind(this,
                                                      [this](int) {
                                                          if (!boss_) return;

@@ -11,6 +11,7 @@
 #include "game/modules/DataModules/Player.h"
 #include "game/modules/DataModules/TeamPlayer.h"
 #include "game/modules/view/wordCircuit/CareerFrame.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/UiFactory.h"
@@ -20,9 +21,8 @@ namespace dugout {
 namespace {
 constexpr int kTitle = 50000047, kAssist = 107651, kAssistText = 107652, kLoseLead = 107653, kLoseTail = 107654,
               kLose = 107655, kArena = 101557, kArenaText = 101558, kArenaUnit = 101532, kOk = 101470;
-// The panel's well (creatNewViewBg1) runs from 94 to 36 above the panel's foot; the button stands inside it,
-// below the scroll area.
-constexpr double kW = 880, kH = 560, kWellBottom = kH - 36, kScrollTop = 100, kScrollH = 320;
+// The button stands at the foot of the well, below the scroll area.
+constexpr double kW = 880, kH = 560, kScrollTop = 100, kScrollH = 320;
 constexpr std::uint32_t kGreen = 0x1F9A45, kRed = 0xD92526;
 }  // namespace
 
@@ -37,8 +37,7 @@ std::string AssistView::lossText(const std::string& first, const std::string& se
 void AssistView::initView() {
     CareerFrame::addShade(*this);
     auto panel = UiFactory::creatNewViewBg1(*this, kW, kH);
-    UiFactory::creatTextField(panel.get(), 34, 44, kW - 68, 44, LanguageBag::getWords(kTitle), 30, 0x1B2F52, true,
-                              "center");
+    dialog::title(*panel, kW, LanguageBag::getWords(kTitle));
     UiFactory::creatImage(panel.get(), 70, 150, UiFactory::texture("assistCoinPlate"), false, 44 * 2.6, 44 * 2.6);
     auto coin = UiFactory::creatImage(panel.get(), 70 + 44 * 0.55, 150 + 44 * 0.55, UiFactory::texture("maingoldicon"));
     coin->setScale(1.5);
@@ -77,7 +76,7 @@ void AssistView::initView() {
     auto ok = UiFactory::creatScale3Button(panel.get(), (kW - 780) / 2, 0, "buttonImg2",
                                            Callback<int>(this, &AssistView::onOk), 780, LanguageBag::getWords(kOk), 1,
                                            0xFFFFFF, -10, 30);
-    ok->setY(std::max(kScrollTop + kScrollH + 4, kWellBottom - 14 - ok->height()));
+    ok->setY(std::max(kScrollTop + kScrollH + 4, dialog::buttonY(kH, ok->height())));
     ok->setName("assist_ok");
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "StagedPicture.h"
 #include "game/core/Config.h"
 #include "game/core/GameManager.h"
 #include "game/core/ViewManager.h"
@@ -214,7 +215,7 @@ protected:
         run(0.6);
         const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
         if (!dir) return;
-        Bitmap picture = app->screenshot();
+        Bitmap picture = dugout::test::stagedPicture(*app);
         EXPECT_TRUE(picture.writePng((std::filesystem::path(dir) / (name + ".png")).string())) << name;
     }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "StagedPicture.h"
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/CoreSeams.h"
@@ -93,7 +94,8 @@ protected:
     void screen(const std::string& name) {
         const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
         if (!dir) return;
-        EXPECT_TRUE(app->screenshot().writePng((std::filesystem::path(dir) / (name + ".png")).string())) << name;
+        EXPECT_TRUE(dugout::test::stagedPicture(*app).writePng((std::filesystem::path(dir) / (name + ".png")).string()))
+            << name;
     }
     void setting(int id, const char* text) { ConfigCofObj::dataHash[id] = ConfigData{id, parsed(text)}; }
 

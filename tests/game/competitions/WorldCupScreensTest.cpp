@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "StagedPicture.h"
 #include "WorldCupFixture.h"
 #include "game/core/CoreSeams.h"
 #include "game/core/UIType.h"
@@ -61,7 +62,8 @@ protected:
     void screen(const std::string& name) {
         const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
         if (!dir) return;
-        EXPECT_TRUE(app->screenshot().writePng((std::filesystem::path(dir) / (name + ".png")).string())) << name;
+        EXPECT_TRUE(dugout::test::stagedPicture(*app).writePng((std::filesystem::path(dir) / (name + ".png")).string()))
+            << name;
     }
     template <class Panel>
     std::shared_ptr<Panel> onStage(std::shared_ptr<Panel> panel) {

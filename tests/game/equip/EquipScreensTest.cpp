@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 
+#include "StagedPicture.h"
 #include "game/core/Config.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -135,7 +136,8 @@ protected:
     void screen(const std::string& name) {
         const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
         if (!dir) return;
-        EXPECT_TRUE(app->screenshot().writePng((std::filesystem::path(dir) / (name + ".png")).string())) << name;
+        EXPECT_TRUE(dugout::test::stagedPicture(*app).writePng((std::filesystem::path(dir) / (name + ".png")).string()))
+            << name;
     }
     std::set<std::string> texts() {
         std::set<std::string> out;

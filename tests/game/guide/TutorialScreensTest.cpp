@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "StagedPicture.h"
 #include "game/core/BaseView.h"
 #include "game/core/Config.h"
 #include "game/core/Game.h"
@@ -103,7 +104,7 @@ protected:
     }
     void shoot(const std::string& name) {
         wait(0.05);
-        Bitmap shot = app->screenshot();
+        Bitmap shot = dugout::test::stagedPicture(*app);
         EXPECT_EQ(shot.width(), 1136);
         if (const char* dir = std::getenv("DUGOUT_SCREENS_DIR")) {
             EXPECT_TRUE(shot.writePng((std::filesystem::path(dir) / (name + ".png")).string()));

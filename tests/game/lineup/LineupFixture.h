@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "StagedPicture.h"
 #include "game/core/BaseView.h"
 #include "game/core/Config.h"
 #include "game/core/GameManager.h"
@@ -161,7 +162,7 @@ protected:
     void shoot(const std::string& name) {
         const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
         if (!dir) return;
-        Bitmap shot = app->screenshot();
+        Bitmap shot = dugout::test::stagedPicture(*app);
         EXPECT_TRUE(shot.writePng((std::filesystem::path(dir) / (name + ".png")).string())) << name;
     }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "StagedPicture.h"
 #include "game/core/Config.h"
 #include "game/core/Dialogs.h"
 #include "game/core/GameManager.h"
@@ -151,7 +152,7 @@ protected:
     void writePicture(const std::string& name) {
         const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
         if (!dir) return;
-        Bitmap shot = app->screenshot();
+        Bitmap shot = dugout::test::stagedPicture(*app);
         EXPECT_TRUE(shot.writePng((std::filesystem::path(dir) / (name + ".png")).string())) << name;
     }
 

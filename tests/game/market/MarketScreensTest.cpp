@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "StagedPicture.h"
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/events/EventDrive.h"
@@ -44,7 +45,8 @@ protected:
     void screen(const std::string& name) {
         const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
         if (!dir) return;
-        EXPECT_TRUE(app->screenshot().writePng((std::filesystem::path(dir) / (name + ".png")).string())) << name;
+        EXPECT_TRUE(dugout::test::stagedPicture(*app).writePng((std::filesystem::path(dir) / (name + ".png")).string()))
+            << name;
     }
     // The reveal's reply: its cards drawn from the catalogue, each as the server sends it.
     Value cards(const std::vector<int>& playerIds) {

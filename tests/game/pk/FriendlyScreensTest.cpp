@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "StagedPicture.h"
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
@@ -138,7 +139,7 @@ protected:
         return out;
     }
     void shoot(const std::string& name) {
-        Bitmap shot = app->screenshot();
+        Bitmap shot = dugout::test::stagedPicture(*app);
         EXPECT_EQ(shot.width(), 1136);
         if (const char* dir = std::getenv("DUGOUT_SCREENS_DIR")) {
             EXPECT_TRUE(shot.writePng((std::filesystem::path(dir) / (name + ".png")).string()));

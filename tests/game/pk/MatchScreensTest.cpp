@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "StagedPicture.h"
 #include "game/core/Config.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
@@ -118,7 +119,7 @@ protected:
     }
     void shoot(const char* name, const char* viewId = "108") {
         wait(0.1);  // let the figures' last step and the camera settle
-        Bitmap shot = app->screenshot();
+        Bitmap shot = dugout::test::stagedPicture(*app);
         EXPECT_EQ(shot.width(), 1136);
         if (const char* dir = std::getenv("DUGOUT_SCREENS_DIR")) {
             std::string base = !viewId[0] ? std::string(name)

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "StagedPicture.h"
 #include "game/core/Config.h"
 #include "game/core/CoreSeams.h"
 #include "game/core/GameManager.h"
@@ -104,7 +105,8 @@ protected:
     void screen(const std::string& name) {
         const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
         if (!dir) return;
-        EXPECT_TRUE(app->screenshot().writePng((std::filesystem::path(dir) / (name + ".png")).string()));
+        EXPECT_TRUE(
+            dugout::test::stagedPicture(*app).writePng((std::filesystem::path(dir) / (name + ".png")).string()));
     }
     std::shared_ptr<ViewManager> views;
     UserProp::Catalogue catalogue;

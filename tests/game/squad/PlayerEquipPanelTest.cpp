@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "StagedPicture.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/PlayerConfigCofobj.h"
 #include "game/modules/DataModules/TeamStat.h"
@@ -210,7 +211,8 @@ TEST_F(PlayerEquipPanelTest, ScreensOfBothPanelsWithTheBodySlotsOverTheSlotsOfTh
                                             LanguageBag::getWords(TextId{104913}));
     loadPictures();
     if (const char* dir = std::getenv("DUGOUT_SCREENS_DIR")) {
-        EXPECT_TRUE(app->screenshot().writePng((std::filesystem::path(dir) / "equip-panels.png").string()));
+        EXPECT_TRUE(
+            dugout::test::stagedPicture(*app).writePng((std::filesystem::path(dir) / "equip-panels.png").string()));
     }
     sheet->dispose();
     otherRegion->dispose();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "StagedPicture.h"
 #include "game/gameConfigData/ConfigCofObj.h"
 #include "game/manager/ItemManager.h"
 #include "game/modules/view/newPlayerInfos/LeftRegion.h"
@@ -61,7 +62,7 @@ protected:
     void screen(const std::string& name) {
         const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
         if (!dir) return;
-        Bitmap shot = app->screenshot();
+        Bitmap shot = dugout::test::stagedPicture(*app);
         EXPECT_TRUE(shot.writePng((std::filesystem::path(dir) / (name + ".png")).string())) << name;
     }
 };

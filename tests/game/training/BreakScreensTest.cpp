@@ -4,6 +4,7 @@
 // written when DUGOUT_SCREENS_DIR is set.
 #include <gtest/gtest.h>
 
+#include "StagedPicture.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/manager/TeamPlayerBreakManager.h"
 #include "game/modules/view/teamplayerbreak/PlayerUpgradeEffect.h"
@@ -37,7 +38,8 @@ protected:
     void screen(const std::string& name) {
         const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
         if (!dir) return;
-        EXPECT_TRUE(app->screenshot().writePng((std::filesystem::path(dir) / (name + ".png")).string())) << name;
+        EXPECT_TRUE(dugout::test::stagedPicture(*app).writePng((std::filesystem::path(dir) / (name + ".png")).string()))
+            << name;
     }
     std::shared_ptr<DataModules::TeamPlayer> main;
 };

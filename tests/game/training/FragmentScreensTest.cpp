@@ -4,6 +4,7 @@
 // DUGOUT_SCREENS_DIR is set.
 #include <gtest/gtest.h>
 
+#include "StagedPicture.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/PlayerConfigCofobj.h"
 #include "game/modules/DataModules/Lineup.h"
@@ -64,7 +65,8 @@ protected:
     void screen(const std::string& name) {
         const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
         if (!dir) return;
-        EXPECT_TRUE(app->screenshot().writePng((std::filesystem::path(dir) / (name + ".png")).string())) << name;
+        EXPECT_TRUE(dugout::test::stagedPicture(*app).writePng((std::filesystem::path(dir) / (name + ".png")).string()))
+            << name;
     }
     void tapObject(DisplayObject& o) {
         auto b = o.bounds(&app->stage());

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "StagedPicture.h"
 #include "game/core/Config.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/modules/view/alert/Alert.h"
@@ -56,7 +57,8 @@ protected:
     void screen(const std::string& name) {
         const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
         if (!dir) return;
-        EXPECT_TRUE(app->screenshot().writePng((std::filesystem::path(dir) / (name + ".png")).string())) << name;
+        EXPECT_TRUE(dugout::test::stagedPicture(*app).writePng((std::filesystem::path(dir) / (name + ".png")).string()))
+            << name;
     }
     void tapObject(DisplayObject& o) {
         auto b = o.bounds();

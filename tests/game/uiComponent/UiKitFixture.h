@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../../platform/HeadlessApp.h"
+#include "StagedPicture.h"
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/Game.h"
@@ -68,7 +69,7 @@ protected:
     void picture(const std::string& name) {
         const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
         if (!dir) return;
-        Bitmap shot = app->screenshot();
+        Bitmap shot = dugout::test::stagedPicture(*app);
         EXPECT_TRUE(shot.writePng((std::filesystem::path(dir) / ("gallery-" + name + ".png")).string())) << name;
     }
     std::shared_ptr<Game> game;

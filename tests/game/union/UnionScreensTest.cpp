@@ -3,6 +3,7 @@
 // written as <view id>.png when DUGOUT_SCREENS_DIR is set; the checks hold either way.
 #include <gtest/gtest.h>
 
+#include "StagedPicture.h"
 #include "game/core/UIType.h"
 #include "game/modules/DataModules/Team.h"
 #include "game/modules/view/alert/Alert.h"
@@ -46,7 +47,8 @@ protected:
     void screen(const std::string& name) {
         const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
         if (!dir) return;
-        EXPECT_TRUE(app->screenshot().writePng((std::filesystem::path(dir) / (name + ".png")).string())) << name;
+        EXPECT_TRUE(dugout::test::stagedPicture(*app).writePng((std::filesystem::path(dir) / (name + ".png")).string()))
+            << name;
     }
     void tapObject(DisplayObject& o) {
         auto at = o.localToGlobal({o.width() / (2 * o.scaleX()), o.height() / (2 * o.scaleY())});

@@ -350,7 +350,10 @@ std::shared_ptr<PanelAdditionalCard> PanelAdditionalCard::create(Callback<const 
     p->setName("break.material");
     p->removeCard_ = std::move(removeCard);
     UiFactory::creatImage(p.get(), 0, 0, UiFactory::texture("break_back_B"));
-    p->heading_ = UiFactory::creatTextField(p.get(), 5, 6, 177, 48, "", 18, 0xFFFFFF, true, "center");
+    // The heading keeps clear of the panel's right edge: the first-use overlay frames the card list with a
+    // blinking edge that stands over the last 28 pixels of the panel, and the choose-a-card heading ran
+    // under it.
+    p->heading_ = UiFactory::creatTextField(p.get(), 5, 6, 154, 48, "", 14, 0xFFFFFF, true, "center");
     UiFactory::creatImage(p.get(), 53, 54, UiFactory::texture("break_boderback"));
     p->counter_ = UiFactory::creatTextField(p.get(), 53, 56, 80, 34, "00", 26, 0xFFE27A, true, "center");
     p->column_ = ScrollSprint::create(177, 420, false, 0, 0, -1, -1, false);

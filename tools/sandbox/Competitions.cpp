@@ -53,6 +53,22 @@ json& bossOf(World& world) {
 
 }  // namespace
 
+json Competitions::ladderTeam(long long teamId, const json& server, const std::string& name, long long rank,
+                              long long cap, int logo, long long point) {
+    return {{"teamId", teamId},
+            {"serverId", server["id"]},
+            {"serverName", server["name"]},
+            {"teamName", name},
+            {"openId", ""},
+            {"rank", rank},
+            {"state", 0},
+            {"cap", cap},
+            {"logoId", logo},
+            {"currLineup", 1},
+            {"beforeRank", 0},
+            {"point", point}};
+}
+
 json Competitions::ownServer(Call& call) {
     const auto& servers = call.world.state()["servers"];
     for (const auto& server : servers)

@@ -302,18 +302,7 @@ json ladderPage(Call& call) {
     const long long rank = club.value("ladderRank", 5210LL);
     const auto server = Competitions::ownServer(call);
     auto entry = [&](long long teamId, const std::string& name, long long at, long long cap, int logo) {
-        return json{{"teamId", teamId},
-                    {"serverId", server["id"]},
-                    {"serverName", server["name"]},
-                    {"teamName", name},
-                    {"openId", ""},
-                    {"rank", at},
-                    {"state", 0},
-                    {"cap", cap},
-                    {"logoId", logo},
-                    {"currLineup", 1},
-                    {"beforeRank", 0},
-                    {"point", 10 + (at % 7) * 5}};
+        return Competitions::ladderTeam(teamId, server, name, at, cap, logo, 10 + (at % 7) * 5);
     };
     json list = json::array();
     for (long long at = std::max<long long>(1, rank - 4); at < rank; ++at) {

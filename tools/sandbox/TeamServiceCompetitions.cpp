@@ -22,22 +22,6 @@ void pay(Call& call, const char* currency, long long amount) {
     call.push("TeamService.userTeamUpdated", team);
 }
 
-json ladderTeam(long long teamId, const json& server, const std::string& name, long long rank, long long cap,
-                int logo) {
-    return {{"teamId", teamId},
-            {"serverId", server["id"]},
-            {"serverName", server["name"]},
-            {"teamName", name},
-            {"openId", ""},
-            {"rank", rank},
-            {"state", 0},
-            {"cap", cap},
-            {"logoId", logo},
-            {"currLineup", 1},
-            {"beforeRank", 0},
-            {"point", 0}};
-}
-
 // The fight log: three challenges made against the club, two of them won by the challenger.
 const Services::Answer getBattleNetTeamLogs("TeamService.getBattleNetTeamLogs", [](Call& call) {
     const auto& team = call.club()["team"];
@@ -73,7 +57,8 @@ const Services::Answer getBattleNetRank("TeamService.getBattleNetRank", [](Call&
                                    "巴伐利亚", "橙衣风暴", "南美雄鹰", "东方巨龙", "极光竞技", "沙漠之鹰"};
     json list = json::array();
     for (int i = 0; i < 12; ++i)
-        list.push_back(ladderTeam(710000 + i, i % 2 ? other : own, kNames[i], i + 1, 98000 - 2500 * i, 9001 + i % 9));
+        list.push_back(Competitions::ladderTeam(710000 + i, i % 2 ? other : own, kNames[i], i + 1, 98000 - 2500 * i,
+                                                9001 + i % 9));
     return json{{"result", std::move(list)}};
 });
 
@@ -89,15 +74,15 @@ const Services::Answer getBattleNetLocalRank("TeamService.getBattleNetLocalRank"
     for (int i = 0; i < 6; ++i) {
         const long long rank = 1 + i * 900;
         if (!placed && mine < rank) {
-            list.push_back(ladderTeam(team.value("teamId", 0LL), own, team.value("teamName", ""), mine,
-                                      team.value("cap", 0LL), team.value("logoId", 1)));
+            list.push_back(Competitions::ladderTeam(team.value("teamId", 0LL), own, team.value("teamName", ""), mine,
+                                                    team.value("cap", 0LL), team.value("logoId", 1)));
             placed = true;
         }
-        list.push_back(ladderTeam(720000 + i, own, kNames[i], rank, 96000 - 9000 * i, 9002 + i));
+        list.push_back(Competitions::ladderTeam(720000 + i, own, kNames[i], rank, 96000 - 9000 * i, 9002 + i));
     }
     if (!placed)
-        list.push_back(ladderTeam(team.value("teamId", 0LL), own, team.value("teamName", ""), mine,
-                                  team.value("cap", 0LL), team.value("logoId", 1)));
+        list.push_back(Competitions::ladderTeam(team.value("teamId", 0LL), own, team.value("teamName", ""), mine,
+                                                team.value("cap", 0LL), team.value("logoId", 1)));
     return json{{"result", std::move(list)}};
 });
 

@@ -139,6 +139,34 @@ protected:
         ASSERT_TRUE(runShown(cup)) << "the draw ends";
         advance(0.5);
     }
+    // An entry with Brazil seeded past its group stage (three played, the last sixteen due, the bracket drawn),
+    // then the cup opened again on its calendar.
+    void openAtTheLastSixteen(std::shared_ptr<WorldCupView>& cup) {
+        editClub(R"({"stat": {"worldCupPkNum": 0, "worldCupPkFkNum": 0}, "worldCup": {"titles": {}, "run": null}})");
+        enter();
+        cup = openWorldCup();
+        ASSERT_TRUE(cup);
+        ASSERT_TRUE(advanceUntil([&] { return cup->teamPanel() && cup->teamPanel()->parent(); }, 15));
+        enterWithBrazil(*cup);
+        const std::string club = veteranClub();
+        std::string tree = "[";
+        for (int rank = 1; rank <= 16; ++rank) {
+            const std::string team = rank == 1 ? club : rank == 2 ? "351" : std::to_string(340 + rank);
+            tree += std::string(rank > 1 ? "," : "") + R"({"rank": )" + std::to_string(rank) + R"(, "pkTeamId": )" +
+                    team + R"(, "teamId": )" + (rank == 1 ? club : "0") + R"(, "score": 0, "played": false})";
+        }
+        tree += "]";
+        editClub(R"({"worldCup": {"run": {"cj": 4, "gw": 1, "tree": )" + tree + R"(, "info": [
+            {"id": 1, "npc": 341, "state": 0, "score": "2:0"}, {"id": 3, "npc": 346, "state": 4, "score": "1:1"},
+            {"id": 5, "npc": 348, "state": 0, "score": "3:1"}, {"id": 49, "npc": 351, "state": 3, "score": ""}]}}})");
+        gm().viewManager->openView(UIType::MAIN_FACE);
+        ASSERT_TRUE(opened(UIType::MAIN_FACE));
+        advance(1);
+        cup = openWorldCup();
+        ASSERT_TRUE(cup);
+        ASSERT_TRUE(advanceUntil([&] { return cup->calendarPanel() && cup->calendarPanel()->parent(); }, 15));
+        advance(0.5);
+    }
     int coupons() { return gm().playerManager->team->fk; }
 };
 
@@ -303,31 +331,8 @@ TEST_F(WorldCupJourney, ABoughtEntryIsCheeredAndPlaysAGroupMatchToItsScoreboard)
 
 // A run seeded at its last sixteen: the knockout played to the tree, whose stages fill in 2 s apart.
 TEST_F(WorldCupJourney, AKnockoutMatchOpensTheTreeStageByStage) {
-    editClub(R"({"stat": {"worldCupPkNum": 0, "worldCupPkFkNum": 0}, "worldCup": {"titles": {}, "run": null}})");
-    enter();
-    auto cup = openWorldCup();
-    ASSERT_TRUE(cup);
-    ASSERT_TRUE(advanceUntil([&] { return cup->teamPanel() && cup->teamPanel()->parent(); }, 15));
-    enterWithBrazil(*cup);
-    // The group stage passed: three played, the last sixteen due, the bracket drawn.
-    const std::string club = veteranClub();
-    std::string tree = "[";
-    for (int rank = 1; rank <= 16; ++rank) {
-        const std::string team = rank == 1 ? club : rank == 2 ? "351" : std::to_string(340 + rank);
-        tree += std::string(rank > 1 ? "," : "") + R"({"rank": )" + std::to_string(rank) + R"(, "pkTeamId": )" + team +
-                R"(, "teamId": )" + (rank == 1 ? club : "0") + R"(, "score": 0, "played": false})";
-    }
-    tree += "]";
-    editClub(R"({"worldCup": {"run": {"cj": 4, "gw": 1, "tree": )" + tree + R"(, "info": [
-        {"id": 1, "npc": 341, "state": 0, "score": "2:0"}, {"id": 3, "npc": 346, "state": 4, "score": "1:1"},
-        {"id": 5, "npc": 348, "state": 0, "score": "3:1"}, {"id": 49, "npc": 351, "state": 3, "score": ""}]}}})");
-    gm().viewManager->openView(UIType::MAIN_FACE);
-    ASSERT_TRUE(opened(UIType::MAIN_FACE));
-    advance(1);
-    cup = openWorldCup();
-    ASSERT_TRUE(cup);
-    ASSERT_TRUE(advanceUntil([&] { return cup->calendarPanel() && cup->calendarPanel()->parent(); }, 15));
-    advance(0.5);
+    std::shared_ptr<WorldCupView> cup;
+    ASSERT_NO_FATAL_FAILURE(openAtTheLastSixteen(cup));
     EXPECT_TRUE(find("wc_tree")) << "past the groups the table button opens the tree";
     tap("wc_fixture_play");
     ASSERT_TRUE(advanceUntil([&] { return cup->startPanel() && cup->startPanel()->parent(); }, 15));
@@ -368,30 +373,8 @@ TEST_F(WorldCupJourney, AKnockoutMatchOpensTheTreeStageByStage) {
 // A knockout played live to a level full time: the shoot-out is shown on the pitch, its score counted in the
 // top bar, and the calendar shows the score of play with the shoot-out's score that the pitch showed.
 TEST_F(WorldCupJourney, ALevelKnockoutIsPlayedOutFromTheSpotAndTheCalendarShowsItsScore) {
-    editClub(R"({"stat": {"worldCupPkNum": 0, "worldCupPkFkNum": 0}, "worldCup": {"titles": {}, "run": null}})");
-    enter();
-    auto cup = openWorldCup();
-    ASSERT_TRUE(cup);
-    ASSERT_TRUE(advanceUntil([&] { return cup->teamPanel() && cup->teamPanel()->parent(); }, 15));
-    enterWithBrazil(*cup);
-    const std::string club = veteranClub();
-    std::string tree = "[";
-    for (int rank = 1; rank <= 16; ++rank) {
-        const std::string team = rank == 1 ? club : rank == 2 ? "351" : std::to_string(340 + rank);
-        tree += std::string(rank > 1 ? "," : "") + R"({"rank": )" + std::to_string(rank) + R"(, "pkTeamId": )" + team +
-                R"(, "teamId": )" + (rank == 1 ? club : "0") + R"(, "score": 0, "played": false})";
-    }
-    tree += "]";
-    editClub(R"({"worldCup": {"run": {"cj": 4, "gw": 1, "tree": )" + tree + R"(, "info": [
-        {"id": 1, "npc": 341, "state": 0, "score": "2:0"}, {"id": 3, "npc": 346, "state": 4, "score": "1:1"},
-        {"id": 5, "npc": 348, "state": 0, "score": "3:1"}, {"id": 49, "npc": 351, "state": 3, "score": ""}]}}})");
-    gm().viewManager->openView(UIType::MAIN_FACE);
-    ASSERT_TRUE(opened(UIType::MAIN_FACE));
-    advance(1);
-    cup = openWorldCup();
-    ASSERT_TRUE(cup);
-    ASSERT_TRUE(advanceUntil([&] { return cup->calendarPanel() && cup->calendarPanel()->parent(); }, 15));
-    advance(0.5);
+    std::shared_ptr<WorldCupView> cup;
+    ASSERT_NO_FATAL_FAILURE(openAtTheLastSixteen(cup));
     tap("wc_fixture_play");
     ASSERT_TRUE(advanceUntil([&] { return cup->startPanel() && cup->startPanel()->parent(); }, 15));
     tap("wc_start_go");

@@ -10,6 +10,7 @@
 #include "game/core/BaseView.h"
 #include "game/core/Config.h"
 #include "game/core/Core.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -284,6 +285,31 @@ TEST_F(AccountJourney, ScreensOfAnAndroidUpdateInstallASignedPackageAndRefuseAny
     EXPECT_TRUE(Alert::instance()->openStaus());
     EXPECT_TRUE(shows(UpdateAppView::kFailure));
     Config::publicKey.clear();
+}
+
+// The desktop edition has no downloader: the update screen gives way to its failure box at once, and
+// leaves nothing of itself over the screens that come after it.
+TEST_F(AccountJourney, TheUpdateScreenOnTheDesktopGivesWayToItsFailureBox) {
+    enterVeteran();
+    gm().viewManager->openView(UIType::UPDATE_APP_VIEW, false);
+    ASSERT_TRUE(advanceUntil([&] { return Alert::instance() && Alert::instance()->openStaus(); }, 10));
+    EXPECT_TRUE(shows(UpdateAppView::kFailure));
+    EXPECT_TRUE(closed(UIType::UPDATE_APP_VIEW)) << "the update screen stays over the game";
+    advance(0.5);
+    picture("607-desktop");
+    // Nothing above the box: its OK is the one way on, and it leaves the game.
+    tapOn(Alert::instance()->okButton());
+    EXPECT_TRUE(app().quitting());
+
+    // A later screen shows no part of it.
+    Alert::close();
+    advance(0.5);
+    gm().viewManager->openView(UIType::SET_VIEW);
+    ASSERT_NE(opened(UIType::SET_VIEW), nullptr);
+    advance(1);
+    EXPECT_FALSE(shows("游戏更新"));
+    EXPECT_FALSE(shows(UpdateAppView::kFailure));
+    for (const auto& child : Game::instance()->children()) EXPECT_NE(child->name(), "updateApp");
 }
 
 TEST_F(AccountJourney, ScreensOfAGuestOnIosLogInAndBindTheAccountInTheSettings) {

@@ -58,7 +58,10 @@ void UpdateAppView::initView() {
         sdk.addEventListener(HVSDK::CODE_DOWNLOAD_APK_ERROR, onError_);
         sdk.downloadApk(Config::codeUrl, path_);
     } catch (const SdkError& e) {
+        // An edition without the publisher's downloader (the desktop) cannot update here: the screen goes, as
+        // after a refused install, so that it is not left dimming whatever opens next, and the box tells why.
         log::error(kTag, "no downloader: {}", e.what());
+        if (gm.viewManager) gm.viewManager->closeView(viewId);
         showFailure();
         return;
     }

@@ -36,6 +36,26 @@ bool areaOf(DisplayObject& any, Area& out) {
     return true;
 }
 
+bool coversTheStage(const DisplayObject& o, const DisplayObject& game) {
+    const Rectangle r = o.bounds(&game);
+    return r.x <= kSlack && r.y <= kSlack && r.right() >= Core::maxWidth - kSlack &&
+           r.bottom() >= Core::maxHeight - kSlack;
+}
+
+// Whether `o` runs across the whole stage from side to side (or from top to foot), lying on it the other
+// way: a panel parked beside the stage, or sliding onto it, is no band.
+bool spansWidth(const DisplayObject& o, const DisplayObject& game) {
+    const Rectangle r = o.bounds(&game);
+    return r.x <= kSlack && r.right() >= Core::maxWidth - kSlack && r.y >= -kSlack &&
+           r.bottom() <= Core::maxHeight + kSlack;
+}
+
+bool spansHeight(const DisplayObject& o, const DisplayObject& game) {
+    const Rectangle r = o.bounds(&game);
+    return r.y <= kSlack && r.bottom() >= Core::maxHeight - kSlack && r.x >= -kSlack &&
+           r.right() <= Core::maxWidth + kSlack;
+}
+
 // Draws its source again, mirrored across each edge of the source that a bar lies beyond, only in that bar.
 class Reflection : public DisplayObject {
 public:
@@ -62,19 +82,27 @@ public:
         if (!areaOf(*this, area) || !area.bars()) return;
         const Rectangle own = src->bounds(src.get());
         const Matrix place = src->transformationMatrix();
+        // A band across the stage runs on into the bars at its ends, and only there: beside the stage in its
+        // own rows, above and below it in its own columns.
+        Game* game = Game::instance();
+        if (!game) return;
+        const bool covers = coversTheStage(*src, *game);
+        const bool across = covers || spansWidth(*src, *game), down = covers || spansHeight(*src, *game);
+        const Rectangle drawn = src->bounds(stage());
         struct Side {
+            bool runs;
             Matrix mirror;
             Rectangle bar;
         };
         const Rectangle& g = area.game;
         const Side sides[] = {
-            {{-1, 0, 0, 1, 2 * own.x, 0}, {0, 0, g.x, area.height}},
-            {{-1, 0, 0, 1, 2 * own.right(), 0}, {g.right(), 0, area.width - g.right(), area.height}},
-            {{1, 0, 0, -1, 0, 2 * own.y}, {0, 0, area.width, g.y}},
-            {{1, 0, 0, -1, 0, 2 * own.bottom()}, {0, g.bottom(), area.width, area.height - g.bottom()}},
+            {across, {-1, 0, 0, 1, 2 * own.x, 0}, {0, drawn.y, g.x, drawn.height}},
+            {across, {-1, 0, 0, 1, 2 * own.right(), 0}, {g.right(), drawn.y, area.width - g.right(), drawn.height}},
+            {down, {1, 0, 0, -1, 0, 2 * own.y}, {drawn.x, 0, drawn.width, g.y}},
+            {down, {1, 0, 0, -1, 0, 2 * own.bottom()}, {drawn.x, g.bottom(), drawn.width, area.height - g.bottom()}},
         };
         for (const Side& side : sides) {
-            if (side.bar.width < 0.5 || side.bar.height < 0.5) continue;
+            if (!side.runs || side.bar.width < 0.5 || side.bar.height < 0.5) continue;
             painter.pushStageClip(side.bar);
             painter.pushState(side.mirror.concat(place), src->alpha(), src->blendMode());
             src->render(painter);
@@ -87,22 +115,18 @@ private:
     std::weak_ptr<Quad> source_;
 };
 
-bool coversTheStage(const DisplayObject& o, const DisplayObject& game) {
-    const Rectangle r = o.bounds(&game);
-    return r.x <= kSlack && r.y <= kSlack && r.right() >= Core::maxWidth - kSlack &&
-           r.bottom() >= Core::maxHeight - kSlack;
-}
-
 void visit(DisplayObjectContainer& box, const DisplayObject& game, int depth) {
     for (int i = 0; i < box.numChildren(); ++i) {
         auto child = box.childAt(i);
         if (auto quad = std::dynamic_pointer_cast<Quad>(child)) {
             auto* next = i + 1 < box.numChildren() ? dynamic_cast<Reflection*>(box.childAt(i + 1).get()) : nullptr;
             if (next && next->source() == quad.get()) continue;
-            if (!coversTheStage(*quad, game)) continue;
+            if (!coversTheStage(*quad, game) && !spansWidth(*quad, game) && !spansHeight(*quad, game)) continue;
             box.addChildAt(std::make_shared<Reflection>(quad), i + 1);
             ++i;
-        } else if (auto inner = std::dynamic_pointer_cast<DisplayObjectContainer>(child); inner && depth > 1) {
+        } else if (auto inner = std::dynamic_pointer_cast<DisplayObjectContainer>(child);
+                   inner && depth > 1 && !inner->clipRect()) {
+            // What a clipped box holds (a list's rows) is cut to the box, not carried into the bars.
             visit(*inner, game, depth - 1);
         }
     }

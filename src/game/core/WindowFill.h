@@ -3,7 +3,8 @@
 // whole stage: its backdrop picture, its dim, its solid colour. Each such is reflected across the stage's
 // edges into the bars, following the original frame by frame (its place, alpha, picture and visibility),
 // so that the backdrop fills the window while the controls, the light bursts and the panels waiting
-// off the stage keep to the stage as it is designed.
+// off the stage keep to the stage as it is designed. A band that runs across the whole stage (the top bar's
+// white band, a bottom strip) runs on into the bars at its ends in the same way, in its own rows only.
 #pragma once
 
 namespace dugout {
@@ -12,10 +13,10 @@ class DisplayObjectContainer;
 
 namespace windowfill {
 
-// Gives each picture or quad of `layer` that covers the whole stage, to four levels down (its screens and
-// three levels inside them), its reflection in the bars, once; nothing while the window has the stage's
-// shape. Safe to call again: the game calls it before every frame it draws, for the screens and dialogs
-// that come, the content they build later and a window that changes its size.
+// Gives each picture or quad of `layer` that spans the whole stage's width or height, to four levels down (its screens
+// and three levels inside them), its reflection in the bars, once; nothing while the window has the stage's shape. Safe
+// to call again: the game calls it before every frame it draws, for the screens and dialogs that come, the content they
+// build later and a window that changes its size.
 void extend(DisplayObjectContainer& layer);
 
 // How many reflections `layer` holds, as deep; for the tests.

@@ -89,6 +89,26 @@ TEST_F(WindowFillTest, OnAWidePhoneTheBarsShowTheBackdropButNotThePanelWaitingBe
     EXPECT_EQ(app->stage().hitTest({20, 540}), &app->stage());
 }
 
+TEST_F(WindowFillTest, OnAWidePhoneABandAcrossTheStageRunsOnIntoTheBarsInItsOwnRows) {
+    openWindow(2340, 1080);
+    // A white band along the top of the stage, as the top bar lays one, and a narrower strip below it.
+    auto band = std::make_shared<Quad>(1136, 80, 0xFFFFFF);
+    screen->addChild(band);
+    auto strip = std::make_shared<Quad>(1000, 80, 0xFFFFFF);
+    strip->setY(300);
+    screen->addChild(strip);
+    app->step(1.0 / 30);
+    const Bitmap shot = app->screenshot();
+    // 80 design rows are 135 window rows: the band reaches both window edges there.
+    for (int x : {5, 2335}) EXPECT_EQ(rgb(shot, x, 60), 0xFFFFFFu) << x;
+    // Below it the bars show the backdrop, and the narrower strip stays on the stage.
+    for (int x : {5, 2335}) {
+        EXPECT_NE(rgb(shot, x, 300), 0xFFFFFFu) << x;
+        EXPECT_NE(rgb(shot, x, 570), 0xFFFFFFu) << x;
+    }
+    EXPECT_EQ(windowfill::reflections(*game->viewContainer), 2);
+}
+
 TEST_F(WindowFillTest, AWindowOfTheStagesShapeAddsNothingAndAHiddenBackdropLeavesTheBarsBlack) {
     openWindow(1136, 640);
     app->step(1.0 / 30);

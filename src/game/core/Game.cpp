@@ -12,6 +12,7 @@
 #include "game/events/EventDrive.h"
 #include "game/load/LoadManager.h"
 #include "game/modules/view/alert/ConnectWaitView.h"
+#include "game/uiComponent/ScrollWindow.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/app/App.h"
@@ -75,6 +76,34 @@ void moveLeft(DisplayObjectContainer& box, DisplayObject& first, const Rectangle
     for (auto* object : row) object->setX(object->x() + dx / scale);
 }
 
+// A scrolled list whose window reaches into `corner` (in the space of `space`) ends its window before it
+// along the axis it scrolls: its rows stay whole and in place, and the one that would lie under the button
+// scrolls into the clear. A list that it would leave with less than half its window, and any other
+// clipped box, keeps to its screen's layout.
+void endListBefore(DisplayObjectContainer& box, const Rectangle& corner, const DisplayObject* space) {
+    auto* list = dynamic_cast<ScrollWindow*>(&box);
+    if (!list) return;
+    const Rectangle window = box.transformationTo(space).transformBounds(*box.clipRect());
+    const Rectangle shown = window.intersection(corner);
+    if (shown.empty()) return;
+    // Only when a row shows there: a window that reaches the corner with nothing in it stays as it is.
+    bool rowThere = false;
+    for (const auto& layer : box.children()) {
+        const auto* rows = dynamic_cast<const DisplayObjectContainer*>(layer.get());
+        if (!rows || !rows->visible()) continue;
+        for (const auto& row : rows->children())
+            if (row->visible() && row->alpha() > 0.01 && !drawnIn(*row, space).intersection(shown).empty())
+                rowThere = true;
+    }
+    if (!rowThere) return;
+    const auto m = box.transformationTo(space);
+    const double scale = list->scrollsAcross() ? m.a : m.d;
+    if (scale <= 0) return;
+    const double by = (list->scrollsAcross() ? window.right() - corner.x : window.bottom() - corner.y) / scale;
+    if (by > list->windowLength() / 2) return;
+    list->shortenWindow(by);
+}
+
 // Moves out of `corner` (in the space of `space`) every control of `box` that lies in it.
 void clearOf(DisplayObjectContainer& box, const Rectangle& corner, const DisplayObject* space) {
     auto& juggler = Juggler::main();
@@ -83,7 +112,10 @@ void clearOf(DisplayObjectContainer& box, const Rectangle& corner, const Display
         const Rectangle r = drawnIn(*child, space);
         if (r.empty() || r.intersection(corner).empty()) continue;
         auto* inner = dynamic_cast<DisplayObjectContainer*>(child.get());
-        if (inner && inner->clipRect()) continue;  // a list's rows scroll under it; the list is placed by its screen
+        if (inner && inner->clipRect()) {
+            endListBefore(*inner, corner, space);
+            continue;
+        }
         const bool unit = isUnit(*child, r);
         if (unit) {
             moveLeft(box, *child, r, corner.x - r.right(), space);

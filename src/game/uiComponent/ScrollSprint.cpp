@@ -65,6 +65,20 @@ void ScrollSprint::setWindowSize(double w, double h) {
     setClipRect(Rectangle{0, 0, w, h});
 }
 
+void ScrollSprint::shortenWindow(double by) {
+    if (by <= 0 || by >= windowLength()) return;
+    Rectangle clip = clipRect().value_or(Rectangle{0, 0, w_, h_});
+    if (line_) {
+        w_ -= by;
+        clip.width -= by;
+    } else {
+        h_ -= by;
+        clip.height -= by;
+    }
+    setClipRect(clip);
+    applyVisibility();
+}
+
 void ScrollSprint::addClickFunction(Callback<DisplayObject&> fun, ClassTest clickClass) {
     clickFun_ = std::move(fun);
     clickClass_ = std::move(clickClass);

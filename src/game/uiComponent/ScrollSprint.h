@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "game/core/BaseView.h"
+#include "game/uiComponent/ScrollWindow.h"
 #include "platform/core/Callback.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Touch.h"
@@ -16,7 +17,7 @@ namespace dugout {
 
 class DelayedCall;
 
-class ScrollSprint : public BaseSprint {
+class ScrollSprint : public BaseSprint, public ScrollWindow {
 public:
     using ClassTest = std::function<bool(const DisplayObject&)>;
 
@@ -32,6 +33,9 @@ public:
     void setWindowSize(double w, double h);
     double windowWidth() const { return w_; }
     double windowHeight() const { return h_; }
+    bool scrollsAcross() const override { return line_; }
+    void shortenWindow(double by) override;
+    double windowLength() const override { return line_ ? w_ : h_; }
 
     void addClickFunction(Callback<DisplayObject&> fun, ClassTest clickClass);
     template <class T>

@@ -64,6 +64,20 @@ void ListPool::setDataArr(std::shared_ptr<Data> data, bool resetPosition) {
     layout();
 }
 
+void ListPool::shortenWindow(double by) {
+    const int cut = static_cast<int>(std::ceil(by));
+    if (cut <= 0 || cut >= windowLength()) return;
+    Rectangle clip = clipRect().value_or(Rectangle{0, 0, double(w_), double(h_)});
+    (line_ ? w_ : h_) -= cut;
+    (line_ ? clip.width : clip.height) -= cut;
+    setClipRect(clip);
+    if (backdrop_) {
+        if (auto* catcher = dynamic_cast<Quad*>(backdrop_.get())) catcher->setSize(w_, h_);
+    }
+    computeLimit();
+    layout();
+}
+
 void ListPool::computeLimit() {
     double L = line_ ? w_ : h_;
     double n = rows_.size();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/core/BaseView.h"
+#include "game/uiComponent/ScrollWindow.h"
 #include "game/uiComponent/list/ListPoolItem.h"
 #include "platform/core/Callback.h"
 #include "platform/display/Touch.h"
@@ -18,7 +19,7 @@ namespace dugout {
 class DelayedCall;
 struct PackageCenter;
 
-class ListPool : public BaseSprint {
+class ListPool : public BaseSprint, public ScrollWindow {
 public:
     using Data = std::vector<std::any>;
     using RowFactory = std::function<std::shared_ptr<ListPoolItem>()>;
@@ -50,6 +51,9 @@ public:
     void removeAll(bool resetPoint = true);
 
     double contentXY() const { return line_ ? content_->x() : content_->y(); }
+    bool scrollsAcross() const override { return line_; }
+    void shortenWindow(double by) override;
+    double windowLength() const override { return line_ ? w_ : h_; }
     int scrollLimit() const { return static_cast<int>(limit_); }
     int createdRows() const;
 

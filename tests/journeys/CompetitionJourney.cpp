@@ -42,6 +42,7 @@
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/ScrollSprint.h"
+#include "game/uiComponent/imgTobren/ImageL.h"
 #include "game/uiComponent/list/NBList.h"
 #include "game/uiComponent/pageList/PageListSprint.h"
 #include "net/ServiceManager.h"
@@ -284,6 +285,24 @@ TEST_F(CompetitionJourney, TheGameGuideOpensTheMarketValueRanking) {
     EXPECT_EQ(price->groupInView(), PriceRankView::GROUP_ST) << "forwards first";
     advance(1);
     picture("compete-157");
+    // Every card tells its place, the first two by their titles, and the first two busts stand whole on
+    // their cards: a face cut to its eyes is no portrait.
+    const auto cards = price->shownCards();
+    ASSERT_GE(cards.size(), 3u);
+    EXPECT_EQ(cards[0]->placeTitle(), "priceRank_no1");
+    EXPECT_EQ(cards[1]->placeTitle(), "priceRank_no2");
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const DisplayObject* mark = cards[i]->placeMark();
+        ASSERT_TRUE(mark) << "card " << i;
+        EXPECT_TRUE(mark->visible() && mark->bounds(cards[i]).width > 0) << "card " << i << " shows no place";
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_TRUE(advanceUntil([&] { return cards[i]->portrait().bounds(cards[i]).width > 0; }, 5));
+        const Rectangle face = cards[i]->portrait().bounds(cards[i]);
+        EXPECT_GE(face.y, 0) << "card " << i;
+        EXPECT_LE(face.bottom(), cards[i]->bounds(cards[i]).bottom() + 0.5) << "card " << i;
+        EXPECT_GE(face.height, 100) << "card " << i << ": the larger portrait";
+    }
     // Risen red, fallen green, unchanged grey.
     for (auto* card : price->shownCards()) {
         const auto& bg = card->background();

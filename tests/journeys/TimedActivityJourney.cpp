@@ -378,6 +378,16 @@ TEST_F(TimedActivityJourney, TheDieMovesTheBallToTheServersGridAndBoughtThrowsAs
             << whatHappened();
         ASSERT_TRUE(play()) << "throw " << t << whatHappened();
         if (t == 1) picture("6002");
+        // At rest the ball stands on the one grid where the server put the club, not only mid-hop.
+        int balls = 0;
+        for (int i = 0; i <= screen->data().finishIndex(); ++i) {
+            auto* grid = dynamic_cast<legend::RoadGridItem*>(find("grid" + std::to_string(i)));
+            if (!grid || !grid->ballMark().visible()) continue;
+            ++balls;
+            EXPECT_EQ(i, screen->data().now_position) << "throw " << t;
+            EXPECT_GT(grid->ballMark().bounds(&app().stage()).width, 40);
+        }
+        EXPECT_EQ(balls, 1) << "throw " << t;
     }
     EXPECT_TRUE(shows("今日剩余免费挑战次数：0/3"));
     tap("dice");
@@ -392,6 +402,15 @@ TEST_F(TimedActivityJourney, TheDieMovesTheBallToTheServersGridAndBoughtThrowsAs
     tap("exchange");
     advance(0.5);
     picture("6002-exchange");
+    // Each exchange tells how much it gives, as the sandbox's board has it: 50 coupons, 3 gold balls, 50000
+    // coins, 10 wildcard fragments.
+    const std::pair<int, const char*> counts[] = {{1001, "x50"}, {1002, "x3"}, {1003, "x5万"}, {1004, "x10"}};
+    for (const auto& [id, count] : counts) {
+        auto* item = dynamic_cast<legend::ScoreExchangeItem*>(find("exchange" + std::to_string(id)));
+        ASSERT_TRUE(item) << id;
+        EXPECT_EQ(item->countText().text(), count) << id;
+        EXPECT_TRUE(item->countText().visible());
+    }
     tap("exchange1001.exchange");
     ASSERT_TRUE(advanceUntil([&] { return shows("领取完成"); }, 10)) << whatHappened();
     EXPECT_EQ(screen->data().score, score - 30) << "the exchange's price comes off the score";

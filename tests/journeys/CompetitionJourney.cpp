@@ -16,6 +16,7 @@
 #include "game/core/ViewManager.h"
 #include "game/gameConfigData/ConfigCofObj.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/manager/EquipManager.h"
 #include "game/manager/KuaFuRanksManger.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/NewTeamRankInfo.h"
@@ -41,6 +42,7 @@
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/ScrollSprint.h"
+#include "game/uiComponent/imgTobren/ImageL.h"
 #include "game/uiComponent/list/NBList.h"
 #include "game/uiComponent/pageList/PageListSprint.h"
 #include "net/ServiceManager.h"
@@ -283,6 +285,24 @@ TEST_F(CompetitionJourney, TheGameGuideOpensTheMarketValueRanking) {
     EXPECT_EQ(price->groupInView(), PriceRankView::GROUP_ST) << "forwards first";
     advance(1);
     picture("compete-157");
+    // Every card tells its place, the first two by their titles, and the first two busts stand whole on
+    // their cards: a face cut to its eyes is no portrait.
+    const auto cards = price->shownCards();
+    ASSERT_GE(cards.size(), 3u);
+    EXPECT_EQ(cards[0]->placeTitle(), "priceRank_no1");
+    EXPECT_EQ(cards[1]->placeTitle(), "priceRank_no2");
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const DisplayObject* mark = cards[i]->placeMark();
+        ASSERT_TRUE(mark) << "card " << i;
+        EXPECT_TRUE(mark->visible() && mark->bounds(cards[i]).width > 0) << "card " << i << " shows no place";
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_TRUE(advanceUntil([&] { return cards[i]->portrait().bounds(cards[i]).width > 0; }, 5));
+        const Rectangle face = cards[i]->portrait().bounds(cards[i]);
+        EXPECT_GE(face.y, 0) << "card " << i;
+        EXPECT_LE(face.bottom(), cards[i]->bounds(cards[i]).bottom() + 0.5) << "card " << i;
+        EXPECT_GE(face.height, 100) << "card " << i << ": the larger portrait";
+    }
     // Risen red, fallen green, unchanged grey.
     for (auto* card : price->shownCards()) {
         const auto& bg = card->background();
@@ -476,6 +496,24 @@ TEST_F(CompetitionJourney, TheLadderRefillsRefreshesClaimsRetriesAndShowsItsSide
     ASSERT_TRUE(advanceUntil([&] { return !shop->items().empty(); }, 5));
     advance(0.8);
     picture("compete-1058");
+    // A played club's shop: seven fragments on the first line and seven pieces on the second, each good
+    // named and with both prices wholly on the screen without a scroll.
+    ASSERT_EQ(shop->items().size(), 14u);
+    for (std::size_t i = 0; i < shop->items().size(); ++i) {
+        const auto shown = shop->items()[i]->data();
+        EXPECT_EQ(shown.type, i < 7 ? 1 : 2) << "good " << i;
+        if (shown.type == 2) {
+            EXPECT_TRUE(shows(shown.equipmentName)) << "a piece is named under its picture";
+        }
+        for (const std::string price : {"ladderShop_points", "ladderShop_coupons"}) {
+            auto* button = named(price + std::to_string(shown.id));
+            ASSERT_TRUE(button) << price << shown.id;
+            const Rectangle r = button->bounds(&app().stage());
+            EXPECT_GE(r.y, 130) << price << shown.id;
+            EXPECT_LE(r.bottom(), 640) << price << shown.id << " is cut off";
+            EXPECT_LE(r.right(), 1070) << price << shown.id << " stands in the loudspeaker's corner";
+        }
+    }
     const auto good = shop->items().front()->data();
     const int points = gm().playerManager->team->battleNetPoint;
     ASSERT_GE(points, good.point);
@@ -484,6 +522,17 @@ TEST_F(CompetitionJourney, TheLadderRefillsRefreshesClaimsRetriesAndShowsItsSide
     ASSERT_TRUE(advanceUntil([&] { return shows(LanguageBag::getWords(80000027)); }, 5)) << whatHappened();
     ASSERT_TRUE(advanceUntil([&] { return gm().playerManager->team->battleNetPoint == points - good.point; }, 5));
     EXPECT_EQ(shop->pointsText().text(), LanguageBag::getWords(80000026) + std::to_string(points - good.point));
+    // A piece bought with coupons goes to the storage.
+    const auto piece = shop->items().back()->data();
+    const auto stored = [&] {
+        const auto& held = gm().equipManager->userEquipmentList;
+        return std::count_if(held.begin(), held.end(),
+                             [&](const auto& e) { return e && e->equipmentId == piece.equipmentId; });
+    };
+    const auto before = stored();
+    tapName("ladderShop_coupons" + std::to_string(piece.id));
+    answerOk();
+    EXPECT_TRUE(advanceUntil([&] { return stored() == before + 1; }, 5)) << whatHappened();
 
     // The goods come late and the player has left the shop meanwhile: the closed shop, its pictures released,
     // builds no rows from them.

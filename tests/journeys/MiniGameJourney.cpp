@@ -264,7 +264,21 @@ TEST_F(MiniGameJourney, ScreensOfTheSlotMachineFromTheGuideBuyAGoldBallAndDrawTh
     advance(0.8);
     auto* machine = view<SlotMachineView>(UIType::SLOT_MACHINE);
     ASSERT_EQ(machine->rows().size(), 10u);
-    EXPECT_FALSE(machine->rows()[0]->filled()) << "no entries yet";
+    // The veteran's draws on the game on show, as the sandbox holds them, fill the first rows; the first
+    // place left says how to fill it, and the others stay empty.
+    const Value veteran = club();
+    const auto& held = veteran["slot"]["entries"].elements();
+    ASSERT_EQ(held.size(), 4u);
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        ASSERT_TRUE(machine->rows()[i]->filled()) << "row " << i;
+        EXPECT_EQ(machine->rows()[i]->scoreText().text(),
+                  held[i]["homeScore"].asString() + ":" + held[i]["awayScore"].asString());
+        EXPECT_EQ(machine->rows()[i]->countText().text(), held[i]["num"].asString());
+    }
+    EXPECT_FALSE(machine->rows()[4]->filled());
+    EXPECT_EQ(machine->rows()[4]->hintText(), "拉下摇杆，摇出更多比分");
+    EXPECT_TRUE(shows("拉下摇杆，摇出更多比分"));
+    for (std::size_t i = 5; i < 10; ++i) EXPECT_TRUE(machine->rows()[i]->hintText().empty()) << "row " << i;
     auto pull = [&](double distance) { pullLever(*machine, distance); };
     // Short of the mark: nothing.
     pull(200);

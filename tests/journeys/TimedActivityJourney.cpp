@@ -325,9 +325,12 @@ TEST_F(TimedActivityJourney, WelfareGiftsShowFourAPageAndTheLevelsDecideTheClaim
     ASSERT_TRUE(advanceUntil([&] { return screen->gifts().size() == 9; }, 10)) << whatHappened();
     advance(1);
     EXPECT_EQ(screen->list().maxPage(), 3);
+    // The line under the gifts tells the next gift to claim from the start, and the next once it is claimed.
+    EXPECT_EQ(screen->introduceLine().text(), "新秀礼包：5级可领：球币20000、训练手册x2");
     tap("gift1.claim");
     ASSERT_TRUE(advanceUntil([&] { return shows("领取完成"); }, 10)) << whatHappened();
     EXPECT_TRUE(screen->gifts()[0]->flag);
+    EXPECT_EQ(screen->introduceLine().text(), "成长礼包：10级可领：点券20、体力药剂x2");
     dismissFlyIn();
     advance(1.5);
     ASSERT_TRUE(settle());
@@ -378,6 +381,16 @@ TEST_F(TimedActivityJourney, TheDieMovesTheBallToTheServersGridAndBoughtThrowsAs
             << whatHappened();
         ASSERT_TRUE(play()) << "throw " << t << whatHappened();
         if (t == 1) picture("6002");
+        // At rest the ball stands on the one grid where the server put the club, not only mid-hop.
+        int balls = 0;
+        for (int i = 0; i <= screen->data().finishIndex(); ++i) {
+            auto* grid = dynamic_cast<legend::RoadGridItem*>(find("grid" + std::to_string(i)));
+            if (!grid || !grid->ballMark().visible()) continue;
+            ++balls;
+            EXPECT_EQ(i, screen->data().now_position) << "throw " << t;
+            EXPECT_GT(grid->ballMark().bounds(&app().stage()).width, 40);
+        }
+        EXPECT_EQ(balls, 1) << "throw " << t;
     }
     EXPECT_TRUE(shows("今日剩余免费挑战次数：0/3"));
     tap("dice");
@@ -392,6 +405,15 @@ TEST_F(TimedActivityJourney, TheDieMovesTheBallToTheServersGridAndBoughtThrowsAs
     tap("exchange");
     advance(0.5);
     picture("6002-exchange");
+    // Each exchange tells how much it gives, as the sandbox's board has it: 50 coupons, 3 gold balls, 50000
+    // coins, 10 wildcard fragments.
+    const std::pair<int, const char*> counts[] = {{1001, "x50"}, {1002, "x3"}, {1003, "x5万"}, {1004, "x10"}};
+    for (const auto& [id, count] : counts) {
+        auto* item = dynamic_cast<legend::ScoreExchangeItem*>(find("exchange" + std::to_string(id)));
+        ASSERT_TRUE(item) << id;
+        EXPECT_EQ(item->countText().text(), count) << id;
+        EXPECT_TRUE(item->countText().visible());
+    }
     tap("exchange1001.exchange");
     ASSERT_TRUE(advanceUntil([&] { return shows("领取完成"); }, 10)) << whatHappened();
     EXPECT_EQ(screen->data().score, score - 30) << "the exchange's price comes off the score";

@@ -32,6 +32,7 @@
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/list/ListPool.h"
 #include "game/uiComponent/pageList/NetPageList.h"
 #include "platform/text/TextField.h"
 #include "platform/text/TextInput.h"
@@ -227,9 +228,14 @@ TEST_F(UnionJourney, TheLeaderLetsAClubInRunsTheMembersChangesTheSettingsHandsOv
             if (t->teamId == teamId) return t->unionRole;
         return -1;
     };
+    // Every member but the leader, as the sandbox's union holds them, and under them the line that tells
+    // what a choice leads to, then whom it chose.
+    EXPECT_EQ(dialog->list().getDataList()->size(), members.size() - 1);
+    EXPECT_EQ(dialog->hintLine().text(), "点选一名成员，可任命或撤销副会长、转让会长，或将其踢出联盟");
     tap("unionManager.members.member800102");
     EXPECT_TRUE(dialog->button(UnionManagerView::kAppoint).enabled());
     EXPECT_FALSE(dialog->button(UnionManagerView::kDismiss).enabled());
+    EXPECT_TRUE(shows("已选中【" + dialog->selectedRow()->data()->teamName + "】"));
     picture("journey-143");
     tap("unionManager.appoint");
     ASSERT_TRUE(advanceUntil([&] { return roleOf(800102) == DataModules::Team::LEAGUE_ROLE_DEPUTY_LEADER; }, 10));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "Clubs.h"
 #include "Services.h"
 #include "World.h"
 
@@ -69,6 +70,7 @@ json schedule(Call& call, const Game& g) {
 json& slotOf(Call& call) {
     auto& slot = call.club()["slot"];
     if (!slot.is_object()) slot = json::object();
+    const bool firstLook = !slot.contains("entries");
     const Game current = gameAt(call.world.now());
     const long long held = slot.value("gameId", 0LL);
     if (held != 0 && held != current.id) {
@@ -107,6 +109,14 @@ json& slotOf(Call& call) {
         call.world.changed();
     }
     if (!slot["entries"].is_array()) slot["entries"] = json::array();
+    // The veteran has played the machine before: his first look finds the draws of the game on show.
+    if (firstLook && call.club()["team"].value("grade", 0) >= Clubs::kVeteranGrade) {
+        slot["entries"] = json::array({json{{"homeScore", 2}, {"awayScore", 1}, {"num", 3}},
+                                       json{{"homeScore", 1}, {"awayScore", 1}, {"num", 2}},
+                                       json{{"homeScore", 0}, {"awayScore", 2}, {"num", 1}},
+                                       json{{"homeScore", 3}, {"awayScore", 0}, {"num", 1}}});
+        call.world.changed();
+    }
     if (!slot["log"].is_array()) {
         // Other clubs have drawn before this one looks.
         const char* names[] = {"北风竞技", "红磨坊", "海港之星", "黎明之光", "山城猎鹰", "银湾竞技", "烈阳城", "蓝鲸"};

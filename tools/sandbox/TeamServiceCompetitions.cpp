@@ -5,7 +5,10 @@
 
 #include "Clubs.h"
 #include "Competitions.h"
+#include "Equipment.h"
 #include "Services.h"
+#include "Tables.h"
+#include "TimedActivities.h"
 #include "World.h"
 
 namespace sandbox {
@@ -86,12 +89,14 @@ const Services::Answer getBattleNetLocalRank("TeamService.getBattleNetLocalRank"
     return json{{"result", std::move(list)}};
 });
 
-// The points shop: fragments of three catalogue players and two equipment items.
+// The points shop as a played club finds it: a full line of fragments of catalogue players and a full line
+// of equipment from the equipment table, four kinds at two grades.
+constexpr int kGoodsPerLine = 7;
 json goods(World& world) {
     json list = json::array();
     const auto catalogue = Clubs::catalogue(world);
     int id = 1;
-    for (std::size_t i = 0; i < catalogue.size() && i < 3; ++i) {
+    for (std::size_t i = 0; i < catalogue.size() && i < kGoodsPerLine; ++i) {
         const auto& p = catalogue[catalogue.size() - 1 - i];
         list.push_back({{"id", id++},
                         {"type", 1},
@@ -100,24 +105,35 @@ json goods(World& world) {
                         {"point", 300 + 100 * static_cast<int>(i)},
                         {"fk", 30 + 10 * static_cast<int>(i)}});
     }
-    const char* names[] = {"冠军战靴", "荣耀护腿"};
-    for (int i = 0; i < 2; ++i)
-        list.push_back({{"id", id++},
-                        {"type", 2},
-                        {"equipmentId", 101 + i},
-                        {"equipmentName", names[i]},
-                        {"equipmentType", 1 + i},
-                        {"quality", 4},
-                        {"grade", 1},
-                        {"point", 800 + 400 * i},
-                        {"fk", 80 + 40 * i}});
+    int shown = 0;
+    for (int grade : {4, 5}) {
+        for (int type = 1; type <= 4 && shown < kGoodsPerLine; ++type) {
+            for (const auto& row : world.tables().rows("t_equipment")) {
+                if (row.number("type", 4) != type || row.number("grade", 3) != grade ||
+                    row.number("exclusivePlayerId", 24) != 0)
+                    continue;
+                list.push_back({{"id", id++},
+                                {"type", 2},
+                                {"equipmentId", row.number("equipmentId", 0)},
+                                {"equipmentName", row.text("name", 1)},
+                                {"equipmentType", type},
+                                {"quality", grade},
+                                {"grade", 1},
+                                {"point", 800 + 200 * shown},
+                                {"fk", 80 + 20 * shown}});
+                ++shown;
+                break;
+            }
+        }
+    }
     return list;
 }
 const Services::Answer getBattleNetMarkets("TeamService.getBattleNetMarkets", [](Call& call) {
     return json{{"result", goods(call.world)}};
 });
 
-// A purchase with ladder points (type 1) or coupons (type 2); a fragment joins the club's fragments.
+// A purchase with ladder points (type 1) or coupons (type 2): a fragment joins the club's fragments and a piece
+// of equipment its storage, both pushed before the reply.
 const Services::Answer exchangeBattleNetGoods("TeamService.exchangeBattleNetGoods", [](Call& call) {
     const auto all = goods(call.world);
     const auto id = call.number("id");
@@ -128,18 +144,21 @@ const Services::Answer exchangeBattleNetGoods("TeamService.exchangeBattleNetGood
     else
         pay(call, "fk", it->value("fk", 0));
     auto& club = call.club();
+    json update = json::object();
     if (it->value("type", 0) == 1) {
-        bool held = false;
-        for (auto& chip : club["chips"])
-            if (chip.value("playerId", 0) == it->value("playerId", 0)) {
-                chip["count"] = chip.value("count", 0) + 1;
-                held = true;
-            }
-        if (!held)
-            club["chips"].push_back(
-                {{"teamId", club["team"]["teamId"]}, {"playerId", (*it)["playerId"]}, {"count", 1}});
+        TimedActivities::grant(call, {{"playerChipList", {{{"id", (*it)["playerId"]}, {"count", 1}}}}}, update);
+    } else {
+        constexpr int kInStorage = 0;
+        auto& pieces = club["equipments"];
+        if (!pieces.is_array()) pieces = json::array();
+        auto piece = Equipment::piece(call.world, club["team"].value("teamId", 0LL), it->value("equipmentId", 0LL),
+                                      it->value("quality", 1), kInStorage);
+        pieces.push_back(piece);
+        piece["updateType"] = 1;
+        update["equipments"].push_back(piece);
     }
     call.world.changed();
+    call.push("PushService.updateInfo", update);
     return json::object();
 });
 

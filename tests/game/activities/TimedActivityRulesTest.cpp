@@ -164,6 +164,39 @@ TEST(WelfareGifts, AClubBelowEitherLevelIsRefusedWithBothNamed) {
     EXPECT_EQ(WelfareGiftView::refusal(gift, 20, 2), "") << "exactly the levels may claim";
 }
 
+TEST(WelfareGifts, TheLineUnderTheListStartsWithTheNextGiftToClaim) {
+    std::vector<std::shared_ptr<WelfareGiftData>> gifts;
+    EXPECT_EQ(WelfareGiftView::openingLine(gifts), "暂无福利礼包");
+    for (const char* title : {"新秀礼包", "成长礼包"}) {
+        auto g = std::make_shared<WelfareGiftData>();
+        g->title = title;
+        gifts.push_back(g);
+    }
+    gifts[1]->introduce = "10级可领";
+    EXPECT_EQ(WelfareGiftView::openingLine(gifts), "新秀礼包") << "a gift without its line names itself";
+    gifts[0]->flag = true;
+    EXPECT_EQ(WelfareGiftView::openingLine(gifts), "10级可领");
+    gifts[1]->flag = true;
+    EXPECT_EQ(WelfareGiftView::openingLine(gifts), "福利礼包已全部领取");
+}
+
+// The score exchange tells the quantity of the part whose icon it shows.
+TEST(LegendRoad, AnExchangeCountsThePartItShows) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"fk": 50, "propList": [{"id": 116, "count": 10}]})", "x50"},
+        {R"({"fp": 50000})", "x5万"},
+        {R"({"fp": 2500})", "x2500"},
+        {R"({"propList": [{"id": 152, "count": 3}]})", "x3"},
+        {R"({"playerChipList": [{"id": 0, "count": 10}]})", "x10"},
+        {R"({"playerIdsList": [1001]})", "x1"},
+        {R"({})", ""}};
+    for (const auto& [reward, count] : cases) {
+        legend::RoadGridData entry;
+        entry.reward = parse(reward);
+        EXPECT_EQ(entry.rewardCount(), count) << reward;
+    }
+}
+
 TEST(LegendRoad, BoughtThrowsArePricedByTheirNumberOfTheDay) {
     legend::GreenLegendData d;
     d.init(parse(R"({"boxNum": 100, "leveal": 19, "leveal2": 29, "leveal3": 49,

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "StagedPicture.h"
 #include "game/core/Config.h"
 #include "game/core/Core.h"
@@ -17,6 +19,7 @@
 #include "game/manager/KuaFuRanksManger.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/NewTeamRankInfo.h"
+#include "game/modules/DataModules/Player.h"
 #include "game/modules/DataModules/Team.h"
 #include "game/modules/view/arena/ArenaItem.h"
 #include "game/modules/view/arena/ArenaManager.h"
@@ -248,14 +251,47 @@ TEST_F(CompetitionScreens, TheLadderAndItsSideScreens) {
     screen("1057");
     EXPECT_EQ(all.rows()[0]->label().text(), "甲级 1");
 
-    ladder.jifenMarketList = {BattleNetMarket::getData(parsed(R"({"id": 4, "type": 2, "equipmentName": "冠军战靴",
-        "equipmentType": 1, "quality": 4, "point": 800, "fk": 80})"))};
+    // The shop as a played club finds it: a line of fragments and a line of pieces, one good of an unknown
+    // kind and an eighth piece beyond the line, neither shown.
+    ladder.jifenMarketList.clear();
+    // The first footballers of the catalogue, whose portraits the pack draws.
+    const char* names[] = {"卢卡·卡特图德", "托马斯·科费奥", "尼科·卡科诺",  "达维德·特诺诺",
+                           "保罗·索洛马",   "独孤宰元",      "乔纳斯·斯费利"};
+    std::map<int, std::shared_ptr<Player>> catalogue;
+    int id = 1;
+    for (const char* name : names) {
+        auto p = std::make_shared<Player>();
+        p->playerId = 1000 + id;
+        p->name = name;
+        p->quality = 2 + id % 5;
+        p->position = id % 4;
+        catalogue[p->playerId] = p;
+        ladder.jifenMarketList.push_back(BattleNetMarket::getData(
+            parsed(fmt::format(R"({{"id": {}, "type": 1, "playerId": {}, "playerName": "{}", "point": {}, "fk": {}}})",
+                               id, p->playerId, name, 100 * id, 10 * id)
+                       .c_str())));
+        ++id;
+    }
+    GameManager::getInstance().playerManager->playerBaseData = &catalogue;
+    const char* pieces[] = {"精英球衣", "精英球裤", "精英手套", "精英球鞋",
+                            "职业球衣", "职业球裤", "职业手套", "职业球鞋"};
+    for (int i = 0; i < 8; ++i, ++id)
+        ladder.jifenMarketList.push_back(BattleNetMarket::getData(parsed(
+            fmt::format(
+                R"({{"id": {}, "type": 2, "equipmentName": "{}", "equipmentType": {}, "quality": {}, "point": {}, "fk": {}}})",
+                id, pieces[i], 1 + i % 4, 4 + i / 4, 800 + 200 * i, 80 + 20 * i)
+                .c_str())));
+    ladder.jifenMarketList.push_back(BattleNetMarket::getData(parsed(R"({"id": 99, "type": 3, "point": 1})")));
     auto& shop = open<KuaFuJifenMarketView>(1058);
     shop.showGoods();
     run(0.4);
     screen("1058");
-    EXPECT_EQ(shop.items().size(), 1u);
+    ASSERT_EQ(shop.items().size(), 14u);
+    EXPECT_EQ(shop.items()[7]->data().equipmentName, "精英球衣") << "the pieces' line starts under the fragments";
+    EXPECT_EQ(shop.items().back()->data().equipmentName, "职业手套") << "seven to a line";
     EXPECT_EQ(shop.pointsText().text(), LanguageBag::getWords(80000026) + "1500");
+    shop.close();
+    GameManager::getInstance().playerManager->playerBaseData = nullptr;
 }
 
 TEST_F(CompetitionScreens, TheWorldBossAndItsPreMatchScreen) {

@@ -5,6 +5,7 @@
 
 #include "StagedPicture.h"
 #include "game/core/UIType.h"
+#include "game/events/EventDrive.h"
 #include "game/modules/DataModules/Team.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/union/UnionManager.h"
@@ -233,6 +234,12 @@ TEST_F(UnionScreens, AMemberSeesTheUnionWithQuitAndNoManagementAndTheLeaderRunsI
     for (int id : {UnionManagerView::kAppoint, UnionManagerView::kDismiss, UnionManagerView::kHandOver})
         EXPECT_FALSE(dialog->button(id).enabled());
     screen("143");
+    // With the leader alone the list is empty and says so.
+    std::erase_if(*gm().unionManager->unionTeams,
+                  [](const auto& t) { return t->unionRole != DataModules::Team::LEAGUE_ROLE_LEADER; });
+    EventDrive::doEvent(UnionManager::UPDATE_UNION_TEAMS, {});
+    EXPECT_EQ(dialog->list().getDataList()->size(), 0u);
+    EXPECT_EQ(dialog->hintLine().text(), "联盟里还没有其他成员");
 }
 
 TEST_F(UnionScreens, TheMemberListRestsAndEndsOnWholeRows) {

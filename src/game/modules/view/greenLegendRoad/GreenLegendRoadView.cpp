@@ -99,6 +99,22 @@ std::string RoadGridData::rewardIcon() const {
     return {};
 }
 
+std::string RoadGridData::rewardCount() const {
+    const auto amount = [](long long n) {
+        if (n >= 10000 && n % 10000 == 0) return "x" + std::to_string(n / 10000) + "万";
+        return "x" + std::to_string(n);
+    };
+    if (reward["fk"].asInt() > 0) return amount(reward["fk"].asInt());
+    if (reward["fp"].asInt() > 0) return amount(reward["fp"].asInt());
+    for (const char* list : {"propList", "equipmentList", "playerChipList"})
+        if (!reward[list].empty()) {
+            const Value& first = reward[list].elements().front();
+            return amount(first.has("count") ? first["count"].asInt() : 1);
+        }
+    if (!reward["playerIdsList"].empty()) return amount(1);
+    return {};
+}
+
 std::string RoadGridData::rewardLines() const {
     auto& gm = GameManager::getInstance();
     std::string text = "领取可获得:\n";
@@ -196,6 +212,8 @@ RoadGridItem::RoadGridItem(int index, const RoadGridData* data, int finish) : in
         if (index == 0) label = "开始";
     }
     face_ = UiFactory::creatImage(this, 0, 0, UiFactory::texture(idle_), false, kGridW, kGridH);
+    content_ = std::make_shared<Sprite>();
+    addChild(content_);
     if (kind_ == RoadGridData::REWARD) {
         const std::string icon = data->rewardIcon();
         if (!icon.empty()) {
@@ -203,17 +221,28 @@ RoadGridItem::RoadGridItem(int index, const RoadGridData* data, int finish) : in
             img->updateTextureByUrl(Config::getLoadResourceUrl(icon));
             img->setShownSize(70, 70);
             img->setPosition((kGridW - 70) / 2, 6);
-            addChild(img);
+            content_->addChild(img);
         }
         UiFactory::creatTextField(this, kGridW - 40, kGridH - 26, 34, 22, label, 16, 0xFFFFFF, true, "right");
     } else if (!label.empty()) {
-        UiFactory::creatTextField(this, 0, (kGridH - 40) / 2, kGridW, 40, label, 30, 0xFFFFFF, true, "center");
+        UiFactory::creatTextField(content_.get(), 0, (kGridH - 40) / 2, kGridW, 40, label, 30, 0xFFFFFF, true,
+                                  "center");
+        corner_ = UiFactory::creatTextField(this, kGridW - 70, kGridH - 26, 64, 22, label, 16, 0xFFFFFF, true, "right");
+        corner_->setVisible(false);
     }
+    constexpr double kBall = 54;
+    ballMark_ = UiFactory::creatImage(this, (kGridW - kBall) / 2, (kGridH - kBall) / 2 - 4,
+                                      UiFactory::texture("glr_img9"), false, kBall, kBall);
+    ballMark_->setName("ball");
+    ballMark_->setVisible(false);
     setName("grid" + std::to_string(index));
 }
 
 void RoadGridItem::showBall(bool on) {
     face_->setTexture(UiFactory::texture(on ? ball_ : idle_));
+    ballMark_->setVisible(on);
+    content_->setVisible(!on);
+    if (corner_) corner_->setVisible(on);
 }
 
 void ScoreExchangeItem::build() {
@@ -223,9 +252,11 @@ void ScoreExchangeItem::build() {
     icon_->setPosition((kWidth - 80) / 2, 16);
     icon_->setTouchable(false);
     addChild(icon_);
-    price_ = UiFactory::creatTextField(this, 0, 102, kWidth, 32, "", 22, 0xFFE27A, true, "center");
+    count_ = UiFactory::creatTextField(this, 0, 100, kWidth, 28, "", 22, 0xFFFFFF, true, "center");
+    count_->setTouchable(false);
+    price_ = UiFactory::creatTextField(this, 0, 132, kWidth, 30, "", 22, 0xFFE27A, true, "center");
     price_->setTouchable(false);
-    UiFactory::creatScale3Button(this, (kWidth - 120) / 2, 140, "buttonImg2",
+    UiFactory::creatScale3Button(this, (kWidth - 120) / 2, 172, "buttonImg2",
                                  Callback<int>::bind(this,
                                                      [this](int) {
                                                          if (entry() && onExchange) onExchange(*entry());
@@ -240,6 +271,7 @@ void ScoreExchangeItem::setData(const std::any& value) {
     if (!entry()) return;
     setName("exchange" + std::to_string(entry()->id));
     price_->setText("积分：" + std::to_string(entry()->count));
+    count_->setText(entry()->rewardCount());
     const auto icon = entry()->rewardIcon();
     if (!icon.empty()) icon_->updateTextureByUrl(Config::getLoadResourceUrl(icon));
 }
@@ -666,7 +698,11 @@ void GreenLegendRoadView::openExchange(const Value&) {
     exchange_->addChild(list);
     PageListSprint::Data data;
     for (const auto& e : data_.scoreRewardArr) data.emplace_back(e);
+    const bool pages = data.size() > 4;
     list->updateDatas(std::move(data), 1, true);
+    if (pages)
+        UiFactory::creatTextField(exchange_.get(), x + 40, y + 420, 740, 30, "左右滑动查看更多奖励", 20, 0xB8C4DA,
+                                  false, "center");
     UiFactory::creatButton(exchange_.get(), x + 760, y - 10, UiFactory::texture("containerclosebtn"),
                            ButtonL::Click::bind(this,
                                                 [this](const Value&) {

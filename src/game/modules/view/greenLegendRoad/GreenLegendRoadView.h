@@ -34,6 +34,8 @@ struct RoadGridData {
     static RoadGridData from(const Value& entry);
     // The icon of the first part of the reward; empty when it has none.
     std::string rewardIcon() const;
+    // How many of that first part the reward gives ("x3", "x5万"); empty when it has none.
+    std::string rewardCount() const;
     // The lines of the exchange's message box.
     std::string rewardLines() const;
 };
@@ -69,24 +71,33 @@ public:
     void showBall(bool on);
     int index() const { return index_; }
     int kind() const { return kind_; }
+    // The ball resting on the grid, shown while the club stands there.
+    const Image& ballMark() const { return *ballMark_; }
 
 private:
     int index_ = 0, kind_ = 0;
     std::string idle_, ball_;
-    std::shared_ptr<Image> face_;
+    std::shared_ptr<Image> face_, ballMark_;
+    // What the grid shows of itself (its number, a reward's icon): the resting ball stands in its place,
+    // and the number moves to the corner.
+    std::shared_ptr<Sprite> content_;
+    std::shared_ptr<TextField> corner_;
 };
 
 class ScoreExchangeItem : public PageListBaseItem {
 public:
-    static constexpr double kWidth = 170, kHeight = 200;
+    static constexpr double kWidth = 170, kHeight = 240;
     void setData(const std::any& value) override;
     const RoadGridData* entry() const { return std::any_cast<RoadGridData>(&data()); }
     static inline Callback<const RoadGridData&> onExchange;
 
 private:
-    std::shared_ptr<TextField> price_;
+    std::shared_ptr<TextField> price_, count_;
     std::shared_ptr<ImageL> icon_;
     void build();
+
+public:
+    const TextField& countText() const { return *count_; }
 };
 
 }  // namespace legend

@@ -283,16 +283,20 @@ void KuaFuMarketItem::update(const BattleNetMarket& data) {
     } else {
         UiFactory::creatImage(this, 0, 0, UiFactory::texture("kftjifenimg4"));
         auto icon = ImageL::getInstance(PictureName::url(iconOf(data)));
-        icon->setPosition(15, 30);
+        icon->setPosition(15, 12);
         addChild(icon);
+        // The picture alone does not tell one grade from the next: the piece's name stands under it.
+        auto name = UiFactory::creatTextField(this, 4, 114, 122, 26, data.equipmentName, 18, 0xFFFFFF, true, "center");
+        name->setAutoScale(true);
     }
-    auto points = UiFactory::creatScale3Button(this, 4, 186, "kftjifenbtn2",
-                                               Callback<int>::bind(this, [this](int) { payWithPoints(); }), 122,
-                                               std::to_string(data.point), -1, 0xFFFFFF, -8, 22);
+    // The two prices stand in the frame's foot, points above coupons.
+    auto points = UiFactory::creatScale3Button(this, 6, 146, "kftjifenbtn2",
+                                               Callback<int>::bind(this, [this](int) { payWithPoints(); }), 118,
+                                               std::to_string(data.point), -1, 0xFFFFFF, -3, 20);
     points->setName("ladderShop_points" + std::to_string(data.id));
-    auto coupons = UiFactory::creatScale3Button(this, 4, 238, "kftjifenbtn1",
-                                                Callback<int>::bind(this, [this](int) { payWithCoupons(); }), 122,
-                                                std::to_string(data.fk), -1, 0xFFFFFF, -8, 22);
+    auto coupons = UiFactory::creatScale3Button(this, 6, 188, "kftjifenbtn1",
+                                                Callback<int>::bind(this, [this](int) { payWithCoupons(); }), 118,
+                                                std::to_string(data.fk), -1, 0xFFFFFF, -3, 20);
     coupons->setName("ladderShop_coupons" + std::to_string(data.id));
 }
 
@@ -356,8 +360,9 @@ void KuaFuJifenMarketView::initView() {
         *this, Callback<const Value&>::bind(this, [](const Value&) { openScreen(UIType::KUAFU_RANKS_VIEW); }));
     points_ = UiFactory::creatTextField(this, 600, 88, 440, 40, "", 28, 0xFFE27A, true, "right");
     points_->setName("ladderShop_pointsLine");
-    area_ = ScrollSprint::create(960, 440, false, 0, 10, -1, -1, false);
-    area_->setPosition(88, 136);
+    // Both lines of seven goods show whole, clear of the back button and of the loudspeaker's corner.
+    area_ = ScrollSprint::create(950, 480, false, 0, 10, -1, -1, false);
+    area_->setPosition(104, 138);
     area_->setName("ladderShop_area");
     addChild(area_);
     showPoints();

@@ -116,7 +116,7 @@ protected:
 // A good of the points shop: a player's fragment or an equipment item, with its two prices.
 class KuaFuMarketItem : public Sprite {
 public:
-    static constexpr double PITCH = 135, LINE_PITCH = 296;
+    static constexpr double PITCH = 135, LINE_PITCH = 240;
     KuaFuMarketItem();
     void update(const BattleNetMarket& data);
     // The good's name as the prompts say it.

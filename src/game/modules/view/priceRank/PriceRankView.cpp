@@ -24,6 +24,7 @@ namespace dugout {
 namespace {
 constexpr int kSalary = 105000;
 constexpr double kColumn = 372;
+constexpr double kPortraitSide = 120;  // a portrait picture's side, at scale 1
 
 int hourNow() {
     const std::time_t seconds = static_cast<std::time_t>(Core::getServerTime() / 1000);
@@ -47,22 +48,47 @@ void PriceRankItem::initUI() {
     bg_ = UiFactory::creatImage(this, 0, 0, UiFactory::texture("priceNormal"), false, w_, h_);
     portrait_ = ImageL::getInstance();
     portrait_->setScale(portraitScale_);
-    // The first two cards show a large bust cut to the card, its lower part under the card's dark band.
-    portrait_->setPosition(showsPlace() ? 70 : -20, showsPlace() ? 6 : 0);
+    portrait_->setPosition(portraitX_, portraitY_);
     addChild(portrait_);
     setClipRect(Rectangle{0, 0, w_, h_});
-    if (!showsPlace()) UiFactory::creatQuad(this, 0, h_ - 90, w_, 90, 0.55, 0x081326);
-    const double infoX = showsPlace() ? 160 : w_ - 200;
-    frame_ = UiFactory::creatImage(this, infoX, h_ - 84, UiFactory::texture("pkinfoq_0"));
-    icon_ = UiFactory::creatImage(this, infoX + 2, h_ - 82, UiFactory::texture("priceRank_pos3"), false, 40, 40);
-    name_ = UiFactory::creatTextField(this, infoX + 50, h_ - 86, w_ - infoX - 58, nameSize_ + 12, "", nameSize_,
-                                      0xFFFFFF, true);
+    if (showsPlace()) {
+        frame_ = UiFactory::creatImage(this, 160, h_ - 84, UiFactory::texture("pkinfoq_0"));
+        icon_ = UiFactory::creatImage(this, 162, h_ - 82, UiFactory::texture("priceRank_pos3"), false, 40, 40);
+        name_ = UiFactory::creatTextField(this, 210, h_ - 86, w_ - 218, nameSize_ + 12, "", nameSize_, 0xFFFFFF, true);
+        salary_ = UiFactory::creatTextField(this, 160, h_ - 40, 190, 30, "", 20, NORMAL_COLOR, true);
+    } else {
+        layoutTopPlace();
+    }
     name_->setAutoScale(true);
-    salary_ = UiFactory::creatTextField(this, infoX, h_ - 40, 190, 30, "", 20, NORMAL_COLOR, true);
     place_ = std::make_shared<Sprite>();
     place_->setPosition(10, 24);
     addChild(place_);
     setTouchable(false);
+}
+
+// The first two places: the bust at the left, the cup and the place's title at the top right, the position
+// and the salary in the column beside the bust. The first card is tall enough to give the name a band of its
+// own across its foot; the second writes it beside the position.
+void PriceRankItem::layoutTopPlace() {
+    const double side = kPortraitSide * portraitScale_, column = portraitX_ + side + 10;
+    auto title = UiFactory::texture(title_);
+    const double titleW = title ? title->width() : 0;
+    auto cup = UiFactory::creatImage(this, 0, 10, UiFactory::texture(cup_));
+    cup->setX(w_ - 14 - titleW - cup->width());
+    titleImage_ = UiFactory::creatImage(this, w_ - 10 - titleW, 12, title);
+    const bool nameBand = h_ - (portraitY_ + side) >= 40;
+    const double iconY = nameBand ? 96 : 58;
+    frame_ = UiFactory::creatImage(this, column, iconY, UiFactory::texture("pkinfoq_0"));
+    icon_ = UiFactory::creatImage(this, column + 2, iconY + 2, UiFactory::texture("priceRank_pos3"), false, 40, 40);
+    if (nameBand) {
+        UiFactory::creatQuad(this, 0, h_ - 48, w_, 48, 0.55, 0x081326);
+        name_ = UiFactory::creatTextField(this, 16, h_ - 46, w_ - 32, nameSize_ + 12, "", nameSize_, 0xFFFFFF, true);
+    } else {
+        name_ = UiFactory::creatTextField(this, column + 50, iconY - 2, w_ - column - 58, nameSize_ + 12, "", nameSize_,
+                                          0xFFFFFF, true);
+    }
+    salary_ = UiFactory::creatTextField(this, column, iconY + 52, w_ - column - 8, 30, "", nameBand ? 24 : 20,
+                                        NORMAL_COLOR, true);
 }
 
 std::string PriceRankItem::backgroundOf(const PlayerRankSimple& value, const std::string& up, const std::string& down,
@@ -110,6 +136,11 @@ void PriceRankItem::setData(const PlayerRankSimple& value) {
     }
 }
 
+const DisplayObject* PriceRankItem::placeMark() const {
+    if (titleImage_) return titleImage_.get();
+    return place_.get();
+}
+
 void PriceRankItem::onDispose() {
     if (portrait_) portrait_->clear();
     Sprite::onDispose();
@@ -118,8 +149,13 @@ void PriceRankItem::onDispose() {
 PriceRankNo1Item::PriceRankNo1Item() {
     w_ = 360;
     h_ = 250;
-    portraitScale_ = 2.7;
-    nameSize_ = 30;
+    // 2.7 and 1.7 times a plain card's portrait: the bust stands whole on the card, its foot at the card's edge.
+    portraitScale_ = 0.6 * 2.7;
+    portraitX_ = 8;
+    portraitY_ = 8;
+    nameSize_ = 28;
+    cup_ = "priceRank_cup1";
+    title_ = "priceRank_no1";
 }
 
 std::string PriceRankNo1Item::backgroundFor(const PlayerRankSimple& value) const {
@@ -129,8 +165,12 @@ std::string PriceRankNo1Item::backgroundFor(const PlayerRankSimple& value) const
 PriceRankNo2Item::PriceRankNo2Item() {
     w_ = 360;
     h_ = 150;
-    portraitScale_ = 1.7;
+    portraitScale_ = 0.6 * 1.7;
+    portraitX_ = 8;
+    portraitY_ = (h_ - kPortraitSide * portraitScale_) / 2;
     nameSize_ = 26;
+    cup_ = "priceRank_cup2";
+    title_ = "priceRank_no2";
 }
 
 std::string PriceRankNo2Item::backgroundFor(const PlayerRankSimple& value) const {

@@ -36,15 +36,23 @@ public:
     const std::string& background() const { return bgName_; }
     TextField& salaryText() { return *salary_; }
     int shownPlayer() const { return playerId_; }
+    const ImageL& portrait() const { return *portrait_; }
+    // What tells the card's place: the digits on a plain card, the title on the first two.
+    const DisplayObject* placeMark() const;
+    std::string placeTitle() const { return title_; }
 
 protected:
     virtual void initUI();
+    void layoutTopPlace();
     virtual std::string backgroundFor(const PlayerRankSimple& value) const;
     virtual bool showsPlace() const { return true; }
     void onDispose() override;
 
     double w_ = WIDTH, h_ = HEIGHT, portraitScale_ = 0.6, nameSize_ = 22;
-    std::shared_ptr<Image> bg_, frame_, icon_;
+    double portraitX_ = 70, portraitY_ = 6;
+    // The first two places carry no digits: a cup and the place's title stand at the card's top right.
+    std::string cup_, title_;
+    std::shared_ptr<Image> bg_, frame_, icon_, titleImage_;
     std::shared_ptr<ImageL> portrait_;
     std::shared_ptr<Sprite> place_;
     std::shared_ptr<TextField> name_, salary_;

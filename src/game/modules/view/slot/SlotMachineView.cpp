@@ -1,5 +1,7 @@
 #include "game/modules/view/slot/SlotMachineView.h"
 
+#include <algorithm>
+
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
@@ -46,6 +48,8 @@ void SlotMachineView::initView() {
     UiFactory::creatImage(this, kListX, 90, UiFactory::texture("betInfoTitle"), false, 207, 40);
     UiFactory::creatTextField(this, kListX, 94, 207, 32, LanguageBag::getWords(kListTitle), 22, 0xFFFFFF, true,
                               "center");
+    // A dark well under the rows, so that they read against the lit stand of the backdrop.
+    UiFactory::creatQuad(this, kListX, kListY, 207, 335, 0.5, 0x1a0610);
     list_ = ScrollSprint::create(207, 335, false, 0, 0, -1, -1, false);
     list_->setName("entries");
     list_->setPosition(kListX, kListY);
@@ -78,7 +82,12 @@ void SlotMachineView::refleshList() {
     list_->clear();
     const Value* list = gm.slotManager ? gm.slotManager->getMyBetInfoList() : nullptr;
     auto add = [this](int home, int away, int num) {
-        auto row = BetInfoListItem::create(home, away, num);
+        // The first empty place tells the player how a score comes to fill it.
+        const bool first =
+            num == 0 && std::none_of(rows_.begin(), rows_.end(), [](const auto& r) { return !r->filled(); });
+        auto row = first
+                       ? BetInfoListItem::hint(rows_.empty() ? "还没有比分，拉下摇杆摇一个" : "拉下摇杆，摇出更多比分")
+                       : BetInfoListItem::create(home, away, num);
         row->setName("entry" + std::to_string(rows_.size()));
         row->setY(static_cast<double>(rows_.size()) * BetInfoListItem::kPitch);
         list_->addItem(row);

@@ -171,6 +171,16 @@ void WelfareGiftView::onClaimed(const Value& reply) {
     for (const auto& g : gifts_) data.emplace_back(g);
     list_->updateDatas(std::move(data), 1, true);
     onPage();
+    // The line under the list starts with what the club may claim next, not empty: the first gift not yet
+    // claimed, or a word that there is nothing left. A tap on a gift then tells that gift, as before.
+    introduce_->setText(openingLine(gifts_));
+}
+
+std::string WelfareGiftView::openingLine(const std::vector<std::shared_ptr<WelfareGiftData>>& gifts) {
+    if (gifts.empty()) return "暂无福利礼包";
+    for (const auto& g : gifts)
+        if (g && !g->flag) return g->introduce.empty() ? g->title : g->introduce;
+    return "福利礼包已全部领取";
 }
 
 void WelfareGiftView::onPage() {
@@ -186,6 +196,7 @@ void WelfareGiftView::onPage() {
 
 void WelfareGiftView::onGift(WelkfareGiftItem& item) {
     if (!item.wgd) return;
+    told_ = true;
     introduce_->setText(item.wgd->introduce);
     Alert::show(item.wgd->desc, {}, LanguageBag::getWords(100451), LanguageBag::getWords(100355));
 }
@@ -204,6 +215,7 @@ void WelfareGiftView::onClaim(WelkfareGiftItem& item) {
         Value(gift->id), Callback<const Value&>::bind(this, [this, gift, cell](const Value&) {
             gift->flag = true;
             if (auto c = cell.lock(); c && c->wgd == gift) c->setData(gift);
+            if (!told_) introduce_->setText(openingLine(gifts_));
             UpClew::addClew("领取完成");
         }));
 }

@@ -61,6 +61,8 @@ public:
     const std::vector<std::shared_ptr<WelfareGiftData>>& gifts() const { return gifts_; }
     PageListSprint& list() { return *list_; }
     TextField& introduceLine() { return *introduce_; }
+    // The line under the list before any gift is tapped.
+    static std::string openingLine(const std::vector<std::shared_ptr<WelfareGiftData>>& gifts);
 
 protected:
     void initView() override;
@@ -76,6 +78,7 @@ private:
     std::shared_ptr<PageListSprint> list_;
     std::shared_ptr<Sprite> dots_;
     std::shared_ptr<TextField> introduce_;
+    bool told_ = false;  // a tapped gift's line stands until another is tapped
 };
 
 }  // namespace dugout

@@ -102,9 +102,14 @@ void UnionManagerView::initView() {
     // The expel column's head ends with the row: from the expel button's x it would run past the frame.
     UiFactory::creatTextField(this, kX + UnionManagerItem::kWidth - 160, kY + 56, 160, 30,
                               LanguageBag::getWords(kExpelHead), 22, 0x7FA6D9, true, "right");
-    list_ = ListPool::create<UnionManagerItem>(static_cast<int>(UnionManagerItem::kWidth), 300, 43, 10, 0, false);
+    // Six rows show at a time; under them a line tells what choosing a member does, for the expel column
+    // stays empty until a row is chosen.
+    list_ = ListPool::create<UnionManagerItem>(static_cast<int>(UnionManagerItem::kWidth), 6 * 43, 43, 10, 0, false);
     list_->setName("members");
     list_->setPosition(kX, kY + 90);
+    hint_ = UiFactory::creatTextField(this, kX, kY + 90 + 6 * 43 + 8, UnionManagerItem::kWidth, 30, "", 22, 0x4A6A9A,
+                                      false, "center");
+    hint_->setName("hint");
     list_->addClickItemHandler(Callback<ListPoolItem&>(this, &UnionManagerView::onRow));
     addChild(list_);
     const std::pair<std::string, const char*> buttons[] = {{LanguageBag::getWords(kCloseText), "buttonImg3"},
@@ -133,6 +138,17 @@ void UnionManagerView::rebuild(const EventPayload&) {
     }
     list_->setDataArr(data, true);
     for (int id : {kAppoint, kDismiss, kHandOver}) button(id).setEnabled(false);
+    showHint();
+}
+
+void UnionManagerView::showHint() {
+    if (!hint_) return;
+    if (list_->getDataList() && list_->getDataList()->empty())
+        hint_->setText("联盟里还没有其他成员");
+    else if (selected_ && selected_->data())
+        hint_->setText("已选中【" + selected_->data()->teamName + "】，可在右侧将其踢出联盟");
+    else
+        hint_->setText("点选一名成员，可任命或撤销副会长、转让会长，或将其踢出联盟");
 }
 
 void UnionManagerView::onRow(ListPoolItem& row) {
@@ -141,6 +157,7 @@ void UnionManagerView::onRow(ListPoolItem& row) {
     if (selected_ && selected_ != item) selected_->setSelected(false);
     selected_ = item;
     item->setSelected(true);
+    showHint();
     EventDrive::doEvent(UnionManager::UPDATE_MANGER_BTN, item->data());
 }
 

@@ -51,6 +51,9 @@ public:
     ListPool& list() { return *list_; }
     Scale3ButtonL& button(int id) { return *buttons_[id - 1]; }
     UnionManagerItem* selectedRow() const { return selected_; }
+    // The line under the list: what a choice of member leads to, or whom the buttons act on.
+    const TextField& hintLine() const { return *hint_; }
+    void showHint();
 
 protected:
     void initView() override;
@@ -64,6 +67,7 @@ private:
     std::shared_ptr<ListPool> list_;
     std::shared_ptr<Scale3ButtonL> buttons_[4];
     UnionManagerItem* selected_ = nullptr;
+    std::shared_ptr<TextField> hint_;
 };
 
 }  // namespace dugout

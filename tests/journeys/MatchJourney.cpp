@@ -41,6 +41,7 @@
 #include "game/modules/view/pk/fighting/PKView.h"
 #include "game/modules/view/pk/fighting/PkInfoFace.h"
 #include "game/modules/view/pk/jump/JumpAlertView.h"
+#include "game/modules/view/pk/prologue/PKInfoView.h"
 #include "game/modules/view/pkfriend/PKAddFriendView.h"
 #include "game/modules/view/pkfriend/PKFriendView.h"
 #include "game/modules/view/pkover/PKoverview.h"
@@ -631,6 +632,15 @@ TEST_F(MatchJourney, AFriendAssistLendsAPlayerAndTheMatchThenOffersTheFriendship
     EXPECT_TRUE(sandbox().sent("FriendService.queryPlayerAssist"));
     ASSERT_TRUE(assist->need().stage);
     EXPECT_EQ(assist->need().stage->circuitId, 60);
+    // Each offer wears the board's shirt of its quality, not the main atlas's small tag of that name.
+    for (const auto& row : assist->rows()) {
+        const auto& base = *gm().playerManager->playerBaseData;
+        const auto entry = base.find(row->currentData().plyId);
+        ASSERT_TRUE(entry != base.end() && entry->second);
+        ASSERT_TRUE(row->badge());
+        EXPECT_EQ(row->badge()->texture(), PKPostionItem::shirt(entry->second->quality));
+        EXPECT_NE(row->badge()->texture(), nullptr);
+    }
 
     // The club from outside the friend list lends the last offer.
     auto lenderRow = assist->rows().back();

@@ -271,6 +271,14 @@ TEST_F(MatchQuizJourney, TheWinnersQuizTakesThreePlacesAStakeAndAClaimOnceSettle
     ASSERT_TRUE(advanceUntil([&] { return quiz->countdownText().text() != "00:00:00"; }, 10)) << whatHappened();
     ASSERT_TRUE(advanceUntil([&] { return quiz->poolText().shownValue() == 12340; }, 10)) << "the pool × 10";
 
+    // Before any stake the history says that there is none.
+    tap("winnersQuiz.history");
+    ASSERT_TRUE(opened(UIType::WORLD_CUP_CONTEST_QUIZ__HIST));
+    ASSERT_TRUE(advanceUntil([&] { return shows(WorldCupContestQuizHistView::EMPTY); }, 10)) << whatHappened();
+    picture("1037-empty");
+    tap("winnersHistory.close");
+    ASSERT_TRUE(closed(UIType::WORLD_CUP_CONTEST_QUIZ__HIST));
+
     // A stake without places names the first empty one.
     tap("winnersQuiz.stake");
     EXPECT_TRUE(toastShows("请先选择冠军球队"));
@@ -325,6 +333,7 @@ TEST_F(MatchQuizJourney, TheWinnersQuizTakesThreePlacesAStakeAndAClaimOnceSettle
     auto* hist = view<WorldCupContestQuizHistView>(UIType::WORLD_CUP_CONTEST_QUIZ__HIST);
     ASSERT_TRUE(advanceUntil([&] { return hist->cells().size() == 1; }, 10)) << whatHappened();
     EXPECT_EQ(hist->cells()[0], "pending");
+    EXPECT_FALSE(shows(WorldCupContestQuizHistView::EMPTY));
     tap("winnersHistory.close");
     ASSERT_TRUE(closed(UIType::WORLD_CUP_CONTEST_QUIZ__HIST));
 
@@ -383,6 +392,14 @@ TEST_F(MatchQuizJourney, TheSingleMatchQuizTakesADrawPoolsItAndPaysItOnceTheMatc
     }
     picture("1032");
 
+    // Before any stake the history says that there is none; a list that has rows does not.
+    tap("matchQuiz.history");
+    ASSERT_TRUE(opened(UIType::QUIZ_OUR_LIST_DATA));
+    ASSERT_TRUE(advanceUntil([&] { return shows(QuizOurQuizListView::EMPTY); }, 10)) << whatHappened();
+    picture("1033-empty");
+    tap("matchQuizHistory.close");
+    ASSERT_TRUE(closed(UIType::QUIZ_OUR_LIST_DATA));
+
     tap("matchQuiz.stake");
     ASSERT_TRUE(opened(UIType::QUIZ_OUR_GUESS_DATA));
     advance(0.8);
@@ -425,6 +442,7 @@ TEST_F(MatchQuizJourney, TheSingleMatchQuizTakesADrawPoolsItAndPaysItOnceTheMatc
     auto* hist = view<QuizOurQuizListView>(UIType::QUIZ_OUR_LIST_DATA);
     ASSERT_TRUE(advanceUntil([&] { return hist->statuses().size() == 1; }, 10)) << whatHappened();
     EXPECT_EQ(hist->statuses()[0], "pending");
+    EXPECT_FALSE(shows(QuizOurQuizListView::EMPTY));
     tap("matchQuizHistory.close");
     ASSERT_TRUE(closed(UIType::QUIZ_OUR_LIST_DATA));
     sandbox().advanceClock(2 * kDay);

@@ -568,8 +568,20 @@ TEST_F(SocialJourney, ALegendCopyIsSharedThroughThePublishersAppAndAMemberClaims
     ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::BRIO_SHARE_CIRCUIT); }, 10)) << whatHappened();
     advance(0.5);
     picture("journey-1048");
+    // It dims the guide it was opened from, invites to share, and its two share buttons stand apart.
+    EXPECT_TRUE(isOpen(UIType::GAME_GUID_VIEW));
+    EXPECT_TRUE(shows("你也敢来挑战吗？"));
+    DisplayObject* friends = named("shareCircuit.friends");
+    DisplayObject* news = named("shareCircuit.news");
+    ASSERT_TRUE(friends && news);
+    EXPECT_GE(news->bounds(nullptr).left() - friends->bounds(nullptr).right(), 20);
+    tapName("shareCircuit.news");
+    ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::BRIO_SHARE_SELECT); }, 5)) << "a share button shares";
+    tapAt(568, 100);  // above the picker's panel: it closes without sharing
+    ASSERT_TRUE(advanceUntil([&] { return !isOpen(UIType::BRIO_SHARE_SELECT); }, 5));
     tapName("shareCircuit.close");
-    ASSERT_TRUE(advanceUntil([&] { return !isOpen(UIType::BRIO_SHARE_CIRCUIT) && face() != nullptr; }, 10));
+    ASSERT_TRUE(advanceUntil([&] { return !isOpen(UIType::BRIO_SHARE_CIRCUIT); }, 10));
+    EXPECT_TRUE(isOpen(UIType::GAME_GUID_VIEW)) << "closed, the guide is back";
 }
 
 }  // namespace

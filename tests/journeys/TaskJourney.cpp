@@ -31,6 +31,7 @@
 #include "game/modules/view/task/TaskView.h"
 #include "game/modules/view/weekPack/WeekPackView.h"
 #include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/list/ListPool.h"
 #include "platform/data/Json.h"
 #include "platform/text/TextInput.h"
@@ -182,6 +183,17 @@ TEST_F(TaskJourney, ADueSignInOpensOnEnteringAGiftIsClaimedAndACodeIsRedeemedInt
     ASSERT_TRUE(advanceUntil([&] { return gm().playerManager->team->signAwardStatus == 7; }, 5));
     advance(0.5);
     picture("journey-140");
+    // Two rows of cards stand whole in the scroll area as it opens; none is cut by its foot.
+    const double top = sign->scrollArea()->localToGlobal({0, 0}).y;
+    const double foot = sign->scrollArea()->localToGlobal({0, DaySignView::kScrollH}).y;
+    int whole = 0;
+    for (const auto& panel : sign->panels()) {
+        const double y0 = panel->localToGlobal({0, 0}).y, y1 = panel->localToGlobal({0, DaySignPanleItem::kHeight}).y;
+        const bool inView = y1 > top + 1 && y0 < foot - 1;
+        EXPECT_TRUE(!inView || (y0 >= top - 1 && y1 <= foot + 1)) << "day " << panel->name() << " is cut";
+        whole += inView;
+    }
+    EXPECT_EQ(whole, 4);
     tap("daySign.take");
     ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::MAIN_FACE) && !isOpen(UIType::DAY_SIGN); }, 10));
     EXPECT_TRUE(gm().dayRewardManager->finshFlag);

@@ -370,6 +370,15 @@ std::shared_ptr<BaseView> ViewManager::openView(int id, bool closeOther) {
         id = UIType::MAIN_FACE;
     }
     if (ScreenHooks::isCanOpenView && !ScreenHooks::isCanOpenView(id)) return nullptr;
+    // The sharing dialogs stand over the screen they were opened from, also when opened by their id alone
+    // (the game guide's entries carry ids): replacing it would leave them dimming an empty stage.
+    static constexpr int kOverScreen[] = {UIType::ALERT_WITH_TALLO,      UIType::ALERT_WITH_BRIO_ICON,
+                                          UIType::SHARE_NB_CARD,         UIType::SHARE_FIVE_CIRCUIT_CHENG_BA,
+                                          UIType::SHARE_LEGEND_CHENG_BA, UIType::BRIO_SHARE_SELECT,
+                                          UIType::BRIO_SHARE_CIRCUIT};
+    if (closeOther && !curShowView.empty() && std::ranges::find(kOverScreen, id) != std::end(kOverScreen)) {
+        closeOther = false;
+    }
     std::shared_ptr<BaseView> view = getView(id);
     if (ScreenHooks::guideDestroy) ScreenHooks::guideDestroy();
     // A screen that closed itself outside closeView is replaced by a new one.

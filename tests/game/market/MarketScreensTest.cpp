@@ -178,7 +178,9 @@ TEST_F(MarketScreens, TheRevealOpenedColdHasItsBackgroundAndEveryFrameOfItsAnima
     EXPECT_TRUE(background) << "the reveal's stadium is not on show";
     EXPECT_EQ(clips.count(39), 1u) << "the draw of a card";
     EXPECT_EQ(clips.count(6), 1u) << "the light that rises with it";
-    EXPECT_GE(clips.count(8), 2u) << "the ring of card backs and the burst";
+    EXPECT_EQ(clips.count(8), 1u) << "the ring of card backs";
+    // The card appears 19 frames into the burst: a shorter burst would leave the stage empty meanwhile.
+    EXPECT_EQ(clips.count(19), 1u) << "the burst the card comes out of";
     // Drawn, not blank: the lit stage in the middle of the stadium, not the black beneath it.
     const std::uint32_t middle = app->screenshot().pixel(568, 320);
     EXPECT_NE(middle & 0xFFFFFF, 0u);

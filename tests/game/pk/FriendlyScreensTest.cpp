@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "FaceServer.h"
 #include "StagedPicture.h"
 #include "game/core/Config.h"
 #include "game/core/Core.h"
@@ -43,6 +44,7 @@
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/imgTobren/ImageL.h"
 #include "pk/MatchFixture.h"
 #include "platform/app/App.h"
 #include "platform/assets/AssetManager.h"
@@ -92,6 +94,7 @@ protected:
         team.grade = 32;
         team.cap = 18650;
         team.logoId = 9001;
+        team.figureurl = faces.face(1);
         team.fk = 88;
         gm.playerManager->teamStat->dailyFriendGameCount = 4;
         TeamInfoFace::services.team = [] {
@@ -138,6 +141,12 @@ protected:
         for (const auto& r : list.shownRows()) out.push_back(std::dynamic_pointer_cast<Row>(r));
         return out;
     }
+    // Every club on the screen shows the face its address links to: faces first to last, each downloaded
+    // and in use.
+    void expectFaces(int first, int last) {
+        test::waitForDownloads(*app);
+        for (int k = first; k <= last; ++k) EXPECT_GE(ImageLAssets::useCount(faces.face(k)), 1) << "face " << k;
+    }
     void shoot(const std::string& name) {
         Bitmap shot = dugout::test::stagedPicture(*app);
         EXPECT_EQ(shot.width(), 1136);
@@ -145,22 +154,31 @@ protected:
             EXPECT_TRUE(shot.writePng((std::filesystem::path(dir) / (name + ".png")).string()));
         }
     }
-    std::string friends() const {
+    std::string friends() {
         return R"({"info": {"logCount": 3, "frdList": [
             {"frdId": 201, "teamId": 201, "frdName": "蓝湾猎鹰", "frdTlName": "海鸥", "grade": 28, "cap": 15200,
-             "logoId": 9007, "myScore": 0, "frdScore": 0, "beginPkTime": 0, "online": true},
+             "figureurl": ")" +
+               faces.face(2) + R"(", "logoId": 9007, "myScore": 0, "frdScore": 0, "beginPkTime": 0, "online": true},
             {"frdId": 202, "teamId": 202, "frdName": "北岸铁卫", "frdTlName": "铁壁", "grade": 30, "cap": 16900,
-             "logoId": 9002, "myScore": 0, "frdScore": 0, "beginPkTime": 0, "online": false},
+             "figureurl": ")" +
+               faces.face(3) + R"(", "logoId": 9002, "myScore": 0, "frdScore": 0, "beginPkTime": 0, "online": false},
             {"frdId": 203, "teamId": 203, "frdName": "西山流星", "frdTlName": "流星", "grade": 25, "cap": 12100,
-             "logoId": 9003, "myScore": 0, "frdScore": 0, "beginPkTime": )" +
+             "figureurl": ")" +
+               faces.face(4) + R"(", "logoId": 9003, "myScore": 0, "frdScore": 0, "beginPkTime": )" +
                std::to_string(kNow + 3'725'000) + R"(, "online": false},
             {"frdId": 204, "teamId": 204, "frdName": "东港之星", "frdTlName": "阿星", "grade": 33, "cap": 19100,
-             "logoId": 9004, "myScore": 0, "frdScore": 1, "beginPkTime": 0, "online": false},
+             "figureurl": ")" +
+               faces.face(5) + R"(", "logoId": 9004, "myScore": 0, "frdScore": 1, "beginPkTime": 0, "online": false},
             {"frdId": 205, "teamId": 205, "frdName": "南城联", "frdTlName": "大南", "grade": 29, "cap": 14800,
-             "logoId": 9005, "myScore": 2, "frdScore": 2, "beginPkTime": 0, "online": false},
+             "figureurl": ")" +
+               faces.face(6) + R"(", "logoId": 9005, "myScore": 2, "frdScore": 2, "beginPkTime": 0, "online": false},
             {"frdId": 206, "teamId": 206, "frdName": "红土竞技", "frdTlName": "红土", "grade": 31, "cap": 17500,
-             "logoId": 9006, "myScore": 3, "frdScore": 1, "beginPkTime": 0, "online": false}]}})";
+             "figureurl": ")" +
+               faces.face(7) +
+               R"(", "logoId": 9006, "myScore": 3, "frdScore": 1, "beginPkTime": 0, "online": false}]}})";
     }
+    // Declared first, so that it serves until the screen and its downloads have gone.
+    test::FaceServer faces;
     std::unique_ptr<App> app;
     std::shared_ptr<FriendlyMatchView> view;
     std::vector<int> steps;
@@ -200,6 +218,7 @@ TEST_F(FriendlyScreens, OpponentsShowTheirButtonLabelCountDownOrScore) {
     wait(0.02);
     EXPECT_THAT(shown[2]->countDown()->shown(), testing::AnyOf("01:02:05", "01:02:04"));
     wait(1.0);
+    expectFaces(1, 5);  // the club's own row and the page's four friends
     shoot("610");
 
     // The protection runs out on the server's clock: the button comes without asking again.
@@ -272,14 +291,19 @@ TEST_F(FriendlyScreens, LogRowsOfferBefriendChallengeBackOrOnlyTheScore) {
     EXPECT_EQ(count("FriendService.queryFriendGameInfo"), 1);
     view->selectTab(2);
     EXPECT_EQ(view->matchList->list->dataCount(), 0);
-    answer("FriendService.queryFriendGameLogList", R"({"list": [
-        {"teamId": 301, "nickName": "海鸥", "logoId": 9007, "myScore": 3, "friendScore": 1, "getFp": 1200,
+    answer("FriendService.queryFriendGameLogList",
+           R"({"list": [
+        {"teamId": 301, "nickName": "海鸥", "figureurl": ")" +
+               faces.face(3) + R"(", "logoId": 9007, "myScore": 3, "friendScore": 1, "getFp": 1200,
          "createTime": 1797990000000, "status": 1, "beginPkTime": 0, "online": false},
-        {"teamId": 302, "nickName": "铁壁", "logoId": 9002, "myScore": 1, "friendScore": 2, "getFp": 0,
+        {"teamId": 302, "nickName": "铁壁", "figureurl": ")" +
+               faces.face(4) + R"(", "logoId": 9002, "myScore": 1, "friendScore": 2, "getFp": 0,
          "createTime": 1797980000000, "status": 1, "beginPkTime": 0, "online": true},
-        {"teamId": 303, "nickName": "流星", "logoId": 9003, "myScore": 4, "friendScore": 0, "getFp": 900,
+        {"teamId": 303, "nickName": "流星", "figureurl": ")" +
+               faces.face(5) + R"(", "logoId": 9003, "myScore": 4, "friendScore": 0, "getFp": 900,
          "createTime": 1797970000000, "status": 2, "beginPkTime": 0, "online": false},
-        {"teamId": 304, "nickName": "阿星", "logoId": 9004, "myScore": 0, "friendScore": 0, "getFp": 0,
+        {"teamId": 304, "nickName": "阿星", "figureurl": ")" +
+               faces.face(6) + R"(", "logoId": 9004, "myScore": 0, "friendScore": 0, "getFp": 0,
          "createTime": 1797960000000, "status": 1, "beginPkTime": 0, "online": false}]})");
     EXPECT_EQ(view->logText(), LanguageBag::getWords(102603, {4}));
     auto shown = rows<FriendlyChallengeItem>(*view->challengeList->list);
@@ -292,6 +316,7 @@ TEST_F(FriendlyScreens, LogRowsOfferBefriendChallengeBackOrOnlyTheScore) {
     EXPECT_EQ(shown[3]->score()->shown(), "0 : 0");
     EXPECT_FALSE(shown[3]->score()->showsWin());
     EXPECT_EQ(shown[0]->firstLine(), "海鸥" + LanguageBag::getWords(102561));
+    expectFaces(3, 6);
     shoot("610-log");
 
     int befriended = 0;

@@ -3,6 +3,7 @@
 // DUGOUT_SCREENS_DIR is set; the checks hold either way.
 #include <gtest/gtest.h>
 
+#include "FaceServer.h"
 #include "game/core/UIType.h"
 #include "game/events/EventDrive.h"
 #include "game/manager/ChatManager.h"
@@ -17,6 +18,7 @@
 #include "game/modules/view/systemMessage/MessageBar.h"
 #include "game/modules/view/systemMessage/SystemMessageView.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/imgTobren/ImageL.h"
 #include "platform/anim/Juggler.h"
 #include "platform/text/TextField.h"
 #include "task/TaskFixture.h"
@@ -138,9 +140,17 @@ TEST_F(SocialScreens, TheOvertakenFriendsSwapPlacesWeakerFirstAndTheButtonsWaitF
     weaker.nickName = "老李";
     weaker.maxCap = 48000;
     weaker.capRank = 3;
+    // Each club carries its face's full address and its crest, as the server sends them.
+    test::FaceServer faces;
+    weaker.figureurl = faces.face(3);
+    weaker.teamLogoId = 9002;
+    gm().playerManager->team->figureurl = faces.face(1);
+    gm().playerManager->team->logoId = 9001;
     stronger = weaker;
     stronger.friendId = 31002;
     stronger.teamName = "蓝湾猎鹰";
+    stronger.figureurl = faces.face(5);
+    stronger.teamLogoId = 9007;
     stronger.maxCap = 51000;
     stronger.capRank = 2;
     CapRankChangeView::show(&stronger, &weaker);
@@ -151,6 +161,8 @@ TEST_F(SocialScreens, TheOvertakenFriendsSwapPlacesWeakerFirstAndTheButtonsWaitF
     tapOn(*popUp->confirmButton());
     EXPECT_EQ(popUp->current(), 0) << "a tap during the swap does nothing";
     run(1.1);
+    test::waitForDownloads(*app);
+    for (int face : {1, 3}) EXPECT_GE(ImageLAssets::useCount(faces.face(face)), 1) << "face " << face;
     screen("617");
     tapOn(*popUp->confirmButton());
     EXPECT_EQ(popUp->current(), 1);

@@ -239,6 +239,7 @@ TEST_F(TaskScreens, ADueSignInShowsTodaysGiftAndItsButtonLeadsOnToTheMainFace) {
     EXPECT_EQ(panels[2]->cells()[1]->amountText(), "30");
     EXPECT_EQ(panels[5]->cells().size(), 6u);
     EXPECT_LE(panels[5]->bounds(panels[5].get()).width, DaySignPanleItem::kWidth + 1);  // six cells stay on their card
+    for (const auto& panel : panels) EXPECT_LE(panel->bounds(panel.get()).height, DaySignPanleItem::kHeight + 1);
     // Two a row: day 7 starts the fourth row alone.
     EXPECT_DOUBLE_EQ(panels[6]->x(), 0);
     EXPECT_DOUBLE_EQ(panels[6]->y(), 3 * (DaySignPanleItem::kHeight + DaySignView::kGap));
@@ -401,6 +402,9 @@ TEST_F(TaskScreens, TheWeekPackFlagsTheDaysBeforeTodayAndClosesWithoutAPackForTo
     ASSERT_TRUE(view);
     EXPECT_EQ(view->flags().size(), 3u);
     screen("1050");
+    // The pop-ups after login come one at a time: the award is pictured as it comes, over the main face
+    // alone, not over the week pack.
+    gm().viewManager->closeView(UIType::WEEK_PACK_CENTER);
     open(UIType::APPOINTMENT_AWARD_VIEW, false);
     ASSERT_TRUE(ready<BaseView>(UIType::APPOINTMENT_AWARD_VIEW));
     screen("1046");

@@ -10,14 +10,15 @@ namespace dugout {
 
 namespace {
 constexpr double kCellPitch = 83;
-constexpr double kCellX = 22, kCellY = 104;
+constexpr double kCellX = 22, kCellY = 74;
 }  // namespace
 
 DaySignPanleItem::DaySignPanleItem(const DayRewardVo& reward, DayRewardManager::DayState state)
     : reward_(reward), state_(state) {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("day_sign_bg1"));
-    UiFactory::creatTextField(this, 22, 12, 260, 56, "第" + std::to_string(reward.day) + "天", 45, 0xFFE27A, true);
-    UiFactory::creatTextField(this, 24, 68, 260, 30, "连续签到7天", 22, 0x9FB8D8);
+    // The day and the streak's label share the top line, so that the gifts fit beneath them.
+    UiFactory::creatTextField(this, 22, 8, 140, 56, "第" + std::to_string(reward.day) + "天", 45, 0xFFE27A, true);
+    UiFactory::creatTextField(this, 170, 26, 150, 30, "连续签到7天", 22, 0x9FB8D8);
 
     auto row = std::make_shared<Sprite>();
     row->setTouchable(false);

@@ -15,7 +15,8 @@ class Image;
 
 class DaySignPanleItem : public BaseSprint {
 public:
-    static constexpr double kWidth = 477, kHeight = 245;
+    // Two rows of cards and the gap between them fill the sign-in's scroll area.
+    static constexpr double kWidth = 477, kHeight = 212;
 
     DaySignPanleItem(const DayRewardVo& reward, DayRewardManager::DayState state);
 

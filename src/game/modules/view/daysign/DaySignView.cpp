@@ -16,6 +16,9 @@
 
 namespace dugout {
 
+static_assert(2 * DaySignPanleItem::kHeight + DaySignView::kGap <= DaySignView::kScrollH, "two rows in view");
+static_assert(DaySignView::kScrollStep == DaySignPanleItem::kHeight + DaySignView::kGap, "a step is a row");
+
 DaySignView::DaySignView() : BaseView(UIType::DAY_SIGN) {
     setName("daySign");
     addAtlas("daysign");
@@ -54,7 +57,8 @@ void DaySignView::initView() {
     }
     // Today's gift is in view from the start.
     const int rows = static_cast<int>((panels_.size() + 1) / 2);
-    const int lastTopRow = std::max(0, rows - static_cast<int>(kScrollH / kScrollStep));
+    const int rowsInView = static_cast<int>((kScrollH + kGap) / kScrollStep);
+    const int lastTopRow = std::max(0, rows - rowsInView);
     scroll_->setContentXY(-std::min(todayRow, lastTopRow) * static_cast<double>(kScrollStep));
 
     const Callback<const Value&> leave(this, &DaySignView::toMainFace);

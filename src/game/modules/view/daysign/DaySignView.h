@@ -17,13 +17,16 @@ class ScrollSprint;
 class DaySignView : public BaseView {
 public:
     static constexpr double kScrollW = 960, kScrollH = 430;
-    static constexpr int kScrollStep = 250;
     static constexpr double kGap = 5;
+    // A step scrolls one row of cards, so that a row is never left half in view (a longer step would
+    // leave the second row cut by the area's foot).
+    static constexpr int kScrollStep = 217;
 
     DaySignView();
     void close() override;
 
     const std::vector<std::shared_ptr<DaySignPanleItem>>& panels() const { return panels_; }
+    const ScrollSprint* scrollArea() const { return scroll_.get(); }
 
 protected:
     void initView() override;

@@ -96,6 +96,8 @@ constexpr int kPoints[3][12][2] = {
 
 // The card's face is drawn around its middle; this puts it inside the box at the formation point.
 constexpr double kFaceX = 32, kFaceY = 50;
+// The role badge on an offer's portrait.
+constexpr double kBadge = 40;
 
 PlayerManager* players() {
     return GameManager::getInstance().playerManager.get();
@@ -140,9 +142,17 @@ void PKFriendItem::update(const PKFriendVo& offer) {
             quality = it->second->quality;
         }
     }
-    auto badge = pkdraw::image(this, "pkinfoq_" + std::to_string(std::clamp(quality, 0, 8)), 70, 56);
-    badge->setScale(0.8);
-    pkdraw::text(this, 70, 56, 36, 36, LanguageBag::getPostionStr(role), 16, 0xFFFFFF, true, HAlign::Center);
+    // The role on a shirt of the player's quality, as the board beside the list shows him.
+    const int colour = std::clamp(quality, 0, 8);
+    auto badge = badge_ = pkdraw::image(this, "pkinfoq_" + std::to_string(colour), 66, 54);
+    if (auto own = PKPostionItem::shirt(colour)) {
+        badge->setTexture(own);
+        badge->readjustSize();
+    }
+    badge->setWidth(kBadge);
+    badge->setHeight(kBadge);
+    pkdraw::text(this, 66, 54 + kBadge * 0.3, kBadge, kBadge * 0.5, LanguageBag::getPostionStr(role), 16, 0xFFFFFF,
+                 true, HAlign::Center);
     pkdraw::image(this, "pkfriend_name_bg", 104, 10)->setWidth(270);
     const std::string level = LanguageBag::getWords(kLevel);
     pkdraw::text(this, 112, 10, 180, 34, level + std::to_string(offer.plyGrd) + " " + name, 20, 0xFFFFFF, true);

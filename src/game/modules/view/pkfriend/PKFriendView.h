@@ -33,10 +33,13 @@ public:
     const PKFriendVo& currentData() const { return data_; }
     bool isFriend = false;
     void setSelected(bool on);
+    // The role badge on the portrait: a shirt of the player's quality.
+    const Image* badge() const { return badge_.get(); }
 
 private:
     PKFriendVo data_;
     std::shared_ptr<Image> highlight_;
+    std::shared_ptr<Image> badge_;
 };
 
 // A card of the pitch: made for a position (its number), showing the player it is given.

@@ -12,6 +12,7 @@
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
 #include "game/uiComponent/imgTobren/PictureName.h"
+#include "platform/text/TextField.h"
 
 namespace dugout {
 
@@ -60,6 +61,10 @@ void QuizOurQuizListView::initView() {
     scroll_->setName("rows");
     scroll_->setPosition(kListX, kListY);
     p->addChild(scroll_);
+    empty_ =
+        UiFactory::creatTextField(p, kListX, kListY + kListH / 2 - 40, kListW, 40, EMPTY, 28, 0xCFE0FF, true, "center");
+    empty_->setName("empty");
+    empty_->setVisible(false);
     // The quiz screen's history button has asked for the list already; one that came first is shown.
     const Value& held = gm.quizOverseasEditionManager->_histList;
     if (held.isArray()) onList(EventPayload(held));
@@ -116,6 +121,7 @@ void QuizOurQuizListView::onList(const EventPayload& payload) {
         scroll_->addItem(row);
         y += kRowPitch;
     }
+    empty_->setVisible(statuses_.empty());
 }
 
 void QuizOurQuizListView::unlisten() {

@@ -13,10 +13,12 @@
 namespace dugout {
 
 class ScrollSprint;
+class TextField;
 
 class QuizOurQuizListView : public BaseView {
 public:
     static constexpr double kRowPitch = 126;
+    static constexpr const char* EMPTY = "暂无投注记录，快去竞猜吧！";
     QuizOurQuizListView();
     void open() override;
     void close() override;
@@ -31,6 +33,8 @@ private:
     void onList(const EventPayload& payload);
     void unlisten();
     std::shared_ptr<ScrollSprint> scroll_;
+    // Said in place of the rows when the club has staked nothing.
+    std::shared_ptr<TextField> empty_;
     std::vector<std::string> statuses_;
     bool listening_ = false;
 };

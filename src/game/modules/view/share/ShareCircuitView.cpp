@@ -4,6 +4,7 @@
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/sdk/SDKManger.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/UiFactory.h"
@@ -14,6 +15,8 @@ namespace dugout {
 namespace {
 constexpr int kTitle = 101472;
 constexpr double kW = 710, kH = 485;
+// The share buttons' width, and the room between them.
+constexpr double kButtonW = 290, kButtonGap = 28;
 }  // namespace
 
 ShareCircuitView::ShareCircuitView() : BaseView(UIType::BRIO_SHARE_CIRCUIT) {
@@ -25,15 +28,24 @@ void ShareCircuitView::initView() {
     auto panel = UiFactory::creatNewViewBg1(*this, kW, kH);
     auto* p = panel.get();
     dialog::title(*p, kW, LanguageBag::getWords(kTitle));
-    UiFactory::creatTextField(p, 65, 110, 580, 150, "", 28, 0x000000, false, "center");
+    auto message = UiFactory::creatTextField(p, 65, 150, kW - 130, 150, MESSAGE, 32, 0x1B2F52, true, "center");
+    message->setName("shareCircuit.message");
     UiFactory::creatButton(p, kW - 86, 12, UiFactory::texture("containerclosebtn"),
                            Callback<const Value&>::bind(this,
                                                         [this](const Value&) {
                                                             if (gm.viewManager) gm.viewManager->closeView(viewId);
                                                         }))
         ->setName("shareCircuit.close");
-    UiFactory::creatButton(p, 90, 356, UiFactory::texture("gamesharebtn_1"), {});
-    UiFactory::creatButton(p, 370, 356, UiFactory::texture("gamesharebtn_3"), {});
+    // Two buttons left without an action would be dead to a tap: both share as the share prompts do, through
+    // the picker of share targets, which says so where the edition cannot share.
+    const Callback<const Value&> share = Callback<const Value&>::bind(this, [](const Value&) {
+        if (auto& sdk = GameManager::getInstance().sdkManger) sdk->share(true);
+    });
+    const double y = dialog::buttonY(kH);
+    const double left = (kW - 2 * kButtonW - kButtonGap) / 2;
+    UiFactory::creatButton(p, left, y, UiFactory::texture("gamesharebtn_1"), share)->setName("shareCircuit.friends");
+    UiFactory::creatButton(p, left + kButtonW + kButtonGap, y, UiFactory::texture("gamesharebtn_3"), share)
+        ->setName("shareCircuit.news");
 }
 
 }  // namespace dugout

@@ -8,6 +8,7 @@
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/UiFactory.h"
+#include "platform/text/TextField.h"
 
 namespace dugout {
 
@@ -53,6 +54,10 @@ void WorldCupContestQuizHistView::initView() {
     scroll_->setName("rows");
     scroll_->setPosition(kListX, kListY);
     p->addChild(scroll_);
+    empty_ =
+        UiFactory::creatTextField(p, kListX, kListY + kListH / 2 - 40, kListW, 40, EMPTY, 28, 0xCFE0FF, true, "center");
+    empty_->setName("empty");
+    empty_->setVisible(false);
     gm.worldCupContestQuizManager->sendShowGuessWorldCupHistory();
 }
 
@@ -99,6 +104,7 @@ void WorldCupContestQuizHistView::onList(const EventPayload& payload) {
         scroll_->addItem(row);
         y += kRowPitch;
     }
+    empty_->setVisible(cells_.empty());
 }
 
 void WorldCupContestQuizHistView::unlisten() {

@@ -12,10 +12,12 @@
 namespace dugout {
 
 class ScrollSprint;
+class TextField;
 
 class WorldCupContestQuizHistView : public BaseView {
 public:
     static constexpr double kRowPitch = 60;
+    static constexpr const char* EMPTY = "暂无竞猜记录，快去竞猜吧！";
     WorldCupContestQuizHistView();
     void open() override;
     void close() override;
@@ -30,6 +32,8 @@ private:
     void onList(const EventPayload& payload);
     void unlisten();
     std::shared_ptr<ScrollSprint> scroll_;
+    // Said in place of the rows when the club has staked nothing.
+    std::shared_ptr<TextField> empty_;
     std::vector<std::string> cells_;
     bool listening_ = false;
 };

@@ -103,13 +103,9 @@ const PKPostionView::Slots kSlots[2][3] = {
 void PKPostionItem::update(const PKPlayer& p) {
     current_ = p;
     removeChildren(0, -1, true);
-    // The board's shirts come from its own atlas: the main atlas holds smaller position tags of the same
-    // names, which a plain look-up finds first.
-    const std::string shirt =
-        "pkinfoq_" + std::to_string(DataModules::TeamPlayer::getColorByBreakCount(p.quality, p.breakCount));
-    auto board = AssetManager::main().getTextureAtlas("pkinfoResource");
-    auto bg = pkdraw::image(this, shirt, -22, -44);
-    if (auto own = board ? board->texture(shirt) : nullptr) {
+    const int colour = DataModules::TeamPlayer::getColorByBreakCount(p.quality, p.breakCount);
+    auto bg = pkdraw::image(this, "pkinfoq_" + std::to_string(colour), -22, -44);
+    if (auto own = shirt(colour)) {
         bg->setTexture(own);
         bg->readjustSize();
     }
@@ -119,6 +115,13 @@ void PKPostionItem::update(const PKPlayer& p) {
                              HAlign::Center);
     name_ = pkdraw::text(this, -38, 0, 76, 22, "", kPlateNameSize, 0xFFFFFF, false, HAlign::Center);
     name_->setText(plateName(p.name()));
+}
+
+// The board's shirts come from its own atlas: the main atlas holds smaller position tags of the same
+// names, which a plain look-up finds first.
+std::shared_ptr<Texture> PKPostionItem::shirt(int colour) {
+    auto board = AssetManager::main().getTextureAtlas("pkinfoResource");
+    return board ? board->texture("pkinfoq_" + std::to_string(colour)) : nullptr;
 }
 
 std::string PKPostionItem::plateName(const std::string& full) {

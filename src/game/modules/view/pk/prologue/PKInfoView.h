@@ -14,6 +14,7 @@
 namespace dugout {
 
 class DelayedCall;
+class Texture;
 
 // One player token of the board: his quality, position and name.
 class PKPostionItem : public Sprite {
@@ -22,6 +23,8 @@ public:
     const PKPlayer* currentData() const { return current_ ? &*current_ : nullptr; }
     // The name as the plate shows it: whole when it fits, else its family name.
     static std::string plateName(const std::string& full);
+    // The shirt of a quality colour ("pkinfoq_" + colour) from the board's own atlas, or none while it is out.
+    static std::shared_ptr<Texture> shirt(int colour);
 
 private:
     static constexpr float kPlateNameSize = 13;

@@ -91,7 +91,7 @@ void TextLayout::avoidLoneLastCharacter(std::size_t firstLine, std::size_t parag
     for (std::size_t b = last.begin - 1; b > before.begin + 1; --b) {
         width += glyphs_[b].advance;
         if (width > wrapWidth + kFitSlack) return;
-        if (!LineBreak::allowed(text_[b - 1], text_[b])) continue;
+        if (!LineBreak::allowedAt(text_, b)) continue;
         before.end = b;
         last.begin = b;
         return;
@@ -176,7 +176,7 @@ void TextLayout::place(const TextRuns& runs, const TextFormat& format, float wid
             float clauseX = 0;
             std::size_t cut = q;
             for (std::size_t i = start; i < q; ++i) {
-                if (i > start && LineBreak::allowed(text_[i - 1], text_[i])) {
+                if (i > start && LineBreak::allowedAt(text_, i)) {
                     brk = i;
                     if (LineBreak::isSpace(text_[i - 1])) blankBrk = i, blankX = x;
                     if (isClauseEnd(text_[i - 1])) clauseBrk = i, clauseX = x;

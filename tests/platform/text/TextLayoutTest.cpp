@@ -58,9 +58,13 @@ TEST(TextLayout, BreaksLinesByTheRulesOfChineseAndLatinText) {
         {"一\n\n二", 100, "一//二"},
         {"末尾\n", 100, "末尾/"},
         {"", 100, ""},
-        {"一二三四", 0, "一二三四"},                  // no width: no wrapping
-        {"一二三 四五六七", 60, "一二三 /四五六七"},  // the items of a list break between them
-        {"一 二三四五六七", 60, "一 二三四五/六七"},  // ...unless the line would stay less than half full
+        {"一二三四", 0, "一二三四"},                        // no width: no wrapping
+        {"一二三 四五六七", 60, "一二三 /四五六七"},        // the items of a list break between them
+        {"一 二三四五六七", 60, "一 二三四五/六七"},        // ...unless the line would stay less than half full
+        {"一二三四五第一层。", 60, "一二三四五/第一层。"},  // an ordinal is one word, from 第 to what it counts
+        {"一二三第十一层", 60, "一二三/第十一层"},
+        {"一二三四第12名", 50, "一二三四/第12名"},
+        {"第一层第二层", 30, "第一层/第二层"},
     };
     for (const Case& c : cases) EXPECT_EQ(linesOf(lay(c.text, c.width)), c.lines) << c.text;
 

@@ -58,4 +58,37 @@ bool LineBreak::allowed(char32_t before, char32_t after) {
     return isWide(before) || isWide(after);
 }
 
+bool LineBreak::isNumeral(char32_t c) {
+    switch (c) {
+        case U'零':
+        case U'〇':
+        case U'一':
+        case U'二':
+        case U'两':
+        case U'三':
+        case U'四':
+        case U'五':
+        case U'六':
+        case U'七':
+        case U'八':
+        case U'九':
+        case U'十':
+        case U'百':
+        case U'千':
+        case U'万': return true;
+        default: return (c >= U'0' && c <= U'9') || (c >= U'\uFF10' && c <= U'\uFF19');
+    }
+}
+
+bool LineBreak::allowedAt(const std::u32string& text, std::size_t at) {
+    if (at == 0 || at >= text.size()) return false;
+    if (!allowed(text[at - 1], text[at])) return false;
+    // An ordinal holds together from its 第 to the word after its numerals: "第" / "一层" and "第一" / "层"
+    // both leave half a name at a line's end.
+    if (text[at - 1] == U'第' && isNumeral(text[at])) return false;
+    std::size_t first = at;
+    while (first > 0 && isNumeral(text[first - 1])) --first;
+    return first == at || first == 0 || text[first - 1] != U'第';
+}
+
 }  // namespace dugout

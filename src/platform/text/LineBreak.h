@@ -1,7 +1,11 @@
 // Where a line may be broken, with the rules of Chinese typesetting: between any two ideographs, after
 // spaces, never inside a Latin word or number, never so that a line starts with closing punctuation
-// (，。！？ and the like) or ends with opening punctuation (（《「 and the like).
+// (，。！？ and the like) or ends with opening punctuation (（《「 and the like), and never inside an ordinal
+// ("第一层", "第12名": 第, its numerals and the word they count are one word).
 #pragma once
+
+#include <cstddef>
+#include <string>
 
 namespace dugout {
 
@@ -16,6 +20,10 @@ public:
     static bool isWide(char32_t c);
     // Whether a line may break between `before` and `after`.
     static bool allowed(char32_t before, char32_t after);
+    // Whether a line may break before `text[at]`, the characters around it considered.
+    static bool allowedAt(const std::u32string& text, std::size_t at);
+    // Chinese numerals and digits, half- and full-width.
+    static bool isNumeral(char32_t c);
 };
 
 }  // namespace dugout

@@ -12,6 +12,7 @@ namespace {
 constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 constexpr float kFitSlack = 0.01f;  // rounding in metrics must not make a fitting text shrink
 constexpr float kSmallestSize = 4.0f;
+constexpr float kReadableSize = 12.0f;  // the smallest size a word is shrunk to: below it, it is cut instead
 constexpr std::size_t kShortLabel = 4;  // characters of a paragraph that is set as one word
 constexpr std::size_t kClauseHead = 3;  // characters of a new clause that may not end a line on their own
 
@@ -27,6 +28,10 @@ bool isClauseEnd(char32_t c) {
         case U'、': return true;
         default: return false;
     }
+}
+
+bool isFigure(char32_t c) {
+    return (c >= U'0' && c <= U'9') || c == U',' || c == U'.' || c == U'/' || c == U'+' || c == U'-' || c == U'%';
 }
 
 float boldExtra(float size) {
@@ -58,10 +63,17 @@ TextLayout TextLayout::build(const TextRuns& runs, const TextFormat& format, flo
         smaller.place(runs, format, width, height, static_cast<float>(size) / largest, fonts);
         return smaller;
     };
-    int lo = static_cast<int>(kSmallestSize);
+    // Words shrink no further than they can be read; a figure, which a cut would falsify, shrinks on.
+    bool figure = !runs.empty();
+    for (const TextRun& run : runs)
+        figure = figure && std::all_of(run.text.begin(), run.text.end(), [](char32_t c) { return isFigure(c); });
+    const float floor =
+        figure ? kSmallestSize : std::min(largest, std::max(kSmallestSize, std::min(kReadableSize, largest / 2)));
+    int lo = static_cast<int>(std::ceil(floor));
     int hi = std::max(lo, static_cast<int>(std::ceil(largest)) - 1);
     TextLayout best = at(lo);
-    if (!fits(best)) return best;
+    if (!fits(best))
+        return figure ? best : cutToFit(runs, format, width, height, static_cast<float>(lo) / largest, fonts);
     while (lo < hi) {
         int mid = (lo + hi + 1) / 2;
         TextLayout candidate = at(mid);
@@ -72,6 +84,50 @@ TextLayout TextLayout::build(const TextRuns& runs, const TextFormat& format, flo
             hi = mid - 1;
         }
     }
+    return best;
+}
+
+TextLayout TextLayout::cutToFit(const TextRuns& runs, const TextFormat& format, float width, float height, float scale,
+                                FontResolver& fonts) {
+    // A text that does not fit at its smallest readable size keeps as much of its beginning as fits, in as
+    // many lines as the box holds, and ends in an ellipsis.
+    const float boxW = width > 0 ? width : kUnbounded;
+    const float boxH = height > 0 ? height : kUnbounded;
+    std::size_t total = 0;
+    for (const TextRun& run : runs) total += run.text.size();
+    auto prefix = [&](std::size_t keep) {
+        TextRuns kept;
+        for (const TextRun& run : runs) {
+            if (keep == 0) break;
+            std::size_t n = std::min(keep, run.text.size());
+            kept.push_back({run.text.substr(0, n), run.style});
+            keep -= n;
+        }
+        while (!kept.empty() && !kept.back().text.empty() &&
+               (LineBreak::isSpace(kept.back().text.back()) || kept.back().text.back() == U'\n'))
+            kept.back().text.pop_back();
+        if (kept.empty()) kept.push_back({U"", runs.empty() ? format.style : runs.front().style});
+        kept.back().text += U'\u2026';
+        TextFormat plain = format;
+        plain.autoScale = false;
+        TextLayout l;
+        l.place(kept, plain, width, 0, scale, fonts);
+        return l;
+    };
+    // One line always shows, however low the box.
+    auto fits = [&](const TextLayout& l) {
+        return l.widest_ <= boxW + kFitSlack && (l.lines_.size() <= 1 || l.blockHeight_ <= boxH + kFitSlack);
+    };
+    std::size_t lo = 0, hi = total;
+    while (lo < hi) {
+        std::size_t mid = (lo + hi + 1) / 2;
+        if (fits(prefix(mid)))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    TextLayout best = prefix(lo);
+    best.ellipsized_ = true;
     return best;
 }
 
@@ -91,7 +147,7 @@ void TextLayout::avoidLoneLastCharacter(std::size_t firstLine, std::size_t parag
     for (std::size_t b = last.begin - 1; b > before.begin + 1; --b) {
         width += glyphs_[b].advance;
         if (width > wrapWidth + kFitSlack) return;
-        if (!LineBreak::allowed(text_[b - 1], text_[b])) continue;
+        if (!LineBreak::allowedAt(text_, b)) continue;
         before.end = b;
         last.begin = b;
         return;
@@ -151,10 +207,7 @@ void TextLayout::place(const TextRuns& runs, const TextFormat& format, float wid
         // So is a figure of any length (a purse of eight digits, "1,250/3000"): too wide, it is set smaller.
         const auto from = text_.begin() + static_cast<std::ptrdiff_t>(p);
         const auto to = text_.begin() + static_cast<std::ptrdiff_t>(q);
-        const bool figure = q > p && std::all_of(from, to, [](char32_t c) {
-                                return (c >= U'0' && c <= U'9') || c == U',' || c == U'.' || c == U'/' || c == U'+' ||
-                                       c == U'-' || c == U'%';
-                            });
+        const bool figure = q > p && std::all_of(from, to, isFigure);
         const bool label = p == 0 && q == n && (n <= kShortLabel || figure) &&
                            std::none_of(from, to, [](char32_t c) { return LineBreak::isSpace(c); });
         float labelWidth = 0;
@@ -176,7 +229,7 @@ void TextLayout::place(const TextRuns& runs, const TextFormat& format, float wid
             float clauseX = 0;
             std::size_t cut = q;
             for (std::size_t i = start; i < q; ++i) {
-                if (i > start && LineBreak::allowed(text_[i - 1], text_[i])) {
+                if (i > start && LineBreak::allowedAt(text_, i)) {
                     brk = i;
                     if (LineBreak::isSpace(text_[i - 1])) blankBrk = i, blankX = x;
                     if (isClauseEnd(text_[i - 1])) clauseBrk = i, clauseX = x;

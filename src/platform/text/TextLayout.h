@@ -74,6 +74,9 @@ public:
     const TextBox& bounds() const { return bounds_; }
     // True when lines did not fit the box's height and were left out.
     bool truncated() const { return truncated_; }
+    // True when a text too long for its box at the smallest readable size was cut and ends in an ellipsis;
+    // text() is then the part shown.
+    bool ellipsized() const { return ellipsized_; }
 
     // Where the caret stands before character `index` (the text's length puts it at the end).
     Caret caret(std::size_t index) const;
@@ -87,6 +90,8 @@ public:
 private:
     void place(const TextRuns& runs, const TextFormat& format, float width, float height, float scale,
                FontResolver& fonts);
+    static TextLayout cutToFit(const TextRuns& runs, const TextFormat& format, float width, float height, float scale,
+                               FontResolver& fonts);
     void avoidLoneLastCharacter(std::size_t firstLine, std::size_t paragraphEnd, float wrapWidth);
 
     std::u32string text_;
@@ -98,6 +103,7 @@ private:
     float scale_ = 1;
     TextBox bounds_;
     bool truncated_ = false;
+    bool ellipsized_ = false;
     float widest_ = 0;
     float blockHeight_ = 0;
     bool labelOverflow_ = false;  // a short label kept whole is wider than the box

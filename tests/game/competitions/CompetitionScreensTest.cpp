@@ -329,6 +329,10 @@ TEST_F(CompetitionScreens, TheWorldBossAndItsPreMatchScreen) {
     run(0.4);
     screen("3004");
     EXPECT_EQ(dare.bossLine().text(), "5000");
+    // Both sides' buttons in one casing: the boss plays its organise lineup at grade 5.
+    EXPECT_EQ(dare.bossLevels()[1]->text(), "Lv5");
+    EXPECT_EQ(dare.bossLevels()[0]->text(), "");
+    EXPECT_EQ(dare.ownLevels()[0]->text().substr(0, 2), "Lv");
 }
 
 }  // namespace

@@ -263,8 +263,8 @@ TEST(ScorerLines, RecordedGoalsFirstThenTheServersRestSpreadOverTheMatch) {
         std::vector<G> goals;
         std::vector<std::string> lines;
     } cases[] = {
-        {3, {G(500, "甲")}, {"甲(22′)", "十号( 56′)", "十号( 90′)"}},
-        {2, {}, {"十号( 45′)", "十号( 90′)"}},
+        {3, {G(500, "甲")}, {"甲(22′)", "十号(56′)", "十号(90′)"}},
+        {2, {}, {"十号(45′)", "十号(90′)"}},
         // More records than the shown score: no more lines, and nothing to spread.
         {1, {G(100, "甲"), G(300, "乙")}, {"甲(4′)"}},
         {0, {G(100, "甲")}, {}},
@@ -273,7 +273,7 @@ TEST(ScorerLines, RecordedGoalsFirstThenTheServersRestSpreadOverTheMatch) {
         EXPECT_EQ(PKOverClew::scorerLines(c.shown, c.goals, {"十号", "十一号"}, first), c.lines) << c.shown;
     }
     auto lastPick = [] { return 0.99; };
-    EXPECT_EQ(PKOverClew::scorerLines(1, {}, {"十号", "十一号"}, lastPick), std::vector<std::string>{"十一号( 90′)"});
+    EXPECT_EQ(PKOverClew::scorerLines(1, {}, {"十号", "十一号"}, lastPick), std::vector<std::string>{"十一号(90′)"});
 }
 
 }  // namespace

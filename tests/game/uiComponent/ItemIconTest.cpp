@@ -7,6 +7,7 @@
 
 #include "game/modules/view/tips/TipsManager.h"
 #include "game/uiComponent/UiFactory.h"
+#include "platform/text/TextLayout.h"
 #include "uiComponent/UiKitFixture.h"
 
 namespace dugout {
@@ -95,6 +96,21 @@ TEST_F(ItemIcons, PortraitsAndSlotsLeaveOutWhatTheCatalogueLacks) {
     grid->setItemData(boots);
     EXPECT_TRUE(grid->plateShown());
     EXPECT_EQ(grid->plateText().text(), "林远航专属");
+    // A name too long for the plate at a readable size is cut before 专属, which stays whole; a small slot's
+    // plate keeps inside the slot.
+    player->name = "马蒂亚斯·佩索米·德拉克鲁斯";
+    loadAtlas("newPlayerInfos");
+    loadAtlas("equipBaseSource");
+    for (const char* bg : {"equip_null_big_bg", "equip_null_bg"}) {
+        auto slot = EquipGrid::create(UiFactory::texture(bg), 0.7);
+        slot->setItemData(boots);
+        const std::string shown = slot->plateText().text();
+        EXPECT_EQ(shown.substr(0, 6), "马蒂") << bg;
+        EXPECT_EQ(shown.substr(shown.size() - 9), "…专属") << bg;
+        EXPECT_FALSE(slot->plateText().layout().ellipsized()) << bg;
+        EXPECT_GE(slot->plateText().layout().glyphs()[0].size, 11) << bg;
+        EXPECT_LE(slot->plateText().x() + slot->plateText().width(), UiFactory::texture(bg)->width()) << bg;
+    }
     boots.exclusivePlayerId = 990002;  // not in the catalogue: no plate
     grid->setItemData(boots);
     EXPECT_FALSE(grid->plateShown());

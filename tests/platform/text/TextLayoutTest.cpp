@@ -53,14 +53,18 @@ TEST(TextLayout, BreaksLinesByTheRulesOfChineseAndLatinText) {
         {"一，二三四五六七", 50, "一，二三四/五六七"},              // ...nor from a line less than half full
         {"喇叭", 10, "喇叭"},                                       // a short label never breaks inside itself
         {"战术点", 20, "战术点"},
-        {"体力：", 10, "体力："},
+        {"体力：", 15, "体力："},
         {"一二\n三四五", 10, "一/二/三/四/五"},  // a text of several lines is no label
         {"一\n\n二", 100, "一//二"},
         {"末尾\n", 100, "末尾/"},
         {"", 100, ""},
-        {"一二三四", 0, "一二三四"},                  // no width: no wrapping
-        {"一二三 四五六七", 60, "一二三 /四五六七"},  // the items of a list break between them
-        {"一 二三四五六七", 60, "一 二三四五/六七"},  // ...unless the line would stay less than half full
+        {"一二三四", 0, "一二三四"},                        // no width: no wrapping
+        {"一二三 四五六七", 60, "一二三 /四五六七"},        // the items of a list break between them
+        {"一 二三四五六七", 60, "一 二三四五/六七"},        // ...unless the line would stay less than half full
+        {"一二三四五第一层。", 60, "一二三四五/第一层。"},  // an ordinal is one word, from 第 to what it counts
+        {"一二三第十一层", 60, "一二三/第十一层"},
+        {"一二三四第12名", 50, "一二三四/第12名"},
+        {"第一层第二层", 30, "第一层/第二层"},
     };
     for (const Case& c : cases) EXPECT_EQ(linesOf(lay(c.text, c.width)), c.lines) << c.text;
 
@@ -153,6 +157,35 @@ TEST(TextLayout, ShrinksToFitTheBox) {
     EXPECT_FLOAT_EQ(fits.scale(), 1);
     TextLayout mixed = TextLayout::build(runs, format, 15, 100, fonts);
     EXPECT_FLOAT_EQ(mixed.glyphs()[0].size, 2 * mixed.glyphs()[1].size);
+}
+
+TEST(TextLayout, ShrinksNoFurtherThanReadableAndCutsTheRestWithAnEllipsis) {
+    TextFormat format;
+    format.autoScale = true;
+    format.wordWrap = false;
+    test::FakeFonts fonts;
+    format.style.size = 40;
+    auto build = [&](const std::string& text, float w, float h) {
+        return TextLayout::build(HtmlText::plain(text, format.style), format, w, h, fonts);
+    };
+    // Ten characters need 6 px to fit 60: a 40 px name stops at 12 px and shows what fits of it.
+    TextLayout name = build("一二三四五六七八九十", 60, 40);
+    EXPECT_TRUE(name.ellipsized());
+    EXPECT_EQ(linesOf(name), "一二三四…");
+    EXPECT_FLOAT_EQ(name.glyphs()[0].size, 12);
+    EXPECT_LE(name.bounds().width, 60.01f);
+    // Where the box holds two lines at that size, the name wraps into both before it is cut.
+    format.wordWrap = true;
+    TextLayout twoLines = build("一二三四五六七八九十一二三四五", 60, 30);
+    EXPECT_EQ(linesOf(twoLines), "一二三四五/六七八九…");
+    EXPECT_FLOAT_EQ(twoLines.glyphs()[0].size, 12);
+    // Shrinking that stays readable is not cut; a figure is never cut, however small it must be.
+    format.wordWrap = false;
+    EXPECT_FALSE(build("一二三四五", 60, 40).ellipsized());
+    EXPECT_FLOAT_EQ(build("一二三四五", 60, 40).glyphs()[0].size, 12);
+    TextLayout purse = build("123456789", 20, 40);
+    EXPECT_EQ(linesOf(purse), "123456789");
+    EXPECT_LT(purse.glyphs()[0].size, 12);
 }
 
 TEST(TextLayout, DrawsMissingCharactersFromTheFallbackFace) {

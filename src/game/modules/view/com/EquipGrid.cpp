@@ -3,8 +3,14 @@
 #include "game/gameConfigData/PlayerCofObj.h"
 #include "game/uiComponent/UiFactory.h"
 #include "platform/anim/Juggler.h"
+#include "platform/text/TextLayout.h"
+#include "platform/text/Utf8.h"
 
 namespace dugout {
+namespace {
+constexpr double kCell = 114, kPlateH = 25;
+constexpr const char* kExclusive = "专属";
+}  // namespace
 
 std::shared_ptr<EquipGrid> EquipGrid::create(std::shared_ptr<Texture> bg, double scale,
                                              const std::string& lockIconStr) {
@@ -20,12 +26,16 @@ std::shared_ptr<EquipGrid> EquipGrid::create(std::shared_ptr<Texture> bg, double
     p->item_->showLevel(true, 0xFFFFFF);
     p->addChild(p->item_);
     p->lock_ = UiFactory::creatImage(p, 0, 0, UiFactory::texture(lockIconStr));
-    p->plate_ = UiFactory::creatQuad(p, 0, 89, 114, 25, 0.5, 0x000000);
-    p->plateText_ = UiFactory::creatTextField(p, 0, 89, 114, 25, "", 22, 0xFFFFFF, false, "center");
+    // The plate and the mask cover the slot's own background, small or large, not a fixed square that
+    // a small slot's neighbours would cut.
+    const double cellW = p->bg_ ? p->bg_->width() : kCell, cellH = p->bg_ ? p->bg_->height() : kCell;
+    p->plate_ = UiFactory::creatQuad(p, 0, cellH - kPlateH, cellW, kPlateH, 0.5, 0x000000);
+    p->plateText_ =
+        UiFactory::creatTextField(p, 2, cellH - kPlateH, cellW - 4, kPlateH, "", 22, 0xFFFFFF, false, "center");
     p->plateText_->setAutoScale(true);
     p->plate_->setVisible(false);
     p->plateText_->setVisible(false);
-    p->red_ = UiFactory::creatQuad(p, 0, 0, 114, 114, 0.5, 0xFF0000);
+    p->red_ = UiFactory::creatQuad(p, 0, 0, cellW, cellH, 0.5, 0xFF0000);
     p->red_->setVisible(false);
     p->width_ = std::max(p->bg_ ? p->bg_->width() : 0.0, p->item_->x() + p->item_->width());
     p->placeLock();
@@ -50,9 +60,19 @@ void EquipGrid::setItemData(const std::optional<Equipment>& vo) {
     // An exclusive piece names its player; a player the catalogue lacks leaves the plate out.
     auto player = vo->exclusivePlayerId != 0 ? PlayerCofObj::get(vo->exclusivePlayerId) : nullptr;
     bool plate = player != nullptr;
-    if (plate) plateText_->setText(player->name + "专属");
+    if (plate) setPlate(player->name);
     plate_->setVisible(plate);
     plateText_->setVisible(plate);
+}
+
+void EquipGrid::setPlate(const std::string& name) {
+    // A name too long for the plate gives up its end, never the word that says what the plate means.
+    plateText_->setText(name + kExclusive);
+    std::u32string chars = utf8::decode(name);
+    while (plateText_->layout().ellipsized() && chars.size() > 1) {
+        chars.pop_back();
+        plateText_->setText(utf8::encode(chars) + "…" + kExclusive);
+    }
 }
 
 void EquipGrid::setStatus(int s) {

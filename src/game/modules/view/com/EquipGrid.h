@@ -41,6 +41,7 @@ protected:
 
 private:
     void placeLock();
+    void setPlate(const std::string& name);
     std::shared_ptr<Image> bg_, lock_;
     std::shared_ptr<BaseItem> item_;
     std::shared_ptr<Quad> plate_, red_;

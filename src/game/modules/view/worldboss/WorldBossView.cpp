@@ -451,7 +451,9 @@ void WorldBossDareView::markLineups() {
         auto& bm = *bossMarks_[static_cast<std::size_t>(i)];
         bm.setTexture(UiFactory::texture(std::string(images[i]) + (bossOn ? "_1" : "_0")));
         bm.setAlpha(bossOn ? 1 : 0.5);
-        bossLevels_[static_cast<std::size_t>(i)]->setText(bossOn ? "lv" + std::to_string(bossGrade_) : "");
+        // The boss's button is written as the club's are, "Lv": the two sides of one screen in two casings
+        // ("Lv0" beside "lv5") read as a slip.
+        bossLevels_[static_cast<std::size_t>(i)]->setText(bossOn ? "Lv" + std::to_string(bossGrade_) : "");
     }
 }
 

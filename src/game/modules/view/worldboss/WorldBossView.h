@@ -102,6 +102,9 @@ public:
     static std::string strengthLine(int cap, double restrain);
     TextField& ownLine() { return *ownLine_; }
     TextField& bossLine() { return *bossLine_; }
+    // The lineup buttons' labels, attack, organise and defence: the club's, then the boss's.
+    const std::vector<std::shared_ptr<TextField>>& ownLevels() const { return ownLevels_; }
+    const std::vector<std::shared_ptr<TextField>>& bossLevels() const { return bossLevels_; }
 
 protected:
     void initView() override;

@@ -44,7 +44,9 @@ std::vector<std::string> PKOverClew::scorerLines(int goalsShown,
             auto pick = static_cast<std::size_t>(toInt(random() * static_cast<double>(fillNames.size())));
             name = fillNames[std::min(pick, fillNames.size() - 1)];
         }
-        lines.push_back(fmt::format("{}( {}′)", name, toInt(lastRound * kMinutesPerRound)));
+        // Written as a recorded goal's line, with no blank after the bracket: "( 66′)" beside "(22′)" reads
+        // as a slip, not as a goal the server reported.
+        lines.push_back(fmt::format("{}({}′)", name, toInt(lastRound * kMinutesPerRound)));
     }
     return lines;
 }

@@ -32,8 +32,12 @@ void ShareCircuitView::initView() {
                                                             if (gm.viewManager) gm.viewManager->closeView(viewId);
                                                         }))
         ->setName("shareCircuit.close");
-    UiFactory::creatButton(p, 90, 356, UiFactory::texture("gamesharebtn_1"), {});
-    UiFactory::creatButton(p, 370, 356, UiFactory::texture("gamesharebtn_3"), {});
+    // The two share buttons side by side across the foot of the well, apart and clear of its sides.
+    const auto first = UiFactory::texture("gamesharebtn_1"), second = UiFactory::texture("gamesharebtn_3");
+    const double w1 = first ? first->width() : 0, w2 = second ? second->width() : 0;
+    const double wellW = kW - dialog::kWellX - dialog::kWellRight, gap = (wellW - w1 - w2) / 3;
+    UiFactory::creatButton(p, dialog::kWellX + gap, dialog::buttonY(kH), first, {});
+    UiFactory::creatButton(p, dialog::kWellX + 2 * gap + w1, dialog::buttonY(kH), second, {});
 }
 
 }  // namespace dugout

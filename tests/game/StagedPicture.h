@@ -2,9 +2,14 @@
 // or a pop-up alone, where in the game it stands over the screen it was opened from; pictured so, the
 // stage shows black round it and its dim dims nothing. The main face's stadium is staged under the whole
 // stage for the picture: a full screen covers it with its own backdrop, a dialog shows it dimmed beneath.
+// A dialog pictured with a button over its well's rim fails the picture.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
+
+#include "DialogRims.h"
 
 #include "game/core/Config.h"
 #include "platform/app/App.h"
@@ -14,6 +19,7 @@
 namespace dugout::test {
 
 inline Bitmap stagedPicture(App& app) {
+    for (const auto& fault : dialogRimFaults(app.root())) ADD_FAILURE() << fault;
     constexpr const char* kBackdrop = "mainFaceBg";
     // The main face's atlas when the fixture has it, else a copy read for this picture alone, so that
     // what the fixture has loaded stays as it was.

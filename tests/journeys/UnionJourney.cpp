@@ -436,6 +436,17 @@ TEST_F(UnionJourney, TheUnionMatchShowsTheStandingCheersAUnionAndFindsAnOpponent
     tap("unionMatch.umCheer.close");
     ASSERT_TRUE(advanceUntil([&] { return find("unionMatch.umCheer") == nullptr; }, 5));
 
+    // The battle report: its column titles, its rows and 确定 stand inside the window's well.
+    tap("unionMatch.report");
+    ASSERT_TRUE(advanceUntil([&] { return find("unionMatch.umReport") != nullptr; }, 5));
+    auto* report = dynamic_cast<UnionMatchReport*>(find("unionMatch.umReport"));
+    ASSERT_TRUE(advanceUntil([&] { return report->list().dataCount() > 0; }, 10)) << whatHappened();
+    advance(0.5);
+    EXPECT_TRUE(shows("红狮 vs "));
+    picture("journey-6004-report");
+    tap("unionMatch.umReport.close");
+    ASSERT_TRUE(advanceUntil([&] { return find("unionMatch.umReport") == nullptr; }, 5));
+
     // Matchmaking: the count runs, the screen holds its touches, and the found opponent's match comes.
     tap("unionMatch.match");
     EXPECT_TRUE(match->searching());

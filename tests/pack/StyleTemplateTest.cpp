@@ -36,6 +36,12 @@ TEST(StyleTemplate, FillsValuesNumbersAndColours) {
 TEST(StyleTemplate, WorksOutExpressionsGivenAsArguments) {
     auto st = StyleTemplate::parse("s.svg", "<!--\n @param frame 0\n @param angle 0\n-->\n<svg r=\"{{angle*1}}\"/>");
     EXPECT_EQ(st.instantiate(line({{"frame", "2"}, {"angle", "-40 + 33*frame"}}), "m", nullptr), "\n<svg r=\"26\"/>");
+    // A colour's amount may hang on a parameter too.
+    auto tint = StyleTemplate::parse("s.svg",
+                                     "<!--\n @param color #204060\n @param deep 0\n-->\n"
+                                     "<svg d=\"{{darken:color:0.5 - deep*0.25}}\"/>");
+    EXPECT_EQ(tint.instantiate(line({}), "m", nullptr), "\n<svg d=\"#102030\"/>");
+    EXPECT_EQ(tint.instantiate(line({{"deep", "1"}}), "m", nullptr), "\n<svg d=\"#183048\"/>");
 }
 
 TEST(StyleTemplate, ReportsManifestMistakesAtTheManifestLine) {

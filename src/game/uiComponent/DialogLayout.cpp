@@ -5,15 +5,31 @@
 
 namespace dugout::dialog {
 
-std::shared_ptr<TextField> title(DisplayObjectContainer& panel, double w, const std::string& text, float size) {
+std::shared_ptr<TextField> title(DisplayObjectContainer& panel, double w, const std::string& text, float size,
+                                 double indent) {
     // From the message box's place, 22 in from the strip's left end, to the close button's corner.
     constexpr double kInset = 22, kCloseCorner = 96;
-    auto field =
-        UiFactory::creatTextField(&panel, kTitleStripX + kInset, kTitleStripY, w - kTitleStripX - kInset - kCloseCorner,
-                                  kTitleStripH, text, size, 0x000000, true);
+    const double x = kTitleStripX + kInset + indent;
+    auto field = UiFactory::creatTextField(&panel, x, kTitleStripY, w - x - kCloseCorner, kTitleStripH, text, size,
+                                           0x000000, true);
     field->setAutoScale(true);
     field->setName("dialogTitle");
     return field;
+}
+
+std::shared_ptr<DisplayObject> band(DisplayObjectContainer& panel, double x, double y, double w, double h,
+                                    std::uint32_t rgb, double alpha) {
+    auto t = UiFactory::texture("dialogBand");
+    if (!t) return UiFactory::creatQuad(&panel, x, y, w, h, alpha, rgb);
+    constexpr double kCorner = 12;
+    auto shape = UiFactory::creatScale9Image(t, kCorner, kCorner, t->width() - 2 * kCorner, t->height() - 2 * kCorner);
+    shape->setSize(w, h);
+    shape->setPosition(x, y);
+    shape->setColor(rgb);
+    shape->setAlpha(alpha);
+    shape->setTouchable(false);
+    panel.addChild(shape);
+    return shape;
 }
 
 double buttonY(double h, double buttonHeight) {

@@ -213,6 +213,7 @@ std::shared_ptr<Sprite> UiFactory::creatNewViewBg1(DisplayObjectContainer& paren
         strip->setSize(stripW, dialog::kTitleStripH);
         strip->setPosition(dialog::kTitleStripX, dialog::kTitleStripY);
         strip->setTouchable(false);
+        strip->setName("dialogStrip");
         panel->addChild(strip);
     } else {
         creatQuad(panel.get(), dialog::kTitleStripX, dialog::kTitleStripY, stripW, dialog::kTitleStripH, 1, 0xFFFFFF);
@@ -220,9 +221,10 @@ std::shared_ptr<Sprite> UiFactory::creatNewViewBg1(DisplayObjectContainer& paren
     // The well keeps its rounded corners at any size.
     if (auto t = texture("containerbgUp")) {
         auto well = creatScale9Image(t, 12, 12, t->width() - 24, t->height() - 24);
-        well->setSize(w - 74, h - 130);
+        well->setSize(w - dialog::kWellX - dialog::kWellRight, h - dialog::kWellY - dialog::kWellFoot);
         well->setPosition(dialog::kWellX, dialog::kWellY);
         well->setTouchable(false);
+        well->setName("dialogWell");
         panel->addChild(well);
     }
     return panel;

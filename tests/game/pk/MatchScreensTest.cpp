@@ -546,6 +546,15 @@ TEST_F(MatchScreens, AWinCountsItsRewardsLandsItsStarsAndLeadsOn) {
         shoot(c.picture, "");
         if (c.home > c.away) {
             EXPECT_EQ(result->starsLanded(), PKResult::getStar(c.home - c.away)) << c.picture;
+            // The stars' row stands apart below the score: each star, 6 % down its slot's picture, starts below the
+            // score's whole line, room under the digits included, and ends inside the panel (40 + 250).
+            const Rectangle score = result->scoreText()->textBounds();
+            const double lineFoot = result->scoreText()->bounds(&app->root()).y + score.bottom();
+            for (const auto& slot : result->winV()->slots()) {
+                const Rectangle b = slot->bounds(&app->root());
+                EXPECT_GE(b.y + 0.06 * b.height, lineFoot) << c.picture;
+                EXPECT_LE(b.bottom(), 290) << c.picture;
+            }
             // A win without a drop still leads on.
             ASSERT_TRUE(result->finshBtn());
             EXPECT_TRUE(result->finshBtn()->enabled()) << c.picture;

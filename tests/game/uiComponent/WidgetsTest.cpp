@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "DialogRims.h"
 #include "game/uiComponent/BarL.h"
 #include "game/uiComponent/CheckBoxes.h"
 #include "game/uiComponent/DialogLayout.h"
@@ -264,26 +265,52 @@ TEST_F(Widgets, GlyphNumbersAndBadgesShowTheirValues) {
 TEST_F(Widgets, ADialogTitleStandsAtTheStripsLeftAndShrinksClearOfTheCloseCorner) {
     // The narrowest dialogs and a long club name as a title: the text keeps to the white strip, starts where the
     // message box starts its own and ends before the corner where the close button stands.
+    // A title written beside a picture at the strip's left starts past it by the room kept for it.
     const struct {
         double width;
         std::string text;
-    } cases[] = {
-        {500, "游戏更新"}, {560, "超级无敌宇宙第一足球俱乐部联队"}, {710, "超级无敌宇宙第一足球俱乐部联队青年队"}};
+        double indent = 0;
+    } cases[] = {{500, "游戏更新"},
+                 {560, "超级无敌宇宙第一足球俱乐部联队"},
+                 {710, "超级无敌宇宙第一足球俱乐部联队青年队"},
+                 {900, "开始挑战", 56},
+                 {560, "超级无敌宇宙第一足球俱乐部联队", 56}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         auto panel = UiFactory::creatNewViewBg1(*holder, c.width, 400);
-        auto title = dialog::title(*panel, c.width, c.text);
+        auto title = dialog::title(*panel, c.width, c.text, 32, c.indent);
         // Whole, on one line.
         EXPECT_EQ(title->numLines(), 1u);
         EXPECT_FALSE(title->layout().truncated());
         const Rectangle text = title->textBounds();
         const double left = title->x() + text.x, top = title->y() + text.y;
-        EXPECT_NEAR(left, 56, 1);
+        EXPECT_NEAR(left, 56 + c.indent, 1);
         EXPECT_LE(left + text.width, c.width - 96);
         EXPECT_GE(top, dialog::kTitleStripY);
         EXPECT_LE(top + text.height, dialog::kTitleStripY + dialog::kTitleStripH);
         // A row of buttons at the foot ends above the well's rim.
         EXPECT_LE(dialog::buttonY(400) + 72, 400 - dialog::kWellFoot - 10);
+    }
+}
+
+TEST_F(Widgets, TheGallerysRimCheckSeesAButtonOverTheWellsRimAndLetsTheCloseCornerBe) {
+    // Two buttons of 322 in a 710-wide dialog, as a wide pair once stood, overhang a well 636 wide; a pair that
+    // fits, a close button at the corner and a button outside the panel are no fault.
+    struct Case {
+        double x, y, width;
+        std::size_t faults;
+    } cases[] = {{30, dialog::buttonY(490), 322, 1},      {358, dialog::buttonY(490), 322, 1},
+                 {55, dialog::buttonY(490), 292, 0},      {363, dialog::buttonY(490), 292, 0},
+                 {55, dialog::buttonY(490) + 30, 292, 1}, {626, 12, 72, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << ", " << c.width);
+        auto dialogView = std::make_shared<Sprite>();
+        holder->addChild(dialogView);
+        auto panel = UiFactory::creatNewViewBg1(*dialogView, 710, 490);
+        UiFactory::creatScale3Button(panel.get(), c.x, c.y, "buttonImg2", {}, c.width, "确定");
+        UiFactory::creatScale3Button(dialogView.get(), 0, 0, "buttonImg2", {}, 100, "外面");
+        EXPECT_EQ(test::dialogRimFaults(*holder).size(), c.faults);
+        dialogView->removeFromParent(true);
     }
 }
 

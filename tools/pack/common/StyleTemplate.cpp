@@ -252,7 +252,16 @@ std::string StyleTemplate::instantiate(const TextureLine& t, const std::string& 
             int rgb[3];
             if (!parseColour(it->second, rgb))
                 throw SourceError(manifestFile, t.line, "'" + parts[1] + "' must be a colour #rrggbb");
-            double amount = parts.size() > 2 ? asNumber(parts[2]).value_or(0.2) : 0.2;
+            // The amount is a number or an expression of the parameters ("0.42 - deep*0.16").
+            double amount = 0.2;
+            if (parts.size() > 2) {
+                try {
+                    amount = evaluate(parts[2], lookup);
+                } catch (const std::invalid_argument& e) {
+                    throw SourceError(manifestFile, t.line,
+                                      "style '" + t.style + "' line " + std::to_string(seg.line) + ": " + e.what());
+                }
+            }
             char buf[8];
             int mixed[3];
             for (int i = 0; i < 3; ++i) {

@@ -58,9 +58,9 @@ void KuafuRuleView::initView() {
     dialog::title(*panel, kW, LanguageBag::getWords(kRuleTitle));
     const int texts[] = {kRule1, kRule2};
     for (int i = 0; i < 2; ++i) {
-        UiFactory::creatQuad(panel.get(), 40, 100 + i * 160, 680, 146, 0.12, i == 0 ? 0x2F7FE0 : 0x1F9A45);
-        auto t = UiFactory::creatTextField(panel.get(), 56, 110 + i * 160, 648, 126, LanguageBag::getWords(texts[i]),
-                                           22, 0x1B2F52);
+        dialog::band(*panel, 50, 104 + i * 160, kW - 100, 146, i == 0 ? 0x2F7FE0 : 0x1F9A45, 0.12);
+        auto t = UiFactory::creatTextField(panel.get(), 64, 114 + i * 160, kW - 128, 126,
+                                           LanguageBag::getWords(texts[i]), 22, 0x1B2F52);
         t->setWordWrap(true);
         t->setAutoScale(true);
     }

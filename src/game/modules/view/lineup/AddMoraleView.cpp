@@ -41,6 +41,8 @@ constexpr TextId kNoFkLeft{102762};
 constexpr TextId kNoFpLeft{102763};
 constexpr TextId kIncrease[3] = {TextId{102764}, TextId{102765}, TextId{102766}};
 constexpr double kW = 1000, kH = 560;
+// The bands stand this far in from the well's sides.
+constexpr double kBandInset = 6;
 
 std::string bracketed(int n) {
     return "(" + std::to_string(n) + ")";
@@ -60,8 +62,10 @@ void AddMoraleView::initView() {
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000, true);
     panel_ = UiFactory::creatNewViewBg1(*this, kW, kH);
     auto* p = panel_.get();
-    UiFactory::creatQuad(p, 39, 300, kW - 78, 120, 0.12, 0x2F7FE0);
-    UiFactory::creatQuad(p, 39, 420, kW - 78, 96, 0.12, 0xF2B31B);
+    // The prices on a blue band, the two ways to pay on a gold one, both inset in the well.
+    const double bandX = dialog::kWellX + kBandInset, bandW = kW - dialog::kWellX - dialog::kWellRight - 2 * kBandInset;
+    dialog::band(*p, bandX, 302, bandW, 108, 0x2F7FE0, 0.12);
+    dialog::band(*p, bandX, 418, bandW, kH - dialog::kWellFoot - 10 - 418, 0xF2B31B, 0.12);
     dialog::title(*p, kW, LanguageBag::getWords(kTitle));
     auto close = UiFactory::creatButton(p, kW - 84, 10, UiFactory::texture("closeBtn"),
                                         ButtonL::Click::bind(this, [this](const Value&) { closeHandler(); }));
@@ -94,12 +98,15 @@ void AddMoraleView::initView() {
     fp_ = UiFactory::creatTextField(p, 230, 364, 200, 32, "", 24, 0xB07A00, true);
     UiFactory::creatTextField(p, 540, 364, 150, 32, LanguageBag::getWords(kHaveFk), 24, 0x1B2F52);
     fk_ = UiFactory::creatTextField(p, 690, 364, 200, 32, "", 24, 0xB07A00, true);
-    auto fp = UiFactory::creatScale3Button(p, 50, dialog::buttonY(kH), "buttonImg2",
-                                           Callback<int>(this, &AddMoraleView::boost), 440,
+    // Two buttons of the design's 460 would fill the 926 of the well edge to edge; at 440 they stand on the gold
+    // band with room at its ends and between them.
+    constexpr double kButtonW = 440;
+    auto fp = UiFactory::creatScale3Button(p, bandX + 10, dialog::buttonY(kH), "buttonImg2",
+                                           Callback<int>(this, &AddMoraleView::boost), kButtonW,
                                            LanguageBag::getWords(kBoostFp), MODE_FP);
     fp->setName("morale.fp");
-    auto fk = UiFactory::creatScale3Button(p, 510, dialog::buttonY(kH), "buttonImg3",
-                                           Callback<int>(this, &AddMoraleView::boost), 440,
+    auto fk = UiFactory::creatScale3Button(p, bandX + bandW - 10 - kButtonW, dialog::buttonY(kH), "buttonImg3",
+                                           Callback<int>(this, &AddMoraleView::boost), kButtonW,
                                            LanguageBag::getWords(kBoostFk), MODE_FK);
     fk->setName("morale.fk");
     listening_ = true;

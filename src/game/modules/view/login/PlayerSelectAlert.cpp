@@ -127,8 +127,8 @@ void PlayerSelectAlert::build() {
     // foot of the well, inset from its rim so that the rim's rounded corners show.
     panel_ = UiFactory::creatNewViewBg1(*this, kPanelWidth, kPanelHeight);
     const double bandY = dialog::buttonY(kPanelHeight) - 14, bandX = dialog::kWellX + 4;
-    UiFactory::creatQuad(panel_.get(), bandX, bandY, kPanelWidth - 74 - 8, kPanelHeight - dialog::kWellFoot - 4 - bandY,
-                         0.5, 0xFFFFFF);
+    dialog::band(*panel_, bandX, bandY, kPanelWidth - dialog::kWellX - dialog::kWellRight - 8,
+                 kPanelHeight - dialog::kWellFoot - 4 - bandY, 0xFFFFFF, 0.5);
     title_ = dialog::title(*panel_, kPanelWidth, "");
     auto prompt = prompt_ =
         std::make_shared<TextField>(kPanelWidth - 80, 52, std::string(kPrompt), blackText(40, false, HAlign::Center));

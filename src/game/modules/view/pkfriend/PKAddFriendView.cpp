@@ -64,7 +64,7 @@ void PKAddFriendView::initView() {
     auto* p = panel.get();
     PKFriendVo lender = lender_.value_or(PKFriendVo{});
     dialog::title(*p, kPanelW, LanguageBag::getWords(kTitle));
-    UiFactory::creatQuad(p, 38, 110, 634, 210, 0.5, 0xB9D4E0);
+    dialog::band(*p, dialog::kWellX + 8, 110, kPanelW - dialog::kWellX - dialog::kWellRight - 16, 210, 0xB9D4E0, 0.5);
     auto picture = pkdraw::image(p, "item_fp", 70, 130);
     picture->setWidth(150);
     picture->setHeight(150);

@@ -41,8 +41,10 @@ constexpr int kVipTip = 50002130;
 constexpr int kTaskGrade = 3;
 // When each star starts after the first.
 constexpr double kStarDelay[3] = {0, 0.3, 0.7};
-// The stars' slots, side by side at the top centre, and where each starts, below the middle.
-constexpr double kSlotX = 468, kSlotStep = 100, kSlotY = 258;
+// The stars' slots, side by side at the top centre under the score, and where each starts, below the middle.
+// A star stands at 0.72 of its 96-pixel picture, so that the row keeps clear of the score's digits above it
+// and of the panel's foot below it.
+constexpr double kSlotX = 468, kSlotStep = 100, kSlotY = 252, kStarSize = 0.72;
 constexpr double kFromX = 318, kFromStep = 250, kFromY = 520;
 constexpr double kBurstScale = 1.5;
 constexpr double kRowX = 193, kRowY = 392;
@@ -265,14 +267,16 @@ void WinV::init() {
         centre_ = pkdraw::image(this, "pkOverImg5", 418, 4);
         for (int i = 0; i < 3; ++i) {
             const double x = kSlotX + kSlotStep * i;
-            auto slot = pkdraw::image(this, "pkOverImg8", x - 48, kSlotY - 48);
+            auto slot = pkdraw::image(this, "pkOverImg8", x, kSlotY);
+            slot->setPivot(48, 48);
+            slot->setScale(kStarSize);
             slot->setAlpha(0.6);
             slots_.push_back(slot);
             auto burst = pkdraw::clip(this, "starBg1000_", 24);
             if (burst) {
                 burst->setPivot(80, 80);
                 burst->setPosition(x, kSlotY);
-                burst->setScale(kBurstScale);
+                burst->setScale(kBurstScale * kStarSize);
                 burst->setLoop(false);
                 burst->setVisible(false);
             }
@@ -283,6 +287,7 @@ void WinV::init() {
             rings_.push_back(ring);
             auto star = pkdraw::image(this, "pkOverImg7", x, kSlotY);
             star->setPivot(48, 48);
+            star->setScale(kStarSize);
             stars_.push_back(star);
         }
         auto* m = manager();
@@ -346,12 +351,12 @@ void WinV::startStar(int i) {
     const double slotX = kSlotX + kSlotStep * i;
     star->setVisible(true);
     star->setPosition(kFromX + kFromStep * i, kFromY);
-    star->setScale(5);
+    star->setScale(5 * kStarSize);
     star->setAlpha(0);
     Juggler::main()
         .tween(star, 0.4, Transition::EaseIn)
         ->moveTo(slotX, kSlotY)
-        .scaleTo(1)
+        .scaleTo(kStarSize)
         .fadeTo(1)
         .onComplete(Callback<>::bind(this, [this, i] { landStar(i); }));
 }
@@ -370,9 +375,9 @@ void WinV::landStar(int i) {
     ++landed_;
     auto ring = rings_[static_cast<std::size_t>(i)];
     ring->setVisible(true);
-    ring->setScale(1);
+    ring->setScale(kStarSize);
     ring->setAlpha(1);
-    Juggler::main().tween(ring, 0.5)->scaleTo(2).fadeTo(0);
+    Juggler::main().tween(ring, 0.5)->scaleTo(2 * kStarSize).fadeTo(0);
     const bool last = i == starNum - 1;
     auto settled = [this, last] {
         if (closed_ || !last) return;
@@ -386,7 +391,7 @@ void WinV::landStar(int i) {
     }
     burst->setVisible(true);
     burst->setAlpha(1);
-    burst->setScale(kBurstScale);
+    burst->setScale(kBurstScale * kStarSize);
     burst->setCurrentFrame(0);
     burst->play();
     burst->onComplete.clear();
@@ -757,8 +762,10 @@ void PKoverview::buildClubs() {
     block(r.awayTeam, false);
     emblem_ = pkdraw::image(this, "pkOverImg10", 526, 92);
     emblem_->setScale(0.6);
-    pkdraw::text(this, 418, 150, 300, 90, std::to_string(r.homeTeam.score) + " - " + std::to_string(r.awayTeam.score),
-                 64, 0xFFFFFF, true, HAlign::Center);
+    // Under the VS and above the stars' row.
+    score_ = pkdraw::text(this, 418, 140, 300, 76,
+                          std::to_string(r.homeTeam.score) + " - " + std::to_string(r.awayTeam.score), 64, 0xFFFFFF,
+                          true, HAlign::Center);
 }
 
 void PKoverview::onFinish() {

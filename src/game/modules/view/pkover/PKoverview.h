@@ -20,6 +20,7 @@
 namespace dugout {
 
 class DelayedCall;
+class TextField;
 
 // A reward counter: icon, label, a number that counts up, and, while the VIP bonus activity runs, the
 // bonus the club's membership added.
@@ -169,6 +170,7 @@ public:
     const std::shared_ptr<WinV>& winV() const { return winV_; }
     const std::shared_ptr<LostV>& lostV() const { return lostV_; }
     const std::shared_ptr<RewardPlayer>& rewardRow() const { return rewardPlayer_; }
+    const std::shared_ptr<TextField>& scoreText() const { return score_; }
     const std::shared_ptr<Button>& finshBtn() const;
     const std::shared_ptr<Button>& loseBtn() const;
     std::shared_ptr<FinshRewardItem> reward1;
@@ -202,6 +204,7 @@ private:
     bool won_ = false;
     bool closed_ = false;
     std::shared_ptr<Image> emblem_;
+    std::shared_ptr<TextField> score_;
     std::shared_ptr<WinV> winV_;
     std::shared_ptr<LostV> lostV_;
     std::shared_ptr<RewardPlayer> rewardPlayer_;

@@ -15,8 +15,8 @@ namespace dugout {
 namespace {
 constexpr int kTitle = 101472;
 constexpr double kW = 710, kH = 485;
-// The share buttons' width, and the room between them.
-constexpr double kButtonW = 290, kButtonGap = 28;
+// The share buttons' width, when their art is missing.
+constexpr double kButtonW = 290;
 }  // namespace
 
 ShareCircuitView::ShareCircuitView() : BaseView(UIType::BRIO_SHARE_CIRCUIT) {
@@ -37,14 +37,16 @@ void ShareCircuitView::initView() {
                                                         }))
         ->setName("shareCircuit.close");
     // Two buttons left without an action would be dead to a tap: both share as the share prompts do, through
-    // the picker of share targets, which says so where the edition cannot share.
+    // the picker of share targets, which says so where the edition cannot share. They stand side by side across
+    // the foot of the well, apart and clear of its sides.
     const Callback<const Value&> share = Callback<const Value&>::bind(this, [](const Value&) {
         if (auto& sdk = GameManager::getInstance().sdkManger) sdk->share(true);
     });
-    const double y = dialog::buttonY(kH);
-    const double left = (kW - 2 * kButtonW - kButtonGap) / 2;
-    UiFactory::creatButton(p, left, y, UiFactory::texture("gamesharebtn_1"), share)->setName("shareCircuit.friends");
-    UiFactory::creatButton(p, left + kButtonW + kButtonGap, y, UiFactory::texture("gamesharebtn_3"), share)
+    const auto first = UiFactory::texture("gamesharebtn_1"), second = UiFactory::texture("gamesharebtn_3");
+    const double w1 = first ? first->width() : kButtonW, w2 = second ? second->width() : kButtonW;
+    const double wellW = kW - dialog::kWellX - dialog::kWellRight, gap = (wellW - w1 - w2) / 3;
+    UiFactory::creatButton(p, dialog::kWellX + gap, dialog::buttonY(kH), first, share)->setName("shareCircuit.friends");
+    UiFactory::creatButton(p, dialog::kWellX + 2 * gap + w1, dialog::buttonY(kH), second, share)
         ->setName("shareCircuit.news");
 }
 

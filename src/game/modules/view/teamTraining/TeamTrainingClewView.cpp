@@ -23,6 +23,10 @@ constexpr std::int64_t kTextTitle = 50000262;
 constexpr std::int64_t kTextStartSub = 50000046, kTextQuickSub = 50000045, kTextTime = 50000048, kTextCost = 50000049;
 constexpr std::int64_t kTextStart = 50000050, kTextQuick = 50000051, kTextCancel = 100355;
 constexpr double kW = 710, kH = 490;
+// The two buttons share the well's width, 16 in from its sides and 20 apart. Two of 322 (the design's width)
+// would need 644 of a well 636 wide, so each is narrowed to what fits: 292.
+constexpr double kButtonInset = 16, kButtonGap = 20;
+constexpr double kButtonW = (kW - dialog::kWellX - dialog::kWellRight - 2 * kButtonInset - kButtonGap) / 2;
 constexpr int kCancel = 0, kConfirm = 1;
 constexpr std::uint32_t kInk = 0x1B2F52, kSoft = 0x4A5A78, kGreen = 0x1E8E3E;
 
@@ -52,13 +56,14 @@ void TeamTrainingClewView::initView() {
     UiFactory::creatTextField(box.get(), 130, 300, 150, 30, LanguageBag::getWords(kTextCost), 24, kSoft, true);
     currency_ = UiFactory::creatImage(box.get(), 90, 296, UiFactory::texture("teamTrainingImg_16"));
     costText_ = UiFactory::creatTextField(box.get(), 280, 300, 300, 30, "", 24, kInk, true);
-    auto cancel = UiFactory::creatScale3Button(box.get(), 30, dialog::buttonY(kH), "buttonImg1",
-                                               Callback<int>(this, &TeamTrainingClewView::onButton), 322,
-                                               LanguageBag::getWords(kTextCancel), kCancel, kInk);
+    auto cancel = UiFactory::creatScale3Button(box.get(), dialog::kWellX + kButtonInset, dialog::buttonY(kH),
+                                               "buttonImg1", Callback<int>(this, &TeamTrainingClewView::onButton),
+                                               kButtonW, LanguageBag::getWords(kTextCancel), kCancel, kInk);
     cancel->setName("fieldClew.cancel");
     const bool start = gm.teamTrainingManager->operatingType == TeamTrainingManager::kStart;
-    confirm_ = UiFactory::creatScale3Button(box.get(), kW - 30 - 322, dialog::buttonY(kH), "buttonImg2",
-                                            Callback<int>(this, &TeamTrainingClewView::onButton), 322,
+    confirm_ = UiFactory::creatScale3Button(box.get(), dialog::kWellX + kButtonInset + kButtonW + kButtonGap,
+                                            dialog::buttonY(kH), "buttonImg2",
+                                            Callback<int>(this, &TeamTrainingClewView::onButton), kButtonW,
                                             LanguageBag::getWords(start ? kTextStart : kTextQuick), kConfirm);
     confirm_->setName("fieldClew.confirm");
     fill();

@@ -53,7 +53,7 @@ void TimeSaleBuyView::initView() {
     UiFactory::creatButton(p, kW - 84, 10, UiFactory::texture("closeBtn"),
                            ButtonL::Click::bind(this, [this](const Value&) { closeHandler(); }))
         ->setName("close");
-    UiFactory::creatQuad(p, 50, 104, kW - 100, 150, 0.10, 0xE0302A);
+    dialog::band(*p, 50, 104, kW - 100, 150, 0xE0302A, 0.10);
     UiFactory::creatImage(p, 66, 118, UiFactory::texture("timeSale_package"), false, 120, 120);
     name_ = UiFactory::creatTextField(p, 206, 116, kW - 270, 40, LanguageBag::getWords(kNamePending), 30, kInk, true);
     name_->setAutoScale(true);

@@ -96,11 +96,11 @@ void ReportUnit::build() {
     built_ = true;
     // A dark strip under each row: the honour's green, red and white read on it in the light window.
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("umRow"), false, kWidth, kHeight);
-    place_ = UiFactory::creatTextField(this, 0, 2, 90, 32, "", 22, 0xFFE27A, true, "center");
-    time_ = UiFactory::creatTextField(this, 90, 2, 170, 32, "", 22, 0xDFE8F5, false, "center");
-    match_ = UiFactory::creatTextField(this, 260, 2, 340, 32, "", 22, 0xFFFFFF, false, "center");
-    honour_ = UiFactory::creatTextField(this, 600, 2, 120, 32, "", 22, 0xFFD34D, false, "center");
-    change_ = UiFactory::creatTextField(this, 720, 2, 140, 32, "", 22, 0xFFFFFF, true, "center");
+    place_ = UiFactory::creatTextField(this, 0, 1, 90, 31, "", 22, 0xFFE27A, true, "center");
+    time_ = UiFactory::creatTextField(this, 90, 1, 170, 31, "", 22, 0xDFE8F5, false, "center");
+    match_ = UiFactory::creatTextField(this, 260, 1, 340, 31, "", 22, 0xFFFFFF, false, "center");
+    honour_ = UiFactory::creatTextField(this, 600, 1, 120, 31, "", 22, 0xFFD34D, false, "center");
+    change_ = UiFactory::creatTextField(this, 720, 1, 140, 31, "", 22, 0xFFFFFF, true, "center");
 }
 
 void ReportUnit::update(const std::any& value) {
@@ -126,15 +126,20 @@ std::shared_ptr<UnionMatchReport> UnionMatchReport::create() {
 void UnionMatchReport::build() {
     setName("umReport");
     UiFactory::creatQuad(this, -200, -200, 1536, 1040, 0.6, 0x000000, true);
-    dialog::title(*UiFactory::creatNewViewBg1(*this, 940, 560), 940, "战报");
+    // The window stands almost the stage's height, so that the column titles, a page of ten rows and 确定 below
+    // them all stand inside its well.
+    constexpr double kW = 940, kH = 620, kTop = (640 - kH) / 2, kButtonW = 190, kButtonH = 64;
+    dialog::title(*UiFactory::creatNewViewBg1(*this, kW, kH), kW, "战报");
+    const double wellTop = kTop + dialog::kWellY;
     const std::pair<double, const char*> heads[] = {
         {0, "序号"}, {90, "时间"}, {260, "对战信息"}, {600, "对手荣誉"}, {720, "战果(荣誉)"}};
     for (const auto& [x, t] : heads)
-        UiFactory::creatTextField(this, 138 + x, 110, x == 720 ? 140 : 120, 30, t, 22, 0x7FA6D9, true, "center");
-    list_ = PageList::create<ReportUnit>(ReportUnit::kWidth, 380, 38, 10);
-    list_->setPosition(138, 146);
+        UiFactory::creatTextField(this, 138 + x, wellTop + 8, x == 720 ? 140 : 120, 30, t, 22, 0x7FA6D9, true,
+                                  "center");
+    list_ = PageList::create<ReportUnit>(ReportUnit::kWidth, 10 * ReportUnit::kRowStep, ReportUnit::kRowStep, 10);
+    list_->setPosition(138, wellTop + 42);
     addChild(list_);
-    closeButton(*this, 468, 540, "umBtn", "确定");
+    closeButton(*this, (1136 - kButtonW) / 2, kTop + dialog::buttonY(kH, kButtonH), "umBtn", "确定");
     if (NetManager::battleUnionService)
         NetManager::battleUnionService->logs(ServiceManager::Reply(this, &UnionMatchReport::onLogs));
 }

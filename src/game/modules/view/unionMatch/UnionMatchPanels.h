@@ -26,7 +26,7 @@ class UnionGradeIcon;
 
 class ReportUnit : public PageBaseItem {
 public:
-    static constexpr double kWidth = 860, kHeight = 36;
+    static constexpr double kWidth = 860, kHeight = 33, kRowStep = 35;
     void update(const std::any& value) override;
     // The time as month/day, two blanks, hour, one blank, minute, in local time.
     static std::string timeText(std::int64_t ms);

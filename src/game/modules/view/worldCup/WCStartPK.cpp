@@ -18,6 +18,7 @@
 #include "game/modules/view/worldCup/WCAward.h"
 #include "game/modules/view/worldCup/WCCommon.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/UiFactory.h"
 
 namespace dugout {
@@ -27,6 +28,7 @@ constexpr TextId kStart{50000255}, kStake{50000256}, kPieces{50000344}, kTitleSt
 constexpr const char* kFormations[] = {"draeImg4_0", "draeImg5_0", "draeImg3_0"};
 // The player's three buttons carry these ids, for line-up types 1 to 3.
 constexpr int kFirstId = 10;
+constexpr double kW = 900, kH = 540, kIcon = 52;
 
 std::string playerPart(const WorldCupManager::StagePrize& row) {
     auto& pm = GameManager::getInstance().playerManager;
@@ -79,10 +81,11 @@ void WCStartPK::build() {
     built_ = true;
     // Nothing beneath the panel takes a touch while it shows.
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000, true);
-    auto panel = UiFactory::creatNewViewBg1(*this, 900, 540);
-    UiFactory::creatImage(panel.get(), 40, 22, UiFactory::texture("draeImg2"), false, 60, 60);
-    UiFactory::creatTextField(panel.get(), 100, 34, 700, 50, LanguageBag::getWords(kStart), 32, 0x1B2F52, true,
-                              "center");
+    auto panel = UiFactory::creatNewViewBg1(*this, kW, kH);
+    // The trophy stands at the strip's left end and the heading beside it, where every dialog writes its title.
+    UiFactory::creatImage(panel.get(), dialog::kTitleIconX, dialog::titleIconY(kIcon), UiFactory::texture("draeImg2"),
+                          false, kIcon, kIcon);
+    dialog::title(*panel, kW, LanguageBag::getWords(kStart), 32, kIcon + 4);
     UiFactory::creatButton(panel.get(), 830, 12, UiFactory::texture("containerclosebtn"),
                            ButtonL::Click::bind(this, [this](const Value&) { close(); }))
         ->setName("wc_start_close");
@@ -117,12 +120,13 @@ void WCStartPK::build() {
         button->setName(mine ? "wc_start_lineup" + std::to_string(type) : "wc_start_npcLineup" + std::to_string(type));
         lineUpList.push_back(button);
     }
-    rewardTxt_ = UiFactory::creatTextField(panel.get(), 40, 372, 820, 56, "", 20, 0x1B2F52, true, "center");
+    // The stake line stands between the line-ups and the start button, all inside the well.
+    rewardTxt_ = UiFactory::creatTextField(panel.get(), 50, 356, kW - 100, 40, "", 20, 0x1B2F52, true, "center");
     // The two parts stay on one line, scaled down to fit.
     rewardTxt_->setAutoScale(true);
     rewardTxt_->setAlpha(0.5);
     rewardTxt_->setName("wc_start_stake");
-    UiFactory::creatScale3Button(panel.get(), 224, 438, "buttonImg2",
+    UiFactory::creatScale3Button(panel.get(), (kW - 452) / 2, dialog::buttonY(kH), "buttonImg2",
                                  Callback<int>::bind(this, [this](int) { start(); }), 452,
                                  LanguageBag::getWords(kStart), -1, 0xFFFFFF, -10, 30)
         ->setName("wc_start_go");

@@ -1,0 +1,73 @@
+// What stands over the rim of a dialog on the standard background: a button of the dialog's, below its title
+// strip, whose box is not wholly inside the well. The close button stands at the panel's corner, above the
+// well, and is let be; so is whatever lies outside the panel, which is not the dialog's.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/uiComponent/PressButton.h"
+#include "platform/display/Button.h"
+#include "platform/display/DisplayObjectContainer.h"
+
+namespace dugout::test {
+
+namespace rims {
+
+inline bool shown(const DisplayObject& o) {
+    return o.visible() && o.alpha() > 0;
+}
+
+inline std::string box(const Rectangle& r) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "(%.0f, %.0f, %.0f × %.0f)", r.x, r.y, r.width, r.height);
+    return buf;
+}
+
+// Every shown button inside `scope`, in `space`'s coordinates.
+inline void buttons(const DisplayObjectContainer& scope, const DisplayObject& space,
+                    std::vector<std::pair<const DisplayObject*, Rectangle>>& out) {
+    for (const auto& child : scope.children()) {
+        if (!child || !shown(*child)) continue;
+        if (dynamic_cast<const Button*>(child.get()) || dynamic_cast<const PressButton*>(child.get())) {
+            out.emplace_back(child.get(), child->bounds(&space));
+            continue;
+        }
+        if (auto c = dynamic_cast<const DisplayObjectContainer*>(child.get())) buttons(*c, space, out);
+    }
+}
+
+inline void walk(const DisplayObjectContainer& node, const DisplayObject& space, std::vector<std::string>& faults) {
+    for (const auto& child : node.children()) {
+        if (!child || !shown(*child)) continue;
+        if (child->name() == "dialogWell") {
+            // The well's panel is one of the dialog's own parts; the dialog is the panel's parent.
+            const Rectangle well = child->bounds(&space), panel = node.bounds(&space);
+            const DisplayObjectContainer& dialog = node.parent() ? *node.parent() : node;
+            std::vector<std::pair<const DisplayObject*, Rectangle>> found;
+            buttons(dialog, space, found);
+            constexpr double kSlack = 1;
+            for (const auto& [button, b] : found) {
+                if (b.empty() || b.intersection(panel).empty() || b.top() < well.top()) continue;
+                if (b.left() < well.left() - kSlack || b.right() > well.right() + kSlack ||
+                    b.bottom() > well.bottom() + kSlack)
+                    faults.push_back("button '" + button->name() + "' " + box(b) + " over the rim of the well " +
+                                     box(well));
+            }
+        }
+        if (auto c = dynamic_cast<const DisplayObjectContainer*>(child.get())) walk(*c, space, faults);
+    }
+}
+
+}  // namespace rims
+
+// The faults of every dialog shown under `root`, in its coordinates: empty when every button stands inside its
+// dialog's well.
+inline std::vector<std::string> dialogRimFaults(const DisplayObjectContainer& root) {
+    std::vector<std::string> faults;
+    rims::walk(root, root, faults);
+    return faults;
+}
+
+}  // namespace dugout::test

@@ -226,17 +226,31 @@ TEST_F(LineupJourney, AFormationIsUpgradedAndPutInUseAndTheMoraleIsBoosted) {
     EXPECT_EQ(sandbox().received("LineupService.updateCurrentLineup").size(), 1u);
     picture("journey-114-switched");
 
-    // The coaches' screen that leads to the boost is not built: the boost opens by its id.
+    // The boost, over the coaches' screen, whose list holds its own record of the coach in use.
     ASSERT_TRUE(gm().playerManager->curCoach);
     const int rate = gm().playerManager->curCoach->boostRate;
+    gm().viewManager->openView(UIType::COACH);
+    ASSERT_TRUE(advanceUntil([&] { return !gm().playerManager->coachList.empty(); }, 10)) << whatHappened();
     gm().viewManager->openView(UIType::AddMorale, false);
     ASSERT_TRUE(opened(UIType::AddMorale));
     advance(0.5);
+    const int coins = team.fp;
     tapName("morale.fp");
     ASSERT_TRUE(advanceUntil([&] { return gm().playerManager->curCoach->boostRate > rate; }, 10));
     auto* shown = dynamic_cast<TextField*>(named("morale.rate"));
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->text(), "+" + std::to_string(gm().playerManager->curCoach->boostRate) + "%");
+    EXPECT_TRUE(advanceUntil(
+        [&] { return shown->text() == "+" + std::to_string(gm().playerManager->curCoach->boostRate) + "%"; }, 5))
+        << shown->text();
+    EXPECT_TRUE(advanceUntil([&] { return team.fp == coins - 200; }, 5)) << "the quoted 200 coins";
+    int listed = 0;
+    for (const auto& c : gm().playerManager->coachList) {
+        if (!c || c->coachId != gm().playerManager->curCoach->coachId) continue;
+        ++listed;
+        EXPECT_EQ(c->boostRate, gm().playerManager->curCoach->boostRate) << "the coaches' list reads the boost";
+        EXPECT_EQ(c->maxFpBoost, gm().playerManager->curCoach->maxFpBoost);
+    }
+    EXPECT_EQ(listed, 1);
     picture("journey-115");
 }
 

@@ -161,6 +161,9 @@ void PushMerges::install(GameManager& gm) {
         } else {
             players.curCoach = coach::Coach::getData(used);
         }
+        // The coaches' list may hold the coach in use as a record of its own: it reads the same figures.
+        for (const auto& c : players.coachList)
+            if (c && c != players.curCoach && c->coachId == players.curCoach->coachId) coach::Coach::reset(*c, used);
         EventDrive::doEvent(PlayerManager::UPDATE_CURCOACH);
         return EventPayload();
     });

@@ -9,6 +9,7 @@
 #include "../../platform/net/LoopbackHttpServer.h"
 #include "game/core/Config.h"
 #include "game/load/LoadManager.h"
+#include "game/uiComponent/list/ListPool.h"
 #include "platform/display/Bitmap.h"
 #include "platform/io/Files.h"
 #include "platform/io/IoReactor.h"
@@ -79,6 +80,39 @@ TEST_F(UrlImages, AnImageReleasedWhileWaitingLeavesTheTextureToTheNextSweep) {
     EXPECT_TRUE(waiting->isDisposed());
     EXPECT_EQ(AssetManager::main().findTexture(url), nullptr);
     EXPECT_TRUE(ImageL::images().empty());
+}
+
+// A list refilled with the same items (a bag redrawn after a prop is used) keeps showing their pictures:
+// the new rows take the textures from the old ones, and nothing is loaded again.
+class PictureRow : public ListPoolItem {
+public:
+    PictureRow() {
+        icon = ImageL::getInstance();
+        addChild(icon);
+    }
+    void update(const std::any& value) override {
+        if (auto* u = std::any_cast<std::string>(&value)) icon->updateTextureByUrl(*u);
+    }
+    std::shared_ptr<ImageL> icon;
+};
+
+TEST_F(UrlImages, ARefilledListKeepsItsPicturesWithoutLoadingThemAgain) {
+    auto list = ListPool::create<PictureRow>(300, 480, 120, 6, 0, false);
+    game->addChild(list);
+    auto items = [&] { return std::make_shared<ListPool::Data>(ListPool::Data{url, url, std::string()}); };
+    list->setDataArr(items());
+    app->step(1.0 / 30);
+    ASSERT_EQ(ImageLAssets::useCount(url), 2);
+    list->setDataArr(items(), false);
+    auto* row = static_cast<PictureRow*>(list->getItemByIndex(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(ImageLAssets::waiting(url)) << "loaded again";
+    EXPECT_DOUBLE_EQ(row->icon->width(), 100) << "the row shows its picture at once";
+    EXPECT_EQ(ImageLAssets::useCount(url), 2) << "the old rows gave up their uses";
+    list->setDataArr(std::make_shared<ListPool::Data>());
+    EXPECT_EQ(ImageLAssets::useCount(url), 0);
+    EXPECT_EQ(AssetManager::main().findTexture(url), nullptr) << "freed with its last use";
+    list->dispose();
 }
 
 // Addresses from outside (a friend's portrait) are downloaded when they are web addresses; any other

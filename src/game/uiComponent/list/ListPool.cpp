@@ -46,6 +46,13 @@ void ListPool::setPos(double v) {
 }
 
 void ListPool::setDataArr(std::shared_ptr<Data> data, bool resetPosition) {
+    // The old rows are disposed only once the new ones are built, so that a picture both show (an item's
+    // icon) passes from one row to the next instead of being freed with its last use and loaded again: the
+    // list would otherwise show its rows without their pictures after every refill.
+    auto old = std::move(rows_);
+    rows_.clear();
+    for (auto& r : old)
+        if (r) r->removeFromParent(false);
     removeAll(resetPosition);
     data_ = data ? std::move(data) : std::make_shared<Data>();
     if (!data_->empty() && std::any_cast<std::shared_ptr<PackageCenter>>(&data_->front())) {
@@ -62,6 +69,8 @@ void ListPool::setDataArr(std::shared_ptr<Data> data, bool resetPosition) {
     rows_.assign(data_->size(), nullptr);
     computeLimit();
     layout();
+    for (auto& r : old)
+        if (r) r->dispose();
 }
 
 void ListPool::shortenWindow(double by) {

@@ -15,8 +15,8 @@ namespace dugout {
 namespace {
 constexpr int kTitle = 101472;
 constexpr double kW = 710, kH = 485;
-// The share buttons' width, when their art is missing.
-constexpr double kButtonW = 290;
+// The share buttons' width, when their art is missing, and the room between them.
+constexpr double kButtonW = 290, kButtonGap = 28;
 }  // namespace
 
 ShareCircuitView::ShareCircuitView() : BaseView(UIType::BRIO_SHARE_CIRCUIT) {
@@ -44,10 +44,10 @@ void ShareCircuitView::initView() {
     });
     const auto first = UiFactory::texture("gamesharebtn_1"), second = UiFactory::texture("gamesharebtn_3");
     const double w1 = first ? first->width() : kButtonW, w2 = second ? second->width() : kButtonW;
-    const double wellW = kW - dialog::kWellX - dialog::kWellRight, gap = (wellW - w1 - w2) / 3;
-    UiFactory::creatButton(p, dialog::kWellX + gap, dialog::buttonY(kH), first, share)->setName("shareCircuit.friends");
-    UiFactory::creatButton(p, dialog::kWellX + 2 * gap + w1, dialog::buttonY(kH), second, share)
-        ->setName("shareCircuit.news");
+    const double wellW = kW - dialog::kWellX - dialog::kWellRight;
+    const double left = dialog::kWellX + (wellW - w1 - w2 - kButtonGap) / 2;
+    UiFactory::creatButton(p, left, dialog::buttonY(kH), first, share)->setName("shareCircuit.friends");
+    UiFactory::creatButton(p, left + w1 + kButtonGap, dialog::buttonY(kH), second, share)->setName("shareCircuit.news");
 }
 
 }  // namespace dugout

@@ -612,10 +612,9 @@ TEST_P(EveryScreenJourney, NoScreenLaysAControlOrALineUnderTheChatButton) {
     // listed here until each screen is laid out around it; any other is a fault, and one that has come clear leaves the
     // list.
     const std::vector<std::string> stillUnder =
-        w.width == 1024
-            ? std::vector<std::string>{"116 button 'coach.use'", "132 text 'lv.74'", "139 button 'activityPage16'",
-                                       "139 button 'activityPage4'", "1053 text '0'"}
-            : std::vector<std::string>{};
+        w.width == 1024 ? std::vector<std::string>{"116 button 'coach.use'", "132 text 'lv.74'",
+                                                   "139 button 'activityPage16'", "139 button 'activityPage4'"}
+                        : std::vector<std::string>{};
     for (const auto& known : stillUnder) {
         const std::string line = "\n  " + known;
         const auto at = covered.find(line);

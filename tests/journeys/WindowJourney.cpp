@@ -608,13 +608,12 @@ TEST_P(EveryScreenJourney, NoScreenLaysAControlOrALineUnderTheChatButton) {
         if (covered.size() != before) picture("chat-" + std::to_string(id) + "-" + size);
     }
     // At 1024 x 768 the button stands 88 further in, on layouts with no room left for it: a row of buttons
-    // that cannot move left whole, a page-wide card, the last column of a table. They stay listed here until
-    // each screen is laid out around it; any other is a fault, and one that has come clear leaves the list.
+    // that cannot close up inside its panel, a paged table, a page-wide card, the last column of a table. They stay
+    // listed here until each screen is laid out around it; any other is a fault, and one that has come clear leaves the
+    // list.
     const std::vector<std::string> stillUnder =
-        w.width == 1024 ? std::vector<std::string>{"116 button 'coach.use'",      "120 text '五级供应商'",
-                                                   "129 control 'arena_double'",  "132 text 'lv.74'",
-                                                   "139 button 'activityPage16'", "139 button 'activityPage4'",
-                                                   "1035 button 'stake'",         "1053 text '0'"}
+        w.width == 1024 ? std::vector<std::string>{"116 button 'coach.use'", "132 text 'lv.74'",
+                                                   "139 button 'activityPage16'", "139 button 'activityPage4'"}
                         : std::vector<std::string>{};
     for (const auto& known : stillUnder) {
         const std::string line = "\n  " + known;

@@ -53,27 +53,85 @@ bool isUnit(const DisplayObject& object, const Rectangle& drawn) {
            (drawn.width <= kUnitWidth && drawn.height <= kUnitHeight && holdsControl(object));
 }
 
+// The least room that a row closed up to clear the corner keeps between two of its controls.
+constexpr double kRowGap = 8;
+
+// What lies on a control of `box` without being one (its label, its icon, drawn as its sibling) goes where
+// the control goes.
+void addRiders(DisplayObjectContainer& box, const DisplayObject* space, std::vector<DisplayObject*>& moving,
+               std::vector<double>& by) {
+    const std::size_t controls = moving.size();
+    for (const auto& other : box.children()) {
+        if (!other->visible() || std::find(moving.begin(), moving.end(), other.get()) != moving.end()) continue;
+        const Rectangle o = drawnIn(*other, space);
+        if (o.empty() || holdsControl(*other)) continue;
+        for (std::size_t i = 0; i < controls; ++i) {
+            const Rectangle c = drawnIn(*moving[i], space);
+            if (o.x >= c.x - 1 && o.right() <= c.right() + 1 && o.y >= c.y - 1 && o.bottom() <= c.bottom() + 1) {
+                moving.push_back(other.get());
+                by.push_back(by[i]);
+                break;
+            }
+        }
+    }
+}
+
 // Moves `first` of `box`, drawn at `drawn`, left by `dx` (in the space of `space`), and with it every control
-// beside it that it would run into, in turn: a row of buttons moves as one and keeps its spacing. Nothing
-// moves when the row would leave the window's left edge.
+// beside it that it would run into, in turn: a row of buttons moves as one and keeps its spacing. Where the
+// row would then leave the window's left edge it closes up instead, each control moving only as far as keeps
+// a gap before the next; nothing moves when even that cannot clear the corner.
 void moveLeft(DisplayObjectContainer& box, DisplayObject& first, const Rectangle& drawn, double dx,
               const DisplayObject* space) {
     const double scale = box.transformationTo(space).a;
     if (scale <= 0) return;
     std::vector<DisplayObject*> row{&first};
     std::vector<Rectangle> rects{drawn};
-    for (std::size_t i = 0; i < row.size(); ++i) {
+    bool whole = true;
+    for (std::size_t i = 0; i < row.size() && whole; ++i) {
         const Rectangle moved{rects[i].x + dx, rects[i].y, rects[i].width, rects[i].height};
-        if (moved.x < Core::leftEdge(0)) return;
+        if (moved.x < Core::leftEdge(0)) whole = false;
         for (const auto& other : box.children()) {
-            if (!other->visible() || std::find(row.begin(), row.end(), other.get()) != row.end()) continue;
+            if (!whole || !other->visible() || std::find(row.begin(), row.end(), other.get()) != row.end()) continue;
             const Rectangle o = drawnIn(*other, space);
             if (o.empty() || o.intersection(moved).empty() || !isUnit(*other, o)) continue;
             row.push_back(other.get());
             rects.push_back(o);
         }
     }
-    for (auto* object : row) object->setX(object->x() + dx / scale);
+    std::vector<double> by;
+    if (whole) {
+        by.assign(row.size(), dx);
+    } else {
+        // Closing up: from the control in the corner leftwards, each pushes the next only by what it lacks.
+        row = {&first};
+        by = {dx};
+        Rectangle at = drawn;
+        double left = drawn.x + dx;
+        for (;;) {
+            if (left < Core::leftEdge(0)) return;
+            DisplayObject* next = nullptr;
+            Rectangle nextAt;
+            for (const auto& other : box.children()) {
+                if (!other->visible() || std::find(row.begin(), row.end(), other.get()) != row.end()) continue;
+                const Rectangle o = drawnIn(*other, space);
+                if (o.empty() || o.x >= at.x || o.bottom() <= at.y || o.y >= at.bottom() ||
+                    o.right() <= left - kRowGap || !isUnit(*other, o))
+                    continue;
+                if (!next || o.right() > nextAt.right()) {
+                    next = other.get();
+                    nextAt = o;
+                }
+            }
+            if (!next) break;
+            const double shift = left - kRowGap - nextAt.right();
+            row.push_back(next);
+            by.push_back(shift);
+            at = nextAt;
+            left = nextAt.x + shift;
+        }
+    }
+    addRiders(box, space, row, by);
+    for (std::size_t i = 0; i < row.size(); ++i) row[i]->setX(row[i]->x() + by[i] / scale);
 }
 
 // A scrolled list whose window reaches into `corner` (in the space of `space`) ends its window before it

@@ -1,10 +1,12 @@
 #include "game/modules/view/activityworldcup/WorldCupAnswerView.h"
 
+#include <algorithm>
 #include <limits>
 #include <sstream>
 
 #include "game/core/Config.h"
 #include "game/core/Core.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -31,6 +33,7 @@ constexpr TextId kTitle{80000000}, kSubtitle{80000001}, kFooter{80000002}, kColu
 constexpr const char* kNoMatch = "暂时没有赛事，敬请期待下次比赛！";
 constexpr int kOfferFirst = 2, kOfferSecond = 1;
 constexpr double kRanksX = 640, kRanksY = 140, kRowPitch = 31, kBarY = 556;
+constexpr double kTableTop = kRanksY - 6, kTableW = 420, kTableH = 410, kAwayX = 492, kCrestSize = 110;
 constexpr double kColumnX[5] = {8, 62, 232, 292, 352};
 constexpr double kColumnW[5] = {54, 166, 56, 56, 60};
 }  // namespace
@@ -92,8 +95,8 @@ void WorldCupAnswerView::initView() {
     home_->setPosition(112, 150);
     addChild(home_);
     away_ = ImageL::getInstance();
-    away_->setShownSize(110, 110);
-    away_->setPosition(492, 150);
+    away_->setShownSize(kCrestSize, kCrestSize);
+    away_->setPosition(kAwayX, 150);
     addChild(away_);
     UiFactory::creatImage(this, 318, 170, UiFactory::texture("wcavs"), false, 80, 64);
 
@@ -116,15 +119,28 @@ void WorldCupAnswerView::initView() {
     no_->setName("no");
     setAnswerButtons(false);
 
-    UiFactory::creatImage(this, kRanksX, kRanksY - 6, UiFactory::texture("wcarankbg"), false, 420, 410);
+    // The table, laid out from its own top left.
+    table_ = std::make_shared<Sprite>();
+    table_->setName("ranks");
+    table_->setPosition(kRanksX, kTableTop);
+    addChild(table_);
+    UiFactory::creatImage(table_.get(), 0, 0, UiFactory::texture("wcarankbg"), false, kTableW, kTableH);
     std::istringstream titles(LanguageBag::getWords(kColumns));
     std::string column;
     for (int c = 0; c < 5 && titles >> column; ++c)
-        UiFactory::creatTextField(this, kRanksX + kColumnX[c], kRanksY, kColumnW[c], 28, column, 18, 0xFFE27A, true,
-                                  "center");
+        UiFactory::creatTextField(table_.get(), kColumnX[c], kRanksY - kTableTop, kColumnW[c], 28, column, 18, 0xFFE27A,
+                                  true, "center");
     for (int i = 0; i < kTopRows; ++i)
         addRankRow(i, kRanksY + 32 + i * kRowPitch, i < 3 ? "wcatop_" + std::to_string(i + 1) : "wcatop_4");
     addRankRow(kTopRows, kRanksY + 40 + kTopRows * kRowPitch, "wcatop_0");
+    // A window that cuts the stage's sides would cut the table's right column and bring the chat button
+    // onto its foot: the table then stands just right of the away crest and shrinks to end before the button.
+    if (kRanksX + kTableW > Game::leftOfSpeaker(0)) {
+        const double left = kAwayX + kCrestSize + 8;
+        const double scale = std::min(1.0, (Game::leftOfSpeaker(0) - left) / kTableW);
+        table_->setX(left);
+        table_->setScale(std::min(scale, (Game::aboveSpeaker() - kTableTop) / kTableH));
+    }
 
     auto share = UiFactory::creatButton(this, 1136 - 100 - 20, kBarY, UiFactory::texture("wcasharebtn"),
                                         ButtonL::Click::bind(this,
@@ -141,7 +157,8 @@ void WorldCupAnswerView::initView() {
     UiFactory::creatButton(this, Core::leftEdge(20), kBarY, UiFactory::texture("funBtn_back"),
                            ButtonL::Click::bind(this, [this] { closeBtnHandler(UIType::ACTIVITY_CENTER); }))
         ->setName("back");
-    UiFactory::creatTextField(this, 120, kBarY + 24, 760, 30, LanguageBag::getWords(kFooter), 20, 0xCFE0FF);
+    UiFactory::creatTextField(this, Core::leftEdge(120), kBarY + 24, 760, 30, LanguageBag::getWords(kFooter), 20,
+                              0xCFE0FF);
     share->removeFromParent();
     addChild(share);
 
@@ -156,7 +173,7 @@ void WorldCupAnswerView::initView() {
 void WorldCupAnswerView::addRankRow(int index, double y, const std::string& bg) {
     auto row = std::make_shared<Sprite>();
     row->setName("rank" + std::to_string(index));
-    row->setPosition(kRanksX, y);
+    row->setPosition(0, y - kTableTop);
     UiFactory::creatImage(row.get(), 0, 0, UiFactory::texture(bg), false, 420, 29);
     for (int c = 0; c < 5; ++c) {
         auto cell =
@@ -165,7 +182,7 @@ void WorldCupAnswerView::addRankRow(int index, double y, const std::string& bg) 
         cells_[static_cast<std::size_t>(index)][static_cast<std::size_t>(c)] = cell;
     }
     row->setVisible(false);
-    addChild(row);
+    table_->addChild(row);
     rows_[static_cast<std::size_t>(index)] = row;
 }
 

@@ -94,6 +94,7 @@ private:
     std::shared_ptr<TextField> chances_, clock_, tip_, countdown_, question_;
     std::shared_ptr<ImageL> home_, away_;
     std::shared_ptr<ButtonL> yes_, no_;
+    std::shared_ptr<Sprite> table_;
     std::array<std::shared_ptr<Sprite>, kTopRows + 1> rows_;
     std::array<std::array<std::shared_ptr<TextField>, 5>, kTopRows + 1> cells_;
 };

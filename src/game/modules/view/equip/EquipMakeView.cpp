@@ -1,6 +1,9 @@
 #include "game/modules/view/equip/EquipMakeView.h"
 
+#include <algorithm>
+
 #include "game/core/Core.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -22,7 +25,14 @@ namespace {
 constexpr std::int64_t kTitle = 102453, kSellAll = 102455, kCollectAll = 102456, kFreeLabel = 102457,
                        kCoinLabel = 102458, kCouponLabel = 102459, kNoJunk = 102450, kStorageFull = 102451,
                        kNothingToCollect = 102452;
-constexpr double kChainX = 826, kChainY = 102, kChainPitch = 88;
+constexpr double kChainX = 826, kChainTop = 102, kChainPitch = 88, kPlateW = 180, kPlateH = 66;
+
+// Where the chain of suppliers starts: in a window that cuts the stage's sides the chat button comes in onto
+// the chain's foot, so the chain rises until its last plate ends above the button.
+double chainY() {
+    if (kChainX + kPlateW <= Game::leftOfSpeaker(0)) return kChainTop;
+    return std::min(kChainTop, Game::aboveSpeaker() - 4 * kChainPitch - kPlateH);
+}
 constexpr double kBagX = 128, kBagY = 188, kBagPitch = 94;
 const char* const kSupplierNames[] = {"一级供应商", "二级供应商", "三级供应商", "四级供应商", "五级供应商"};
 constexpr int kSellButton = 12, kCollectButton = 13, kListButton = 1, kBackButton = 2;
@@ -59,7 +69,7 @@ void EquipMakeView::initView() {
     }
 
     for (int i = 0; i < 5; ++i) {
-        const double y = kChainY + i * kChainPitch;
+        const double y = chainY() + i * kChainPitch;
         UiFactory::creatImage(this, kChainX, y, UiFactory::texture("eqyuoMRimg_" + std::to_string(6 + i)));
         plates_[static_cast<std::size_t>(i)] =
             UiFactory::creatTextField(this, kChainX, y + 16, 180, 36, kSupplierNames[i], 26, 0x7F93B3, true, "center");
@@ -69,11 +79,11 @@ void EquipMakeView::initView() {
         b->setName("supplier" + std::to_string(i + 1));
         suppliers_[static_cast<std::size_t>(i)] = b;
     }
-    special_ = UiFactory::creatButton(this, kChainX, kChainY + 3 * kChainPitch, UiFactory::texture("eqyuoMRimg_9"),
+    special_ = UiFactory::creatButton(this, kChainX, chainY() + 3 * kChainPitch, UiFactory::texture("eqyuoMRimg_9"),
                                       Callback<const Value&>(this, &EquipMakeView::onMake), "特殊供应商",
                                       Value(EquipManager::SPECIAL_SUPPLIER), 0xFFFFFF, 28);
     special_->setName("special");
-    marker_ = UiFactory::creatImage(this, kChainX - 44, kChainY, UiFactory::texture("eqyuoMRimg_13"));
+    marker_ = UiFactory::creatImage(this, kChainX - 44, chainY(), UiFactory::texture("eqyuoMRimg_13"));
 
     UiFactory::creatImage(this, kBagX - 16, 136, UiFactory::texture("equipMakeBagBg"), false, 690, 326);
     const std::pair<std::int64_t, std::shared_ptr<TextField>*> labels[] = {
@@ -160,7 +170,7 @@ void EquipMakeView::drawSuppliers() {
     for (int i = 1; i <= 5; ++i) supplier(i).setVisible(i == n);
     if (n >= 1 && n <= 5) {
         marker_->setVisible(true);
-        marker_->setY(kChainY + (n - 1) * kChainPitch + 12);
+        marker_->setY(chainY() + (n - 1) * kChainPitch + 12);
     } else {
         marker_->setVisible(false);
     }

@@ -3,6 +3,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/gameConfigData/RewardCofObj.h"
 #include "game/manager/FlyManager.h"
 #include "game/manager/PackageCenterManager.h"
 #include "game/manager/PlayerManager.h"
@@ -35,6 +36,21 @@ std::vector<std::string> WeekPackView::dayFlags(int today) {
     return flags;
 }
 
+std::string WeekPackView::headline(const Reward& r) {
+    if (r.fk > 0) return "点券" + std::to_string(r.fk);
+    if (r.fp > 0) return "金币" + std::to_string(r.fp);
+    if (!r.playerChip.empty()) {
+        int count = 0;
+        for (const auto& chip : r.playerChip) count += chip.count;
+        return "碎片x" + std::to_string(count);
+    }
+    for (const auto& item : r.item)
+        if (auto name = Reward::itemName(item); !name.empty()) return name + "x" + std::to_string(item.count);
+    if (!r.player.empty()) return "球员x" + std::to_string(r.player.size());
+    if (r.teamExp > 0) return "经验" + std::to_string(r.teamExp);
+    return "登录礼包";
+}
+
 void WeekPackView::initView() {
     auto& m = gm.packageCenterManager;
     if (!m || !m->weeekPack) {
@@ -45,14 +61,23 @@ void WeekPackView::initView() {
     UiFactory::creatImage(this, kBgX, kBgY, UiFactory::texture("weekpackbg"));
     UiFactory::creatImage(this, kBgX + 150, kBgY + 12, UiFactory::texture("weekpacktitle"));
     flags_ = dayFlags(m->weeekPack->limitValue);
+    const auto days = PackageCenter::getWeekPack();
     for (int i = 0; i < kSlots; ++i) {
         const double x = kBgX + 55 + (i % 3) * 225.0, y = kBgY + 104 + (i / 3) * 126.0;
         UiFactory::creatImage(this, x, y, UiFactory::texture("weekpackslot"));
         const bool today = i + 1 == m->weeekPack->limitValue;
         UiFactory::creatTextField(this, x + 12, y + 10, 96, 40, "第" + std::to_string(i + 1) + "天", 30,
                                   today ? 0xFFE27A : 0xDFE8F5, true);
-        UiFactory::creatTextField(this, x + 12, y + 60, 96, 36, today ? "今日可领" : "登录礼包", 22,
-                                  today ? 0x7CF29A : 0x9FB8D8);
+        // Today's cell says it may be taken; every other day tells the best part of its pack.
+        auto day = days.find(i + 1);
+        auto reward = day != days.end() && day->second ? RewardCofObj::get(day->second->rewardId) : nullptr;
+        auto line = UiFactory::creatTextField(this, x + 12, y + 60, 86, 36,
+                                              today    ? "今日可领"
+                                              : reward ? headline(*reward)
+                                                       : "登录礼包",
+                                              22, today ? 0x7CF29A : 0x9FB8D8);
+        line->setAutoScale(true);
+        line->setName("day" + std::to_string(i + 1));
         if (static_cast<std::size_t>(i) < flags_.size()) {
             // At the slot's right end, clear of the two lines of text.
             UiFactory::creatImage(this, x + 106, y + 21, UiFactory::texture(flags_[static_cast<std::size_t>(i)]));

@@ -12,6 +12,8 @@
 
 namespace dugout {
 
+struct Reward;
+
 class WeekPackView : public BaseView {
 public:
     // False once the offer was answered, granted or refused: it is made at most once a run of the game.
@@ -20,6 +22,8 @@ public:
     // The flag of each earlier day's slot (0 to 5): "weekpackflag_1" taken, "weekpackflag_0" missed; days
     // from today on have none.
     static std::vector<std::string> dayFlags(int today);
+    // A day's line: the best part of its pack (coupons, coins, fragments, an item, a player, experience).
+    static std::string headline(const Reward& reward);
 
     WeekPackView();
     const std::vector<std::string>& flags() const { return flags_; }

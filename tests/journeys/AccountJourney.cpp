@@ -195,6 +195,14 @@ TEST_F(AccountJourney, ScreensOfAnActiveLoginNoticeShowItsPageUntilClosed) {
     EXPECT_TRUE(gm().viewManager->isOpenView(UIType::LOGIN));
     advance(0.5);
     picture("1061");
+    // The frame and its close button stand inside the stage, the button inside the frame.
+    DisplayObject* frame = find("noticeWeb.frame");
+    DisplayObject* close = find("noticeWeb.close");
+    ASSERT_TRUE(frame && close);
+    const Rectangle f = frame->bounds(Game::instance()), c = close->bounds(Game::instance());
+    EXPECT_GE(f.y, 0);
+    EXPECT_LE(f.y + f.height, 640 - 4);
+    EXPECT_LE(c.y + c.height, f.y + f.height - 4);
     gm().noticeManager->hasNewNotic = true;
     tap("noticeWeb.close");
     advance(0.2);

@@ -176,6 +176,10 @@ WebView::WebView(double width, double height) : width_(width), height_(height) {
 
 WebView::~WebView() = default;
 
+void WebView::setBackgroundVisible(bool visible) {
+    background_->setVisible(visible);
+}
+
 bool WebView::load(const std::string& url) {
     std::string scheme = lower(url.substr(0, url.find(':')));
     if (scheme != "http" && scheme != "https") return false;

@@ -44,6 +44,9 @@ public:
     // The page's body turned into the markup the text layer draws.
     static std::string toFormattedText(std::string_view html);
 
+    // The plain white page behind the text; a screen that frames the page in its own well hides it.
+    void setBackgroundVisible(bool visible);
+
     void setScroll(double y);
     double scroll() const { return scroll_; }
 

@@ -8,7 +8,7 @@
 
 namespace dugout {
 namespace {
-constexpr double kCell = 114, kPlateH = 25;
+constexpr double kCell = 114, kPlateH = 25, kPlateInset = 4;
 constexpr const char* kExclusive = "专属";
 }  // namespace
 
@@ -26,17 +26,19 @@ std::shared_ptr<EquipGrid> EquipGrid::create(std::shared_ptr<Texture> bg, double
     p->item_->showLevel(true, 0xFFFFFF);
     p->addChild(p->item_);
     p->lock_ = UiFactory::creatImage(p, 0, 0, UiFactory::texture(lockIconStr));
-    // The plate and the mask cover the slot's own background, small or large, not a fixed square that
-    // a small slot's neighbours would cut.
+    // The mask and the plate cover the slot's own background, small or large, not a fixed square that a
+    // small slot's neighbours would cut; the plate stands inside the background's rounded foot and over the
+    // mask, so that its name reads on a piece that the mask marks as another player's.
     const double cellW = p->bg_ ? p->bg_->width() : kCell, cellH = p->bg_ ? p->bg_->height() : kCell;
-    p->plate_ = UiFactory::creatQuad(p, 0, cellH - kPlateH, cellW, kPlateH, 0.5, 0x000000);
+    p->red_ = UiFactory::creatQuad(p, 0, 0, cellW, cellH, 0.5, 0xFF0000);
+    p->red_->setVisible(false);
+    const double plateY = cellH - kPlateH - kPlateInset, plateW = cellW - 2 * kPlateInset;
+    p->plate_ = UiFactory::creatQuad(p, kPlateInset, plateY, plateW, kPlateH, 0.6, 0x000000);
     p->plateText_ =
-        UiFactory::creatTextField(p, 2, cellH - kPlateH, cellW - 4, kPlateH, "", 22, 0xFFFFFF, false, "center");
+        UiFactory::creatTextField(p, kPlateInset + 2, plateY, plateW - 4, kPlateH, "", 22, 0xFFFFFF, false, "center");
     p->plateText_->setAutoScale(true);
     p->plate_->setVisible(false);
     p->plateText_->setVisible(false);
-    p->red_ = UiFactory::creatQuad(p, 0, 0, cellW, cellH, 0.5, 0xFF0000);
-    p->red_->setVisible(false);
     p->width_ = std::max(p->bg_ ? p->bg_->width() : 0.0, p->item_->x() + p->item_->width());
     p->placeLock();
     return g;

@@ -17,6 +17,9 @@ namespace {
 constexpr TextId kNoticeLabel{101665};
 constexpr double kStripHeight = 42;
 constexpr double kWindowX = 120;
+constexpr double kFadeWidth = 48;
+constexpr double kStripAlpha = 0.9;
+constexpr std::uint32_t kStripTop = 0xFFF4D6, kStripBottom = 0xE9D9A8;
 
 TextFormat lineFormat(std::uint32_t color, bool bold = false, HAlign align = HAlign::Left) {
     TextFormat f;
@@ -33,7 +36,7 @@ std::shared_ptr<Sprite> strip(std::uint32_t top, std::uint32_t bottom) {
     auto bg = std::make_shared<Quad>(1136, kStripHeight, top);
     bg->setVertexColor(2, bottom);
     bg->setVertexColor(3, bottom);
-    bg->setAlpha(0.9);
+    bg->setAlpha(kStripAlpha);
     s->addChild(bg);
     return s;
 }
@@ -54,7 +57,7 @@ void NoticeMoveFace::onClose(const EventPayload&) {
 }
 
 void NoticeMoveFace::buildNoticeStrip() {
-    noticeStrip_ = strip(0xFFF4D6, 0xE9D9A8);
+    noticeStrip_ = strip(kStripTop, kStripBottom);
     auto label = std::make_shared<TextField>(100, kStripHeight, LanguageBag::getWords(kNoticeLabel),
                                              lineFormat(0x608A00, true, HAlign::Center));
     label->setPosition(10, 0);
@@ -63,6 +66,18 @@ void NoticeMoveFace::buildNoticeStrip() {
     noticeWindow_->setClipRect(Rectangle{0, 0, kWindowWidth, kStripHeight});
     noticeWindow_->setPosition(kWindowX, 0);
     noticeStrip_->addChild(noticeWindow_);
+    // A line comes out of the strip rather than from beyond the screen's edge: the window's right end fades
+    // into the strip's own colours, so that a line is never seen cut square at the edge of the screen. (At
+    // its left end a line goes under the label, which is cut enough.)
+    auto fade = std::make_shared<Quad>(kFadeWidth, kStripHeight, kStripTop);
+    fade->setVertexColor(2, kStripBottom);
+    fade->setVertexColor(3, kStripBottom);
+    fade->setVertexAlpha(0, 0);
+    fade->setVertexAlpha(2, 0);
+    fade->setAlpha(kStripAlpha);
+    fade->setX(kWindowX + kWindowWidth - kFadeWidth);
+    fade->setTouchable(false);
+    noticeStrip_->addChild(fade);
 }
 
 void NoticeMoveFace::buildSpeakerStrip() {

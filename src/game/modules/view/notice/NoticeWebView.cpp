@@ -29,10 +29,18 @@ void NoticeWebView::initView() {
         return;
     }
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000, true);
-    // The frame keeps below the build stamp that the login screen shows along the top right and clear of
-    // its version at the lower left, so that neither reads as cut off under the notice; the title stands as
-    // a tab over the frame's top edge.
-    UiFactory::creatImage(this, kPageX - 16, 42, UiFactory::texture("noticeFrame"), false, kPageW + 32, 596);
+    // The frame keeps below the build stamp that the login screen shows along the top right, clear of its
+    // version at the lower left and inside the stage at its foot; the title stands as a tab over the frame's
+    // top edge. The page is read in the light well that the dialogs use, not on a bare white sheet.
+    UiFactory::creatImage(this, kPageX - 16, kFrameY, UiFactory::texture("noticeFrame"), false, kPageW + 32, kFrameH)
+        ->setName("frame");
+    if (auto t = UiFactory::texture("noticePage")) {
+        auto well = UiFactory::creatScale9Image(t, 12, 12, t->width() - 24, t->height() - 24);
+        well->setSize(kPageW + 12, kPageH + 12);
+        well->setPosition(kPageX - 6, kPageY - 6);
+        well->setTouchable(false);
+        addChild(well);
+    }
     UiFactory::creatImage(this, (1136 - 520) / 2.0, 10, UiFactory::texture("noticeTitleBg"), false, 520, 50);
     title_ = UiFactory::creatTextField(this, (1136 - 500) / 2.0, 10, 500, 50, "公告", 28, 0xFFF4B0, true, "center");
     title_->setVAlign(VAlign::Center);
@@ -42,7 +50,7 @@ void NoticeWebView::initView() {
     back_->setScale(0.75);
     back_->setName("back");
     back_->setVisible(false);
-    auto close = UiFactory::creatScale3Button(this, (1136 - 260) / 2.0, kPageY + kPageH + 14, "noticeCloseBtn",
+    auto close = UiFactory::creatScale3Button(this, (1136 - 260) / 2.0, kPageY + kPageH + 10, "noticeCloseBtn",
                                               Callback<int>(this, &NoticeWebView::onClose), 260, "关闭公告", 2,
                                               0xFFFFFF, -4, 28);
     close->setName("close");
@@ -52,6 +60,7 @@ void NoticeWebView::initView() {
     web_ = std::make_shared<WebView>(kPageW, kPageH);
     web_->setName("page");
     web_->setPosition(kPageX, kPageY);
+    web_->setBackgroundVisible(false);
     addChild(web_);
     web_->loaded.add(Callback<>(this, &NoticeWebView::onPageShown));
     web_->failed.add(Callback<const std::string&>(this, &NoticeWebView::onPageFailed));

@@ -1,6 +1,6 @@
 // What stands over the rim of a dialog on the standard background: a button of the dialog's, below its title
-// strip, whose box is not wholly inside the well. The close button stands at the panel's corner, above the
-// well, and is let be; so is whatever lies outside the panel, which is not the dialog's.
+// strip, whose box does not stand wholly inside the well, a few pixels clear of its rim. The close button stands at the
+// panel's corner, above the well, and is let be; so is whatever lies outside the panel, which is not the dialog's.
 #pragma once
 
 #include <cstdio>
@@ -47,11 +47,12 @@ inline void walk(const DisplayObjectContainer& node, const DisplayObject& space,
             const DisplayObjectContainer& dialog = node.parent() ? *node.parent() : node;
             std::vector<std::pair<const DisplayObject*, Rectangle>> found;
             buttons(dialog, space, found);
-            constexpr double kSlack = 1;
+            // A button flush with the rim reads as standing on it: it keeps this far inside.
+            constexpr double kMargin = 4;
             for (const auto& [button, b] : found) {
                 if (b.empty() || b.intersection(panel).empty() || b.top() < well.top()) continue;
-                if (b.left() < well.left() - kSlack || b.right() > well.right() + kSlack ||
-                    b.bottom() > well.bottom() + kSlack)
+                if (b.left() < well.left() + kMargin || b.right() > well.right() - kMargin ||
+                    b.bottom() > well.bottom() - kMargin)
                     faults.push_back("button '" + button->name() + "' " + box(b) + " over the rim of the well " +
                                      box(well));
             }

@@ -8,6 +8,7 @@
 #include "game/modules/view/gessPic/GessPicManger.h"
 #include "game/sdk/SDKManger.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/ThreeTfs.h"
 #include "game/uiComponent/UiFactory.h"
 
@@ -57,14 +58,16 @@ void GuessCorrectlyView::initView() {
         if (gm.sdkManger) gm.sdkManger->share(false, 1, true);
     };
     // The day done, the two share buttons take the room of continue.
+    // The buttons share the well's width with equal room beside and between them.
     const bool dayDone = q.useAnswerCount == GessPicManger::DAY_ANSWERS;
-    const double y = 396;
-    double x = dayDone ? 130 : 40;
+    const double buttonW = 180, buttonH = 66, y = dialog::buttonY(kH, buttonH), count = dayDone ? 2 : 3;
+    const double gap = (kW - dialog::kWellX - dialog::kWellRight - count * buttonW) / (count + 1);
+    double x = dialog::kWellX + gap;
     if (!dayDone) {
         continue_ = UiFactory::creatButton(p, x, y, UiFactory::texture("gessPicContinueBtn"),
                                            ButtonL::Click::bind(this, [this] { onContinue(); }));
         continue_->setName("continue");
-        x += 200;
+        x += buttonW + gap;
     }
     for (const char* name : {"shareFriend", "shareSpace"}) {
         auto b = UiFactory::creatButton(p, x, y, UiFactory::texture(std::string("gessPic_") + name),
@@ -72,7 +75,7 @@ void GuessCorrectlyView::initView() {
         b->setName(name);
         b->setVisible(social);
         b->setTouchable(social);
-        x += 200;
+        x += buttonW + gap;
     }
 }
 

@@ -1,10 +1,12 @@
 #include "game/modules/view/pk/PKDraw.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "game/core/Config.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/core/Log.h"
+#include "platform/display/SliceImage.h"
 
 namespace dugout::pkdraw {
 
@@ -31,6 +33,28 @@ std::shared_ptr<MovieClip> clip(DisplayObjectContainer* parent, const std::strin
     mc->setTouchable(false);
     if (parent) parent->addChild(mc);
     return mc;
+}
+
+std::shared_ptr<Button> deepButton(DisplayObjectContainer* parent, const std::string& name, const std::string& label,
+                                   double x, double y, double w, double h, float size, std::uint32_t color) {
+    // The pictures' round ends fit their first 25 pixels, and their face's middle stands 10 above the middle
+    // of the 72 pixels they are drawn at.
+    constexpr double kEnd = 25, kArtHeight = 72, kFaceRise = 10;
+    auto tex = texture(name);
+    auto b = Button::create(tex);
+    b->skin()->setSize(w, h);
+    if (tex) {
+        // The three-slice picture shows; the plain skin under it, stretched whole, only keeps the button's box.
+        b->skin()->setAlpha(0);
+        auto face = std::make_shared<Scale3Image>(tex, kEnd, std::max(tex->width() - 2 * kEnd, 1.0));
+        face->setSize(w, h);
+        b->contents().addChildAt(face, 1);
+    }
+    b->setPosition(x, y);
+    b->setScaleWhenDown(0.95);
+    b->setLabel(text(nullptr, 0, -kFaceRise * h / kArtHeight, w, h, label, size, color, true, HAlign::Center));
+    if (parent) parent->addChild(b);
+    return b;
 }
 
 std::shared_ptr<TextField> text(DisplayObjectContainer* parent, double x, double y, double w, double h,

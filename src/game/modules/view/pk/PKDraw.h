@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Callback.h"
+#include "platform/display/Button.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
@@ -25,6 +26,12 @@ std::shared_ptr<MovieClip> clip(DisplayObjectContainer* parent, const std::strin
 std::shared_ptr<TextField> text(DisplayObjectContainer* parent, double x, double y, double w, double h,
                                 const std::string& content, float size, std::uint32_t color = 0xFFFFFF,
                                 bool bold = false, HAlign align = HAlign::Left);
+
+// A button `w` × `h` on one of the kit's deep button pictures ("buttonImg1" …), stretched as a three-slice
+// picture so that its round ends keep their shape, its label on the face, which stands in the picture's upper
+// part. Placed and added to `parent` when one is given.
+std::shared_ptr<Button> deepButton(DisplayObjectContainer* parent, const std::string& texture, const std::string& label,
+                                   double x, double y, double w, double h, float size, std::uint32_t color);
 
 // Queues the dynamic images (portraits "p_", crests "t_", coaches "c_head_") not loaded yet and loads them;
 // `done` runs once they are in, at once when none was missing. A picture without a file is reported

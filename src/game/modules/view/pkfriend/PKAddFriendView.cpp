@@ -78,15 +78,9 @@ void PKAddFriendView::initView() {
     question_ = pkdraw::text(p, 50, 310, 610, 50, LanguageBag::getWords(kQuestion, {lender.frNm}), 26, 0x000000, false,
                              HAlign::Center);
     auto button = [&](const char* texture, const std::string& label, std::uint32_t color, double x, auto handler) {
-        auto b = Button::create(pkdraw::texture(texture));
+        auto b = pkdraw::deepButton(p, texture, label, x, dialog::buttonY(kPanelH), 240, 72, 28, color);
         b->setName(x < 200 ? "addfriend_cancel" : "addfriend_ok");
-        b->skin()->setSize(240, 72);
-        b->setPosition(x, dialog::buttonY(kPanelH));
-        b->setScaleWhenDown(0.95);
-        // On the face of the deep button art, which stands in its upper part.
-        b->setLabel(pkdraw::text(nullptr, 0, -10, 240, 72, label, 28, color, true, HAlign::Center));
         b->onTriggered.add(Callback<>::bind(this, handler));
-        p->addChild(b);
     };
     button("buttonImg1", LanguageBag::getWords(kCancel), 0x1b2f52, 90, [this] { onCancel(); });
     button("buttonImg2", LanguageBag::getWords(kOk), 0xFFFFFF, 380, [this] { onOk(); });

@@ -105,13 +105,7 @@ PlayerManager* players() {
 
 std::shared_ptr<Button> labelled(DisplayObjectContainer& parent, const char* texture, const std::string& label,
                                  double x, double y, double w, double h, std::uint32_t color) {
-    auto b = Button::create(pkdraw::texture(texture));
-    b->skin()->setSize(w, h);
-    b->setPosition(x, y);
-    b->setScaleWhenDown(0.95);
-    b->setLabel(pkdraw::text(nullptr, 0, 0, w, h, label, 26, color, true, HAlign::Center));
-    parent.addChild(b);
-    return b;
+    return pkdraw::deepButton(&parent, texture, label, x, y, w, h, 26, color);
 }
 }  // namespace
 
@@ -292,12 +286,8 @@ void PKFriendView::initView() {
     list_->addClickFunction<PKFriendItem>(Callback<DisplayObject&>::bind(this, [this](DisplayObject& o) {
         if (auto* row = dynamic_cast<PKFriendItem*>(&o)) choose(*row);
     }));
-    refresh_ = Button::create(pkdraw::texture("buttonImg1"));
+    refresh_ = pkdraw::deepButton(nullptr, "buttonImg1", LanguageBag::getWords(kRefresh), 0, 0, 200, 60, 24, 0x1b2f52);
     refresh_->setName("pkfriend_refresh");
-    refresh_->skin()->setSize(200, 60);
-    refresh_->setScaleWhenDown(0.95);
-    refresh_->setLabel(
-        pkdraw::text(nullptr, 0, -8, 200, 60, LanguageBag::getWords(kRefresh), 24, 0x1b2f52, true, HAlign::Center));
     refresh_->onTriggered.add(Callback<>(this, &PKFriendView::refresh));
     buildRows();
 

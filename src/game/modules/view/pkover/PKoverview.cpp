@@ -68,13 +68,7 @@ int grade() {
 
 std::shared_ptr<Button> wideButton(Sprite& parent, const char* texture, const std::string& label, double x, double y,
                                    double w, std::uint32_t color) {
-    auto b = Button::create(pkdraw::texture(texture));
-    b->skin()->setSize(w, 72);
-    b->setPosition(x, y);
-    b->setScaleWhenDown(0.95);
-    b->setLabel(pkdraw::text(nullptr, 0, 0, w, 72, label, 28, color, true, HAlign::Center));
-    parent.addChild(b);
-    return b;
+    return pkdraw::deepButton(&parent, texture, label, x, y, w, 72, 28, color);
 }
 
 std::string twoDigits(int n) {

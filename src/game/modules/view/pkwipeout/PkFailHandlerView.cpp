@@ -43,13 +43,8 @@ void PkFailHandlerView::initView() {
     pkdraw::image(this, "gamepkfailshow" + std::to_string(showBestId), 358, 120);
     pkdraw::text(this, 0, 50, 1136, 56, LanguageBag::getWords(21600045), 34, 0xFFFFFF, true, HAlign::Center);
     auto button = [&](const char* texture, int id, const std::string& label, std::uint32_t color, double x) {
-        auto b = Button::create(pkdraw::texture(texture));
-        b->skin()->setSize(330, 72);
-        b->setPosition(x, 470);
-        b->setScaleWhenDown(0.95);
-        b->setLabel(pkdraw::text(nullptr, 0, 0, 330, 72, label, 28, color, true, HAlign::Center));
+        auto b = pkdraw::deepButton(this, texture, label, x, 470, 330, 72, 28, color);
         b->onTriggered.add(Callback<>::bind(this, [this, id] { onButton(id); }));
-        addChild(b);
     };
     button("buttonImg1", kLeave, LanguageBag::getWords(100355), 0x1b2f52, 218);
     std::string advice = static_cast<std::size_t>(showBestId) < LanguageBag::PKFAILBTNTXT.size()

@@ -126,9 +126,9 @@ std::shared_ptr<UnionMatchReport> UnionMatchReport::create() {
 void UnionMatchReport::build() {
     setName("umReport");
     UiFactory::creatQuad(this, -200, -200, 1536, 1040, 0.6, 0x000000, true);
-    // The window stands almost the stage's height, so that the column titles, a page of ten rows and 确定 below
-    // them all stand inside its well.
-    constexpr double kW = 940, kH = 620, kTop = (640 - kH) / 2, kButtonW = 190, kButtonH = 64;
+    // The window stands almost the stage's height and a little wider than the rows, so that the column titles,
+    // a page of ten rows and 确定 below them all stand inside its well, clear of its rim.
+    constexpr double kW = 960, kH = 620, kTop = (640 - kH) / 2, kButtonW = 190, kButtonH = 64;
     dialog::title(*UiFactory::creatNewViewBg1(*this, kW, kH), kW, "战报");
     const double wellTop = kTop + dialog::kWellY;
     const std::pair<double, const char*> heads[] = {

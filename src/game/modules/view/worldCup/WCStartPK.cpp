@@ -29,6 +29,9 @@ constexpr const char* kFormations[] = {"draeImg4_0", "draeImg5_0", "draeImg3_0"}
 // The player's three buttons carry these ids, for line-up types 1 to 3.
 constexpr int kFirstId = 10;
 constexpr double kW = 900, kH = 540, kIcon = 52;
+// The middles of the two sides: each side's logo, name, figure and row of three line-ups (300 wide) stand on
+// it, the rows clear of the well's sides.
+constexpr double kMine = 214, kRival = 686;
 
 std::string playerPart(const WorldCupManager::StagePrize& row) {
     auto& pm = GameManager::getInstance().playerManager;
@@ -92,24 +95,24 @@ void WCStartPK::build() {
 
     myLogo_ = ImageL::getInstance();
     myLogo_->setShownSize(110, 110);
-    myLogo_->setPosition(135, 110);
+    myLogo_->setPosition(kMine - 55, 110);
     panel->addChild(myLogo_);
-    myName_ = UiFactory::creatTextField(panel.get(), 60, 226, 260, 34, "", 26, 0x1B2F52, true, "center");
-    fight_ = UiFactory::creatTextField(panel.get(), 40, 262, 300, 32, "", 24, 0xC07A00, true, "center");
+    myName_ = UiFactory::creatTextField(panel.get(), kMine - 130, 226, 260, 34, "", 26, 0x1B2F52, true, "center");
+    fight_ = UiFactory::creatTextField(panel.get(), kMine - 150, 262, 300, 32, "", 24, 0xC07A00, true, "center");
     fight_->setName("wc_start_fight");
     npcLogo_ = ImageL::getInstance();
     npcLogo_->setShownSize(110, 110);
-    npcLogo_->setPosition(655, 110);
+    npcLogo_->setPosition(kRival - 55, 110);
     panel->addChild(npcLogo_);
-    npcName_ = UiFactory::creatTextField(panel.get(), 580, 226, 260, 34, "", 26, 0x1B2F52, true, "center");
-    npcFigure_ = UiFactory::creatTextField(panel.get(), 560, 262, 300, 32, "", 24, 0xC07A00, true, "center");
+    npcName_ = UiFactory::creatTextField(panel.get(), kRival - 130, 226, 260, 34, "", 26, 0x1B2F52, true, "center");
+    npcFigure_ = UiFactory::creatTextField(panel.get(), kRival - 150, 262, 300, 32, "", 24, 0xC07A00, true, "center");
     npcFigure_->setName("wc_start_npc");
     UiFactory::creatImage(panel.get(), 370, 128, UiFactory::texture("dareVs"));
 
     for (int i = 0; i < 6; ++i) {
         const bool mine = i < 3;
         const int type = i % 3 + 1;
-        const double x = mine ? 40 + (i % 3) * 102 : 560 + (i % 3) * 102;
+        const double x = (mine ? kMine : kRival) - 150 + (i % 3) * 102;
         auto button = UiFactory::creatButton(panel.get(), x, 308, UiFactory::texture(kFormations[i % 3]),
                                              ButtonL::Click::bind(this,
                                                                   [this, mine, type](const Value&) {

@@ -46,14 +46,9 @@ void JumpAlertView::initView() {
     if (needFK == 0) line += LanguageBag::getWords(70000002);
     pkdraw::text(panel.get(), 326, 298, 260, 44, line, 24, 0xFFD34D, true);
     auto button = [&](const char* texture, int id, const std::string& label, std::uint32_t color, double x) {
-        auto b = Button::create(pkdraw::texture(texture));
-        b->skin()->setSize(330, 72);
-        b->setPosition(x, 380);
-        b->setScaleWhenDown(0.95);
-        b->setLabel(pkdraw::text(nullptr, 0, 0, 330, 72, label, 28, color, true, HAlign::Center));
+        auto b = pkdraw::deepButton(panel.get(), texture, label, x, 380, 330, 72, 28, color);
         b->setName(id == kConfirm ? "jump_confirm" : "jump_cancel");
         b->onTriggered.add(Callback<>::bind(this, [this, id] { onButton(id); }));
-        panel->addChild(b);
     };
     button("buttonImg1", kCancel, LanguageBag::getWords(50010113), 0x1b2f52, 20);
     button("buttonImg2", kConfirm, LanguageBag::getWords(100123), 0xFFFFFF, 360);

@@ -73,6 +73,10 @@ protected:
         tap("bossDare_go");
     }
 
+    // The message box is up with this text.
+    bool boxShows(const std::string& text) {
+        return advanceUntil([&] { return Alert::instance() && Alert::instance()->openStaus() && shows(text); }, 10);
+    }
     void enterAtNoon() {
         sandbox().setClock(kNoon);
         enterGame("veteran");
@@ -364,25 +368,33 @@ TEST_F(CompetitionJourney, TheTowerRefreshesBuysARefreshAndSkipsFloors) {
     EXPECT_NE(skip->tipText().color(), 0x1B2F52u) << "the line urges the choice";
     const auto texts = visibleTexts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("请选择跳过的类型")), 1);
-    // The coupon skip needs the top floor beaten once (best 6 of 10): tapped, it says so.
+    // Both skips land on floors the tower has (10): the coupon skip on the last, once floor 9 is beaten
+    // (best 6): tapped, it says so.
+    EXPECT_TRUE(shows("点券跳至（10层）")) << whatHappened();
+    EXPECT_TRUE(shows("金钱跳至（6层）"));
     tap("towerSkip_coupons");
     advance(0.2);
-    EXPECT_TRUE(shows("打到10层才可以点券跳过")) << whatHappened();
+    EXPECT_TRUE(shows("打到9层才可以点券跳过")) << whatHappened();
     advance(1.5);
     tap("towerSkip_coins");
     advance(0.2);
     EXPECT_TRUE(shows("需要金钱：20000"));
+    const int coins = gm().playerManager->team->fp;
     tap("towerSkip_ok");
     ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("EuropeClubService.skipLayer"); }, 15)) << whatHappened();
     EXPECT_EQ(sandbox().received("EuropeClubService.skipLayer").back().rps.at("layer"), "5");
     ASSERT_TRUE(advanceUntil([&] { return tower->currentText().text() == "当前层数 6"; }, 5));
+    EXPECT_TRUE(advanceUntil([&] { return gm().playerManager->team->fp == coins - 20000; }, 3)) << "the quoted coins";
     advance(1);
 
-    // The free refresh is used: the second is bought, and then used.
+    // The free refresh is used: the second is bought at the coupons its prompt quotes, and then used.
+    const int coupons = gm().playerManager->team->fk;
     tap("tower_refresh");
+    ASSERT_TRUE(boxShows("今日刷新机会已用完，是否花50点券购买一次？")) << whatHappened();
     answerOk();
     ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("EuropeClubService.buyTimes"); }, 5));
     ASSERT_TRUE(advanceUntil([&] { return tower->refreshText().text() == "今日刷新机会：1/2次"; }, 5));
+    EXPECT_TRUE(advanceUntil([&] { return gm().playerManager->team->fk == coupons - 50; }, 3)) << "the quoted coupons";
     tap("tower_refresh");
     ASSERT_TRUE(advanceUntil([&] { return tower->currentText().text() == "当前层数 1"; }, 5));
     EXPECT_FALSE(tower->refreshButton().enabled()) << "no refresh left today";
@@ -413,12 +425,19 @@ TEST_F(CompetitionJourney, TheLadderRefillsRefreshesClaimsRetriesAndShowsItsSide
     ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("PKService.refreshBattleNetMatch"); }, 5));
     advance(1);
 
-    // No challenge left: a row asks for the refill, which the statistics push brings.
+    // No challenge left: a row asks for the refill at the day's full count's price, which is what it
+    // takes; the statistics push brings the count.
+    const int most = ConfigCofObj::getKuafumax_times(), coupons = gm().playerManager->team->fk;
+    ASSERT_GT(most, 0);
+    const int price = most * ConfigCofObj::getKuafufkPerTime();
     tapName("ladder_row0");
+    ASSERT_TRUE(boxShows("跨服天梯赛挑战次数不足,\n是否花费" + std::to_string(price) + "点卷补满")) << whatHappened();
     answerOk();
-    ASSERT_TRUE(advanceUntil([&] { return gm().playerManager->teamStat->battleNetChallengeCount == 5; }, 5))
+    ASSERT_TRUE(advanceUntil([&] { return gm().playerManager->teamStat->battleNetChallengeCount == most; }, 5))
         << whatHappened();
     EXPECT_TRUE(sandbox().sent("TeamService.fillBattleNetCount"));
+    EXPECT_TRUE(advanceUntil([&] { return gm().playerManager->team->fk == coupons - price; }, 3))
+        << "the quoted coupons";
     tap("ladder_refill");
     advance(0.3);
     EXPECT_TRUE(shows(KuaFuRanksView::FULL_ALREADY));

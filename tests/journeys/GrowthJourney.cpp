@@ -15,6 +15,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/gameConfigData/ConfigCofObj.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/manager/ItemManager.h"
 #include "game/manager/PlayerManager.h"
@@ -765,7 +766,8 @@ TEST_F(GrowthJourney, PeriodsThatEndOnTheHubBadgeItInANewSessionAndTheFieldConti
     auto continued = gm().playerManager->getTeamPlayerById(static_cast<int>(trainees[2]));
     ASSERT_TRUE(advanceUntil(
         [&] { return continued->practicePosition == 6 && continued->finishPracticeTime > Core::getServerTime(); }, 5));
-    EXPECT_EQ(continued->practiceTimes[2], 1);
+    // The period ended counts on the attribute that spot 6 trains.
+    EXPECT_EQ(continued->practiceTimes[ConfigCofObj::getTariningAddPropertyType(6)], 1);
     advance(1.5);
 
     // The batch finish takes the two ended trainees and leaves the running one.

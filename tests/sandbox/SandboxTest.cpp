@@ -321,7 +321,7 @@ TEST(Sandbox, AClubWithoutAWholeTeamRecordIsRefusedByTheClubList) {
         peer.auth("holder");
         auto r = peer.call("TeamService.getTeams");
         EXPECT_FALSE(isSuccess(r)) << record;
-        EXPECT_EQ(r["rsp"].value("code", 0), 1000003) << record;
+        EXPECT_EQ(r["rsp"].value("code", 0), 400001) << record;
         EXPECT_TRUE(isSuccess(peer.call("TeamService.heartbeat"))) << "the connection lives on: " << record;
         EXPECT_EQ(sandbox.stop(), 0) << "a clean stop, with no sanitizer report: " << record;
     }
@@ -783,7 +783,12 @@ TEST(Sandbox, StaminaIsFilledForTheCouponsOfTheDaysNextRefillUntilNoneIsLeft) {
     auto login = peer.call("TeamService.teamLogin",
                            {{"teamId", teamId.dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
     const long long coupons = login["rsp"]["info"]["team"]["fk"].get<long long>();
-    ASSERT_GE(coupons, 20);
+    // The prices by refill number, as the login sent them for the client's prompt.
+    json prices;
+    for (const auto& row : login["rsp"]["info"]["configs"])
+        if (row["id"] == 1) prices = json::parse(row["value"].get<std::string>())["fkForFill"];
+    ASSERT_TRUE(prices.is_object() && prices.contains("1")) << login.dump();
+    ASSERT_GE(coupons, prices["1"].get<long long>());
     sandbox.editState(json{{"clubs", {{teamId.dump(), {{"stat", {{"power", 3}}}}}}}}.dump());
     std::map<std::string, json> pushes;
     peer.send(peer.request("TeamService.fillFullPower"));
@@ -799,10 +804,12 @@ TEST(Sandbox, StaminaIsFilledForTheCouponsOfTheDaysNextRefillUntilNoneIsLeft) {
     const auto& stat = pushes["TeamService.userTeamStatUpdated"];
     EXPECT_EQ(stat["power"], stat["maxPower"]);
     EXPECT_EQ(stat["dailyFillPowerCount"], 1);
-    EXPECT_EQ(pushes["TeamService.userTeamUpdated"]["fk"].get<long long>(), coupons - 20) << "the first costs 20";
-    // The setting prices four refills a day.
-    sandbox.editState(json{{"clubs", {{teamId.dump(), {{"stat", {{"dailyFillPowerCount", 4}}}}}}}}.dump());
-    EXPECT_FALSE(isSuccess(peer.call("TeamService.fillFullPower"))) << "no fifth";
+    EXPECT_EQ(pushes["TeamService.userTeamUpdated"]["fk"].get<long long>(), coupons - prices["1"].get<long long>())
+        << "the first costs its listed price";
+    // The setting prices so many refills a day, and no more.
+    const auto priced = static_cast<long long>(prices.size());
+    sandbox.editState(json{{"clubs", {{teamId.dump(), {{"stat", {{"dailyFillPowerCount", priced}}}}}}}}.dump());
+    EXPECT_FALSE(isSuccess(peer.call("TeamService.fillFullPower"))) << "none past the last priced";
 }
 
 TEST(Sandbox, LineupsAreSavedSwitchedAndRaisedWithTheClubPushedBeforeTheReply) {
@@ -2265,4 +2272,241 @@ TEST(SandboxStrength, AFinishedBoostCountsInTheClubsStrengthUntilTheNextMatchEnd
     EXPECT_EQ(team()["boostRate"], 0) << "the boost was for that match";
     EXPECT_EQ(team()["cap"], before);
     EXPECT_EQ(json::parse(sandbox.state())["clubs"][teamId]["coach"]["boostRate"], 0);
+}
+
+namespace {
+
+// The settings table as the client is sent it: id to the parsed value.
+std::map<int, json> settingsTable() {
+    std::ifstream in(kFixtures + "/../../../resources/tables/t_config.tsv");
+    std::map<int, json> rows;
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        const auto tab = line.find('\t');
+        if (tab != std::string::npos) rows[std::stoi(line.substr(0, tab))] = json::parse(line.substr(tab + 1));
+    }
+    return rows;
+}
+
+}  // namespace
+
+// The login sends the settings table row for row, and each purchase priced by a setting takes the coupons
+// that its row gives, the figure that the client's prompt quotes from the same row.
+TEST(SandboxSettings, TheLoginSendsTheTableAndEachPurchaseTakesTheTablesPrice) {
+    const auto table = settingsTable();
+    ASSERT_GT(table.size(), 10u);
+    Sandbox sandbox{gameTables()};
+    Peer peer(sandbox.gamePort(), 1);
+    const auto info = loginOf(peer, "veteran");
+    std::map<int, json> sent;
+    for (const auto& row : info["configs"]) sent[row["id"].get<int>()] = json::parse(row["value"].get<std::string>());
+    EXPECT_EQ(sent, table);
+
+    const auto teamId = info["team"]["teamId"].dump();
+    const auto coupons = [&] { return json::parse(sandbox.state())["clubs"][teamId]["team"]["fk"].get<long long>(); };
+    struct Case {
+        const char* service;
+        const char* patch;  // the club's state before the purchase
+        long long price;
+    };
+    const Case cases[] = {
+        {"TeamService.fillFullPower", R"({"stat": {"dailyFillPowerCount": 0, "power": 0}})",
+         table.at(1)["fkForFill"]["1"].get<long long>()},
+        {"TeamService.fillFullPower", R"({"stat": {"dailyFillPowerCount": 1, "power": 0}})",
+         table.at(1)["fkForFill"]["2"].get<long long>()},
+        {"AthleticsService.resetChallengeTimes", R"({"stat": {"challengeCount": 1, "challengeTimes": 0}})",
+         table.at(28)["maxTimes"].get<long long>() * table.at(28)["fkPerTime"].get<long long>()},
+        {"TeamService.fillBattleNetCount", R"({"stat": {"battleNetChallengeCount": 0}})",
+         table.at(2001)["max_times"].get<long long>() * table.at(2001)["fkPerTime"].get<long long>()},
+        {"EuropeClubService.buyTimes", R"({"tower": {"buyTimesFlag": 0}})",
+         table.at(47)["buyTimesCostFp"].get<long long>()},
+        {"TeamService.addSelfSalary", R"({"team": {"selfSalaryCapCount": 1}})",
+         table.at(24)["salaryCost"][1].get<long long>()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.service) + " " + c.patch);
+        sandbox.editState(R"({"clubs": {")" + teamId + "\": " + c.patch + "}}");
+        const long long before = coupons();
+        ASSERT_TRUE(isSuccess(peer.answer(c.service))) << c.service;
+        EXPECT_EQ(coupons(), before - c.price);
+    }
+}
+
+// A saved world keeps no settings of its own: a state written with other figures takes the table's again.
+TEST(SandboxSettings, ASavedWorldFollowsTheTable) {
+    auto options = gameTables();
+    options.state = R"({"accounts": {}, "settings": [{"id": 30, "value": "{\"free_grade\": 99, \"fkPerTime\": 7}"}]})";
+    Sandbox sandbox{options};
+    Peer peer(sandbox.gamePort(), 1);
+    const auto info = loginOf(peer, "veteran");
+    std::map<int, json> sent;
+    for (const auto& row : info["configs"]) sent[row["id"].get<int>()] = json::parse(row["value"].get<std::string>());
+    EXPECT_EQ(sent, settingsTable());
+}
+
+namespace {
+
+// The player's wording of a server exception code, as the client shows it.
+std::string errorText(long long code) {
+    std::ifstream in(kFixtures + "/../../../resources/language/errors.tsv");
+    std::string line;
+    const auto key = std::to_string(code) + "\t";
+    while (std::getline(in, line))
+        if (line.rfind(key, 0) == 0) return line.substr(key.size());
+    return "";
+}
+
+}  // namespace
+
+// The arena ticket adds a challenge and the training card ends the running period nearest its end, each
+// pushed; with nothing to finish the card is refused and kept, and the fan ticket, which nothing uses, is
+// refused with a wording the player can read.
+TEST(SandboxProps, TheArenaTicketAndTheTrainingCardDoWhatTheirRowsSay) {
+    Sandbox sandbox{gameTables()};
+    Peer peer(sandbox.gamePort(), 1);
+    const auto info = loginOf(peer, "veteran");
+    const auto teamId = info["team"]["teamId"].dump();
+    const auto club = [&] { return json::parse(sandbox.state())["clubs"][teamId]; };
+    const auto count = [&](long long propId) {
+        const json props = club()["props"];
+        for (const auto& p : props)
+            if (p.value("propId", p.value("id", 0LL)) == propId) return p.value("count", 0LL);
+        return 0LL;
+    };
+    const long long soon = club()["players"][0]["id"], later = club()["players"][1]["id"];
+    const long long now = peer.answer("TeamService.heartbeat")["d"].get<long long>();
+    sandbox.editState(json{{"clubs",
+                            {{teamId,
+                              {{"stat", {{"challengeTimes", 2}}},
+                               {"props", json::array({{{"id", 143}, {"propId", 143}, {"count", 1}},
+                                                      {{"id", 144}, {"propId", 144}, {"count", 2}},
+                                                      {{"id", 145}, {"propId", 145}, {"count", 1}}})}}}}}}
+                          .dump());
+    {
+        json players = club()["players"];
+        for (auto& c : players) {
+            if (c["id"] == soon) c.update({{"practicePosition", 1}, {"finishPracticeTime", now + 600000}});
+            if (c["id"] == later) c.update({{"practicePosition", 2}, {"finishPracticeTime", now + 3600000}});
+        }
+        sandbox.editState(json{{"clubs", {{teamId, {{"players", players}}}}}}.dump());
+    }
+    const auto use = [&](long long propId) {
+        return callWithPushes(
+            peer, "PropService.useProp",
+            {{"propId", std::to_string(propId)}, {"playerId", "0"}, {"coachId", "0"}, {"count", "1"}});
+    };
+
+    auto ticket = use(143);
+    ASSERT_TRUE(isSuccess(ticket.reply)) << ticket.reply.dump();
+    EXPECT_EQ(club()["stat"]["challengeTimes"], 3);
+    EXPECT_EQ(pushOf(ticket, "PushService.updateInfo")["teamStatUpdateInfo"]["challengeTimes"], 3) << "pushed";
+    EXPECT_EQ(count(143), 0);
+
+    auto card = use(144);
+    ASSERT_TRUE(isSuccess(card.reply)) << card.reply.dump();
+    const json players = club()["players"];
+    for (const auto& c : players) {
+        if (c["id"] == soon) {
+            EXPECT_EQ(c["practicePosition"], 0) << "the nearer period ended, and the card left";
+        }
+        if (c["id"] == later) {
+            EXPECT_EQ(c["practicePosition"], 2) << "the other runs on";
+        }
+    }
+    bool pushedCard = false;
+    for (const auto& p : card.pushes)
+        for (const auto& c : p["payload"].value("teamPlayers", json::array())) pushedCard |= c["id"] == soon;
+    EXPECT_TRUE(pushedCard);
+    EXPECT_EQ(count(144), 1);
+
+    // The other period ended by the clock: nothing runs, so the card is kept.
+    sandbox.advanceClock(2 * 3600000);
+    auto idle = use(144);
+    EXPECT_FALSE(isSuccess(idle.reply));
+    EXPECT_EQ(errorText(idle.reply["rsp"]["code"].get<long long>()), "当前状态无法进行该操作");
+    EXPECT_EQ(count(144), 1);
+
+    auto fans = use(145);
+    EXPECT_FALSE(isSuccess(fans.reply));
+    EXPECT_EQ(errorText(fans.reply["rsp"]["code"].get<long long>()), "该功能尚未开放");
+    EXPECT_EQ(count(145), 1);
+}
+
+// A refusal names what went wrong in its own feature's words, not another feature's.
+TEST(SandboxRefusals, EachFeatureRefusesInItsOwnWords) {
+    Sandbox sandbox{gameTables()};
+    Peer peer(sandbox.gamePort(), 1);
+    const auto info = loginOf(peer, "veteran");
+    const auto teamId = info["team"]["teamId"].dump();
+    struct Case {
+        const char* service;
+        json params;
+        const char* patch;  // the club's state first
+        const char* text;   // the table's wording, or
+        long long code;     // a code whose wording the client holds itself
+    };
+    const Case cases[] = {
+        // 已经进行过次数购买, 比赛层数与当前层数不符
+        {"EuropeClubService.buyTimes", json::object(), R"({"tower": {"buyTimesFlag": 1}})", "", 2700014},
+        {"EuropeClubService.skipLayer",
+         {{"layer", "7"}},
+         R"({"tower": {"currentLayer": 1, "highestLayer": 9}})",
+         "",
+         2700011},
+        {"LineupService.upgradeTactics",
+         {{"type", "1"}},
+         R"({"team": {"tacticalIntegral": 0}})",
+         "战术点不足，无法升级阵型",
+         0},
+        {"EquipmentService.addEquipment", {{"equipmentId", "999999"}, {"playerId", "1"}}, "{}", "装备不存在", 0},
+        {"CoachService.boostTeam",
+         {{"mode", "2"}},
+         R"({"coach": {"boostRate": 80, "morale": 80}})",
+         "士气已达上限，无法继续鼓舞",
+         0},
+        {"PracticeService.prcticeTeamPlayer", {{"playerId", "999999"}, {"position", "1"}}, "{}", "球员不存在", 0},
+        {"TeamPlayerService.breakTeamPlayer", {{"id", "999999"}, {"idStr", ""}}, "{}", "球员不存在", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.service);
+        sandbox.editState(R"({"clubs": {")" + teamId + "\": " + c.patch + "}}");
+        const auto reply = peer.answer(c.service, c.params);
+        ASSERT_FALSE(isSuccess(reply)) << reply.dump();
+        if (c.code) {
+            EXPECT_EQ(reply["rsp"]["code"], c.code);
+        } else {
+            EXPECT_EQ(errorText(reply["rsp"]["code"].get<long long>()), c.text) << reply.dump();
+        }
+    }
+}
+
+// The clubs that the arena's top ten and the ladder list are clubs of the world: each one's card opens, under
+// the name the list gave it.
+TEST(SandboxClubs, TheArenaTopTenAndTheLadderListClubsWhoseCardsOpen) {
+    Sandbox sandbox{gameTables()};
+    Peer peer(sandbox.gamePort(), 1);
+    const auto info = loginOf(peer, "veteran");
+    const auto mine = info["team"]["teamId"];
+    std::vector<json> listed;
+    const json lists[] = {peer.answer("AthleticsService.getAthleticsInfo")["rsp"]["info"]["topTeams"],
+                          peer.answer("PKService.enterBattleNetMatch")["rsp"]["result"]["teamList"],
+                          peer.answer("TeamService.getBattleNetRank")["rsp"]["result"],
+                          peer.answer("TeamService.getBattleNetLocalRank")["rsp"]["result"]};
+    for (const auto& list : lists)
+        for (const auto& t : list) listed.push_back(t);
+    ASSERT_GE(listed.size(), 30u);
+    std::set<long long> seen;
+    for (const auto& t : listed) {
+        if (t["teamId"] == mine) continue;
+        SCOPED_TRACE(t.dump());
+        const auto card = peer.answer("TeamService.viewTeam", {{"teamId", t["teamId"].dump()}});
+        ASSERT_TRUE(isSuccess(card)) << card.dump();
+        EXPECT_EQ(card["rsp"]["teamView"]["team"]["teamName"], t["teamName"]);
+        if (t.contains("cap")) {
+            EXPECT_EQ(card["rsp"]["teamView"]["team"]["cap"], t["cap"]) << "one figure";
+        }
+        seen.insert(t["teamId"].get<long long>());
+    }
+    EXPECT_GE(seen.size(), 14u);
 }

@@ -1,9 +1,11 @@
 // The arena: the club's rank and points, its five rivals (clubs of computer accounts, made on first use),
-// the top ten, the day's challenges with their refill, a new set of rivals and a spell of double points.
-// A won challenge marks its rival, adds points (twice as many while double points run) and lifts the rank.
+// the top ten (the world's strongest clubs), the day's challenges with their refill, a new set of rivals and a spell of
+// double points. A won challenge marks its rival, adds points (twice as many while double points run) and lifts the
+// rank.
 #include <algorithm>
 #include <string>
 
+#include "Clubs.h"
 #include "Competitions.h"
 #include "Services.h"
 #include "World.h"
@@ -18,8 +20,6 @@ using json = nlohmann::json;
 constexpr int kNotEnough = 400004, kNoRefill = 2300006, kNoChallenge = 2300001, kBeaten = 2300003, kNotNow = 2300005;
 constexpr long long kHour = 3600 * 1000, kDay = 24 * kHour;
 constexpr const char* kRivalNames[] = {"雷霆竞技", "海风联", "金狮俱乐部", "蓝焰城", "北方之星"};
-constexpr const char* kTopNames[] = {"皇家王朝", "银河战舰", "红魔之师", "蓝月竞技", "斑马军团",
-                                     "米兰之光", "巴伐利亚", "橙衣风暴", "南美雄鹰", "东方巨龙"};
 
 std::int64_t rivalClub(World& world, int i) {
     const std::string account = "arena-" + std::to_string(i + 1);
@@ -80,8 +80,10 @@ const Services::Answer getAthleticsInfo("AthleticsService.getAthleticsInfo", [](
                            {"tacticalIntegral", arena.value("points", 0)},
                            {"rank", place}});
         } else {
-            top.push_back({{"teamId", 900100 + i},
-                           {"teamName", kTopNames[i % 10]},
+            // The world's strongest clubs, whose cards open from the list.
+            const auto& other = Clubs::fieldClub(call.world, i);
+            top.push_back({{"teamId", other.value("teamId", 0)},
+                           {"teamName", other.value("teamName", "")},
                            {"tacticalIntegral", 5000 - 230 * place},
                            {"rank", 0}});  // the client numbers the list itself
         }

@@ -9,7 +9,7 @@ namespace sandbox {
 namespace {
 
 constexpr long long kLoudspeaker = 116;
-constexpr int kNoLoudspeaker = 1600001;
+constexpr int kNoLoudspeaker = 1500009;  // 活动道具不足: no loudspeaker held
 constexpr int kLoudspeakerChannel = 5, kUnionChannel = 3;
 
 nlohmann::json line(Call& call, int channel, const std::string& content) {
@@ -42,7 +42,7 @@ const Services::Answer loundSpeak("ChatService.loundSpeak", [](Call& call) {
 });
 
 const Services::Answer chatLeague("ChatService.chatLeague", [](Call& call) {
-    if (call.club()["team"].value("unionId", 0LL) <= 0) throw ServiceError{1600002, "not in a union"};
+    if (call.club()["team"].value("unionId", 0LL) <= 0) throw ServiceError{600017, "not in a union"};
     call.broadcast("ChatService.leagueChat", line(call, kUnionChannel, call.text("msg")));
     return nlohmann::json::object();
 });

@@ -414,6 +414,29 @@ void Clubs::countLineupInUse(const World& world, json& club) {
     team["playerSalary"] = salary;
 }
 
+const json& Clubs::fieldClub(World& world, int i) {
+    static const char* const kNames[kFieldSize] = {"皇家王朝", "银河战舰", "红魔之师", "蓝月竞技",
+                                                   "斑马军团", "米兰之光", "巴伐利亚", "橙衣风暴",
+                                                   "南美雄鹰", "东方巨龙", "极光竞技", "沙漠之鹰"};
+    i = std::clamp(i, 0, kFieldSize - 1);
+    const std::string account = "ranked-" + std::to_string(i + 1);
+    const auto& accounts = world.state()["accounts"];
+    std::int64_t teamId = 0;
+    if (accounts.contains(account) && !accounts[account].value("teams", json::array()).empty()) {
+        teamId = accounts[account]["teams"][0].get<std::int64_t>();
+    } else {
+        teamId = world.createClub(account, kNames[i], 1 + i % 3);
+        // A squad as strong as its place: a ranking, its card and a match against it show one figure.
+        strengthenTo(world, *world.club(teamId), 260000 - 17000 * i);
+        auto& team = (*world.club(teamId))["team"];
+        team["fp"] = 9800000 - 650000 * i;
+        team["grade"] = 80 - 2 * i;
+        team["logoId"] = 9001 + i % 9;
+        world.changed();
+    }
+    return (*world.club(teamId))["team"];
+}
+
 void Clubs::strengthenTo(const World& world, json& club, long long target) {
     countLineupInUse(world, club);
     const long long now = club["team"].value("cap", 0LL);

@@ -68,6 +68,12 @@ public:
     static long long elevenStrength(const World& world, const nlohmann::json& club,
                                     const std::function<const nlohmann::json*(int)>& cardOnSlot);
 
+    // The world's strongest clubs, of computer accounts made on first use: the rankings, the arena's top ten
+    // and the ladder's rankings list them, and their cards open. Place i from 0 (strongest) to kFieldSize - 1;
+    // gives the club's record.
+    static constexpr int kFieldSize = 12;
+    static const nlohmann::json& fieldClub(World& world, int i);
+
     // Raises (or lowers) every card's attributes in proportion, so that the club's strength comes near
     // `target`; the club's record then shows the strength its squad really has.
     static void strengthenTo(const World& world, nlohmann::json& club, long long target);

@@ -20,10 +20,10 @@ const Services::Answer getUsedCoach("CoachService.getUsedCoach", [](Call& call) 
 namespace sandbox {
 namespace {
 
-constexpr int kNoCoach = 1500001;
-constexpr int kNoBoostLeft = 1500002;
-constexpr int kShort = 1500003;
-constexpr int kAtCeiling = 1500004;
+constexpr int kNoCoach = 1700000;      // 教练不存在
+constexpr int kNoBoostLeft = 1700010;  // 鼓舞次数已用完
+constexpr int kAtCeiling = 1700011;    // 士气已达上限
+constexpr int kShortOfCoins = 400003, kShortOfCoupons = 400004;
 // What a boost adds to the rate for each outcome the reply names by `increase`.
 constexpr int kRise[3] = {1, 3, 6};
 
@@ -38,16 +38,23 @@ const Services::Answer boostTeam("CoachService.boostTeam", [](Call& call) {
     const char* money = coupons ? "fk" : "fp";
     const long long price = coupons ? 2 : 200;
     if (coach.value(left, 0) < 1) throw ServiceError{kNoBoostLeft, "no boosts left"};
-    if (team.value(money, 0LL) < price) throw ServiceError{kShort, "not enough money"};
+    if (team.value(money, 0LL) < price)
+        throw ServiceError{coupons ? kShortOfCoupons : kShortOfCoins, "not enough money"};
     const int morale = coach.value("morale", 0);
     const int rate = coach.value("boostRate", 0);
     if (rate >= morale) throw ServiceError{kAtCeiling, "morale at its ceiling"};
     const int increase = static_cast<int>(call.world.random(0, 2));
     coach[left] = coach.value(left, 0) - 1;
     coach["boostRate"] = std::min(morale, rate + kRise[increase]);
+    // The coaches' list holds its own copy of the coach in use: it shows the same rate and boosts left.
+    if (club.contains("coaches") && club["coaches"].is_array())
+        for (auto& c : club["coaches"])
+            if (c.value("coachId", 0) == coach.value("coachId", 0))
+                for (const char* field : {"boostRate", "maxFpBoost", "maxFkBoost"}) c[field] = coach[field];
     team[money] = team.value(money, 0LL) - price;
     call.world.changed();
     call.push("TeamService.userTeamUpdated", team);
+    call.push("CoachService.userCoachUpdated", nlohmann::json::array({coach}));
     return nlohmann::json{{"increase", increase}};
 });
 
@@ -77,10 +84,10 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kUnknownCoach = 1500011;
-constexpr int kNotHirable = 1500012;
-constexpr int kNotHired = 1500013;
-constexpr int kCannotLevel = 1500014;
+constexpr int kUnknownCoach = 1700000;  // 教练不存在
+constexpr int kNotHirable = 1700002;    // 雇佣条件未达成
+constexpr int kNotHired = 1700000;
+constexpr int kCannotLevel = 1700007;  // 教练任务尚未完成
 constexpr int kTopLevel = 7;
 
 json makeCoach(const json& team, int id, int status, int grade, int exp, int maxExp, json tasks, int upgradeStatus) {

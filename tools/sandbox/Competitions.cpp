@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Clubs.h"
 #include "Services.h"
 #include "World.h"
 
@@ -12,7 +13,8 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr int kCoolingDown = 1500001, kNoChance = 1500002, kBossBeaten = 1500003;
+// The world boss's refusals in its own wording: cooling down, no challenge left today, beaten.
+constexpr int kCoolingDown = 2600002, kNoChance = 2600003, kBossBeaten = 2600001;
 constexpr long long kCoolDownMs = 60 * 1000;
 constexpr int kBloodPerGoal = 2500;
 
@@ -93,7 +95,9 @@ json& Competitions::ladderClubAt(Call& call, long long rank) {
     auto& field = club["ladderField"];
     if (!field.is_object()) field = json::object();
     const auto key = std::to_string(rank);
-    if (!field.contains(key)) {
+    // A place is held by a club of the world, whose card opens from the ladder; a place saved before the
+    // ladder's clubs were real is filled anew.
+    if (!field.contains(key) || !call.world.club(field[key].value("teamId", 0LL))) {
         // Near the club's own strength when first met, the higher ranks a little stronger.
         const long long mine = club["team"].value("cap", 0LL);
         const long long above = std::clamp<long long>(club.value("ladderRank", 5210LL) - rank, 0, 4);
@@ -101,8 +105,18 @@ json& Competitions::ladderClubAt(Call& call, long long rank) {
         // Never weaker than the club a place below.
         const auto below = std::to_string(rank + 1);
         if (field.contains(below)) cap = std::max(cap, field[below].value("cap", 0LL) + std::max(1LL, mine / 100));
-        field[key] = {
-            {"teamId", 700000 + rank}, {"teamName", kNames[rank % 8]}, {"logoId", 9001 + rank % 9}, {"cap", cap}};
+        std::string account = "ladder-" + key;
+        for (int n = 2; call.world.state()["accounts"].contains(account); ++n)
+            account = "ladder-" + key + "-" + std::to_string(n);
+        const auto teamId = call.world.createClub(account, kNames[rank % 8], 1 + static_cast<int>(rank % 3));
+        auto& other = *call.world.club(teamId);
+        Clubs::strengthenTo(call.world, other, cap);
+        other["team"]["logoId"] = 9001 + rank % 9;
+        // `club` still refers to the caller: the world's clubs are kept by id in an ordered map.
+        field[key] = {{"teamId", teamId},
+                      {"teamName", other["team"].value("teamName", "")},
+                      {"logoId", other["team"]["logoId"]},
+                      {"cap", other["team"].value("cap", cap)}};
         call.world.changed();
     }
     return field[key];

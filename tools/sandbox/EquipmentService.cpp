@@ -17,7 +17,10 @@ using json = nlohmann::json;
 constexpr int kStorageCellCoupons = 50;
 constexpr int kSpecialMakeCoupons = 20;
 constexpr int kMakeCoinsPerSupplier = 1000;
-constexpr int kNoSuchPiece = 1400001, kStorageFull = 1400002, kNotEnough = 1400003, kPlacesFull = 1400004;
+// The equipment's refusals, each with its own wording: no such piece, the storage or making bag full, nothing
+// made yet, coins or coupons short, materials short, no free place on the card.
+constexpr int kNoSuchPiece = 1800000, kStorageFull = 1800008, kNotMade = 1800014, kShortOfCoins = 400003,
+              kShortOfCoupons = 400004, kNotEnough = 1800006, kPlacesFull = 1800011;
 
 const Tables::Row* rowOf(World& world, long long equipmentId) {
     for (const auto& row : world.tables().rows("t_equipment"))
@@ -128,7 +131,7 @@ const Services::Answer attainEquipment("EquipmentService.attainEquipment", [](Ca
         stat["freeAttainEquip"] = 1;
     } else {
         const long long cost = kMakeCoinsPerSupplier * supplier;
-        if (team.value("fp", 0LL) < cost) throw ServiceError{kNotEnough, "not enough coins"};
+        if (team.value("fp", 0LL) < cost) throw ServiceError{kShortOfCoins, "not enough coins"};
         team["fp"] = team.value("fp", 0LL) - cost;
     }
     const bool onward = supplier < 5 && call.world.random(0, 2) != 0;
@@ -147,7 +150,7 @@ const Services::Answer transnationalProvide("EquipmentService.transnationalProvi
     auto& club = call.club();
     auto& team = club["team"];
     if (inState(pieces(call), 2) >= 21) throw ServiceError{kStorageFull, "making bag full"};
-    if (team.value("fk", 0LL) < kSpecialMakeCoupons) throw ServiceError{kNotEnough, "not enough coupons"};
+    if (team.value("fk", 0LL) < kSpecialMakeCoupons) throw ServiceError{kShortOfCoupons, "not enough coupons"};
     team["fk"] = team.value("fk", 0LL) - kSpecialMakeCoupons;
     club["stat"]["equipProviderState"] = 8;
     auto made = Equipment::piece(call.world, team.value("teamId", 0LL),
@@ -193,7 +196,7 @@ const Services::Answer attainAll("EquipmentService.attainAll", [](Call& call) {
         moved.push_back(entry(p, 3));
         --free;
     }
-    if (moved.empty()) throw ServiceError{kStorageFull, "nothing collected"};
+    if (moved.empty()) throw ServiceError{kNotMade, "nothing collected"};
     call.world.changed();
     pushUpdate(call, moved);
     return json{{"result", 0}};
@@ -248,7 +251,7 @@ const Services::Answer extendStorage("EquipmentService.extendStorage", [](Call& 
     auto& club = call.club();
     const auto cells = std::max(1LL, call.number("size"));
     auto& team = club["team"];
-    if (team.value("fk", 0LL) < kStorageCellCoupons * cells) throw ServiceError{kNotEnough, "not enough coupons"};
+    if (team.value("fk", 0LL) < kStorageCellCoupons * cells) throw ServiceError{kShortOfCoupons, "not enough coupons"};
     team["fk"] = team.value("fk", 0LL) - kStorageCellCoupons * cells;
     club["stat"]["storageSize"] = club["stat"].value("storageSize", 5) + cells;
     call.world.changed();
@@ -323,7 +326,7 @@ const Services::Answer combExclusiveEquipment("EquipmentService.combExclusiveEqu
     const auto* row = rowOf(call.world, call.number("activeId"));
     if (!row || row->number("exclusivePlayerId", 24) == 0) throw ServiceError{kNoSuchPiece, "not an exclusive row"};
     const auto material = json::parse(row->text("material", 25), nullptr, false);
-    if (!material.is_object()) throw ServiceError{kNoSuchPiece, "no materials"};
+    if (!material.is_object()) throw ServiceError{kNotEnough, "no materials"};
     const long long footballer = row->number("exclusivePlayerId", 24);
     auto& list = pieces(call);
     if (inState(list, 0) >= club["stat"].value("storageSize", 5)) throw ServiceError{kStorageFull, "storage full"};
@@ -331,7 +334,7 @@ const Services::Answer combExclusiveEquipment("EquipmentService.combExclusiveEqu
     const auto props = material.value("props", json::array());
     const auto sets = material.value("equipments", json::array());
     const long long chips = material.value("chip_num", 0LL);
-    if (props.empty() || sets.size() < 2) throw ServiceError{kNoSuchPiece, "materials incomplete"};
+    if (props.empty() || sets.size() < 2) throw ServiceError{kNotEnough, "materials incomplete"};
     auto& stacks = club["props"];
     auto prop = std::find_if(stacks.begin(), stacks.end(), [&](const json& s) {
         return s.value("propId", s.value("id", 0LL)) == props[0].value("id", 0LL);

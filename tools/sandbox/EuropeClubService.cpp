@@ -1,6 +1,7 @@
 // The European club tower: the floor the club stands on and its best, as a won floor leaves them; the day's
 // refreshes back to floor 1 (one free, one more bought) and the skips over floors already beaten.
 #include <algorithm>
+#include <string>
 
 #include "Services.h"
 #include "World.h"
@@ -10,7 +11,10 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr int kNoRefresh = 1600001, kBought = 1600002, kNotEnough = 1600003, kCannotSkip = 1600004;
+// The tower's refusals in its own wording: no refresh left (挑战次数不足), the refresh already bought, a skip to a
+// floor that is not the skip's (比赛层数与当前层数不符), and coins or coupons short.
+constexpr int kNoRefresh = 2700013, kBought = 2700014, kCannotSkip = 2700011, kShortOfCoins = 400003,
+              kShortOfCoupons = 400004;
 
 json& towerOf(Call& call) {
     auto& tower = call.club()["tower"];
@@ -29,7 +33,8 @@ json stat(Call& call) {
 
 void pay(Call& call, const char* currency, long long amount) {
     auto& team = call.club()["team"];
-    if (team.value(currency, 0LL) < amount) throw ServiceError{kNotEnough, "not enough"};
+    if (team.value(currency, 0LL) < amount)
+        throw ServiceError{std::string(currency) == "fp" ? kShortOfCoins : kShortOfCoupons, "not enough"};
     team[currency] = team.value(currency, 0LL) - amount;
     call.push("TeamService.userTeamUpdated", team);
 }

@@ -157,7 +157,7 @@ bool takeApply(Call& call, long long friendId) {
 
 const Services::Answer agreeFriend("FriendService.agreeFriend", [](Call& call) {
     const auto id = call.number("friendId");
-    if (!takeApply(call, id)) throw ServiceError{1800001, "no such request"};
+    if (!takeApply(call, id)) throw ServiceError{2100000, "no such request"};
     auto& club = call.club();
     auto* other = call.world.club(id);
     if (!other) throw ServiceError{ErrorCode::kNoSuchTeam, "no such team"};
@@ -175,7 +175,7 @@ const Services::Answer agreeFriend("FriendService.agreeFriend", [](Call& call) {
 });
 
 const Services::Answer deleteFriendApply("FriendService.deleteFriendApply", [](Call& call) {
-    if (!takeApply(call, call.number("friendId"))) throw ServiceError{1800001, "no such request"};
+    if (!takeApply(call, call.number("friendId"))) throw ServiceError{2100000, "no such request"};
     return json{{"result", 0}};
 });
 
@@ -190,8 +190,8 @@ const Services::Answer sendGiftRequest("FriendService.sendGiftRequest", [](Call&
     auto& friends = listOf(club, "friends");
     auto it =
         std::find_if(friends.begin(), friends.end(), [&](const json& f) { return f.value("friendId", 0LL) == id; });
-    if (it == friends.end()) throw ServiceError{1800002, "not a friend"};
-    if (it->value("giftDay", -1LL) == today(call)) throw ServiceError{1800003, "already sent today"};
+    if (it == friends.end()) throw ServiceError{2100000, "not a friend"};
+    if (it->value("giftDay", -1LL) == today(call)) throw ServiceError{2100007, "already sent today"};
     (*it)["giftDay"] = today(call);
     (*it)["powerStatus"] = 1;
     if (auto* other = call.world.club(id)) {
@@ -221,7 +221,7 @@ const Services::Answer receiveGiftRequest("FriendService.receiveGiftRequest", []
     const auto id = call.number("id");
     auto& list = gifts(call);
     auto it = std::find_if(list.begin(), list.end(), [&](const json& g) { return g.value("id", 0LL) == id; });
-    if (it == list.end() || !it->value("status", false)) throw ServiceError{1800004, "no such gift"};
+    if (it == list.end() || !it->value("status", false)) throw ServiceError{2100008, "no such gift"};
     (*it)["status"] = false;
     call.world.changed();
     return json{{"result", 0}};

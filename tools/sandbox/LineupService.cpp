@@ -16,9 +16,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kNoSuchLineup = 1400001;
-constexpr int kTooFewPoints = 1400002;
-constexpr int kTopGrade = 1400003;
+constexpr int kNoSuchLineup = 1600004;  // 阵型不存在
+constexpr int kTooFewPoints = 1600008;  // 战术点不足
+constexpr int kTopGrade = 1600011;      // 阵型等级已达上限
 constexpr std::array<int, 24> kUpgradeCost = {50,    100,   250,   500,   850,   1300,   2000,   2950,
                                               4150,  5600,  7550,  10000, 12950, 16400,  20350,  26300,
                                               34250, 44200, 56150, 70100, 88050, 110000, 135950, 165900};

@@ -26,8 +26,8 @@ constexpr int kCoolingDown = 1600029;
 constexpr int kBabyBenchFull = 10000044;
 constexpr int kPlayerBenchFull = 10000045;
 constexpr int kDailyCapReached = 1600030;
-constexpr int kShortOfCoins = 1000005;
-constexpr int kShortOfCoupons = 1000006;
+constexpr int kShortOfCoins = 400003;
+constexpr int kShortOfCoupons = 400004;
 constexpr int kNoSuchCard = 1600031;
 constexpr int kBonusNotReady = 1600032;
 
@@ -219,7 +219,7 @@ const Services::Answer drawChipCard("TeamPlayerService.drawChipCard", [](Call& c
 
 const Services::Answer extremeAward("ActivityService.getExtremeCardAward", [](Call& call) {
     auto& club = call.club();
-    const int target = call.world.setting(16).value("extremeCardCount", 10);
+    const int target = call.world.setting(16).value("extremeCardCount", 0);
     auto& stat = club["stat"];
     if (stat.value("extremeCardTimes", 0) < target) throw ServiceError{kBonusNotReady, "not yet"};
     Draw d;

@@ -1,7 +1,7 @@
 // The club's training field: a card starts a period on a spot for coins, a running period is finished early
 // for coupons, an ended one is finished (the card gains on the spot's property and counts the period), and
 // the three batch requests do the same for many cards. Every change goes out as a card update before the
-// reply.
+// reply. The training card finishes a running period at once.
 #include <algorithm>
 #include <sstream>
 
@@ -15,27 +15,15 @@ namespace {
 using nlohmann::json;
 
 constexpr int kUpdateChange = 3;
-constexpr int kNoSuchCard = 1700001;
-constexpr int kSpotTaken = 1700002;
-constexpr int kNotOnField = 1700003;
-constexpr int kShortOfCoins = 1700004;
-constexpr int kShortOfCoupons = 1700005;
-constexpr int kNoSuchSpot = 1700006;
+constexpr int kNoSuchCard = 1400000;      // 球员不存在
+constexpr int kSpotTaken = 1000010;       // 当前状态无法进行该操作: the spot or the card is taken
+constexpr int kNotOnField = 1000010;      // and the card is not on the field
+constexpr int kShortOfCoins = 400003;     // 球币不足
+constexpr int kShortOfCoupons = 1400022;  // 加速训练需要点券
+constexpr int kNoSuchSpot = 1400017;      // 训练位未解锁
 constexpr long long kMinute = 60000;
 constexpr int kGain = 3;
 const char* const kProperty[4] = {"save", "interception", "pass", "shoot"};
-
-// A settings row's value, whatever its kind (the field's rows are lists).
-json settingValue(World& world, int id) {
-    const auto& rows = world.state()["settings"];
-    if (!rows.is_array()) return json();
-    for (const auto& row : rows) {
-        if (!row.is_object() || row.value("id", 0) != id || !row.contains("value")) continue;
-        const auto& v = row["value"];
-        return v.is_string() ? json::parse(v.get<std::string>(), nullptr, false) : v;
-    }
-    return json();
-}
 
 json* cardOf(json& club, long long id) {
     for (auto& c : club["players"])
@@ -50,7 +38,7 @@ long long clampedAt(const json& list, int i) {
 }
 
 int spotProperty(World& world, int spot) {
-    const json rows = settingValue(world, 20);
+    const json rows = world.settingValue(20);
     if (!rows.is_array()) return -1;
     for (const auto& row : rows)
         if (row.is_object() && row.value("id", 0) == spot) return row.value("property", -1);
@@ -96,11 +84,11 @@ void start(World& world, json& club, json& card, int spot, bool charge) {
             throw ServiceError{kSpotTaken, "the spot is taken"};
     const int n = timesOf(card, p);
     auto& team = club["team"];
-    const long long cost = charge ? clampedAt(settingValue(world, 22), n) : 0;
+    const long long cost = charge ? clampedAt(world.settingValue(22), n) : 0;
     if (team.value("fp", 0LL) < cost) throw ServiceError{kShortOfCoins, "not enough coins"};
     team["fp"] = team.value("fp", 0LL) - cost;
     card["practicePosition"] = spot;
-    card["finishPracticeTime"] = world.now() + clampedAt(settingValue(world, 19), n) * kMinute;
+    card["finishPracticeTime"] = world.now() + clampedAt(world.settingValue(19), n) * kMinute;
 }
 
 std::vector<long long> idsOf(std::string text) {
@@ -205,4 +193,22 @@ const Services::Answer batchQuickFinishPrctice("PracticeService.batchQuickFinish
 });
 
 }  // namespace
+
+// The training card: the running period nearest its end is finished at once, with its gain, as the coupon
+// finish would; false when no period is running.
+bool finishPracticeAtOnce(Call& call) {
+    auto& club = call.club();
+    const long long now = call.world.now();
+    json* soonest = nullptr;
+    for (auto& c : club["players"]) {
+        if (c.value("practicePosition", 0) < 1 || c.value("finishPracticeTime", 0LL) <= now) continue;
+        if (!soonest || c.value("finishPracticeTime", 0LL) < soonest->value("finishPracticeTime", 0LL)) soonest = &c;
+    }
+    if (!soonest) return false;
+    (*soonest)["finishPracticeTime"] = now;
+    finish(call.world, *soonest);
+    pushCards(call, json::array({changed(*soonest)}));
+    return true;
+}
+
 }  // namespace sandbox

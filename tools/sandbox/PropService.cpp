@@ -15,6 +15,7 @@ namespace sandbox {
 
 int coachExpOfProp(long long propId);
 nlohmann::json feedCoach(nlohmann::json& club, long long coachId, int exp);
+bool finishPracticeAtOnce(Call& call);
 
 namespace {
 
@@ -53,10 +54,15 @@ void charge(Call& call, json bundle, long long cost) {
     Rewards::grant(call, bundle);
 }
 
-constexpr int kNoSuchProp = 1310001;
-constexpr int kCannotUse = 1310002;
+// The bag's refusals, in wordings the game has: a prop the club lacks (参数错误), a prop with no use (该功能尚未
+// 开放), full stamina, no training period to finish (当前状态无法进行该操作).
+constexpr int kNoSuchProp = 1000005;
+constexpr int kCannotUse = 1000007;
 constexpr int kStaminaFull = 1000008;
+constexpr int kNoPracticeRunning = 1000010;
 constexpr long long kPowerPotion = 189;
+constexpr long long kArenaTicket = 143;
+constexpr long long kTrainingCard = 144;
 constexpr long long kLuckyBag = 198;
 constexpr long long kBabyType = 2;
 constexpr int kBenchFull = 1600034;
@@ -174,7 +180,8 @@ const Services::Answer openSpree("PropService.openSpree", [](Call& call) {
 });
 
 // A prop used at once: a coach experience prop feeds a coach, the power potion fills the club's stamina (and
-// is kept when it is full), the others give the reward row their catalogue entry names; the lucky bag's
+// is kept when it is full), the arena ticket adds a challenge, the training card finishes a training period
+// (and is kept when none runs), the others give the reward row their catalogue entry names; the lucky bag's
 // coupons are drawn from a tenth of its row's up to all of them.
 const Services::Answer useProp("PropService.useProp", [](Call& call) {
     const long long propId = call.number("propId");
@@ -191,6 +198,21 @@ const Services::Answer useProp("PropService.useProp", [](Call& call) {
         spend(call, stack, json::object());
         return json{{"result", 0}};
     }
+    if (propId == kArenaTicket) {
+        auto& stat = call.club()["stat"];
+        stat["challengeTimes"] = stat.value("challengeTimes", 0) + 1;
+        call.push("PushService.updateInfo", {{"teamStatUpdateInfo", {{"challengeTimes", stat["challengeTimes"]}}}});
+        spend(call, stack, json::object());
+        return json{{"result", 0}};
+    }
+    if (propId == kTrainingCard) {
+        if (!finishPracticeAtOnce(call)) throw ServiceError{kNoPracticeRunning, "no training period is running"};
+        spend(call, stack, json::object());
+        return json{{"result", 0}};
+    }
+    // The fan meeting ticket (145) has no fan activity to finish, and the VIP week card (118) no use: no
+    // screen of the game runs fan activities, and the bag offers the card no use. Both are refused below,
+    // having no reward row.
     const auto* row = catalogueRow(call, propId);
     json bundle = row ? Rewards::fromTable(call, row->number("useReward", 7)) : json::object();
     if (bundle.empty()) throw ServiceError{kCannotUse, "this prop is not used so"};

@@ -25,8 +25,8 @@ class World;
 namespace ErrorCode {
 constexpr int kUnknownService = 1000000;
 constexpr int kNotAuthenticated = 1000001;
-constexpr int kBadParameter = 1000002;
-constexpr int kNoSuchTeam = 1000003;
+constexpr int kBadParameter = 1000005;  // 参数错误
+constexpr int kNoSuchTeam = 400001;     // 球队不存在
 constexpr int kRefusedByTest = 1000010;
 }  // namespace ErrorCode
 

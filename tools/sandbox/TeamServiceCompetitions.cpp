@@ -16,11 +16,15 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr int kNotEnough = 1400001, kNoSuchGood = 1400010, kNoAward = 1400011, kFull = 1400012;
+// The ladder's refusals: points (积分不足) or coupons short, no such good, the award already claimed, the
+// challenges already full (当前状态无法进行该操作).
+constexpr int kShortOfPoints = 1500006, kShortOfCoupons = 400004, kNoSuchGood = 1500011, kNoAward = 2400003,
+              kFull = 1000010;
 
 void pay(Call& call, const char* currency, long long amount) {
     auto& team = call.club()["team"];
-    if (team.value(currency, 0LL) < amount) throw ServiceError{kNotEnough, "not enough"};
+    if (team.value(currency, 0LL) < amount)
+        throw ServiceError{std::string(currency) == "fk" ? kShortOfCoupons : kShortOfPoints, "not enough"};
     team[currency] = team.value(currency, 0LL) - amount;
     call.push("TeamService.userTeamUpdated", team);
 }
@@ -56,18 +60,17 @@ const Services::Answer getBattleNetTeamLogs("TeamService.getBattleNetTeamLogs", 
 // The all-server ranking: the top twelve of both servers.
 const Services::Answer getBattleNetRank("TeamService.getBattleNetRank", [](Call& call) {
     const json own = Competitions::ownServer(call), other = Competitions::otherServer(call);
-    static const char* kNames[] = {"皇家王朝", "银河战舰", "红魔之师", "蓝月竞技", "斑马军团", "米兰之光",
-                                   "巴伐利亚", "橙衣风暴", "南美雄鹰", "东方巨龙", "极光竞技", "沙漠之鹰"};
     json list = json::array();
-    for (int i = 0; i < 12; ++i)
-        list.push_back(Competitions::ladderTeam(710000 + i, i % 2 ? other : own, kNames[i], i + 1, 98000 - 2500 * i,
-                                                9001 + i % 9));
+    for (int i = 0; i < Clubs::kFieldSize; ++i) {
+        const auto& t = Clubs::fieldClub(call.world, i);
+        list.push_back(Competitions::ladderTeam(t.value("teamId", 0LL), i % 2 ? other : own, t.value("teamName", ""),
+                                                i + 1, t.value("cap", 0LL), t.value("logoId", 1)));
+    }
     return json{{"result", std::move(list)}};
 });
 
 // The own server's ranking, best first, with the club among them.
 const Services::Answer getBattleNetLocalRank("TeamService.getBattleNetLocalRank", [](Call& call) {
-    static const char* kNames[] = {"皇家王朝", "红魔之师", "斑马军团", "巴伐利亚", "南美雄鹰", "沙漠之鹰"};
     auto& club = call.club();
     const auto& team = club["team"];
     const long long mine = club.value("ladderRank", 5210LL);
@@ -81,7 +84,9 @@ const Services::Answer getBattleNetLocalRank("TeamService.getBattleNetLocalRank"
                                                     team.value("cap", 0LL), team.value("logoId", 1)));
             placed = true;
         }
-        list.push_back(Competitions::ladderTeam(720000 + i, own, kNames[i], rank, 96000 - 9000 * i, 9002 + i));
+        const auto& t = Clubs::fieldClub(call.world, 2 * i);
+        list.push_back(Competitions::ladderTeam(t.value("teamId", 0LL), own, t.value("teamName", ""), rank,
+                                                t.value("cap", 0LL), t.value("logoId", 1)));
     }
     if (!placed)
         list.push_back(Competitions::ladderTeam(team.value("teamId", 0LL), own, team.value("teamName", ""), mine,

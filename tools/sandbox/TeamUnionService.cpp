@@ -17,8 +17,12 @@ namespace {
 constexpr int kRoleMember = 1, kRoleDeputy = 2, kRoleLeader = 3;
 constexpr int kFoundFk = 500, kFoundFp = 500000;
 constexpr int kBadge = 199;
-constexpr int kErrInUnion = 1500001, kErrNoUnion = 1500002, kErrName = 1500003, kErrRight = 1500004,
-              kErrShort = 1500005, kErrDone = 1500006, kErrFull = 1500007;
+// The union's refusals in its own wording: already in a union, no such union (or none joined), the name taken,
+// no right to it, coins, badges or contribution short, already done today, the union full, and a union
+// recharge prize not reached (活动条件未达成).
+constexpr int kErrInUnion = 600002, kErrNoUnion = 600001, kErrName = 600005, kErrRight = 600004,
+              kErrShortOfCoins = 400003, kErrShort = 600011, kErrDone = 600019, kErrFull = 600003,
+              kErrNotReached = 1500004;
 
 const char* const kNames[] = {"夜灯联盟", "北岸之星", "红狮同盟", "蓝色海岸", "铁壁联军", "金靴会",
                               "晨曦社",   "风暴联盟", "银河战队", "绿茵王朝", "极光会",   "烈焰同盟",
@@ -294,7 +298,8 @@ const Services::Answer addUnion("TeamUnionService.addUnion", [](Call& call) {
     const bool coins = call.number("type") == 1;
     const char* purse = coins ? "fp" : "fk";
     const long long price = coins ? kFoundFp : kFoundFk;
-    if (team.value(purse, 0LL) < price) throw ServiceError{kErrShort, "not enough to found a union"};
+    if (team.value(purse, 0LL) < price)
+        throw ServiceError{coins ? kErrShortOfCoins : 400004, "not enough to found a union"};
     team[purse] = team.value(purse, 0LL) - price;
     auto& list = unions(call.world);
     std::int64_t id = 0;
@@ -483,7 +488,7 @@ const Services::Answer offerReputation("TeamUnionService.offerReputation", [](Ca
     const long long fp = call.number("reputionFp"), badges = call.number("reputionProp");
     long long points = 0;
     if (fp > 0) {
-        if (team.value("fp", 0LL) < fp) throw ServiceError{kErrShort, "not enough coins"};
+        if (team.value("fp", 0LL) < fp) throw ServiceError{kErrShortOfCoins, "not enough coins"};
         team["fp"] = team.value("fp", 0LL) - fp;
         points = fp / std::max(1LL, rates.value("needFp", 1LL));
     } else if (badges > 0) {
@@ -604,10 +609,10 @@ const Services::Answer getUnionChargeReward("TeamUnionService.getUnionChargeRewa
     for (std::size_t i = 0; i < tiers.size(); ++i) {
         if (tiers[i]["unionPoint"] != point) continue;
         const int bit = 1 << i;
-        if (team.value("unionChargeAwardStatus", 0) & bit) throw ServiceError{kErrDone, "claimed"};
+        if (team.value("unionChargeAwardStatus", 0) & bit) throw ServiceError{1500003, "claimed"};
         if (u.value("chargePoint", 0LL) < point ||
             team.value("unionChargePoint", 0LL) < tiers[i]["teamPoint"].get<long long>())
-            throw ServiceError{kErrShort, "not reached"};
+            throw ServiceError{kErrNotReached, "not reached"};
         team["unionChargeAwardStatus"] = team.value("unionChargeAwardStatus", 0) | bit;
         team["fp"] = team.value("fp", 0LL) + 20000 * static_cast<long long>(i + 1);
         call.push("TeamService.userTeamUpdated", team);

@@ -442,21 +442,13 @@ const Services::Answer fuReward("ActivityCenterService.getFuPackageReward", [](C
 
 // ---- The legend road -------------------------------------------------------------------------------
 
+// Setting 46: the board's size and the prices of throws past the day's free ones.
 json legendSettings(Call& call) {
-    for (const auto& row : call.world.state()["settings"])
-        if (row.value("id", 0) == 46) {
-            auto v = json::parse(row.value("value", ""), nullptr, false);
-            if (v.is_object()) return v;
-        }
-    return {{"boxNum", 40},
-            {"leveal", 19},
-            {"leveal2", 29},
-            {"leveal3", 49},
-            {"freeTimes", {{"n0", 2}, {"n1", 3}, {"n2", 3}, {"n3", 3}}}};
+    return call.world.setting(46);
 }
 
 int gridCount(Call& call) {
-    return std::max(1, legendSettings(call).value("boxNum", 40));
+    return std::max(1, legendSettings(call).value("boxNum", 1));
 }
 
 // Kinds along the road: 1 forward, 2 back, 3 again, 4 reward, 5 points; every other grid is plain.
@@ -542,11 +534,11 @@ const Services::Answer legendMove("ActivityCenterService.moveOfLegendary", [](Ca
     const bool today = acl.contains("updateTime") && sameDay(acl.value("updateTime", 0LL), now);
     const long long played = today ? acl.value("today_times", 0LL) : 0;
     const long long vip = std::min<long long>(teamOf(call, "vip"), 3);
-    const long long free = settings.value("freeTimes", json::object()).value("n" + std::to_string(vip), 2LL);
+    const long long free = settings.value("freeTimes", json::object()).value("n" + std::to_string(vip), 0LL);
     if (played >= free) {
         const long long n = played - free + 1;
         const char* level = n <= 10 ? "leveal" : n <= 20 ? "leveal2" : "leveal3";
-        pay(call, settings.value(level, 19LL));
+        pay(call, settings.value(level, 0LL));
     }
     const int finish = gridCount(call) + 1;
     std::map<int, json> board;

@@ -100,7 +100,7 @@ const Services::Answer deleteOrder("WorkOrderService.deleteOrder", [](Call& call
     auto& list = orders(call);
     const auto id = call.number("id");
     auto it = std::find_if(list.begin(), list.end(), [&](const nlohmann::json& o) { return o.value("id", 0LL) == id; });
-    if (it == list.end()) throw ServiceError{1700001, "no such question"};
+    if (it == list.end()) throw ServiceError{ErrorCode::kBadParameter, "no such question"};
     list.erase(it);
     call.world.changed();
     return nlohmann::json{{"result", 0}};

@@ -43,60 +43,6 @@ const char* const kNotices = R"({
   ]
 })";
 
-// The server's settings rows as the login snapshot carries them: each value is JSON text.
-const char* const kSettings = R"([
-  {"id": 1, "value": {"timePerRecover": 6, "freeTimes": 2, "fkForFill": {"1": 20, "2": 40, "3": 60, "4": 80}}},
-  {"id": 16, "value": {"normalCard": 0, "sutraCard": 100, "extremeCard": 280, "chipCard": 50, "extremeCardCount": 10}},
-  {"id": 18, "value": {"fpForUpgrade": 2000, "maxSkillPoint": 10,
-                       "skillGradeConfig": {"1": "1,100", "2": "2,90", "3": "3,80", "4": "4,70", "5": "5,60"}}},
-  {"id": 19, "value": [10, 20, 30, 60, 90, 120]},
-  {"id": 20, "value": [{"id": 1, "property": 0, "unlockGrade": [11, 11, 11]}, {"id": 2, "property": 1, "unlockGrade": [11, 11, 11]},
-                       {"id": 3, "property": 1, "unlockGrade": [11, 11, 11]}, {"id": 4, "property": 2, "unlockGrade": [13, 13, 13]},
-                       {"id": 5, "property": 2, "unlockGrade": [15, 15, 15]}, {"id": 6, "property": 2, "unlockGrade": [18, 18, 18]},
-                       {"id": 7, "property": 3, "unlockGrade": [20, 20, 20]}, {"id": 8, "property": 3, "unlockGrade": [25, 25, 25]},
-                       {"id": 9, "property": 3, "unlockGrade": [30, 30, 30]}]},
-  {"id": 21, "value": [{"position": 0, "ratio": [50, 50, 50, 50, 50, 50, 50, 50, 100, 100, 100, 100]},
-                       {"position": 1, "ratio": [60, 60, 80, 80, 100, 100, 100, 60, 40, 40, 40, 40]},
-                       {"position": 2, "ratio": [80, 80, 100, 100, 80, 60, 60, 80, 40, 40, 40, 40]},
-                       {"position": 3, "ratio": [100, 100, 80, 60, 60, 40, 40, 100, 40, 40, 40, 40]}]},
-  {"id": 22, "value": [500, 1000, 2000, 4000, 8000]},
-  {"id": 24, "value": {"addSalary": 10, "salaryCost": [50, 100, 150, 200, 300]}},
-  {"id": 28, "value": {"fkForDouble": 20, "maxTimes": 10, "fkPerTime": 2, "fkForReset": 5}},
-  {"id": 30, "value": {"free_grade": 10, "fkPerTime": 2}},
-  {"id": 38, "value": {"needFp": 1000, "needProp": 1, "costContribution": [50, 100, 200, 400]}},
-  {"id": 39, "value": {"quality": {"1": 50, "2": 100, "3": 200, "4": 400, "5": 800, "6": 1200, "7": 1600, "8": 2000}, "player": {}}},
-  {"id": 40, "value": {"quality": {"1": 5, "2": 10, "3": 20, "4": 40, "5": 80, "6": 120, "7": 160, "8": 200}, "player": {}}},
-  {"id": 44, "value": {"rate": 1200}},
-  {"id": 46, "value": {"boxNum": 40, "title": "绿茵传奇路", "leveal": 19, "leveal2": 29, "leveal3": 49,
-                       "freeTimes": {"n0": 2, "n1": 3, "n2": 3, "n3": 3}}},
-  {"id": 47, "value": {"layerConfigs": [{"layer": 1, "circuitId": 501}, {"layer": 2, "circuitId": 502}, {"layer": 3, "circuitId": 503},
-                                        {"layer": 4, "circuitId": 504}, {"layer": 5, "circuitId": 505}, {"layer": 6, "circuitId": 506},
-                                        {"layer": 7, "circuitId": 507}, {"layer": 8, "circuitId": 508}, {"layer": 9, "circuitId": 509},
-                                        {"layer": 10, "circuitId": 510}],
-                       "times": 3, "buyTimesCostFp": 50000, "skipCostFp": 20000, "skipCostFk": 20,
-                       "skipCostFpLayer": 5, "skipCostFkLayer": 10}},
-  {"id": 1003, "value": {"1971": 1001, "1972": 2001, "1973": 3001}},
-  {"id": 1008, "value": {"good": [1500, 1700, 1900, 2100, 2400], "great": [4000, 5000, 6000, 7000, 8000], "perfect": [9000, 11000, 13000, 15000, 16000]}},
-  {"id": 2000, "value": [
-    {"id": 1, "type": 1, "openlv": 1, "icon": "guide_task", "title": "任务指引", "desc": "完成任务领取丰厚奖励，一步步熟悉玩法", "viewid": 117},
-    {"id": 2, "type": 1, "openlv": 1, "icon": "guide_lineup", "title": "调整阵容", "desc": "在阵容中安排首发，提升球队实力", "viewid": 604},
-    {"id": 11, "type": 2, "openlv": 1, "icon": "guide_training", "title": "球员训练", "desc": "消耗球员卡为主力球员提升等级", "viewid": 1021},
-    {"id": 12, "type": 2, "openlv": 13, "icon": "item_q_1257", "title": "专属装备", "desc": "集齐材料，为球员合成专属装备", "viewid": 5001},
-    {"id": 13, "type": 2, "openlv": 1, "icon": "guide_fragment", "title": "碎片合成", "desc": "集齐球员碎片合成球员卡，多余的球员分解成百搭碎片", "viewid": 171},
-    {"id": 21, "type": 2, "openlv": 1, "icon": "guide_sell", "title": "出售球员", "desc": "把多余的球员卖掉换取金币", "viewid": 703},
-    {"id": 27, "type": 2, "openlv": 1, "icon": "guide_decompose", "title": "分解球员", "desc": "把多余的球员分解成碎片，合成心仪的球员", "viewid": 703},
-    {"id": 31, "type": 3, "openlv": 1, "icon": "guide_circuit", "title": "世界巡回", "desc": "挑战各地联赛，赢取星星与冠军", "viewid": 702},
-    {"id": 33, "type": 3, "openlv": 1, "icon": "guide_legend", "title": "传奇副本", "desc": "挑战传奇球队，赢取橙色球员卡", "viewid": 123},
-    {"id": 32, "type": 3, "openlv": 8, "icon": "guide_friendly", "title": "友谊赛", "desc": "与好友切磋，赢取声望", "viewid": 610},
-    {"id": 41, "type": 4, "openlv": 1, "icon": "guide_friends", "title": "好友", "desc": "添加好友，互相助战", "viewid": 610},
-    {"id": 42, "type": 4, "openlv": 1, "icon": "guide_share", "title": "分享战绩", "desc": "把称霸联赛、通关传奇的喜讯分享给好友", "viewid": 1048},
-    {"id": 51, "type": 5, "openlv": 1, "icon": "guide_market", "title": "转会市场", "desc": "在市场中招募心仪的球员", "viewid": 159},
-    {"id": 52, "type": 5, "openlv": 1, "icon": "guide_market", "title": "身价排行", "desc": "看看哪些球员的身价最高", "viewid": 157},
-    {"id": 53, "type": 5, "openlv": 1, "icon": "guide_slot", "title": "幸运摇奖机", "desc": "消耗金球摇出比分，猜中真实比赛的比分瓜分奖池", "viewid": 1000}
-  ]},
-  {"id": 2001, "value": {"reward_hour": 21, "max_times": 5, "fkPerTime": 10}}
-])";
-
 }  // namespace
 
 namespace {
@@ -199,11 +145,17 @@ void World::seedDefaults() {
                  {"assistant_url", ""}});
     fill("servers", nlohmann::json::parse(kServers));
     fill("notices", nlohmann::json::parse(kNotices));
-    auto settings = nlohmann::json::parse(kSettings);
-    for (auto& row : settings) {
-        row["value"] = row["value"].dump();
+    // The server's settings are its configuration, not a club's state: they are read from the settings
+    // table at every start, so that a saved world follows the table and every price it charges is the one
+    // the client is sent to quote.
+    nlohmann::json settings = nlohmann::json::array();
+    for (const auto& row : tables_.rows("t_config")) {
+        settings.push_back({{"id", row.number("id", 0)}, {"value", row.text("value", 1)}});
     }
-    fill("settings", std::move(settings));
+    if (state_.value("settings", nlohmann::json()) != settings) {
+        state_["settings"] = std::move(settings);
+        dirty_ = true;
+    }
     fill("versionGifts", nlohmann::json::object());
     fill("activityConfigs", activityConfigs(now()));
     if (!state_["accounts"].contains("veteran")) {
@@ -212,16 +164,21 @@ void World::seedDefaults() {
     }
 }
 
-nlohmann::json World::setting(int id) const {
+nlohmann::json World::settingValue(int id) const {
     const auto rows = state_.find("settings");
-    if (rows == state_.end() || !rows->is_array()) return nlohmann::json::object();
+    if (rows == state_.end() || !rows->is_array()) return nlohmann::json();
     for (const auto& row : *rows) {
         if (!row.is_object() || row.value("id", 0) != id) continue;
         const auto& v = row.contains("value") ? row["value"] : nlohmann::json();
         auto value = v.is_string() ? nlohmann::json::parse(v.get<std::string>(), nullptr, false) : v;
-        return value.is_object() ? value : nlohmann::json::object();
+        return value.is_discarded() ? nlohmann::json() : value;
     }
-    return nlohmann::json::object();
+    return nlohmann::json();
+}
+
+nlohmann::json World::setting(int id) const {
+    auto value = settingValue(id);
+    return value.is_object() ? value : nlohmann::json::object();
 }
 
 void World::saveIfChanged() {

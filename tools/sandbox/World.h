@@ -34,6 +34,8 @@ public:
     // A settings row's value as an object (the state keeps each as JSON text, as the login snapshot sends
     // it); an empty object when the row is absent or its value is not an object.
     nlohmann::json setting(int id) const;
+    // The same row's value whatever its kind (some settings are lists); null when absent or unreadable.
+    nlohmann::json settingValue(int id) const;
 
     // Server clock in milliseconds since 1970: real time unless a test has set it, and then frozen
     // until it is set or advanced again.

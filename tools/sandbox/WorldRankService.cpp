@@ -1,6 +1,5 @@
-// The club rankings by strength (1), money (2) and level across the world (3): ten clubs of computer
-// accounts (made on first use, so that their cards can be looked at) and the calling club among them in its
-// place.
+// The club rankings by strength (1), money (2) and level across the world (3): the ten strongest clubs of
+// the world's field and the calling club among them in its place.
 #include <algorithm>
 #include <string>
 
@@ -13,29 +12,6 @@ namespace {
 
 using json = nlohmann::json;
 
-const char* const kNames[] = {"皇家王朝", "银河战舰", "红魔之师", "蓝月竞技", "斑马军团",
-                              "米兰之光", "巴伐利亚", "橙衣风暴", "南美雄鹰", "东方巨龙"};
-
-// The field's club at place i, with its standing in the three rankings.
-const json& fieldClub(World& world, int i) {
-    const std::string account = "ranked-" + std::to_string(i + 1);
-    const auto& accounts = world.state()["accounts"];
-    std::int64_t teamId = 0;
-    if (accounts.contains(account) && !accounts[account].value("teams", json::array()).empty()) {
-        teamId = accounts[account]["teams"][0].get<std::int64_t>();
-    } else {
-        teamId = world.createClub(account, kNames[i], 1 + i % 3);
-        // A squad as strong as its place: the ranking, its card and a match against it show one figure.
-        Clubs::strengthenTo(world, *world.club(teamId), 260000 - 17000 * i);
-        auto& team = (*world.club(teamId))["team"];
-        team["fp"] = 9800000 - 650000 * i;
-        team["grade"] = 80 - 2 * i;
-        team["logoId"] = 9001 + i % 9;
-        world.changed();
-    }
-    return (*world.club(teamId))["team"];
-}
-
 const Services::Answer worldRank("WorldRankService.worldRank", [](Call& call) {
     const int type = static_cast<int>(call.number("type"));
     if (type < 1 || type > 3) throw ServiceError{ErrorCode::kBadParameter, "no such ranking"};
@@ -44,7 +20,7 @@ const Services::Answer worldRank("WorldRankService.worldRank", [](Call& call) {
     };
     json list = json::array();
     for (int i = 0; i < 10; ++i) {
-        const auto& t = fieldClub(call.world, i);
+        const auto& t = Clubs::fieldClub(call.world, i);
         list.push_back({{"teamId", t.value("teamId", 0)},
                         {"teamName", t.value("teamName", "")},
                         {"logoId", t.value("logoId", 1)},

@@ -263,7 +263,14 @@ TEST(ShippedSettings, AnswerEveryAccessorTheGameUses) {
     EXPECT_GT(ConfigCofObj::getCostContributionByPostion(4), 0);
     EXPECT_GT(ConfigCofObj::copyPlayerexpend(1001, 5), 0);
     EXPECT_GT(ConfigCofObj::getExclusiveRate(), 1000);
-    EXPECT_EQ(ConfigCofObj::getEuropeanClubCfg()["layerConfigs"].size(), 10u);
+    const Value& tower = ConfigCofObj::getEuropeanClubCfg();
+    EXPECT_EQ(tower["layerConfigs"].size(), 10u);
+    // Each skip lands on the floor after its last skipped one: a floor the tower has.
+    for (const char* last : {"skipCostFpLayer", "skipCostFkLayer"}) {
+        EXPECT_GE(tower[last].asInt(), 1) << last;
+        EXPECT_LE(tower[last].asInt() + 1, static_cast<int>(tower["layerConfigs"].size())) << last;
+    }
+    EXPECT_LT(tower["skipCostFpLayer"].asInt(), tower["skipCostFkLayer"].asInt()) << "coupons skip further";
     EXPECT_GT(ConfigCofObj::getSkillShootProbability(3, 1), 0);
     EXPECT_FALSE(ConfigCofObj::getGameGuid().empty());
     EXPECT_EQ(ConfigCofObj::getCircuitEctypePlayer(2000), 1972);

@@ -21,6 +21,7 @@
 #include "game/core/ViewManager.h"
 #include "game/effect/TeamUpEffect.h"
 #include "game/manager/FlyManager.h"
+#include "game/manager/LineUpManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/manager/PlayersTrainingManager.h"
 #include "game/modules/DataModules/Team.h"
@@ -88,7 +89,11 @@ protected:
             const auto& a = *step->guideArea;
             tapAt(a.x + a.width / 2.0, a.y + a.height / 2.0);
         } else if (step->arrow && step->arrow->kind == 3 && step->moveArrow) {
+            // A lesson leaves the team stronger: the card it drags from the bench betters the slot it ends on.
+            const int before = gm().lineupManager->getTeamCap();
+            const int id = step->id;
             drag(step->arrow->x, step->arrow->y, step->moveArrow->first, step->moveArrow->second);
+            EXPECT_GT(gm().lineupManager->getTeamCap(), before) << "the drag of step " << id << " weakens the team";
         } else if (step->arrow) {
             tapAt(step->arrow->x, step->arrow->y);
         } else {

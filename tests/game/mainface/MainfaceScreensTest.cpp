@@ -254,12 +254,14 @@ TEST_F(MainfaceScreens, AGradeOneClubSeesEveryLockAndALockedTapOnlyToasts) {
         ASSERT_NE(lock, nullptr) << view;
         EXPECT_EQ(lock->levelText().text(), std::to_string(level)) << view;
         EXPECT_EQ(f.control(view)->contents().alpha(), 0.5) << view;
-        // The badge stands over the tile's picture and leaves the name along its lower edge clear; the
-        // coach's title, name and level fill its right from x 106 down to its foot, so its badge keeps to
-        // the head on the left.
+        // The badge stands over the tile's picture and leaves the name along its lower edge clear (on the
+        // right column's tiles, 120 high, the name starts 72 down); the coach's title, name and level fill
+        // its right from x 106 down to its foot, so its badge keeps to the head on the left.
         const Rectangle badge = lock->bounds(f.control(view));
+        const double height = f.control(view)->contents().height();
         if (view != MainfaceView::kCoach) {
-            EXPECT_LE(badge.y + badge.height, f.control(view)->contents().height() * 0.75) << view;
+            EXPECT_LE(badge.y + badge.height, height < 150 && view != MainfaceView::kLineup ? 72 : height * 0.75)
+                << view;
         } else {
             EXPECT_LE(badge.x + badge.width, 106) << view;
         }
@@ -287,6 +289,8 @@ TEST_F(MainfaceScreens, ANewClubGetsTheBlinkingHintTenSecondsInUnlessALessonIsSh
     gm.guideManager = std::make_shared<GuideManager>();
     gm.guideManager->install();
     buildClub(3);
+    OnlineGift gift{true, false, false, 90 * 60, 1000};
+    MainfaceView::services.onlineGift = [&gift] { return std::optional<OnlineGift>(gift); };
     auto& f = openFace();
     run(5);
     EXPECT_EQ(f.hintArrow(), nullptr);
@@ -297,9 +301,33 @@ TEST_F(MainfaceScreens, ANewClubGetsTheBlinkingHintTenSecondsInUnlessALessonIsSh
     // It rests on the competitions tile, the way on to the next stage, and covers no other tile's name.
     const Rectangle hint = f.hintArrow()->bounds(&app->root());
     const Rectangle road = f.control(MainfaceView::kCompetitions)->bounds(&app->root());
-    EXPECT_TRUE(road.contains(hint.x + 24, hint.y + 14));
+    auto* hintBox = dynamic_cast<DisplayObjectContainer*>(f.hintArrow());
+    ASSERT_TRUE(hintBox && hintBox->numChildren() > 1);
+    const Rectangle hand = hintBox->childAt(0)->bounds(&app->root());
+    EXPECT_TRUE(road.contains(hand.x + 24, hand.y + 14));
     EXPECT_LE(hint.x + hint.width, 1048);
+    // Its caption covers no other tile's name and no lock badge: not the activities and union tiles under
+    // the hand, nor the names along the strip's lower edge.
+    const Rectangle words = hintBox->childAt(1)->bounds(&app->root());
+    for (int view : {MainfaceView::kActivities, MainfaceView::kUnion, MainfaceView::kLadder}) {
+        EXPECT_TRUE(words.intersection(f.control(view)->bounds(&app->root())).empty()) << view;
+    }
+    for (int view : {159, 160, 4001}) {
+        const Rectangle tile = f.btnSp()->button(view)->bounds(&app->root());
+        EXPECT_LE(words.bottom(), tile.bottom() - 46) << "over the name of " << view;
+    }
+    for (const auto& lock : f.btnSp()->locks()) {
+        EXPECT_TRUE(words.intersection(lock->bounds(&app->root())).empty()) << "over a strip badge";
+    }
     writePicture("100-hint");
+    // What opens over the face hides its hint until it has gone: here the online gift's message box.
+    tapOn(*f.timeGiftButton());
+    ASSERT_TRUE(Alert::instance() && Alert::instance()->openStaus());
+    run(0.2);
+    EXPECT_FALSE(f.hintArrow()->visible());
+    Alert::close();
+    run(0.5);
+    EXPECT_TRUE(f.hintArrow()->visible());
     gm.viewManager->closeView(UIType::MAIN_FACE);
     run(0.1);
 

@@ -167,6 +167,8 @@ private:
     void updateSalary();
     void updatePower(const EventPayload& = {});
     void updateGuide();
+    bool coveredByPopUp() const;
+    void showHintWhenClear();
     void speActive();
     void changeTime(const EventPayload& = {});
     void showTimeLeft(int seconds);
@@ -184,7 +186,7 @@ private:
     std::vector<std::shared_ptr<ViewLockIcon>> clearArr_;
     std::map<int, ViewLockIcon*> locks_;
     std::vector<std::shared_ptr<DisplayObject>> clearTweenArr_;
-    std::shared_ptr<DelayedCall> waitGuideTime_, openTimer_, leaveTimer_, beamCycle_;
+    std::shared_ptr<DelayedCall> waitGuideTime_, hintWatch_, openTimer_, leaveTimer_, beamCycle_;
 
     std::shared_ptr<Image> bg_;
     std::array<std::shared_ptr<Image>, 2> beams_;

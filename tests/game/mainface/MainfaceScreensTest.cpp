@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "StagedPicture.h"
@@ -29,6 +30,7 @@
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/guide/GuideCofObj.h"
 #include "game/modules/view/guide/GuideManager.h"
+#include "game/modules/view/guide/layer/GuideLayer.h"
 #include "game/modules/view/mainface/BestPlayerSP.h"
 #include "game/modules/view/mainface/LineupSp.h"
 #include "game/modules/view/mainface/MainFaceBtnSp.h"
@@ -510,6 +512,70 @@ TEST_F(MainfaceScreens, TheOnlineGiftCountsDownThenPulsesAndTellsItsCoinsBeforeT
     EXPECT_DOUBLE_EQ(f.timeGiftButton()->alpha(), 1);
     run(0.3);
     EXPECT_GT(f.timeGiftButton()->scaleX(), resting) << "it pulses";
+}
+
+// The lessons on the face print their caption lines where they cover no name they do not point at: not the
+// texts on show (the featured player's name, the club's figures, the top bar), not the names drawn along the
+// tiles' lower edges, not the bottom bar's. The control in the hole may be named under its own frame.
+TEST_F(MainfaceScreens, EveryLessonOnTheFaceKeepsItsCaptionsOffTheNamesItDoesNotPointAt) {
+    GuideCofObj::init();
+    GuideManager::loadPictures();
+    buildClub(7);
+    auto& f = openFace();
+    auto* strip = f.btnSp();
+    auto layer = std::make_shared<GuideLayer>();
+    int checked = 0;
+    for (const auto& [id, step] : GuideCofObj::dataHash) {
+        if (step->viewId != UIType::MAIN_FACE || !step->arrow || !step->guideArea) continue;
+        const auto& h = *step->guideArea;
+        const Rectangle hole{double(h.x), double(h.y), double(h.width), double(h.height)};
+        layer->update(step);
+        std::vector<Rectangle> names;
+        std::function<void(DisplayObject&)> walk = [&](DisplayObject& o) {
+            if (!o.visible() || o.alpha() <= 0 || &o == layer.get()) return;
+            if (auto* t = dynamic_cast<TextField*>(&o); t && !t->text().empty()) {
+                const Rectangle g = t->textBounds();
+                const Rectangle box = t->bounds(&app->root());
+                names.push_back({box.x + g.x, box.y + g.y, g.width, g.height});
+            }
+            if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o))
+                for (const auto& child : c->children()) walk(*child);
+        };
+        walk(f);
+        auto band = [&](DisplayObject* tile, double from) {
+            if (!tile) return;
+            const Rectangle r = tile->bounds(&app->root());
+            names.push_back({r.x, r.y + r.height * from, r.width, r.height * (1 - from)});
+        };
+        for (int view : {MainfaceView::kCompetitions, MainfaceView::kLadder, MainfaceView::kActivities,
+                         MainfaceView::kUnion, MainfaceView::kTasks})
+            band(f.control(view), 0.6);
+        for (int view : {MainFaceBtnSp::kDraw, MainFaceBtnSp::kCultivate, MainFaceBtnSp::kEquip})
+            band(strip->button(view), 0.75);
+        for (int view : {MainfaceView::kShop, MainfaceView::kGiftCentre, MainfaceView::kFriends,
+                         MainfaceView::kRankings, MainfaceView::kMessages})
+            band(f.control(view), 0.55);
+        for (const char* line : {"caption1", "caption2", "caption3"}) {
+            auto* text = dynamic_cast<TextField*>(layer->childByName(line).get());
+            ASSERT_NE(text, nullptr);
+            if (text->text().empty()) continue;
+            const Rectangle g = text->textBounds();
+            const Rectangle box = text->bounds(&app->root());
+            const Rectangle on{box.x + g.x, box.y + g.y, g.width, g.height};
+            EXPECT_TRUE(on.intersection(hole).empty()) << "step " << id << " " << line << " covers its hole";
+            for (const auto& name : names) {
+                if (!name.intersection(hole).empty()) continue;
+                const Rectangle over = on.intersection(name);
+                EXPECT_TRUE(over.empty())
+                    << "step " << id << " " << line << " \"" << text->text() << "\" covers a name at " << name.x << ","
+                    << name.y << " " << name.width << "x" << name.height;
+            }
+        }
+        if (id == 3 || id == 33 || id == 41) writePicture("100-lesson-" + std::to_string(id));
+        ++checked;
+    }
+    layer->clear();
+    EXPECT_GE(checked, 10);
 }
 
 }  // namespace

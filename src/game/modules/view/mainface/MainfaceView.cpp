@@ -600,6 +600,32 @@ void MainfaceView::openStatue() {
     }
 }
 
+// The face's lessons come while its panels still slide in: its words are given where they rest. The tiles
+// carry their names in their art, along their lower edge (from 60 % of a column tile's height, 75 % of a
+// strip tile's); the sign-in and notice tiles hold their names beside their icons, the bottom bar under them.
+std::vector<Rectangle> MainfaceView::labelAreas() {
+    std::vector<Rectangle> out;
+    auto restShift = [this](const DisplayObject* panel) {
+        for (const auto& slide : slides_)
+            if (slide.target.get() == panel) return slide.restX - panel->x();
+        return 0.0;
+    };
+    for (const auto& child : children()) addTextAreas(*child, restShift(child.get()), out);
+    auto name = [&](const ButtonL* control, const DisplayObject* panel, double from) {
+        if (!control) return;
+        Rectangle r = control->bounds(this);
+        r.x += restShift(panel);
+        out.push_back({r.x, r.y + r.height * from, r.width, r.height * (1 - from)});
+    };
+    for (int id : {kCompetitions, kLadder, kActivities, kUnion}) name(control(id), rightColumn_.get(), 0.6);
+    for (int id : {kSignIn, kNotices}) name(control(id), rightColumn_.get(), 0);
+    name(dayTaskbtn_.get(), rightColumn_.get(), 0.6);
+    for (int id : {MainFaceBtnSp::kDraw, MainFaceBtnSp::kCultivate, MainFaceBtnSp::kEquip})
+        name(btnSp_ ? btnSp_->button(id) : nullptr, btnSp_.get(), 0.75);
+    for (const auto& p : kBottomBar) name(control(p.id), bottomBar_.get(), 0.55);
+    return out;
+}
+
 void MainfaceView::giftDot() {
     int claimable = services.claimablePackages ? services.claimablePackages() : 0;
     giftDot_->setVisible(claimable > 0 && gateOpen(kGiftCentre));

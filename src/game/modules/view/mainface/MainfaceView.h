@@ -128,6 +128,8 @@ public:
     TextField* timeGiftText() const { return timeGiftTxt_.get(); }
     ButtonL* membershipButton() const { return brioVip_.get(); }
     DisplayObject* hintArrow() const { return guideArrow_.get(); }
+    // The face's words as they stand once its panels rest: its texts and the names drawn into its tiles.
+    std::vector<Rectangle> labelAreas() override;
     // Whether the panels stand at rest (true) or off-screen; false while one moves.
     bool panelsAtRest() const;
     bool panelsAway() const;

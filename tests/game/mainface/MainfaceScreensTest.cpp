@@ -9,10 +9,12 @@
 
 #include "StagedPicture.h"
 #include "game/core/Config.h"
+#include "game/core/Core.h"
 #include "game/core/Dialogs.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/gameConfigData/ActivityConfigCofObj.h"
 #include "game/gameConfigData/ConfigCofObj.h"
 #include "game/gameConfigData/ConfigManager.h"
 #include "game/manager/EquipManager.h"
@@ -21,6 +23,7 @@
 #include "game/manager/PlayerManager.h"
 #include "game/manager/TaskManager.h"
 #include "game/manager/TimerManager.h"
+#include "game/modules/DataModules/ActivityConfig.h"
 #include "game/modules/DataModules/Coach.h"
 #include "game/modules/DataModules/Lineup.h"
 #include "game/modules/DataModules/PlayerUtile.h"
@@ -521,7 +524,14 @@ TEST_F(MainfaceScreens, EveryLessonOnTheFaceKeepsItsCaptionsOffTheNamesItDoesNot
     GuideCofObj::init();
     GuideManager::loadPictures();
     buildClub(7);
+    // With the membership running, its button stands in the club block, its name drawn beside its icon.
+    ActivityConfig membership;
+    membership.openActivity = 132;
+    membership.openStartTime = Core::getServerTime() - 1000;
+    membership.openEndTime = Core::getServerTime() + 3'600'000;
+    ActivityConfigCofObj::receiveLogin({membership});
     auto& f = openFace();
+    ASSERT_NE(f.membershipButton(), nullptr);
     auto* strip = f.btnSp();
     auto layer = std::make_shared<GuideLayer>();
     int checked = 0;
@@ -552,6 +562,7 @@ TEST_F(MainfaceScreens, EveryLessonOnTheFaceKeepsItsCaptionsOffTheNamesItDoesNot
             band(f.control(view), 0.6);
         for (int view : {MainFaceBtnSp::kDraw, MainFaceBtnSp::kCultivate, MainFaceBtnSp::kEquip})
             band(strip->button(view), 0.75);
+        band(f.membershipButton(), 0);
         for (int view : {MainfaceView::kShop, MainfaceView::kGiftCentre, MainfaceView::kFriends,
                          MainfaceView::kRankings, MainfaceView::kMessages})
             band(f.control(view), 0.55);
@@ -576,6 +587,7 @@ TEST_F(MainfaceScreens, EveryLessonOnTheFaceKeepsItsCaptionsOffTheNamesItDoesNot
     }
     layer->clear();
     EXPECT_GE(checked, 10);
+    ActivityConfigCofObj::receiveLogin({});
 }
 
 }  // namespace

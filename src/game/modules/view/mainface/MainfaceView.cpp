@@ -602,7 +602,8 @@ void MainfaceView::openStatue() {
 
 // The face's lessons come while its panels still slide in: its words are given where they rest. The tiles
 // carry their names in their art, along their lower edge (from 60 % of a column tile's height, 75 % of a
-// strip tile's); the sign-in and notice tiles hold their names beside their icons, the bottom bar under them.
+// strip tile's); the sign-in and notice tiles and the membership button hold their names beside their icons,
+// the bottom bar under them.
 std::vector<Rectangle> MainfaceView::labelAreas() {
     std::vector<Rectangle> out;
     auto restShift = [this](const DisplayObject* panel) {
@@ -619,6 +620,7 @@ std::vector<Rectangle> MainfaceView::labelAreas() {
     };
     for (int id : {kCompetitions, kLadder, kActivities, kUnion}) name(control(id), rightColumn_.get(), 0.6);
     for (int id : {kSignIn, kNotices}) name(control(id), rightColumn_.get(), 0);
+    if (brioVip_ && brioVip_->visible()) name(brioVip_.get(), nullptr, 0);
     name(dayTaskbtn_.get(), rightColumn_.get(), 0.6);
     for (int id : {MainFaceBtnSp::kDraw, MainFaceBtnSp::kCultivate, MainFaceBtnSp::kEquip})
         name(btnSp_ ? btnSp_->button(id) : nullptr, btnSp_.get(), 0.75);

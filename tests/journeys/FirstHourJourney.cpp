@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "Journey.h"
 #include "game/core/Config.h"
@@ -21,6 +22,7 @@
 #include "game/core/ViewManager.h"
 #include "game/effect/TeamUpEffect.h"
 #include "game/manager/FlyManager.h"
+#include "game/manager/LineUpManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/manager/PlayersTrainingManager.h"
 #include "game/modules/DataModules/Team.h"
@@ -38,6 +40,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Touch.h"
+#include "platform/text/TextField.h"
 #include "platform/text/TextInput.h"
 
 namespace dugout {
@@ -81,6 +84,10 @@ protected:
         if (!step) return false;
         note("step " + std::to_string(step->id));
         seen_.insert(step->id);
+        if (pictured_.insert("firstHour-step-" + std::to_string(step->id)).second) {
+            picture("firstHour-step-" + std::to_string(step->id));
+            captionsKeepOffNames(*step);
+        }
         auto* panel = guide().guideLayer->infoLayer();
         if (panel && panel->showing()) {
             tapAt(568, 560);
@@ -88,13 +95,51 @@ protected:
             const auto& a = *step->guideArea;
             tapAt(a.x + a.width / 2.0, a.y + a.height / 2.0);
         } else if (step->arrow && step->arrow->kind == 3 && step->moveArrow) {
+            // A lesson leaves the team stronger: the card it drags from the bench betters the slot it ends on.
+            const int before = gm().lineupManager->getTeamCap();
+            const int id = step->id;
             drag(step->arrow->x, step->arrow->y, step->moveArrow->first, step->moveArrow->second);
+            EXPECT_GT(gm().lineupManager->getTeamCap(), before) << "the drag of step " << id << " weakens the team";
         } else if (step->arrow) {
             tapAt(step->arrow->x, step->arrow->y);
         } else {
             tapAt(568, 320);  // a tap step without a place: any tap moves it on
         }
         return true;
+    }
+
+    // The step's caption lines cover no text of its screen but in its hole, the control they point at.
+    // (The face's lessons, shown while its panels slide in, are held to this where they rest, with the names
+    // drawn into its tiles, by its own test.)
+    void captionsKeepOffNames(const GuideCofData& step) {
+        if (step.viewId == UIType::MAIN_FACE || !step.guideArea) return;
+        const auto& view = gm().viewManager->getView(step.viewId);
+        if (!view) return;
+        const auto& h = *step.guideArea;
+        const Rectangle hole{double(h.x), double(h.y), double(h.width), double(h.height)};
+        auto glyphs = [this](TextField& t) {
+            const Rectangle g = t.textBounds();
+            const Rectangle box = t.bounds(&app().stage());
+            return Rectangle{box.x + g.x, box.y + g.y, g.width, g.height};
+        };
+        std::vector<Rectangle> names;
+        std::function<void(DisplayObject&)> walk = [&](DisplayObject& o) {
+            if (!o.visible() || o.alpha() <= 0) return;
+            if (auto* t = dynamic_cast<TextField*>(&o); t && !t->text().empty()) names.push_back(glyphs(*t));
+            if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o))
+                for (const auto& child : c->children()) walk(*child);
+        };
+        walk(*view);
+        for (const char* name : {"caption1", "caption2", "caption3"}) {
+            auto* line = dynamic_cast<TextField*>(guide().guideLayer->childByName(name).get());
+            if (!line || !line->visible() || line->text().empty()) continue;
+            const Rectangle on = glyphs(*line);
+            for (const auto& n : names) {
+                if (!n.intersection(hole).empty()) continue;
+                EXPECT_TRUE(on.intersection(n).empty()) << "step " << step.id << " " << name << " \"" << line->text()
+                                                        << "\" covers a text at " << n.x << "," << n.y;
+            }
+        }
     }
 
     // What covers the screen and the tutorial alike is tapped away first: the movie, an announcement, the

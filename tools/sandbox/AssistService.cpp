@@ -64,10 +64,14 @@ json offers(Call& call, bool second) {
         lend(f.value("friendId", 0LL));
     }
     lend(lenderClub(call.world));
+    // A lent footballer must be one the club can field: none of its own eleven.
+    std::vector<int> fielded;
+    for (const auto& card : club.value("players", json::array()))
+        if (card.value("currPosition", 0) > 0) fielded.push_back(card.value("playerId", 0));
     for (auto id : lenders) {
-        std::vector<int> skip;
+        std::vector<int> skip = fielded;
         if (second) {
-            json first = offerOf(call.world, id, {});
+            json first = offerOf(call.world, id, fielded);
             if (!first.is_null()) skip.push_back(first.value("plyId", 0));
         }
         json offer = offerOf(call.world, id, skip);

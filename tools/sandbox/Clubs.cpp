@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -538,7 +539,7 @@ json Clubs::newClub(World& world, const std::string& account, std::int64_t teamI
 
 void Clubs::giveFirstSquad(World& world, json& club) {
     // The plainest cards: an eleven for the 4-3-3 the club starts with (a keeper, four backs, three
-    // midfielders, three forwards) and a back, a midfielder and a forward on the bench.
+    // midfielders, three forwards) and a back, a midfielder and a better forward on the bench.
     const auto catalogue = cataloguePlayers(world);
     const auto teamId = club["team"]["teamId"].get<std::int64_t>();
     club["players"] = json::array();
@@ -548,8 +549,30 @@ void Clubs::giveFirstSquad(World& world, json& club) {
         for (const auto& p : catalogue) {
             if (p["position"].get<long long>() == role) ofRole.push_back(p);
         }
-        for (const auto& p : pickPlayers(world, ofRole, kPerRole[role], false)) {
+        // The eleven takes each role's first cards in list order, the bench its last. The forward on the
+        // bench is of the quality above the others, so that he still betters the eleven's forwards once
+        // the first matches and tasks have given them experience: the lineup lesson brings him on in a
+        // forward's slot, and the side is the stronger for it.
+        const bool forwards = role == 3;
+        std::set<long long> picked;
+        for (const auto& p : pickPlayers(world, ofRole, kPerRole[role] - (forwards ? 1 : 0), false)) {
+            picked.insert(p["playerId"].get<long long>());
             club["players"].push_back(card(world, teamId, p, 1));
+        }
+        if (forwards) {
+            json rest = json::array(), better = json::array();
+            long long plainest = std::numeric_limits<long long>::max();
+            for (const auto& p : ofRole) {
+                if (picked.count(p["playerId"].get<long long>())) continue;
+                rest.push_back(p);
+            }
+            for (const auto& p : ofRole) plainest = std::min(plainest, p["quality"].get<long long>());
+            for (const auto& p : rest) {
+                if (p["quality"].get<long long>() > plainest) better.push_back(p);
+            }
+            for (const auto& p : pickPlayers(world, better.empty() ? rest : better, 1, false)) {
+                club["players"].push_back(card(world, teamId, p, 1));
+            }
         }
     }
     fillLineups(world, club);

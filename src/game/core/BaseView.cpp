@@ -1,5 +1,8 @@
 #include "game/core/BaseView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/CoveredCloses.h"
@@ -16,6 +19,7 @@
 #include "platform/assets/AssetManager.h"
 #include "platform/display/Touch.h"
 #include "platform/io/Files.h"
+#include "platform/text/TextField.h"
 
 namespace dugout {
 namespace {
@@ -178,6 +182,28 @@ void BaseView::closeBtnHandler(int id) {
     if (!gm.viewManager) return;
     if (id == 108 || id == 133 || id == 3005) id = 100;
     gm.viewManager->openView(id);
+}
+
+std::vector<Rectangle> BaseView::labelAreas() {
+    std::vector<Rectangle> out;
+    addTextAreas(*this, 0, out);
+    return out;
+}
+
+void BaseView::addTextAreas(DisplayObject& from, double dx, std::vector<Rectangle>& out) const {
+    if (!from.visible() || from.alpha() <= 0) return;
+    if (auto* text = dynamic_cast<TextField*>(&from)) {
+        if (text->text().empty()) return;
+        const Rectangle glyphs = text->textBounds();
+        if (glyphs.empty()) return;
+        const Point a = globalToLocal(text->localToGlobal({glyphs.x, glyphs.y}));
+        const Point b = globalToLocal(text->localToGlobal({glyphs.right(), glyphs.bottom()}));
+        out.push_back({std::min(a.x, b.x) + dx, std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+        return;
+    }
+    if (auto* box = dynamic_cast<DisplayObjectContainer*>(&from)) {
+        for (const auto& child : box->children()) addTextAreas(*child, dx, out);
+    }
 }
 
 BaseSprint::BaseSprint() : gm(GameManager::getInstance()) {}

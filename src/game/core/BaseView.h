@@ -39,8 +39,14 @@ public:
     virtual void destroyTexture();
     // For back and home buttons: the view to go to.
     virtual void closeBtnHandler(int id);
+    // Where the screen shows words, in its own coordinates: each text on show and, for a screen whose
+    // pictures carry words of their own (a tile's name drawn into its art), those too. What lies over them
+    // hides a name; the tutorial's captions keep off them.
+    virtual std::vector<Rectangle> labelAreas();
 
 protected:
+    // Adds the glyph boxes of the texts on show under `from`, in this screen's coordinates moved by `dx`.
+    void addTextAreas(DisplayObject& from, double dx, std::vector<Rectangle>& out) const;
     // Builds the screen's content, once its atlases are in.
     virtual void initView() {}
     virtual void loadView();

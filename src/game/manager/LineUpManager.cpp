@@ -261,13 +261,24 @@ std::map<int, std::vector<int>> LineUpManager::getGropPlayer(int type) const {
     return members;
 }
 
-int LineUpManager::getTeamCap() const {
+DataModules::PlayerUtile::Squad LineUpManager::currentSquad() const {
     DataModules::PlayerUtile::Squad squad;
     squad.lineupGrade = getLineGrade(currentType());
     if (auto it = lineupPostions.find(currentType()); it != lineupPostions.end()) squad.slots = it->second;
     squad.card = [this](int cardId) { return players().getTeamPlayerById(cardId); };
     squad.coach = players().curCoach.get();
-    return DataModules::PlayerUtile::getTeamCap(*players().team, squad);
+    return squad;
+}
+
+int LineUpManager::getTeamCap() const {
+    return DataModules::PlayerUtile::getTeamCap(*players().team, currentSquad());
+}
+
+int LineUpManager::teamCapWith(int slot, int cardId) const {
+    auto squad = currentSquad();
+    squad.slots[slot] = cardId;
+    DataModules::Team scratch = *players().team;
+    return DataModules::PlayerUtile::getTeamCap(scratch, squad);
 }
 
 bool LineUpManager::isFieldCard(const TeamPlayer& card) const {

@@ -10,6 +10,7 @@
 
 #include "game/core/BaseManager.h"
 #include "game/modules/DataModules/Lineup.h"
+#include "game/modules/DataModules/PlayerUtile.h"
 #include "platform/data/Value.h"
 
 namespace dugout {
@@ -67,6 +68,8 @@ public:
     // The club's strength on the slot map of the formation in use, unsent edits included; stored in the club
     // record as well.
     int getTeamCap() const;
+    // What that strength would be with card `cardId` in slot `slot` of the formation in use; nothing is stored.
+    int teamCapWith(int slot, int cardId) const;
     // Whether a card may be placed on the pitch at all: experience and coin cards never stand in a lineup.
     bool isFieldCard(const DataModules::TeamPlayer& card) const;
 
@@ -79,6 +82,7 @@ private:
     PlayerManager& players() const;
     int currentType() const;
     int salaryOf(int cardId) const;
+    DataModules::PlayerUtile::Squad currentSquad() const;
     void updatePlayersPostion(int type = 0);
     void request(std::string_view serviceId, Value params, Reply reply = {});
 };

@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "StagedPicture.h"
 #include "game/core/Config.h"
+#include "game/core/Core.h"
 #include "game/core/Dialogs.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/gameConfigData/ActivityConfigCofObj.h"
 #include "game/gameConfigData/ConfigCofObj.h"
 #include "game/gameConfigData/ConfigManager.h"
 #include "game/manager/EquipManager.h"
@@ -20,6 +23,7 @@
 #include "game/manager/PlayerManager.h"
 #include "game/manager/TaskManager.h"
 #include "game/manager/TimerManager.h"
+#include "game/modules/DataModules/ActivityConfig.h"
 #include "game/modules/DataModules/Coach.h"
 #include "game/modules/DataModules/Lineup.h"
 #include "game/modules/DataModules/PlayerUtile.h"
@@ -29,6 +33,7 @@
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/guide/GuideCofObj.h"
 #include "game/modules/view/guide/GuideManager.h"
+#include "game/modules/view/guide/layer/GuideLayer.h"
 #include "game/modules/view/mainface/BestPlayerSP.h"
 #include "game/modules/view/mainface/LineupSp.h"
 #include "game/modules/view/mainface/MainFaceBtnSp.h"
@@ -254,12 +259,14 @@ TEST_F(MainfaceScreens, AGradeOneClubSeesEveryLockAndALockedTapOnlyToasts) {
         ASSERT_NE(lock, nullptr) << view;
         EXPECT_EQ(lock->levelText().text(), std::to_string(level)) << view;
         EXPECT_EQ(f.control(view)->contents().alpha(), 0.5) << view;
-        // The badge stands over the tile's picture and leaves the name along its lower edge clear; the
-        // coach's title, name and level fill its right from x 106 down to its foot, so its badge keeps to
-        // the head on the left.
+        // The badge stands over the tile's picture and leaves the name along its lower edge clear (on the
+        // right column's tiles, 120 high, the name starts 72 down); the coach's title, name and level fill
+        // its right from x 106 down to its foot, so its badge keeps to the head on the left.
         const Rectangle badge = lock->bounds(f.control(view));
+        const double height = f.control(view)->contents().height();
         if (view != MainfaceView::kCoach) {
-            EXPECT_LE(badge.y + badge.height, f.control(view)->contents().height() * 0.75) << view;
+            EXPECT_LE(badge.y + badge.height, height < 150 && view != MainfaceView::kLineup ? 72 : height * 0.75)
+                << view;
         } else {
             EXPECT_LE(badge.x + badge.width, 106) << view;
         }
@@ -287,6 +294,8 @@ TEST_F(MainfaceScreens, ANewClubGetsTheBlinkingHintTenSecondsInUnlessALessonIsSh
     gm.guideManager = std::make_shared<GuideManager>();
     gm.guideManager->install();
     buildClub(3);
+    OnlineGift gift{true, false, false, 90 * 60, 1000};
+    MainfaceView::services.onlineGift = [&gift] { return std::optional<OnlineGift>(gift); };
     auto& f = openFace();
     run(5);
     EXPECT_EQ(f.hintArrow(), nullptr);
@@ -297,9 +306,33 @@ TEST_F(MainfaceScreens, ANewClubGetsTheBlinkingHintTenSecondsInUnlessALessonIsSh
     // It rests on the competitions tile, the way on to the next stage, and covers no other tile's name.
     const Rectangle hint = f.hintArrow()->bounds(&app->root());
     const Rectangle road = f.control(MainfaceView::kCompetitions)->bounds(&app->root());
-    EXPECT_TRUE(road.contains(hint.x + 24, hint.y + 14));
+    auto* hintBox = dynamic_cast<DisplayObjectContainer*>(f.hintArrow());
+    ASSERT_TRUE(hintBox && hintBox->numChildren() > 1);
+    const Rectangle hand = hintBox->childAt(0)->bounds(&app->root());
+    EXPECT_TRUE(road.contains(hand.x + 24, hand.y + 14));
     EXPECT_LE(hint.x + hint.width, 1048);
+    // Its caption covers no other tile's name and no lock badge: not the activities and union tiles under
+    // the hand, nor the names along the strip's lower edge.
+    const Rectangle words = hintBox->childAt(1)->bounds(&app->root());
+    for (int view : {MainfaceView::kActivities, MainfaceView::kUnion, MainfaceView::kLadder}) {
+        EXPECT_TRUE(words.intersection(f.control(view)->bounds(&app->root())).empty()) << view;
+    }
+    for (int view : {159, 160, 4001}) {
+        const Rectangle tile = f.btnSp()->button(view)->bounds(&app->root());
+        EXPECT_LE(words.bottom(), tile.bottom() - 46) << "over the name of " << view;
+    }
+    for (const auto& lock : f.btnSp()->locks()) {
+        EXPECT_TRUE(words.intersection(lock->bounds(&app->root())).empty()) << "over a strip badge";
+    }
     writePicture("100-hint");
+    // What opens over the face hides its hint until it has gone: here the online gift's message box.
+    tapOn(*f.timeGiftButton());
+    ASSERT_TRUE(Alert::instance() && Alert::instance()->openStaus());
+    run(0.2);
+    EXPECT_FALSE(f.hintArrow()->visible());
+    Alert::close();
+    run(0.5);
+    EXPECT_TRUE(f.hintArrow()->visible());
     gm.viewManager->closeView(UIType::MAIN_FACE);
     run(0.1);
 
@@ -482,6 +515,79 @@ TEST_F(MainfaceScreens, TheOnlineGiftCountsDownThenPulsesAndTellsItsCoinsBeforeT
     EXPECT_DOUBLE_EQ(f.timeGiftButton()->alpha(), 1);
     run(0.3);
     EXPECT_GT(f.timeGiftButton()->scaleX(), resting) << "it pulses";
+}
+
+// The lessons on the face print their caption lines where they cover no name they do not point at: not the
+// texts on show (the featured player's name, the club's figures, the top bar), not the names drawn along the
+// tiles' lower edges, not the bottom bar's. The control in the hole may be named under its own frame.
+TEST_F(MainfaceScreens, EveryLessonOnTheFaceKeepsItsCaptionsOffTheNamesItDoesNotPointAt) {
+    GuideCofObj::init();
+    GuideManager::loadPictures();
+    buildClub(7);
+    // With the membership running, its button stands in the club block, its name drawn beside its icon.
+    ActivityConfig membership;
+    membership.openActivity = 132;
+    membership.openStartTime = Core::getServerTime() - 1000;
+    membership.openEndTime = Core::getServerTime() + 3'600'000;
+    ActivityConfigCofObj::receiveLogin({membership});
+    auto& f = openFace();
+    ASSERT_NE(f.membershipButton(), nullptr);
+    auto* strip = f.btnSp();
+    auto layer = std::make_shared<GuideLayer>();
+    int checked = 0;
+    for (const auto& [id, step] : GuideCofObj::dataHash) {
+        if (step->viewId != UIType::MAIN_FACE || !step->arrow || !step->guideArea) continue;
+        const auto& h = *step->guideArea;
+        const Rectangle hole{double(h.x), double(h.y), double(h.width), double(h.height)};
+        layer->update(step);
+        std::vector<Rectangle> names;
+        std::function<void(DisplayObject&)> walk = [&](DisplayObject& o) {
+            if (!o.visible() || o.alpha() <= 0 || &o == layer.get()) return;
+            if (auto* t = dynamic_cast<TextField*>(&o); t && !t->text().empty()) {
+                const Rectangle g = t->textBounds();
+                const Rectangle box = t->bounds(&app->root());
+                names.push_back({box.x + g.x, box.y + g.y, g.width, g.height});
+            }
+            if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o))
+                for (const auto& child : c->children()) walk(*child);
+        };
+        walk(f);
+        auto band = [&](DisplayObject* tile, double from) {
+            if (!tile) return;
+            const Rectangle r = tile->bounds(&app->root());
+            names.push_back({r.x, r.y + r.height * from, r.width, r.height * (1 - from)});
+        };
+        for (int view : {MainfaceView::kCompetitions, MainfaceView::kLadder, MainfaceView::kActivities,
+                         MainfaceView::kUnion, MainfaceView::kTasks})
+            band(f.control(view), 0.6);
+        for (int view : {MainFaceBtnSp::kDraw, MainFaceBtnSp::kCultivate, MainFaceBtnSp::kEquip})
+            band(strip->button(view), 0.75);
+        band(f.membershipButton(), 0);
+        for (int view : {MainfaceView::kShop, MainfaceView::kGiftCentre, MainfaceView::kFriends,
+                         MainfaceView::kRankings, MainfaceView::kMessages})
+            band(f.control(view), 0.55);
+        for (const char* line : {"caption1", "caption2", "caption3"}) {
+            auto* text = dynamic_cast<TextField*>(layer->childByName(line).get());
+            ASSERT_NE(text, nullptr);
+            if (text->text().empty()) continue;
+            const Rectangle g = text->textBounds();
+            const Rectangle box = text->bounds(&app->root());
+            const Rectangle on{box.x + g.x, box.y + g.y, g.width, g.height};
+            EXPECT_TRUE(on.intersection(hole).empty()) << "step " << id << " " << line << " covers its hole";
+            for (const auto& name : names) {
+                if (!name.intersection(hole).empty()) continue;
+                const Rectangle over = on.intersection(name);
+                EXPECT_TRUE(over.empty())
+                    << "step " << id << " " << line << " \"" << text->text() << "\" covers a name at " << name.x << ","
+                    << name.y << " " << name.width << "x" << name.height;
+            }
+        }
+        if (id == 3 || id == 33 || id == 41) writePicture("100-lesson-" + std::to_string(id));
+        ++checked;
+    }
+    layer->clear();
+    EXPECT_GE(checked, 10);
+    ActivityConfigCofObj::receiveLogin({});
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The player market on the stage: each pack sent as its own request and revealed card by card, the normal
 // pack's count-down, the extreme-pack bonus, and the two copy panels. Pictures 159.png, 180.png and
-// 159-copy.png are written when DUGOUT_SCREENS_DIR is set.
+// 159-copy.png (and 159-cooling.png, the normal pack cooling down) are written when DUGOUT_SCREENS_DIR is set.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -198,6 +198,7 @@ TEST_F(MarketScreens, TheNormalPackCountsDownAndTheBonusCardIsClaimed) {
     run(0.1);
     EXPECT_TRUE(normal->coolingDown());
     EXPECT_EQ(normal->countdownText(), "01:30");
+    screen("159-cooling");
     // Once the moment has passed the count-down goes, without a push.
     Core::updateServerTime(Core::getServerTime() + 91 * 1000);
     run(0.1);

@@ -274,6 +274,12 @@ CurLineUpPlayerItem* CurLineUpPlayer::itemAt(Point p) {
     return nullptr;
 }
 
+int CurLineUpPlayer::slotUnder(Point at) {
+    auto screen = parent();
+    CurLineUpPlayerItem* item = itemAt(screen ? globalToLocal(screen->localToGlobal(at)) : at);
+    return item ? item->postion : 0;
+}
+
 void CurLineUpPlayer::drop(Point at) {
     auto& moving = *items_[0];
     LineupCardPtr card = moving.player;

@@ -106,6 +106,9 @@ public:
     void addCurMoveItem(const LineupCardPtr& card, const Touch& touch, int slot);
 
     bool dragging() const { return dragging_; }
+    // The slot (1 to 11) a card dropped at `at`, in the coordinates of the screen that holds the pitch, would
+    // take; 0 for none.
+    int slotUnder(Point at);
     CurLineUpPlayerItem& item(int index) { return *items_[static_cast<std::size_t>(index)]; }
     int shownType() const { return type_; }
     int markCount() const { return static_cast<int>(gropEffects.size()); }

@@ -10,6 +10,7 @@
 #include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/Team.h"
 #include "game/modules/view/clew/UpClew.h"
+#include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/lineup/CurLineUpPlayer.h"
 #include "game/modules/view/lineup/LineupArt.h"
 #include "game/modules/view/lineup/SubstituteList.h"
@@ -195,6 +196,10 @@ void LineUpView::initView() {
         mask_->setVisible(false);
         drawer_ = SubstituteList::create(SubstituteList::DragStart(pitch_, &CurLineUpPlayer::addCurMoveItem), mask_);
         addChild(drawer_);
+        drawer_->lessonSlot = [weak = std::weak_ptr<LineUpView>(sharedFrom(this))] {
+            auto view = weak.lock();
+            return view ? view->lessonSlot() : 0;
+        };
     }
     gm.lineupManager->openLineUpView();
     pitch_->init();
@@ -210,6 +215,14 @@ void LineUpView::initView() {
         EventDrive::registerEvent(LineUpManager::UPDATE_LINEUP, EventHandler(this, &LineUpView::onLineups));
         gm.lineupManager->getLineups();
     }
+}
+
+// The slot under the end of the tutorial's drag from the drawer, while that step is this screen's.
+int LineUpView::lessonSlot() const {
+    const auto& step = gm.guideManager ? gm.guideManager->curGuideData : nullptr;
+    if (!step || step->viewId != UIType::LINEUP || !step->moveArrow || !pitch_) return 0;
+    return pitch_->slotUnder(
+        {static_cast<double>(step->moveArrow->first), static_cast<double>(step->moveArrow->second)});
 }
 
 void LineUpView::refill() {

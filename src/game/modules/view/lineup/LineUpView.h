@@ -78,6 +78,7 @@ private:
     void onCurLineup(const EventPayload& type);
     void onLineups(const EventPayload&);
     void refill();
+    int lessonSlot() const;
     void onBack(const Value&);
     void unlisten();
 

@@ -159,7 +159,39 @@ void SubstituteList::onMaskTouch(Event& event) {
 
 void SubstituteList::update() {
     bench_ = benchCards();
+    putLessonCardFirst();
     showBench();
+}
+
+// The lesson drags the first card of the bench onto one slot of the pitch: that card is the substitute who
+// raises the club's strength most in that slot, among those the slot takes (no footballer twice, within the
+// salary cap), so that the lesson leaves the team stronger. The strongest card of all may play elsewhere and
+// weaken the side there. With no substitute who would raise it the bench keeps its order.
+void SubstituteList::putLessonCardFirst() {
+    const int slot = lessonSlot ? lessonSlot() : 0;
+    if (slot < 1 || bench_.empty()) return;
+    auto& lineup = *gm.lineupManager;
+    auto& players = *gm.playerManager;
+    const auto& slots = lineup.lineupPostions[players.team->currLineup];
+    auto heldIt = slots.find(slot);
+    auto held = heldIt == slots.end() ? nullptr : players.getTeamPlayerById(heldIt->second);
+    const int salary = lineup.getCurrentSalary() - (held ? held->salary : 0);
+    int best = lineup.teamCapWith(slot, held ? held->id : 0);
+    auto chosen = bench_.end();
+    for (auto it = bench_.begin(); it != bench_.end(); ++it) {
+        const auto& card = *it;
+        if (salary + card->salary > players.team->totalSalaryCap) continue;
+        const bool twice = std::any_of(slots.begin(), slots.end(), [&](const auto& entry) {
+            auto other = entry.first == slot ? nullptr : players.getTeamPlayerById(entry.second);
+            return other && other->playerId == card->playerId;
+        });
+        if (twice) continue;
+        if (const int cap = lineup.teamCapWith(slot, card->id); cap > best) {
+            best = cap;
+            chosen = it;
+        }
+    }
+    if (chosen != bench_.end()) std::rotate(bench_.begin(), chosen, chosen + 1);
 }
 
 void SubstituteList::showBench() {

@@ -3,6 +3,7 @@
 // of either closes the drawer and starts a drag on the pitch.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
     // strength, highest first.
     static std::vector<CardPtr> benchCards();
 
+    // The slot that the tutorial's drag from the drawer ends on, while such a step shows; 0 otherwise.
+    std::function<int()> lessonSlot;
+
     void init();
     void update();
     void clear();
@@ -61,6 +65,7 @@ private:
     void onMaskTouch(Event& event);
     void onPull(const CardPtr& card, const Touch& touch);
     void sortBench();
+    void putLessonCardFirst();
     void afterSlide(bool opened);
 
     DragStart addCurMoveItem_;

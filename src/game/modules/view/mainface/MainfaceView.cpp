@@ -48,10 +48,14 @@ namespace {
 constexpr int kStrengthLabel = 101544, kSalaryLabel = 102921, kNoCoach = 107702, kLevelPrefix = 102355;
 constexpr int kMembershipActivity = 132, kLadderActivity = 111;
 constexpr int kCompetitionGuideGroup = 11, kGuideHint = 54, kHintGrade = 10;
+// The hint's caption on the face, scaled to fit the band between the strip's pictures and names; how often
+// the hint looks whether something has opened over the face.
+constexpr double kHintCaptionX = 472, kHintCaptionY = 308, kHintCaptionScale = 0.9, kHintWatch = 0.1;
 constexpr int kBreakThrough = 158;
 constexpr const char* kLadderResting = "世界杯联赛正在休战中！";
 constexpr double kPowerBarWidth = 188;
 constexpr double kLockRise = 0.42;  // a lock badge's middle, as a share of its tile's height from the top
+constexpr double kShortTile = 150, kShortLockScale = 0.8, kShortLockRise = 0.36;
 
 // The sparkles over the upper half of the stage: where each shines and the base of its pulse. They lie in
 // the stadium beside the panels, never on the top bar, which they are drawn above.
@@ -565,7 +569,12 @@ void MainfaceView::openStatue() {
             // their lower edge, where a corner badge would cover the name: the badge stands over the tile's
             // picture instead, and the whole name stays readable beneath it.
             const double w = button->contents().width(), h = button->contents().height();
-            double x = std::round((w - lock->width()) / 2), y = std::round(h * kLockRise - lock->height() / 2);
+            // The right column's tiles are half as tall as the strip's: their names start some 74 below their
+            // tops, so a smaller badge stands higher over the picture and ends above the name.
+            const bool shortTile = h < kShortTile;
+            if (shortTile) lock->setScale(kShortLockScale);
+            const double rise = shortTile ? kShortLockRise : kLockRise;
+            double x = std::round((w - lock->width()) / 2), y = std::round(h * rise - lock->height() / 2);
             // The lineup's picture is its mini-pitch, right of its name. The coach's texts fill the tile's right
             // (title, name and level down to its foot), so its badge stands over the coach's head.
             if (id == kLineup) x = std::round(w * 0.66 - lock->width() / 2);
@@ -589,6 +598,34 @@ void MainfaceView::openStatue() {
         clearArr_.push_back(lock);
         locks_[id] = lock.get();
     }
+}
+
+// The face's lessons come while its panels still slide in: its words are given where they rest. The tiles
+// carry their names in their art, along their lower edge (from 60 % of a column tile's height, 75 % of a
+// strip tile's); the sign-in and notice tiles and the membership button hold their names beside their icons,
+// the bottom bar under them.
+std::vector<Rectangle> MainfaceView::labelAreas() {
+    std::vector<Rectangle> out;
+    auto restShift = [this](const DisplayObject* panel) {
+        for (const auto& slide : slides_)
+            if (slide.target.get() == panel) return slide.restX - panel->x();
+        return 0.0;
+    };
+    for (const auto& child : children()) addTextAreas(*child, restShift(child.get()), out);
+    auto name = [&](const ButtonL* control, const DisplayObject* panel, double from) {
+        if (!control) return;
+        Rectangle r = control->bounds(this);
+        r.x += restShift(panel);
+        out.push_back({r.x, r.y + r.height * from, r.width, r.height * (1 - from)});
+    };
+    for (int id : {kCompetitions, kLadder, kActivities, kUnion}) name(control(id), rightColumn_.get(), 0.6);
+    for (int id : {kSignIn, kNotices}) name(control(id), rightColumn_.get(), 0);
+    if (brioVip_ && brioVip_->visible()) name(brioVip_.get(), nullptr, 0);
+    name(dayTaskbtn_.get(), rightColumn_.get(), 0.6);
+    for (int id : {MainFaceBtnSp::kDraw, MainFaceBtnSp::kCultivate, MainFaceBtnSp::kEquip})
+        name(btnSp_ ? btnSp_->button(id) : nullptr, btnSp_.get(), 0.75);
+    for (const auto& p : kBottomBar) name(control(p.id), bottomBar_.get(), 0.55);
+    return out;
 }
 
 void MainfaceView::giftDot() {
@@ -669,9 +706,34 @@ void MainfaceView::updateGuide() {
     guideArrow_ = services.hintArrow(kGuideHint, 1);
     if (!guideArrow_) return;
     // "Tap here to go on with the stages": the hand rests on the competitions tile, the road to the next
-    // stage, its caption over the pictures of the tiles below and inside what every window shows.
+    // stage. Its caption stands to the hand's left, in the band of the strip's tiles between their pictures
+    // (and lock badges) and their names, where it covers no name and no badge; under the hand, as the hint
+    // first stood, it lay over the activities and union tiles and their badges.
     guideArrow_->setPosition(740 + 36, 66 + 250);  // the column at rest: 740, 66
-    addChild(guideArrow_);                         // above the tiles' lock badges
+    if (auto* hint = dynamic_cast<DisplayObjectContainer*>(guideArrow_.get()); hint && hint->numChildren() > 1) {
+        auto& caption = *hint->childAt(1);
+        caption.setScale(kHintCaptionScale);
+        caption.setPosition(kHintCaptionX - guideArrow_->x(), kHintCaptionY - guideArrow_->y());
+    }
+    addChild(guideArrow_);  // above the tiles' lock badges
+    // The hint belongs to the face: whatever opens over the face (a screen, a message box, the gains' pop-up)
+    // hides it until it has gone.
+    hintWatch_ = Juggler::main().delayCall(Callback<>(this, &MainfaceView::showHintWhenClear), kHintWatch, 0);
+    showHintWhenClear();
+}
+
+bool MainfaceView::coveredByPopUp() const {
+    if (Alert* alert = Alert::instance(); alert && alert->openStaus()) return true;
+    if (gm.flyManager && gm.flyManager->isUp()) return true;
+    if (!gm.viewManager) return false;
+    const auto& open = gm.viewManager->openScreens();
+    auto it = std::find_if(open.begin(), open.end(), [this](const auto& v) { return v.get() == this; });
+    if (it == open.end()) return false;
+    return std::any_of(std::next(it), open.end(), [](const auto& v) { return v->openState; });
+}
+
+void MainfaceView::showHintWhenClear() {
+    if (guideArrow_) guideArrow_->setVisible(!coveredByPopUp());
 }
 
 // ---- Version gift ----
@@ -839,7 +901,7 @@ void MainfaceView::close() {
     stopTweens();
     if (coachHead_) coachHead_->clear();
     if (lineupSp_) lineupSp_->removeFromParent(true);
-    for (auto* timer : {&waitGuideTime_, &openTimer_, &leaveTimer_, &beamCycle_}) {
+    for (auto* timer : {&waitGuideTime_, &hintWatch_, &openTimer_, &leaveTimer_, &beamCycle_}) {
         if (*timer) Juggler::main().remove(timer->get());
         timer->reset();
     }

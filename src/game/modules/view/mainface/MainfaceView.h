@@ -128,6 +128,8 @@ public:
     TextField* timeGiftText() const { return timeGiftTxt_.get(); }
     ButtonL* membershipButton() const { return brioVip_.get(); }
     DisplayObject* hintArrow() const { return guideArrow_.get(); }
+    // The face's words as they stand once its panels rest: its texts and the names drawn into its tiles.
+    std::vector<Rectangle> labelAreas() override;
     // Whether the panels stand at rest (true) or off-screen; false while one moves.
     bool panelsAtRest() const;
     bool panelsAway() const;
@@ -167,6 +169,8 @@ private:
     void updateSalary();
     void updatePower(const EventPayload& = {});
     void updateGuide();
+    bool coveredByPopUp() const;
+    void showHintWhenClear();
     void speActive();
     void changeTime(const EventPayload& = {});
     void showTimeLeft(int seconds);
@@ -184,7 +188,7 @@ private:
     std::vector<std::shared_ptr<ViewLockIcon>> clearArr_;
     std::map<int, ViewLockIcon*> locks_;
     std::vector<std::shared_ptr<DisplayObject>> clearTweenArr_;
-    std::shared_ptr<DelayedCall> waitGuideTime_, openTimer_, leaveTimer_, beamCycle_;
+    std::shared_ptr<DelayedCall> waitGuideTime_, hintWatch_, openTimer_, leaveTimer_, beamCycle_;
 
     std::shared_ptr<Image> bg_;
     std::array<std::shared_ptr<Image>, 2> beams_;

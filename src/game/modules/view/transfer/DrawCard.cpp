@@ -26,6 +26,7 @@ namespace dugout {
 namespace {
 constexpr std::string_view kTeamStatEvent = "playerManager_update_teamstat";
 constexpr double kPackW = 220, kPackH = 310, kCounterW = 300;
+constexpr double kCountdownW = 132, kCountdownH = 38, kCountdownY = kPackH + 6;
 }  // namespace
 
 // ---- pack ----
@@ -46,7 +47,11 @@ void BagItem::build() {
     cap_ = team.BrioVip ? PlayerMarketManager::DAILY_NORMAL_CAP_MEMBER : PlayerMarketManager::DAILY_NORMAL_CAP;
     remaining_ =
         UiFactory::creatTextField(this, 0, kPackH - 54, kPackW, 26, remainingText(), 22, 0xFFE27A, true, "center");
-    countdown_ = UiFactory::creatTextField(this, 0, kPackH * 0.38 - 40, kPackW, 80, "", 60, 0xFFFFFF, true, "center");
+    // The wait stands on a dark pill just under the pack, whose picture, name and count all stay in view.
+    countdownBg_ =
+        UiFactory::creatQuad(this, (kPackW - kCountdownW) / 2, kCountdownY, kCountdownW, kCountdownH, 0.75, 0x0B1730);
+    countdownBg_->setVisible(false);
+    countdown_ = UiFactory::creatTextField(this, 0, kCountdownY, kPackW, kCountdownH, "", 28, 0xFFFFFF, true, "center");
     countdown_->setVisible(false);
     EventDrive::registerEvent(kTeamStatEvent, EventHandler(this, &BagItem::onTeamStat));
     frame_ = Juggler::main().delayCall(Callback<>(this, &BagItem::checkCooldown), 1.0 / 60, 0);
@@ -78,6 +83,7 @@ void BagItem::checkCooldown() {
     const bool cooling = !std::isnan(until) && until > static_cast<double>(now);
     art_->setAlpha(cooling ? 0.5 : 1);
     countdown_->setVisible(cooling);
+    countdownBg_->setVisible(cooling);
     if (cooling) countdown_->setText(DateUtil::cutDownAndTransformDateMS(toInt64(until / 1000), now));
 }
 

@@ -44,6 +44,7 @@ private:
     void onTeamStat(const EventPayload&);
     std::shared_ptr<Image> art_;
     std::shared_ptr<TextField> remaining_, countdown_;
+    std::shared_ptr<Quad> countdownBg_;
     std::shared_ptr<DelayedCall> frame_;
     int cap_ = 0;
 };

@@ -1,5 +1,8 @@
 #include "game/modules/view/guide/layer/GuideLayer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/core/BaseView.h"
 #include "game/core/Core.h"
 #include "game/core/Game.h"
@@ -24,6 +27,8 @@ constexpr double kGlowStrength = 3;
 constexpr double kGlideSeconds = 2;
 constexpr double kPulseSeconds = 0.5;
 constexpr double kCaptionMargin = 8;  // the least room between a caption and the stage's edge
+constexpr double kCaptionGap = 6;     // between a moved caption block and the hole or pointer it stands by
+constexpr double kCaptionStep = 8;    // the grid on which a caption block looks for room
 
 }  // namespace
 
@@ -74,12 +79,13 @@ void GuideLayer::update(std::shared_ptr<GuideCofData> obj) {
     step_ = std::move(obj);
     if (!built_) build();
     stopAnimations();
+    if (Game* game = Game::instance()) placeOver(*game->viewContainer);
     showArrow(*step_);
     showHole(*step_);
     showCaptions(*step_);
+    keepCaptionsOffLabels(*step_);
     info_->update(step_->info, !step_->guideArea);
     setVisible(true);
-    if (Game* game = Game::instance()) placeOver(*game->viewContainer);
     listenStage(step_->click == 1);
 }
 
@@ -219,6 +225,101 @@ void GuideLayer::showCaptions(const GuideCofData& obj) {
     if (y > kStageH - kCaptionMargin) dy = obj.arrow->y - kGap - (y - top) - top;
     dy = std::max(dy, kCaptionMargin - top);
     for (auto& line : captions_) line->setPosition(line->x() + dx, line->y() + dy);
+}
+
+namespace {
+Rectangle holeOf(const GuideCofData& obj) {
+    if (!obj.guideArea) return {};
+    const auto& g = *obj.guideArea;
+    return {static_cast<double>(g.x), static_cast<double>(g.y), static_cast<double>(g.width),
+            static_cast<double>(g.height)};
+}
+}  // namespace
+
+BaseView* GuideLayer::screenOf(int viewId) const {
+    Game* game = Game::instance();
+    if (!game || !game->viewContainer) return nullptr;
+    for (const auto& child : game->viewContainer->children()) {
+        auto* view = dynamic_cast<BaseView*>(child.get());
+        if (view && view->viewId == viewId && view->openState) return view;
+    }
+    return nullptr;
+}
+
+// The words that the step's screen shows, in the layer's coordinates, but for those in the hole (the control
+// the step points at is named there, and its name may be covered by nothing but its own frame), and the
+// still pointer, which the lines must not hide either.
+std::vector<Rectangle> GuideLayer::wordsBeside(const GuideCofData& obj) {
+    std::vector<Rectangle> out;
+    const Rectangle hole = holeOf(obj);
+    if (BaseView* screen = screenOf(obj.viewId)) {
+        for (const Rectangle& r : screen->labelAreas()) {
+            const Point a = globalToLocal(screen->localToGlobal({r.x, r.y}));
+            const Point b = globalToLocal(screen->localToGlobal({r.right(), r.bottom()}));
+            const Rectangle on{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+            if (!hole.empty() && !on.intersection(hole).empty()) continue;
+            out.push_back(on);
+        }
+    }
+    if (arrowImg_->visible()) out.push_back(arrowImg_->bounds(this));
+    return out;
+}
+
+// The caption lines hang below their pointer. Where they would lie over a name the step does not point at (a
+// tab, a tile's name, the featured player's), they move as one block to the nearest place that covers none:
+// over the pointer, beside the hole, or failing those anywhere on what shows of the stage, off the hole.
+// With no such place they take the one that covers least.
+void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
+    if (!obj.arrow) return;
+    Rectangle block;
+    for (const auto& line : captions_) {
+        if (line->text().empty()) continue;
+        const Rectangle text = line->textBounds();
+        block = block.united({line->x() + text.x, line->y() + text.y, text.width, text.height});
+    }
+    if (block.empty()) return;
+    const auto words = wordsBeside(obj);
+    auto covered = [&words](const Rectangle& at) {
+        double area = 0;
+        for (const auto& w : words) {
+            const Rectangle i = at.intersection(w);
+            area += i.width * i.height;
+        }
+        return area;
+    };
+    double least = covered(block);
+    if (least <= 0) return;
+    const double w = block.width, h = block.height;
+    std::vector<Point> tries = {{block.x, obj.arrow->y - kCaptionGap - h}};
+    const Rectangle hole = holeOf(obj);
+    if (!hole.empty()) {
+        const double midX = hole.x + hole.width / 2 - w / 2, midY = hole.y + hole.height / 2 - h / 2;
+        tries.push_back({midX, hole.bottom() + kCaptionGap});
+        tries.push_back({midX, hole.y - kCaptionGap - h});
+        tries.push_back({hole.x - kCaptionGap - w, midY});
+        tries.push_back({hole.right() + kCaptionGap, midY});
+    }
+    for (double y = kCaptionMargin; y + h <= kStageH - kCaptionMargin; y += kCaptionStep)
+        for (double x = Core::leftEdge(kCaptionMargin); x + w <= Core::rightEdge(kStageW - kCaptionMargin);
+             x += kCaptionStep)
+            tries.push_back({x, y});
+    // The least covered place wins, and of those the nearest.
+    Point move{0, 0};
+    double moved = 0;
+    for (Point at : tries) {
+        at.x = std::clamp(at.x, Core::leftEdge(kCaptionMargin),
+                          std::max(Core::leftEdge(kCaptionMargin), Core::rightEdge(kStageW - kCaptionMargin) - w));
+        at.y = std::clamp(at.y, kCaptionMargin, std::max(kCaptionMargin, kStageH - kCaptionMargin - h));
+        const Rectangle there{at.x, at.y, w, h};
+        if (!hole.empty() && !there.intersection(hole).empty()) continue;
+        const double c = covered(there), far = std::hypot(at.x - block.x, at.y - block.y);
+        if (c < least || (c == least && far < moved)) {
+            least = c;
+            moved = far;
+            move = {at.x - block.x, at.y - block.y};
+        }
+    }
+    for (auto& line : captions_) line->setPosition(line->x() + move.x, line->y() + move.y);
 }
 
 void GuideLayer::clear() {

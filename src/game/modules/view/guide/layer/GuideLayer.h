@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "game/core/BaseView.h"
 #include "game/modules/view/guide/GuideCofData.h"
@@ -48,6 +49,9 @@ private:
     void showArrow(const GuideCofData& obj);
     void showHole(const GuideCofData& obj);
     void showCaptions(const GuideCofData& obj);
+    void keepCaptionsOffLabels(const GuideCofData& obj);
+    std::vector<Rectangle> wordsBeside(const GuideCofData& obj);
+    BaseView* screenOf(int viewId) const;
     void startGlide();
     void stopAnimations();
     void listenStage(bool on);

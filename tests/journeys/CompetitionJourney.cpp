@@ -615,6 +615,15 @@ TEST_F(CompetitionJourney, TheWorldBossMovesWithItsPushesPlaysAQuickMatchAndSell
     ASSERT_TRUE(result) << whatHappened();
     advance(3);
     picture("compete-3005-result");
+    // The quick match's result names both strengths, with no match on screen before it to take them from.
+    const auto& pk = GameManager::getInstance().pkManager;
+    ASSERT_TRUE(pk && pk->pkResult);
+    EXPECT_GT(pk->pkResult->homeTeam.teamCap, 0);
+    EXPECT_GT(pk->pkResult->awayTeam.teamCap, 0);
+    // The loudspeaker shows over the result, which opened over the sweep, not dimmed beneath it.
+    auto* game = Game::instance();
+    ASSERT_TRUE(game && game->speakerBtn && game->speakerBtn->visible());
+    EXPECT_GT(game->viewContainer->childIndex(game->speakerBtn.get()), game->viewContainer->childIndex(result.get()));
     sandbox().clearReceived();
     leaveResult(*result);
     boss = opened<WorldBossView>(UIType::WORLD_BOSS_VIEW, 20);

@@ -743,6 +743,10 @@ TEST(Sandbox, AStageMatchIsPlayedFromTheReportedGoalsAndPaysIntoTheClub) {
     ASSERT_FALSE(stages.empty());
     EXPECT_EQ(stages[0]["circuitId"], 1);
     EXPECT_EQ(away["actualStrength"], stages[0]["teamCap"]);
+    // A new club has no coach on its bench; the rival's has one, named.
+    EXPECT_EQ(home["coach"]["coachId"], 0);
+    EXPECT_GT(away["coach"]["coachId"].get<int>(), 0);
+    EXPECT_FALSE(away["coach"]["name"].get<std::string>().empty());
 
     // Reported goals make the result; a late lower report changes nothing.
     peer.call("PKService.goal", {{"homeScore", "1"}, {"awayScore", "0"}});
@@ -1215,6 +1219,8 @@ TEST(Sandbox, FriendlyMatchesKeepThePairsScoreTheLogAndTheProtection) {
     auto main = peer.call("PKService.pkMain")["rsp"]["pkMain"];
     EXPECT_EQ(main["gameType"], 4);
     EXPECT_EQ(main["awayClub"]["teamId"], rival["frdId"]);
+    // The veteran brings the coach it has in use, as the coach screen names him.
+    EXPECT_EQ(main["homeClub"]["coach"], json({{"coachId", 2}, {"name", "周指导"}, {"grade", 3}}));
     peer.call("PKService.goal", {{"homeScore", "2"}, {"awayScore", "1"}});
     peer.send(peer.request("PKService.finishPK"));
     json stat, pushedTeam;

@@ -45,6 +45,16 @@ constexpr int kTypeCircuit = 1, kTypeLegend = 2, kTypeAthletics = 3, kTypeFriend
               kTypeTower = 18;
 
 // The attribute names of a card, and the side's description as the match screens read it.
+// The coach a club brings to a match, named as the client's language file names the six (in their order); a
+// club without one brings the empty coach.
+json matchCoach(const json& club) {
+    static const char* const kNames[] = {"老汤姆", "周指导", "哈维尔", "卡斯特罗", "范德莱", "莫雷蒂"};
+    const json* coach = club.contains("coach") && club["coach"].is_object() ? &club["coach"] : nullptr;
+    const int id = coach ? coach->value("coachId", 0) : 0;
+    if (id < 1 || id > static_cast<int>(std::size(kNames))) return {{"coachId", 0}, {"name", ""}, {"grade", 0}};
+    return {{"coachId", id}, {"name", kNames[id - 1]}, {"grade", coach->value("grade", 1)}};
+}
+
 json pkPlayer(const json& card, int order) {
     return {{"id", card.value("id", 0LL)},
             {"playerId", card.value("playerId", 0)},
@@ -111,7 +121,7 @@ json homeClub(const World& world, const json& club) {
             {"tactics", 0},
             {"actualStrength", strength},
             {"playerList", std::move(players)},
-            {"coach", {{"coachId", 0}, {"name", ""}, {"grade", 0}}}};
+            {"coach", matchCoach(club)}};
 }
 
 // A rival of `strength` (the displayed sum of its eleven), met by `home`: for each role, the plainest catalogue
@@ -188,7 +198,8 @@ json rivalClub(const World& world, const json& home, long long teamId, const std
             // The strength the challenge showed, not the sum of the eleven's whole shares of it.
             {"actualStrength", strength},
             {"playerList", std::move(players)},
-            {"coach", {{"coachId", 0}, {"name", ""}, {"grade", 0}}}};
+            // A rival's bench has a coach too, one of the six by its id, at the first level.
+            {"coach", matchCoach({{"coach", {{"coachId", 1 + teamId % 6}, {"grade", 1}}}})}};
 }
 
 long long homeStrength(const World& world, const json& club) {
@@ -471,6 +482,9 @@ json finish(Call& call) {
                      {"teamLogo", away_["teamLogo"]}, {"score", away},
                      {"penalty", awayPens},           {"experience", 0},
                      {"propMap", json::object()}};
+    // The strengths the two sides played at, for a result that no match on screen came before (a quick match).
+    homeSide["teamCap"] = homeStrength(call.world, club);
+    awaySide["teamCap"] = away_.value("actualStrength", 0LL);
 
     // The club's coins, experience and levels.
     team["fp"] = team.value("fp", 0LL) + coins;

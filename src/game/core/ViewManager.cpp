@@ -556,7 +556,9 @@ void ViewManager::neverEmpty() {
 void ViewManager::closeLast(const BaseView& ready) {
     auto pending = replacing_.lock();
     if (pending && pending.get() != &ready && pending->openState && !pending->isInit) return;
-    if (pending.get() == &ready) {
+    // The loudspeaker stands over a screen that replaces the rest, and over the result of a match, which opens
+    // over the match yet is a whole screen: a pop-up leaves it beneath.
+    if (pending.get() == &ready || ready.viewId == UIType::PK_RESULT) {
         if (Game* game = Game::instance()) game->keepSpeakerOver(ready);
     }
     replacing_.reset();

@@ -317,6 +317,9 @@ TEST_F(FriendlyScreens, LogRowsOfferBefriendChallengeBackOrOnlyTheScore) {
     EXPECT_FALSE(shown[3]->score()->showsWin());
     EXPECT_EQ(shown[0]->firstLine(), "海鸥" + LanguageBag::getWords(102561));
     expectFaces(3, 6);
+    // 3:1 and 4:0 won, 1:2 lost, and 0:0 neither: a draw is not told as a loss.
+    const std::string verdicts[] = {"你赢了", "你输了", "你赢了", "打成平局"};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(shown[i]->verdict(), verdicts[i]) << i;
     shoot("610-log");
 
     int befriended = 0;

@@ -95,7 +95,7 @@ protected:
         app.reset();
     }
     void openScreen() {
-        manager->pkMain = PKMain::getData(test::matchJson());
+        manager->pkMain = PKMain::getData(test::matchJson(1, test::kVeteranStrength, test::kRivalStrength));
         Core::status = GameStatus::GAME;
         view = std::make_shared<PKView>();
         view->open();
@@ -361,11 +361,13 @@ TEST_F(MatchScreens, PortraitsLoadBehindTheLoadingOverlay) {
 }
 
 TEST_F(MatchScreens, PrologueShowsBothLineupsThenOpensTheMatch) {
-    Value match = test::matchJson();
+    Value match = test::matchJson(1, test::kVeteranStrength, test::kRivalStrength);
     manager->pkMain = PKMain::getData(match);
     manager->pkMain->awayClub.lineupModel = 3;
     manager->pkMain->homeClub.lineupModel = 2;
-    manager->pkMain->homeClub.coach = PKCoach{3, "老周", 12};
+    // The veteran's coach, and the one a rival's bench has.
+    manager->pkMain->homeClub.coach = PKCoach{2, "周指导", 3};
+    manager->pkMain->awayClub.coach = PKCoach{4, "卡斯特罗", 1};
     // Shuffle the order the server sends: the board sorts it.
     std::reverse(manager->pkMain->homeClub.playerList.begin(), manager->pkMain->homeClub.playerList.end());
     auto prologue = std::make_shared<PKInfoView>();
@@ -522,9 +524,10 @@ TEST_F(MatchScreens, TheSpeedButtonEndsOnlyItsOwnHint) {
 Value resultJson(int home, int away, bool drop) {
     std::string dropText = drop ? R"(, "dropReward": {"exp": 30, "fp": 1200})" : "";
     std::string text = fmt::format(
-        R"({{"gameType": 1, "homeTeam": {{"teamName": "主队", "teamLogo": 340, "score": {}{}}},
-             "awayTeam": {{"teamName": "客队", "teamLogo": 341, "score": {}}}}})",
-        home, dropText, away);
+        R"({{"gameType": 1, "homeTeam": {{"teamName": "夜灯竞技", "teamLogo": 9012, "teamCap": {}, "teamLineUp": 1,
+             "score": {}{}}}, "awayTeam": {{"teamName": "蓝湾猎鹰", "teamLogo": 9019, "teamCap": {}, "teamLineUp": 2,
+             "score": {}}}}})",
+        test::kVeteranStrength, home, dropText, test::kRivalStrength, away);
     return json::parse(text).value;
 }
 
@@ -533,7 +536,7 @@ TEST_F(MatchScreens, AWinCountsItsRewardsLandsItsStarsAndLeadsOn) {
         int home, away;
         bool drop;
         const char* picture;
-    } cases[] = {{3, 0, true, "110"}, {1, 0, false, "110-nodrop"}, {2, 2, true, "110-lose"}};
+    } cases[] = {{3, 0, true, "110"}, {1, 0, false, "110-nodrop"}, {2, 2, true, "110-lose"}, {1, 2, true, nullptr}};
     for (const auto& c : cases) {
         manager->pkMain = PKMain::getData(test::matchJson());
         manager->pkResult = PKResult::getData(resultJson(c.home, c.away, c.drop));
@@ -543,7 +546,8 @@ TEST_F(MatchScreens, AWinCountsItsRewardsLandsItsStarsAndLeadsOn) {
         ASSERT_TRUE(result->isInit);
         app->root().addChild(result);
         wait(3);
-        shoot(c.picture, "");
+        if (c.picture) shoot(c.picture, "");
+        const char* picture = c.picture ? c.picture : "1-2";
         if (c.home > c.away) {
             EXPECT_EQ(result->starsLanded(), PKResult::getStar(c.home - c.away)) << c.picture;
             // The stars' row stands apart below the score: each star, 6 % down its slot's picture, starts below the
@@ -564,6 +568,11 @@ TEST_F(MatchScreens, AWinCountsItsRewardsLandsItsStarsAndLeadsOn) {
             EXPECT_EQ(opened, std::vector<int>{100});
         } else {
             EXPECT_FALSE(result->won());
+            // A draw takes the loss panel and its way to the advice, headed as a draw, not as a loss.
+            ASSERT_TRUE(result->lostV()->headline());
+            EXPECT_EQ(result->lostV()->headline()->texture(),
+                      pkdraw::texture(c.home == c.away ? "pkOverDraw" : "pkOverImg6"))
+                << picture;
             ASSERT_TRUE(result->loseBtn());
             opened.clear();
             result->onLose();
@@ -596,11 +605,11 @@ TEST_F(MatchScreens, TheRewardRowTheShareButtonTheBonusTipAndTheWayToTheTasks) {
         manager->pkMain = PKMain::getData(test::matchJson());
         manager->pkResult = PKResult::getData(
             json::parse(fmt::format(
-                            R"({{"gameType": 1, "homeTeam": {{"teamName": "主队", "teamLogo": 340, "score": {},
+                            R"({{"gameType": 1, "homeTeam": {{"teamName": "夜灯竞技", "teamLogo": 9012, "score": {},
                 "dropReward": {{"exp": 30, "fp": 1200, "fpAdd": 200, "prop": [{{"id": 27, "count": 2}},
                 {{"id": 28, "count": 1}}, {{"id": 29, "count": 3}}, {{"id": 30, "count": 1}}, {{"id": 31, "count": 1}},
                 {{"id": 32, "count": 1}}], "teamPlayer": [{{"playerId": 1001, "grade": 1}}]}}}},
-                "awayTeam": {{"teamName": "客队", "teamLogo": 341, "score": {}}}}})",
+                "awayTeam": {{"teamName": "蓝湾猎鹰", "teamLogo": 9019, "score": {}}}}})",
                             home, away))
                 .value);
         auto result = std::make_shared<PKoverview>();

@@ -55,11 +55,15 @@ std::vector<std::weak_ptr<Texture>> portraitsShown(const Sprite& layer) {
 TEST_F(TimelineScreens, TheShotDuelPlaysItsFramesFreesItsPartsAndCallsBackOnce) {
     auto parent = stageLayer();
     int calls = 0;
+    // The twelve lines the match hands it: a forward's quality and name, his shooting and dribbling and his
+    // strength, then the goalkeeper's, with saving and coming out.
     std::vector<SWFeffect::TextEntry> texts;
-    for (int i = 0; i < 12; ++i) texts.push_back(Value::object({{"text", "射门 " + std::to_string(i)}}));
+    for (const char* line : {"紫色 西蒙·塔加", "射门", "9695", "突破", "9021", "3820", "白色 卢卡·卡特图德", "扑救",
+                             "3159", "出击", "3170", "2210"})
+        texts.push_back(Value::object({{"text", line}}));
     // The shooter's and the keeper's small portraits, as the match asks for them.
     std::vector<std::string> faces;
-    for (const char* id : {"1001", "1297"})
+    for (const char* id : {"1297", "1001"})
         faces.push_back(std::string(DUGOUT_PACK_DIR) + "/assets/dynamicAssets/img/p_" + id + ".png");
     auto fx = EffectMange::playEffect(parent, (dir / "startshoot.binary").string(), {}, 2.3, true, faces, texts,
                                       Callback<>::bind(parent, [&] { ++calls; }));

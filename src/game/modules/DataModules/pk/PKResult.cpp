@@ -7,6 +7,12 @@ int PKResult::getStar(int goalDifference) {
     return goalDifference == 2 ? 2 : 1;
 }
 
+int PKResult::outcome() const {
+    if (homeTeam.score != awayTeam.score) return homeTeam.score > awayTeam.score ? RESULT_WIN : RESULT_LOSE;
+    if (homeTeam.penalty != awayTeam.penalty) return homeTeam.penalty > awayTeam.penalty ? RESULT_WIN : RESULT_LOSE;
+    return RESULT_DRAW;
+}
+
 PKResult PKResult::getData(const Value& obj) {
     PKResult r;
     reset(r, obj);

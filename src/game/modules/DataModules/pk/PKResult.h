@@ -29,6 +29,8 @@ public:
 
     // The stars of a won match from its goal difference.
     static int getStar(int goalDifference);
+    // RESULT_WIN, RESULT_DRAW or RESULT_LOSE for the user's club; a shoot-out decides a level knockout.
+    int outcome() const;
 
     static PKResult getData(const Value& obj);
     static void reset(PKResult& result, const Value& obj);

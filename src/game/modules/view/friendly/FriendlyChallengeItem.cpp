@@ -13,6 +13,8 @@ namespace {
 constexpr int kChallengedYou = 102561;
 constexpr int kYouWon = 102567;
 constexpr int kYouLost = 50000233;
+// A level score is told as a draw, not as a loss.
+constexpr int kDrawn = 102568;
 constexpr int kGot = 102563;
 constexpr int kAddFriend = 102565;
 constexpr int kChallengeBack = 50000504;
@@ -36,8 +38,8 @@ void FriendlyChallengeItem::update(const std::any& value) {
     line1_->setText(e["nickName"].asString() + LanguageBag::getWords(kChallengedYou));
     auto score = pkdraw::text(extra_.get(), 0, 8, 80, 32, std::to_string(mine) + ":" + std::to_string(theirs),
                               kLineSize, 0xFF5A4A, true);
-    auto result = pkdraw::text(extra_.get(), 0, 8, 120, 32, LanguageBag::getWords(won ? kYouWon : kYouLost), kLineSize,
-                               won ? 0x5FE07F : 0xB5C7DC, true);
+    verdict_ = LanguageBag::getWords(won ? kYouWon : mine == theirs ? kDrawn : kYouLost);
+    auto result = pkdraw::text(extra_.get(), 0, 8, 120, 32, verdict_, kLineSize, won ? 0x5FE07F : 0xB5C7DC, true);
     const double room = layout_.slotX - 6 - line1_->x();
     auto needed = [&] { return line1_->textWidth() + score->textWidth() + result->textWidth() + 8; };
     for (double size = kLineSize - 1; needed() > room && size >= kSmallestSize; --size)

@@ -10,11 +10,16 @@ namespace dugout {
 class FriendlyChallengeItem : public FriendlyRow {
 public:
     void update(const std::any& value) override;
+    // What the first line says of the score: won, lost or drawn.
+    const std::string& verdict() const { return verdict_; }
 
 protected:
     void onRowTap() override;
     void onHeadTap() override;
     void onButton() override;
+
+private:
+    std::string verdict_;
 };
 
 }  // namespace dugout

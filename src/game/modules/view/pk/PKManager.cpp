@@ -57,14 +57,14 @@ void PKManager::init() {
 
 namespace {
 // Plays a flash over the live match screen, or goes straight on when it is not there.
-template <class Flash>
-void flashOverMatch(std::function<void()> over) {
+template <class Flash, class... Args>
+void flashOverMatch(std::function<void()> over, Args... args) {
     auto view = PKLinks::get().viewContainer(UIType::PK);
     if (!view) {
         over();
         return;
     }
-    auto flash = std::make_shared<Flash>(std::move(over));
+    auto flash = std::make_shared<Flash>(std::move(over), args...);
     view->addChild(flash);
     flash->play();
 }
@@ -235,7 +235,8 @@ void PKManager::flash() {
             },
             false);
     };
-    if (pkResult->homeTeam.score > pkResult->awayTeam.score) {
+    const int outcome = pkResult->outcome();
+    if (outcome == PKResult::RESULT_WIN) {
         links.playSound("pkwin");
         if (routes.winFlash) {
             routes.winFlash(afterFlash);
@@ -247,7 +248,7 @@ void PKManager::flash() {
         if (routes.loseFlash) {
             routes.loseFlash(afterFlash);
         } else {
-            flashOverMatch<LostEffect>(afterFlash);
+            flashOverMatch<LostEffect>(afterFlash, outcome == PKResult::RESULT_DRAW);
         }
     }
 }

@@ -461,7 +461,7 @@ void WinV::onFinish() {
 
 // ---- the loss panel
 
-void LostV::update() {
+void LostV::update(bool drawn) {
     if (!built_) {
         built_ = true;
         pkdraw::image(this, "pkOverImg1", 0, 300);
@@ -471,7 +471,8 @@ void LostV::update() {
         button->setName("result_advice");
         button->onTriggered.add(Callback<>::bind(this, [] { PKLinks::get().openView(kAdvice, false); }));
     }
-    if (centre_) centre_->setTexture(pkdraw::texture("pkOverImg6"));
+    // A draw keeps the loss panel and its way to the advice, but is not headed as a loss.
+    if (centre_) centre_->setTexture(pkdraw::texture(drawn ? "pkOverDraw" : "pkOverImg6"));
 }
 
 void LostV::makeRoomForUnion() {
@@ -674,9 +675,8 @@ void PKoverview::fill() {
     if (winV_->shareBtn) winV_->shareBtn->setEnabled(false);
     reward1->setRewardCount(0);
     reward2->setRewardCount(0);
-    // A draw counts as a loss here, unless a shoot-out decided it.
-    won_ = r.homeTeam.score > r.awayTeam.score ||
-           (r.homeTeam.score == r.awayTeam.score && r.homeTeam.penalty > r.awayTeam.penalty);
+    // A draw takes the loss panel, unless a shoot-out decided it; the panel then heads it as a draw.
+    won_ = r.outcome() == PKResult::RESULT_WIN;
     winV_->setVisible(won_);
     lostV_->setVisible(!won_);
     const bool unionMatch = r.gameType == PKMain::GAME_TYPE_UNION_MATCH;
@@ -703,7 +703,7 @@ void PKoverview::fill() {
             winV_->showCancelBtn();
         }
     } else {
-        lostV_->update();
+        lostV_->update(r.outcome() == PKResult::RESULT_DRAW);
         if (unionMatch) unionCount(*lostV_);
         if (r.gameType == PKMain::GAME_TYPE_EUROPEAN_CHANGLLEN && m->routes.setEuropeAuto)
             m->routes.setEuropeAuto(false);
@@ -749,7 +749,8 @@ void PKoverview::buildClubs() {
         crest->setScale(0.8);
         double tx = home ? x : x + 120;
         pkdraw::text(this, tx, 70, 240, 40, t.teamName, 28, 0xFFFFFF, true, align);
-        pkdraw::text(this, tx, 112, 240, 30, std::to_string(t.teamCap), 22, 0xFFD34D, true, align);
+        // A strength the server left out is shown as nothing rather than as a 0.
+        if (t.teamCap > 0) pkdraw::text(this, tx, 112, 240, 30, std::to_string(t.teamCap), 22, 0xFFD34D, true, align);
         pkdraw::text(this, tx, 144, 240, 30, LanguageBag::getLineUpStr(t.teamLineUp), 20, 0xCFE0FF, false, align);
     };
     block(r.homeTeam, true);

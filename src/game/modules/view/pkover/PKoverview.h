@@ -55,6 +55,8 @@ private:
 class ResultPanel : public Sprite {
 public:
     void setUnionCount(const PKResult& result);
+    // The panel's headline: won, lost or drawn.
+    const std::shared_ptr<Image>& headline() const { return centre_; }
     const std::shared_ptr<Sprite>& unionBlock() const { return unionBlock_; }
     const std::shared_ptr<Button>& unionButton(int id) const { return unionButtons_[id == 0 ? 0 : 1]; }
     void onUnionButton(int id);
@@ -119,11 +121,11 @@ private:
     std::function<void()> done_;
 };
 
-// The loss panel: one wide button to the advice on getting stronger.
+// The loss panel, which a draw shows too: one wide button to the advice on getting stronger.
 class LostV : public ResultPanel {
 public:
     std::shared_ptr<Button> button;
-    void update();
+    void update(bool drawn = false);
 
 protected:
     void makeRoomForUnion() override;

@@ -15,7 +15,8 @@ constexpr double kBurst[8][3] = {{102, -65, 0.6}, {6, -100, 0.6},  {123, 0, 0.3}
 constexpr double kBurstPoints[5][2] = {{300, 250}, {820, 240}, {420, 390}, {700, 400}, {568, 200}};
 }  // namespace
 
-WinEffect::WinEffect(std::function<void()> over, bool win) : over_(std::move(over)), win_(win) {}
+WinEffect::WinEffect(std::function<void()> over, bool win, bool drawn)
+    : over_(std::move(over)), win_(win), drawn_(drawn && !win) {}
 
 void WinEffect::play() {
     auto layer = std::make_shared<Quad>(1136, 640, 0x000000);
@@ -27,7 +28,7 @@ void WinEffect::play() {
     addChild(band);
     auto& j = Juggler::main();
     auto self = sharedFrom(this);
-    auto title = pkdraw::image(this, win_ ? "pkImg21" : "pkImg22", 1136, 255);
+    auto title = pkdraw::image(this, win_ ? "pkImg21" : drawn_ ? "pkImgDraw" : "pkImg22", 1136, 255);
     title->setAlpha(0);
     double titleX = (1136 - title->width()) / 2;
     if (!win_) {

@@ -11,7 +11,7 @@ namespace dugout {
 
 class WinEffect : public Sprite {
 public:
-    explicit WinEffect(std::function<void()> over, bool win = true);
+    explicit WinEffect(std::function<void()> over, bool win = true, bool drawn = false);
     void play();
     bool win() const { return win_; }
 
@@ -23,12 +23,13 @@ private:
     void leave();
     std::function<void()> over_;
     bool win_;
+    bool drawn_;
 };
 
-// The loss flash: the same flash with the loss title and no stars.
+// The loss flash: the same flash with the loss title, or the draw's, and no stars.
 class LostEffect : public WinEffect {
 public:
-    explicit LostEffect(std::function<void()> over) : WinEffect(std::move(over), false) {}
+    explicit LostEffect(std::function<void()> over, bool drawn = false) : WinEffect(std::move(over), false, drawn) {}
 };
 
 }  // namespace dugout

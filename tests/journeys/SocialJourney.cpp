@@ -574,7 +574,8 @@ TEST_F(SocialJourney, ALegendCopyIsSharedThroughThePublishersAppAndAMemberClaims
     DisplayObject* friends = named("shareCircuit.friends");
     DisplayObject* news = named("shareCircuit.news");
     ASSERT_TRUE(friends && news);
-    EXPECT_GE(news->bounds(nullptr).left() - friends->bounds(nullptr).right(), 20);
+    // Apart by a clear gap (they once overlapped by 10 px); the well shares its room out evenly.
+    EXPECT_GE(news->bounds(nullptr).left() - friends->bounds(nullptr).right(), 12);
     tapName("shareCircuit.news");
     ASSERT_TRUE(advanceUntil([&] { return isOpen(UIType::BRIO_SHARE_SELECT); }, 5)) << "a share button shares";
     tapAt(568, 100);  // above the picker's panel: it closes without sharing

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "StagedPicture.h"
+#include "VeteranClub.h"
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/CoreSeams.h"
@@ -61,10 +62,10 @@ protected:
         g.kuaFuRanksManger = std::make_shared<KuaFuRanksManger>();
         g.europeanClubChallengeManager = std::make_shared<EuropeanClubChallengeManager>();
         auto& club = *g.playerManager->team;
-        club.teamId = 20931;
-        club.teamName = "夜灯竞技";
-        club.logoId = 9003;
-        club.cap = 48210;
+        club.teamId = test::veteran::kTeamId;
+        club.teamName = test::veteran::kName;
+        club.logoId = test::veteran::kLogo;
+        club.cap = test::veteran::kStrength;
         club.fp = 128400;
         club.fk = 860;
         club.grade = 60;
@@ -142,8 +143,8 @@ TEST_F(CompetitionScreens, TheRankingsShowTheCachedListOfTheirTab) {
         {"teamId": 7, "teamName": "皇家王朝", "logoId": 9001, "cap": 260000, "grade": 80, "rank": 1},
         {"teamId": 9, "teamName": "红魔之师", "logoId": 9003, "cap": 226000, "grade": 76, "rank": 3},
         {"teamId": 8, "teamName": "银河战舰", "logoId": 9002, "cap": 243000, "grade": 78, "rank": 2},
-        {"teamId": 20931, "teamName": "夜灯竞技", "logoId": 9003, "cap": 48210, "grade": 60, "rank": 11}]})"),
-                           20931, Core::getServerTime());
+        {"teamId": 10003, "teamName": "夜灯竞技", "logoId": 9012, "cap": 209032, "grade": 60, "rank": 11}]})"),
+                           test::veteran::kTeamId, Core::getServerTime());
     auto& ranks = open<NewRankingView>(132);
     run(1);
     screen("132");
@@ -202,8 +203,8 @@ TEST_F(CompetitionScreens, TheTowerAndItsSkipDialog) {
 
 TEST_F(CompetitionScreens, TheLadderAndItsSideScreens) {
     auto& ladder = *GameManager::getInstance().kuaFuRanksManger;
-    ladder.myData = BattleNetIndex::getData(parsed(R"({"team": {"teamId": 20931, "teamName": "夜灯竞技",
-            "serverName": "一区", "rank": 1004, "cap": 48210, "logoId": 9003, "beforeRank": 1010, "point": 25},
+    ladder.myData = BattleNetIndex::getData(parsed(R"({"team": {"teamId": 10003, "teamName": "夜灯竞技",
+            "serverName": "一区", "rank": 1004, "cap": 209032, "logoId": 9012, "beforeRank": 1010, "point": 25},
         "teamList": [{"teamId": 1, "teamName": "极光竞技", "serverName": "二区", "rank": 1001, "cap": 52000, "logoId": 9001, "point": 40},
                      {"teamId": 2, "teamName": "沙漠之鹰", "serverName": "一区", "rank": 1002, "cap": 50100, "logoId": 9002, "point": 35}]})"));
     auto& screen1054 = open<KuaFuRanksView>(1054);

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "StagedPicture.h"
+#include "VeteranClub.h"
 #include "WorldCupFixture.h"
 #include "game/core/CoreSeams.h"
 #include "game/core/UIType.h"
@@ -44,9 +45,10 @@ protected:
         views->init();
         g.viewManager = views;
         auto& club = *g.playerManager->team;
-        club.teamId = 20931;
-        club.teamName = "夜灯竞技";
-        club.cap = 48210;
+        club.teamId = test::veteran::kTeamId;
+        club.teamName = test::veteran::kName;
+        club.logoId = test::veteran::kLogo;
+        club.cap = test::veteran::kStrength;
         club.fk = 860;
         CoreSeams::installTeamBar();
     }

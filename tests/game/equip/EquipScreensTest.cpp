@@ -8,6 +8,7 @@
 #include <set>
 
 #include "StagedPicture.h"
+#include "VeteranClub.h"
 #include "game/core/Config.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -87,12 +88,13 @@ protected:
             sent.push_back({std::string(id), std::move(params), {}, {}});
         };
         auto& t = *g.playerManager->team;
-        t.teamId = 77;
-        t.teamName = "夜灯竞技";
-        t.grade = 60;
-        t.fp = 500000;
-        t.fk = 860;
-        t.cap = 1234;
+        t.teamId = test::veteran::kTeamId;
+        t.teamName = test::veteran::kName;
+        t.logoId = test::veteran::kLogo;
+        t.grade = test::veteran::kGrade;
+        t.fp = test::veteran::kCoins;
+        t.fk = test::veteran::kCoupons;
+        t.cap = test::veteran::kStrength;
         g.playerManager->teamStat->storageSize = 13;
         TeamInfoFace::services.team = [] {
             const auto& c = *GameManager::getInstance().playerManager->team;
@@ -102,8 +104,9 @@ protected:
         const Player* fw = footballer(5, 3);
         const Player* gk = footballer(3, 0);
         ASSERT_TRUE(fw && gk);
-        star = card(*fw, 41);
-        keeper = card(*gk, 42, R"("cap":5000)");
+        // Two of the veteran's cards, at the strengths its squad's cards have.
+        star = card(*fw, 41, R"("cap":2100000)");
+        keeper = card(*gk, 42, R"("cap":1760000)");
         g.playerManager->teamPlayerList = {star, keeper};
         EquipChangeView::_LastViewId = EquipChangeView::NO_RETURN;
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "StagedPicture.h"
+#include "VeteranClub.h"
 #include "game/core/BaseView.h"
 #include "game/core/Config.h"
 #include "game/core/GameManager.h"
@@ -54,15 +55,15 @@ protected:
             sent.push_back({std::string(id), std::move(params), std::move(reply)});
         };
         auto& t = team();
-        t.teamId = 7;
+        t.teamId = test::veteran::kTeamId;
         t.grade = 30;
         t.currLineup = 1;
         t.totalSalaryCap = 100000;
         t.tacticalIntegral = 3000;
         t.fp = 50000;
         t.fk = 300;
-        t.teamName = "夜灯竞技";
-        t.logoId = 9001;
+        t.teamName = test::veteran::kName;
+        t.logoId = test::veteran::kLogo;
         // The bar across the top shows the club as the game's wiring would.
         TeamInfoFace::services.team = [] {
             const auto& c = *GameManager::getInstance().playerManager->team;
@@ -99,7 +100,7 @@ protected:
     CardPtr addCard(int id, int playerId, int salary, int cap = -1) {
         auto c = DataModules::TeamPlayer::getTeamPlayerByPlayerId(playerId);
         c->id = id;
-        c->teamId = 7;
+        c->teamId = test::veteran::kTeamId;
         c->grade = 20;
         c->salary = salary;
         if (cap >= 0) c->cap = cap;
@@ -110,8 +111,8 @@ protected:
     void store(int type, const std::vector<std::pair<int, int>>& slots, int grade = 1) {
         Value position = Value::object();
         for (auto [slot, cardId] : slots) position.set(std::to_string(cardId), slot);
-        gm.lineupManager->mergeLineups(Value::array(
-            {Value::object({{"teamId", 7}, {"type", type}, {"grade", grade}, {"playerPosition", position}})}));
+        gm.lineupManager->mergeLineups(Value::array({Value::object(
+            {{"teamId", test::veteran::kTeamId}, {"type", type}, {"grade", grade}, {"playerPosition", position}})}));
     }
 
     void show(const std::shared_ptr<BaseView>& screen) {

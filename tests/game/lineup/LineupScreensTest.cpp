@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LineupFixture.h"
+#include "VeteranClub.h"
 #include "game/gameConfigData/PlayerGropCofObj.h"
 #include "game/modules/DataModules/Coach.h"
 #include "game/modules/view/alert/Alert.h"
@@ -205,8 +206,10 @@ TEST_F(LineupScreens, FormationsThatHaveNotComeAreAskedForAndDrawnWhenTheyCome) 
     for (const auto& [type, record] : stored) {
         Value position = Value::object();
         for (const auto& [cardId, slot] : record->position) position.set(cardId, slot);
-        lineups.push(
-            Value::object({{"teamId", 7}, {"type", type}, {"grade", type == 1 ? 3 : 1}, {"playerPosition", position}}));
+        lineups.push(Value::object({{"teamId", test::veteran::kTeamId},
+                                    {"type", type},
+                                    {"grade", type == 1 ? 3 : 1},
+                                    {"playerPosition", position}}));
     }
     sent[0].reply(Value::object({{"lineups", lineups}}));
     run(0.2);
@@ -236,7 +239,8 @@ TEST_F(LineupScreens, TheChooserUpgradesAndSwitchesFormations) {
     tapOn("chang.1.upgrade");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].service, "LineupService.upgradeTactics");
-    sent[0].reply(Value::object({{"lineup", Value::object({{"teamId", 7}, {"type", 1}, {"grade", 2}})}}));
+    sent[0].reply(
+        Value::object({{"lineup", Value::object({{"teamId", test::veteran::kTeamId}, {"type", 1}, {"grade", 2}})}}));
     run(0.1);
     EXPECT_EQ(chooser.card(1).levelText().text(), "2");
     EXPECT_EQ(chooser.card(1).needZXJFTxt().text(), "100");

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "StagedPicture.h"
+#include "VeteranClub.h"
 #include "game/core/Config.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
@@ -82,7 +83,9 @@ protected:
         GameManager::getInstance().pkManager = manager;
         // The screens after the match carry the club's bar, filled as a club's is.
         TeamInfoFace::services.team = [] {
-            return std::optional<TeamRecord>(TeamRecord{20931, "海港之星", 9001, 18, 128400, 860, 640, 1000});
+            namespace v = test::veteran;
+            return std::optional<TeamRecord>(
+                TeamRecord{v::kTeamId, v::kName, v::kLogo, v::kGrade, v::kCoins, v::kCoupons, v::kExp, v::kMaxExp});
         };
     }
     void TearDown() override {

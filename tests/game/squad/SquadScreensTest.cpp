@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "StagedPicture.h"
+#include "VeteranClub.h"
 #include "game/gameConfigData/ConfigCofObj.h"
 #include "game/manager/ItemManager.h"
 #include "game/modules/view/newPlayerInfos/LeftRegion.h"
@@ -41,9 +42,9 @@ protected:
         bg->setVertexColor(2, 0x0b1730);
         bg->setVertexColor(3, 0x0b1730);
         auto& t = *GameManager::getInstance().playerManager->team;
-        t.teamId = 77;
-        t.teamName = "夜灯竞技";
-        t.logoId = 9001;
+        t.teamId = test::veteran::kTeamId;
+        t.teamName = test::veteran::kName;
+        t.logoId = test::veteran::kLogo;
         t.grade = 60;
         t.fp = 128400;
         t.fk = 860;
@@ -283,7 +284,7 @@ TEST_F(SquadScreens, ThePlayerDetailPages) {
 
 TEST_F(SquadScreens, TheClubCardAndTheLogoChooser) {
     auto& pm = *GameManager::getInstance().playerManager;
-    pm.team->teamId = 77;
+    pm.team->teamId = test::veteran::kTeamId;
     pm.team->teamName = "夜灯竞技";
     pm.team->grade = 60;
     pm.team->maxCap = 86400;
@@ -297,7 +298,7 @@ TEST_F(SquadScreens, TheClubCardAndTheLogoChooser) {
                    R"(,"position":)" + std::to_string(p->position) + R"(,"name":")" + p->name +
                    R"(","grade":50,"cap":120000})";
     }
-    Value reply = json::parse(R"({"teamView":{"team":{"teamId":77},"teamRank":{"capRank":3},
+    Value reply = json::parse(R"({"teamView":{"team":{"teamId":10003},"teamRank":{"capRank":3},
         "lineup":{"type":1,"grade":12},"maninPlayers":[)" +
                               players +
                               R"(],"qualityStatics":{"2":6,"3":9,"4":5,"5":3,"6":2,"7":4,"8":1},

@@ -2,6 +2,7 @@
 // button, the quality columns, and the order and choice of logos.
 #include <gtest/gtest.h>
 
+#include "VeteranClub.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/manager/FriendManager.h"
 #include "game/modules/view/teaminfo/ChangTeamLogoView.h"
@@ -18,7 +19,7 @@ protected:
     void SetUp() override {
         SquadKit::SetUp();
         auto& pm = *GameManager::getInstance().playerManager;
-        pm.team->teamId = 77;
+        pm.team->teamId = test::veteran::kTeamId;
         pm.team->teamName = "夜灯竞技";
         pm.ports.send = [this](std::string_view id, Value, std::function<void(const Value&)>) {
             sent.emplace_back(id);
@@ -73,7 +74,7 @@ TEST_F(TeamInfo, AnotherClubsCardCountsEveryCardAndOffersFriendship) {
 }
 
 TEST_F(TeamInfo, TheOwnCardFollowsTheClubAndNeverLeadsBackToItself) {
-    auto card = openCard(reply(77, 2));
+    auto card = openCard(reply(test::veteran::kTeamId, 2));
     EXPECT_TRUE(card->logoButton()->visible());
     EXPECT_TRUE(card->rechargeButton()->visible());
     EXPECT_FALSE(card->friendButton()->visible());

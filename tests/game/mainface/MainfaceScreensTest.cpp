@@ -333,6 +333,13 @@ TEST_F(MainfaceScreens, ANewClubGetsTheBlinkingHintTenSecondsInUnlessALessonIsSh
     Alert::close();
     run(0.5);
     EXPECT_TRUE(f.hintArrow()->visible());
+    // So does a lesson that comes after it.
+    gm.guideManager->curGuideData = std::make_shared<GuideCofData>();
+    run(0.2);
+    EXPECT_FALSE(f.hintArrow()->visible());
+    gm.guideManager->curGuideData = nullptr;
+    run(0.2);
+    EXPECT_TRUE(f.hintArrow()->visible());
     gm.viewManager->closeView(UIType::MAIN_FACE);
     run(0.1);
 

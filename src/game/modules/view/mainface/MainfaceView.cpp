@@ -717,7 +717,7 @@ void MainfaceView::updateGuide() {
     }
     addChild(guideArrow_);  // above the tiles' lock badges
     // The hint belongs to the face: whatever opens over the face (a screen, a message box, the gains' pop-up)
-    // hides it until it has gone.
+    // and a lesson on the face hide it until they have gone.
     hintWatch_ = Juggler::main().delayCall(Callback<>(this, &MainfaceView::showHintWhenClear), kHintWatch, 0);
     showHintWhenClear();
 }
@@ -733,7 +733,9 @@ bool MainfaceView::coveredByPopUp() const {
 }
 
 void MainfaceView::showHintWhenClear() {
-    if (guideArrow_) guideArrow_->setVisible(!coveredByPopUp());
+    // A lesson that comes after the hint (one that waited for its notice) has the face to itself.
+    const bool lesson = services.guideStepCurrent && services.guideStepCurrent();
+    if (guideArrow_) guideArrow_->setVisible(!lesson && !coveredByPopUp());
 }
 
 // ---- Version gift ----

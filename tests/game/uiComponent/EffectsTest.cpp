@@ -146,6 +146,7 @@ TEST_F(EffectScreens, TheLevelUpOverlayClosesOnlyOnceItsRowsShow) {
     run(0.7);
     EXPECT_TRUE(fx->rowsShown());
     EXPECT_EQ(fx->rowCount(), 2);  // no level gift
+    run(0.4);                      // the rows unfold one after another
     test::UiKit::picture("levelUp");
     touch(TouchPhase::Began, 100, 100);
     touch(TouchPhase::Ended, 100, 100);

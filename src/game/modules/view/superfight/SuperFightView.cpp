@@ -62,7 +62,10 @@ void SuperFightView::initView() {
     circuitBtn_ = makeTile(*this, "superfight_xhs", WORLD_CIRCUIT, CIRCUIT_OUT_X, kLargeY);
     legendBtn_ = makeTile(*this, "superfight_cqzl", LEGEND, LEGEND_OUT_X, kLargeY);
 
-    row_ = ScrollSprint::create(kRowW, static_cast<int>(kRowH), true, 0, 10, -1, -1, false);
+    // The row's window runs on to the stage's right edge, past its 910 px: a tile then leaves the view at the
+    // edge of the screen instead of being cut in mid-stage, under the arrow.
+    const double rowW = std::max(kRowW, Core::rightEdge(1136) - ROW_X);
+    row_ = ScrollSprint::create(rowW, static_cast<int>(kRowH), true, 0, 10, -1, -1, false);
     row_->setPosition(ROW_OUT_X, kRowY);
     addChild(row_);
     for (const auto& t : kRow) {

@@ -33,6 +33,9 @@ void CircuitItem::update(const std::shared_ptr<Circuit>& stage, const std::optio
         stars_[i] = UiFactory::creatImage(this, 74 + i * 52, 262, UiFactory::texture("circuitImg_2"));
         stars_[i]->setVisible(record && i < record->star);
     }
+    // The resting text lies over the dimmed crest; a dark band under it keeps it readable.
+    restBand_ = UiFactory::creatQuad(this, 30, 120, 240, 44, 0.72, 0x0B1428);
+    restBand_->setVisible(false);
     rest_ = UiFactory::creatTextField(this, 10, 122, 280, 40, "休战中...", 32, 0xFF9E9E, true, "center");
     limit_ = UiFactory::creatTextField(this, 10, 312, 280, 30, "", 22, 0xCFE0FF, false, "center");
     rest_->setVisible(false);
@@ -48,6 +51,7 @@ void CircuitItem::update(const std::shared_ptr<Circuit>& stage, const std::optio
     logo_->updateTextureByUrl(CareerFrame::crestUrl(stage->teamLogoId));
     if (isResting()) {
         logo_->setAlpha(0.5);
+        restBand_->setVisible(true);
         rest_->setVisible(true);
         limit_->setVisible(true);
         limit_->setText("每日最多可挑战" + std::to_string(stage->pkCountDay) + "次");

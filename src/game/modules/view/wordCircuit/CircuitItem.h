@@ -8,6 +8,7 @@
 
 #include "game/modules/DataModules/Circuit.h"
 #include "game/uiComponent/list/NBListItem.h"
+#include "platform/display/Quad.h"
 
 namespace dugout {
 
@@ -37,6 +38,7 @@ private:
     std::shared_ptr<TextField> name_, cap_, rest_, limit_;
     std::shared_ptr<Image> win_, lock_;
     std::shared_ptr<ImageL> logo_;
+    std::shared_ptr<Quad> restBand_;
     std::shared_ptr<Image> stars_[3];
 };
 

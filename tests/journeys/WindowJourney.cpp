@@ -181,6 +181,7 @@ TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
         {UIType::RECHARGE_VIEW, {}},
         {UIType::FRIENDLY_MATCH, {}},
         {UIType::EQUIP_LIST_VIEW, {}},
+        {UIType::PLAYERS_TRAINING_VIEW, {"training.panels", "training.oneKey", "training.close", "training.recharge"}},
         {UIType::SECRET_SHOP, {"secretShop.costPanel", "secretShop.seat", "secretShop.slot0", "secretShop.slot5"}},
         {UIType::UNION_LIST, {"unionList.panel"}},
         {UIType::FUN_FRIEND, {"friend.menu", "friend.panel"}},

@@ -207,8 +207,9 @@ void Game::buildLayers() {
 }
 
 void Game::render(Painter& painter) {
-    if (viewContainer) windowfill::extend(*viewContainer);
-    if (uiContainer) windowfill::extend(*uiContainer);
+    // From the root: a message box and the wait overlay lie on it beside the two layers, and their dims
+    // reach the window's edges as a screen's backdrop does.
+    windowfill::extend(*this);
     Sprite::render(painter);
 }
 

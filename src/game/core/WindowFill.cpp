@@ -12,8 +12,9 @@
 namespace dugout::windowfill {
 namespace {
 
-// From a layer: its screens, their children, and two levels inside those.
-constexpr int kDepth = 4;
+// From the root: its layers and the boxes it holds itself (a message box, the wait overlay), their screens,
+// the screens' children, and two levels inside those.
+constexpr int kDepth = 5;
 // A backdrop laid at whole pixels may fall short of an edge by a rounding.
 constexpr double kSlack = 1;
 
@@ -87,7 +88,14 @@ public:
         Game* game = Game::instance();
         if (!game) return;
         const bool covers = coversTheStage(*src, *game);
-        const bool across = covers || spansWidth(*src, *game), down = covers || spansHeight(*src, *game);
+        const bool wide = spansWidth(*src, *game), tall = spansHeight(*src, *game);
+        // A band lying along an edge of the stage (the top bar's band, a strip along the foot, a panel down
+        // one side) also runs on past that edge, so that a bar beyond it goes on with the band rather than
+        // with the backdrop behind it.
+        const Rectangle onStage = src->bounds(game);
+        const bool atLeft = tall && onStage.x <= kSlack, atRight = tall && onStage.right() >= Core::maxWidth - kSlack;
+        const bool atTop = wide && onStage.y <= kSlack, atFoot = wide && onStage.bottom() >= Core::maxHeight - kSlack;
+        const bool across = covers || wide, down = covers || tall;
         const Rectangle drawn = src->bounds(stage());
         struct Side {
             bool runs;
@@ -96,10 +104,14 @@ public:
         };
         const Rectangle& g = area.game;
         const Side sides[] = {
-            {across, {-1, 0, 0, 1, 2 * own.x, 0}, {0, drawn.y, g.x, drawn.height}},
-            {across, {-1, 0, 0, 1, 2 * own.right(), 0}, {g.right(), drawn.y, area.width - g.right(), drawn.height}},
-            {down, {1, 0, 0, -1, 0, 2 * own.y}, {drawn.x, 0, drawn.width, g.y}},
-            {down, {1, 0, 0, -1, 0, 2 * own.bottom()}, {drawn.x, g.bottom(), drawn.width, area.height - g.bottom()}},
+            {across || atLeft, {-1, 0, 0, 1, 2 * own.x, 0}, {0, drawn.y, g.x, drawn.height}},
+            {across || atRight,
+             {-1, 0, 0, 1, 2 * own.right(), 0},
+             {g.right(), drawn.y, area.width - g.right(), drawn.height}},
+            {down || atTop, {1, 0, 0, -1, 0, 2 * own.y}, {drawn.x, 0, drawn.width, g.y}},
+            {down || atFoot,
+             {1, 0, 0, -1, 0, 2 * own.bottom()},
+             {drawn.x, g.bottom(), drawn.width, area.height - g.bottom()}},
         };
         for (const Side& side : sides) {
             if (!side.runs || side.bar.width < 0.5 || side.bar.height < 0.5) continue;

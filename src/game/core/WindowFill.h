@@ -13,10 +13,10 @@ class DisplayObjectContainer;
 
 namespace windowfill {
 
-// Gives each picture or quad of `layer` that spans the whole stage's width or height, to four levels down (its screens
-// and three levels inside them), its reflection in the bars, once; nothing while the window has the stage's shape. Safe
-// to call again: the game calls it before every frame it draws, for the screens and dialogs that come, the content they
-// build later and a window that changes its size.
+// Gives each picture or quad of `layer` that spans the whole stage's width or height, to five levels down (the game's
+// layers and what lies on it, their screens and three levels inside them), its reflection in the bars, once; nothing
+// while the window has the stage's shape. Safe to call again: the game calls it on itself before every frame it draws,
+// for the screens and dialogs that come, the content they build later and a window that changes its size.
 void extend(DisplayObjectContainer& layer);
 
 // How many reflections `layer` holds, as deep; for the tests.

@@ -124,5 +124,42 @@ TEST_F(WindowFillTest, AWindowOfTheStagesShapeAddsNothingAndAHiddenBackdropLeave
     EXPECT_EQ(rgb(app->screenshot(), 512, 5), 0u);
 }
 
+TEST_F(WindowFillTest, OnATabletABandAlongTheStagesEdgeRunsOnPastItAndABoxsDimOnTheRootFillsTheWindow) {
+    openWindow(1024, 768);
+    // The top bar's band along the top edge, a dark strip along the foot, and a strip across the middle.
+    auto top = std::make_shared<Quad>(1136, 60, 0xFFFFFF);
+    screen->addChild(top);
+    auto foot = std::make_shared<Quad>(1136, 85, 0x00FF00);
+    foot->setY(555);
+    screen->addChild(foot);
+    auto middle = std::make_shared<Quad>(1136, 80, 0xFFFFFF);
+    middle->setY(280);
+    screen->addChild(middle);
+    app->step(1.0 / 30);
+    Bitmap shot = app->screenshot();
+    // The bars above and below the stage (rows 0-42 and 725-768) go on with the band at that edge; the
+    // middle strip, at no edge, is not carried out.
+    for (int x : {5, 512, 1018}) {
+        EXPECT_EQ(rgb(shot, x, 5), 0xFFFFFFu) << x;
+        EXPECT_EQ(rgb(shot, x, 762), 0x00FF00u) << x;
+    }
+    foot->setVisible(false);
+    app->step(1.0 / 30);
+    const auto bare = rgb(app->screenshot(), 512, 762);
+    EXPECT_GT(blue(bare), 200) << std::hex << bare;
+
+    // A message box lies on the root beside the layers: its dim darkens the bars as it does the stage.
+    auto box = std::make_shared<Sprite>();
+    auto dim = std::make_shared<Quad>(1136, 640, 0x000000);
+    dim->setAlpha(0.6);
+    box->addChild(dim);
+    game->addChild(box);
+    app->step(1.0 / 30);
+    shot = app->screenshot();
+    const auto dimmed = rgb(shot, 512, 762), stage = rgb(shot, 512, 700);
+    EXPECT_LT(blue(dimmed), 120) << std::hex << dimmed;
+    EXPECT_NEAR(blue(dimmed), blue(stage), 30) << std::hex << dimmed << " " << stage;
+}
+
 }  // namespace
 }  // namespace dugout

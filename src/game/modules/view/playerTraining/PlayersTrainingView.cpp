@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/core/Config.h"
+#include "game/core/Core.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
@@ -49,6 +50,9 @@ constexpr std::int64_t kTextSalaryCap = 10000030;
 constexpr std::int64_t kTextLowEndDone = 50001013;
 constexpr int kBabyType = 2;
 constexpr double kListX = 523, kListY = 78;
+// The panel and the list's backing together, on the stage, and the one-key button right of them.
+constexpr double kGroupWidth = kListX - 8 + 478, kGroupTop = 62, kGroupBottom = 596;
+constexpr double kOneKeyX = 1000;
 constexpr double kFlight = 0.5;
 
 bool isBaby(const DataModules::TeamPlayer& card) {
@@ -139,9 +143,14 @@ void PlayersTrainingView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("viewBg9"), false, 1136, 640);
     auto& juggler = Juggler::main();
 
-    auto backing = UiFactory::creatImage(this, kListX - 8, 70, UiFactory::texture("trainingListBg"));
+    // The information panel and the card list, side by side: in a window that cuts the stage's sides they
+    // shrink together to lie between its left edge and the buttons bound to its right edge.
+    group_ = std::make_shared<Sprite>();
+    group_->setName("training.panels");
+    addChild(group_);
+    auto backing = UiFactory::creatImage(group_.get(), kListX - 8, 70, UiFactory::texture("trainingListBg"));
     info_ = PlayersTrainingInformation::create(Callback<>(this, &PlayersTrainingView::onUpgrade));
-    addChild(info_);
+    group_->addChild(info_);
     auto strip = UiFactory::creatImage(this, 0, 596, UiFactory::texture("trainingbg_10"), false, 1136, 44);
     rules_ = UiFactory::creatTextField(this, 20, 604, 1096, 30, LanguageBag::getWords(kTextRules), 20, 0xFFE27A, false,
                                        "center");
@@ -157,18 +166,25 @@ void PlayersTrainingView::initView() {
     list_->setPosition(kListX, kListY);
     list_->setName("training.list");
     list_->addClickFunction<TrainingListCell>(Callback<DisplayObject&>(this, &PlayersTrainingView::onCardTap));
-    addChild(list_);
+    group_->addChild(list_);
     dots_ = PageSelecter::create(nullptr, UiFactory::texture("pageSelecterSelect"),
-                                 UiFactory::texture("pageSelecterUnselect"), *this, 574, kListX + 231);
+                                 UiFactory::texture("pageSelecterUnselect"), *group_, 574, kListX + 231);
 
     // Right of the card list, ending a gap above the chat button, which stands at the lower right.
+    const double oneKeyX = Core::rightEdge(kOneKeyX);
     auto oneKey =
-        UiFactory::creatButton(this, 1000, Game::aboveSpeaker() - kOneKeySize, UiFactory::texture("oneKeySelect"),
+        UiFactory::creatButton(this, oneKeyX, Game::aboveSpeaker() - kOneKeySize, UiFactory::texture("oneKeySelect"),
                                ButtonL::Click(this, &PlayersTrainingView::oneKeySelect));
     oneKey->setName("training.oneKey");
     auto close =
-        UiFactory::creatButton(this, 1056, 70, UiFactory::texture("closebtn2"),
+        UiFactory::creatButton(this, Core::rightEdge(1056), 70, UiFactory::texture("closebtn2"),
                                ButtonL::Click(this, &PlayersTrainingView::onClose), {}, Value(double{kCloseButton}));
+    const double room = oneKeyX - (kOneKeyX - kGroupWidth) - Core::leftEdge(0);
+    if (room < kGroupWidth) {
+        const double scale = room / kGroupWidth;
+        group_->setScale(scale);
+        group_->setPosition(Core::leftEdge(0), kGroupTop * (1 - scale) + (kGroupBottom - kGroupTop) * (1 - scale) / 2);
+    }
     close->setName("training.close");
     // The small close button is easy to hit: a clear touch area twice its width and height, centred on it.
     const double closeW = close->width(), closeH = close->height();
@@ -275,7 +291,7 @@ std::shared_ptr<NewPlayerCardPanel> PlayersTrainingView::flyingCopy(TrainingList
     const auto at = cell.card().localToGlobal({0, 0});
     const auto local = globalToLocal(at);
     copy->setPosition(local.x, local.y);
-    copy->setScale(cell.card().scaleX() * cell.scaleX());
+    copy->setScale(cell.card().scaleX() * cell.scaleX() * list_->scaleX() * group_->scaleX());
     addChild(copy);
     return copy;
 }
@@ -313,7 +329,8 @@ void PlayersTrainingView::flyToMain(TrainingListCell& cell, Card card) {
     if (auto* s = stage()) s->setTouchLocked(true);
     const auto target = info_->mainSlotPoint();
     auto t = Juggler::main().tween(copy, kFlight, Transition::EaseOut);
-    t->moveTo(info_->x() + target.x, info_->y() + target.y).scaleTo(0.51);
+    const auto landing = globalToLocal(info_->localToGlobal(target));
+    t->moveTo(landing.x, landing.y).scaleTo(0.51 * group_->scaleX());
     t->animate([](Object&) { return 0.0; },
                [](Object& o, double v) { static_cast<DisplayObject&>(o).setRotation(std::remainder(v, 2 * M_PI)); },
                2 * M_PI);
@@ -350,7 +367,8 @@ void PlayersTrainingView::flyToVice(TrainingListCell& cell, Card card, std::size
     auto copy = flyingCopy(cell);
     const auto at = info_->viceSlotPoint(slot);
     auto t = Juggler::main().tween(copy, kFlight, Transition::EaseOut);
-    t->moveTo(info_->x() + at.x, info_->y() + at.y).scaleTo(0.125);
+    const auto landing = globalToLocal(info_->localToGlobal(at));
+    t->moveTo(landing.x, landing.y).scaleTo(0.125 * group_->scaleX());
     t->animate([](Object&) { return 0.0; },
                [](Object& o, double v) { static_cast<DisplayObject&>(o).setRotation(std::remainder(v, 2 * M_PI)); },
                2 * M_PI);

@@ -90,6 +90,7 @@ private:
     std::shared_ptr<NewPlayerCardPanel> flyingCopy(TrainingListCell& cell);
 
     std::shared_ptr<PlayersTeamInfoFace> clubBar_;
+    std::shared_ptr<Sprite> group_;
     std::shared_ptr<PlayersTrainingInformation> info_;
     std::shared_ptr<PageListSprint> list_;
     std::shared_ptr<PageSelecter> dots_;

@@ -2,19 +2,18 @@
 
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/uiComponent/UiFactory.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
+#include "platform/display/DisplayObjectContainer.h"
 
 namespace dugout {
 
 namespace {
-struct Shade {
-    double x, y, w, h;
-};
 // Everything but the card list, from x 523 to 985 and y 73 to 581, is shaded.
-constexpr Shade kShades[] = {{0, 0, 1136, 73}, {0, 581, 1136, 58}, {0, 73, 523, 508}, {985, 73, 150, 508}};
+constexpr double kHoleX = 523, kHoleY = 73, kHoleW = 462, kHoleH = 508;
 struct Edge {
     const char* name;
     double x, y;
@@ -33,15 +32,31 @@ TrainingAndBreakMask::TrainingAndBreakMask() : BaseView(UIType::TRAINING_AND_BRE
 
 void TrainingAndBreakMask::initView() {
     setTouchable(false);
-    for (const auto& s : kShades) UiFactory::creatQuad(this, s.x, s.y, s.w, s.h, 0.5, 0x000000);
-    UiFactory::creatQuad(this, 0, 320, 522, 174, 1, 0x000000);
-    UiFactory::creatImage(this, 357, 235, UiFactory::texture("trainingandbreakmask_arrow"));
-    for (std::size_t i = 0; i < edges_.size(); ++i) {
-        edges_[i] = UiFactory::creatImage(this, kEdges[i].x, kEdges[i].y, UiFactory::texture(kEdges[i].name));
+    // The prompt, the arrow and the list's frame lie where the training screen's panels lie: in a window that
+    // cuts the stage's sides those shrink together towards its left edge, and the hole goes with them.
+    auto body = std::make_shared<Sprite>();
+    if (auto training = gm.viewManager->getView(UIType::PLAYERS_TRAINING_VIEW); training && training->openState) {
+        if (auto panels = training->childByName("training.panels")) {
+            body->setScale(panels->scaleX());
+            body->setPosition(training->x() + panels->x(), training->y() + panels->y());
+        }
     }
-    lines_[0] = UiFactory::creatTextField(this, 16, 330, 500, 48, "", 40, kLightBlue, true);
-    lines_[1] = UiFactory::creatTextField(this, 16, 378, 500, 48, "", 40, 0xFFFFFF, true);
-    lines_[2] = UiFactory::creatTextField(this, 16, 420, 500, 70, "", 63, kLightBlue, true);
+    const double k = body->scaleX();
+    const Rectangle hole{body->x() + kHoleX * k, body->y() + kHoleY * k, kHoleW * k, kHoleH * k};
+    const Rectangle shades[] = {{0, 0, 1136, hole.y},
+                                {0, hole.bottom(), 1136, 640 - hole.bottom()},
+                                {0, hole.y, hole.x, hole.height},
+                                {hole.right(), hole.y, 1136 - hole.right(), hole.height}};
+    for (const auto& r : shades) UiFactory::creatQuad(this, r.x, r.y, r.width, r.height, 0.5, 0x000000);
+    addChild(body);
+    UiFactory::creatQuad(body.get(), 0, 320, 522, 174, 1, 0x000000);
+    UiFactory::creatImage(body.get(), 357, 235, UiFactory::texture("trainingandbreakmask_arrow"));
+    for (std::size_t i = 0; i < edges_.size(); ++i) {
+        edges_[i] = UiFactory::creatImage(body.get(), kEdges[i].x, kEdges[i].y, UiFactory::texture(kEdges[i].name));
+    }
+    lines_[0] = UiFactory::creatTextField(body.get(), 16, 330, 500, 48, "", 40, kLightBlue, true);
+    lines_[1] = UiFactory::creatTextField(body.get(), 16, 378, 500, 48, "", 40, 0xFFFFFF, true);
+    lines_[2] = UiFactory::creatTextField(body.get(), 16, 420, 500, 70, "", 63, kLightBlue, true);
     for (auto& l : lines_) l->setAutoScale(true);
     // Piece n of the message goes to line n; pieces beyond the third join the third.
     const std::string& msg = gm.playerManager->trainingAndBreakMaskmsg;

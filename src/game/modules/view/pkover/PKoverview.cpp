@@ -97,11 +97,10 @@ void FinshRewardItem::setUnionState(const std::string& label) {
     icon_->setVisible(false);
     if (tip_) tip_->setVisible(false);
     label_->setText(label);
-    // The label takes the icon's place.
+    // The label takes the icon's place. Label and counter stay where they are, in the middle of the box's
+    // height: lowered by a further 10 px, as a union caption once was, they sat on the box's lower rim.
     label_->setX(20);
     label_->setWidth(120);
-    label_->setY(label_->y() + 10);
-    text_->setY(text_->y() + 10);
 }
 
 void FinshRewardItem::setRewardCount(int value) {

@@ -231,10 +231,20 @@ TEST_F(CompetitionScreens, TheLadderAndItsSideScreens) {
     EXPECT_EQ(log.barCount(), 3);
 
     auto& local = open<CurrentFuRanksView>(1060);
+    // Seven clubs of the ladder, each under its own name, server, crest and strength.
+    const struct {
+        const char *name, *server;
+        int cap, logo;
+    } clubs[] = {{"斑马军团", "绿茵一区", 248300, 9005}, {"蓝湾猎鹰", "绿茵二区", 231760, 9019},
+                 {"夜灯竞技", "绿茵一区", 209032, 9012}, {"北岸铁卫", "绿茵三区", 187440, 9003},
+                 {"南港旋风", "绿茵二区", 164120, 9007}, {"海港之星", "绿茵一区", 121850, 9001},
+                 {"红山雄狮", "绿茵四区", 98600, 9010}};
     std::vector<std::shared_ptr<BattleNetTeam>> list;
     for (int i = 0; i < 7; ++i) {
-        auto t = BattleNetTeam::getData(
-            parsed(R"({"teamName": "斑马军团", "serverName": "一区", "cap": 61000, "logoId": 9005})"));
+        auto t = BattleNetTeam::getData(parsed(fmt::format(R"({{"teamName": "{}", "serverName": "{}", "cap": {},
+            "logoId": {}}})",
+                                                           clubs[i].name, clubs[i].server, clubs[i].cap, clubs[i].logo)
+                                                   .c_str()));
         t->rank = 1001 + i * 37;
         t->currentRanks = i + 1;
         list.push_back(t);

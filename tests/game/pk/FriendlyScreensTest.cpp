@@ -45,6 +45,7 @@
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
 #include "pk/MatchFixture.h"
 #include "platform/app/App.h"
 #include "platform/assets/AssetManager.h"
@@ -409,8 +410,8 @@ std::shared_ptr<PKoverview> openResult(App& app, const std::string& result) {
 // A union match shows the server's message and the search for the next opponent instead of the way on.
 TEST_F(FriendlyScreens, AUnionResultSearchesTheNextOpponentAndRetriesErrors) {
     auto result = openResult(*app, R"({"gameType": 17, "gameId": 9,
-        "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9001, "score": 1},
-        "awayTeam": {"teamName": "联盟守卫", "teamLogo": 9002, "score": 2},
+        "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9012, "teamCap": 209032, "teamLineUp": 1, "score": 1},
+        "awayTeam": {"teamName": "联盟守卫", "teamLogo": 9002, "teamCap": 231760, "teamLineUp": 3, "score": 2},
         "obj": {"aiFlag": 6, "aiMsg": "公会战第3轮：对手实力强劲，再接再厉！", "reputation": 35}})");
     wait(1.5);
     ASSERT_TRUE(result->unionBlock());
@@ -420,6 +421,14 @@ TEST_F(FriendlyScreens, AUnionResultSearchesTheNextOpponentAndRetriesErrors) {
     EXPECT_EQ(result->reward2->label(), "公会荣誉");
     EXPECT_EQ(result->reward1->shown(), "+35");
     EXPECT_EQ(result->reward2->shown(), "+35");
+    // Each caption and its count stand in the middle of their box's height, clear of its rims.
+    for (const auto* item : {result->reward1.get(), result->reward2.get()}) {
+        const Rectangle box = item->childAt(0)->bounds(&app->root());
+        for (const auto* field : {item->labelField(), item->counterField()}) {
+            const Rectangle at = field->bounds(&app->root());
+            EXPECT_NEAR(at.y + at.height / 2, box.y + box.height / 2, 4) << field->text();
+        }
+    }
     ASSERT_TRUE(result->loseBtn());
     EXPECT_TRUE(result->loseBtn()->visible()) << "the advice is still a way on";
     shoot("110-union");
@@ -446,10 +455,28 @@ TEST_F(FriendlyScreens, AUnionResultSearchesTheNextOpponentAndRetriesErrors) {
 
 TEST_F(FriendlyScreens, AUnionSearchGivesUpAfterAMinute) {
     PKLinks::get().random = [] { return 0.99; };
-    auto result = openResult(*app, R"({"gameType": 17, "homeTeam": {"score": 2}, "awayTeam": {"score": 0},
-        "obj": {"aiFlag": 2, "aiMsg": "胜利！", "reputation": 10, "playerId": 1001}})");
+    // A round won as the club plays it: both clubs named with their crests and strengths, and the message
+    // about a footballer the club holds, whose card stands beside it.
+    auto& pm = *GameManager::getInstance().playerManager;
+    auto scorer = std::make_shared<DataModules::TeamPlayer>();
+    scorer->id = 701;
+    scorer->playerId = 1001;
+    scorer->logoId = 1207;
+    scorer->grade = 38;
+    scorer->position = 3;
+    scorer->setName("西蒙·塔加");
+    pm.teamPlayerList.push_back(scorer);
+    auto result = openResult(*app, R"({"gameType": 17, "gameId": 12,
+        "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9012, "teamCap": 209032, "teamLineUp": 1, "score": 2},
+        "awayTeam": {"teamName": "联盟守卫", "teamLogo": 9002, "teamCap": 187440, "teamLineUp": 2, "score": 0},
+        "obj": {"aiFlag": 2, "aiMsg": "公会战第4轮：西蒙·塔加梅开二度，为公会拿下一胜！", "reputation": 10,
+                "playerId": 1001}})");
     wait(1.5);
     shoot("110-union-win");
+    ASSERT_TRUE(result->unionCard());
+    const auto* held = dynamic_cast<const NewPlayerCardPanel*>(result->unionCard().get());
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->teamPlayer(), scorer) << "the card of the footballer the message names";
     // No star lands on a union win, so no empty slot covers the score; the message's card stands clear of the
     // honour counters and of the buttons, whose labels lie over its name otherwise.
     for (const auto& slot : result->winV()->slots()) EXPECT_FALSE(slot->visible());

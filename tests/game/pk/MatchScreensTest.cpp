@@ -14,9 +14,11 @@
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/gameConfigData/ActivityConfigCofObj.h"
+#include "game/gameConfigData/ConfigManager.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/LanguageCofObj.h"
 #include "game/gameConfigData/PlayerConfigCofobj.h"
+#include "game/gameConfigData/PropCofObj.h"
 #include "game/manager/PlayerManager.h"
 #include "game/manager/TaskManager.h"
 #include "game/modules/DataModules/Team.h"
@@ -39,6 +41,7 @@
 #include "game/modules/view/pkwipeout/PkFailHandlerView.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
+#include "gameConfigData/FreshTables.h"
 #include "pk/MatchFixture.h"
 #include "platform/app/App.h"
 #include "platform/assets/AssetManager.h"
@@ -48,6 +51,7 @@
 #include "platform/text/TextField.h"
 #include "soccerengine/main/SoccerBall.h"
 #include "soccerengine/main/SoccerPlayer.h"
+#include "uiComponent/UiKitFixture.h"
 
 namespace dugout {
 namespace {
@@ -589,6 +593,12 @@ TEST_F(MatchScreens, AWinCountsItsRewardsLandsItsStarsAndLeadsOn) {
 // stars bring the share button, which a guest does not see; the membership bonus shows while its activity
 // runs; a young club with a main-line reward to claim goes to its tasks.
 TEST_F(MatchScreens, TheRewardRowTheShareButtonTheBonusTipAndTheWayToTheTasks) {
+    // The dropped props are named as the club's own tables name them.
+    test::usePackedTables([] {
+        ConfigManager tables;
+        for (const auto& name : tables.fileNames())
+            tables.getGameCof(name, test::packedFile("dynamicAssets/config/" + name + ".dp"));
+    });
     auto& gm = GameManager::getInstance();
     gm.playerManager = std::make_shared<PlayerManager>();
     gm.playerManager->team->grade = 2;
@@ -607,13 +617,14 @@ TEST_F(MatchScreens, TheRewardRowTheShareButtonTheBonusTipAndTheWayToTheTasks) {
     auto open = [&](int home, int away) {
         manager->pkMain = PKMain::getData(test::matchJson());
         manager->pkResult = PKResult::getData(
-            json::parse(fmt::format(
-                            R"({{"gameType": 1, "homeTeam": {{"teamName": "夜灯竞技", "teamLogo": 9012, "score": {},
+            json::parse(
+                fmt::format(
+                    R"({{"gameType": 1, "homeTeam": {{"teamName": "夜灯竞技", "teamLogo": 9012, "teamCap": 209032, "score": {},
                 "dropReward": {{"exp": 30, "fp": 1200, "fpAdd": 200, "prop": [{{"id": 27, "count": 2}},
                 {{"id": 28, "count": 1}}, {{"id": 29, "count": 3}}, {{"id": 30, "count": 1}}, {{"id": 31, "count": 1}},
                 {{"id": 32, "count": 1}}], "teamPlayer": [{{"playerId": 1001, "grade": 1}}]}}}},
-                "awayTeam": {{"teamName": "蓝湾猎鹰", "teamLogo": 9019, "score": {}}}}})",
-                            home, away))
+                "awayTeam": {{"teamName": "蓝湾猎鹰", "teamLogo": 9019, "teamCap": 104516, "score": {}}}}})",
+                    home, away))
                 .value);
         auto result = std::make_shared<PKoverview>();
         result->open();
@@ -636,6 +647,19 @@ TEST_F(MatchScreens, TheRewardRowTheShareButtonTheBonusTipAndTheWayToTheTasks) {
     shoot("rewards", "110");
     const auto& cards = result->rewardRow()->cards();
     ASSERT_EQ(cards.size(), 7u);
+    // Each prop card names its prop as the table does.
+    const auto& drop = *manager->pkResult->homeTeam.reward;
+    for (int i = 0; i < 5; ++i) {
+        const auto prop = PropCofObj::dataHash.find(drop.prop[i].equipmentId);
+        ASSERT_NE(prop, PropCofObj::dataHash.end()) << drop.prop[i].equipmentId;
+        EXPECT_FALSE(prop->second->name.empty());
+        bool named = false;
+        for (int c = 0; c < cards[i]->numChildren(); ++c) {
+            const auto* field = dynamic_cast<const TextField*>(cards[i]->childAt(c).get());
+            named = named || (field && field->text() == prop->second->name);
+        }
+        EXPECT_TRUE(named) << prop->second->name;
+    }
     for (int i = 0; i < 5; ++i) EXPECT_NEAR(cards[i]->x(), RewardPlayer::restX(i, 5), 0.5) << i;
     EXPECT_LT(cards[5]->x(), -500) << "past the fifth stays off-screen";
     EXPECT_EQ(RewardPlayer::restX(0, 1), 290);

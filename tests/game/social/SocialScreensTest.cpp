@@ -59,15 +59,29 @@ protected:
 
 TEST_F(SocialScreens, TheChatPanelShowsTheStoredLinesNewestFirstKeepsTwentySixOnANewOneAndSlidesOut) {
     auto& chat = *gm().chatManager;
-    for (int i = 0; i < 30; ++i)
-        chat.speakers.push_back(line(i % 3 == 0 ? 20931 : 31000 + i, i % 3 == 0 ? "海港之星" : "北岸铁卫",
-                                     "第" + std::to_string(i + 1) + "条喇叭：今晚八点友谊赛，谁来？"));
+    // Lines as a server's loudspeaker carries them: several clubs, each saying something of its own.
+    const struct {
+        int teamId;
+        const char *club, *words;
+    } said[] = {{20931, "海港之星", "今晚八点友谊赛，谁来？"},
+                {31001, "北岸铁卫", "收一张紫色前锋卡，价格好商量"},
+                {31002, "蓝湾猎鹰", "联盟招人，每天活跃的来，送训练道具"},
+                {31003, "南港旋风", "刚抽到橙色门将，手气爆棚！"},
+                {31006, "西林飞鹰", "天梯赛谁在前十？求带"},
+                {31004, "红山雄狮", "世界杯小组赛明天开打，大家加油"},
+                {20931, "海港之星", "有人一起刷欧洲塔吗？"}};
+    std::vector<std::string> words;
+    for (int i = 0; i < 30; ++i) {
+        const auto& s = said[i % std::size(said)];
+        words.push_back(s.words);
+        chat.speakers.push_back(line(s.teamId, s.club, s.words));
+    }
     open(UIType::SPEAKER_VIEW, false);
     auto panel = ready<ChatView>(UIType::SPEAKER_VIEW);
     ASSERT_TRUE(panel);
     run(0.4);
     ASSERT_EQ(panel->rows().size(), 30u);
-    EXPECT_EQ(panel->rows()[0]->contentText()->text(), "第30条喇叭：今晚八点友谊赛，谁来？");
+    EXPECT_EQ(panel->rows()[0]->contentText()->text(), words.back()) << "the newest first";
     EXPECT_TRUE(panel->rows()[0]->nameTappable());
     EXPECT_FALSE(panel->rows()[2]->nameTappable()) << "the club's own line";
     screen("163");

@@ -97,11 +97,10 @@ void FinshRewardItem::setUnionState(const std::string& label) {
     icon_->setVisible(false);
     if (tip_) tip_->setVisible(false);
     label_->setText(label);
-    // The label takes the icon's place.
+    // The label takes the icon's place. Label and counter stay where they are, in the middle of the box's
+    // height: lowered by a further 10 px, as a union caption once was, they sat on the box's lower rim.
     label_->setX(20);
     label_->setWidth(120);
-    label_->setY(label_->y() + 10);
-    text_->setY(text_->y() + 10);
 }
 
 void FinshRewardItem::setRewardCount(int value) {
@@ -497,8 +496,9 @@ std::shared_ptr<Sprite> RewardPlayer::rewardProp(const ItemData& item) {
     auto icon = pkdraw::image(card.get(), BaseItem::iconName(item), 22, 14);
     icon->setScale(0.8);
     pkdraw::text(card.get(), 4, 110, 132, 28, item.name, 18, 0xFFFFFF, true, HAlign::Center);
+    // The count sits at the icon's lower right, large enough to read at the row's scale.
     if (item.count > 1)
-        pkdraw::text(card.get(), 70, 84, 60, 26, std::to_string(item.count), 20, 0xFFD34D, true, HAlign::Right);
+        pkdraw::text(card.get(), 66, 76, 64, 34, std::to_string(item.count), 28, 0xFFD34D, true, HAlign::Right);
     return card;
 }
 

@@ -31,9 +31,11 @@ public:
 
     // `vipAdd`: the membership's part of the reward, shown in the tip.
     void build(const std::string& icon, const std::string& label, int vipAdd = 0);
-    // The union-match form: no icon and no tip, the given label, label and number a little lower.
+    // The union-match form: no icon and no tip, the given label in the icon's place.
     void setUnionState(const std::string& label);
     std::string label() const { return label_->text(); }
+    const TextField* labelField() const { return label_.get(); }
+    const TextField* counterField() const { return text_.get(); }
     int rewardCount() const { return count_; }
     void setRewardCount(int value);
     // Counts from the shown number to `target` in `seconds`, then runs `done`.

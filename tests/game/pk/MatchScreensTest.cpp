@@ -27,6 +27,7 @@
 #include "game/modules/view/pk/PKSoccerVideoFrame.h"
 #include "game/modules/view/pk/fighting/PKBtnFace.h"
 #include "game/modules/view/pk/fighting/PKBtnShootCD.h"
+#include "game/modules/view/pk/fighting/PKNews.h"
 #include "game/modules/view/pk/fighting/PKScene.h"
 #include "game/modules/view/pk/fighting/PKView.h"
 #include "game/modules/view/pk/fighting/PkInfoFace.h"
@@ -825,6 +826,35 @@ TEST(Prologue, TheBestPlayerIsTheStrongestOfTheElevenAndTheEarlierOnATie) {
     }
     ASSERT_NE(PKInfoView::bestPlayer(club), nullptr);
     EXPECT_EQ(PKInfoView::bestPlayer(club)->order, 2);
+}
+
+// Every event the ticker tells shows whole and readable in its box: the longest, the shoot-out's
+// "点球大战，主罚队员站上罚球点", goes onto two lines rather than losing its end.
+TEST_F(MatchScreens, EveryEventTextShowsWholeInTheTicker) {
+    auto news = std::make_shared<PKNews>();
+    news->init();
+    app->root().addChild(news);
+    ASSERT_EQ(LanguageBag::pkEventLanguage.at(30), "点球大战，主罚队员站上罚球点");
+    bool wrapped = false;
+    for (const auto& [event, words] : LanguageBag::pkEventLanguage) {
+        if (words.empty() || event == 34) continue;
+        PKSoccerVideoFrame frame;
+        frame.isEventFrame = true;
+        frame.eventId = event;
+        frame.senderPlayerName = "马里奥";
+        news->update(frame);
+        ASSERT_EQ(news->infoText(), words) << event;
+        TextField& field = news->infoField();
+        const TextLayout& laid = field.layout();
+        EXPECT_FALSE(laid.ellipsized()) << words;
+        EXPECT_FALSE(laid.truncated()) << words;
+        EXPECT_GE(laid.scale() * 28, 12.0f) << words;
+        EXPECT_LE(field.textBounds().width, field.boxWidth() + 0.5) << words;
+        EXPECT_LE(field.textBounds().height, field.boxHeight() + 0.5) << words;
+        wrapped = wrapped || field.numLines() > 1;
+    }
+    EXPECT_TRUE(wrapped) << "the shoot-out caption takes two lines";
+    news->removeFromParent(true);
 }
 
 }  // namespace

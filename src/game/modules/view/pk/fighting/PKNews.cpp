@@ -47,6 +47,10 @@ void PKNews::init() {
     leftName = pkdraw::text(this, 100, 14, 188, 42, "", 28, 0xFFFFFF, true);
     // What the player does stands after the whole width of the name's box.
     infoName = pkdraw::text(this, 304, 14, 140, 42, "", 28, 0x3a3a3a, true);
+    // A long event ("点球大战，主罚队员站上罚球点") takes two lines of its box rather than being cut.
+    TextFormat wrapped = infoName->format();
+    wrapped.wordWrap = true;
+    infoName->setFormat(wrapped);
     rightIcon = pkdraw::image(this, "", 390, 30);
     rightIcon->setVisible(false);
     teamLogoImg = pkdraw::image(this, "", 440, 4);

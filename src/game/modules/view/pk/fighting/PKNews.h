@@ -18,6 +18,7 @@ public:
     void update(const PKSoccerVideoFrame& frame);
 
     std::string infoText() const { return infoName->text(); }
+    TextField& infoField() { return *infoName; }
     std::string nameText() const { return leftName->text(); }
     std::string symbol() const { return symbol_; }
     bool opened() const { return openState_; }

@@ -143,8 +143,14 @@ void TextLayout::avoidLoneLastCharacter(std::size_t firstLine, std::size_t parag
     for (std::size_t i = last.begin; i < shown; ++i) width += glyphs_[i].advance;
     // Its closing marks do not count: "七。" is one character.
     while (shown > last.begin && LineBreak::isNoStart(text_[shown - 1])) --shown;
-    if (shown != last.begin + 1) return;
-    for (std::size_t b = last.begin - 1; b > before.begin + 1; --b) {
+    // Nor does a two-character word stand alone ("助战", "下吧!", "升4%": a character and its figure): it
+    // takes one piece of company, and the line before keeps more than two characters.
+    const bool pair = shown > last.begin + 1 && LineBreak::isWide(text_[last.begin]) &&
+                      ((shown == last.begin + 2 && LineBreak::isWide(text_[last.begin + 1])) ||
+                       std::all_of(text_.begin() + static_cast<std::ptrdiff_t>(last.begin + 1),
+                                   text_.begin() + static_cast<std::ptrdiff_t>(shown), isFigure));
+    if (shown != last.begin + 1 && !pair) return;
+    for (std::size_t b = last.begin - 1; b > before.begin + (pair ? 2 : 1); --b) {
         width += glyphs_[b].advance;
         if (width > wrapWidth + kFitSlack) return;
         if (!LineBreak::allowedAt(text_, b)) continue;

@@ -152,12 +152,12 @@ TEST_F(TextInputTest, AManyLineInputMovesBetweenLines) {
     input->setSize(100, 200);
     input->setMultiline(true);
     input->focus();
-    input->typeText("一二三四五六七");  // 一二三四五 / 六七
+    input->typeText("一二三四五六七八");  // 一二三四五 / 六七八
     input->pressKey(TextInput::Key::Enter);
-    input->typeText("八");
-    EXPECT_EQ(input->text(), "一二三四五六七\n八");
+    input->typeText("九");
+    EXPECT_EQ(input->text(), "一二三四五六七八\n九");
     input->pressKey(TextInput::Key::Up);
-    EXPECT_EQ(input->model().caret(), 6u) << "above 八, after 六";
+    EXPECT_EQ(input->model().caret(), 6u) << "above 九, after 六";
     input->pressKey(TextInput::Key::Up);
     EXPECT_EQ(input->model().caret(), 1u);
     input->pressKey(TextInput::Key::End);
@@ -165,7 +165,7 @@ TEST_F(TextInputTest, AManyLineInputMovesBetweenLines) {
     input->pressKey(TextInput::Key::Down);
     input->pressKey(TextInput::Key::Down);
     input->pressKey(TextInput::Key::Home);
-    EXPECT_EQ(input->model().caret(), 8u);
+    EXPECT_EQ(input->model().caret(), 9u);
 }
 
 }  // namespace

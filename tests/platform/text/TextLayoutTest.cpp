@@ -49,9 +49,9 @@ TEST(TextLayout, BreaksLinesByTheRulesOfChineseAndLatinText) {
         {"一二三，四五六七。", 40, "一二三，/四五/六七。"},
         {"一二三四，五六七八", 60, "一二三四，/五六七八"},  // a clause's first characters go down with it
         {"一二三四，五六七八九", 70, "一二三四，/五六七八九"},
-        {"一二三四，五六七八九十", 90, "一二三四，五六七八/九十"},  // ...not a clause's whole line
-        {"一，二三四五六七", 50, "一，二三四/五六七"},              // ...nor from a line less than half full
-        {"喇叭", 10, "喇叭"},                                       // a short label never breaks inside itself
+        {"一二三四，五六七八九十一", 90, "一二三四，五六七八/九十一"},  // ...not a clause's whole line
+        {"一，二三四五六七", 50, "一，二三四/五六七"},                  // ...nor from a line less than half full
+        {"喇叭", 10, "喇叭"},                                           // a short label never breaks inside itself
         {"战术点", 20, "战术点"},
         {"体力：", 15, "体力："},
         {"一二\n三四五", 10, "一/二/三/四/五"},  // a text of several lines is no label
@@ -60,11 +60,16 @@ TEST(TextLayout, BreaksLinesByTheRulesOfChineseAndLatinText) {
         {"", 100, ""},
         {"一二三四", 0, "一二三四"},                        // no width: no wrapping
         {"一二三 四五六七", 60, "一二三 /四五六七"},        // the items of a list break between them
-        {"一 二三四五六七", 60, "一 二三四五/六七"},        // ...unless the line would stay less than half full
+        {"一 二三四五六七八", 60, "一 二三四五/六七八"},    // ...unless the line would stay less than half full
         {"一二三四五第一层。", 60, "一二三四五/第一层。"},  // an ordinal is one word, from 第 to what it counts
         {"一二三第十一层", 60, "一二三/第十一层"},
         {"一二三四第12名", 50, "一二三四/第12名"},
         {"第一层第二层", 30, "第一层/第二层"},
+        // Nor does a last line of a two-character word, when the line before can spare it a piece.
+        {"球队实力提升4%", 50, "球队实力/提升4%"},
+        {"去炫耀一下吧!", 40, "去炫耀/一下吧!"},
+        {"在好友的比赛中出场助战", 90, "在好友的比赛中出/场助战"},
+        {"一二三四五", 30, "一二三/四五"},  // ...and not when that would leave it two characters
     };
     for (const Case& c : cases) EXPECT_EQ(linesOf(lay(c.text, c.width)), c.lines) << c.text;
 
@@ -93,10 +98,10 @@ TEST(TextLayout, BreaksLinesByTheRulesOfChineseAndLatinText) {
 TEST(TextLayout, AlignsLinesInTheBox) {
     TextFormat format;
     format.hAlign = HAlign::Center;
-    TextLayout centred = lay("一二三四五六", 40, 0, format);
+    TextLayout centred = lay("一二三四五六七", 40, 0, format);
     ASSERT_EQ(centred.lines().size(), 2u);
     EXPECT_FLOAT_EQ(centred.lines()[0].x, 0);
-    EXPECT_FLOAT_EQ(centred.lines()[1].x, 10);  // "五六" is 20 wide in a 40 box
+    EXPECT_FLOAT_EQ(centred.lines()[1].x, 5);  // "五六七" is 30 wide in a 40 box
     format.hAlign = HAlign::Right;
     EXPECT_FLOAT_EQ(lay("ab ", 40, 0, format).lines()[0].x, 30);  // the trailing space does not count
 

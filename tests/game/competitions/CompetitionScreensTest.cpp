@@ -346,5 +346,30 @@ TEST_F(CompetitionScreens, TheWorldBossAndItsPreMatchScreen) {
     EXPECT_EQ(dare.ownLevels()[0]->text().substr(0, 2), "Lv");
 }
 
+// Both rankings head their columns where the rows draw them: "服务器" starts where a row's server does and
+// "实力" ends where its strength does, in stage coordinates.
+TEST_F(CompetitionScreens, TheRankingHeadsStandOverTheirColumns) {
+    auto row = BattleNetTeam::getData(
+        parsed(R"({"teamName": "斑马军团", "serverName": "一区", "cap": 61000, "logoId": 9005})"));
+    row->rank = 1001;
+    row->currentRanks = 1;
+    for (int id : {1057, 1060}) {
+        auto& ranks = id == 1057 ? static_cast<KuaFuRankPages&>(open<KuaFuAllRanksView>(id))
+                                 : static_cast<KuaFuRankPages&>(open<CurrentFuRanksView>(id));
+        ranks.listArrived({row});
+        run(0.2);
+        auto server = std::dynamic_pointer_cast<TextField>(ranks.childByName("ladderRank_serverHead"));
+        auto cap = std::dynamic_pointer_cast<TextField>(ranks.childByName("ladderRank_capHead"));
+        ASSERT_TRUE(server && cap) << id;
+        EXPECT_EQ(server->text(), "服务器") << id;
+        EXPECT_EQ(cap->text(), "实力") << id;
+        auto& cells = *ranks.rows()[0];
+        EXPECT_NEAR(server->localToGlobal({0, 0}).x, cells.serverText().localToGlobal({0, 0}).x, 1) << id;
+        EXPECT_NEAR(cap->localToGlobal({cap->width(), 0}).x,
+                    cells.capText().localToGlobal({cells.capText().width(), 0}).x, 1)
+            << id;
+    }
+}
+
 }  // namespace
 }  // namespace dugout

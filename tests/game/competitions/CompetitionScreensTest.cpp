@@ -371,5 +371,17 @@ TEST_F(CompetitionScreens, TheRankingHeadsStandOverTheirColumns) {
     }
 }
 
+// The claim button is a flat one: its label sits on the middle of its face (one pixel from the top, six
+// short of the foot), not lifted as a deep button's is.
+TEST_F(CompetitionScreens, TheLadderClaimLabelSitsOnItsFace) {
+    auto& ladder = *GameManager::getInstance().kuaFuRanksManger;
+    ladder.myData =
+        BattleNetIndex::getData(parsed(R"({"team": {"rank": 1004, "teamName": "夜灯竞技"}, "teamList": []})"));
+    auto& screen1054 = open<KuaFuRanksView>(1054);
+    auto& claim = screen1054.claimButton();
+    const double h = claim.background()->sliceHeight();
+    EXPECT_NEAR(claim.textOffy() + h / 2, 1 + (h - 6) / 2, 1) << "a picture " << h << " high";
+}
+
 }  // namespace
 }  // namespace dugout

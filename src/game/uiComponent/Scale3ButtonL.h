@@ -34,6 +34,7 @@ public:
     void setBackground(const Scale3Textures& textures);
     void setEnabled(bool value) override;
     void setTextOffy(double y);
+    double textOffy() const { return offY_; }
 
     // Takes the button off its parent, disposes it and everything in it.
     void destroy();

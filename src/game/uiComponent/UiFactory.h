@@ -55,17 +55,23 @@ public:
                                                             std::shared_ptr<Texture> selected, Callback<int> callback,
                                                             const std::string& text = {}, int id = -1,
                                                             std::uint32_t color = 0xFFFFFF);
+    // Where a stretchable button writes its label, measured from the middle of its picture. The default lift
+    // suits the deep buttons (buttonImg1, 2, 3 and 6), whose face stands well above a heavy lip; a flat
+    // button's face sits only a little above the picture's middle, over a thin lip.
+    static constexpr double kDeepLabelLift = -10, kFlatLabelLift = -2;
     // A null texture builds on "buttonImg3"; a name is looked up first.
     static std::shared_ptr<Scale3ButtonL> creatScale3Button(ParentPtr parent, double x, double y,
                                                             std::shared_ptr<Texture> texture, Callback<int> click,
                                                             double width, const std::string& text = {}, int id = -1,
-                                                            std::uint32_t color = 0xFFFFFF, double textOffy = -10,
-                                                            float textSize = 32, double height = -1);
+                                                            std::uint32_t color = 0xFFFFFF,
+                                                            double textOffy = kDeepLabelLift, float textSize = 32,
+                                                            double height = -1);
     static std::shared_ptr<Scale3ButtonL> creatScale3Button(ParentPtr parent, double x, double y,
                                                             std::string_view textureName, Callback<int> click,
                                                             double width, const std::string& text = {}, int id = -1,
-                                                            std::uint32_t color = 0xFFFFFF, double textOffy = -10,
-                                                            float textSize = 32, double height = -1);
+                                                            std::uint32_t color = 0xFFFFFF,
+                                                            double textOffy = kDeepLabelLift, float textSize = 32,
+                                                            double height = -1);
     static std::shared_ptr<Image> creatImage(ParentPtr parent, double x, double y, std::shared_ptr<Texture> texture,
                                              bool touchable = false, double width = -1, double height = -1,
                                              double alpha = 1);

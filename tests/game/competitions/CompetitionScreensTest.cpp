@@ -346,5 +346,42 @@ TEST_F(CompetitionScreens, TheWorldBossAndItsPreMatchScreen) {
     EXPECT_EQ(dare.ownLevels()[0]->text().substr(0, 2), "Lv");
 }
 
+// Both rankings head their columns where the rows draw them: "服务器" starts where a row's server does and
+// "实力" ends where its strength does, in stage coordinates.
+TEST_F(CompetitionScreens, TheRankingHeadsStandOverTheirColumns) {
+    auto row = BattleNetTeam::getData(
+        parsed(R"({"teamName": "斑马军团", "serverName": "一区", "cap": 61000, "logoId": 9005})"));
+    row->rank = 1001;
+    row->currentRanks = 1;
+    for (int id : {1057, 1060}) {
+        auto& ranks = id == 1057 ? static_cast<KuaFuRankPages&>(open<KuaFuAllRanksView>(id))
+                                 : static_cast<KuaFuRankPages&>(open<CurrentFuRanksView>(id));
+        ranks.listArrived({row});
+        run(0.2);
+        auto server = std::dynamic_pointer_cast<TextField>(ranks.childByName("ladderRank_serverHead"));
+        auto cap = std::dynamic_pointer_cast<TextField>(ranks.childByName("ladderRank_capHead"));
+        ASSERT_TRUE(server && cap) << id;
+        EXPECT_EQ(server->text(), "服务器") << id;
+        EXPECT_EQ(cap->text(), "实力") << id;
+        auto& cells = *ranks.rows()[0];
+        EXPECT_NEAR(server->localToGlobal({0, 0}).x, cells.serverText().localToGlobal({0, 0}).x, 1) << id;
+        EXPECT_NEAR(cap->localToGlobal({cap->width(), 0}).x,
+                    cells.capText().localToGlobal({cells.capText().width(), 0}).x, 1)
+            << id;
+    }
+}
+
+// The claim button is a flat one: its label sits on the middle of its face (one pixel from the top, six
+// short of the foot), not lifted as a deep button's is.
+TEST_F(CompetitionScreens, TheLadderClaimLabelSitsOnItsFace) {
+    auto& ladder = *GameManager::getInstance().kuaFuRanksManger;
+    ladder.myData =
+        BattleNetIndex::getData(parsed(R"({"team": {"rank": 1004, "teamName": "夜灯竞技"}, "teamList": []})"));
+    auto& screen1054 = open<KuaFuRanksView>(1054);
+    auto& claim = screen1054.claimButton();
+    const double h = claim.background()->sliceHeight();
+    EXPECT_NEAR(claim.textOffy() + h / 2, 1 + (h - 6) / 2, 1) << "a picture " << h << " high";
+}
+
 }  // namespace
 }  // namespace dugout

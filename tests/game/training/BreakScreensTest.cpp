@@ -127,5 +127,20 @@ TEST_F(BreakScreens, ATapBeforeFrameTwentyOneSkipsToTheEndOfTheBurst) {
     EXPECT_FALSE(late->skipped());
 }
 
+// The red strip across the top names the screen, by the feature's own name, and keeps the name to the left
+// of the wallet plate (x 596).
+TEST_F(BreakScreens, TheTopStripNamesTheScreen) {
+    auto view = open<TeamPlayerBreakView>(UIType::TEAMPLAYER_BREAK);
+    ASSERT_TRUE(view);
+    run(1);
+    auto top = std::dynamic_pointer_cast<DisplayObjectContainer>(view->childByName("break.top"));
+    ASSERT_TRUE(top);
+    auto title = std::dynamic_pointer_cast<TextField>(top->childByName("break.title"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), LanguageBag::getFunInfo(UIType::TEAMPLAYER_BREAK));
+    EXPECT_EQ(title->text(), "球员突破");
+    EXPECT_LT(title->x() + title->textWidth(), 596);
+}
+
 }  // namespace
 }  // namespace dugout::test

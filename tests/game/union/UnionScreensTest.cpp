@@ -234,6 +234,14 @@ TEST_F(UnionScreens, AMemberSeesTheUnionWithQuitAndNoManagementAndTheLeaderRunsI
     for (int id : {UnionManagerView::kAppoint, UnionManagerView::kDismiss, UnionManagerView::kHandOver})
         EXPECT_FALSE(dialog->button(id).enabled());
     screen("143");
+    // Each label sits on the middle of its button's face: the deep ones' face ends at 0.72 of the picture,
+    // the flat hand-over button's six pixels short of its foot.
+    for (int id : {1, 2, 3, 4}) {
+        auto& b = dialog->button(id);
+        const double h = b.background()->sliceHeight();
+        const double face = id == UnionManagerView::kHandOver ? 1 + (h - 6) / 2 : 1 + 0.36 * h;
+        EXPECT_NEAR(b.textOffy() + h / 2, face, 1.5) << id;
+    }
     // With the leader alone the list is empty and says so.
     std::erase_if(*gm().unionManager->unionTeams,
                   [](const auto& t) { return t->unionRole != DataModules::Team::LEAGUE_ROLE_LEADER; });

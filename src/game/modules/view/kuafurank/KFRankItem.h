@@ -39,6 +39,7 @@ public:
     TextField& label() { return *label_; }
     TextField& capText() { return *cap_; }
     TextField& nameText() { return *name_; }
+    TextField& serverText() { return *server_; }
     const std::string& background() const { return bgName_; }
     bool takesTaps() const { return openScale() < 1; }
 

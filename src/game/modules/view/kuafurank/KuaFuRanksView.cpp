@@ -120,9 +120,9 @@ void KuaFuRanksView::initView() {
     countdown_ = UiFactory::creatTextField(this, 96, 412, 300, 32, "", 22, 0x9FE6FF, true);
     countdown_->setName("ladder_countdown");
 
-    claimBtn_ = UiFactory::creatScale3Button(this, 100, 458, kClaimButton[band_],
-                                             Callback<int>(this, &KuaFuRanksView::onClaimButton), 200,
-                                             LanguageBag::getWords(kRefresh), -1, 0xFFFFFF, -10, 28);
+    claimBtn_ = UiFactory::creatScale3Button(
+        this, 100, 458, kClaimButton[band_], Callback<int>(this, &KuaFuRanksView::onClaimButton), 200,
+        LanguageBag::getWords(kRefresh), -1, 0xFFFFFF, UiFactory::kFlatLabelLift, 28);
     claimBtn_->setName("ladder_claim");
     claimBtn_->addEventListener(Event::kTouch, EventListener(this, &KuaFuRanksView::onClaimTouch));
     UiFactory::creatButton(this, 316, 460, UiFactory::texture(kRulesButton[band_]),

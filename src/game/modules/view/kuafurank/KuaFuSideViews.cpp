@@ -161,8 +161,17 @@ void KuaFuRankPages::initView() {
     constexpr double kRowX = 268, kRowScale = 0.82;
     const auto column = [&](double x) { return kRowX + x * kRowScale; };
     UiFactory::creatTextField(this, column(80), 192, 260, 28, LanguageBag::getWords(kRanksHead1), 20, 0xCFE0FF);
-    UiFactory::creatTextField(this, column(290), 192, column(KFRankItem::WIDTH - 10) - column(290), 28,
-                              LanguageBag::getWords(kRanksHead2), 20, 0xCFE0FF, false, "right");
+    // The second head names two columns ("服务器  实力"): its first word stands over the server cell and
+    // the rest, right-aligned, over the strength.
+    const std::string head2 = LanguageBag::getWords(kRanksHead2);
+    const auto gap = head2.find(' ');
+    const std::string serverHead = head2.substr(0, gap);
+    const auto rest = gap == std::string::npos ? std::string::npos : head2.find_first_not_of(' ', gap);
+    const std::string capHead = rest == std::string::npos ? std::string() : head2.substr(rest);
+    UiFactory::creatTextField(this, column(290), 192, 130 * kRowScale, 28, serverHead, 20, 0xCFE0FF)
+        ->setName("ladderRank_serverHead");
+    UiFactory::creatTextField(this, column(420), 192, 170 * kRowScale, 28, capHead, 20, 0xCFE0FF, false, "right")
+        ->setName("ladderRank_capHead");
     UiFactory::creatTextField(this, 760, 92, 280, 28, "每30分钟刷新一次排名", 20, 0xFFD34D, false, "right");
     for (int i = 0; i < PER_PAGE; ++i) {
         auto row = std::make_shared<KFRankItem>();

@@ -104,6 +104,10 @@ std::shared_ptr<TitleTop> TitleTop::create() {
     auto t = std::make_shared<TitleTop>();
     t->setName("break.top");
     UiFactory::creatImage(t.get(), 0, 0, UiFactory::texture("break_title_top"), false, 1136);
+    // The strip names the screen by its feature's name at its left, clear of the wallet plate.
+    auto title = UiFactory::creatTextField(t.get(), 40, 12, 520, 40, LanguageBag::getFunInfo(UIType::TEAMPLAYER_BREAK),
+                                           30, 0xFFE27A, true);
+    title->setName("break.title");
     UiFactory::creatImage(t.get(), 596, 6, UiFactory::texture("break_title_top_black"));
     UiFactory::creatImage(t.get(), 606, 10, UiFactory::texture("maingoldicon"));
     t->fp_ = UiFactory::creatTextField(t.get(), 652, 16, 150, 32, "", 24, 0xFFE27A, true);

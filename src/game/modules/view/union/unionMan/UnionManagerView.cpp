@@ -116,11 +116,13 @@ void UnionManagerView::initView() {
                                                            {LanguageBag::getWords(kAppointText), "buttonImg3"},
                                                            {LanguageBag::getWords(kDismissText), "buttonImg3"},
                                                            {LanguageBag::getWords(kHandOverText), "unionImg_38"}};
+    // The hand-over button is a flat one, so its label is lifted less than the deep buttons' beside it.
     const char* names[] = {"close", "appoint", "dismiss", "handOver"};
     for (int i = 0; i < 4; ++i) {
         buttons_[i] = UiFactory::creatScale3Button(this, kX + 20 + i * 212, kPanelTop + dialog::buttonY(kPanelH),
                                                    buttons[i].second, Callback<int>(this, &UnionManagerView::onButton),
-                                                   196, buttons[i].first, i + 1, 0xFFFFFF, -10, 28);
+                                                   196, buttons[i].first, i + 1, 0xFFFFFF,
+                                                   i == 3 ? UiFactory::kFlatLabelLift : UiFactory::kDeepLabelLift, 28);
         buttons_[i]->setName(names[i]);
     }
     EventDrive::registerEvent(UnionManager::UPDATE_UNION_TEAMS, EventHandler(this, &UnionManagerView::rebuild));

@@ -5,6 +5,7 @@
 #include "game/core/Core.h"
 #include "game/core/Game.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Image.h"
 #include "platform/display/Painter.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
@@ -57,6 +58,22 @@ bool spansHeight(const DisplayObject& o, const DisplayObject& game) {
            r.right() <= Core::maxWidth + kSlack;
 }
 
+// A plain colour (a dim, a shade round a hole, a caption's backing) lying on the stage and along one of its
+// edges: it runs on past that edge whatever its length, so that a shade left of a tutorial's hole darkens the
+// bar beside it too. A picture has to span the stage to be carried, or a panel's art would be mirrored out.
+bool plainOnStage(const DisplayObject& o, const DisplayObject& game) {
+    if (dynamic_cast<const Image*>(&o)) return false;
+    const Rectangle r = o.bounds(&game);
+    return r.x >= -kSlack && r.y >= -kSlack && r.right() <= Core::maxWidth + kSlack &&
+           r.bottom() <= Core::maxHeight + kSlack && r.width > 0 && r.height > 0;
+}
+
+bool alongAnEdge(const DisplayObject& o, const DisplayObject& game) {
+    const Rectangle r = o.bounds(&game);
+    return plainOnStage(o, game) && (r.x <= kSlack || r.y <= kSlack || r.right() >= Core::maxWidth - kSlack ||
+                                     r.bottom() >= Core::maxHeight - kSlack);
+}
+
 // Draws its source again, mirrored across each edge of the source that a bar lies beyond, only in that bar.
 class Reflection : public DisplayObject {
 public:
@@ -93,8 +110,11 @@ public:
         // one side) also runs on past that edge, so that a bar beyond it goes on with the band rather than
         // with the backdrop behind it.
         const Rectangle onStage = src->bounds(game);
-        const bool atLeft = tall && onStage.x <= kSlack, atRight = tall && onStage.right() >= Core::maxWidth - kSlack;
-        const bool atTop = wide && onStage.y <= kSlack, atFoot = wide && onStage.bottom() >= Core::maxHeight - kSlack;
+        const bool plain = plainOnStage(*src, *game);
+        const bool atLeft = (tall || plain) && onStage.x <= kSlack;
+        const bool atRight = (tall || plain) && onStage.right() >= Core::maxWidth - kSlack;
+        const bool atTop = (wide || plain) && onStage.y <= kSlack;
+        const bool atFoot = (wide || plain) && onStage.bottom() >= Core::maxHeight - kSlack;
         const bool across = covers || wide, down = covers || tall;
         const Rectangle drawn = src->bounds(stage());
         struct Side {
@@ -133,7 +153,9 @@ void visit(DisplayObjectContainer& box, const DisplayObject& game, int depth) {
         if (auto quad = std::dynamic_pointer_cast<Quad>(child)) {
             auto* next = i + 1 < box.numChildren() ? dynamic_cast<Reflection*>(box.childAt(i + 1).get()) : nullptr;
             if (next && next->source() == quad.get()) continue;
-            if (!coversTheStage(*quad, game) && !spansWidth(*quad, game) && !spansHeight(*quad, game)) continue;
+            if (!coversTheStage(*quad, game) && !spansWidth(*quad, game) && !spansHeight(*quad, game) &&
+                !alongAnEdge(*quad, game))
+                continue;
             box.addChildAt(std::make_shared<Reflection>(quad), i + 1);
             ++i;
         } else if (auto inner = std::dynamic_pointer_cast<DisplayObjectContainer>(child);

@@ -5,6 +5,8 @@
 // so that the backdrop fills the window while the controls, the light bursts and the panels waiting
 // off the stage keep to the stage as it is designed. A band that runs across the whole stage (the top bar's
 // white band, a bottom strip) runs on into the bars at its ends in the same way, in its own rows only.
+// A plain colour lying along an edge (a shade beside a lesson's hole, a caption's backing) runs on past that
+// edge, whatever its length.
 #pragma once
 
 namespace dugout {

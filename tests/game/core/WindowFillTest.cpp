@@ -6,7 +6,9 @@
 #include "../../platform/HeadlessApp.h"
 #include "game/core/Game.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Texture.h"
 
 namespace dugout {
 namespace {
@@ -95,7 +97,7 @@ TEST_F(WindowFillTest, OnAWidePhoneABandAcrossTheStageRunsOnIntoTheBarsInItsOwnR
     auto band = std::make_shared<Quad>(1136, 80, 0xFFFFFF);
     screen->addChild(band);
     auto strip = std::make_shared<Quad>(1000, 80, 0xFFFFFF);
-    strip->setY(300);
+    strip->setPosition(68, 300);
     screen->addChild(strip);
     app->step(1.0 / 30);
     const Bitmap shot = app->screenshot();
@@ -159,6 +161,35 @@ TEST_F(WindowFillTest, OnATabletABandAlongTheStagesEdgeRunsOnPastItAndABoxsDimOn
     const auto dimmed = rgb(shot, 512, 762), stage = rgb(shot, 512, 700);
     EXPECT_LT(blue(dimmed), 120) << std::hex << dimmed;
     EXPECT_NEAR(blue(dimmed), blue(stage), 30) << std::hex << dimmed << " " << stage;
+}
+
+TEST_F(WindowFillTest, OnAWidePhoneTheShadesRoundAHoleDarkenTheBarsBesideThemAndAPanelsArtStaysOnTheStage) {
+    openWindow(2340, 1080);
+    // A lesson's mask: shades above and below a hole, and left and right of it in its rows (200 to 400).
+    const struct {
+        double x, y, w, h;
+    } shades[] = {{0, 0, 1136, 200}, {0, 400, 1136, 240}, {0, 200, 400, 200}, {700, 200, 436, 200}};
+    for (const auto& r : shades) {
+        auto q = std::make_shared<Quad>(r.w, r.h, 0x000000);
+        q->setPosition(r.x, r.y);
+        q->setAlpha(0.7);
+        screen->addChild(q);
+    }
+    // A picture down the left edge, shorter than the stage: a panel's art, not carried out.
+    auto art = std::make_shared<Image>(Texture::fromColor(200, 100, 0xFFFFFFFF));
+    art->setPosition(0, 450);
+    screen->addChild(art);
+    app->step(1.0 / 30);
+    const Bitmap shot = app->screenshot();
+    // Design row 300 is window row 506: the bars there are as dark as the shade beside them on the stage.
+    for (const auto& [bar, stage] : {std::pair{20, 300}, std::pair{2320, 2040}}) {
+        const auto inBar = rgb(shot, bar, 506), onStage = rgb(shot, stage, 506);
+        EXPECT_LT(red(inBar) + blue(inBar), 120) << bar << " " << std::hex << inBar;
+        EXPECT_NEAR(red(inBar) + blue(inBar), red(onStage) + blue(onStage), 40) << bar << " " << std::hex << inBar;
+    }
+    // The hole's rows in the middle stay bright, and so does the bar where the picture lies beside it.
+    EXPECT_GT(red(rgb(shot, 1170, 506)) + blue(rgb(shot, 1170, 506)), 150);
+    EXPECT_NE(rgb(shot, 20, 850), 0xFFFFFFu);
 }
 
 }  // namespace

@@ -152,7 +152,12 @@ void visit(DisplayObjectContainer& box, const DisplayObject& game, int depth) {
         auto child = box.childAt(i);
         if (auto quad = std::dynamic_pointer_cast<Quad>(child)) {
             auto* next = i + 1 < box.numChildren() ? dynamic_cast<Reflection*>(box.childAt(i + 1).get()) : nullptr;
-            if (next && next->source() == quad.get()) continue;
+            if (next && next->source() == quad.get()) {
+                // It follows its source's visibility as it draws; a screen that hides all its children at once
+                // to show one again hid it too.
+                next->setVisible(true);
+                continue;
+            }
             if (!coversTheStage(*quad, game) && !spansWidth(*quad, game) && !spansHeight(*quad, game) &&
                 !alongAnEdge(*quad, game))
                 continue;

@@ -89,6 +89,14 @@ TEST_F(WindowFillTest, OnAWidePhoneTheBarsShowTheBackdropButNotThePanelWaitingBe
     }
     // A touch in a bar reaches nothing.
     EXPECT_EQ(app->stage().hitTest({20, 540}), &app->stage());
+
+    // A screen that hides all it holds and shows its backdrop again (as the club's creation does between
+    // its steps) still fills the bars with it.
+    for (int i = 0; i < screen->numChildren(); ++i) screen->childAt(i)->setVisible(false);
+    backdrop->setVisible(true);
+    app->step(1.0 / 30);
+    const auto again = rgb(app->screenshot(), 20, 540);
+    EXPECT_GT(red(again) + blue(again), 150) << std::hex << again;
 }
 
 TEST_F(WindowFillTest, OnAWidePhoneABandAcrossTheStageRunsOnIntoTheBarsInItsOwnRows) {

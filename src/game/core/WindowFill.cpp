@@ -1,5 +1,6 @@
 #include "game/core/WindowFill.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "game/core/Core.h"
@@ -56,6 +57,19 @@ bool spansHeight(const DisplayObject& o, const DisplayObject& game) {
     const Rectangle r = o.bounds(&game);
     return r.y <= kSlack && r.bottom() >= Core::maxHeight - kSlack && r.x >= -kSlack &&
            r.right() <= Core::maxWidth + kSlack;
+}
+
+// A picture as tall as the stage (or as wide) that lies partly on it and runs on past it: scenery, a match's
+// pitch panned by its camera. It runs on into the bars as a backdrop does: as it is where it reaches into
+// them, mirrored beyond its own edges. A panel parked beside the stage, not on it, is none.
+bool scenery(const DisplayObject& o, const DisplayObject& game) {
+    const Rectangle r = o.bounds(&game);
+    const bool overlaps = r.x < Core::maxWidth && r.right() > 0 && r.y < Core::maxHeight && r.bottom() > 0;
+    const bool down = r.x <= kSlack && r.right() >= Core::maxWidth - kSlack &&
+                      (r.y < -kSlack || r.bottom() > Core::maxHeight + kSlack);
+    const bool across = r.y <= kSlack && r.bottom() >= Core::maxHeight - kSlack &&
+                        (r.x < -kSlack || r.right() > Core::maxWidth + kSlack);
+    return overlaps && (across || down);
 }
 
 // A plain colour (a dim, a shade round a hole, a caption's backing) lying on the stage and along one of its
@@ -115,31 +129,56 @@ public:
         const bool atRight = (tall || plain) && onStage.right() >= Core::maxWidth - kSlack;
         const bool atTop = (wide || plain) && onStage.y <= kSlack;
         const bool atFoot = (wide || plain) && onStage.bottom() >= Core::maxHeight - kSlack;
-        const bool across = covers || wide, down = covers || tall;
+        const bool world = scenery(*src, *game);
+        const bool across = covers || wide || world, down = covers || tall || world;
         const Rectangle drawn = src->bounds(stage());
+        // Each bar beyond a side the source runs on past: where the source itself reaches into the bar (a
+        // picture larger than the stage, panning in a film) it is drawn as it is; beyond its own edge, mirrored.
         struct Side {
             bool runs;
             Matrix mirror;
-            Rectangle bar;
+            Rectangle direct, mirrored;
         };
         const Rectangle& g = area.game;
+        const double w = area.width, h = area.height;
+        const double leftEnd = std::min(g.x, std::max(0.0, drawn.x));
+        const double rightStart = std::max(g.right(), std::min(w, drawn.right()));
+        const double topEnd = std::min(g.y, std::max(0.0, drawn.y));
+        const double footStart = std::max(g.bottom(), std::min(h, drawn.bottom()));
+        // Only past an edge of the stage that the source reaches: half of a pitch lying right of the middle
+        // has nothing to give the bar at the left.
+        const bool reachesLeft = onStage.x <= kSlack, reachesRight = onStage.right() >= Core::maxWidth - kSlack;
+        const bool reachesTop = onStage.y <= kSlack, reachesFoot = onStage.bottom() >= Core::maxHeight - kSlack;
         const Side sides[] = {
-            {across || atLeft, {-1, 0, 0, 1, 2 * own.x, 0}, {0, drawn.y, g.x, drawn.height}},
-            {across || atRight,
+            {(across || atLeft) && reachesLeft,
+             {-1, 0, 0, 1, 2 * own.x, 0},
+             {leftEnd, drawn.y, g.x - leftEnd, drawn.height},
+             {0, drawn.y, leftEnd, drawn.height}},
+            {(across || atRight) && reachesRight,
              {-1, 0, 0, 1, 2 * own.right(), 0},
-             {g.right(), drawn.y, area.width - g.right(), drawn.height}},
-            {down || atTop, {1, 0, 0, -1, 0, 2 * own.y}, {drawn.x, 0, drawn.width, g.y}},
-            {down || atFoot,
+             {g.right(), drawn.y, rightStart - g.right(), drawn.height},
+             {rightStart, drawn.y, w - rightStart, drawn.height}},
+            {(down || atTop) && reachesTop,
+             {1, 0, 0, -1, 0, 2 * own.y},
+             {drawn.x, topEnd, drawn.width, g.y - topEnd},
+             {drawn.x, 0, drawn.width, topEnd}},
+            {(down || atFoot) && reachesFoot,
              {1, 0, 0, -1, 0, 2 * own.bottom()},
-             {drawn.x, g.bottom(), drawn.width, area.height - g.bottom()}},
+             {drawn.x, g.bottom(), drawn.width, footStart - g.bottom()},
+             {drawn.x, footStart, drawn.width, h - footStart}},
         };
-        for (const Side& side : sides) {
-            if (!side.runs || side.bar.width < 0.5 || side.bar.height < 0.5) continue;
-            painter.pushStageClip(side.bar);
-            painter.pushState(side.mirror.concat(place), src->alpha(), src->blendMode());
+        const auto drawIn = [&](const Rectangle& bar, const Matrix& m) {
+            if (bar.width < 0.5 || bar.height < 0.5) return;
+            painter.pushStageClip(bar);
+            painter.pushState(m, src->alpha(), src->blendMode());
             src->render(painter);
             painter.popState();
             painter.popClip();
+        };
+        for (const Side& side : sides) {
+            if (!side.runs) continue;
+            drawIn(side.direct, place);
+            drawIn(side.mirrored, side.mirror.concat(place));
         }
     }
 
@@ -159,7 +198,7 @@ void visit(DisplayObjectContainer& box, const DisplayObject& game, int depth) {
                 continue;
             }
             if (!coversTheStage(*quad, game) && !spansWidth(*quad, game) && !spansHeight(*quad, game) &&
-                !alongAnEdge(*quad, game))
+                !alongAnEdge(*quad, game) && !scenery(*quad, game))
                 continue;
             box.addChildAt(std::make_shared<Reflection>(quad), i + 1);
             ++i;

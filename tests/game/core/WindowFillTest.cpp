@@ -171,6 +171,39 @@ TEST_F(WindowFillTest, OnATabletABandAlongTheStagesEdgeRunsOnPastItAndABoxsDimOn
     EXPECT_NEAR(blue(dimmed), blue(stage), 30) << std::hex << dimmed << " " << stage;
 }
 
+TEST_F(WindowFillTest, OnAWidePhoneAPictureLargerThanTheStageShowsItsOwnOverhangInTheBars) {
+    openWindow(2340, 1080);
+    // A film's scene, wider than the stage and panned left: green at its left end, red at its right.
+    auto scene = std::make_shared<Quad>(1400, 640, 0x00FF00);
+    scene->setVertexColor(1, 0xFF0000);
+    scene->setVertexColor(3, 0xFF0000);
+    scene->setX(-132);
+    screen->addChild(scene);
+    app->step(1.0 / 30);
+    const Bitmap shot = app->screenshot();
+    // Window x 20 is design x -113 and x 2320 is 1250: both lie on the scene itself, near its ends.
+    const auto left = rgb(shot, 20, 540), right = rgb(shot, 2320, 540);
+    EXPECT_GT((left >> 8) & 0xFF, 200) << std::hex << left;
+    EXPECT_LT(red(left), 60) << std::hex << left;
+    EXPECT_GT(red(right), 200) << std::hex << right;
+    EXPECT_LT(blue(right) + ((right >> 8) & 0xFF), 60) << std::hex << right;
+
+    // A match's pitch in two halves taller than the stage, neither covering it: each runs into the bar on its
+    // side as it is.
+    scene->removeFromParent(true);
+    auto half = [&](double x, std::uint32_t color) {
+        auto q = std::make_shared<Quad>(800, 700, color);
+        q->setPosition(x, -30);
+        screen->addChild(q);
+    };
+    half(-300, 0x00FF00);
+    half(500, 0xFF0000);
+    app->step(1.0 / 30);
+    const Bitmap pitch = app->screenshot();
+    EXPECT_EQ(rgb(pitch, 20, 540), 0x00FF00u);
+    EXPECT_EQ(rgb(pitch, 2320, 540), 0xFF0000u);
+}
+
 TEST_F(WindowFillTest, OnAWidePhoneTheShadesRoundAHoleDarkenTheBarsBesideThemAndAPanelsArtStaysOnTheStage) {
     openWindow(2340, 1080);
     // A lesson's mask: shades above and below a hole, and left and right of it in its rows (200 to 400).

@@ -608,20 +608,6 @@ TEST_P(EveryScreenJourney, NoScreenLaysAControlOrALineUnderTheChatButton) {
         collectUnder(*view, chat->skin()->bounds(&app().stage()), shownArea, std::to_string(id), covered);
         if (covered.size() != before) picture("chat-" + std::to_string(id) + "-" + size);
     }
-    // At 1024 x 768 the button stands 88 further in, on layouts with no room left for it: a row of buttons
-    // that cannot close up inside its panel, a paged table, a page-wide card, the last column of a table. They stay
-    // listed here until each screen is laid out around it; any other is a fault, and one that has come clear leaves the
-    // list.
-    const std::vector<std::string> stillUnder =
-        w.width == 1024 ? std::vector<std::string>{"116 button 'coach.use'", "132 text 'lv.74'",
-                                                   "139 button 'activityPage16'", "139 button 'activityPage4'"}
-                        : std::vector<std::string>{};
-    for (const auto& known : stillUnder) {
-        const std::string line = "\n  " + known;
-        const auto at = covered.find(line);
-        EXPECT_NE(at, std::string::npos) << known << " has come clear at " << size << ": take it off the list";
-        if (at != std::string::npos) covered.erase(at, line.size());
-    }
     EXPECT_EQ(covered, "") << "under the chat button at " << size;
     EXPECT_GE(checked, 100) << size;
 }

@@ -13,6 +13,7 @@
 #include "game/load/LoadManager.h"
 #include "game/modules/view/alert/ConnectWaitView.h"
 #include "game/uiComponent/ScrollWindow.h"
+#include "game/uiComponent/pageSprint/PageSprint.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/app/App.h"
@@ -162,6 +163,24 @@ void endListBefore(DisplayObjectContainer& box, const Rectangle& corner, const D
     list->shortenWindow(by);
 }
 
+// The least a pager of whole pages is drawn at to end before the chat button's corner; one that would need
+// less keeps to its screen's layout.
+constexpr double kLeastPageScale = 0.8;
+
+// A pager of whole pages (a coach, an activity) whose window reaches into `corner` (in the space of `space`)
+// is drawn smaller about its top left, just enough to end before the corner on whichever side asks less of
+// it: a page is one picture, and nothing outside the pager lines up with what is on it.
+void shrinkPagesBefore(PageSprint& pager, const Rectangle& corner, const DisplayObject* space) {
+    if (!pager.clipRect() || pager.liveItems() == 0) return;
+    const Rectangle window = pager.transformationTo(space).transformBounds(*pager.clipRect());
+    if (window.intersection(corner).empty() || window.width <= 0 || window.height <= 0) return;
+    const double across = (corner.x - window.x) / window.width;
+    const double down = (corner.y - window.y) / window.height;
+    const double scale = std::max(across, down);
+    if (scale < kLeastPageScale || scale >= 1) return;
+    pager.setScale(pager.scaleX() * scale);
+}
+
 // Moves out of `corner` (in the space of `space`) every control of `box` that lies in it.
 void clearOf(DisplayObjectContainer& box, const Rectangle& corner, const DisplayObject* space) {
     auto& juggler = Juggler::main();
@@ -171,7 +190,10 @@ void clearOf(DisplayObjectContainer& box, const Rectangle& corner, const Display
         if (r.empty() || r.intersection(corner).empty()) continue;
         auto* inner = dynamic_cast<DisplayObjectContainer*>(child.get());
         if (inner && inner->clipRect()) {
-            endListBefore(*inner, corner, space);
+            if (auto* pager = dynamic_cast<PageSprint*>(inner))
+                shrinkPagesBefore(*pager, corner, space);
+            else
+                endListBefore(*inner, corner, space);
             continue;
         }
         const bool unit = isUnit(*child, r);

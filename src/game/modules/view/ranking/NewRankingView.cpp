@@ -1,6 +1,9 @@
 #include "game/modules/view/ranking/NewRankingView.h"
 
+#include <algorithm>
+
 #include "game/core/Core.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -23,7 +26,7 @@ constexpr int kTabTexts[] = {90000055, 90000056, 90000057};
 constexpr int kScoreCap = 90000058, kScoreMoney = 90000065, kPlace = 90000059, kNotListed = 90000060;
 constexpr int kPlaceHead = 90000062, kClubHead = 90000063, kLevelHead = 90000061, kMoneyHead = 90000064;
 constexpr int kPerPage = 5;
-constexpr double kListX = 320, kListY = 192;
+constexpr double kListX = 320, kListY = 192, kTableX = 312, kTableY = 84;
 
 DataModules::Team* club() {
     auto& players = GameManager::getInstance().playerManager;
@@ -142,18 +145,28 @@ void NewRankingView::initView() {
         tab->setName("ranking_tab" + std::to_string(i + 1));
         tabs_[static_cast<std::size_t>(i)] = tab;
     }
-    UiFactory::creatImage(this, 312, 84, UiFactory::texture("rank_head"));
-    heading_ = UiFactory::creatTextField(this, 330, 94, 220, 44, "", 32, 0xFFE27A, true);
-    place_ = UiFactory::creatTextField(this, 560, 100, 220, 34, "", 24, 0xFFFFFF, true);
+    // The heading, the column heads, the rows and their page dots, which line up with one another: in a window
+    // that cuts the stage's sides they shrink together about their top left, so that the rows' right ends stand
+    // before the chat button.
+    auto group = std::make_shared<Sprite>();
+    group->setName("ranking_table");
+    group->setPivot(kTableX, kTableY);
+    group->setPosition(kTableX, kTableY);
+    group->setScale(std::min(1.0, (Game::leftOfSpeaker(0) - kTableX) / (kListX + NewRankIngItem::WIDTH - kTableX)));
+    addChild(group);
+    auto* table = group.get();
+    UiFactory::creatImage(table, kTableX, kTableY, UiFactory::texture("rank_head"));
+    heading_ = UiFactory::creatTextField(table, 330, 94, 220, 44, "", 32, 0xFFE27A, true);
+    place_ = UiFactory::creatTextField(table, 560, 100, 220, 34, "", 24, 0xFFFFFF, true);
     place_->setName("ranking_place");
     place_->setAutoScale(true);
-    scoreLine_ = UiFactory::creatTextField(this, 790, 100, 240, 34, "", 24, 0xFFFFFF, true);
+    scoreLine_ = UiFactory::creatTextField(table, 790, 100, 240, 34, "", 24, 0xFFFFFF, true);
     scoreLine_->setAutoScale(true);
-    UiFactory::creatTextField(this, kListX + 12, 154, 110, 30, LanguageBag::getWords(kPlaceHead), 22, 0xCFE0FF, false,
+    UiFactory::creatTextField(table, kListX + 12, 154, 110, 30, LanguageBag::getWords(kPlaceHead), 22, 0xCFE0FF, false,
                               "center");
-    UiFactory::creatTextField(this, kListX + 210, 154, 230, 30, LanguageBag::getWords(kClubHead), 22, 0xCFE0FF);
-    scoreHead_ = UiFactory::creatTextField(this, kListX + 480, 154, 150, 30, "", 22, 0xCFE0FF);
-    levelHead_ = UiFactory::creatTextField(this, kListX + 630, 154, 86, 30, LanguageBag::getWords(kLevelHead), 22,
+    UiFactory::creatTextField(table, kListX + 210, 154, 230, 30, LanguageBag::getWords(kClubHead), 22, 0xCFE0FF);
+    scoreHead_ = UiFactory::creatTextField(table, kListX + 480, 154, 150, 30, "", 22, 0xCFE0FF);
+    levelHead_ = UiFactory::creatTextField(table, kListX + 630, 154, 86, 30, LanguageBag::getWords(kLevelHead), 22,
                                            0xCFE0FF, false, "center");
 
     list_ =
@@ -163,9 +176,9 @@ void NewRankingView::initView() {
     list_->setName("ranking_list");
     list_->addClickFunction(Callback<DisplayObject&>(this, &NewRankingView::onRow),
                             [](const DisplayObject& o) { return dynamic_cast<const NewRankIngItem*>(&o) != nullptr; });
-    addChild(list_);
+    table->addChild(list_);
     dots_ = PageSelecter::create(nullptr, UiFactory::texture("pageSelecterSelect"),
-                                 UiFactory::texture("pageSelecterUnselect"), *this, 578,
+                                 UiFactory::texture("pageSelecterUnselect"), *table, 578,
                                  kListX + NewRankIngItem::WIDTH / 2);
 
     UiFactory::creatButton(this, Core::leftEdge(20), 548, UiFactory::texture("funBtn_back"),

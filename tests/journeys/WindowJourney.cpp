@@ -38,6 +38,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Image.h"
 #include "platform/display/Touch.h"
 #include "platform/text/TextField.h"
 
@@ -539,9 +540,40 @@ Rectangle shownBounds(DisplayObject& node) {
     return r;
 }
 
-// Adds to `covered` every control and written line of a screen that the chat button, as drawn, lies on.
-void collectUnder(DisplayObject& node, const Rectangle& chat, const Rectangle& window, const std::string& screen,
-                  std::string& covered) {
+double area(const Rectangle& r) {
+    return r.empty() ? 0 : r.width * r.height;
+}
+
+// A picture that tells the player something about a control or a list row: a stamp or badge on a row of a
+// list (a row's own frame, which fills it, is its backdrop), or a picture laid over a control, centred on it and
+// no larger than it. A screen's backdrop, a panel, what a control is laid on, and what lies over a sheet that
+// takes a screen's touches are decoration.
+bool isStampOrBadge(DisplayObject& node, const DisplayObject& screen, const Rectangle& window) {
+    if (!dynamic_cast<Image*>(&node)) return false;
+    auto* parent = node.rawParent();
+    if (!parent) return false;
+    const Rectangle r = node.bounds(node.stage());
+    if (area(r) <= 0) return false;
+    for (auto* up = parent; up && up != &screen; up = up->rawParent()) {
+        if (up->clipRect()) return area(r) < area(parent->bounds(node.stage())) / 2;
+    }
+    const double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+    for (const auto& other : parent->children()) {
+        if (other.get() == &node) break;  // only what is drawn beneath it
+        if (!other->visible() || !Game::isControl(*other)) continue;
+        DisplayObject* face = other.get();
+        if (auto* button = dynamic_cast<Button*>(face); button && button->skin()) face = button->skin().get();
+        const Rectangle c = face->bounds(node.stage());
+        if (c.width > window.width / 2 || c.height > window.height / 2) continue;
+        if (c.contains(cx, cy) && area(r) <= area(c)) return true;
+    }
+    return false;
+}
+
+// Adds to `covered` every control, written line, and stamp or badge of a control of a screen that the chat
+// button, as drawn, lies on.
+void collectUnder(DisplayObject& node, const Rectangle& chat, const Rectangle& window, const DisplayObject& screenNode,
+                  const std::string& screen, std::string& covered) {
     if (!node.visible() || node.alpha() <= 0.01) return;
     const char* kind = nullptr;
     DisplayObject* drawn = &node;
@@ -552,6 +584,8 @@ void collectUnder(DisplayObject& node, const Rectangle& chat, const Rectangle& w
         kind = "control";
     } else if (auto* field = dynamic_cast<TextField*>(&node); field && !field->text().empty()) {
         kind = "text";
+    } else if (isStampOrBadge(node, screenNode, window)) {
+        kind = "picture";
     }
     if (kind) {
         Rectangle r = shownBounds(*drawn);
@@ -564,12 +598,16 @@ void collectUnder(DisplayObject& node, const Rectangle& chat, const Rectangle& w
         }
         if (!peek && !r.empty() && !r.intersection(chat).empty()) {
             auto* field = dynamic_cast<TextField*>(&node);
-            covered += "\n  " + screen + " " + kind + " '" + (field ? field->text() : node.name()) + "'";
+            // A picture without a name of its own is known by the nearest named object it lies in.
+            std::string what = field ? field->text() : node.name();
+            for (auto* up = node.rawParent(); !field && what.empty() && up; up = up->rawParent())
+                what = up->name().empty() ? "" : "in " + up->name();
+            covered += "\n  " + screen + " " + kind + " '" + what + "'";
         }
         if (std::string_view(kind) != "text") return;  // a control's label is the control's
     }
     if (auto* box = dynamic_cast<DisplayObjectContainer*>(&node))
-        for (const auto& child : box->children()) collectUnder(*child, chat, window, screen, covered);
+        for (const auto& child : box->children()) collectUnder(*child, chat, window, screenNode, screen, covered);
 }
 
 class EveryScreenJourney : public WindowJourney {};
@@ -605,7 +643,7 @@ TEST_P(EveryScreenJourney, NoScreenLaysAControlOrALineUnderTheChatButton) {
         if (!chat || !view->openState || gm().viewManager->curOpenViewId != id) continue;
         ++checked;
         const std::size_t before = covered.size();
-        collectUnder(*view, chat->skin()->bounds(&app().stage()), shownArea, std::to_string(id), covered);
+        collectUnder(*view, chat->skin()->bounds(&app().stage()), shownArea, *view, std::to_string(id), covered);
         if (covered.size() != before) picture("chat-" + std::to_string(id) + "-" + size);
     }
     EXPECT_EQ(covered, "") << "under the chat button at " << size;

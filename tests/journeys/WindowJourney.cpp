@@ -183,6 +183,7 @@ TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
         {UIType::FRIENDLY_MATCH, {}},
         {UIType::EQUIP_LIST_VIEW, {}},
         {UIType::PLAYERS_TRAINING_VIEW, {"training.panels", "training.oneKey", "training.close", "training.recharge"}},
+        {UIType::TEAMPLAYER_BREAK, {"break.panels", "break.close", "break.market", "break.recharge", "break.title"}},
         {UIType::SECRET_SHOP, {"secretShop.costPanel", "secretShop.seat", "secretShop.slot0", "secretShop.slot5"}},
         {UIType::UNION_LIST, {"unionList.panel"}},
         {UIType::FUN_FRIEND, {"friend.menu", "friend.panel"}},
@@ -197,6 +198,9 @@ TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
         advance(3);
         std::string off;
         collectTextOff(*view, w.width, off);
+        // The first-use prompt that the training and break-through screens lay over themselves too.
+        if (auto mask = gm().viewManager->getView(UIType::TRAINING_AND_BREAK_MASK); mask && mask->openState)
+            collectTextOff(*mask, w.width, off);
         EXPECT_EQ(off, "") << "screen " << screen.id << " at " << size;
         expectInside(w, screen.framed);
         if (screen.clearOfChat.size() > 0) {

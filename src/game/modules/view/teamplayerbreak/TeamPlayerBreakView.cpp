@@ -105,20 +105,21 @@ std::shared_ptr<TitleTop> TitleTop::create() {
     t->setName("break.top");
     UiFactory::creatImage(t.get(), 0, 0, UiFactory::texture("break_title_top"), false, 1136);
     // The strip names the screen by its feature's name at its left, clear of the wallet plate.
-    auto title = UiFactory::creatTextField(t.get(), 40, 12, 520, 40, LanguageBag::getFunInfo(UIType::TEAMPLAYER_BREAK),
-                                           30, 0xFFE27A, true);
+    // In a window that cuts the stage's sides the title keeps to its left edge and the wallet to its right.
+    auto title = UiFactory::creatTextField(t.get(), Core::leftEdge(40), 12, 520, 40,
+                                           LanguageBag::getFunInfo(UIType::TEAMPLAYER_BREAK), 30, 0xFFE27A, true);
     title->setName("break.title");
-    UiFactory::creatImage(t.get(), 596, 6, UiFactory::texture("break_title_top_black"));
-    UiFactory::creatImage(t.get(), 606, 10, UiFactory::texture("maingoldicon"));
-    t->fp_ = UiFactory::creatTextField(t.get(), 652, 16, 150, 32, "", 24, 0xFFE27A, true);
+    UiFactory::creatImage(t.get(), Core::rightEdge(596), 6, UiFactory::texture("break_title_top_black"));
+    UiFactory::creatImage(t.get(), Core::rightEdge(606), 10, UiFactory::texture("maingoldicon"));
+    t->fp_ = UiFactory::creatTextField(t.get(), Core::rightEdge(652), 16, 150, 32, "", 24, 0xFFE27A, true);
     t->fp_->setAutoScale(true);
-    auto shop = UiFactory::creatButton(t.get(), 806, 12, UiFactory::texture("mainaddBtn"),
+    auto shop = UiFactory::creatButton(t.get(), Core::rightEdge(806), 12, UiFactory::texture("mainaddBtn"),
                                        ButtonL::Click(t, &TitleTop::onPlus), {}, Value(double{kShopButton}));
     shop->setName("break.shop");
-    UiFactory::creatImage(t.get(), 866, 10, UiFactory::texture("mainmoneyicon"));
-    t->fk_ = UiFactory::creatTextField(t.get(), 912, 16, 140, 32, "", 24, 0xFFFFFF, true);
+    UiFactory::creatImage(t.get(), Core::rightEdge(866), 10, UiFactory::texture("mainmoneyicon"));
+    t->fk_ = UiFactory::creatTextField(t.get(), Core::rightEdge(912), 16, 140, 32, "", 24, 0xFFFFFF, true);
     t->fk_->setAutoScale(true);
-    auto recharge = UiFactory::creatButton(t.get(), 1056, 12, UiFactory::texture("mainaddBtn"),
+    auto recharge = UiFactory::creatButton(t.get(), Core::rightEdge(1056), 12, UiFactory::texture("mainaddBtn"),
                                            ButtonL::Click(t, &TitleTop::onPlus), {}, Value(double{kRechargeButton}));
     recharge->setName("break.recharge");
     EventDrive::registerEvent(PlayerManager::UPDATE_TEAM, EventHandler(t, &TitleTop::onTeam));
@@ -155,12 +156,16 @@ std::shared_ptr<TitleBottom> TitleBottom::create() {
     auto b = std::make_shared<TitleBottom>();
     b->setName("break.bottom");
     UiFactory::creatImage(b.get(), 0, 0, UiFactory::texture("break_title_bottom"), false, 1136);
-    b->hint_ = UiFactory::creatTextField(b.get(), 96, 20, 800, 30, LanguageBag::getWords(kTextHint), 20, 0xFFE27A);
+    // The market button keeps to the window's right edge; the hint, from its left edge, ends before it.
+    const double marketX = Core::rightEdge(910), hintX = Core::leftEdge(96);
+    b->hint_ = UiFactory::creatTextField(b.get(), hintX, 20, std::min(800.0, marketX - 12 - hintX), 30,
+                                         LanguageBag::getWords(kTextHint), 20, 0xFFE27A);
+    b->hint_->setAutoScale(true);
     auto blink = Juggler::main().tween(b->hint_, 1);
     blink->fadeTo(0.3);
     blink->setReverse(true);
     blink->setRepeatCount(0);
-    auto market = UiFactory::creatButton(b.get(), 910, 6, UiFactory::texture("breakCopyBtn"),
+    auto market = UiFactory::creatButton(b.get(), marketX, 6, UiFactory::texture("breakCopyBtn"),
                                          ButtonL::Click(b, &TitleBottom::onMarket));
     market->setName("break.market");
     return b;
@@ -523,34 +528,48 @@ BreakCard TeamPlayerBreakView::presetCard() {
 
 void TeamPlayerBreakView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("viewBg9"), false, 1136, 640);
-    listBack_ = UiFactory::creatQuad(this, kListX - 6, kListY - 4, kListW + 12, kListH + 8, 0.5, 0x000000);
-    listBack_->setVisible(false);
-    list_ = ScrollSprint::create(kListW, static_cast<int>(kListH), false, 0, 0, -1, -1, false);
-    list_->setPosition(kListX, kListY);
-    list_->setName("break.list");
-    list_->addClickFunction<BreakListCell>(Callback<DisplayObject&>(this, &TeamPlayerBreakView::onListTap));
-    addChild(list_);
     top_ = TitleTop::create();
     addChild(top_);
     bottom_ = TitleBottom::create();
     bottom_->setPosition(0, 640 - 60);
     addChild(bottom_);
+    // The two card panels and the card list, side by side: in a window that cuts the stage's sides they shrink
+    // together to lie between its left edge and the close button, which keeps to its right edge, centred in
+    // height between the two bars.
+    group_ = std::make_shared<Sprite>();
+    group_->setName("break.panels");
+    addChild(group_);
+    listBack_ = UiFactory::creatQuad(group_.get(), kListX - 6, kListY - 4, kListW + 12, kListH + 8, 0.5, 0x000000);
+    listBack_->setVisible(false);
+    list_ = ScrollSprint::create(kListW, static_cast<int>(kListH), false, 0, 0, -1, -1, false);
+    list_->setPosition(kListX, kListY);
+    list_->setName("break.list");
+    list_->addClickFunction<BreakListCell>(Callback<DisplayObject&>(this, &TeamPlayerBreakView::onListTap));
+    group_->addChild(list_);
     materialPanel_ =
         PanelAdditionalCard::create(Callback<const BreakCard&>(this, &TeamPlayerBreakView::removeMaterial));
     materialPanel_->setPosition(332, 64);
-    addChild(materialPanel_);
+    group_->addChild(materialPanel_);
     mainPanel_ = PanelMainCard::create(Callback<>(this, &TeamPlayerBreakView::removeMain),
                                        Callback<>(this, &TeamPlayerBreakView::onAdvance));
     mainPanel_->setPosition(72, 64);
-    addChild(mainPanel_);
-    arrow_ = UiFactory::creatImage(this, 306, 296, UiFactory::texture("break_arrow"));
-    auto close = UiFactory::creatButton(this, Core::rightEdge(1050), 72, UiFactory::texture("closebtn2"),
+    group_->addChild(mainPanel_);
+    arrow_ = UiFactory::creatImage(group_.get(), 306, 296, UiFactory::texture("break_arrow"));
+    const double closeX = Core::rightEdge(1050);
+    auto close = UiFactory::creatButton(this, closeX, 72, UiFactory::texture("closebtn2"),
                                         ButtonL::Click(this, &TeamPlayerBreakView::onClose));
     close->setName("break.close");
     // An invisible touch area twice the button's size, centred on it.
     auto area = catcher(close->width() * 2, close->height() * 2);
     area->setPosition(-close->width() / 2, -close->height() / 2);
     close->contents().addChildAt(area, 0);
+    constexpr double kGroupRight = kListX + kListW + 6, kGroupTop = kListY - 4, kGroupBottom = kListY + kListH + 4;
+    const double room = closeX - 8 - Core::leftEdge(0);
+    if (room < kGroupRight) {
+        const double scale = room / kGroupRight;
+        group_->setScale(scale);
+        group_->setPosition(Core::leftEdge(0), kGroupTop * (1 - scale) + (kGroupBottom - kGroupTop) * (1 - scale) / 2);
+    }
 
     EventDrive::registerEvent("playerManager_update_players", EventHandler(this, &TeamPlayerBreakView::onPlayers));
     registered_ = true;
@@ -667,10 +686,11 @@ std::shared_ptr<NewPlayerCardPanel> TeamPlayerBreakView::flyingCopy(DisplayObjec
     auto copy = NewPlayerCardPanel::borrow();
     copy->setTeamPlayer(static_cast<BreakListCell&>(cell).card);
     copy->setTouchable(false);
-    const auto local = globalToLocal(cell.localToGlobal({0, 0}));
+    // It flies within the panels' group, where the slots it lands on lie.
+    const auto local = group_->globalToLocal(cell.localToGlobal({0, 0}));
     copy->setPosition(local.x, local.y);
     copy->setScale(kListScale);
-    addChild(copy);
+    group_->addChild(copy);
     return copy;
 }
 

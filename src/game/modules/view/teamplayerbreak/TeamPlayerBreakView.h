@@ -200,6 +200,7 @@ private:
     std::shared_ptr<NewPlayerCardPanel> flyingCopy(DisplayObject& cell);
     DisplayObject* cellOf(int cardId) const;
 
+    std::shared_ptr<Sprite> group_;
     std::shared_ptr<Quad> listBack_;
     std::shared_ptr<ScrollSprint> list_;
     std::shared_ptr<TitleTop> top_;

@@ -1,5 +1,7 @@
 #include "game/modules/view/trainingandbreakmask/TrainingAndBreakMask.h"
 
+#include <utility>
+
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -32,13 +34,19 @@ TrainingAndBreakMask::TrainingAndBreakMask() : BaseView(UIType::TRAINING_AND_BRE
 
 void TrainingAndBreakMask::initView() {
     setTouchable(false);
-    // The prompt, the arrow and the list's frame lie where the training screen's panels lie: in a window that
-    // cuts the stage's sides those shrink together towards its left edge, and the hole goes with them.
+    // The prompt, the arrow and the list's frame lie where the panels of the screen beneath (training or break
+    // through) lie: in a window that cuts the stage's sides those shrink together towards its left edge, and the
+    // hole goes with them.
     auto body = std::make_shared<Sprite>();
-    if (auto training = gm.viewManager->getView(UIType::PLAYERS_TRAINING_VIEW); training && training->openState) {
-        if (auto panels = training->childByName("training.panels")) {
+    const std::pair<int, const char*> kScreens[] = {{UIType::PLAYERS_TRAINING_VIEW, "training.panels"},
+                                                    {UIType::TEAMPLAYER_BREAK, "break.panels"}};
+    for (const auto& [id, name] : kScreens) {
+        auto screen = gm.viewManager->getView(id);
+        if (!screen || !screen->openState) continue;
+        if (auto panels = screen->childByName(name)) {
             body->setScale(panels->scaleX());
-            body->setPosition(training->x() + panels->x(), training->y() + panels->y());
+            body->setPosition(screen->x() + panels->x(), screen->y() + panels->y());
+            break;
         }
     }
     const double k = body->scaleX();

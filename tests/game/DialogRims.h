@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/uiComponent/PressButton.h"
@@ -68,6 +69,42 @@ inline void walk(const DisplayObjectContainer& node, const DisplayObject& space,
 inline std::vector<std::string> dialogRimFaults(const DisplayObjectContainer& root) {
     std::vector<std::string> faults;
     rims::walk(root, root, faults);
+    return faults;
+}
+
+// The first shown object named `name` under `root`, or none.
+inline const DisplayObject* shownNamed(const DisplayObjectContainer& root, std::string_view name) {
+    for (const auto& child : root.children()) {
+        if (!child || !rims::shown(*child)) continue;
+        if (child->name() == name) return child.get();
+        if (auto c = dynamic_cast<const DisplayObjectContainer*>(child.get()))
+            if (auto* found = shownNamed(*c, name)) return found;
+    }
+    return nullptr;
+}
+
+// The faults of a screen's panel and the controls that stand in it: each of `controls` that is shown must stand
+// wholly inside the panel named `panel`, `margin` pixels clear of its rim (`inside`), or, for controls that stand
+// beside it, not overlap it at all (`!inside`). A control that is not shown is let be; a panel that is not is a
+// fault.
+inline std::vector<std::string> panelRimFaults(const DisplayObjectContainer& root, std::string_view panel,
+                                               std::initializer_list<std::string_view> controls, bool inside = true,
+                                               double margin = 4) {
+    std::vector<std::string> faults;
+    const DisplayObject* well = shownNamed(root, panel);
+    if (!well) return {"no panel '" + std::string(panel) + "'"};
+    const Rectangle w = well->bounds(&root);
+    for (const auto name : controls) {
+        const DisplayObject* control = shownNamed(root, name);
+        if (!control) continue;
+        const Rectangle b = control->bounds(&root);
+        const bool fault = inside ? b.left() < w.left() + margin || b.right() > w.right() - margin ||
+                                        b.top() < w.top() + margin || b.bottom() > w.bottom() - margin
+                                  : !b.intersection(w).empty();
+        if (fault)
+            faults.push_back("'" + std::string(name) + "' " + rims::box(b) + (inside ? " over the rim of " : " on ") +
+                             "'" + std::string(panel) + "' " + rims::box(w));
+    }
     return faults;
 }
 

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "../game/DialogRims.h"
 #include "Journey.h"
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
@@ -171,6 +173,10 @@ TEST_F(LotteryJourney, ASheetIsKeptUnsentStakedWithBoughtTicketsLockedAndClaimed
     pickOn(5, "home");
     pickOn(6, "away");
     pickOn(7, "draw");
+    // The picks stand inside the match page, above its rim.
+    ASSERT_NE(sheet()->list().pager()->itemOfPage(7), nullptr);
+    EXPECT_EQ(test::panelRimFaults(*sheet()->list().pager()->itemOfPage(7), "quiz.page", {"home", "draw", "away"}),
+              std::vector<std::string>{});
     picture("1031");
 
     // Too few tickets for a stake of 2: the shop's dialog sells them, and nothing is sent meanwhile.

@@ -1,8 +1,10 @@
 // The lineup editor, the formation chooser, the morale boost and the combinations, opened on a club of
 // catalogue footballers and played by touches. Each writes its picture (604, 114, 115, 625) when
 // DUGOUT_SCREENS_DIR is set; the checks hold either way.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "DialogRims.h"
 #include "LineupFixture.h"
 #include "VeteranClub.h"
 #include "game/gameConfigData/PlayerGropCofObj.h"
@@ -84,6 +86,9 @@ TEST_F(LineupScreens, TheEditorPlacesDragsAndFillsUnderTheCap) {
     const int before = editor().capBar().curCap;
     EXPECT_GT(before, 0);
     EXPECT_EQ(editor().capBar().salaryText().text(), "420");
+    // The closed drawer's tabs stand along the stage's foot below the pitch, not on its rim.
+    EXPECT_THAT(dugout::test::panelRimFaults(app->stage(), "lineup.pitch", {"drawer.bench", "drawer.grop"}, false),
+                testing::IsEmpty());
     shoot("604");
 
     // The bench: no starter, no baby card, strongest first.

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "DialogRims.h"
 #include "FaceServer.h"
 #include "StagedPicture.h"
 #include "game/core/Config.h"
@@ -220,6 +221,8 @@ TEST_F(FriendlyScreens, OpponentsShowTheirButtonLabelCountDownOrScore) {
     EXPECT_THAT(shown[2]->countDown()->shown(), testing::AnyOf("01:02:05", "01:02:04"));
     wait(1.0);
     expectFaces(1, 5);  // the club's own row and the page's four friends
+    // The back button stands at the foot of the menu panel, inside its rim.
+    EXPECT_THAT(dugout::test::panelRimFaults(app->stage(), "friendly.menu", {"friendly.back"}), testing::IsEmpty());
     shoot("610");
 
     // The protection runs out on the server's clock: the button comes without asking again.
@@ -791,6 +794,9 @@ TEST_F(FriendAssistScreen, ChoosingPlacesTheBorrowedPlayerSwapsSendTheLineupAndT
     EXPECT_EQ(lineups[0]["position"].asString(),
               R"({"501":1,"502":2,"503":3,"504":12,"505":5,"506":6,"507":7,"508":8,"509":9,"510":10,"511":11,)"
               R"("512":0})");
+    // The start button stands beside the pitch, off its corner.
+    EXPECT_THAT(dugout::test::panelRimFaults(app->stage(), "pkfriend_pitch", {"pkfriend_start"}, false),
+                testing::IsEmpty());
     shoot("156");
     assist->choose(*assist->rows()[0]);
     EXPECT_EQ(lineups.size(), 1u) << "the chosen row again does nothing";

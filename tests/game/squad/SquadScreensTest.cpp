@@ -1,11 +1,13 @@
 // Pictures of the squad's screens and of the card gallery, written when DUGOUT_SCREENS_DIR is set; the
 // checks hold either way.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 
+#include "DialogRims.h"
 #include "StagedPicture.h"
 #include "VeteranClub.h"
 #include "game/gameConfigData/ConfigCofObj.h"
@@ -196,12 +198,23 @@ TEST_F(SquadScreens, TheSquadListInItsModes) {
     loadPictures();
     run(0.3);
     EXPECT_EQ(view->cardList()->showItems().size(), 5u);
+    // In each mode the row of buttons at the panel's foot stands inside its rim.
+    auto rowInside = [&](const char* mode) {
+        EXPECT_THAT(dugout::test::panelRimFaults(*view, "squad.panel",
+                                                 {"squad.market", "squad.decompose", "squad.endDecompose", "squad.sell",
+                                                  "squad.cancel", "squad.ok", "squad.wildcard"}),
+                    testing::IsEmpty())
+            << mode;
+    };
+    rowInside("cards");
     screen("703");
     view->onButton(TeamplayerListView::DECOMPOSE);
     loadPictures();
+    rowInside("decompose");
     screen("703-decompose");
     view->onButton(TeamplayerListView::SELL);
     loadPictures();
+    rowInside("sell");
     screen("703-sell");
     view->tabBar()->selectBtnById(TeamplayerListView::TAB_CHIPS);
     loadPictures();

@@ -2,10 +2,12 @@
 // overlay, a main card and babies chosen, the preview, the upgrade and its result, and the toast that
 // replaces the result on a low-end device. Pictures 160.png, 1021.png and 1021-result.png are written
 // when DUGOUT_SCREENS_DIR is set.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "DialogRims.h"
 #include "StagedPicture.h"
 #include "game/core/Config.h"
 #include "game/gameConfigData/LanguageBag.h"
@@ -164,6 +166,9 @@ TEST_F(TrainingScreens, AMainCardAndBabiesArePreviewedTrainedAndConsumed) {
     EXPECT_EQ(info.coinCost().text(), "600");
     EXPECT_TRUE(info.upgradeButton().enabled());
     run(0.3);
+    // The upgrade dial stands inside the information panel, above the rules strip.
+    EXPECT_THAT(dugout::test::panelRimFaults(app->stage(), "training.infoPanel", {"training.upgrade"}),
+                testing::IsEmpty());
     screen("1021");
 
     view->onUpgrade();

@@ -23,6 +23,9 @@ constexpr TextId kTitle{50000265};
 constexpr TextId kHeader{50000294};
 constexpr double kMarkersX = 344, kMarkersY = 124, kMarkerPitch = 72, kPagerX = 188, kPagerY = 204, kBarY = 556;
 constexpr std::uint32_t kGold = 0xFFD34D;
+// A match page, top to bottom: the sides' pictures, their names, and the row of picks, which ends inside the
+// page's rim.
+constexpr double kSideY = 44, kNameY = 222, kPickY = 256;
 
 using Manager = FootballLotteryQuizManager;
 
@@ -216,7 +219,7 @@ void FootballGuessinfoItemUI::redraw() {
     removeChildren(0, -1, true);
     auto sheet = manager() ? manager()->_m.lock() : nullptr;
     if (!sheet) return;
-    UiFactory::creatImage(this, 0, 0, UiFactory::texture("fblq_pageBg"), false, kWidth, kHeight);
+    UiFactory::creatImage(this, 0, 0, UiFactory::texture("fblq_pageBg"), false, kWidth, kHeight)->setName("quiz.page");
     UiFactory::creatTextField(this, 0, 10, kWidth, 40, match_["categoryName"].asString(), 28, 0xFFD34D, true, "center");
     const bool club = match_["categoryType"].asInt() == 0;
     auto side = [&](const Value& id, double x) {
@@ -227,14 +230,14 @@ void FootballGuessinfoItemUI::redraw() {
                                        : club       ? PictureName::url(PictureName::crest(id))
                                                     : Config::getPortraitResourceUrl("worldCupP_" + name));
         img->setShownSize(club ? 180 : 170, club ? 180 : 170);
-        img->setPosition(x, 52);
+        img->setPosition(x, kSideY);
         addChild(img);
     };
     side(match_["homeId"], 60);
     side(match_["awayId"], kWidth - 60 - 180);
-    UiFactory::creatTextField(this, 30, 234, 240, 34, match_["homeName"].asString(), 26, 0xFFFFFF, true, "center")
+    UiFactory::creatTextField(this, 30, kNameY, 240, 34, match_["homeName"].asString(), 26, 0xFFFFFF, true, "center")
         ->setAutoScale(true);
-    UiFactory::creatTextField(this, kWidth - 270, 234, 240, 34, match_["awayName"].asString(), 26, 0xFFFFFF, true,
+    UiFactory::creatTextField(this, kWidth - 270, kNameY, 240, 34, match_["awayName"].asString(), 26, 0xFFFFFF, true,
                               "center")
         ->setAutoScale(true);
     if (sheet->gameState() == Manager::STATE_SETTLED) {
@@ -262,7 +265,7 @@ void FootballGuessinfoItemUI::redraw() {
         const Choice& c = choices[k];
         const std::string picture = std::string(c.picture) + (c.code == current ? "1" : "");
         auto button =
-            UiFactory::creatButton(this, 135 + k * 170, 268, UiFactory::texture(picture),
+            UiFactory::creatButton(this, 135 + k * 170, kPickY, UiFactory::texture(picture),
                                    ButtonL::Click::bind(this, [this, code = c.code](const Value&) { showID(code); }));
         button->setName(c.name);
         button->setEnabled(enabled);

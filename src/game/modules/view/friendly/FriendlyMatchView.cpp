@@ -31,7 +31,7 @@ constexpr int kOk = 100451;
 constexpr int kCancel = 100355;
 constexpr int kTutorialGroup = 12;
 constexpr int kHub = 161;
-constexpr double kMenuX = 22, kMenuW = 220, kListX = 272, kListY = 100, kListRight = 1112;
+constexpr double kMenuX = 22, kMenuY = 100, kMenuW = 220, kMenuH = 470, kListX = 272, kListY = 100, kListRight = 1112;
 
 int dailyCount() {
     auto& pm = GameManager::getInstance().playerManager;
@@ -70,7 +70,7 @@ void FriendlyMatchView::initView() {
     band(598, 42);
 
     const double menu = menuX() - kMenuX;  // how far the menu moved in
-    pkdraw::image(this, "friendMatch_menu_back", menu + 22, 100);
+    pkdraw::image(this, "friendMatch_menu_back", menu + kMenuX, kMenuY)->setName("friendly.menu");
     pkdraw::image(this, "friendMatch_menu_title", menu + 32, 112);
     for (int i = 0; i < 2; ++i) {
         auto b = Button::create(pkdraw::texture("friendMatch_menu_item_back"));
@@ -95,8 +95,10 @@ void FriendlyMatchView::initView() {
     challengeList->setPosition(listX(), kListY);
     addChild(challengeList);
 
+    // At the menu panel's foot, centred and inside its rim.
     auto back = Button::create(pkdraw::texture("funBtn_back"));
-    back->setPosition(menu + 40, 520);
+    back->setPosition(menu + kMenuX + (kMenuW - back->width()) / 2, kMenuY + kMenuH - 12 - back->height());
+    back->setName("friendly.back");
     back->setScaleWhenDown(0.9);
     back->onTriggered.add(Callback<>::bind(this, [this] { closeBtnHandler(kHub); }));
     addChild(back);

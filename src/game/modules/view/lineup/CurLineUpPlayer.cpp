@@ -87,7 +87,7 @@ void CurLineUpPlayer::init() {
     type_ = players().team->currLineup;
     if (!built_) {
         built_ = true;
-        UiFactory::creatImage(this, 8, 20, LineupArt::texture("lineupImg4"));
+        UiFactory::creatImage(this, 8, 20, LineupArt::texture("lineupImg4"))->setName("lineup.pitch");
         addChild(lineLayer_);
         for (int i = 0; i < 12; ++i) {
             items_[static_cast<std::size_t>(i)] = CurLineUpPlayerItem::create(i);

@@ -262,7 +262,7 @@ void PKFriendView::initView() {
     band(0, 86);
     band(598, 42);
     // An upright pitch, the own goal at the foot; the prologue's board is a side view.
-    pkdraw::image(this, "pkfriend_pitch", 155, 180);
+    pkdraw::image(this, "pkfriend_pitch", 155, 180)->setName("pkfriend_pitch");
     cap_ = pkdraw::text(this, 160, 100, 540, 40, "", 26, 0xFFD34D, true, HAlign::Center);
     onTeam({});
     auto beside = kPoints[0][11];
@@ -291,8 +291,9 @@ void PKFriendView::initView() {
     refresh_->onTriggered.add(Callback<>(this, &PKFriendView::refresh));
     buildRows();
 
-    // Under the offers, where the tutorial points a new player to start.
-    auto startBtn = labelled(*this, "buttonImg3", LanguageBag::getWords(kStart), 680, 516, 240, 64, 0xFFFFFF);
+    // Under the offers, centred where the tutorial points a new player to start, and narrow enough to stand
+    // clear of the pitch's corner.
+    auto startBtn = labelled(*this, "buttonImg3", LanguageBag::getWords(kStart), 716, 516, 168, 64, 0xFFFFFF);
     startBtn->setName("pkfriend_start");
     startBtn->onTriggered.add(Callback<>(this, &PKFriendView::start));
     auto backBtn = Button::create(pkdraw::texture("pkfriendbackbtn"));

@@ -27,7 +27,9 @@ constexpr std::int64_t kTextCoupons = 106852;
 constexpr std::uint32_t kGreen = 0x4CE87A;
 constexpr std::uint32_t kGold = 0xFFD34D;
 constexpr double kSlotX = 40, kSlotY = 72;
-constexpr double kViceX = 18, kViceY = 410, kViceGap = 44;
+constexpr double kViceX = 18, kViceY = 402, kViceGap = 44;
+// The upgrade dial, 150 units across, centred under the vice slots and ending a gap above the panel's foot.
+constexpr double kDialScale = 0.8, kDialX = 130 - 75 * kDialScale, kDialY = 466;
 constexpr double kRightX = 250;
 
 std::string words(std::int64_t id) {
@@ -79,7 +81,7 @@ PlayersTrainingManager& PlayersTrainingInformation::training() const {
 
 void PlayersTrainingInformation::build(Callback<> upgrade) {
     setName("training.info");
-    UiFactory::creatImage(this, 0, 62, UiFactory::texture("trainingPanel"));
+    UiFactory::creatImage(this, 0, 62, UiFactory::texture("trainingPanel"))->setName("training.infoPanel");
     slot_ = UiFactory::creatButton(this, kSlotX, kSlotY, UiFactory::texture("trainingbg_18"),
                                    ButtonL::Click(this, &PlayersTrainingInformation::onSlot));
     slot_->setName("training.mainSlot");
@@ -103,21 +105,26 @@ void PlayersTrainingInformation::build(Callback<> upgrade) {
     props_->setPosition(kRightX, 214);
     addChild(props_);
 
-    UiFactory::creatTextField(this, 18, 318, 220, 22, "需要消耗", 18, 0xFFE27A, true);
-    fpLabel_ = UiFactory::creatTextField(this, 18, 340, 90, 22, words(kTextCoins), 18, 0xB8C6E0);
-    fp_ = UiFactory::creatTextField(this, 108, 340, 130, 22, "", 18, kGold, true);
-    fkLabel_ = UiFactory::creatTextField(this, 18, 362, 90, 22, words(kTextCoupons), 18, 0xB8C6E0);
-    fk_ = UiFactory::creatTextField(this, 108, 362, 130, 22, "", 18, kGold, true);
-    UiFactory::creatTextField(this, 18, 386, 120, 22, words(kTextViceCount), 18, 0xB8C6E0);
-    count_ = UiFactory::creatTextField(this, 138, 386, 100, 22, "", 18, 0xFFFFFF, true);
+    UiFactory::creatTextField(this, 18, 314, 220, 22, "需要消耗", 18, 0xFFE27A, true);
+    fpLabel_ = UiFactory::creatTextField(this, 18, 336, 90, 22, words(kTextCoins), 18, 0xB8C6E0);
+    fp_ = UiFactory::creatTextField(this, 108, 336, 130, 22, "", 18, kGold, true);
+    fkLabel_ = UiFactory::creatTextField(this, 18, 358, 90, 22, words(kTextCoupons), 18, 0xB8C6E0);
+    fk_ = UiFactory::creatTextField(this, 108, 358, 130, 22, "", 18, kGold, true);
+    UiFactory::creatTextField(this, 18, 380, 120, 22, words(kTextViceCount), 18, 0xB8C6E0);
+    count_ = UiFactory::creatTextField(this, 138, 380, 100, 22, "", 18, 0xFFFFFF, true);
     for (std::size_t i = 0; i < kViceSlots; ++i) {
         vice_[i] = TrainingViceCard::create();
         vice_[i]->setPosition(kViceX + kViceGap * static_cast<double>(i), kViceY);
         addChild(vice_[i]);
     }
+    // The dial stands under the vice slots, inside the panel's rim: drawn at four fifths of its size in a holder,
+    // since a press scales the dial itself.
+    auto dial = std::make_shared<Sprite>();
+    dial->setPosition(kDialX, kDialY);
+    dial->setScale(kDialScale);
+    addChild(dial);
     upgrade_ = TraningButtonAdvance::create(std::move(upgrade));
-    upgrade_->setPosition(55, 470);
-    addChild(upgrade_);
+    dial->addChild(upgrade_);
     upgrade_->setEnabled(false);
     // The built state: titles with placeholders, nothing chosen yet.
     props_->setTeamPlayer(nullptr);

@@ -50,7 +50,8 @@ constexpr int kPositionRows[] = {50000175, 50000176, 50000177, 50000178, 5000017
 
 // Where the parts stand on the 1136 x 640 screen.
 constexpr double kListX = 98, kListY = 200;
-constexpr double kButtonsY = 548;
+// The row of buttons along the panel's foot, inside its rim.
+constexpr double kButtonsY = 532;
 
 bool isBaby(const DataModules::TeamPlayer& card) {
     auto p = card.player();
@@ -93,6 +94,7 @@ void TeamplayerListView::initView() {
     const double panelX = std::min(Core::leftEdge(18), kListX - 8);
     panel->setSize(std::max(Core::rightEdge(1118), kListX + 948) - panelX, 470);
     panel->setPosition(panelX, 140);
+    panel->setName("squad.panel");
     addChild(panel);
 
     addChild(TeamInfoFace::getInstance());

@@ -184,6 +184,7 @@ TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
         {UIType::EQUIP_LIST_VIEW, {}},
         {UIType::PLAYERS_TRAINING_VIEW, {"training.panels", "training.oneKey", "training.close", "training.recharge"}},
         {UIType::TEAMPLAYER_BREAK, {"break.panels", "break.close", "break.market", "break.recharge", "break.title"}},
+        {UIType::GIFT_CENTER_DATA, {"giftCenter.panels"}, {"giftCenter.panels"}},
         {UIType::SECRET_SHOP, {"secretShop.costPanel", "secretShop.seat", "secretShop.slot0", "secretShop.slot5"}},
         {UIType::UNION_LIST, {"unionList.panel"}},
         {UIType::FUN_FRIEND, {"friend.menu", "friend.panel"}},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/Core.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -19,6 +20,11 @@
 
 namespace dugout {
 
+namespace {
+// The menu's top left corner and the list's left edge.
+constexpr double kGroupX = 14, kGroupY = 96, kListX = 360;
+}  // namespace
+
 GiftCenterView::GiftCenterView() : BaseView(UIType::GIFT_CENTER_DATA) {
     setName("giftCenter");
     addAtlas("taskView");
@@ -29,14 +35,25 @@ void GiftCenterView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("circuitBg"), false, 1136, 640);
     UiFactory::creatQuad(this, 0, 72, 1136, 18, 0.45, 0x050B18);
     UiFactory::creatQuad(this, 0, 586, 1136, 54, 0.45, 0x050B18);
-    UiFactory::creatImage(this, 14, 96, UiFactory::texture("taskMenuBg"), false, 290, 430);
+    // The menu and the list, side by side, drawn a little smaller where they would reach the chat button at the
+    // lower right: they end before it, so that the list keeps its whole window and every row's stamp shows whole,
+    // and in a window that cuts the stage's sides they keep to its left edge.
+    auto group = std::make_shared<Sprite>();
+    group->setName("giftCenter.panels");
+    group->setPivot(kGroupX, kGroupY);
+    group->setPosition(Core::leftEdge(kGroupX), kGroupY);
+    group->setScale(
+        std::min(1.0, (Game::leftOfSpeaker(0) - Core::leftEdge(kGroupX)) / (kListX + GiftItem::kWidth - kGroupX)));
+    addChild(group);
+    auto* panels = group.get();
+    UiFactory::creatImage(panels, kGroupX, kGroupY, UiFactory::texture("taskMenuBg"), false, 290, 430);
 
     tabs_ = TabBarL::create(UiFactory::texture("taskTabBtn"), UiFactory::texture("taskTabBtnSelected"), {}, 5, false);
     tabs_->setPosition(34, 120);
     tabs_->addBtn(1, LanguageBag::getWords(50000239), 0xFFFFFF, 32, true, -16);
-    addChild(tabs_);
+    panels->addChild(tabs_);
     tabs_->selectBtnById(1);
-    count_ = UiFactory::creatTextField(this, 54, 176, 210, 36, "", 24, 0xFFE27A, false, "center");
+    count_ = UiFactory::creatTextField(panels, 54, 176, 210, 36, "", 24, 0xFFE27A, false, "center");
 
     // Each package is judged afresh whenever the list is drawn, and the claimable ones lead.
     ListPool::packageReceiveStatus = [](const PackageCenter& p) {
@@ -45,9 +62,9 @@ void GiftCenterView::initView() {
     };
     list_ = ListPool::create<GiftItem>(static_cast<int>(GiftItem::kWidth), 480, 120, 6, 0, false);
     list_->setName("gifts");
-    list_->setPosition(360, 100);
+    list_->setPosition(kListX, 100);
     list_->addClickItemHandler(Callback<ListPoolItem&>(this, &GiftCenterView::onRow));
-    addChild(list_);
+    panels->addChild(list_);
 
     auto back = UiFactory::creatButton(this, Core::leftEdge(30), 548, UiFactory::texture("funBtn_back"),
                                        Callback<const Value&>::bind(this, [this](const Value&) {

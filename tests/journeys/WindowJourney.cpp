@@ -144,6 +144,9 @@ TEST_P(WindowJourney, ScreensOfTheMainFaceAndTheCompetitionsFitTheWindow) {
     // The left arrow shows once the row has moved from its start.
     auto* hub = dynamic_cast<SuperFightView*>(opened(161).get());
     ASSERT_NE(hub, nullptr);
+    // The lower row stands above the chat button, which leaves it its whole window, on to the stage's edge.
+    EXPECT_DOUBLE_EQ(hub->row()->windowLength(), std::max(910.0, Core::rightEdge(1136) - SuperFightView::ROW_X))
+        << size;
     hub->row()->moveToLast();
     advance(1);
     expectInside(w, {"rowLeft"});

@@ -28,8 +28,11 @@ namespace dugout {
 
 namespace {
 
-constexpr double kRowY = 314, kRowW = 910, kRowH = 200;
-constexpr double kLargeY = 92;
+// The lower row stands 12 px above the 314 its mode table gives it: there its tiles' feet lay under the chat
+// button at the lower right, which ended the row's window before the button and cut a tile in mid-stage. The
+// large buttons above rise with it to keep their gap.
+constexpr double kRowY = 302, kRowW = 910, kRowH = 200;
+constexpr double kLargeY = 84;
 constexpr double kSlide = 0.4;
 constexpr double kLeaveDelay = 0.6;
 constexpr const char* kClosedText = "活动未开启";

@@ -2616,3 +2616,27 @@ TEST(SandboxMissions, AMatchThatRaisesTheClubsLevelPushesTheMissionsThatLevelOpe
     EXPECT_TRUE(opened.count(kFriendlies)) << "the friendly's mission waits for the next login";
     EXPECT_FALSE(opened.count(kArenaChallenges)) << "the arena opens at 14";
 }
+
+// One club, one strength: every assist offer names its lending club's strength as that club's row in a friend
+// list gives it, beside the lent card's own placing value.
+TEST(SandboxClubs, AnAssistOfferNamesItsClubsStrengthAsTheFriendListDoes) {
+    Sandbox sandbox{gameTables()};
+    Peer peer(sandbox.gamePort(), 1);
+    loginOf(peer, "veteran");
+    std::map<long long, json> rows;
+    const auto friendList = peer.answer("FriendService.queryFriendList")["rsp"]["list"];
+    for (const auto& f : friendList) rows[f["friendId"].get<long long>()] = f;
+    const auto offers = peer.answer("FriendService.queryPlayerAssist", {{"isNew", "0"}})["rsp"]["list"];
+    ASSERT_FALSE(offers.empty());
+    int friends = 0;
+    for (const auto& o : offers) {
+        SCOPED_TRACE(o.dump());
+        EXPECT_GT(o["frCap"].get<long long>(), 0);
+        EXPECT_NE(o["frCap"], o["cap"]) << "the club's figure, not the card's";
+        const auto row = rows.find(o["frId"].get<long long>());
+        if (row == rows.end()) continue;
+        EXPECT_EQ(o["frCap"], row->second["maxCap"]);
+        ++friends;
+    }
+    EXPECT_GT(friends, 0) << "no offer came from a friend";
+}

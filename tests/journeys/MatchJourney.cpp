@@ -670,6 +670,10 @@ TEST_F(MatchJourney, AFriendAssistLendsAPlayerAndTheMatchThenOffersTheFriendship
     auto offer = opened<PKAddFriendView>(UIType::ASSIST_ADDFRIEND_VIEW);
     ASSERT_TRUE(offer) << "the befriend offer comes before the result";
     EXPECT_EQ(offer->question(), LanguageBag::getWords(104603, {lender.frNm}));
+    // The lending club's strength, the figure its friend-list row shows, not the lent card's placing value.
+    ASSERT_GT(lender.frCap, 0);
+    EXPECT_NE(lender.frCap, lender.cap);
+    EXPECT_EQ(offer->strength(), LanguageBag::getWords(104601) + std::to_string(lender.frCap));
     advance(0.4);
     picture("match-166");
     tap("addfriend_ok");

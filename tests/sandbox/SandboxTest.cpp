@@ -2516,3 +2516,127 @@ TEST(SandboxClubs, TheArenaTopTenAndTheLadderListClubsWhoseCardsOpen) {
     }
     EXPECT_GE(seen.size(), 14u);
 }
+
+namespace {
+
+// A mission's goal as its row gives it: the last number of its parameters.
+long long missionGoal(long long id) {
+    std::ifstream in(kFixtures + "/../../../resources/tables/t_mission_define.tsv");
+    std::string line;
+    const auto key = std::to_string(id) + "\t";
+    while (std::getline(in, line)) {
+        if (line.rfind(key, 0) != 0) continue;
+        std::vector<std::string> cells;
+        for (std::size_t at = 0, tab; at <= line.size(); at = tab + 1) {
+            tab = std::min(line.find('\t', at), line.size());
+            cells.push_back(line.substr(at, tab - at));
+        }
+        return json::parse(cells.at(7)).back().get<long long>();
+    }
+    return 0;
+}
+
+}  // namespace
+
+// The day's friendlies and loudspeaker lines count towards their daily missions, pushed as they move, and each
+// mission finishes at the goal of its row: a friendly or a line played no longer leaves its mission at 0.
+TEST(SandboxMissions, FriendliesAndLoudspeakerLinesMoveTheirDailyMissionsToTheirGoals) {
+    constexpr long long kFriendlies = 3005, kLines = 3008, kLoudspeaker = 116;
+    Sandbox sandbox{gameTables()};
+    Peer peer(sandbox.gamePort(), 1);
+    const auto info = loginOf(peer, "veteran");
+    const auto teamId = info["team"]["teamId"];
+    auto running = [&](long long id, long long property) {
+        return json{{"id", id},
+                    {"teamId", teamId},
+                    {"missionDefineId", id},
+                    {"missionCategory", 3},
+                    {"missionProperty", property},
+                    {"status", 1},
+                    {"missionDetail", 0}};
+    };
+    sandbox.editState(
+        json{{"clubs",
+              {{teamId.dump(),
+                {{"missions", json::array({running(kFriendlies, 34), running(kLines, 37)})},
+                 {"props", json::array({{{"id", kLoudspeaker}, {"propId", kLoudspeaker}, {"count", 5}}})}}}}}}
+            .dump());
+    // The mission's state as the last push of it said.
+    auto pushedOf = [](const Answered& a, long long id) {
+        json last;
+        for (const auto& m : a.pushes)
+            if (m["si"] == "MissionService.missionMsg" && m["payload"]["missionDefineId"] == id) last = m["payload"];
+        return last;
+    };
+
+    const auto friendId = peer.answer("FriendService.queryFriendGameInfo")["rsp"]["info"]["frdList"][0]["frdId"];
+    const long long friendlies = missionGoal(kFriendlies);
+    ASSERT_GT(friendlies, 1);
+    for (long long played = 1; played <= friendlies; ++played) {
+        SCOPED_TRACE(played);
+        ASSERT_TRUE(isSuccess(peer.answer("PKService.startFriendPK", {{"friendId", friendId.dump()}})));
+        peer.answer("PKService.pkMain");
+        peer.answer("PKService.goal", {{"homeScore", "1"}, {"awayScore", "0"}});
+        const auto finished = callWithPushes(peer, "PKService.finishPK");
+        ASSERT_TRUE(isSuccess(finished.reply)) << finished.reply.dump();
+        const auto mission = pushedOf(finished, kFriendlies);
+        ASSERT_TRUE(mission.is_object()) << "the friendly's mission was not pushed";
+        EXPECT_EQ(mission["missionDetail"], played);
+        EXPECT_EQ(mission["status"], played < friendlies ? 1 : 2);
+    }
+
+    ASSERT_EQ(missionGoal(kLines), 1);
+    const auto said = callWithPushes(peer, "ChatService.loundSpeak", {{"content", "大家好"}});
+    ASSERT_TRUE(isSuccess(said.reply)) << said.reply.dump();
+    const auto mission = pushedOf(said, kLines);
+    ASSERT_TRUE(mission.is_object()) << "the loudspeaker's mission was not pushed";
+    EXPECT_EQ(mission["missionDetail"], 1);
+    EXPECT_EQ(mission["status"], 2);
+}
+
+// A level reached opens its missions at once, whichever gain reached it: a match that lifts a new club from
+// level 6 to 7 pushes the friendly's daily mission, which opens at 7, and no mission of a feature still closed.
+TEST(SandboxMissions, AMatchThatRaisesTheClubsLevelPushesTheMissionsThatLevelOpens) {
+    constexpr long long kFriendlies = 3005, kArenaChallenges = 3004;
+    Sandbox sandbox{gameTables()};
+    Peer peer(sandbox.gamePort(), 1);
+    const auto info = loginOf(peer, "rookie");
+    const auto teamId = info["team"]["teamId"].dump();
+    sandbox.editState(R"({"clubs": {")" + teamId + R"(": {"team": {"grade": 6, "exp": 599, "maxExp": 600}}}})");
+    ASSERT_TRUE(isSuccess(peer.answer("PKService.startCircuit", {{"circuitId", "1"}})));
+    peer.answer("PKService.pkMain");
+    peer.answer("PKService.goal", {{"homeScore", "2"}, {"awayScore", "0"}});
+    const auto finished = callWithPushes(peer, "PKService.finishPK");
+    ASSERT_TRUE(isSuccess(finished.reply)) << finished.reply.dump();
+    EXPECT_EQ(json::parse(sandbox.state())["clubs"][teamId]["team"]["grade"], 7);
+    std::set<long long> opened;
+    for (const auto& m : finished.pushes)
+        if (m["si"] == "MissionService.missionMsg" && m["payload"]["status"] == 1)
+            opened.insert(m["payload"]["missionDefineId"].get<long long>());
+    EXPECT_TRUE(opened.count(kFriendlies)) << "the friendly's mission waits for the next login";
+    EXPECT_FALSE(opened.count(kArenaChallenges)) << "the arena opens at 14";
+}
+
+// One club, one strength: every assist offer names its lending club's strength as that club's row in a friend
+// list gives it, beside the lent card's own placing value.
+TEST(SandboxClubs, AnAssistOfferNamesItsClubsStrengthAsTheFriendListDoes) {
+    Sandbox sandbox{gameTables()};
+    Peer peer(sandbox.gamePort(), 1);
+    loginOf(peer, "veteran");
+    std::map<long long, json> rows;
+    const auto friendList = peer.answer("FriendService.queryFriendList")["rsp"]["list"];
+    for (const auto& f : friendList) rows[f["friendId"].get<long long>()] = f;
+    const auto offers = peer.answer("FriendService.queryPlayerAssist", {{"isNew", "0"}})["rsp"]["list"];
+    ASSERT_FALSE(offers.empty());
+    int friends = 0;
+    for (const auto& o : offers) {
+        SCOPED_TRACE(o.dump());
+        EXPECT_GT(o["frCap"].get<long long>(), 0);
+        EXPECT_NE(o["frCap"], o["cap"]) << "the club's figure, not the card's";
+        const auto row = rows.find(o["frId"].get<long long>());
+        if (row == rows.end()) continue;
+        EXPECT_EQ(o["frCap"], row->second["maxCap"]);
+        ++friends;
+    }
+    EXPECT_GT(friends, 0) << "no offer came from a friend";
+}

@@ -46,6 +46,8 @@ json offerOf(World& world, std::int64_t teamId, const std::vector<int>& skip) {
             {"plyGrd", best->value("grade", 1)},
             {"plyId", best->value("playerId", 0)},
             {"logoId", team.value("logoId", 1)},
+            // The lending club's own strength, as its row in a friend list shows it (`cap` is the card's).
+            {"frCap", team.value("maxCap", team.value("cap", 0LL))},
             {"lnType", team.value("currLineup", 1)},
             {"lnLv", lineupGrade}};
 }

@@ -1,5 +1,6 @@
 // The loudspeaker and the union channel: what a club says goes out to every club logged in, its own
 // connection included, as the game's chat does. A loudspeaker line spends one loudspeaker prop.
+#include "Missions.h"
 #include "Services.h"
 #include "World.h"
 
@@ -37,6 +38,7 @@ const Services::Answer loundSpeak("ChatService.loundSpeak", [](Call& call) {
                                                                                {"teamId", club["team"]["teamId"]},
                                                                                {"count", (*it)["count"]},
                                                                                {"updateType", 3}}})}});
+    Missions::advance(call, kLoudspeakerProperty);
     call.broadcast("ChatService.chat", line(call, kLoudspeakerChannel, call.text("content")));
     return nlohmann::json::object();
 });

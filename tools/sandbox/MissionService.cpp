@@ -61,6 +61,11 @@ void Missions::refresh(Call& call, bool quiet) {
         if (m.value("status", 0LL) == kFinished) {
             m["missionDetail"] = std::max(m.value("missionDetail", 0LL), goalOf(def->text("prams", 7)));
         }
+        // A running mission whose goal its table now puts within what was done is finished.
+        if (m.value("status", 0LL) == kStarted && m.value("missionDetail", 0LL) >= goalOf(def->text("prams", 7))) {
+            m["status"] = kFinished;
+            if (!quiet) pushMission(call, m);
+        }
     }
     const auto& team = call.club()["team"];
     const long long grade = team.value("grade", 1LL);
@@ -122,6 +127,10 @@ bool Missions::elevenFielded(const json& club) {
     return fielded >= 11;
 }
 
+void Missions::levelled(Call& call, long long gradeBefore) {
+    if (call.club()["team"].value("grade", 1LL) > gradeBefore) refresh(call, false);
+}
+
 void Missions::stagePassed(Call& call, long long stage) {
     for (auto& m : missions(call)) {
         const long long property = m.value("missionProperty", 0LL);
@@ -156,7 +165,8 @@ const Services::Answer getMissionReward("MissionService.getMissionReward", [](Ca
     ended["status"] = 3;
     list.erase(it);
     claimed(call).push_back(id);
-    // The gains first, then the mission leaves the list, then what the claim opened.
+    // The gains first (with the missions of a level they reach), then the mission leaves the list, then what the
+    // claim opened.
     if (def) Rewards::grant(call, Rewards::fromTable(call, def->number("rewardId", 8)));
     pushMission(call, ended);
     Missions::refresh(call, false);

@@ -488,6 +488,7 @@ json finish(Call& call) {
 
     // The club's coins, experience and levels.
     team["fp"] = team.value("fp", 0LL) + coins;
+    const long long gradeBefore = team.value("grade", 1LL);
     Rewards::gainExperience(team, experience);
     auto& stat = club["stat"];
     stat["winGameTotal"] = stat.value("winGameTotal", 0) + (won ? 1 : 0);
@@ -504,6 +505,8 @@ json finish(Call& call) {
     if ((gameType == kTypeLegend || gameType == kTypeAllStar) && circuitId > 0)
         Career::recordFight(call, circuitId, won, static_cast<int>(std::min<long long>(3, home - away)));
     if (match.value("gameType", 0) == kTypeCircuit) Missions::advance(call, kLeagueMatchesProperty);
+    if (match.value("gameType", 0) == kTypeAthletics) Missions::advance(call, kArenaMatchesProperty);
+    if (match.value("gameType", 0) == kTypeFriend) Missions::advance(call, kFriendlyMatchesProperty);
     // A tower floor won: the club stands one floor up, the top floor being as high as it goes.
     if (match.value("gameType", 0) == kTypeTower && won) {
         auto& tower = club["tower"];
@@ -547,6 +550,7 @@ json finish(Call& call) {
     call.world.changed();
     call.push("TeamService.userTeamUpdated", team);
     call.push("TeamService.userTeamStatUpdated", stat);
+    Missions::levelled(call, gradeBefore);
     json result = {
         {"gameId", match["gameId"]},       {"gameType", match["gameType"]},  {"sessionId", 0}, {"mvpPlayer", 0},
         {"homeTeam", std::move(homeSide)}, {"awayTeam", std::move(awaySide)}};
@@ -660,9 +664,11 @@ const Services::Answer sdCircuit("PKService.sdCircuit", [](Call& call) {
         static_cast<int>(kSweepExperience * (vipExpMultiple(call.world, team.value("vip", 0)) - 100) / 100);
     const int experience = kSweepExperience + std::max(0, vipBonus);
     team["fp"] = team.value("fp", 0) + coins;
+    const long long gradeBefore = team.value("grade", 1LL);
     Rewards::gainExperience(team, experience);
     call.world.changed();
     call.push("TeamService.userTeamUpdated", team);
+    Missions::levelled(call, gradeBefore);
     json home = {{"teamId", team.value("teamId", 0)},
                  {"teamName", team.value("teamName", "")},
                  {"teamCap", homeStrength(call.world, club)},

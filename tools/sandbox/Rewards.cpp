@@ -2,6 +2,7 @@
 
 #include "Clubs.h"
 #include "Equipment.h"
+#include "Missions.h"
 #include "Services.h"
 #include "World.h"
 
@@ -66,6 +67,7 @@ void Rewards::grant(Call& call, const json& bundle) {
     auto add = [&](const char* field) { team[field] = team.value(field, 0LL) + bundle.value(field, 0LL); };
     for (const char* field : {"fp", "fk", "trainPoint", "tacticalIntegral", "prestige"}) add(field);
     if (team.value("unionId", 0LL) > 0) add("unionContribution");
+    const long long gradeBefore = team.value("grade", 1LL);
     gainExperience(team, bundle.value("teamExp", 0LL));
     json update = json::object();
 
@@ -168,6 +170,7 @@ void Rewards::grant(Call& call, const json& bundle) {
     }
     update["teamUpdateInfo"] = teamUpdate;
     call.push("PushService.updateInfo", update);
+    Missions::levelled(call, gradeBefore);
 }
 
 }  // namespace sandbox

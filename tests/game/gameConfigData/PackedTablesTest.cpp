@@ -28,6 +28,7 @@
 #include "game/gameConfigData/WCLineupCofObj.h"
 #include "game/gameConfigData/WCTeamCofObj.h"
 #include "game/modules/DataModules/Coach.h"
+#include "game/modules/DataModules/TaskDefine.h"
 #include "game/modules/DataModules/WCTeamInfo.h"
 #include "game/uiComponent/imgTobren/PictureName.h"
 #include "platform/core/Log.h"
@@ -203,6 +204,23 @@ TEST_F(PackedTables, NameOnlyRowsThatExist) {
                           {"1", 4}, {"2", 4}, {"3", 4}, {"4", 4}, {"5", 4}, {"6", 4}, {"7", 4}, {"8", 4}}));
     // The stage prizes' players.
     for (int p : {1001, 1002, 1003}) EXPECT_TRUE(PlayerCofObj::get(p)) << p;
+}
+
+// A mission's progress reads "done/goal" under its purpose: the goal is the count its purpose names
+// ("进行2场友谊赛" is played to 2), so that the figure beside the words agrees with them.
+TEST_F(PackedTables, CountEachMissionToTheNumberItsPurposeNames) {
+    constexpr int kElevenOnThePitch = 20;  // a state, not a count: eleven fielded or not, done at 1
+    int counted = 0;
+    for (const auto& [id, t] : TaskCofObj::dataHash) {
+        if (t->category != TaskDefine::CATEGORY_NORMAL_MISSION && t->category != TaskDefine::CATEGORY_DAILY_MISSION)
+            continue;
+        if (t->property == kElevenOnThePitch) continue;
+        const auto digits = t->purpose.find_first_of("0123456789");
+        if (digits == std::string::npos) continue;
+        EXPECT_EQ(t->goal(), std::stoi(t->purpose.substr(digits))) << "mission " << id << " " << t->purpose;
+        ++counted;
+    }
+    EXPECT_GE(counted, 15);
 }
 
 TEST_F(PackedTables, HoldEveryPropAndLevelThatTheGameNames) {

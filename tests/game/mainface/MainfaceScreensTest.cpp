@@ -540,6 +540,8 @@ TEST_F(MainfaceScreens, EveryLessonOnTheFaceKeepsItsCaptionsOffTheNamesItDoesNot
     auto& f = openFace();
     ASSERT_NE(f.membershipButton(), nullptr);
     auto* strip = f.btnSp();
+    // The day's free draw is ready, as it is for a new club: the market tile carries its "可抽卡" pill.
+    strip->drawTip()->setVisible(true);
     auto layer = std::make_shared<GuideLayer>();
     int checked = 0;
     for (const auto& [id, step] : GuideCofObj::dataHash) {
@@ -559,6 +561,14 @@ TEST_F(MainfaceScreens, EveryLessonOnTheFaceKeepsItsCaptionsOffTheNamesItDoesNot
                 for (const auto& child : c->children()) walk(*child);
         };
         walk(f);
+        // A tip's pill is a label whole, its rim as much as its words.
+        std::function<void(DisplayObject&)> pills = [&](DisplayObject& o) {
+            if (!o.visible() || o.alpha() <= 0) return;
+            if (dynamic_cast<TipsSp*>(&o)) return names.push_back(o.bounds(&app->root()));
+            if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o))
+                for (const auto& child : c->children()) pills(*child);
+        };
+        pills(f);
         auto band = [&](DisplayObject* tile, double from) {
             if (!tile) return;
             const Rectangle r = tile->bounds(&app->root());

@@ -76,7 +76,7 @@ TEST_F(TaskScreens, TheListOpensOnItsFirstMissionsTabClaimsAFinishedRowAndDetail
     EXPECT_EQ(view->countText(3).text(), LanguageBag::getWords(100101) + " 0/0");
     ASSERT_EQ(view->list().getDataList()->size(), 4u);  // two missions and two empty rows
     EXPECT_EQ(row(*view, 0).titleText().text(), TaskCofObj::dataHash.at(2002)->name);
-    EXPECT_EQ(row(*view, 0).progressText().text(), "5/5");  // progress 12 stops at the goal
+    EXPECT_EQ(row(*view, 0).progressText().text(), "4/4");  // progress 12 stops at the goal, "穿戴4件装备"
     EXPECT_TRUE(row(*view, 0).glowing());
     // The tutorial's frame of the first row, (328, 75) to (1050, 203), holds its plate whole.
     const Rectangle first = row(*view, 0).children().front()->bounds(view.get());

@@ -424,25 +424,27 @@ def mission_rows():
                                                "circuit")
         rows.append([1001 + i, 1, 0, level, 0, 1000 + i if i else 0, prop, js([param]), 1 + i, name, description,
                      purpose, navigation(nav)])
-    branch = [("阵容强化", 20, "lineup", "上阵11名球员"), ("装备达人", 21, "equip", "穿戴4件装备"),
-              ("碎片收集", 22, "chip", "合成1名球员"), ("好友满堂", 23, "friend", "添加5名好友"),
-              ("竞技新秀", 24, "arena", "竞技场获胜3次"), ("招募球星", 25, "market", "招募10次"),
-              ("教练上任", 26, "coach", "雇佣1名教练"), ("突破极限", 27, "break", "突破1名球员")]
-    for i, (name, prop, nav, purpose) in enumerate(branch):
-        rows.append([2001 + i, 2, 0, 5 + i * 2, 0, 0, prop, js([1, 3, 5] if i % 2 else [1]), 21 + i, name,
+    # Each branch and daily mission opens with the feature it is played in, and counts to the number its goal
+    # names: (name, property, navigation, goal, level, purpose).
+    branch = [("阵容强化", 20, "lineup", 1, 5, "上阵11名球员"), ("装备达人", 21, "equip", 4, 13, "穿戴4件装备"),
+              ("碎片收集", 22, "chip", 1, 9, "合成1名球员"), ("好友满堂", 23, "friend", 5, 11, "添加5名好友"),
+              ("竞技新秀", 24, "arena", 3, 14, "竞技场获胜3次"), ("招募球星", 25, "market", 10, 15, "招募10次"),
+              ("教练上任", 26, "coach", 1, 17, "雇佣1名教练"), ("突破极限", 27, "break", 1, 19, "突破1名球员")]
+    for i, (name, prop, nav, goal, level, purpose) in enumerate(branch):
+        rows.append([2001 + i, 2, 0, level, 0, 0, prop, js([goal]), 21 + i, name,
                      "完成{}任务可获得丰厚奖励".format(name), purpose, navigation(nav)])
-    daily = [("每日签到", 30, "sign", "完成1次签到"), ("日常训练", 31, "training", "训练球员3次"),
-             ("联赛征战", 32, "circuit", "进行5场联赛"), ("竞技场挑战", 33, "arena", "挑战竞技场3次"),
-             ("友谊赛", 34, "friendly", "进行2场友谊赛"), ("球员招募", 35, "market", "招募1次"),
-             ("装备强化", 36, "equip", "强化装备1次"), ("喇叭喊话", 37, "chat", "使用1次喇叭")]
-    for i, (name, prop, nav, purpose) in enumerate(daily):
-        rows.append([3001 + i, 3, 0, 3, 0, 0, prop, js([1, 3, 5][: 1 + i % 3]), 41 + i, name,
+    daily = [("每日签到", 30, "sign", 1, 3, "完成1次签到"), ("日常训练", 31, "training", 3, 11, "训练球员3次"),
+             ("联赛征战", 32, "circuit", 5, 3, "进行5场联赛"), ("竞技场挑战", 33, "arena", 3, 14, "挑战竞技场3次"),
+             ("友谊赛", 34, "friendly", 2, 7, "进行2场友谊赛"), ("球员招募", 35, "market", 1, 3, "招募1次"),
+             ("装备强化", 36, "equip", 1, 13, "强化装备1次"), ("喇叭喊话", 37, "chat", 1, 6, "使用1次喇叭")]
+    for i, (name, prop, nav, goal, level, purpose) in enumerate(daily):
+        rows.append([3001 + i, 3, 0, level, 0, 0, prop, js([goal]), 41 + i, name,
                      "每日任务，次日零点重置", purpose, navigation(nav)])
-    union = [("加入球会", 141, "union", "加入一个球会"), ("球会特训", 142, "union", "完成3次球会训练"),
-             ("摘星行动", 143, "circuit", "获得10颗联赛星"), ("好友助攻", 144, "friend", "助攻好友2次"),
-             ("扫荡竞技场", 145, "arena", "扫荡竞技场3次")]
-    for i, (name, prop, nav, purpose) in enumerate(union):
-        rows.append([4001 + i, 3, 0, 10, 0, 0, prop, js([1, 3, 10][: 1 + i % 3]), 101 + i, name,
+    union = [("加入球会", 141, "union", 1, "加入一个球会"), ("球会特训", 142, "union", 3, "完成3次球会训练"),
+             ("摘星行动", 143, "circuit", 10, "获得10颗联赛星"), ("好友助攻", 144, "friend", 2, "助攻好友2次"),
+             ("扫荡竞技场", 145, "arena", 3, "扫荡竞技场3次")]
+    for i, (name, prop, nav, goal, purpose) in enumerate(union):
+        rows.append([4001 + i, 3, 0, 10, 0, 0, prop, js([goal]), 101 + i, name,
                      "球会任务，完成后获得球会贡献", purpose, navigation(nav)])
     for i, (name, lvl) in enumerate([("新手引导", 1), ("初识阵容", 2), ("第一次训练", 3)]):
         rows.append([5001 + i, 7, 0, lvl, 0, 5000 + i if i else 0, 50 + i, "", 61 + i, name, "跟随引导熟悉游戏",

@@ -79,6 +79,7 @@ struct PKFriendVo {
     int plyCap = 0;  // shown strength: the wire value over 100, truncated
     int plyGrd = 0, plyId = 0, logoId = 0;
     int lnType = 0, lnLv = 0;
+    int frCap = 0;  // the lending club's strength, when the server sends it; 0 otherwise
 
     static PKFriendVo getData(const Value& obj) {
         PKFriendVo p;
@@ -97,7 +98,11 @@ struct PKFriendVo {
         p.logoId = obj["logoId"].asInt();
         p.lnType = obj["lnType"].asInt();
         p.lnLv = obj["lnLv"].asInt();
+        p.frCap = obj["frCap"].asInt();
     }
+    // The strength the befriend offer shows beside the club's name and level: the club's own when it is
+    // known, else the offer's `cap` (the lent card's placing value, on another scale).
+    int clubStrength() const { return frCap > 0 ? frCap : cap; }
 };
 
 }  // namespace dugout

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "game/core/Config.h"
 #include "game/core/Core.h"
@@ -612,6 +613,20 @@ std::vector<Rectangle> MainfaceView::labelAreas() {
         return 0.0;
     };
     for (const auto& child : children()) addTextAreas(*child, restShift(child.get()), out);
+    // A tip's pill ("可抽卡", "可鼓舞") is a label as a whole, not only its words: a caption over its rim reads as
+    // one text over another.
+    std::function<void(const DisplayObject&, double)> addTips = [&](const DisplayObject& o, double dx) {
+        if (!o.visible() || o.alpha() <= 0) return;
+        if (dynamic_cast<const TipsSp*>(&o)) {
+            Rectangle r = o.bounds(this);
+            r.x += dx;
+            out.push_back(r);
+            return;
+        }
+        if (auto* box = dynamic_cast<const DisplayObjectContainer*>(&o))
+            for (const auto& c : box->children()) addTips(*c, dx);
+    };
+    for (const auto& child : children()) addTips(*child, restShift(child.get()));
     auto name = [&](const ButtonL* control, const DisplayObject* panel, double from) {
         if (!control) return;
         Rectangle r = control->bounds(this);

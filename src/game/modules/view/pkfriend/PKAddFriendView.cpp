@@ -70,7 +70,10 @@ void PKAddFriendView::initView() {
     picture->setHeight(150);
     pkdraw::text(p, 250, 124, 400, 44, lender.frNm, 32, 0x1b2f52, true);
     pkdraw::text(p, 250, 174, 200, 36, LanguageBag::getWords(kLevel) + std::to_string(lender.lv), 24, 0x30435f);
-    pkdraw::text(p, 450, 174, 210, 36, LanguageBag::getWords(kStrength) + std::to_string(lender.cap), 24, 0x30435f);
+    // The line reads as the club's strength: the club's own figure, the one its friend-list row shows, when the
+    // server sends it; the offer's `cap`, the lent card's placing value, only when it does not.
+    strength_ = pkdraw::text(p, 450, 174, 210, 36,
+                             LanguageBag::getWords(kStrength) + std::to_string(lender.clubStrength()), 24, 0x30435f);
     formation_ = pkdraw::text(p, 250, 220, 410, 36,
                               LanguageBag::getWords(kFormation) + LanguageBag::getLineUpStr(lender.lnType) + " " +
                                   LanguageBag::getWords(kLevelPrefix) + std::to_string(lender.lnLv),

@@ -26,6 +26,7 @@ public:
     void onCancel();
     std::string question() const { return question_ ? question_->text() : std::string(); }
     std::string formation() const { return formation_ ? formation_->text() : std::string(); }
+    std::string strength() const { return strength_ ? strength_->text() : std::string(); }
 
 protected:
     void loadResourceOver() override;
@@ -34,7 +35,7 @@ protected:
 private:
     void onImages(double ratio);
     std::optional<PKFriendVo> lender_;
-    std::shared_ptr<TextField> question_, formation_;
+    std::shared_ptr<TextField> question_, formation_, strength_;
     bool leaving_ = false;
 };
 

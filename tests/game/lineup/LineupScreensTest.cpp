@@ -22,6 +22,7 @@
 #include "game/modules/view/teamplayer/QQualitySelect.h"
 #include "game/modules/view/teamplayer/TypeSelect.h"
 #include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/TextfieldWithAnimation.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
 
 namespace dugout {
@@ -172,6 +173,12 @@ TEST_F(LineupScreens, ACombinationCompletedFromTheDrawerIsMarkedAndRaisesTheStre
     EXPECT_EQ(editor().capBar().salaryText().text(), "425");
     EXPECT_EQ(pitch.markCount(), marks + 3 + 3);  // three rings and a closed triangle of beams
     EXPECT_GT(editor().capBar().curCap, strength);
+    // The number counts a step a frame (a second at 60 frames a second) up to the figure that the floating
+    // text adds: the picture is taken when both show the same rise.
+    auto& cap = editor().capBar();
+    for (int frame = 0; frame < 60 && cap.strength().shownValue() != cap.curCap; ++frame) app->step(1.0 / 60);
+    EXPECT_EQ(cap.strength().shownValue(), cap.curCap);
+    EXPECT_TRUE(shows(LanguageBag::getWords(TextId{102920}) + "+" + std::to_string(cap.curCap - strength)));
     shoot("604-complete");
 }
 

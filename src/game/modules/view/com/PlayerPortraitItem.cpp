@@ -17,6 +17,11 @@ std::shared_ptr<PlayerPortraitItem> PlayerPortraitItem::create(bool isTouch) {
     p->portrait_->setPosition(9, 3);
     p->portrait_->setScale(0.7);
     p->addChild(p->portrait_);
+    // Marks laid over the face (a combination's ring) go here, under the badge, the name and the strength,
+    // so that they never hide a word.
+    p->overlay_ = std::make_shared<Sprite>();
+    p->overlay_->setTouchable(false);
+    p->addChild(p->overlay_);
     p->badge_ = UiFactory::creatImage(p, 72, 13, UiFactory::texture("pkinfoq_2"));
     p->badge_->setVisible(false);
     p->pos_ =

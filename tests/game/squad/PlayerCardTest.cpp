@@ -188,6 +188,8 @@ TEST_F(PlayerCard, TheEmptyCardTakesNoMarkAndNoBand) {
     c->showAllMatchChipsInfo();
     ASSERT_NE(c->chipBand(), nullptr);
     EXPECT_DOUBLE_EQ(c->chipBand()->y(), 325);
+    // The band ends above the name: a card in decomposition mode still says whose it is.
+    EXPECT_LE(c->chipBand()->bounds(c.get()).bottom(), c->nameText().y());
     EXPECT_DOUBLE_EQ(c->nameText().width(), NewPlayerCardPanel::NAME_W);
     EXPECT_LE(c->nameText().x() + c->nameText().width(), NewPlayerCardPanel::CARD_W - 12);
     EXPECT_EQ(c->chipBandText()->text(), "+" + std::to_string(PlayerConfigCofobj::getGainChipCount(6)));

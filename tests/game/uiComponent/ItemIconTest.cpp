@@ -153,6 +153,26 @@ TEST_F(ItemIcons, APieceStandsInTheMiddleOfItsSlotWhateverThePicturesSize) {
     }
 }
 
+// A portrait's name stands on the light foot of its plate: in every quality it reads against it.
+TEST_F(ItemIcons, APortraitsNameReadsOnItsPlateInEveryQuality) {
+    loadAtlas("circuitView");
+    auto luminance = [](std::uint32_t c) {
+        return (0.299 * ((c >> 16) & 0xFF) + 0.587 * ((c >> 8) & 0xFF) + 0.114 * (c & 0xFF)) / 255;
+    };
+    for (int quality = 0; quality <= 8; ++quality) {
+        auto item = PlayerPortraitItem::create();
+        item->setPosition(300, 200);
+        game->addChild(item);
+        item->update(0, quality, 100, 1, "", 0);
+        app->step(1.0 / 30);
+        const Bitmap shot = test::stagedPicture(*app);
+        // The plate's foot, just above the name's line and clear of the strength.
+        const std::uint32_t foot = shot.pixel(300 + 58, 200 + 112);
+        EXPECT_GT(std::abs(luminance(foot) - luminance(item->nameText().color())), 0.2) << quality;
+        item->removeFromParent(true);
+    }
+}
+
 // A slot's level stands over the piece's picture: it is drawn on a dark backing, so that white figures stay
 // readable over a light picture.
 TEST_F(ItemIcons, ALevelOverAPictureStandsOnADarkBacking) {

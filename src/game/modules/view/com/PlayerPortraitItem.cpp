@@ -46,7 +46,10 @@ void PlayerPortraitItem::update(int id, int quality, int cap, int position, cons
     badge_->setVisible(true);
     pos_->setText(LanguageBag::getPostionStr(position));
     name_->setText(name);
-    name_->setColor(ColorUtile::getQuality(quality));
+    // The plate is light below, where the name stands: the quality colours are deep enough for it, but the
+    // white of the qualities above the table would vanish, so those take the deep shade of their plate.
+    constexpr std::uint32_t kTopQualityName = 0x0E7F8A;
+    name_->setColor(quality >= 8 ? kTopQualityName : ColorUtile::getQuality(quality));
     cap_->setText(cap == -1 ? "??" : std::to_string(cap));
     portrait_->updateTextureByUrl(PictureName::url(PictureName::portrait(logId)));
 }

@@ -36,6 +36,10 @@ constexpr int kHeadingProp = 50000307;
 constexpr int kHeadingPlayer = 50000308;
 constexpr int kHeadingExp = 50000343;
 constexpr int kHeadingEquip = 103250;
+// The currencies a counter names: "获得" above a bare "x2000" would leave coins and coupons told apart by
+// their icon alone, so their line names them as a prop's line does ("金币 x2000").
+constexpr int kCoinsName = 102458;
+constexpr int kCouponsName = 102459;
 
 std::shared_ptr<Image> picture(const char* name) {
     auto texture = AssetManager::main().getTexture(name);
@@ -321,13 +325,13 @@ void FlyManager::counters() {
     cancelClose();
     if (!built_) build();
     if (moneyNum > 0) {
-        fillCounter(kHeadingCurrency, "item_fp", moneyNum);
+        fillCounter(kHeadingCurrency, "item_fp", moneyNum, words(kCoinsName));
         moneyNum = 0;
     } else if (expNum > 0) {
         fillCounter(kHeadingExp, "item_exp", expNum);
         expNum = 0;
     } else if (cashNum > 0) {
-        fillCounter(kHeadingCurrency, "item_fk", cashNum);
+        fillCounter(kHeadingCurrency, "item_fk", cashNum, words(kCouponsName));
         cashNum = 0;
     } else {
         if (showNext()) {
@@ -343,10 +347,10 @@ void FlyManager::counters() {
     present();
 }
 
-void FlyManager::fillCounter(int textId, const char* icon, int amount) {
+void FlyManager::fillCounter(int textId, const char* icon, int amount, const std::string& name) {
     heading_->setText(words(textId));
     setIcon(icon);
-    line_->setText("x" + std::to_string(amount));
+    line_->setText((name.empty() ? "" : name + " ") + "x" + std::to_string(amount));
 }
 
 void FlyManager::fillGain(const Entry& entry) {

@@ -106,7 +106,8 @@ private:
     void counters();
     void present();
     void fillGain(const Entry& entry);
-    void fillCounter(int textId, const char* icon, int amount);
+    // The heading, the icon and the line "x" + amount, after the name of what was gained when it has one.
+    void fillCounter(int textId, const char* icon, int amount, const std::string& name = "");
     void setIcon(const std::string& name);
     void restartAnimations();
     void stopAnimations();

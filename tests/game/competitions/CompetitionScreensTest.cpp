@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include <fmt/format.h>
 
@@ -102,6 +103,19 @@ protected:
             << name;
     }
     void setting(int id, const char* text) { ConfigCofObj::dataHash[id] = ConfigData{id, parsed(text)}; }
+    // A setting as the server sends it at login: its row of the shipped settings table.
+    void shippedSetting(int id) {
+        std::ifstream in(std::string(DUGOUT_RESOURCES_DIR) + "/tables/t_config.tsv");
+        std::string line;
+        while (std::getline(in, line)) {
+            const auto tab = line.find('\t');
+            if (tab != std::string::npos && line.substr(0, tab) == std::to_string(id)) {
+                ConfigCofObj::dataHash[id] = ConfigData{id, parsed(line.substr(tab + 1).c_str())};
+                return;
+            }
+        }
+        ADD_FAILURE() << "no setting " << id;
+    }
 
     std::shared_ptr<ViewManager> views;
     std::map<int, ConfigData> saved;
@@ -156,21 +170,19 @@ TEST_F(CompetitionScreens, TheRankingsShowTheCachedListOfTheirTab) {
 }
 
 TEST_F(CompetitionScreens, TheTowerAndItsSkipDialog) {
-    setting(47, R"({"layerConfigs": [{"layer": 1, "circuitId": 501}, {"layer": 2, "circuitId": 502},
-        {"layer": 3, "circuitId": 503}, {"layer": 4, "circuitId": 504}, {"layer": 5, "circuitId": 505}],
-        "times": 3, "buyTimesCostFp": 50, "skipCostFp": 20000, "skipCostFk": 20, "skipCostFpLayer": 2, "skipCostFkLayer": 4})");
+    shippedSetting(47);
     EuropeanClubChallengeView::teamEuropeClubStat =
-        parsed(R"({"currentLayer": 2, "highestLayer": 4, "refreshTimes": 2, "buyTimesFlag": 1})");
+        parsed(R"({"currentLayer": 2, "highestLayer": 9, "refreshTimes": 2, "buyTimesFlag": 1})");
     auto& tower = open<EuropeanClubChallengeView>(4008);
     screen("4008");
     EXPECT_EQ(tower.refreshText().text(), "今日刷新机会：0/2次");
     EXPECT_FALSE(tower.refreshButton().enabled()) << "both refreshes used";
-    EXPECT_NEAR(tower.gauge().arrow().y(), FloorItem::arrowY(2, 5), 1e-9);
+    EXPECT_NEAR(tower.gauge().arrow().y(), FloorItem::arrowY(2, 10), 1e-9);
     // On the top floor the arrow and its floor stand clear of the panel and its title, and the whole tower lies
     // between the top bar and the bottom buttons.
     {
         EuropeanClubChallengeView::teamEuropeClubStat =
-            parsed(R"({"currentLayer": 5, "highestLayer": 5, "refreshTimes": 0, "buyTimesFlag": 0})");
+            parsed(R"({"currentLayer": 10, "highestLayer": 10, "refreshTimes": 0, "buyTimesFlag": 0})");
         views->closeView(4008);
         auto& top = open<EuropeanClubChallengeView>(4008);
         EXPECT_NEAR(top.gauge().arrow().y(), FloorItem::TOP, 1e-9);
@@ -187,11 +199,11 @@ TEST_F(CompetitionScreens, TheTowerAndItsSkipDialog) {
         EXPECT_GE(gauge.y, 72) << "below the top bar";
         EXPECT_LE(gauge.bottom(), 540) << "above the home and back buttons";
         EuropeanClubChallengeView::teamEuropeClubStat =
-            parsed(R"({"currentLayer": 2, "highestLayer": 4, "refreshTimes": 2, "buyTimesFlag": 1})");
+            parsed(R"({"currentLayer": 2, "highestLayer": 9, "refreshTimes": 2, "buyTimesFlag": 1})");
         views->closeView(4008);
         open<EuropeanClubChallengeView>(4008);
     }
-    EuropeanClubSkipView::open(2, 4, Callback<int>::unowned([](int) {}));
+    EuropeanClubSkipView::open(2, 9, Callback<int>::unowned([](int) {}));
     auto& skip = open<EuropeanClubSkipView>(4009, false);
     EXPECT_TRUE(skip.coinButton().enabled());
     EXPECT_TRUE(skip.couponButton().enabled());
@@ -199,6 +211,43 @@ TEST_F(CompetitionScreens, TheTowerAndItsSkipDialog) {
     run(0.3);
     EXPECT_EQ(skip.tipText().text(), "需要点券：20");
     screen("4009");
+}
+
+// The number of floors at the tower's top is one figure: a one stands no further from the nought after it
+// than a two does ("1 0" read as two numbers).
+TEST_F(CompetitionScreens, TheTowersTopNumberStandsTogether) {
+    loadAtlas("europeanClub");
+    auto gauge = std::make_shared<FloorItem>();
+    gauge->setPosition(400, 100);
+    app->root().addChild(gauge);
+    // The widest run of unlit columns between the first lit column of the top number and the tower.
+    auto widestGap = [&](int floors) {
+        gauge->setValue(1, floors);
+        app->step(1.0 / 30);
+        const Bitmap shot = test::stagedPicture(*app);
+        const Rectangle r = gauge->topNumber().bounds(&app->stage());
+        int gap = 0, run = 0;
+        bool lit = false;
+        for (int x = static_cast<int>(r.x); x < 400; ++x) {
+            bool ink = false;
+            for (int y = static_cast<int>(r.y); y < static_cast<int>(r.bottom()) && !ink; ++y) {
+                const std::uint32_t p = shot.pixel(x, y);
+                ink = ((p >> 16) & 0xFF) > 150 && ((p >> 8) & 0xFF) > 150 && (p & 0xFF) > 150;
+            }
+            if (ink) {
+                if (lit) gap = std::max(gap, run);
+                lit = true;
+                run = 0;
+            } else {
+                ++run;
+            }
+        }
+        return gap;
+    };
+    const int two = widestGap(20);
+    EXPECT_LE(widestGap(10), two);
+    EXPECT_LE(widestGap(12), two);
+    gauge->removeFromParent(true);
 }
 
 TEST_F(CompetitionScreens, TheLadderAndItsSideScreens) {

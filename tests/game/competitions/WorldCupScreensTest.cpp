@@ -4,6 +4,7 @@
 // Pictures are written when DUGOUT_SCREENS_DIR is set; the checks hold either way.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -16,6 +17,7 @@
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/WCCalendarCofObj.h"
 #include "game/gameConfigData/WCTeamCofObj.h"
+#include "game/manager/WorldCupManager.h"
 #include "game/modules/DataModules/Team.h"
 #include "game/modules/view/worldCup/WCAward.h"
 #include "game/modules/view/worldCup/WCCalendarPanel.h"
@@ -25,6 +27,8 @@
 #include "game/modules/view/worldCup/WCTreePanel.h"
 #include "game/modules/view/worldCup/WorldCupView.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "platform/display/Image.h"
 #include "platform/text/TextField.h"
 #include "uiComponent/UiKitFixture.h"
@@ -250,6 +254,49 @@ TEST_F(WorldCupScreens, TitlePrizesAreStampedAndPrizeLayersReplaceEachOther) {
     prompt->worldCupInspiredTips("20", 50, {}, {});
     run(0.3);
     screen("gallery-1026-cheer");
+}
+
+// Each nation's flag is its own: no two teams' flags look alike at the size lists show them (Mexico's
+// tricolour has its emblem, which Italy's has not).
+TEST_F(WorldCupScreens, NoTwoNationsFlyTheSameFlag) {
+    constexpr double kW = 60, kH = 45;
+    std::vector<std::pair<std::string, std::shared_ptr<ImageL>>> flags;
+    for (const auto& team : WCTeamCofObj::datas) {
+        auto flag = ImageL::getInstance();
+        const auto i = static_cast<double>(flags.size());
+        flag->setPosition(std::fmod(i, 16) * (kW + 6), std::floor(i / 16) * (kH + 6));
+        flag->setShownSize(kW, kH);
+        flag->updateTextureByUrl(PictureName::url(*WorldCupManager::getSourcePath(team->teamId, 0)));
+        game->addChild(flag);
+        flags.emplace_back(team->name, flag);
+    }
+    ASSERT_GT(flags.size(), 30u);
+    for (int i = 0; i < 60; ++i) {
+        app->step(1.0 / 30);
+        bool waiting = false;
+        for (auto& [name, f] : flags) waiting |= ImageLAssets::waiting(f->url());
+        if (!waiting) break;
+    }
+    const Bitmap shot = test::stagedPicture(*app);
+    // The share of a flag's pixels that differ clearly from the same pixel of another flag.
+    auto apart = [&](const ImageL& a, const ImageL& b) {
+        int differ = 0, all = 0;
+        for (int y = 4; y < kH - 4; ++y) {
+            for (int x = 4; x < kW - 4; ++x, ++all) {
+                const std::uint32_t p = shot.pixel(static_cast<int>(a.x()) + x, static_cast<int>(a.y()) + y);
+                const std::uint32_t q = shot.pixel(static_cast<int>(b.x()) + x, static_cast<int>(b.y()) + y);
+                int most = 0;
+                for (int shift : {0, 8, 16})
+                    most = std::max(most, std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)));
+                differ += most > 64 ? 1 : 0;
+            }
+        }
+        return static_cast<double>(differ) / all;
+    };
+    for (std::size_t i = 0; i < flags.size(); ++i)
+        for (std::size_t j = i + 1; j < flags.size(); ++j)
+            EXPECT_GT(apart(*flags[i].second, *flags[j].second), 0.03) << flags[i].first << " / " << flags[j].first;
+    for (auto& [name, f] : flags) f->removeFromParent(true);
 }
 
 }  // namespace

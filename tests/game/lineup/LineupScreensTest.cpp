@@ -11,6 +11,7 @@
 #include "game/modules/DataModules/Coach.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/alert/GuideSourceAlert.h"
+#include "game/modules/view/com/PlayerPortraitItem.h"
 #include "game/modules/view/lineup/AddMoraleView.h"
 #include "game/modules/view/lineup/ChangLineUpView.h"
 #include "game/modules/view/lineup/CurLineUpPlayer.h"
@@ -24,6 +25,7 @@
 #include "game/modules/view/teamplayer/QQualitySelect.h"
 #include "game/modules/view/teamplayer/TypeSelect.h"
 #include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/TextfieldWithAnimation.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
 
 namespace dugout {
@@ -177,6 +179,23 @@ TEST_F(LineupScreens, ACombinationCompletedFromTheDrawerIsMarkedAndRaisesTheStre
     EXPECT_EQ(editor().capBar().salaryText().text(), "425");
     EXPECT_EQ(pitch.markCount(), marks + 3 + 3);  // three rings and a closed triangle of beams
     EXPECT_GT(editor().capBar().curCap, strength);
+    // Each member's ring lies on its face, beneath its position, strength and name, which stay readable.
+    int ringed = 0;
+    for (int slot = 1; slot <= 11; ++slot) {
+        auto& face = pitch.item(slot).portrait();
+        if (face.overlay().numChildren() == 0) continue;
+        ++ringed;
+        for (DisplayObject* word :
+             std::initializer_list<DisplayObject*>{&face.nameText(), &face.capText(), &face.positionText()})
+            EXPECT_GT(face.childIndex(word), face.childIndex(&face.overlay())) << slot;
+    }
+    EXPECT_EQ(ringed, 2 + 3);
+    // The number counts a step a frame (a second at 60 frames a second) up to the figure that the floating
+    // text adds: the picture is taken when both show the same rise.
+    auto& cap = editor().capBar();
+    for (int frame = 0; frame < 60 && cap.strength().shownValue() != cap.curCap; ++frame) app->step(1.0 / 60);
+    EXPECT_EQ(cap.strength().shownValue(), cap.curCap);
+    EXPECT_TRUE(shows(LanguageBag::getWords(TextId{102920}) + "+" + std::to_string(cap.curCap - strength)));
     shoot("604-complete");
 }
 

@@ -11,6 +11,7 @@
 #include "game/modules/DataModules/UserProp.h"
 #include "platform/app/App.h"
 #include "platform/io/IoReactor.h"
+#include "uiComponent/UiKitFixture.h"
 
 namespace dugout {
 namespace {
@@ -145,6 +146,7 @@ TEST_F(FlyManagerTest, ModesAndPagesDecideWhatShows) {
 }
 
 TEST_F(FlyManagerTest, CountersComeFirstInTheRewardModeAndReplaceThePopUp) {
+    test::usePackedTexts([&] { ASSERT_EQ(LanguageCofObj::init(test::packedFile("buildAssets/language.dp")), ""); });
     fly->flyType = 2;
     int a = 0;
     EventDrive::doEvent(FlyManager::FLAY_PROP_ITEM, std::vector<FlyGain>{prop(&a, 11, "体力药水", 1)});
@@ -153,12 +155,15 @@ TEST_F(FlyManagerTest, CountersComeFirstInTheRewardModeAndReplaceThePopUp) {
     fly->expNum = 20;
     fly->cashNum = 8;
     EventDrive::doEvent(FlyManager::UPDATE_TEAM);
-    EXPECT_EQ(fly->line(), "x500");
+    // Coins and coupons are named on their line; experience by its heading.
+    EXPECT_EQ(fly->line(), "金币 x500");
     EXPECT_EQ(fly->iconName(), "item_fp");
     fly->tap();
     EXPECT_EQ(fly->iconName(), "item_exp");
+    EXPECT_EQ(fly->line(), "x20");
     fly->tap();
     EXPECT_EQ(fly->iconName(), "item_fk");
+    EXPECT_EQ(fly->line(), "点券 x8");
     fly->tap();
     frames(3);
     EXPECT_FALSE(fly->isUp());
@@ -207,7 +212,7 @@ TEST_F(FlyManagerTest, NoDimStaysWithoutAPopUpThatATapCanTakeAway) {
     fly->currPage.clear();
     EventDrive::doEvent(FlyManager::UPDATE_TEAM);
     EXPECT_TRUE(fly->isUp());
-    EXPECT_EQ(fly->line(), "x300");
+    EXPECT_TRUE(fly->line().ends_with("x300")) << fly->line();
     fly->tap();
     frames(3);
     EXPECT_FALSE(fly->isUp());

@@ -37,10 +37,11 @@ protected:
         Core::setLocalClock([] { return Clock::main().millis(); });
         Core::updateServerTime(1700000000000);
         auto& stat = *gm().playerManager->teamStat;
-        stat.dailyNormalCard = 4;
+        stat.dailyNormalCard = 1;  // as the sandbox keeps the ready club
         stat.extremeCardTimes = 3;
         stat.normalCardTime = std::nan("");
-        gm().playerManager->team->BrioVip = true;
+        // The messaging service's membership, which raises the daily cap, is not had on the desktop edition.
+        gm().playerManager->team->BrioVip = false;
     }
     void screen(const std::string& name) {
         const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
@@ -82,13 +83,23 @@ protected:
     }
 };
 
+TEST_F(MarketScreens, AMemberOfTheMessagingServiceDrawsUpToThirteenADay) {
+    gm().playerManager->team->BrioVip = true;
+    auto market = open<PlayerMarketView>(UIType::TRANSFER_VIEW);
+    ASSERT_TRUE(market);
+    run(1);
+    auto* draw = dynamic_cast<DrawCard*>(market->panel(PlayerMarketView::DRAW_PANEL));
+    ASSERT_NE(draw, nullptr);
+    EXPECT_EQ(draw->bag(BagItem::BAG1)->remainingText(), "12/13");
+}
+
 TEST_F(MarketScreens, EachPackIsDrawnAndRevealedCardByCard) {
     auto market = open<PlayerMarketView>(UIType::TRANSFER_VIEW);
     ASSERT_TRUE(market);
     run(1);  // the packs fly in
     auto* draw = dynamic_cast<DrawCard*>(market->panel(PlayerMarketView::DRAW_PANEL));
     ASSERT_NE(draw, nullptr);
-    EXPECT_EQ(draw->bag(BagItem::BAG1)->remainingText(), "9/13");
+    EXPECT_EQ(draw->bag(BagItem::BAG1)->remainingText(), "9/10");
     screen("159");
 
     // The normal pack: one card, landing in the middle with only the take button.

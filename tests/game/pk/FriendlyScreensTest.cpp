@@ -157,7 +157,8 @@ protected:
         }
     }
     std::string friends() {
-        return R"({"info": {"logCount": 3, "frdList": [
+        // The count of the log is the number of its entries, the four that the log tab lists.
+        return R"({"info": {"logCount": 4, "frdList": [
             {"frdId": 201, "teamId": 201, "frdName": "蓝湾猎鹰", "frdTlName": "海鸥", "grade": 28, "cap": 15200,
              "figureurl": ")" +
                faces.face(2) + R"(", "logoId": 9007, "myScore": 0, "frdScore": 0, "beginPkTime": 0, "online": true},
@@ -194,7 +195,7 @@ TEST_F(FriendlyScreens, OpponentsShowTheirButtonLabelCountDownOrScore) {
     EXPECT_EQ(view->matchList->myInfo->nameLine(), "Lv.32 老周");
     Core::updateServerTime(kNow);
     answer("FriendService.queryFriendGameInfo", friends());
-    EXPECT_EQ(view->logText(), LanguageBag::getWords(102603, {3}));
+    EXPECT_EQ(view->logText(), LanguageBag::getWords(102603, {4}));
 
     auto shown = rows<FriendlyMatchItem>(*view->matchList->list);
     ASSERT_EQ(shown.size(), 6u);

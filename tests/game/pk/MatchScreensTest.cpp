@@ -590,6 +590,24 @@ TEST_F(MatchScreens, AWinCountsItsRewardsLandsItsStarsAndLeadsOn) {
     }
 }
 
+// The frame that builds the result is a slow one; the count-up does not take that time: its first number is
+// +0, whatever the frame lasted, and it still reaches the whole figure a second later.
+TEST_F(MatchScreens, TheCountUpStartsAtNoughtAfterASlowFirstFrame) {
+    manager->pkMain = PKMain::getData(test::matchJson());
+    manager->pkResult = PKResult::getData(resultJson(3, 0, true));
+    auto result = std::make_shared<PKoverview>();
+    result->open();
+    for (int i = 0; i < 200 && !result->isInit; ++i) app->step(0.02);
+    ASSERT_TRUE(result->isInit);
+    app->root().addChild(result);
+    app->step(0.2);  // the time that building took, handed to the next frame
+    EXPECT_EQ(result->reward1->shown(), "+0");
+    EXPECT_EQ(result->reward2->shown(), "+0");
+    wait(1.2);
+    EXPECT_EQ(result->reward2->shown(), "+1200");
+    result->close();
+}
+
 // Seven dropped rewards: the first five slide in once the stars have landed, the right-most first; three
 // stars bring the share button, which a guest does not see; the membership bonus shows while its activity
 // runs; a young club with a main-line reward to claim goes to its tasks.

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <tuple>
 
+#include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/PlayerConfigCofobj.h"
 #include "game/gameConfigData/TeamLogoCofObj.h"
 #include "game/uiComponent/UiFactory.h"
@@ -188,6 +189,8 @@ TEST_F(PlayerCard, TheEmptyCardTakesNoMarkAndNoBand) {
     c->showAllMatchChipsInfo();
     ASSERT_NE(c->chipBand(), nullptr);
     EXPECT_DOUBLE_EQ(c->chipBand()->y(), 325);
+    // The band ends above the name: a card in decomposition mode still says whose it is.
+    EXPECT_LE(c->chipBand()->bounds(c.get()).bottom(), c->nameText().y());
     EXPECT_DOUBLE_EQ(c->nameText().width(), NewPlayerCardPanel::NAME_W);
     EXPECT_LE(c->nameText().x() + c->nameText().width(), NewPlayerCardPanel::CARD_W - 12);
     EXPECT_EQ(c->chipBandText()->text(), "+" + std::to_string(PlayerConfigCofobj::getGainChipCount(6)));
@@ -209,6 +212,21 @@ TEST_F(PlayerCard, TheStripShowsFourPiecesOfWhatTheCardWears) {
     EXPECT_EQ(c->equipment().shownSlots(), 4);
     EXPECT_EQ(c->equipment().slot(0).bg->texture(), UiFactory::texture("equipBg_5"));
     EXPECT_EQ(c->equipment().slot(0).icon->texture(), UiFactory::texture("equip_4_icon"));
+    // The pieces cover neither the name nor the level, at the longest level a card reaches, and stay on the card.
+    auto words = [&](TextField& t) {
+        Rectangle r = t.textBounds();
+        r.x += t.x();
+        r.y += t.y();
+        return r;
+    };
+    c->levelText().setText(LanguageBag::getWords(TextId{102355}) + "100");
+    for (int i = 0; i < 4; ++i) {
+        const Rectangle piece = c->equipment().slot(i).holder->bounds(c.get());
+        EXPECT_TRUE(piece.intersection(words(c->nameText())).empty()) << i;
+        EXPECT_TRUE(piece.intersection(words(c->levelText())).empty()) << i;
+        EXPECT_LE(piece.right(), NewPlayerCardPanel::CARD_W - 12) << i;
+        EXPECT_LE(piece.bottom(), NewPlayerCardPanel::CARD_H - 8) << i;
+    }
     c->setTeamPlayer(card(*footballer(5), 10));
     EXPECT_EQ(c->equipment().shownSlots(), 0);
 }

@@ -200,7 +200,12 @@ TEST_F(TrainingScreens, AMainCardAndBabiesArePreviewedTrainedAndConsumed) {
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->levelsGained(), 8);
     EXPECT_EQ(frame->gainText().text(), "+900");
+    // One burst run a level: past the first run (12 frames at 7 a second) the card and the level text both
+    // stand one level up, and the frame is still running.
     run(2);
+    EXPECT_EQ(frame->effect().card().levelText().text(), LanguageBag::getWords(102355) + "4");
+    EXPECT_EQ(frame->levelText().text(), "Lv.4");
+    EXPECT_FALSE(frame->ended());
     screen("1021-result");
     // A tap skips to the end: the new level and values at once; one more tap closes.
     tap(800, 500);

@@ -153,5 +153,62 @@ TEST_F(ItemIcons, APieceStandsInTheMiddleOfItsSlotWhateverThePicturesSize) {
     }
 }
 
+// A portrait's name stands on the light foot of its plate: in every quality it reads against it.
+TEST_F(ItemIcons, APortraitsNameReadsOnItsPlateInEveryQuality) {
+    loadAtlas("circuitView");
+    auto luminance = [](std::uint32_t c) {
+        return (0.299 * ((c >> 16) & 0xFF) + 0.587 * ((c >> 8) & 0xFF) + 0.114 * (c & 0xFF)) / 255;
+    };
+    for (int quality = 0; quality <= 8; ++quality) {
+        auto item = PlayerPortraitItem::create();
+        item->setPosition(300, 200);
+        game->addChild(item);
+        item->update(0, quality, 100, 1, "", 0);
+        app->step(1.0 / 30);
+        const Bitmap shot = test::stagedPicture(*app);
+        // The plate's foot, just above the name's line and clear of the strength.
+        const std::uint32_t foot = shot.pixel(300 + 58, 200 + 112);
+        EXPECT_GT(std::abs(luminance(foot) - luminance(item->nameText().color())), 0.2) << quality;
+        item->removeFromParent(true);
+    }
+}
+
+// A slot's level stands over the piece's picture: it is drawn on a dark backing, so that white figures stay
+// readable over a light picture.
+TEST_F(ItemIcons, ALevelOverAPictureStandsOnADarkBacking) {
+    loadAtlas("equipBaseSource");
+    auto grid = EquipGrid::create(UiFactory::texture("equip_null_bg"), 0.7, "gridDeactiveIcon");
+    grid->setPosition(300, 200);
+    game->addChild(grid);
+    Equipment boots;
+    boots.category = ItemData::CATEGORY_EQUIP;
+    boots.type = 4;
+    boots.grade = 12;
+    grid->setItemData(boots);
+    // The lightest picture there is: a white square under the figures.
+    auto light = UiFactory::creatQuad(&grid->item(), 0, -12, BaseItem::ICON_SIZE, 60, 1, 0xFFFFFF);
+    grid->item().setChildIndex(light.get(), 0);
+    app->step(1.0 / 30);
+    auto* level = grid->item().levelText();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->text(), "Lv.12");
+    const Bitmap shot = test::stagedPicture(*app);
+    Rectangle words = level->textBounds();
+    words.x += level->x();
+    words.y += level->y();
+    const Rectangle onStage = grid->item().transformationTo(&app->stage()).transformBounds(words);
+    // Between the figures and beside them, every pixel of the words' box is dark or one of the figures'.
+    int bright = 0, dark = 0;
+    for (int y = static_cast<int>(onStage.y) + 1; y < static_cast<int>(onStage.bottom()) - 1; ++y) {
+        for (int x = static_cast<int>(onStage.x) + 1; x < static_cast<int>(onStage.right()) - 1; ++x) {
+            const std::uint32_t p = shot.pixel(x, y);
+            const int lum = (((p >> 16) & 0xFF) * 3 + ((p >> 8) & 0xFF) * 6 + (p & 0xFF)) / 10;
+            (lum > 160 ? bright : dark) += 1;
+        }
+    }
+    EXPECT_GT(dark, bright) << "the figures take less of their box than the backing";
+    grid->dispose();
+}
+
 }  // namespace
 }  // namespace dugout

@@ -14,7 +14,8 @@ std::shared_ptr<EquipmentPanel> EquipmentPanel::create() {
         s.holder = std::make_shared<Sprite>();
         s.bg = UiFactory::creatImage(s.holder.get(), 0, 0, UiFactory::texture("equipBg_3"));
         s.icon = UiFactory::creatImage(s.holder.get(), 0, 0, UiFactory::texture("equip_1_icon"));
-        s.holder->setPosition(SLOT_X + i * (s.bg->width() + 1), SLOT_Y);
+        s.holder->setScale(SLOT_SCALE);
+        s.holder->setPosition(SLOT_X + i * (s.bg->width() * SLOT_SCALE + 1), SLOT_Y);
         s.holder->setVisible(false);
         p->addChild(s.holder);
     }

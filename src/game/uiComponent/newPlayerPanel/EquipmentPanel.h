@@ -14,7 +14,9 @@ namespace dugout {
 class EquipmentPanel : public BaseSprint {
 public:
     static constexpr int SLOTS = 4;
-    static constexpr double SLOT_X = 86, SLOT_Y = 72;
+    // The slots stand at the right of the card's level line, below the name and clear of the level's
+    // figures (the strip is laid 10 from the card's left, its foot 10 above the card's).
+    static constexpr double SLOT_X = 132, SLOT_Y = 84, SLOT_SCALE = 0.8;
 
     static std::shared_ptr<EquipmentPanel> create();
 

@@ -41,7 +41,7 @@ void BaseItem::showIcon(const std::string& name) {
 void BaseItem::setItemData(const std::optional<ItemData>& vo, int exclusivePlayerId) {
     if (!vo) return clear();
     data_ = vo;
-    if (level_) level_->setText(LanguageBag::getWords(102355) + std::to_string(vo->grade));
+    if (level_) setLevel(LanguageBag::getWords(102355) + std::to_string(vo->grade));
     showIcon(iconName(*vo, exclusivePlayerId));
     setItemCount(vo->count);
     if (touch_ && !listening_) {
@@ -59,14 +59,32 @@ void BaseItem::setItemCount(int count) {
 void BaseItem::showLevel(bool value, std::uint32_t color) {
     if (value) {
         if (!level_) {
+            // The level stands on a dark backing of its own width: over a light picture white figures would
+            // be lost.
+            levelBacking_ = UiFactory::creatQuad(this, 0, 0, 1, 1, 0.72, 0x0B1730);
+            levelBacking_->setTouchable(false);
             level_ = UiFactory::creatTextField(this, 20, 0, 120, 35, "", 32, color);
-            if (data_) level_->setText(LanguageBag::getWords(102355) + std::to_string(data_->grade));
+            setLevel(data_ ? LanguageBag::getWords(102355) + std::to_string(data_->grade) : "");
         }
+        addChild(levelBacking_);
         addChild(level_);
     } else if (level_) {
         level_->removeFromParent(true);
         level_.reset();
+        levelBacking_->removeFromParent(true);
+        levelBacking_.reset();
     }
+}
+
+void BaseItem::setLevel(const std::string& text) {
+    if (!level_) return;
+    level_->setText(text);
+    const Rectangle words = level_->textBounds();
+    levelBacking_->setVisible(!text.empty() && words.width > 0);
+    constexpr double kPadX = 5, kPadY = 1;
+    levelBacking_->setPosition(level_->x() + words.x - kPadX, level_->y() + words.y - kPadY);
+    levelBacking_->setWidth(words.width + 2 * kPadX);
+    levelBacking_->setHeight(words.height + 2 * kPadY);
 }
 
 void BaseItem::setLvTxtColor(std::uint32_t color) {
@@ -74,13 +92,15 @@ void BaseItem::setLvTxtColor(std::uint32_t color) {
 }
 
 void BaseItem::setLevelTxtPosition(double xv, double yv) {
-    if (level_) level_->setPosition(xv, yv);
+    if (!level_) return;
+    level_->setPosition(xv, yv);
+    setLevel(level_->text());
 }
 
 void BaseItem::clear() {
     if (level_) {
-        level_->setText("");
         level_->setPosition(0, 0);
+        setLevel("");
     }
     count_->setVisible(false);
     icon_->setVisible(false);

@@ -9,6 +9,7 @@
 #include "game/core/BaseView.h"
 #include "game/modules/DataModules/ItemData.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "platform/display/Quad.h"
 #include "platform/text/TextField.h"
 
 namespace dugout {
@@ -44,11 +45,13 @@ protected:
     std::shared_ptr<ImageL> icon_;
     std::shared_ptr<TextField> count_;
     std::shared_ptr<TextField> level_;
+    std::shared_ptr<Quad> levelBacking_;
     std::optional<ItemData> data_;
     bool touch_ = true;
 
 private:
     void onTouchItem(Event& event);
+    void setLevel(const std::string& text);
     bool listening_ = false;
     int pressX_ = 0, pressY_ = 0;
     std::int64_t pressTime_ = 0;

@@ -17,6 +17,11 @@ std::shared_ptr<PlayerPortraitItem> PlayerPortraitItem::create(bool isTouch) {
     p->portrait_->setPosition(9, 3);
     p->portrait_->setScale(0.7);
     p->addChild(p->portrait_);
+    // Marks laid over the face (a combination's ring) go here, under the badge, the name and the strength,
+    // so that they never hide a word.
+    p->overlay_ = std::make_shared<Sprite>();
+    p->overlay_->setTouchable(false);
+    p->addChild(p->overlay_);
     p->badge_ = UiFactory::creatImage(p, 72, 13, UiFactory::texture("pkinfoq_2"));
     p->badge_->setVisible(false);
     p->pos_ =
@@ -41,7 +46,10 @@ void PlayerPortraitItem::update(int id, int quality, int cap, int position, cons
     badge_->setVisible(true);
     pos_->setText(LanguageBag::getPostionStr(position));
     name_->setText(name);
-    name_->setColor(ColorUtile::getQuality(quality));
+    // The plate is light below, where the name stands: the quality colours are deep enough for it, but the
+    // white of the qualities above the table would vanish, so those take the deep shade of their plate.
+    constexpr std::uint32_t kTopQualityName = 0x0E7F8A;
+    name_->setColor(quality >= 8 ? kTopQualityName : ColorUtile::getQuality(quality));
     cap_->setText(cap == -1 ? "??" : std::to_string(cap));
     portrait_->updateTextureByUrl(PictureName::url(PictureName::portrait(logId)));
 }

@@ -28,10 +28,12 @@ public:
     TextField& capText() { return *cap_; }
     TextField& positionText() { return *pos_; }
     ImageL& portrait() { return *portrait_; }
+    Sprite& overlay() { return *overlay_; }
 
 private:
     std::shared_ptr<Image> bg_, badge_;
     std::shared_ptr<ImageL> portrait_;
+    std::shared_ptr<Sprite> overlay_;
     std::shared_ptr<TextField> pos_, name_, cap_;
 };
 

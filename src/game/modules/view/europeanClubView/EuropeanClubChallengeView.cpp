@@ -32,7 +32,7 @@ namespace dugout {
 namespace {
 // The skip dialog's tip line, and its colour while it urges a choice that was not made.
 constexpr std::uint32_t kTipColor = 0x1B2F52, kUrgeColor = 0xD8342C;
-constexpr double kGlyphW = 56, kGlyphStep = 31;  // each glyph overlaps the one before by 25 of its 56 pixels
+constexpr double kGlyphOverlap = 25;  // each glyph overlaps the one before by 25 pixels
 // The tower's ends are written on its left, level with them, and the arrow's floor, at most three glyphs, ends
 // before the panel. The tower has the left of the screen to itself, the title heading the panel, so that from
 // its top floor to its first it stands between the top bar and the bottom buttons, which a squarer window
@@ -87,17 +87,19 @@ void FloorItem::writeNumber(Sprite& into, const std::string& text) {
     for (char c : text) {
         auto glyph = UiFactory::texture(std::string("europeanClub_") + c);
         if (!glyph) continue;
-        UiFactory::creatImage(&into, x, 0, glyph);
-        x += kGlyphStep;
+        // Glyphs are as wide as their figure needs (a one is narrower than a nought), so the next one starts
+        // 25 pixels before the end of this one's own width.
+        x += UiFactory::creatImage(&into, x, 0, glyph)->width() - kGlyphOverlap;
     }
 }
 
 void FloorItem::setValue(int curValue, int maxValue, int minValue) {
     writeNumber(*top_, std::to_string(maxValue));
     writeNumber(*bottom_, std::to_string(minValue));
+    // Each end's number ends at the same right edge, whatever its figures.
     for (Sprite* end : {top_.get(), bottom_.get()}) {
-        const auto glyphs = static_cast<double>(end->numChildren());
-        end->setX(glyphs > 0 ? kEndsRight - kGlyphW - (glyphs - 1) * kGlyphStep : 0);
+        auto last = end->childAt(-1);
+        end->setX(last ? kEndsRight - (last->x() + last->width()) : 0);
     }
     writeNumber(*arrowText_, std::to_string(curValue) + "f");
     arrow_->setY(arrowY(curValue, maxValue));

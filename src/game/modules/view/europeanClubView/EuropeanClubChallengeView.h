@@ -30,6 +30,7 @@ public:
     // How far below the top the arrow stands for floor `cur` of `max`; the ends hold what lies past them.
     static double arrowY(int cur, int max);
     Sprite& arrow() { return *arrow_; }
+    Sprite& topNumber() { return *top_; }
 
 private:
     static void writeNumber(Sprite& into, const std::string& text);

@@ -376,10 +376,13 @@ void CurLineUpPlayer::drawGrop(const std::vector<int>& cardIds, int style) {
     for (std::size_t k = 0; k < slots.size(); ++k) {
         Point c = centre(slots[k]);
         // Our ring frames are drawn at the size they are shown (120 square, a portrait wide): not scaled up.
+        // The ring lies on the slot's face, under its name and strength, which stay readable through it.
         auto ring = LineupArt::loop("player_grop" + std::to_string(style) + "_");
         ring->setPivot(ring->width() / 2, ring->height() / 2);
-        ring->setPosition(c.x, c.y);
-        markLayer_->addChild(ring);
+        auto& face = items_[static_cast<std::size_t>(slots[k])]->portrait();
+        ring->setScale(1 / face.scaleX());
+        ring->setPosition(kCentreX / face.scaleX(), kCentreY / face.scaleY());
+        face.overlay().addChild(ring);
         gropEffects.push_back(ring);
         if (k > 0) addLine(centre(slots[k - 1]), c, style);
     }

@@ -109,15 +109,26 @@ void FinshRewardItem::setRewardCount(int value) {
 }
 
 void FinshRewardItem::countTo(int target, double seconds, std::function<void()> done) {
+    // The count starts with the next frame: the frame that builds the result is a slow one (its pictures
+    // are loaded), and a count started within it would take that time at its first step, so that the
+    // first number seen is already a part of the way (+25 of +210) beside the membership bonus.
     auto self = sharedFrom(this);
-    int from = count_;
-    auto tween = Juggler::main().tween(self, seconds);
-    tween->animate([from](Object&) { return static_cast<double>(from); },
-                   [](Object& o, double v) { static_cast<FinshRewardItem&>(o).setRewardCount(toInt(v)); }, target);
-    tween->onComplete(Callback<>::bind(self, [this, target, done = std::move(done)] {
-        setRewardCount(target);
-        if (done) done();
-    }));
+    Juggler::main().delayCall(
+        Callback<>::bind(self,
+                         [this, target, seconds, done = std::move(done)]() mutable {
+                             auto me = sharedFrom(this);
+                             int from = count_;
+                             auto tween = Juggler::main().tween(me, seconds);
+                             tween->animate(
+                                 [from](Object&) { return static_cast<double>(from); },
+                                 [](Object& o, double v) { static_cast<FinshRewardItem&>(o).setRewardCount(toInt(v)); },
+                                 target);
+                             tween->onComplete(Callback<>::bind(me, [this, target, done = std::move(done)] {
+                                 setRewardCount(target);
+                                 if (done) done();
+                             }));
+                         }),
+        0);
 }
 
 void FinshRewardItem::onDispose() {

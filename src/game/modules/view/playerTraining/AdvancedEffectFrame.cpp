@@ -77,6 +77,9 @@ void AdvancedEffect::play() {
         circle_->play();
     }
     if (burst_) {
+        // The next run is started from the end of the one before: a clip standing on its last frame would end
+        // again at once, and every run would follow in the same frame with the card jumping to its last level.
+        if (burst_->isComplete()) burst_->setCurrentFrame(0);
         burst_->setVisible(true);
         burst_->play();
     }

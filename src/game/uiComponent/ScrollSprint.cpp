@@ -300,7 +300,7 @@ void ScrollSprint::clear(bool resetPoint, bool dispose) {
     updateEmptyLine();
 }
 
-void ScrollSprint::setEmptyLine(const std::string& text) {
+void ScrollSprint::setEmptyText(const std::string& text) {
     constexpr double kLineHeight = 40;
     if (!emptyLine_) {
         emptyLine_ = UiFactory::creatEmptyLine(nullptr, 0, (h_ - kLineHeight) / 2, w_, kLineHeight, text);

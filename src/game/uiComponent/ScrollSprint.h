@@ -52,7 +52,7 @@ public:
     void bringIntoView(double start, double length);
     void clear(bool resetPoint = true, bool dispose = false);
     // A line in the middle of the window that shows while the list holds no item, saying why it is empty.
-    void setEmptyLine(const std::string& text);
+    void setEmptyText(const std::string& text);
     bool showsEmptyLine() const;
 
     int scrollLimit() const { return static_cast<int>(limit_); }

@@ -64,7 +64,8 @@ std::shared_ptr<TextField> UiFactory::creatTextField(ParentPtr parent, double x,
 
 std::shared_ptr<TextField> UiFactory::creatEmptyLine(ParentPtr parent, double x, double y, double width, double height,
                                                      const std::string& text, float size) {
-    constexpr std::uint32_t kMuted = 0x9FB4D6;
+    // The pagers' empty line wears the same colour (PagedLayer::setEmptyText).
+    constexpr std::uint32_t kMuted = 0xC9D8EE;
     auto line = creatTextField(parent, x, y, width, height, text, size, kMuted, false, "center");
     line->setVAlign(VAlign::Center);
     line->setWordWrap(false);

@@ -106,14 +106,14 @@ TEST_F(Scroll, ATapReportsTheItemOfTheClickClassButNotANestedPart) {
 
 // The kit list says why it is empty while it holds nothing, and only then.
 TEST_F(Scroll, AnEmptyListShowsItsLineUntilAnItemComes) {
-    row->setEmptyLine("暂无记录");
+    row->setEmptyText("暂无记录");
     EXPECT_EQ(test::emptyLines(*row), std::vector<std::string>{"暂无记录"});
     fill(2);
     EXPECT_FALSE(row->showsEmptyLine());
     EXPECT_TRUE(test::emptyLines(*row).empty());
     row->clear(true, true);
     EXPECT_TRUE(row->showsEmptyLine());
-    row->setEmptyLine("没有更多了");
+    row->setEmptyText("没有更多了");
     EXPECT_EQ(test::emptyLines(*row), std::vector<std::string>{"没有更多了"});
 }
 

@@ -13,4 +13,19 @@ inline constexpr int kCoupons = 88888;
 inline constexpr int kExp = 12000, kMaxExp = 50000;
 inline constexpr int kStrength = 209032;
 
+// Fills a club record as the session load does for the veteran, so that a screen's top bar shows the club
+// whole: crest, level, name, id, purse and experience.
+template <class Team>
+void seat(Team& t) {
+    t.teamId = kTeamId;
+    t.teamName = kName;
+    t.logoId = kLogo;
+    t.grade = kGrade;
+    t.fp = kCoins;
+    t.fk = kCoupons;
+    t.exp = kExp;
+    t.maxExp = kMaxExp;
+    t.cap = kStrength;
+}
+
 }  // namespace dugout::test::veteran

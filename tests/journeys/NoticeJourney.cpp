@@ -60,5 +60,32 @@ TEST_F(Journey, ScreensOfRollingNoticesScrollOneAfterAnotherUnlessSwitchedOff) {
     EXPECT_FALSE(NoticeManager::isWebAddress("javascript:alert(1)"));
 }
 
+// The strip stands over the top of every screen, so it shows only while it has words in it.
+TEST_F(Journey, TheNoticeStripShowsOnlyWhileItsLineIsInIt) {
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30));
+    auto& notices = *gm().noticeManager;
+    auto& banner = *notices.moveNoticeFace;
+
+    for (const char* nothing : {"", "<font color='#ff0000'></font>"}) {
+        notices.updateNotice(rolling(nothing));
+        EXPECT_FALSE(banner.isScrolling()) << nothing;
+        EXPECT_EQ(find("noticeBanner"), nullptr) << nothing;
+    }
+
+    // The strip goes once the line's last character has left the window, before the crossing ends 55 px
+    // further on.
+    notices.updateNotice(rolling("维护"));
+    EXPECT_TRUE(banner.noticeShowing());
+    ASSERT_TRUE(advanceUntil([&] { return !banner.noticeShowing(); }, 30));
+    EXPECT_TRUE(banner.isScrolling());
+    EXPECT_EQ(find("noticeBanner"), nullptr);
+    // A line queued meanwhile still waits for the crossing's end, and brings the strip back.
+    notices.updateNotice(rolling("今晚八点开启双倍经验活动"));
+    EXPECT_EQ(banner.waiting(), 1u);
+    EXPECT_FALSE(banner.noticeShowing());
+    ASSERT_TRUE(advanceUntil([&] { return banner.noticeShowing(); }, 5));
+    EXPECT_TRUE(shows("今晚八点开启双倍经验活动"));
+}
+
 }  // namespace
 }  // namespace dugout

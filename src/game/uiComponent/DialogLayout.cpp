@@ -1,5 +1,7 @@
 #include "game/uiComponent/DialogLayout.h"
 
+#include "game/gameConfigData/LanguageBag.h"
+#include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "platform/text/TextField.h"
 
@@ -35,6 +37,20 @@ std::shared_ptr<DisplayObject> band(DisplayObjectContainer& panel, double x, dou
 double buttonY(double h, double buttonHeight) {
     // A margin of 14 above the well's rim, which lies kWellFoot above the panel's foot.
     return h - kWellFoot - 14 - buttonHeight;
+}
+
+std::shared_ptr<Scale3ButtonL> cancelButton(DisplayObjectContainer& panel, double x, double y, double width,
+                                            Callback<int> click, const std::string& label, int id, float size,
+                                            double height) {
+    constexpr TextId kCancel{100355};
+    constexpr std::uint32_t kLabel = 0x1B2F52;
+    constexpr double kPictureHeight = 72;
+    // The label's lift scales with a button drawn lower than its picture, as the lip does.
+    const double lift = height > 0 ? UiFactory::kDeepLabelLift * height / kPictureHeight : UiFactory::kDeepLabelLift;
+    auto button = UiFactory::creatScale3Button(&panel, x, y, "buttonImg1", std::move(click), width,
+                                               label.empty() ? LanguageBag::getWords(kCancel) : label, id, kLabel, lift,
+                                               size, height);
+    return button;
 }
 
 }  // namespace dugout::dialog

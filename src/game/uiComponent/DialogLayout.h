@@ -6,10 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Callback.h"
+
 namespace dugout {
 
 class DisplayObject;
 class DisplayObjectContainer;
+class Scale3ButtonL;
 class TextField;
 
 namespace dialog {
@@ -34,6 +37,12 @@ std::shared_ptr<DisplayObject> band(DisplayObjectContainer& panel, double x, dou
 // The top of a row of buttons `buttonHeight` high at the foot of the well, clear of its rim; `height` is the
 // panel's.
 double buttonY(double height, double buttonHeight = 72);
+// The button that closes a dialog without acting, as the message box draws its own: the pale deep face with
+// a dark label, text 100355 unless another is given, the picture's own height unless another is. Every dialog's cancel
+// looks the same.
+std::shared_ptr<Scale3ButtonL> cancelButton(DisplayObjectContainer& panel, double x, double y, double width,
+                                            Callback<int> click, const std::string& label = {}, int id = -1,
+                                            float size = 32, double height = -1);
 
 }  // namespace dialog
 }  // namespace dugout

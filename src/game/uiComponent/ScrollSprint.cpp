@@ -7,6 +7,7 @@
 
 #include "game/core/Core.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/UiFactory.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/display/Stage.h"
@@ -39,6 +40,7 @@ std::shared_ptr<DisplayObject> ScrollSprint::addItem(std::shared_ptr<DisplayObje
     }
     content_->addChild(child);
     applyVisibility(*child);
+    updateEmptyLine();
     Rectangle b = content_->bounds(content_.get());
     if (line_)
         backdrop_->setSize(std::max(1.0, b.right()), h_);
@@ -295,6 +297,29 @@ void ScrollSprint::clear(bool resetPoint, bool dispose) {
     stopListening();
     content_->removeChildren(0, -1, dispose);
     backdrop_.reset();
+    updateEmptyLine();
+}
+
+void ScrollSprint::setEmptyText(const std::string& text) {
+    constexpr double kLineHeight = 40;
+    if (!emptyLine_) {
+        emptyLine_ = UiFactory::creatEmptyLine(nullptr, 0, (h_ - kLineHeight) / 2, w_, kLineHeight, text);
+        Sprite::addChild(emptyLine_);
+    } else {
+        emptyLine_->setText(text);
+    }
+    updateEmptyLine();
+}
+
+bool ScrollSprint::showsEmptyLine() const {
+    return emptyLine_ && emptyLine_->visible();
+}
+
+// The content holds the backdrop once an item has come, so an item is any child but the backdrop.
+void ScrollSprint::updateEmptyLine() {
+    if (!emptyLine_) return;
+    const int items = content_->numChildren() - (backdrop_ && backdrop_->rawParent() == content_.get() ? 1 : 0);
+    emptyLine_->setVisible(items <= 0);
 }
 
 void ScrollSprint::onDispose() {

@@ -16,6 +16,7 @@
 namespace dugout {
 
 class DelayedCall;
+class TextField;
 
 class ScrollSprint : public BaseSprint, public ScrollWindow {
 public:
@@ -50,6 +51,9 @@ public:
     // (the next of a row of items), within the content's ends.
     void bringIntoView(double start, double length);
     void clear(bool resetPoint = true, bool dispose = false);
+    // A line in the middle of the window that shows while the list holds no item, saying why it is empty.
+    void setEmptyText(const std::string& text);
+    bool showsEmptyLine() const;
 
     int scrollLimit() const { return static_cast<int>(limit_); }
     bool dragging() const { return dragging_; }
@@ -65,6 +69,7 @@ private:
     void endGesture();
     void stopListening();
     void applyVisibility();
+    void updateEmptyLine();
     void applyVisibility(DisplayObject& child);
     void moveBy(double d);
     double contentLength() const;
@@ -74,6 +79,7 @@ private:
 
     std::shared_ptr<Sprite> content_ = std::make_shared<Sprite>();
     std::shared_ptr<Quad> backdrop_;
+    std::shared_ptr<TextField> emptyLine_;
     double w_ = 0, h_ = 0;
     bool line_ = true;
     double childW_ = -1, childH_ = -1;

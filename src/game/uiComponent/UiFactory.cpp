@@ -62,6 +62,18 @@ std::shared_ptr<TextField> UiFactory::creatTextField(ParentPtr parent, double x,
     return place(tf, parent, x, y);
 }
 
+std::shared_ptr<TextField> UiFactory::creatEmptyLine(ParentPtr parent, double x, double y, double width, double height,
+                                                     const std::string& text, float size) {
+    // The pagers' empty line wears the same colour (PagedLayer::setEmptyText).
+    constexpr std::uint32_t kMuted = 0xC9D8EE;
+    auto line = creatTextField(parent, x, y, width, height, text, size, kMuted, false, "center");
+    line->setVAlign(VAlign::Center);
+    line->setWordWrap(false);
+    line->setAutoScale(true);
+    line->setName("emptyLine");
+    return line;
+}
+
 std::shared_ptr<TextButtonL> UiFactory::creatTextBtn(Callback<int> click, ParentPtr parent, double x, double y,
                                                      double width, double height, const std::string& text, float size,
                                                      std::uint32_t color, bool bold, std::string_view align, int id,

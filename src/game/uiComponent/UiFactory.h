@@ -39,6 +39,10 @@ public:
                                                      std::uint32_t color = 0xFFFFFF, bool bold = false,
                                                      std::string_view align = "left",
                                                      const std::string& font = "SimHei");
+    // The line that says why a list, a row or a panel stands empty: muted, centred in the box given, shrunk
+    // to fit it on one line. Named "emptyLine".
+    static std::shared_ptr<TextField> creatEmptyLine(ParentPtr parent, double x, double y, double width, double height,
+                                                     const std::string& text, float size = 26);
     static std::shared_ptr<TextButtonL> creatTextBtn(Callback<int> click, ParentPtr parent, double x, double y,
                                                      double width, double height, const std::string& text, float size,
                                                      std::uint32_t color = 0xFFFFFF, bool bold = true,

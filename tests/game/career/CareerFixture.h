@@ -121,7 +121,12 @@ protected:
 
     static Value stage(int id, int mode, int type, int order) {
         static const char* const kRivals[] = {"河畔联", "钢城竞技", "北港水手", "山城雄狮", "南湾海鸥", "东郊铁军"};
+        // What a stage gives, as the server words it: a legend copy's stages its player's fragments.
+        const std::string prize = mode == 1   ? "传奇球员碎片×" + std::to_string(order)
+                                  : mode == 2 ? std::string("技能书、球员经验")
+                                              : std::string("金币、道具、经验");
         return Value::object({{"circuitId", id},
+                              {"circuitInfo", prize},
                               {"teamId", 900000 + id},
                               {"teamName", kRivals[id % 6]},
                               {"clubName", kRivals[(id + 3) % 6]},

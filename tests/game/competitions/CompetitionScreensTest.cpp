@@ -278,6 +278,14 @@ TEST_F(CompetitionScreens, TheLadderAndItsSideScreens) {
     screen("1056");
     EXPECT_EQ(log.rowCount(), 2);
     EXPECT_EQ(log.barCount(), 3);
+    // The first empty bar says why the log ends there; with no log at all, why it is empty.
+    EXPECT_EQ(test::emptyLines(log), std::vector<std::string>{"没有更多战报了"});
+    const auto entries = ladder.teamLogLsit;
+    ladder.teamLogLsit.clear();
+    log.showLog();
+    EXPECT_EQ(log.barCount(), 5);
+    EXPECT_EQ(test::emptyLines(log), std::vector<std::string>{"还没有球队向你发起挑战"});
+    ladder.teamLogLsit = entries;
 
     auto& local = open<CurrentFuRanksView>(1060);
     // Seven clubs of the ladder, each under its own name, server, crest and strength.

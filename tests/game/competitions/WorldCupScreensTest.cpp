@@ -49,10 +49,7 @@ protected:
         views->init();
         g.viewManager = views;
         auto& club = *g.playerManager->team;
-        club.teamId = test::veteran::kTeamId;
-        club.teamName = test::veteran::kName;
-        club.logoId = test::veteran::kLogo;
-        club.cap = test::veteran::kStrength;
+        test::veteran::seat(club);
         club.fk = 860;
         CoreSeams::installTeamBar();
     }

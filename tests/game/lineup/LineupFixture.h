@@ -44,7 +44,7 @@ protected:
         // Absolute, so that portraits read by path find the pack as the atlases do.
         Config::resourceUrl = std::string(DUGOUT_PACK_DIR) + "/assets";
         LanguageBag::initStaticString();
-        for (const char* table : {"t_player", "t_player_group_config"}) {
+        for (const char* table : {"t_player", "t_player_group_config", "t_logo_rule"}) {
             auto report = tables.getGameCof(table, packedFile(std::string("dynamicAssets/config/") + table + ".dp"));
             ASSERT_TRUE(report.readable) << table;
         }

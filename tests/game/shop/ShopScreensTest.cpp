@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "StagedPicture.h"
+#include "VeteranClub.h"
 #include "game/core/Config.h"
 #include "game/core/CoreSeams.h"
 #include "game/core/GameManager.h"
@@ -55,7 +56,7 @@ protected:
         g.itemManager->propList = &catalogue;
         g.storeManager = std::make_shared<StoreManager>();
         auto& club = *g.playerManager->team;
-        club.teamName = "海港之星";
+        test::veteran::seat(club);
         club.fk = 860;
         CoreSeams::installTeamBar();
         const int thresholds[] = {0, 100, 500, 2000, 5000, 10000};

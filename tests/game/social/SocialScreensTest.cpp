@@ -63,13 +63,13 @@ TEST_F(SocialScreens, TheChatPanelShowsTheStoredLinesNewestFirstKeepsTwentySixOn
     const struct {
         int teamId;
         const char *club, *words;
-    } said[] = {{20931, "海港之星", "今晚八点友谊赛，谁来？"},
+    } said[] = {{test::veteran::kTeamId, test::veteran::kName, "今晚八点友谊赛，谁来？"},
                 {31001, "北岸铁卫", "收一张紫色前锋卡，价格好商量"},
                 {31002, "蓝湾猎鹰", "联盟招人，每天活跃的来，送训练道具"},
                 {31003, "南港旋风", "刚抽到橙色门将，手气爆棚！"},
                 {31006, "西林飞鹰", "天梯赛谁在前十？求带"},
                 {31004, "红山雄狮", "世界杯小组赛明天开打，大家加油"},
-                {20931, "海港之星", "有人一起刷欧洲塔吗？"}};
+                {test::veteran::kTeamId, test::veteran::kName, "有人一起刷欧洲塔吗？"}};
     std::vector<std::string> words;
     for (int i = 0; i < 30; ++i) {
         const auto& s = said[i % std::size(said)];
@@ -91,7 +91,8 @@ TEST_F(SocialScreens, TheChatPanelShowsTheStoredLinesNewestFirstKeepsTwentySixOn
     ASSERT_EQ(panel->rows().size(), 26u);
     EXPECT_EQ(panel->rows()[0]->contentText()->text(), "新消息");
     // The own club's line refills a row that showed another club's.
-    EventDrive::doEvent(ChatManager::UPDATE_NEW_CHAT_MESSAGE, line(20931, "海港之星", "我来"));
+    EventDrive::doEvent(ChatManager::UPDATE_NEW_CHAT_MESSAGE,
+                        line(test::veteran::kTeamId, test::veteran::kName, "我来"));
     EXPECT_FALSE(panel->rows()[0]->nameTappable());
 
     // The sender menu names the tapped club.

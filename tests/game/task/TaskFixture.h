@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "StagedPicture.h"
+#include "VeteranClub.h"
 #include "game/core/Config.h"
 #include "game/core/GameManager.h"
 #include "game/core/ViewManager.h"
@@ -57,8 +58,9 @@ protected:
         gm.dayRewardManager = std::make_shared<DayRewardManager>();
         gm.packageCenterManager = std::make_shared<PackageCenterManager>();
         auto& team = *gm.playerManager->team;
-        team.teamId = 20931;
-        team.teamName = "海港之星";
+        team.teamId = test::veteran::kTeamId;
+        team.teamName = test::veteran::kName;
+        team.logoId = test::veteran::kLogo;
         team.grade = 12;
         team.fp = 128400;
         team.fk = 860;
@@ -66,7 +68,8 @@ protected:
         team.maxExp = 1200;
         TeamInfoFace::services.team = [] {
             const auto& t = *GameManager::getInstance().playerManager->team;
-            return std::optional<TeamRecord>(TeamRecord{t.teamId, t.teamName, 3, t.grade, t.fp, t.fk, t.exp, t.maxExp});
+            return std::optional<TeamRecord>(
+                TeamRecord{t.teamId, t.teamName, t.logoId, t.grade, t.fp, t.fk, t.exp, t.maxExp});
         };
     }
     void TearDown() override {

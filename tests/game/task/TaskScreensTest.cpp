@@ -75,6 +75,7 @@ TEST_F(TaskScreens, TheListOpensOnItsFirstMissionsTabClaimsAFinishedRowAndDetail
     EXPECT_EQ(view->countText(2).text(), LanguageBag::getWords(100101) + " 1/2");
     EXPECT_EQ(view->countText(3).text(), LanguageBag::getWords(100101) + " 0/0");
     ASSERT_EQ(view->list().getDataList()->size(), 4u);  // two missions and two empty rows
+    EXPECT_EQ(test::emptyLines(view->list()), std::vector<std::string>{"暂无更多任务"}) << "the first empty row";
     EXPECT_EQ(row(*view, 0).titleText().text(), TaskCofObj::dataHash.at(2002)->name);
     EXPECT_EQ(row(*view, 0).progressText().text(), "4/4");  // progress 12 stops at the goal, "穿戴4件装备"
     EXPECT_TRUE(row(*view, 0).glowing());

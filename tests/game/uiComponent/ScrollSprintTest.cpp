@@ -104,5 +104,18 @@ TEST_F(Scroll, ATapReportsTheItemOfTheClickClassButNotANestedPart) {
     EXPECT_EQ(row->contentXY(), 0);
 }
 
+// The kit list says why it is empty while it holds nothing, and only then.
+TEST_F(Scroll, AnEmptyListShowsItsLineUntilAnItemComes) {
+    row->setEmptyText("暂无记录");
+    EXPECT_EQ(test::emptyLines(*row), std::vector<std::string>{"暂无记录"});
+    fill(2);
+    EXPECT_FALSE(row->showsEmptyLine());
+    EXPECT_TRUE(test::emptyLines(*row).empty());
+    row->clear(true, true);
+    EXPECT_TRUE(row->showsEmptyLine());
+    row->setEmptyText("没有更多了");
+    EXPECT_EQ(test::emptyLines(*row), std::vector<std::string>{"没有更多了"});
+}
+
 }  // namespace
 }  // namespace dugout

@@ -162,5 +162,22 @@ TEST_F(TeamBarScreens, ABarMadeWhileGainsAreHeldBackStillShowsTheClub) {
     EXPECT_EQ(bar->fpText().text(), "130000");
 }
 
+// A new counter's text is empty and its target already 0: an empty purse must still read 0.
+TEST_F(TeamBarScreens, AnEmptyPurseReadsZero) {
+    team.fp = 0;
+    team.fk = 0;
+    auto view = std::make_shared<Sprite>();
+    game->viewContainer->addChild(view);
+    view->addChild(TeamInfoFace::getInstance());
+    view->removeChildren(0, -1, true);  // the next view gets a fresh bar
+    auto bar = TeamInfoFace::getInstance();
+    game->viewContainer->addChild(bar);
+    EXPECT_EQ(bar->fpText().text(), "0");
+    EXPECT_EQ(bar->fkText().text(), "0");
+    team.fk = 30;
+    EventDrive::doEvent("playerManager_update_team");
+    EXPECT_EQ(bar->fkText().text(), "30");
+}
+
 }  // namespace
 }  // namespace dugout

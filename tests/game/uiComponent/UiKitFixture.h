@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "../../platform/HeadlessApp.h"
 #include "StagedPicture.h"
@@ -21,6 +22,7 @@
 #include "gameConfigData/FreshTables.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/display/Bitmap.h"
+#include "platform/text/TextField.h"
 
 namespace dugout::test {
 
@@ -74,5 +76,19 @@ protected:
     }
     std::shared_ptr<Game> game;
 };
+
+// The shown lines of the kit that say why a list or a row is empty, anywhere under `root`, in display order.
+inline std::vector<std::string> emptyLines(const DisplayObject& root) {
+    std::vector<std::string> out;
+    if (!root.visible()) return out;
+    if (const auto* field = dynamic_cast<const TextField*>(&root); field && root.name() == "emptyLine")
+        out.push_back(field->text());
+    if (const auto* box = dynamic_cast<const DisplayObjectContainer*>(&root))
+        for (const auto& child : box->children()) {
+            auto more = emptyLines(*child);
+            out.insert(out.end(), more.begin(), more.end());
+        }
+    return out;
+}
 
 }  // namespace dugout::test

@@ -58,9 +58,8 @@ void AlertWithBrioIcon::initView() {
         UiFactory::creatTextField(p, 216, 274, 420, 48, LanguageBag::getWords(kServiceLine), 24, 0x2F5EA8, true);
     line->setAutoScale(true);
     UiFactory::creatQuad(p, 38, 340, 634, 105, 0.5, 0xB9D4E0);
-    auto other = UiFactory::creatScale3Button(p, kLeftX, kButtonY, "buttonImg1",
-                                              Callback<int>(this, &AlertWithBrioIcon::onButton), kButtonW, kCancel,
-                                              kCancelId, 0x000000, -4);
+    auto other = dialog::cancelButton(*p, kLeftX, kButtonY, kButtonW, Callback<int>(this, &AlertWithBrioIcon::onButton),
+                                      kCancel, kCancelId);
     other->setName("alertWithBrioIcon.cancel");
     share_ = UiFactory::creatButton(p, kRightX, kButtonY, UiFactory::texture("gamesharebtn_1"),
                                     Callback<const Value&>::bind(this, [this](const Value&) { onButton(kShareId); }));

@@ -56,7 +56,7 @@ void AlertWithTallo::initView() {
     UiFactory::creatQuad(panel.get(), 38, 340, 634, 105, 0.5, 0xB9D4E0);
     other_ = UiFactory::creatScale3Button(panel.get(), kLeftX, kButtonY, "buttonImg1",
                                           Callback<int>(this, &AlertWithTallo::onButton), kButtonW,
-                                          LanguageBag::getWords(kOther), kOtherId, 0x000000, -4);
+                                          LanguageBag::getWords(kOther), kOtherId, 0x000000);
     other_->setName("alertWithTallo.other");
     share_ = UiFactory::creatButton(panel.get(), kRightX, kButtonY, UiFactory::texture("gamesharebtn_3"),
                                     Callback<const Value&>::bind(this, [this](const Value&) { onButton(kShareId); }));

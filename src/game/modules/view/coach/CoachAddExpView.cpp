@@ -128,9 +128,9 @@ void CoachAddExpView::initView() {
         box->addChild(tap);
         cells_[i] = cell;
     }
-    auto cancel = UiFactory::creatButton(box.get(), 130, 410, UiFactory::texture("coachBtn"),
+    auto cancel = UiFactory::creatButton(box.get(), 130, 410, UiFactory::texture("coachCancelBtn"),
                                          ButtonL::Click(this, &CoachAddExpView::onButton),
-                                         LanguageBag::getWords(kTextCancel), Value(double(kCancel)), 0xFFFFFF, 26);
+                                         LanguageBag::getWords(kTextCancel), Value(double(kCancel)), 0x1B2F52, 26);
     cancel->setName("coachExp.cancel");
     auto useBtn = UiFactory::creatButton(box.get(), 560, 410, UiFactory::texture("coachBtn"),
                                          ButtonL::Click(this, &CoachAddExpView::onButton),

@@ -59,9 +59,9 @@ void CoachUpLevel::initView() {
     yes_ = UiFactory::creatImage(box.get(), 580, 248, UiFactory::texture("yesImg"));
     notDone_ = UiFactory::creatTextField(box.get(), 572, 252, 100, 30, LanguageBag::getWords(kTextNotDone), 22,
                                          0xFF0000, true);
-    auto cancel = UiFactory::creatButton(box.get(), 70, 360, UiFactory::texture("coachBtn"),
+    auto cancel = UiFactory::creatButton(box.get(), 70, 360, UiFactory::texture("coachCancelBtn"),
                                          ButtonL::Click(this, &CoachUpLevel::onCancel),
-                                         LanguageBag::getWords(kTextCancel), UiFactory::noId(), 0xFFFFFF, 26);
+                                         LanguageBag::getWords(kTextCancel), UiFactory::noId(), 0x1B2F52, 26);
     cancel->setName("coachUp.cancel");
     action_ =
         UiFactory::creatButton(box.get(), 470, 360, UiFactory::texture("coachBtn"),

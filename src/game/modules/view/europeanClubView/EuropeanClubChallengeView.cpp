@@ -334,12 +334,12 @@ void EuropeanClubSkipView::initView() {
                                  Callback<int>::bind(this, [this](int) { confirm(); }), 190, "确认", -1, 0xFFFFFF, -10,
                                  28)
         ->setName("towerSkip_ok");
-    UiFactory::creatScale3Button(panel.get(), 350, dialog::buttonY(420), "buttonImg4",
-                                 Callback<int>::bind(this,
-                                                     [this](int) {
-                                                         if (gm.viewManager) gm.viewManager->closeView(VIEW_ID);
-                                                     }),
-                                 190, "取消", -1, 0xFFFFFF, -10, 28)
+    dialog::cancelButton(*panel, 350, dialog::buttonY(420), 190,
+                         Callback<int>::bind(this,
+                                             [this](int) {
+                                                 if (gm.viewManager) gm.viewManager->closeView(VIEW_ID);
+                                             }),
+                         "取消", -1, 28)
         ->setName("towerSkip_cancel");
 }
 

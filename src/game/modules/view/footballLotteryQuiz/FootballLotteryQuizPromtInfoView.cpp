@@ -14,6 +14,7 @@
 #include "game/modules/view/footballLotteryQuiz/FootballLotteryQuizManager.h"
 #include "game/net/NetManager.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/newPlayerPanel/FragmentPanel.h"
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
@@ -211,8 +212,8 @@ void FootballLotteryQuizPromtInfoView::showCountSelect(std::function<void(int)> 
         ->setName("owned");
     // Called once at most: the layer closes with the call.
     auto once = std::make_shared<std::function<void(int)>>(std::move(submit));
-    UiFactory::creatScale3Button(p, 36, 300, "buttonImg3", Callback<int>::bind(this, [this](int) { Handclose(); }), 132,
-                                 LanguageBag::getWords(kCancel), -1, 0xFFFFFF, -8, 24, 64)
+    dialog::cancelButton(*p, 36, 300, 132, Callback<int>::bind(this, [this](int) { Handclose(); }),
+                         LanguageBag::getWords(kCancel), -1, 24, 64)
         ->setName("cancel");
     double x = 36 + 148;
     for (int stake : Manager::kStakes) {

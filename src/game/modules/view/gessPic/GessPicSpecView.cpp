@@ -33,8 +33,7 @@ void GessPicSpecView::initView() {
     auto close = Callback<int>::bind(this, [this] {
         if (gm.viewManager) gm.viewManager->closeView(UIType::GESS_PIC_SPEC);
     });
-    UiFactory::creatScale3Button(p, 110, dialog::buttonY(kH), "buttonImg3", close, 200, LanguageBag::getWords(kCancel))
-        ->setName("cancel");
+    dialog::cancelButton(*p, 110, dialog::buttonY(kH), 200, close, LanguageBag::getWords(kCancel))->setName("cancel");
     UiFactory::creatScale3Button(p, kW - 310, dialog::buttonY(kH), "buttonImg2", close, 200, LanguageBag::getWords(kOk))
         ->setName("ok");
 }

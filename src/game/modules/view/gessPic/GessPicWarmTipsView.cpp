@@ -41,6 +41,7 @@ void GessPicWarmTipsView::initView() {
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000, true);
     auto panel = UiFactory::creatNewViewBg1(*this, kW, kH);
     auto* p = panel.get();
+    // This dialog's title is its own ribbon picture, not the written title of the other dialogs.
     UiFactory::creatImage(p, (kW - 300) / 2, 30, UiFactory::texture("gessWarmTips"), false, 300, 64);
     UiFactory::creatTextField(p, 0, 120, kW, 44, LanguageBag::getWords(kUsedUp), 32, kInk, true, "center");
     UiFactory::creatTextField(p, 0, 170, kW, 40, LanguageBag::getWords(kCost), 28, 0x2F8FD8, true, "center");

@@ -33,6 +33,9 @@ namespace dugout {
 namespace {
 constexpr int kRuleTitle = 80000037, kRule1 = 80000016, kRule2 = 80000017, kOk = 80000030, kCancel = 80000031;
 constexpr int kLogTitle = 80000035, kLogHead = 80000036, kRanksHead1 = 80000033, kRanksHead2 = 80000034;
+// The first empty bar of a short log: no log at all, or the end of one.
+constexpr const char* kNoChallenges = "还没有球队向你发起挑战";
+constexpr const char* kNoMoreLogs = "没有更多战报了";
 constexpr int kPoints = 80000026, kBought = 80000027, kAskPoints = 80000028, kAskCoupons = 80000029;
 constexpr int kFragment = 80000038, kEquipment = 80000039;
 
@@ -132,10 +135,13 @@ void KuaFuFightInfoView::showLog() {
         list_->addItem(row);
         ++rows_;
     }
-    // Short logs are filled up with empty bars.
+    // Short logs are filled up with empty bars; the first says why it is empty.
     for (; at < MIN_PLACES; ++at, ++bars_) {
         auto bar = UiFactory::creatImage(nullptr, 0, at * KFFightInfoItem::PITCH, UiFactory::texture("kftlogempty"));
         list_->addItem(bar);
+        if (bars_ == 0)
+            list_->addItem(UiFactory::creatEmptyLine(nullptr, 0, bar->y(), bar->width(), bar->height(),
+                                                     rows_ == 0 ? kNoChallenges : kNoMoreLogs, 22));
     }
     list_->setScrollSize(at);
 }

@@ -51,7 +51,12 @@ RexFilm::RexFilm(int type, std::function<void()> completion) : completion_(std::
     scenes_[0]->setSize(1389, 720);
     scenes_[0]->setAlpha(0.5);
     scenes_[0]->setVisible(true);
-    foreground_ = UiFactory::creatImage(this, 0, 0, UiFactory::texture("film_rex"));
+    // The layer drifts from x 0 to x 290; its picture is wider than the stage by that drift and stands to
+    // the layer's left, its right end at the stage's right edge, so that it covers the stage all the way.
+    foreground_ = std::make_shared<Sprite>();
+    addChild(foreground_);
+    auto crowd = UiFactory::creatImage(foreground_.get(), 0, 0, UiFactory::texture("film_rex"));
+    crowd->setX(kStageW - crowd->width());
 
     auto credit = [this](int textId, float size, double w, double h) {
         auto field =

@@ -36,7 +36,7 @@ private:
     void alignCredits();
 
     std::array<std::shared_ptr<Image>, 3> scenes_;
-    std::shared_ptr<Image> foreground_;
+    std::shared_ptr<Sprite> foreground_;
     std::shared_ptr<TextField> tips1_, starringName1_, starringNameCounty_, starringNames_;
     std::shared_ptr<TextField> bottomCaption_, bottomCaption2_, bottomCaption3_;
     std::function<void()> completion_;

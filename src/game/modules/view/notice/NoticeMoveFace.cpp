@@ -122,6 +122,12 @@ void NoticeMoveFace::addNotice(const std::string& content) {
     auto format = lineFormat(0x000000);
     format.html = true;
     auto line = std::make_shared<TextField>(4000, kStripHeight, content, format);
+    // A notice with nothing to read (no text, or markup alone) would hold an empty strip over the top of the
+    // screen for its whole crossing: it is dropped.
+    if (line->textWidth() <= 0) {
+        line->dispose();
+        return;
+    }
     line->setPosition(kLineStartX, 0);
     line->setVisible(false);
     queue_.push_back(line);
@@ -151,7 +157,17 @@ void NoticeMoveFace::nextLine() {
     Juggler::main()
         .tween(current_, (kLineStartX + w) / speed)
         ->moveTo(95 - w, 0)
+        .onUpdate(Callback<>(this, &NoticeMoveFace::onLineMoved))
         .onComplete(Callback<>(this, &NoticeMoveFace::nextLine));
+}
+
+// The line ends its crossing 55 px past the window's left edge: the strip goes as soon as the last of its
+// text has left, so that it never stands over the screen's title with nothing in it. The next line still
+// waits for the crossing's end.
+void NoticeMoveFace::onLineMoved() {
+    if (!current_ || !noticeShowing() || current_->x() + current_->textWidth() > 0) return;
+    noticeStrip_->removeFromParent();
+    updateLayer();
 }
 
 void NoticeMoveFace::updateLayer() {

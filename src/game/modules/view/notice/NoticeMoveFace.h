@@ -41,6 +41,7 @@ private:
     void buildNoticeStrip();
     void buildSpeakerStrip();
     void nextLine();
+    void onLineMoved();
     void hideSpeaker();
     void updateLayer();
 

@@ -10,6 +10,7 @@
 #include "game/modules/view/clew/UpClew.h"
 #include "game/modules/view/quizOverseasEdition/QuizOverseasEditionManager.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/NumberBarL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
@@ -121,9 +122,8 @@ void QuizBettingguessInfoView::initView() {
         option->setName(names[k]);
         options_[static_cast<std::size_t>(k)] = option;
     }
-    UiFactory::creatScale3Button(o, ox + 30, oy + 350, "buttonImg3",
-                                 Callback<int>::bind(this, [this](int) { hideOverlay(); }), 170,
-                                 LanguageBag::getWords(kCancel), -1, 0xFFFFFF, -8, 28, 64)
+    dialog::cancelButton(*o, ox + 30, oy + 350, 170, Callback<int>::bind(this, [this](int) { hideOverlay(); }),
+                         LanguageBag::getWords(kCancel), -1, 28, 64)
         ->setName("cancel");
     UiFactory::creatScale3Button(o, ox + 220, oy + 350, "buttonImg2",
                                  Callback<int>::bind(this, [this](int) { confirmOverlay(); }), 170,

@@ -5,6 +5,7 @@
 #include "game/core/ViewManager.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/UiFactory.h"
 
 namespace dugout {
@@ -33,12 +34,13 @@ void SlotSpecView::initView() {
     };
     UiFactory::creatButton(p, kW - 76, 8, UiFactory::texture("closeBtn"), ButtonL::Click::bind(this, leave))
         ->setName("close");
+    // The slot machine's dialogs stand on its own maroon panel, whose gold title is centred on the panel's
+    // crest band rather than written in a white title strip.
     UiFactory::creatTextField(p, 0, 30, kW, 44, LanguageBag::getWords(kTitle), 32, 0xFFE27A, true, "center");
     auto rules = UiFactory::creatTextField(p, 60, 96, kW - 120, 240, LanguageBag::getWords(kRules), 22, 0xFFFFFF);
     rules->setWordWrap(true);
     rules->setLeading(6);
-    UiFactory::creatScale3Button(p, 110, 370, "buttonImg3", Callback<int>::bind(this, leave), 200,
-                                 LanguageBag::getWords(kCancel))
+    dialog::cancelButton(*p, 110, 370, 200, Callback<int>::bind(this, leave), LanguageBag::getWords(kCancel))
         ->setName("cancel");
     UiFactory::creatScale3Button(p, kW - 310, 370, "buttonImg2", Callback<int>::bind(this, leave), 200,
                                  LanguageBag::getWords(kOk))

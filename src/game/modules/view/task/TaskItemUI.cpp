@@ -54,6 +54,7 @@ TaskItemUI::TaskItemUI() {
     status_ = UiFactory::creatTextField(this, kWidth - 226, 33, 116, 40, "", 28, 0x9FE6FF, true, "center");
     finish_ = UiFactory::creatImage(this, kWidth - 108, 1, UiFactory::texture("taskfinsh"));
     for (auto* t : {label_.get(), title_.get(), line_.get(), progress_.get(), status_.get()}) t->setAutoScale(true);
+    emptyLine_ = UiFactory::creatEmptyLine(this, 124, 0, kWidth - 248, kHeight, "", 26);
     update(std::any());
 }
 
@@ -74,9 +75,13 @@ void TaskItemUI::update(const std::any& value) {
                                                    progress_.get(), status_.get(), finish_.get(), glow_.get()}) {
             o->setVisible(false);
         }
+        const auto* filler = std::any_cast<Filler>(&value);
+        emptyLine_->setText(filler && filler->line ? filler->line : "");
+        emptyLine_->setVisible(filler && filler->line);
         setAlpha(0.5);
         return;
     }
+    emptyLine_->setVisible(false);
     data_ = *mission;
     const bool done = mission->status == TaskVo::STATUS_FINISHED;
     const Look look = lookOf(*mission);

@@ -21,8 +21,13 @@ public:
     // inside that frame.
     static constexpr double kWidth = 680, kHeight = 106;
 
+    // An empty row that keeps the list's height, with the line it says, if any.
+    struct Filler {
+        const char* line = nullptr;
+    };
+
     TaskItemUI();
-    // A TaskVo, or nothing for an empty row.
+    // A TaskVo, or a Filler (or nothing) for an empty row.
     void update(const std::any& value) override;
     void clear() override;
 
@@ -45,6 +50,7 @@ private:
     std::shared_ptr<Image> bg_, icon_, labelBg_, finish_;
     std::shared_ptr<Scale3Image> glow_;
     std::shared_ptr<TextField> label_, title_, line_, progress_, status_;
+    std::shared_ptr<TextField> emptyLine_;  // what a filler row says
     std::shared_ptr<Tween> glowTween_;
 };
 

@@ -24,6 +24,8 @@ namespace {
 constexpr std::uint32_t kNormal = 0xDFE8F5;
 constexpr std::uint32_t kHighlight = 0xFFE27A;
 constexpr int kMinRows = 4;
+constexpr const char* kNoTasks = "暂无任务";
+constexpr const char* kNoMoreTasks = "暂无更多任务";
 constexpr double kTabX = 40, kTabY = 176, kTabPitch = 124;
 constexpr std::int64_t kTabLabels[] = {50000172, 50000173, 80000020};
 
@@ -166,7 +168,9 @@ void TaskView::selectTab(int tag) {
 
     auto data = std::make_shared<ListPool::Data>();
     for (auto& t : rowsOf(tag, missions(), inUnion())) data->emplace_back(std::move(t));
-    while (data->size() < kMinRows) data->emplace_back();
+    // Filler rows keep the list's height; the first says why the list ends there.
+    if (data->size() < kMinRows) data->emplace_back(TaskItemUI::Filler{data->empty() ? kNoTasks : kNoMoreTasks});
+    while (data->size() < kMinRows) data->emplace_back(TaskItemUI::Filler{});
     list_->setDataArr(data, true);
 }
 

@@ -24,6 +24,7 @@ constexpr TextId kLogoPrize{50000109}, kFirstLogo{50000110}, kSecondLogo{5000011
 constexpr TextId kChampionHeading{50000328};
 constexpr double kSecondLogoScale = 0.8671875;
 constexpr double kBadge = 112;
+constexpr const char* kTapToCollect = "点击任意处领取奖励";
 
 const std::map<int, std::shared_ptr<Player>>* catalogue() {
     auto& players = GameManager::getInstance().playerManager;
@@ -218,6 +219,9 @@ void WCAwardPanel::show2(const WCTeamInfo& team, int cj) {
                                   *prize.playerName + " x" + std::to_string(*prize.count), 22, 0xFFFFFF, true, "center")
             ->setName("wc_award_player");
     }
+    // The stage layer has no button: the world-cup screen closes it, and collects the prize, on any tap.
+    UiFactory::creatTextField(&layer, x0, y0 + 318, 620, 36, kTapToCollect, 22, 0x9FB4D6, false, "center")
+        ->setName("wc_award_collect");
 }
 
 void WCAwardPanel::onDispose() {

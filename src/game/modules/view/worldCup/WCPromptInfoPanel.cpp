@@ -1,5 +1,7 @@
 #include "game/modules/view/worldCup/WCPromptInfoPanel.h"
 
+#include <string_view>
+
 #include "game/core/GameManager.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/WCTeamCofObj.h"
@@ -27,9 +29,11 @@ WCPromptInfoPanel::WCPromptInfoPanel() {
 
 void WCPromptInfoPanel::addButton(double x, const char* texture, std::int64_t text, int id, Action action,
                                   const std::string& name) {
+    // The pale face (cancel and the second choices) takes a dark label, the green one a white label.
+    const std::uint32_t label = std::string_view(texture) == "wc_tips_btnbg1" ? 0x1B2F52 : 0xFFFFFF;
     auto button = UiFactory::creatButton(this, x, kY + 296, UiFactory::texture(texture),
                                          ButtonL::Click::bind(this, [action, id](const Value&) { action(id); }),
-                                         LanguageBag::getWords(text), Value(id), 0xFFFFFF, 26);
+                                         LanguageBag::getWords(text), Value(id), label, 26);
     button->setName(name);
 }
 

@@ -18,6 +18,7 @@ namespace dugout {
 
 namespace {
 constexpr TextId kFreeLeft{60000001}, kHiddenName{50000087}, kNeedLabel{50000088}, kLead{50000089}, kSetOff{50000090};
+constexpr const char* kNoneNeeded = "不限球员";
 
 struct Look {
     const char* badge;
@@ -82,6 +83,10 @@ void WCTeamItem::initData(const std::shared_ptr<WCTeamInfo>& team, const std::ma
     need_ = UiFactory::creatTextField(this, 12, 266, WIDTH - 24, 30, need, 20, 0xFFE27A, true, "center");
     need_->setAutoScale(true);
     need_->setName("wc_team_need");
+    // A team that names fewer than two players asks for none: its line says so rather than stand blank.
+    if (need.empty())
+        UiFactory::creatTextField(this, 12, 266, WIDTH - 24, 30, kNoneNeeded, 20, 0x9FB4D6, false, "center")
+            ->setName("wc_team_noneNeeded");
 
     const std::string label =
         titles_ == 0 ? LanguageBag::getWords(kLead) + buttonName + LanguageBag::getWords(kSetOff) : std::string();

@@ -58,10 +58,12 @@ void WorldCupNationalItem::build() {
     UiFactory::creatImage(this, (kWidth - 200) / 2, 6, UiFactory::texture("wcq_Winners" + p), false, 200, 56);
     name_ = UiFactory::creatTextField(this, 10, 176, kWidth - 20, 34, "", 26, 0xFFFFFF, true, "center");
     name_->setAutoScale(true);
+    unchosen_ = UiFactory::creatEmptyLine(this, 10, 62, kWidth - 20, 110, "尚未选择球队", 24);
 }
 
 void WorldCupNationalItem::show(const std::string& id, const std::string& name) {
     name_->setText(name);
+    unchosen_->setVisible(id.empty());
     if (id.empty()) {
         crest_->clear();
         crest_->setVisible(false);

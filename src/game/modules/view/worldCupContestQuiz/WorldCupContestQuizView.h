@@ -33,6 +33,7 @@ private:
     void build();
     int place_ = 1;
     std::shared_ptr<TextField> name_;
+    std::shared_ptr<TextField> unchosen_;  // stands in the crest's place until a team is chosen
     std::shared_ptr<ImageL> crest_;
 };
 

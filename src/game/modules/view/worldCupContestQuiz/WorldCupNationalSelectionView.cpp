@@ -8,6 +8,7 @@
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/modules/view/worldCupContestQuiz/WorldCupContestQuizManager.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
@@ -66,9 +67,8 @@ void WorldCupNationalSelectionView::initView() {
         }
         teams_[static_cast<std::size_t>(i)] = cell;
     }
-    UiFactory::creatScale3Button(p, kW / 2 - 240, kH - 84, "buttonImg3",
-                                 Callback<int>::bind(this, [this](int) { dismiss(); }), 200,
-                                 LanguageBag::getWords(kCancel), -1, 0xFFFFFF, -8, 28, 64)
+    dialog::cancelButton(*p, kW / 2 - 240, kH - 84, 200, Callback<int>::bind(this, [this](int) { dismiss(); }),
+                         LanguageBag::getWords(kCancel), -1, 28, 64)
         ->setName("cancel");
     UiFactory::creatScale3Button(p, kW / 2 + 40, kH - 84, "buttonImg2",
                                  Callback<int>::bind(this, [this](int) { confirm(); }), 200, LanguageBag::getWords(kOk),

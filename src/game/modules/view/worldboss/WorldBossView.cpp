@@ -169,6 +169,10 @@ void WorldBossView::showAll() {
                                   "center");
         ++i;
     }
+    // The stripes stay ten, their medals on the first three; the first stripe with no club says why.
+    if (i < 10)
+        UiFactory::creatEmptyLine(ranks_.get(), 140, kRowY + i * kRowH, 380, kRowH,
+                                  i == 0 ? "还没有球队攻入一球" : "暂无更多球队上榜", 20);
     const Value& own = d["userTeam"];
     ownRank_->setText(rankText(own["rank"]));
     ownName_->setText(own["teamName"].asString());

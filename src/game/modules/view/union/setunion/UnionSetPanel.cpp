@@ -8,6 +8,7 @@
 #include "game/modules/view/union/UnionWidgets.h"
 #include "game/net/NetManager.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/utils/StringUtil.h"
 #include "net/FilterEmoji.h"
@@ -100,8 +101,7 @@ void UnionSetPanel::build() {
         UiFactory::creatButton(this, 870, 16, UiFactory::texture("closeBtn"),
                                ButtonL::Click::bind(this, [this](const Value&) { onButton(kBack); }), {}, Value(kBack));
     back->setName("setBack");
-    UiFactory::creatScale3Button(this, 520, 370, "buttonImg3", Callback<int>(this, &UnionSetPanel::onButton), 180,
-                                 "取消", kCancel)
+    dialog::cancelButton(*this, 520, 370, 180, Callback<int>(this, &UnionSetPanel::onButton), "取消", kCancel)
         ->setName("setCancel");
     UiFactory::creatScale3Button(this, 720, 370, "buttonImg3", Callback<int>(this, &UnionSetPanel::onButton), 200,
                                  "确定修改", kSave)

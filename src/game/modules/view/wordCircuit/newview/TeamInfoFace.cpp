@@ -131,6 +131,10 @@ void TeamInfoFace::update() {
     else
         fpNum_->setValue(team->fp);
     fkNum_->setValue(team->fk);
+    // Setting a counter to 0 when its target is already 0 changes nothing, and a new counter's text is empty:
+    // an empty purse shows its 0.
+    for (auto* counter : {fpNum_.get(), fkNum_.get()})
+        if (counter->value() == 0 && !counter->counting()) counter->stopAnimation();
     // A level risen to the same experience (a level's exact amount) still flies in and celebrates.
     if (team->exp != shownExp_ || team->grade != shownGrade_) flyExp(*team);
 }

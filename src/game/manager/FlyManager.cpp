@@ -346,7 +346,7 @@ void FlyManager::counters() {
 void FlyManager::fillCounter(int textId, const char* icon, int amount) {
     heading_->setText(words(textId));
     setIcon(icon);
-    line_->setText("x" + std::to_string(amount));
+    line_->setText(LanguageBag::countText(amount));
 }
 
 void FlyManager::fillGain(const Entry& entry) {

@@ -189,7 +189,7 @@ TEST_F(CareerScreens, TheStageListCentresTheFrontierAndSendsAnOpenStageToTheChal
     ASSERT_TRUE(dare->stage());
     EXPECT_EQ(dare->stage()->circuitId, 20);
     // The rival's 5-4-1 at level 2 restrains the club's 4-3-3 at level 5: 9 % of its strength.
-    EXPECT_EQ(dare->rivalButton(3)->text(), "lv2");
+    EXPECT_EQ(dare->rivalButton(3)->text(), "Lv2") << "written as the club's own buttons";
     EXPECT_EQ(dare->rivalButton(1)->text(), "");
     EXPECT_EQ(dare->ownButton(1)->text(), "Lv5");
     EXPECT_EQ(dare->ownCapText()->text(), "12860 -1158");

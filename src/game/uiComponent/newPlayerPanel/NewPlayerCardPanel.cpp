@@ -16,7 +16,6 @@
 namespace dugout {
 namespace {
 
-constexpr TextId kLevelPrefix{102355};
 constexpr TextId kNamePlaceholder{100900};
 constexpr const char* kNumberPlaceholder = "458541";
 constexpr double kDigitSpacing = -18;
@@ -184,7 +183,7 @@ void NewPlayerCardPanel::setTeamPlayer(std::shared_ptr<DataModules::TeamPlayer> 
     equips_->setTeamPlayer(player_.get());
     retexture(*breakFrame_, "breakFrame_" + std::to_string(player_->breakCount));
     name_->setText(player_->name());
-    level_->setText(LanguageBag::getWords(kLevelPrefix) + std::to_string(player_->grade));
+    level_->setText(LanguageBag::levelText(player_->grade));
     retexture(*goldFrame_, "newCardBgGoldFrame");
     mainForce_->setVisible(player_->isMainPlayer());
 }

@@ -41,7 +41,7 @@ void BaseItem::showIcon(const std::string& name) {
 void BaseItem::setItemData(const std::optional<ItemData>& vo, int exclusivePlayerId) {
     if (!vo) return clear();
     data_ = vo;
-    if (level_) level_->setText(LanguageBag::getWords(102355) + std::to_string(vo->grade));
+    if (level_) level_->setText(LanguageBag::levelText(vo->grade));
     showIcon(iconName(*vo, exclusivePlayerId));
     setItemCount(vo->count);
     if (touch_ && !listening_) {
@@ -60,7 +60,7 @@ void BaseItem::showLevel(bool value, std::uint32_t color) {
     if (value) {
         if (!level_) {
             level_ = UiFactory::creatTextField(this, 20, 0, 120, 35, "", 32, color);
-            if (data_) level_->setText(LanguageBag::getWords(102355) + std::to_string(data_->grade));
+            if (data_) level_->setText(LanguageBag::levelText(data_->grade));
         }
         addChild(level_);
     } else if (level_) {

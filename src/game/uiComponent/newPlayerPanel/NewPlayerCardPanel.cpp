@@ -1,5 +1,6 @@
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -109,6 +110,41 @@ void NewPlayerCardPanel::build() {
 
     selectMark_ = UiFactory::creatImage(c, 0, 0, art("cardSelectedStateIcon"), false, CARD_W, CARD_H);
     selectMark_->setVisible(false);
+}
+
+void NewPlayerCardPanel::render(Painter& painter) {
+    // The scale the card is drawn at on the stage: its own and its parents', the stage's root aside.
+    double drawn = scaleY();
+    for (const DisplayObjectContainer* up = rawParent(); up && up->rawParent(); up = up->rawParent())
+        drawn *= up->scaleY();
+    if (drawn != fittedScale_) fitTexts(drawn);
+    BaseSprint::render(painter);
+}
+
+void NewPlayerCardPanel::fitTexts(double drawn) {
+    constexpr double kNameSize = 40, kLevelSize = 32, kReadable = 12;
+    fittedScale_ = drawn;
+    const bool thumbnail = drawn > 0 && kNameSize * drawn < kReadable;
+    // The level grows to read on the stage wherever the card is drawn small, in whole pixels, so that a card
+    // whose parents tween their scale lays its texts out again only when what it shows changes.
+    const double size = drawn > 0 ? std::max(kLevelSize, std::ceil(kReadable / drawn)) : kLevelSize;
+    if (thumbnail == thumbnail_ && size == fittedSize_) return;
+    thumbnail_ = thumbnail;
+    fittedSize_ = size;
+    level_->setFontSize(static_cast<float>(size));
+    level_->setBold(size > kLevelSize);
+    level_->setAutoScale(thumbnail_);
+    name_->setAlpha(thumbnail_ ? 0 : 1);
+    // The worn-pieces strip shares the plate's foot with the level; in a thumbnail its icons are specks.
+    equips_->setAlpha(thumbnail_ ? 0 : 1);
+    if (thumbnail_) {
+        // The plate right of the crest holds the level alone, on one line.
+        level_->setPosition(70, CARD_H - 18 - size * 1.2);
+        level_->setSize(CARD_W - 70 - 14, size * 1.2);
+    } else {
+        level_->setPosition(20, std::min(430.0, CARD_H - 18 - size * 1.2));
+        level_->setSize(150, std::max(40.0, size * 1.2));
+    }
 }
 
 void NewPlayerCardPanel::placeIcon(Image& icon) {

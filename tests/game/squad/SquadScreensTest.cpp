@@ -368,6 +368,19 @@ TEST_F(SquadScreens, TheClubCardAndTheLogoChooser) {
     loadPictures();
     run(0.2);
     EXPECT_EQ(card->mainPlayers().size(), 5u);
+    // The five are thumbnails, their levels in their plates; each one's name stands under it.
+    for (const auto& c : card->mainPlayers()) {
+        EXPECT_TRUE(c->isThumbnail());
+        DisplayObjectContainer* board = c->rawParent();
+        ASSERT_NE(board, nullptr);
+        std::shared_ptr<TextField> name;
+        for (int i = 0; i < board->numChildren(); ++i)
+            if (auto t = std::dynamic_pointer_cast<TextField>(board->childAt(i));
+                t && t->text() == c->nameText().text())
+                name = t;
+        ASSERT_TRUE(name) << c->nameText().text();
+        EXPECT_GE(name->y(), c->y() + NewPlayerCardPanel::CARD_H * c->scaleY());
+    }
     screen("133");
     card->close();
 

@@ -150,6 +150,11 @@ void TeamInfoView::initView() {
         c->setPosition(x, 396);
         board->addChild(c);
         cards_.push_back(c);
+        // A card this small shows only its level: its name stands under it, as long as the card is wide, on two
+        // lines where it needs them, and shrinks no lower than a readable size.
+        UiFactory::creatTextField(board.get(), x - 2, 396 + NewPlayerCardPanel::CARD_H * 0.2 + 4,
+                                  NewPlayerCardPanel::CARD_W * 0.2 + 4, 40, p->name(), 24, 0xFFFFFF, true, "center")
+            ->setAutoScale(true);
         x += 70;
     }
     for (int i = 0; i < 6; ++i) {

@@ -110,7 +110,7 @@ void TeamUpEffect::showRows() {
     auto caption = kRowCaption;
     auto level = addRow(41, 0);
     UiFactory::creatTextField(level.get(), -190, -13, 150, 32, LanguageBag::getWords(50000112), kRowText, caption);
-    UiFactory::creatTextField(level.get(), -60, -13, 100, 32, "Lv." + std::to_string(info_.grade - 1), kRowText,
+    UiFactory::creatTextField(level.get(), -60, -13, 100, 32, LanguageBag::levelText(info_.grade - 1), kRowText,
                               0xFFFFFF, false, "right");
     auto arrowTex = UiFactory::texture("teamlvuprow");
     auto a1 = UiFactory::creatImage(level.get(), 50, -10, arrowTex);

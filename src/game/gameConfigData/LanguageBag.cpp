@@ -210,6 +210,14 @@ std::string LanguageBag::getPlayerGropInfo(int type, int value) {
     return getWords(109000 + (type - 1), args);
 }
 
+std::string LanguageBag::levelText(std::int64_t level) {
+    return getWords(TextId{102355}) + std::to_string(level);
+}
+
+std::string LanguageBag::countText(std::int64_t count) {
+    return "x" + std::to_string(count);
+}
+
 std::string LanguageBag::getQualityStr(int Quality) {
     return lookup({{0, 106007},
                    {1, 106007},

@@ -45,6 +45,10 @@ public:
 
     static std::string getFunInfo(int viewId);
     static std::string getPlayerGropInfo(int type, int value);
+    // A level and a count as the screens write them: the level prefix text and the figure ("Lv.5"), and
+    // "x" before a count ("x5"). A screen whose own form is fixed ("lv.", "LV.", "X") says so where it writes it.
+    static std::string levelText(std::int64_t level);
+    static std::string countText(std::int64_t count);
     static std::string getQualityStr(int Quality);
     static std::string getPostionStr(int pos, bool abc = true);
     static std::string getLineUpStr(int pos);

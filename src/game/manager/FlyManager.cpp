@@ -350,7 +350,7 @@ void FlyManager::counters() {
 void FlyManager::fillCounter(int textId, const char* icon, int amount, const std::string& name) {
     heading_->setText(words(textId));
     setIcon(icon);
-    line_->setText((name.empty() ? "" : name + " ") + "x" + std::to_string(amount));
+    line_->setText((name.empty() ? "" : name + " ") + LanguageBag::countText(amount));
 }
 
 void FlyManager::fillGain(const Entry& entry) {

@@ -71,6 +71,14 @@ TEST_F(CareerScreens, TheMapShowsTheLeaguesReachedAndTheNextLockedThenTheSuperCi
     EXPECT_EQ(map->totalText(2)->text(), "1");
     EXPECT_EQ(map->totalText(3)->text(), "37/48");
     EXPECT_EQ(map->totalText(4)->text(), "12860");
+    // Every figure stands clear of its label: "三冠巡回赛 0", never "三冠巡回赛0".
+    for (int i = 0; i < 5; ++i) {
+        TextField* value = map->totalText(i);
+        auto label = std::dynamic_pointer_cast<TextField>(map->childAt(map->childIndex(value) - 1));
+        ASSERT_TRUE(label) << i;
+        const Rectangle drawn = label->textBounds();
+        EXPECT_LE(label->x() + drawn.x + drawn.width + 4, value->x()) << label->text();
+    }
     EXPECT_EQ(map->hintText()->text(), "通关法甲可以获得【5星橙色球员卡】");
     auto* league1 = dynamic_cast<NewWordCircuitItem*>(map->item(1));
     ASSERT_TRUE(league1);
@@ -189,7 +197,7 @@ TEST_F(CareerScreens, TheStageListCentresTheFrontierAndSendsAnOpenStageToTheChal
     ASSERT_TRUE(dare->stage());
     EXPECT_EQ(dare->stage()->circuitId, 20);
     // The rival's 5-4-1 at level 2 restrains the club's 4-3-3 at level 5: 9 % of its strength.
-    EXPECT_EQ(dare->rivalButton(3)->text(), "lv2");
+    EXPECT_EQ(dare->rivalButton(3)->text(), "Lv2") << "written as the club's own buttons";
     EXPECT_EQ(dare->rivalButton(1)->text(), "");
     EXPECT_EQ(dare->ownButton(1)->text(), "Lv5");
     EXPECT_EQ(dare->ownCapText()->text(), "12860 -1158");

@@ -14,6 +14,7 @@
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/gameConfigData/ActivityConfigCofObj.h"
+#include "game/gameConfigData/ConfigCofObj.h"
 #include "game/gameConfigData/ConfigManager.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/LanguageCofObj.h"
@@ -481,7 +482,9 @@ TEST_F(MatchScreens, APrologueWithoutAFullElevenGoesBackAndAClosedOneOpensNothin
 
 TEST_F(MatchScreens, TheSkipCostsCouponsAndEndsTheMatchOnlyWhenPaid) {
     openScreen();
-    int coupons = 0;
+    // The skip's setting as the tables hold it, and the veteran's purse: the dialog shows a played price.
+    ConfigCofObj::recevie(Value::array({Value::object({{"id", 30}, {"value", R"({"free_grade":15,"fkPerTime":2})"}})}));
+    int coupons = 860;
     PKLinks::get().userCoupons = [&] { return coupons; };
     PKLinks::get().userGrade = [] { return 99; };  // above any free grade: the skip has its price
     ASSERT_TRUE(
@@ -491,7 +494,9 @@ TEST_F(MatchScreens, TheSkipCostsCouponsAndEndsTheMatchOnlyWhenPaid) {
     for (int i = 0; i < 200 && !dialog->isInit; ++i) app->step(0.02);
     ASSERT_TRUE(dialog->isInit);
     app->root().addChild(dialog);
+    EXPECT_EQ(dialog->needFK, 2);
     shoot("", "175");
+    coupons = 0;
     int round = manager->pkCenter->pkSoccerData->round;
     dialog->onButton(2);
     // Coupons short of the price, when it has one: the dialog goes, the match plays on.
@@ -507,6 +512,7 @@ TEST_F(MatchScreens, TheSkipCostsCouponsAndEndsTheMatchOnlyWhenPaid) {
               2000 - manager->pkCenter->soccePitch->getRound());
     EXPECT_GE(manager->pkCenter->soccePitch->getRound(), round);
     dialog->close();
+    ConfigCofObj::dataHash.erase(30);
 }
 
 // A press of the speed button ends the speed hint, but not a defend hint that paused the match in the same

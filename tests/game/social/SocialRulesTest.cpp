@@ -68,7 +68,7 @@ TEST(WorkOrderText, BarsTypedInTheFirstFieldsCannotShiftTheQuestion) {
 
 class MailTexts : public test::UiKit {};
 
-TEST_F(MailTexts, MailsAreWrittenFromTheirTypesTemplateAndTimesHaveNoLeadingZeros) {
+TEST_F(MailTexts, MailsAreWrittenFromTheirTypesTemplateAndTimesPadOnlyTheMinutes) {
     Mail m;
     m.type = 105;
     m.content = Value::array({Value("蓝湾猎鹰"), Value(5)});
@@ -82,7 +82,9 @@ TEST_F(MailTexts, MailsAreWrittenFromTheirTypesTemplateAndTimesHaveNoLeadingZero
     }
     EXPECT_NE(MailLanguage::get("MSG_2004"), nullptr);
     EXPECT_EQ(MailLanguage::get("MSG_202"), nullptr);
-    EXPECT_EQ(MailLanguage::time(DateUtil::localMillis(2014, 5, 20, 9, 5)), "2014/5/20  9:5");
+    // Month, day and hour without a leading zero; the minutes in two digits, so that 9:05 cannot read as 9:50.
+    EXPECT_EQ(MailLanguage::time(DateUtil::localMillis(2014, 5, 20, 9, 5)), "2014/5/20  9:05");
+    EXPECT_EQ(MailLanguage::time(DateUtil::localMillis(2026, 1, 2, 0, 0)), "2026/1/2  0:00");
     EXPECT_EQ(MailLanguage::time(DateUtil::localMillis(2014, 12, 1, 23, 59)), "2014/12/1  23:59");
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FaceServer.h"
+#include "game/core/Core.h"
 #include "game/core/UIType.h"
 #include "game/events/EventDrive.h"
 #include "game/manager/ChatManager.h"
@@ -19,6 +20,7 @@
 #include "game/modules/view/systemMessage/SystemMessageView.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/utils/DateUtil.h"
 #include "platform/anim/Juggler.h"
 #include "platform/text/TextField.h"
 #include "task/TaskFixture.h"
@@ -116,7 +118,9 @@ TEST_F(SocialScreens, TheChatPanelShowsTheStoredLinesNewestFirstKeepsTwentySixOn
 
 TEST_F(SocialScreens, TheMessageScreenListsThePageAndAPushedMessageBelowIt) {
     auto& store = *gm().systemMessageManger;
-    const std::int64_t now = 1400548000000;
+    // Mails of this evening, a few minutes past the hour, so that the minutes show their leading zero.
+    const std::int64_t now = DateUtil::localMillis(2026, 12, 31, 21, 6);
+    Core::updateServerTime(now + 5 * 60000);
     for (int i = 0; i < 4; ++i) {
         Mail m;
         m.type = i == 0 ? 105 : 1000;
@@ -144,6 +148,10 @@ TEST_F(SocialScreens, TheMessageScreenListsThePageAndAPushedMessageBelowIt) {
     EventDrive::doEvent(ChatManager::UPDATE_SHOW_SYSTEM_MESSAGE_LIST, pushed);
     ASSERT_EQ(screenView->rows().size(), 5u);
     EXPECT_GT(screenView->rows()[4]->y(), screenView->rows()[3]->y());
+    // Every row is dated: a mail by its own time, a push by when it arrived.
+    EXPECT_EQ(screenView->rows()[0]->time()->text(), "2026/12/31  21:06");
+    EXPECT_EQ(screenView->rows()[3]->time()->text(), "2026/12/31  18:06");
+    EXPECT_EQ(screenView->rows()[4]->time()->text(), "2026/12/31  21:11");
     run(0.3);
     screen("900");
 }

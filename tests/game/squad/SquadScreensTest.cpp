@@ -31,6 +31,7 @@
 #include "game/uiComponent/newPlayerPanel/FragmentPanel.h"
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
+#include "platform/text/TextField.h"
 #include "squad/SquadFixture.h"
 
 namespace dugout {
@@ -146,6 +147,48 @@ TEST_F(SquadScreens, EveryQualityModeAndMarkOfTheCard) {
     }
     EXPECT_TRUE(cards[6]->mainForce().visible());
     picture("cards");
+}
+
+// A card drawn as a thumbnail cannot hold its name readably: its plate shows the level alone, at a size that
+// reads on the stage and inside the card. Drawn larger, by its own scale or a parent's, it has its name back.
+TEST_F(SquadScreens, AThumbnailCardShowsItsLevelAtAReadableSize) {
+    auto holder = std::make_shared<Sprite>();
+    holder->setScale(0.5);
+    game->viewContainer->addChild(holder);
+    auto small = NewPlayerCardPanel::borrow(), large = NewPlayerCardPanel::borrow();
+    small->setTeamPlayer(card(*footballer(5), 130));
+    large->setTeamPlayer(card(*footballer(5), 131));
+    small->setScale(0.4);  // drawn at 0.2, as the club screen's five
+    large->setScale(0.8);  // drawn at 0.4
+    large->setX(400);
+    holder->addChild(small);
+    holder->addChild(large);
+    run(0.1);
+    ASSERT_TRUE(small->isThumbnail());
+    TextField& level = small->levelText();
+    EXPECT_EQ(level.text(), large->levelText().text());
+    EXPECT_GE(level.fontSize() * 0.2, 12);
+    EXPECT_LE(level.textWidth(), level.width()) << "one line at its size, not shrunk";
+    EXPECT_LE(level.x() + level.width(), NewPlayerCardPanel::CARD_W);
+    EXPECT_LE(level.y() + level.height(), NewPlayerCardPanel::CARD_H - 12) << "inside the frame";
+    EXPECT_EQ(small->nameText().alpha(), 0);
+    EXPECT_EQ(small->equipment().alpha(), 0) << "the strip would lie over the level";
+    EXPECT_FALSE(large->isThumbnail());
+    EXPECT_EQ(large->levelText().fontSize(), 32);
+    EXPECT_EQ(large->nameText().alpha(), 1);
+    // Between the two (drawn at 0.32, as the collection gift's three) the name reads; the level grows to read.
+    large->setScale(0.64);
+    run(0.1);
+    EXPECT_FALSE(large->isThumbnail());
+    EXPECT_GE(large->levelText().fontSize() * 0.32, 12);
+    EXPECT_LE(large->levelText().y() + large->levelText().height(), NewPlayerCardPanel::CARD_H - 12);
+    EXPECT_EQ(large->nameText().alpha(), 1);
+    holder->setScale(1.5);
+    run(0.1);
+    EXPECT_FALSE(small->isThumbnail());
+    EXPECT_EQ(level.fontSize(), 32);
+    EXPECT_EQ(small->nameText().alpha(), 1);
+    holder->removeFromParent();
 }
 
 TEST_F(SquadScreens, TheCarouselTurnsByASwipeAndLeavesNoPictureBehind) {
@@ -325,6 +368,19 @@ TEST_F(SquadScreens, TheClubCardAndTheLogoChooser) {
     loadPictures();
     run(0.2);
     EXPECT_EQ(card->mainPlayers().size(), 5u);
+    // The five are thumbnails, their levels in their plates; each one's name stands under it.
+    for (const auto& c : card->mainPlayers()) {
+        EXPECT_TRUE(c->isThumbnail());
+        DisplayObjectContainer* board = c->rawParent();
+        ASSERT_NE(board, nullptr);
+        std::shared_ptr<TextField> name;
+        for (int i = 0; i < board->numChildren(); ++i)
+            if (auto t = std::dynamic_pointer_cast<TextField>(board->childAt(i));
+                t && t->text() == c->nameText().text())
+                name = t;
+        ASSERT_TRUE(name) << c->nameText().text();
+        EXPECT_GE(name->y(), c->y() + NewPlayerCardPanel::CARD_H * c->scaleY());
+    }
     screen("133");
     card->close();
 

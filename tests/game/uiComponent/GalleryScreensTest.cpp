@@ -67,7 +67,7 @@ TEST_F(GalleryScreens, MessageBoxOverAScreenWithAToast) {
                                      : i == 1 ? "刷新"
                                               : "出售",
                                      -1, 0xFFFFFF, -4);
-    Alert::show("是否花费50球票购买5次挑战机会？", Callback<>(), "ok", "cancel", 5);
+    Alert::show("是否花费50点券购买5次挑战机会？", Callback<>(), "ok", "cancel", 5);
     UpClew::addClew("购买成功");
     run(0.5);
     EXPECT_TRUE(Alert::instance()->openStaus());

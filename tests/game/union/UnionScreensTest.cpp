@@ -170,6 +170,16 @@ TEST_F(UnionScreens, TheFormKeepsItsLimitsAndSendsANameOfSpacesEmpty) {
     form->abbreviationInput().focus();
     form->abbreviationInput().typeText("星");
     run(0.5);
+    // Each way to pay shows its price beside its currency, and the two options stand apart.
+    auto fk = std::dynamic_pointer_cast<DisplayObjectContainer>(form->childByName("payFk"));
+    auto fp = std::dynamic_pointer_cast<DisplayObjectContainer>(form->childByName("payFp"));
+    ASSERT_TRUE(fk && fp);
+    auto fkPrice = std::dynamic_pointer_cast<TextField>(fk->childByName("price"));
+    auto fpPrice = std::dynamic_pointer_cast<TextField>(fp->childByName("price"));
+    ASSERT_TRUE(fkPrice && fpPrice);
+    EXPECT_EQ(fkPrice->text(), "500");
+    EXPECT_EQ(fpPrice->text(), "500000");
+    EXPECT_LT(fk->x() + fkPrice->x() + fkPrice->textWidth(), fp->x());
     screen("137");
     form->nameInput().setText("   ");
     tapObject(*form->childByName("create"));

@@ -85,7 +85,7 @@ std::string Reward::getRewardString() const {
     if (signPlayerId > 0) text += playerName(signPlayerId) + "x1  ";
     if (unionContribution > 0) text += "联盟贡献 x" + std::to_string(unionContribution);
     if (unionPrestige > 0) text += "联盟威望 x" + std::to_string(unionPrestige);
-    for (const auto& i : item) text += itemName(i) + "x" + std::to_string(i.count) + "  ";
+    for (const auto& i : item) text += itemName(i) + LanguageBag::countText(i.count) + "  ";
     if (!playerChip.empty()) {
         text += "获得 ";
         for (const auto& chip : playerChip) {

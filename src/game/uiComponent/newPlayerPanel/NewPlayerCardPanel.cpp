@@ -1,5 +1,6 @@
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -16,7 +17,6 @@
 namespace dugout {
 namespace {
 
-constexpr TextId kLevelPrefix{102355};
 constexpr TextId kNamePlaceholder{100900};
 constexpr const char* kNumberPlaceholder = "458541";
 constexpr double kDigitSpacing = -18;
@@ -112,6 +112,41 @@ void NewPlayerCardPanel::build() {
     selectMark_->setVisible(false);
 }
 
+void NewPlayerCardPanel::render(Painter& painter) {
+    // The scale the card is drawn at on the stage: its own and its parents', the stage's root aside.
+    double drawn = scaleY();
+    for (const DisplayObjectContainer* up = rawParent(); up && up->rawParent(); up = up->rawParent())
+        drawn *= up->scaleY();
+    if (drawn != fittedScale_) fitTexts(drawn);
+    BaseSprint::render(painter);
+}
+
+void NewPlayerCardPanel::fitTexts(double drawn) {
+    constexpr double kNameSize = 40, kLevelSize = 32, kReadable = 12;
+    fittedScale_ = drawn;
+    const bool thumbnail = drawn > 0 && kNameSize * drawn < kReadable;
+    // The level grows to read on the stage wherever the card is drawn small, in whole pixels, so that a card
+    // whose parents tween their scale lays its texts out again only when what it shows changes.
+    const double size = drawn > 0 ? std::max(kLevelSize, std::ceil(kReadable / drawn)) : kLevelSize;
+    if (thumbnail == thumbnail_ && size == fittedSize_) return;
+    thumbnail_ = thumbnail;
+    fittedSize_ = size;
+    level_->setFontSize(static_cast<float>(size));
+    level_->setBold(size > kLevelSize);
+    level_->setAutoScale(thumbnail_);
+    name_->setAlpha(thumbnail_ ? 0 : 1);
+    // The worn-pieces strip shares the plate's foot with the level; in a thumbnail its icons are specks.
+    equips_->setAlpha(thumbnail_ ? 0 : 1);
+    if (thumbnail_) {
+        // The plate right of the crest holds the level alone, on one line.
+        level_->setPosition(70, CARD_H - 18 - size * 1.2);
+        level_->setSize(CARD_W - 70 - 14, size * 1.2);
+    } else {
+        level_->setPosition(20, std::min(430.0, CARD_H - 18 - size * 1.2));
+        level_->setSize(150, std::max(40.0, size * 1.2));
+    }
+}
+
 void NewPlayerCardPanel::placeIcon(Image& icon) {
     icon.setPosition(posBg_->x() + posBg_->width() / 2 - icon.width() / 2 + 15,
                      posBg_->y() + posBg_->height() / 2 - icon.height() / 2 - 5);
@@ -184,7 +219,7 @@ void NewPlayerCardPanel::setTeamPlayer(std::shared_ptr<DataModules::TeamPlayer> 
     equips_->setTeamPlayer(player_.get());
     retexture(*breakFrame_, "breakFrame_" + std::to_string(player_->breakCount));
     name_->setText(player_->name());
-    level_->setText(LanguageBag::getWords(kLevelPrefix) + std::to_string(player_->grade));
+    level_->setText(LanguageBag::levelText(player_->grade));
     retexture(*goldFrame_, "newCardBgGoldFrame");
     mainForce_->setVisible(player_->isMainPlayer());
 }

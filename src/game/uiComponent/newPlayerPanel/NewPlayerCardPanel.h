@@ -77,6 +77,11 @@ public:
     EquipmentPanel& equipment() { return *equips_; }
     ImageL& portrait() { return *portrait_; }
     ImageL& logo() { return *logo_; }
+    // A card drawn small keeps its level at a size that reads on the stage. One so small that its name would
+    // not read (a thumbnail) shows in its plate only the level, without the name or the worn-pieces strip; the
+    // name is for the screen around it to give.
+    void render(Painter& painter) override;
+    bool isThumbnail() const { return thumbnail_; }
     TextField& nameText() { return *name_; }
     TextField& levelText() { return *level_; }
     // Null until first shown.
@@ -107,6 +112,10 @@ private:
     std::shared_ptr<StarStarBar> stars_;
     std::shared_ptr<EquipmentPanel> equips_;
     std::shared_ptr<TextField> name_, level_;
+    void fitTexts(double drawn);
+    double fittedScale_ = 1;  // the drawn scale the name and level were last fitted to
+    double fittedSize_ = 32;  // the level's size then
+    bool thumbnail_ = false;
     std::shared_ptr<Sprite> expBand_, chipBand_;
     std::shared_ptr<TextField> expText_, chipText_;
 };

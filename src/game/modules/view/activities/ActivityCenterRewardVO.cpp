@@ -50,7 +50,7 @@ std::string ActivityCenterRewardVO::getRewardString(bool counted) const {
     std::string text;
     if (fk > 0) text += amount(101201, fk);
     if (fp > 0) text += amount(101202, fp);
-    for (const auto& i : item) text += Reward::itemName(i) + "x" + std::to_string(i.count) + "  ";
+    for (const auto& i : item) text += Reward::itemName(i) + LanguageBag::countText(i.count) + "  ";
     if (!playerChip.empty()) {
         text += "获得 ";
         for (const auto& chip : playerChip) {
@@ -80,7 +80,7 @@ std::string ActivityCenterRewardVO::getRewardString(bool counted) const {
                 add(e.asInt(), 1);
             }
         }
-        for (const auto& [id, n] : counts) text += Reward::playerName(id) + "x" + std::to_string(n) + " ";
+        for (const auto& [id, n] : counts) text += Reward::playerName(id) + LanguageBag::countText(n) + " ";
     }
     return text;
 }

@@ -64,7 +64,7 @@ void BagItemUI::update(const std::any& value) {
     const bool full = data != nullptr;
     empty_->setVisible(!full);
     icon_->setVisible(full);
-    count_->setText(full ? "x" + std::to_string(data->count) : "");
+    count_->setText(full ? LanguageBag::countText(data->count) : "");
     name_->setText(full && data->baseProp ? data->baseProp->name : full ? data->name : "");
     summary_->setText(full && data->baseProp ? data->baseProp->summary : full ? data->summary : "");
     const bool use = full && ItemManager::isCanUse(data->propId);

@@ -187,7 +187,7 @@ void CoachAddExpView::show(const std::shared_ptr<coach::Coach>& c) {
     if (!isInit && !name_) return;  // drawn once built
     const auto texts = CoachTexts::of(c->coachId);
     name_->setText(texts.name.empty() ? c->name : texts.name);
-    level_->setText("Lv." + std::to_string(c->grade));
+    level_->setText(LanguageBag::levelText(c->grade));
     head_->updateTextureByUrl(PictureName::url(PictureName::coachHead(c->coachId)));
     bar_->update(c->exp, c->maxExp, true);
     barText_->setText(std::to_string(c->exp) + "/" + std::to_string(c->maxExp));

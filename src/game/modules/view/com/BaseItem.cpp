@@ -41,7 +41,7 @@ void BaseItem::showIcon(const std::string& name) {
 void BaseItem::setItemData(const std::optional<ItemData>& vo, int exclusivePlayerId) {
     if (!vo) return clear();
     data_ = vo;
-    if (level_) setLevel(LanguageBag::getWords(102355) + std::to_string(vo->grade));
+    if (level_) setLevel(LanguageBag::levelText(vo->grade));
     showIcon(iconName(*vo, exclusivePlayerId));
     setItemCount(vo->count);
     if (touch_ && !listening_) {
@@ -64,7 +64,7 @@ void BaseItem::showLevel(bool value, std::uint32_t color) {
             levelBacking_ = UiFactory::creatQuad(this, 0, 0, 1, 1, 0.72, 0x0B1730);
             levelBacking_->setTouchable(false);
             level_ = UiFactory::creatTextField(this, 20, 0, 120, 35, "", 32, color);
-            setLevel(data_ ? LanguageBag::getWords(102355) + std::to_string(data_->grade) : "");
+            setLevel(data_ ? LanguageBag::levelText(data_->grade) : "");
         }
         addChild(levelBacking_);
         addChild(level_);

@@ -1,7 +1,10 @@
 #include "game/modules/view/consumeReward/ConsumeRewardView.h"
 
+#include <algorithm>
+
 #include "game/core/Config.h"
 #include "game/core/Core.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/manager/FlyManager.h"
@@ -17,6 +20,7 @@
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/utils/StringUtil.h"
 #include "net/ServiceManager.h"
 #include "platform/data/Json.h"
 #include "platform/display/Image.h"
@@ -28,6 +32,8 @@ namespace dugout {
 namespace {
 constexpr double kCardW = 120, kCardH = 136, kGap = 2, kBarY = 556;
 constexpr double kRankX = 560, kRankY = 236, kRankPitch = 34;
+// The ranking prizes: two columns of three lines inside their panel (y 454 to 550).
+constexpr double kPrizeY = 462, kPrizeLine = 27, kPrizeColumn = 265;
 
 const Value& configEntries(const Value& config) {
     return config["activityCenterCostMoneyConfigEnty"];
@@ -182,7 +188,14 @@ void ConsumeRewardView::initView() {
             if (flag < 1) continue;
             const std::string line =
                 "第" + std::to_string(flag) + "名：" + ActivityCenterRewardVO::getData(e["reward"])->getRewardString();
-            UiFactory::creatTextField(this, kRankX, 460 + (flag - 1) * 17.0, 520, 18, line, 15, 0xFFFFFF, false)
+            // Five places in two columns, first to third on the left: three lines fit the panel at a size
+            // that reads, where five stacked lines would not. The right column ends before the loudspeaker.
+            const int column = (flag - 1) / 3, row = (flag - 1) % 3;
+            const double x = kRankX + column * kPrizeColumn;
+            const double width =
+                column == 0 ? kPrizeColumn - 10 : std::min(kPrizeColumn - 10, Game::leftOfSpeaker(0) - x);
+            UiFactory::creatTextField(this, x, kPrizeY + row * kPrizeLine, width, kPrizeLine, StringUtil::trim(line),
+                                      18, 0xFFFFFF, false)
                 ->setAutoScale(true);
         }
     }

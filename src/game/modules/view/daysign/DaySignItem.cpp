@@ -1,5 +1,6 @@
 #include "game/modules/view/daysign/DaySignItem.h"
 
+#include "game/gameConfigData/LanguageBag.h"
 #include "game/uiComponent/UiFactory.h"
 
 namespace dugout {
@@ -11,7 +12,7 @@ DaySignItem::DaySignItem(Kind kind, int amount, bool member) : frame_(member ? "
     };
     static constexpr Look kLooks[] = {{"daygift_3", "百搭碎片"}, {"daygift_1", "点卷"}, {"daygift_2", "金钱"}};
     const Look& look = kLooks[static_cast<int>(kind)];
-    amount_ = kind == Kind::Fragments ? "x" + std::to_string(amount) : std::to_string(amount);
+    amount_ = kind == Kind::Fragments ? LanguageBag::countText(amount) : std::to_string(amount);
     UiFactory::creatImage(this, 0, 0, UiFactory::texture(frame_));
     UiFactory::creatImage(this, 10, 10, UiFactory::texture(look.icon));
     auto name = UiFactory::creatTextField(this, -6, 80, kWidth + 12, 24, look.name, 18, 0xDFE8F5, false, "center");

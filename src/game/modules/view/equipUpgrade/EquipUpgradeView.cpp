@@ -230,6 +230,7 @@ void EquipUpgradeView::build() {
     icon->setShownSize(112, 112);
     icon->updateTextureByUrl(PictureName::url(pieceIcon(piece)));
     b->addChild(icon);
+    // The upgrade page keeps its own forms: "LV." under the icon and "X " before the owned count.
     UiFactory::creatTextField(b, 176, 236, 140, 32, "LV." + std::to_string(piece.grade), 26, 0xFFFFFF, true, "center");
     UiFactory::creatTextField(b, 340, 92, 200, 30, "当前拥有数量", 22, 0x9FB3CC);
     UiFactory::creatTextField(b, 340, 122, 200, 34, "X " + std::to_string(ownedCount(piece)), 28, 0xFFFFFF, true);

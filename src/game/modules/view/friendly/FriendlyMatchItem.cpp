@@ -6,7 +6,6 @@
 namespace dugout {
 
 namespace {
-constexpr int kLevelPrefix = 102355;
 constexpr int kChallenge = 101425;
 }  // namespace
 
@@ -17,8 +16,7 @@ void FriendlyMatchItem::update(const std::any& value) {
     if (!bg_) build("friendMatch_btn_usual", LanguageBag::getWords(kChallenge));
     const Value& e = *entry;
     setEntry(e, e["logoId"].asInt(), e["figureurl"].asString());
-    line1_->setText(LanguageBag::getWords(kLevelPrefix) + std::to_string(e["grade"].asInt()) + " " +
-                    e["frdTlName"].asString());
+    line1_->setText(LanguageBag::levelText(e["grade"].asInt()) + " " + e["frdTlName"].asString());
     line2_->setText(e["frdName"].asString());
     right2_->setText(std::to_string(e["cap"].asInt()));
     int mine = e["myScore"].asInt();

@@ -16,7 +16,6 @@
 namespace dugout {
 
 namespace {
-constexpr int kLevelPrefix = 102355;
 constexpr int kOpenTip = 102590;
 constexpr int kConfirm = 102591;
 constexpr int kOk = 100451;
@@ -153,7 +152,7 @@ void MyMatchInfoItem::setData() {
     auto* team = ownTeam();
     if (!team) return;
     head_->setClub(team->logoId, team->figureurl);
-    line1_->setText(LanguageBag::getWords(kLevelPrefix) + std::to_string(team->grade) + " " + team->nickName);
+    line1_->setText(LanguageBag::levelText(team->grade) + " " + team->nickName);
     line2_->setText(team->teamName);
     cap_->setText(std::to_string(team->cap));
     switchBtn->setState();

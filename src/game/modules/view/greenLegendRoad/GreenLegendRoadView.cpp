@@ -102,7 +102,7 @@ std::string RoadGridData::rewardIcon() const {
 std::string RoadGridData::rewardCount() const {
     const auto amount = [](long long n) {
         if (n >= 10000 && n % 10000 == 0) return "x" + std::to_string(n / 10000) + "万";
-        return "x" + std::to_string(n);
+        return LanguageBag::countText(n);
     };
     if (reward["fk"].asInt() > 0) return amount(reward["fk"].asInt());
     if (reward["fp"].asInt() > 0) return amount(reward["fp"].asInt());

@@ -92,6 +92,7 @@ PlayerSelectItem::PlayerSelectItem(const Value& team) : teamId(team["teamId"].as
     addChild(radio_);
     const std::pair<std::string, double> columns[] = {{team["lastServerId"].asString(), 200},
                                                       {team["teamName"].asString(), 200},
+                                                      // The chooser's column writes "Lv12", undotted.
                                                       {"Lv" + team["grade"].asString(), 120}};
     double x = 60;
     for (const auto& [text, width] : columns) {

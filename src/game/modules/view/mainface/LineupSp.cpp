@@ -11,7 +11,6 @@ namespace dugout {
 namespace {
 constexpr int kFormationText = 107690;
 constexpr int kFormationNames[3] = {101300, 101301, 101302};
-constexpr int kLevelPrefix = 102355;
 }  // namespace
 
 const std::array<std::array<LineupSp::Point, 11>, 3> LineupSp::linePostion = {{
@@ -79,8 +78,7 @@ void LineupSp::build() {
     lineupTxt_->setWordWrap(false);
     int grade = gm.lineupManager ? gm.lineupManager->getLineGrade(formation) : 1;
     gradeTxt_ =
-        UiFactory::creatTextField(this, 128, 95, 56, 24, LanguageBag::getWords(kLevelPrefix) + std::to_string(grade),
-                                  20, 0xFFD34D, true, "right");
+        UiFactory::creatTextField(this, 128, 95, 56, 24, LanguageBag::levelText(grade), 20, 0xFFD34D, true, "right");
     placeDots();
     EventDrive::registerEvent(LineUpManager::UPDATE_LINEUP, EventHandler(this, &LineupSp::update));
 }

@@ -46,7 +46,7 @@
 
 namespace dugout {
 namespace {
-constexpr int kStrengthLabel = 101544, kSalaryLabel = 102921, kNoCoach = 107702, kLevelPrefix = 102355;
+constexpr int kStrengthLabel = 101544, kSalaryLabel = 102921, kNoCoach = 107702;
 constexpr int kMembershipActivity = 132, kLadderActivity = 111;
 constexpr int kCompetitionGuideGroup = 11, kGuideHint = 54, kHintGrade = 10;
 // The hint's caption on the face, scaled to fit the band between the strip's pictures and names; how often
@@ -293,9 +293,7 @@ void MainfaceView::addLineupAndCoach() {
     name->setAlpha(0.7);
     name->setAutoScale(true);
     if (coach) {
-        UiFactory::creatTextField(&box, 106, 80, 90, 28,
-                                  LanguageBag::getWords(kLevelPrefix) + std::to_string(coach->grade), 22, 0xFFD34D,
-                                  true);
+        UiFactory::creatTextField(&box, 106, 80, 90, 28, LanguageBag::levelText(coach->grade), 22, 0xFFD34D, true);
         // A boost runs while its rate is above 0 and its end lies ahead.
         bool boosting = pm->team->boostRate > 0 && Core::getServerTime() < pm->team->boostStopTime;
         if (!boosting) {

@@ -22,7 +22,7 @@
 
 namespace dugout {
 namespace {
-constexpr TextId kSkillCaption{50001009}, kSkillAtMax{103090}, kSalary{50000040}, kLevelPrefix{102355};
+constexpr TextId kSkillCaption{50001009}, kSkillAtMax{103090}, kSalary{50000040};
 constexpr int kEquipFeature = 4001;
 constexpr int kDetailsView = UIType::NEW_PLAYER_INFOS_VIEW;
 
@@ -55,7 +55,7 @@ void PlayerSkillBar::setTeamplayer(std::shared_ptr<DataModules::TeamPlayer> card
 
 void PlayerSkillBar::reflesh() {
     if (!card_) return;
-    level_->setText(LanguageBag::getWords(kLevelPrefix) + std::to_string(card_->shootSkill));
+    level_->setText(LanguageBag::levelText(card_->shootSkill));
     max_->setVisible(card_->shootSkill >= card_->maxShootSkill);
     button_->setEnabled(!ofType(*card_, Player::TYPE_EXP));
 }

@@ -22,7 +22,7 @@ namespace dugout {
 namespace {
 constexpr TextId kTitle{103300}, kLevel{103301}, kCost{103302}, kBooks{50001016}, kChance{50001015};
 constexpr TextId kUpgrade{103303}, kWarning{50000402}, kNoBooks{50001018}, kBuyBooks{105600}, kWinBooks{50001017};
-constexpr TextId kRaised{50001013}, kFailed{50001014}, kCancel{100355}, kLevelPrefix{102355};
+constexpr TextId kRaised{50001013}, kFailed{50001014}, kCancel{100355};
 constexpr int kAllStars = 1041;
 
 std::string colored(int need, int have) {
@@ -107,8 +107,7 @@ void PlayerSkillView::refresh() {
         return;
     }
     int lv = card_->shootSkill;
-    level_->setText(LanguageBag::getWords(kLevelPrefix) + std::to_string(lv) + "  →  " +
-                    LanguageBag::getWords(kLevelPrefix) + std::to_string(lv + 1));
+    level_->setText(LanguageBag::levelText(lv) + "  →  " + LanguageBag::levelText(lv + 1));
     int fp = gm.playerManager ? gm.playerManager->team->fp : 0;
     cost_->setText(colored(ConfigCofObj::getSkillUpgradePoint(lv), fp));
     refreshBooks();

@@ -19,7 +19,6 @@ constexpr int kTitle = 102551;
 constexpr int kLevel = 104600;
 constexpr int kStrength = 104601;
 constexpr int kFormation = 104602;
-constexpr int kLevelPrefix = 102355;
 constexpr int kQuestion = 104603;
 constexpr int kOk = 100451;
 constexpr int kCancel = 100355;
@@ -76,7 +75,7 @@ void PKAddFriendView::initView() {
                              LanguageBag::getWords(kStrength) + std::to_string(lender.clubStrength()), 24, 0x30435f);
     formation_ = pkdraw::text(p, 250, 220, 410, 36,
                               LanguageBag::getWords(kFormation) + LanguageBag::getLineUpStr(lender.lnType) + " " +
-                                  LanguageBag::getWords(kLevelPrefix) + std::to_string(lender.lnLv),
+                                  LanguageBag::levelText(lender.lnLv),
                               24, 0x30435f);
     question_ = pkdraw::text(p, 50, 310, 610, 50, LanguageBag::getWords(kQuestion, {lender.frNm}), 26, 0x000000, false,
                              HAlign::Center);

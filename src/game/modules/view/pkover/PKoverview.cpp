@@ -525,7 +525,7 @@ std::shared_ptr<Sprite> RewardPlayer::rewardEquip(const ItemData& item) {
     auto icon = pkdraw::image(card.get(), equipIcon(item), 22, 14);
     icon->setScale(0.8);
     pkdraw::text(card.get(), 4, 104, 132, 26, item.name, 18, 0xFFFFFF, true, HAlign::Center);
-    pkdraw::text(card.get(), 8, 8, 60, 22, "Lv." + std::to_string(item.grade), 16, 0xFFD34D, true);
+    pkdraw::text(card.get(), 8, 8, 60, 22, LanguageBag::levelText(item.grade), 16, 0xFFD34D, true);
     // The first attribute the piece raises.
     if (auto it = EquipCofObj::dataHash.find(item.equipmentId); it != EquipCofObj::dataHash.end() && it->second) {
         const Equipment& e = *it->second;

@@ -217,7 +217,7 @@ void AdvancedEffectFrame::build(std::shared_ptr<DataModules::TeamPlayer> old,
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 1, 0x000000, true);
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("draw"), false, 1136, 640);
     UiFactory::creatImage(this, 40, 110, UiFactory::texture("trainingEffectBack"));
-    level_ = UiFactory::creatTextField(this, 70, 128, 300, 44, "Lv." + std::to_string(old_->grade), 36, 0xFFFFFF, true);
+    level_ = UiFactory::creatTextField(this, 70, 128, 300, 44, LanguageBag::levelText(old_->grade), 36, 0xFFFFFF, true);
     UiFactory::creatTextField(this, 70, 182, 140, 30, LanguageBag::getWords(kTextGainLabel), 22, 0xB8C6E0);
     gain_ = UiFactory::creatTextField(this, 210, 182, 170, 30, "+" + std::to_string(gained_), 24, kGreen, true);
     bar_ = TrainingBarL::create("trainingbg_16", "trainingbg_15", "trainingbg_17", 202, 2, 3);
@@ -258,7 +258,7 @@ void AdvancedEffectFrame::setCounter(double to) {
 }
 
 void AdvancedEffectFrame::showLevel(int grade) {
-    level_->setText("Lv." + std::to_string(grade));
+    level_->setText(LanguageBag::levelText(grade));
 }
 
 void AdvancedEffectFrame::nextStep() {

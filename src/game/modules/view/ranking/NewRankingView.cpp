@@ -93,6 +93,7 @@ void NewRankIngItem::setData(const std::any& value) {
     icon_->setRank(row->rank);
     logo_->updateTextureByUrl(CareerFrame::crestUrl(row->logoId));
     name_->setText(row->teamName);
+    // The ranking rows write a level "lv.80", as this table has always written it, not the level text.
     const std::string level = "lv." + std::to_string(row->grade);
     coin_->setVisible(row->rankType == NewRankInfo::RANKTYPE_MONEY);
     level_->setVisible(row->rankType != NewRankInfo::RANKTYPE_WORLD);

@@ -38,6 +38,9 @@ Value RechargeView::purchaseOf(int pack) {
 
 void RechargeView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("rechargeBg"));
+    // Headed as the other recharge screen is, between the top bar and the packs.
+    UiFactory::creatImage(this, 494, 96, UiFactory::texture("rechargeTitleIcon"));
+    UiFactory::creatTextField(this, 556, 92, 120, 56, "充值", 40, 0xFFF4B0, true)->setName("title");
     // Where the window cuts the stage's sides the packs close up so that all three stay whole in it.
     const double gap = std::min(kPackGap, (Core::rightEdge(1136 - 8) - Core::leftEdge(8) - 3 * kPackW) / 2);
     const double left = (1136 - 3 * kPackW - 2 * gap) / 2;

@@ -74,6 +74,7 @@ void SecretPropItem::setProp(const std::shared_ptr<ActivityMysteryShopTeam>& ent
         return;
     }
     const Reward& r = *entry->reward;
+    // The secret shop writes its counts "X5", in capitals, as the fragment panels do.
     auto count = [this](int n) { count_->setText("X" + std::to_string(n)); };
     auto icon = [this](const ItemData& data) {
         auto item = BaseItem::create(false);

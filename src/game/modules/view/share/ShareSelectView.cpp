@@ -74,6 +74,7 @@ void ShareSelectView::initView() {
     UiFactory::creatQuad(this, 0, kPanelY, 1136, 640 - kPanelY, 0.7, 0x000000, true);
     UiFactory::creatQuad(this, 0, kPanelY, 1136, 2, 1, 0x3E6AA8);
     UiFactory::creatImage(this, 30, kPanelY + 20, UiFactory::texture("gameicon"));
+    // The panel names the app under its store name, as shared posts carry it.
     UiFactory::creatTextField(this, 130, kPanelY + 30, 160, 40, "Verdalo", 28, 0xFFFFFF, true);
     UiFactory::creatTextField(this, 130, kPanelY + 70, 160, 40, "分享到:", 26, 0xCFE0FF);
     std::string nick;

@@ -72,10 +72,12 @@ std::string MailLanguage::text(const Mail& mail) {
     return StringUtil::substitute(*pattern, values);
 }
 
+// Month, day and hour keep no leading zero, as mail times are written; the minutes take two digits, since
+// "9:5" reads as 9:50 to a player (the unpadded minute is the one place this departs from the usual form).
 std::string MailLanguage::time(std::int64_t millis) {
     const std::tm d = DateUtil::localDate(millis);
     return std::to_string(d.tm_year + 1900) + "/" + std::to_string(d.tm_mon + 1) + "/" + std::to_string(d.tm_mday) +
-           "  " + std::to_string(d.tm_hour) + ":" + std::to_string(d.tm_min);
+           "  " + std::to_string(d.tm_hour) + ":" + DateUtil::to2string(d.tm_min);
 }
 
 }  // namespace dugout

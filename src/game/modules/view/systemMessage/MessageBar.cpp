@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/Core.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/TextId.h"
 #include "game/modules/DataModules/Mail.h"
@@ -47,8 +48,8 @@ void MessageBar::update(Mail& mail) {
 
 void MessageBar::update(const ServerAdminMessage& message) {
     setText(message.content);
-    // A pushed message carries no time of its own: it shows none.
-    time_->setText("");
+    // A pushed message carries no time of its own: its row shows when it arrived, by the server's clock.
+    time_->setText(MailLanguage::time(Core::getServerTime()));
     mark_->setVisible(false);
 }
 

@@ -26,7 +26,7 @@ namespace {
 constexpr TextId kLevel{105907}, kStrength{105908}, kRank{105910}, kLineup{105912};
 constexpr TextId kChangeLogo{105880}, kRecharge{50000174}, kAddFriend{102552}, kNoCoach{105900};
 constexpr TextId kVip{50001019}, kNoVip{105901}, kIsFriend{105903}, kNotFriend{105904}, kAsked{107304};
-constexpr TextId kLevelPrefix{102355}, kPlayerCount{70300030};
+constexpr TextId kPlayerCount{70300030};
 // The quality columns, left to right, and the card qualities each adds up.
 constexpr int kColumns[6][2] = {{7, -1}, {5, 6}, {4, -1}, {3, -1}, {2, -1}, {0, 1}};
 constexpr const char* kColumnGems[6] = {"player_list_postion_5", "player_list_postion_4", "player_list_postion_3",
@@ -150,6 +150,11 @@ void TeamInfoView::initView() {
         c->setPosition(x, 396);
         board->addChild(c);
         cards_.push_back(c);
+        // A card this small shows only its level: its name stands under it, as long as the card is wide, on two
+        // lines where it needs them, and shrinks no lower than a readable size.
+        UiFactory::creatTextField(board.get(), x - 2, 396 + NewPlayerCardPanel::CARD_H * 0.2 + 4,
+                                  NewPlayerCardPanel::CARD_W * 0.2 + 4, 40, p->name(), 24, 0xFFFFFF, true, "center")
+            ->setAutoScale(true);
         x += 70;
     }
     for (int i = 0; i < 6; ++i) {
@@ -168,7 +173,7 @@ void TeamInfoView::updateShow() {
         coachHead_->updateTextureByUrl(PictureName::url(PictureName::coachHead(coach_->coachId)));
         coachHead_->setVisible(true);
         coachName_->setText(coach_->name);
-        coachLevel_->setText(LanguageBag::getWords(kLevelPrefix) + std::to_string(coach_->grade));
+        coachLevel_->setText(LanguageBag::levelText(coach_->grade));
         coachLevel_->setVisible(true);
     } else {
         coachHead_->updateTextureByUrl("");
@@ -177,7 +182,7 @@ void TeamInfoView::updateShow() {
         coachName_->setText(LanguageBag::getWords(kNoCoach));
     }
     name_->setText(team_->teamName);
-    level_->setText(LanguageBag::getWords(kLevelPrefix) + std::to_string(team_->grade));
+    level_->setText(LanguageBag::levelText(team_->grade));
     cap_->setText(std::to_string(team_->maxCap));
     rank_->setText(std::to_string(capRank_));
     lineup_->setText(LanguageBag::getLineUpStr(lineupType_) + " Lv." + std::to_string(lineupGrade_));

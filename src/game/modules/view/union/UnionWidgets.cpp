@@ -5,6 +5,7 @@
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
+#include "game/gameConfigData/LanguageBag.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/view/tips/TipsManager.h"
 #include "game/modules/view/union/UnionManager.h"
@@ -74,7 +75,7 @@ void TeamInfoFaceUnion::build() {
     // Until a union is given, the club's own name and experience.
     if (auto& pm = GameManager::getInstance().playerManager) {
         name_->setText(pm->team->teamName);
-        grade_->setText("Lv." + std::to_string(pm->team->grade));
+        grade_->setText(LanguageBag::levelText(pm->team->grade));
         bar_->update(pm->team->exp, std::max(1, pm->team->maxExp), false);
     }
     touchArea_->addEventListener(Event::kTouch, EventListener(this, &TeamInfoFaceUnion::onTouch));
@@ -96,7 +97,7 @@ std::optional<LevelExp> TeamInfoFaceUnion::tipRecord(const std::optional<Union>&
 void TeamInfoFaceUnion::update(const Union& u) {
     shown_ = u;
     icon_->update(u);
-    grade_->setText("Lv." + std::to_string(u.grade));
+    grade_->setText(LanguageBag::levelText(u.grade));
     name_->setText(u.unionName);
     bar_->update(u.reputation, std::max(1, u.upgradReputation), false);
     reputation_->setText(std::to_string(u.reputation) + "/" + std::to_string(u.upgradReputation));

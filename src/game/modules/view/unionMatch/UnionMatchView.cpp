@@ -141,6 +141,7 @@ void UnionMatchView::showFormations(int selected) {
             UiFactory::texture((type == selected ? "umFormationOn" : "umFormation") + std::to_string(type)));
         b->setAlpha(type == selected ? 1 : 0.6);
         const int level = gm.lineupManager ? gm.lineupManager->getLineGrade(type) : 0;
+        // A formation button writes its level "Lv5", without the level text's dot, as elsewhere.
         levels_[static_cast<std::size_t>(type - 1)]->setText("Lv" + std::to_string(level));
     }
 }

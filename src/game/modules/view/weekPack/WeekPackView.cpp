@@ -3,6 +3,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/RewardCofObj.h"
 #include "game/manager/FlyManager.h"
 #include "game/manager/PackageCenterManager.h"
@@ -45,7 +46,7 @@ std::string WeekPackView::headline(const Reward& r) {
         return "碎片x" + std::to_string(count);
     }
     for (const auto& item : r.item)
-        if (auto name = Reward::itemName(item); !name.empty()) return name + "x" + std::to_string(item.count);
+        if (auto name = Reward::itemName(item); !name.empty()) return name + LanguageBag::countText(item.count);
     if (!r.player.empty()) return "球员x" + std::to_string(r.player.size());
     if (r.teamExp > 0) return "经验" + std::to_string(r.teamExp);
     return "登录礼包";

@@ -10,6 +10,10 @@
 
 namespace dugout {
 
+namespace {
+constexpr double kPairGap = 6;
+}  // namespace
+
 StaminaTexts CareerFrame::addStamina(DisplayObjectContainer& parent, double x, double y) {
     UiFactory::creatImage(&parent, x, y, UiFactory::texture("circuitPowerBg"));
     UiFactory::creatImage(&parent, x + 2, y, UiFactory::texture("circuitPowerIcon"));
@@ -38,7 +42,8 @@ void CareerFrame::addBottomButtons(DisplayObjectContainer& parent, int backId, c
 
 std::shared_ptr<TextField> CareerFrame::addPair(DisplayObjectContainer& parent, double x, double y,
                                                 const std::string& label, double labelWidth, double valueWidth) {
-    UiFactory::creatTextField(&parent, x, y + 2, labelWidth, 28, label, 20, 0xCFE0FF);
+    // The label keeps a gap before its figure: a label as wide as its box shrinks rather than touch it.
+    UiFactory::creatTextField(&parent, x, y + 2, labelWidth - kPairGap, 28, label, 20, 0xCFE0FF)->setAutoScale(true);
     auto value = UiFactory::creatTextField(&parent, x + labelWidth, y, valueWidth, 30, "", 24, 0xFFE27A, true);
     // A long figure shrinks into its box rather than losing its last digits.
     value->setAutoScale(true);

@@ -252,6 +252,7 @@ void DareView::setOwnRow(int type) {
         }
         const int recordType = record ? record->type : t;
         own_[i]->changTexture(UiFactory::texture(formationTexture(t, recordType == type)));
+        // The formation buttons write their level "Lv5", without the dot of the level text elsewhere.
         own_[i]->setText("Lv" + std::to_string(record ? record->grade : 1));
     }
 }
@@ -261,7 +262,9 @@ void DareView::setRivalRow(int type, int level) {
         const int t = static_cast<int>(i) + 1;
         const bool on = t == type;
         rival_[i]->changTexture(UiFactory::texture(formationTexture(t, on)));
-        rival_[i]->setText(on ? "lv" + std::to_string(level) : "");
+        // The rival's button is written as the club's are, "Lv": the two rows of one dialog in two casings
+        // ("Lv5" beside "lv2") read as a slip.
+        rival_[i]->setText(on ? "Lv" + std::to_string(level) : "");
         rival_[i]->setAlpha(on ? 1 : 0.5);
     }
 }

@@ -99,7 +99,7 @@ std::string WCAward::getChampionAward2(const WCTeamInfo& team, int number) {
     // The fourth title and every later one bring fragments, and say so.
     const auto f = fragments(team);
     if (!f.player) return "";
-    return f.player->name + "碎片" + "x" + std::to_string(f.count);
+    return f.player->name + "碎片" + LanguageBag::countText(f.count);
 }
 
 WCAward::StagePrize WCAward::getAward(int cj) {
@@ -130,7 +130,7 @@ void WCAward::addFragmentCard(DisplayObjectContainer& into, const Fragments& f, 
     into.addChild(card);
     UiFactory::creatTextField(&into, centreX - 110, top + 104, 220, 28, f.player->name, 20, 0xFFFFFF, true, "center");
     UiFactory::creatTextField(&into, centreX - 110, top + 132, 220, 26,
-                              LanguageBag::getWords(kFragments) + "x" + std::to_string(f.count), 20, 0xFFE27A, true,
+                              LanguageBag::getWords(kFragments) + LanguageBag::countText(f.count), 20, 0xFFE27A, true,
                               "center")
         ->setName("wc_fragment_count");
 }

@@ -23,6 +23,8 @@ constexpr TextId kTeamLabel{50000042}, kStrengthLabel{101544}, kStageLabel{50000
     kNotStarted{50000249}, kPending{50000250}, kLost{50000251}, kDrawn{50000252}, kChallenge{102222};
 // The text of a won fixture: the id the fixture list names carries another wording in the language table.
 constexpr TextId kWon{50000327};
+// The fixture cards name their month in the three English letters of a match calendar ("Jun 14"), as the
+// calendar has always been drawn; the rest of the card is Chinese.
 constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr std::uint32_t kYellow = 0xFFF600, kGrey = 0xA2A29C, kGreen = 0x658812;
 constexpr int kDue = 3;  // a match entry that is to be played now

@@ -173,6 +173,7 @@ void WCStartPK::markMine(int type) {
         auto lineup = lineupOf(i + 1);
         auto& b = *lineUpList[static_cast<std::size_t>(i)];
         b.setAlpha(lineup && lineup->type == type ? 1 : 0.5);
+        // Both rows of this dialog write a formation's level "lv5", one casing for the two sides.
         b.setText("lv" + std::to_string(lineup ? lineup->grade : 0));
     }
 }

@@ -97,7 +97,7 @@ void PKBtnFace::setSkillLevel(int level) {
         return;
     }
     skillLevel = level;
-    level_->setText("Lv." + std::to_string(level));
+    level_->setText(LanguageBag::levelText(level));
     level_->setVisible(true);
 }
 

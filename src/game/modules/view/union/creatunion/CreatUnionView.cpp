@@ -28,6 +28,8 @@ namespace {
 constexpr TextId kTitle{106978}, kNameLabel{106970}, kNameHint{106976}, kAbbrLabel{106971}, kAbbrHint{106977},
     kPayFk{106974}, kPayFp{106975}, kNoName{106979}, kNoAbbr{106980}, kInUnion{106981}, kAskFk{106982}, kAskFp{106983},
     kFounded{106984}, kOk{100451}, kCancel{100355};
+// What founding costs, as texts 106982 and 106983 ask the player to confirm it.
+constexpr int kFoundFk = 500, kFoundFp = 500000;
 
 // The byte length of the last UTF-8 character of a text.
 std::size_t lastCharBytes(const std::string& s) {
@@ -87,15 +89,22 @@ void CreatUnionView::initView() {
     preview_->updateIcon(1, "");
     addChild(preview_);
 
-    const std::pair<TextId, const char*> pays[] = {{kPayFk, "mainmoneyicon"}, {kPayFp, "maingoldicon"}};
+    // Each option shows its price beside its currency: the amounts that the confirmation texts name.
+    const struct {
+        TextId label;
+        const char* icon;
+        int price;
+    } pays[] = {{kPayFk, "mainmoneyicon", kFoundFk}, {kPayFp, "maingoldicon", kFoundFp}};
     for (int i = 0; i < 2; ++i) {
         auto option = std::make_shared<Sprite>();
         option->setName(i == 0 ? "payFk" : "payFp");
-        option->setPosition(170 + i * 300, 370);
-        UiFactory::creatQuad(option.get(), 0, 0, 270, 56, 0.01, 0x000000, true);
+        option->setPosition(170 + i * 410, 370);
+        UiFactory::creatQuad(option.get(), 0, 0, 380, 56, 0.01, 0x000000, true);
         payMarks_[i] = UiFactory::creatImage(option.get(), 0, 8, UiFactory::texture("grayCircle"));
-        UiFactory::creatTextField(option.get(), 52, 10, 170, 40, LanguageBag::getWords(pays[i].first), 26, 0xFFFFFF);
-        UiFactory::creatImage(option.get(), 222, 6, UiFactory::texture(pays[i].second));
+        UiFactory::creatTextField(option.get(), 52, 10, 170, 40, LanguageBag::getWords(pays[i].label), 26, 0xFFFFFF);
+        UiFactory::creatImage(option.get(), 222, 6, UiFactory::texture(pays[i].icon));
+        UiFactory::creatTextField(option.get(), 270, 10, 110, 40, std::to_string(pays[i].price), 26, 0xFFE27A, true)
+            ->setName("price");
         option->addEventListener(Event::kTouch, EventListener(this, &CreatUnionView::onPayTouch));
         addChild(option);
         payOptions_[i] = option;

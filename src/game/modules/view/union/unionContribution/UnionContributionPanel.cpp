@@ -66,7 +66,7 @@ void UnionContributionPanel::build() {
 
 void UnionContributionPanel::update(const EventPayload&) {
     auto& items = GameManager::getInstance().itemManager;
-    badges_->setText("x" + std::to_string(items ? items->getUserPropNum(PropConfig::PROP_UNION_BADGE) : 0));
+    badges_->setText(LanguageBag::countText(items ? items->getUserPropNum(PropConfig::PROP_UNION_BADGE) : 0));
 }
 
 void UnionContributionPanel::onTier(const Value& id) {

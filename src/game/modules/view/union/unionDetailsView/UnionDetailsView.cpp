@@ -64,7 +64,7 @@ void UnionDetailsItem::update(const std::any& value) {
     vip_->setVisible(vip > 0);
     vip_->setVipLevel(vip);
     vip_->setPosition(name_->x() + std::min(name_->textWidth() + 8, 240.0), 6);
-    grade_->setText("Lv." + std::to_string(data_["grade"].asInt()));
+    grade_->setText(LanguageBag::levelText(data_["grade"].asInt()));
     const int role = data_["unionRole"].asInt();
     role_->setText(LanguageBag::getUnionPostName(role));
     role_->setColor(UnionManager::getRoleColor(role));

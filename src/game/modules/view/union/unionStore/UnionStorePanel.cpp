@@ -77,8 +77,9 @@ void UnionItem::build() {
             addChild(img);
         }
     }
-    UiFactory::creatTextField(this, 14, 150, 90, 32, "Lv." + std::to_string(boon_.grade), 24, 0xFFD34D, true);
-    UiFactory::creatTextField(this, 116, 150, 90, 32, "x" + std::to_string(boon_.number), 24, 0xFFFFFF, true, "right");
+    UiFactory::creatTextField(this, 14, 150, 90, 32, LanguageBag::levelText(boon_.grade), 24, 0xFFD34D, true);
+    UiFactory::creatTextField(this, 116, 150, 90, 32, LanguageBag::countText(boon_.number), 24, 0xFFFFFF, true,
+                              "right");
     buy_ = UiFactory::creatButton(this, 10, kHeight - 58, UiFactory::texture("unionBuyBtn"),
                                   ButtonL::Click(this, &UnionItem::onBuy));
     buy_->setName("buy");

@@ -125,7 +125,7 @@ void TeamInfoFace::update() {
         if (fkNum_->value() >= team->fk) fkNum_->setValue(team->fk);
         return;
     }
-    lvTxt_->setText(LanguageBag::getWords(102355) + std::to_string(team->grade));
+    lvTxt_->setText(LanguageBag::levelText(team->grade));
     if (team->fp > fpNum_->value())
         flyCoins(*team);
     else

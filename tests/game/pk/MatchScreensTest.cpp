@@ -212,19 +212,27 @@ TEST_F(MatchScreens, KickOffOpenPlayShotCornerAndGoal) {
     wait(1.5);
     EXPECT_FALSE(view->infoFace->visible());  // the goal clears the screen for the celebration
     shoot("goal");
-    // The scorer's card twice, over the pitch, once the celebration has played.
-    int cards = 0;
+    // The scorer's card over the pitch, once the celebration has played: one card, its flash gone.
+    int cards = 0, standing = 0;
     std::function<void(DisplayObject&)> count = [&](DisplayObject& o) {
-        if (dynamic_cast<NewPlayerCardPanel*>(&o) && o.visible() && o.alpha() > 0.9) ++cards;
+        if (dynamic_cast<NewPlayerCardPanel*>(&o) && o.visible() && o.alpha() > 0.01) {
+            ++cards;
+            if (o.alpha() > 0.9) ++standing;
+        }
         if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o))
             for (const auto& child : c->children()) count(*child);
     };
-    for (int i = 0; i < 200 && cards < 2; ++i) {
+    for (int i = 0; i < 200 && standing < 1; ++i) {
         wait(0.02);
-        cards = 0;
+        cards = standing = 0;
         count(*view);
     }
-    EXPECT_EQ(cards, 2);
+    EXPECT_EQ(standing, 1);
+    wait(0.5);
+    cards = standing = 0;
+    count(*view);
+    EXPECT_EQ(cards, 1);
+    EXPECT_EQ(standing, 1);
     shoot("scorer");
     // The celebration ends, lets its cards go and gives the match back.
     wait(2.5);

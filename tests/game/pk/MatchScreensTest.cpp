@@ -865,5 +865,31 @@ TEST_F(MatchScreens, EveryEventTextShowsWholeInTheTicker) {
     news->removeFromParent(true);
 }
 
+// The crests and big scores are painted on the grass by the side each club plays: at a kick-off of the
+// second half the two change ends, and each score stays beside its own club's crest, so a 3-0 reads
+// "3 0" before half time and "0 3" after it.
+TEST_F(MatchScreens, TheCrestsAndBigScoresOnTheGrassChangeEndsAtHalfTime) {
+    openScreen();
+    manager->pkCenter->stopOrPlay(true);
+    EventDrive::doEvent(PKCenter::UPDATE_INGOAL, std::array<int, 2>{3, 0});
+    auto scoreX = [&](const std::string& text) {
+        for (const auto& child : view->scene->children())
+            if (auto* t = dynamic_cast<TextField*>(child.get()); t && t->fontSize() == 150 && t->text() == text)
+                return t->visible() ? t->x() : -1.0;
+        return -2.0;
+    };
+    auto frame = std::make_shared<PKSoccerVideoFrame>();
+    manager->pkCenter->pkSoccerData = frame;
+    for (const auto& [round, home, away] : {std::tuple{400, 1612.0, 1902.0}, std::tuple{1001, 1902.0, 1612.0}}) {
+        frame->round = round;
+        EventDrive::doEvent(PKCenter::UPDATE_PKVIEW_STATUS, PKCenter::PKVIEW_STATUS_KICKOFF);
+        EXPECT_EQ(scoreX("3"), home) << "round " << round;
+        EXPECT_EQ(scoreX("0"), away) << "round " << round;
+    }
+    // Open play clears them off the grass.
+    EventDrive::doEvent(PKCenter::UPDATE_PKVIEW_STATUS, PKCenter::PKVIEW_STATUS_NO);
+    EXPECT_EQ(scoreX("3"), -1.0);
+}
+
 }  // namespace
 }  // namespace dugout

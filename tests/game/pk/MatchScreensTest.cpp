@@ -213,19 +213,27 @@ TEST_F(MatchScreens, KickOffOpenPlayShotCornerAndGoal) {
     wait(1.5);
     EXPECT_FALSE(view->infoFace->visible());  // the goal clears the screen for the celebration
     shoot("goal");
-    // The scorer's card twice, over the pitch, once the celebration has played.
-    int cards = 0;
+    // The scorer's card over the pitch, once the celebration has played: one card, its flash gone.
+    int cards = 0, standing = 0;
     std::function<void(DisplayObject&)> count = [&](DisplayObject& o) {
-        if (dynamic_cast<NewPlayerCardPanel*>(&o) && o.visible() && o.alpha() > 0.9) ++cards;
+        if (dynamic_cast<NewPlayerCardPanel*>(&o) && o.visible() && o.alpha() > 0.01) {
+            ++cards;
+            if (o.alpha() > 0.9) ++standing;
+        }
         if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o))
             for (const auto& child : c->children()) count(*child);
     };
-    for (int i = 0; i < 200 && cards < 2; ++i) {
+    for (int i = 0; i < 200 && standing < 1; ++i) {
         wait(0.02);
-        cards = 0;
+        cards = standing = 0;
         count(*view);
     }
-    EXPECT_EQ(cards, 2);
+    EXPECT_EQ(standing, 1);
+    wait(0.5);
+    cards = standing = 0;
+    count(*view);
+    EXPECT_EQ(cards, 1);
+    EXPECT_EQ(standing, 1);
     shoot("scorer");
     // The celebration ends, lets its cards go and gives the match back.
     wait(2.5);
@@ -879,6 +887,32 @@ TEST_F(MatchScreens, EveryEventTextShowsWholeInTheTicker) {
     }
     EXPECT_TRUE(wrapped) << "the shoot-out caption takes two lines";
     news->removeFromParent(true);
+}
+
+// The crests and big scores are painted on the grass by the side each club plays: at a kick-off of the
+// second half the two change ends, and each score stays beside its own club's crest, so a 3-0 reads
+// "3 0" before half time and "0 3" after it.
+TEST_F(MatchScreens, TheCrestsAndBigScoresOnTheGrassChangeEndsAtHalfTime) {
+    openScreen();
+    manager->pkCenter->stopOrPlay(true);
+    EventDrive::doEvent(PKCenter::UPDATE_INGOAL, std::array<int, 2>{3, 0});
+    auto scoreX = [&](const std::string& text) {
+        for (const auto& child : view->scene->children())
+            if (auto* t = dynamic_cast<TextField*>(child.get()); t && t->fontSize() == 150 && t->text() == text)
+                return t->visible() ? t->x() : -1.0;
+        return -2.0;
+    };
+    auto frame = std::make_shared<PKSoccerVideoFrame>();
+    manager->pkCenter->pkSoccerData = frame;
+    for (const auto& [round, home, away] : {std::tuple{400, 1612.0, 1902.0}, std::tuple{1001, 1902.0, 1612.0}}) {
+        frame->round = round;
+        EventDrive::doEvent(PKCenter::UPDATE_PKVIEW_STATUS, PKCenter::PKVIEW_STATUS_KICKOFF);
+        EXPECT_EQ(scoreX("3"), home) << "round " << round;
+        EXPECT_EQ(scoreX("0"), away) << "round " << round;
+    }
+    // Open play clears them off the grass.
+    EventDrive::doEvent(PKCenter::UPDATE_PKVIEW_STATUS, PKCenter::PKVIEW_STATUS_NO);
+    EXPECT_EQ(scoreX("3"), -1.0);
 }
 
 }  // namespace

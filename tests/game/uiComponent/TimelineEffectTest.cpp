@@ -86,23 +86,38 @@ TEST_F(TimelineScreens, TheShotDuelPlaysItsFramesFreesItsPartsAndCallsBackOnce) 
     EXPECT_EQ(calls, 1);
 }
 
+// The goal is handed the scorer's card twice: the first stands, the second only flashes out of it as it
+// lands, swelling about the same middle while it fades, so the card is never seen twice side by side.
 TEST_F(TimelineScreens, TheGoalRaisesTheCardsItIsHandedAndDisposesThemAtItsEnd) {
     loadAtlas("newCard");
     auto parent = stageLayer();
     int calls = 0;
-    auto scorer = NewPlayerCardPanel::borrow(), assist = NewPlayerCardPanel::borrow();
+    auto scorer = NewPlayerCardPanel::borrow(), echo = NewPlayerCardPanel::borrow();
     auto fx = EffectMange::playEffect(parent, (dir / "scoreeff.binary").string(), {}, 2, true, {}, {},
-                                      Callback<>::bind(parent, [&] { ++calls; }), {scorer, assist});
+                                      Callback<>::bind(parent, [&] { ++calls; }), {scorer, echo});
+    auto middle = [&](DisplayObject& o) {
+        const Rectangle r = o.bounds(parent.get());
+        return std::pair{r.x + r.width / 2, r.y + r.height / 2};
+    };
     run(1);
     ASSERT_TRUE(fx->playing());
     EXPECT_EQ(scorer->rawParent(), fx->layer());
-    EXPECT_EQ(assist->rawParent(), fx->layer());
+    EXPECT_EQ(echo->rawParent(), fx->layer());
     EXPECT_TRUE(scorer->visible());
+    EXPECT_NEAR(scorer->alpha(), 1, 0.01);
+    // Mid-flash: the copy is larger than the card and centred on it.
+    EXPECT_GT(echo->bounds(parent.get()).width, scorer->bounds(parent.get()).width * 1.2);
+    EXPECT_NEAR(middle(*echo).first, middle(*scorer).first, 8);
+    EXPECT_NEAR(middle(*echo).second, middle(*scorer).second, 8);
+    EXPECT_LT(echo->alpha(), 0.6);
     test::UiKit::picture("scoreeff");
-    run(1.2);
+    run(0.5);
+    EXPECT_NEAR(scorer->alpha(), 1, 0.01);
+    EXPECT_TRUE(!echo->visible() || echo->alpha() < 0.01) << "only the one card stands";
+    run(0.7);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(scorer->isDisposed());
-    EXPECT_TRUE(assist->isDisposed());
+    EXPECT_TRUE(echo->isDisposed());
     EXPECT_EQ(parent->numChildren(), 0);
 }
 

@@ -164,7 +164,8 @@ void PKLinks::connect() {
         EffectMange::playEffect(parent, Config::localPath(Config::getEffectResourceUrl(file)), {}, seconds, true,
                                 std::move(urls), std::move(entries), done);
     };
-    // The goal shows the scorer's card twice, on two cards made for it and dropped when it ends. The card
+    // The goal is handed the scorer's card twice, two cards made for it and dropped when it ends: the
+    // timeline stands the first and flashes the second out of it as it lands. The card
     // art comes with the match screen: a goal whose celebration falls due after that screen has closed
     // plays without cards.
     l.playCardEffect = [](const std::string& file, double seconds, std::shared_ptr<DataModules::TeamPlayer> card,

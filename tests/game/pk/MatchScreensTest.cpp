@@ -857,5 +857,116 @@ TEST_F(MatchScreens, EveryEventTextShowsWholeInTheTicker) {
     news->removeFromParent(true);
 }
 
+// Captions come one at a time: one that comes while another crosses the band waits for it, and of several
+// that wait only the latest shows.
+TEST_F(MatchScreens, EventCaptionsTakeTheBandOneAtATime) {
+    auto& assets = AssetManager::main();
+    assets.enqueue(Config::localPath(Config::getViewResourceUrl("pkResource1")));
+    assets.enqueue(Config::localPath(Config::getViewResourceUrlXML("pkResource1")));
+    assets.loadQueueNow();
+    bool shown = true;
+    auto captions = std::make_shared<EventClewTxt>([] { return true; }, &shown);
+    auto screen = std::make_shared<Sprite>();
+    app->root().addChild(screen);
+    auto captionOnShow = [&]() -> std::shared_ptr<Texture> {
+        if (screen->numChildren() == 0) return nullptr;
+        auto* layer = dynamic_cast<DisplayObjectContainer*>(screen->childAt(0).get());
+        auto* group = layer ? dynamic_cast<DisplayObjectContainer*>(layer->childAt(1).get()) : nullptr;
+        auto* caption = group ? dynamic_cast<Image*>(group->childAt(1).get()) : nullptr;
+        return caption ? caption->texture() : nullptr;
+    };
+    captions->show(11, screen.get());  // a foul
+    wait(0.3);
+    captions->show(37, screen.get());  // a corner, then a free ball, while the foul's banner crosses
+    captions->show(38, screen.get());
+    EXPECT_EQ(captions->waiting(), 38);
+    std::vector<std::shared_ptr<Texture>> seen;
+    for (double t = 0; t < 3.5; t += 0.02) {
+        EXPECT_LE(screen->numChildren(), 1) << "two banners at once at " << t << " s";
+        auto tex = captionOnShow();
+        if (tex && (seen.empty() || seen.back() != tex)) seen.push_back(tex);
+        app->step(0.02);
+    }
+    const std::vector<std::shared_ptr<Texture>> expected = {pkdraw::texture("pkevent_11"),
+                                                            pkdraw::texture("pkevent_38")};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(screen->numChildren(), 0);
+    // Cleared, nothing waits: the match has moved on.
+    captions->show(11, screen.get());
+    captions->show(37, screen.get());
+    captions->clear();
+    EXPECT_EQ(captions->waiting(), 0);
+    wait(2);
+    EXPECT_EQ(screen->numChildren(), 0);
+    screen->removeFromParent(true);
+}
+
+// The full-time board's plate never stands empty: the clubs and goals grow with it.
+TEST_F(MatchScreens, TheScorePlateComesWithItsClubsAndGoals) {
+    auto& assets = AssetManager::main();
+    assets.enqueue(Config::localPath(Config::getViewResourceUrl("pkResource1")));
+    assets.enqueue(Config::localPath(Config::getViewResourceUrlXML("pkResource1")));
+    assets.loadQueueNow();
+    auto banner = std::make_shared<PKOverClew>(2, 1, "夜灯竞技", "蓝湾猎鹰", 0, 0, false);
+    app->root().addChild(banner);
+    banner->play();
+    wait(0.98);
+    bool plateSeen = false;
+    for (double t = 0; t < 1.2; t += 0.02) {
+        app->step(0.02);
+        if (!banner->board()) continue;
+        const auto& plate = banner->board()->childAt(0);
+        if (plate->scaleX() < 0.5) continue;
+        plateSeen = true;
+        ASSERT_NE(banner->clubs(), nullptr);
+        EXPECT_TRUE(banner->clubs()->visible()) << "an empty plate at " << 1 + t << " s";
+        EXPECT_GE(banner->clubs()->scaleX(), 0.5) << "an empty plate at " << 1 + t << " s";
+    }
+    EXPECT_TRUE(plateSeen);
+    banner->dispose();
+}
+
+// In the ticker the name stands clear of the portrait, and an event's symbol clear of its text, however
+// the text lays out.
+TEST_F(MatchScreens, TheTickersNameAndSymbolStandClearOfThePortraitAndTheText) {
+    openScreen();
+    ASSERT_TRUE(playUntil([&] {
+        auto f = manager->pkCenter->pkSoccerData;
+        return f && f->round > 100 && f->homeControlPlayerOrder > 0;
+    }));
+    manager->pkCenter->stopOrPlay(true);
+    PKNews& news = *view->clewV;
+    PKSoccerVideoFrame f = *manager->pkCenter->pkSoccerData;
+    const PKPlayer* striker = manager->pkCenter->getPkCharDataByOrder(9, true);
+    ASSERT_NE(striker, nullptr);
+    f.isEventFrame = true;
+    f.senderPlayerId = 1;
+    f.senderPlayerOrder = 9;
+    f.senderTeamId = manager->pkMain->homeClub.clubId;
+    auto glyphs = [&news](TextField& t) {
+        const Rectangle g = t.textBounds();
+        const Point a = news.globalToLocal(t.localToGlobal({g.x, g.y}));
+        const Point b = news.globalToLocal(t.localToGlobal({g.right(), g.bottom()}));
+        return Rectangle{a.x, a.y, b.x - a.x, b.y - a.y};
+    };
+    for (const char* name : {"托马斯·科费奥", "阿尔贝托·德拉克鲁斯·费尔南德斯"}) {
+        for (int event : {10, 11, 12, 18, 26, 31}) {
+            f.eventId = event;
+            f.senderPlayerName = name;
+            news.update(f);
+            wait(0.3);  // the band has opened
+            SCOPED_TRACE(std::string(name) + " event " + std::to_string(event));
+            ASSERT_FALSE(news.symbol().empty());
+            ASSERT_TRUE(news.symbolImage().visible());
+            const Rectangle portrait = news.portrait().bounds(&news);
+            EXPECT_GE(portrait.width, 100) << "the player's portrait";
+            EXPECT_GE(glyphs(news.nameField()).x, portrait.right()) << "the name runs onto the portrait";
+            const Rectangle symbol = news.symbolImage().bounds(&news);
+            EXPECT_TRUE(symbol.intersection(glyphs(news.infoField())).empty()) << "the symbol covers the text";
+            EXPECT_LE(symbol.right(), 520) << "off the band";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dugout

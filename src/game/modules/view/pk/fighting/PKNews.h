@@ -22,6 +22,12 @@ public:
     std::string nameText() const { return leftName->text(); }
     std::string symbol() const { return symbol_; }
     bool opened() const { return openState_; }
+    TextField& nameField() { return *leftName; }
+    const Image& portrait() const { return *leftIcon; }
+    const Image& symbolImage() const { return *rightIcon; }
+
+    // The portrait's box is 120 wide at x 4; the name starts a blank after it. The event text's box.
+    static constexpr double kNameX = 130, kInfoX = 304, kInfoW = 140;
 
 protected:
     void onDispose() override;

@@ -94,8 +94,8 @@ void PKOverClew::play() {
     timers_.push_back(j.delayCall(Callback<>(sharedFrom(this), &PKOverClew::fadeAway), 4.0));
 }
 
-// The score board builds in a chain of 0.2 s steps: its plate grows from nothing, its band opens, its face
-// settles; then the clubs and the goals show, and the scorer panel rises.
+// The score board builds in a chain of 0.2 s steps: its plate grows from nothing with the clubs and the goals
+// on it, its band opens, its face settles; then the scorer panel rises.
 void PKOverClew::showBoard() {
     auto& j = Juggler::main();
     // The scorers read in the order of the goals, down a panel that opens under the board. Laid upward from
@@ -137,9 +137,13 @@ void PKOverClew::showBoard() {
     strip->setScaleY(0);
     face->setVisible(false);
 
+    // The clubs, crests and goals grow with the plate, about its middle, rather than waiting for its face to
+    // settle: shown after it, the plate stood empty for 0.6 s under "全场结束".
     names_ = std::make_shared<Sprite>();
-    names_->setVisible(false);
     board_->addChild(names_);
+    names_->setPivot(plate->x(), plate->y());
+    names_->setPosition(plate->x(), plate->y());
+    names_->setScale(0);
     for (auto [logo, x] : {std::pair{leftTeamLogo, 312.0}, std::pair{rightTeamLogo, 780.0}}) {
         auto crest = pkdraw::image(names_.get(), PictureName::crest(logo), x, 128);
         crest->setScale(0.5);
@@ -164,10 +168,10 @@ void PKOverClew::showBoard() {
         Juggler::main().add(settle);
     }));
     j.tween(plate, 0.2)->scaleTo(1).setNextTween(open);
+    j.tween(names_, 0.2)->scaleTo(1);
 }
 
 void PKOverClew::openScorers() {
-    names_->setVisible(true);
     const int rows = std::max(homeGl_, awayGl_);
     const double h = scorerPitch_ * rows + 2 * kScorerPad;
     std::weak_ptr<Sprite> lines = lines_;

@@ -901,29 +901,46 @@ TEST_F(MatchScreens, EventCaptionsTakeTheBandOneAtATime) {
     screen->removeFromParent(true);
 }
 
-// The full-time board's plate never stands empty: the clubs and goals grow with it.
-TEST_F(MatchScreens, TheScorePlateComesWithItsClubsAndGoals) {
+// The full-time board's plates never stand empty: the clubs and goals grow with the score plate, the scorer
+// lines come into view as their panel opens, and with no goal there is no panel.
+TEST_F(MatchScreens, TheScorePlatesComeWithTheirWords) {
     auto& assets = AssetManager::main();
     assets.enqueue(Config::localPath(Config::getViewResourceUrl("pkResource1")));
     assets.enqueue(Config::localPath(Config::getViewResourceUrlXML("pkResource1")));
     assets.loadQueueNow();
-    auto banner = std::make_shared<PKOverClew>(2, 1, "夜灯竞技", "蓝湾猎鹰", 0, 0, false);
-    app->root().addChild(banner);
-    banner->play();
-    wait(0.98);
-    bool plateSeen = false;
-    for (double t = 0; t < 1.2; t += 0.02) {
-        app->step(0.02);
-        if (!banner->board()) continue;
-        const auto& plate = banner->board()->childAt(0);
-        if (plate->scaleX() < 0.5) continue;
-        plateSeen = true;
-        ASSERT_NE(banner->clubs(), nullptr);
-        EXPECT_TRUE(banner->clubs()->visible()) << "an empty plate at " << 1 + t << " s";
-        EXPECT_GE(banner->clubs()->scaleX(), 0.5) << "an empty plate at " << 1 + t << " s";
+    for (auto [home, away] : {std::pair{2, 1}, std::pair{0, 0}}) {
+        SCOPED_TRACE(std::to_string(home) + ":" + std::to_string(away));
+        auto banner = std::make_shared<PKOverClew>(home, away, "夜灯竞技", "蓝湾猎鹰", 0, 0, false);
+        if (home) banner->setScorers({"射手一(10′)", "射手二(50′)"}, {"客队射手(70′)"});
+        app->root().addChild(banner);
+        banner->play();
+        wait(0.98);
+        bool plateSeen = false, panelSeen = false;
+        for (double t = 0; t < 1.5; t += 0.02) {
+            app->step(0.02);
+            if (!banner->board()) continue;
+            const auto& plate = banner->board()->childAt(0);
+            if (plate->scaleX() >= 0.5) {
+                plateSeen = true;
+                ASSERT_NE(banner->clubs(), nullptr);
+                EXPECT_TRUE(banner->clubs()->visible()) << "an empty score plate at " << 1 + t << " s";
+                EXPECT_GE(banner->clubs()->scaleX(), 0.5) << "an empty score plate at " << 1 + t << " s";
+            }
+            const auto& panel = banner->scorerPanel();
+            if (panel && panel->visible() && panel->height() > 0.5) {
+                panelSeen = true;
+                const auto& lines = banner->scorerLayer();
+                ASSERT_NE(lines, nullptr);
+                EXPECT_TRUE(lines->visible()) << "an empty scorer panel at " << 1 + t << " s";
+                if (lines->clipRect()) {
+                    EXPECT_NEAR(lines->clipRect()->height, panel->height(), 0.5);
+                }
+            }
+        }
+        EXPECT_TRUE(plateSeen);
+        EXPECT_EQ(panelSeen, home > 0) << "a scorer panel with no goal to list";
+        banner->dispose();
     }
-    EXPECT_TRUE(plateSeen);
-    banner->dispose();
 }
 
 // In the ticker the name stands clear of the portrait, and an event's symbol clear of its text, however

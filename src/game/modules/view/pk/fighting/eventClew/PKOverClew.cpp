@@ -173,13 +173,34 @@ void PKOverClew::showBoard() {
 
 void PKOverClew::openScorers() {
     const int rows = std::max(homeGl_, awayGl_);
+    // With no goal there is no list, and no panel to stand empty under the board (the Part's panel is 20 high
+    // then).
+    if (rows == 0) {
+        panel_->setVisible(false);
+        return;
+    }
     const double h = scorerPitch_ * rows + 2 * kScorerPad;
+    // The lines come into view as the panel opens under them: shown only once it had grown, the panel stood
+    // empty for a moment.
+    const Rectangle opening{panel_->x() - lines_->x(), -kScorerPad, panel_->width(), 0};
+    lines_->setClipRect(opening);
+    lines_->setVisible(true);
     std::weak_ptr<Sprite> lines = lines_;
+    std::weak_ptr<Image> panel = panel_;
     Juggler::main()
         .tween(panel_, 0.2)
         ->animate(TweenProperty::Height, h)
+        .onUpdate(Callback<>::bind(sharedFrom(this),
+                                   [lines, panel, opening] {
+                                       auto l = lines.lock();
+                                       auto p = panel.lock();
+                                       if (!l || !p) return;
+                                       Rectangle shown = opening;
+                                       shown.height = p->height();
+                                       l->setClipRect(shown);
+                                   }))
         .onComplete(Callback<>::bind(sharedFrom(this), [lines] {
-            if (auto l = lines.lock()) l->setVisible(true);
+            if (auto l = lines.lock()) l->setClipRect(std::nullopt);
         }));
 }
 

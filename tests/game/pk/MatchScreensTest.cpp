@@ -985,5 +985,31 @@ TEST_F(MatchScreens, TheTickersNameAndSymbolStandClearOfThePortraitAndTheText) {
     }
 }
 
+// Over the match the result dims the pitch; after a sweep, with no match beneath, it stands on the stadium.
+TEST_F(MatchScreens, AResultWithNoMatchBeneathHasItsBackdrop) {
+    for (bool overMatch : {true, false}) {
+        SCOPED_TRACE(overMatch ? "over the match" : "after a sweep");
+        PKLinks::get().isOpenView = [overMatch](int id) { return overMatch && id == 108; };
+        manager->pkMain = PKMain::getData(test::matchJson());
+        manager->pkResult = PKResult::getData(resultJson(3, 0, true));
+        auto result = std::make_shared<PKoverview>();
+        result->open();
+        for (int i = 0; i < 200 && !result->isInit; ++i) app->step(0.02);
+        ASSERT_TRUE(result->isInit);
+        app->root().addChild(result);
+        DisplayObject* backdrop = result->childByName("pkOver.backdrop").get();
+        EXPECT_EQ(backdrop != nullptr, !overMatch);
+        if (backdrop) {
+            EXPECT_EQ(result->childIndex(backdrop), 0) << "under everything the result shows";
+            const Rectangle b = backdrop->bounds(&app->root());
+            EXPECT_GE(b.width, 1136);
+            EXPECT_GE(b.height, 640);
+            wait(3);
+            shoot("sweep", "110");
+        }
+        result->close();
+    }
+}
+
 }  // namespace
 }  // namespace dugout

@@ -983,6 +983,11 @@ TEST_F(MatchScreens, TheTickersNameAndSymbolStandClearOfThePortraitAndTheText) {
             EXPECT_LE(symbol.right(), 520) << "off the band";
         }
     }
+    // The shoot-out's call, on two lines, in type that reads at a glance.
+    f.eventId = 30;
+    news.update(f);
+    ASSERT_EQ(news.infoField().numLines(), 2);
+    EXPECT_GE(news.infoField().layout().scale() * 28, 17.5f);
 }
 
 // Over the match the result dims the pitch; after a sweep, with no match beneath, it stands on the stadium.

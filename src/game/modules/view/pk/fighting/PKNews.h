@@ -26,8 +26,9 @@ public:
     const Image& portrait() const { return *leftIcon; }
     const Image& symbolImage() const { return *rightIcon; }
 
-    // The portrait's box is 120 wide at x 4; the name starts a blank after it. The event text's box.
-    static constexpr double kNameX = 130, kInfoX = 304, kInfoW = 140;
+    // The portrait's box is 120 wide at x 4; the name starts a blank after it and ends on the band's dark plate,
+    // which ends at 300. The event text's box, clear of the plate's slanted end.
+    static constexpr double kNameX = 130, kPlateEnd = 300, kInfoX = 312, kInfoW = 164;
 
 protected:
     void onDispose() override;

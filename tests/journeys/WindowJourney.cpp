@@ -191,6 +191,7 @@ TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
         {UIType::SECRET_SHOP, {"secretShop.costPanel", "secretShop.seat", "secretShop.slot0", "secretShop.slot5"}},
         {UIType::UNION_LIST, {"unionList.panel"}},
         {UIType::FUN_FRIEND, {"friend.menu", "friend.panel"}},
+        {UIType::BRIO_SHARE_SELECT, {"shareSelect.icon"}},
         {UIType::GESS_PIC,
          {"gessPic.board", "gessPic.details", "gessPic.help"},
          {"gessPic.board", "gessPic.details", "gessPic.help"}},

@@ -35,6 +35,7 @@
 #include "game/modules/view/teamplayer/TeamplayerListView.h"
 #include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/pageList/PageListSprint.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Button.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -191,6 +192,7 @@ TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
         {UIType::SECRET_SHOP, {"secretShop.costPanel", "secretShop.seat", "secretShop.slot0", "secretShop.slot5"}},
         {UIType::UNION_LIST, {"unionList.panel"}},
         {UIType::FUN_FRIEND, {"friend.menu", "friend.panel"}},
+        {UIType::BRIO_SHARE_SELECT, {"shareSelect.icon"}},
         {UIType::GESS_PIC,
          {"gessPic.board", "gessPic.details", "gessPic.help"},
          {"gessPic.board", "gessPic.details", "gessPic.help"}},
@@ -536,6 +538,15 @@ TEST_P(WindowJourney, TheMailRowsAndTheMatchTickerStayWholeInsideTheirFrames) {
     // The ticker whole, and the press and shoot buttons beside it (the shot's glow, hidden, may reach further).
     expectInside(w, {"pk_ticker", "pk_ticker.portrait", "pk_press", "pk_shoot.back"});
     picture("108-" + size);
+    // The bars beside the stage show grass, not black.
+    {
+        const ScreenMetrics m = Core::computeMetrics(w.width, w.height);
+        const Bitmap shot = app().screenshot();
+        const int x = m.viewportX > 0 ? m.viewportX / 2 : w.width / 2;
+        const int y = m.viewportY > 0 ? w.height - m.viewportY / 2 : w.height / 2;
+        const std::uint32_t p = shot.pixel(x * shot.width() / w.width, y * shot.height() / w.height);
+        EXPECT_GT((p >> 8) & 0xFF, 90u) << "the bar beside the pitch at " << size;
+    }
 }
 
 // Where an object shows on the stage: its bounds cut by the clip of every container above it (a list row

@@ -2640,3 +2640,45 @@ TEST(SandboxClubs, AnAssistOfferNamesItsClubsStrengthAsTheFriendListDoes) {
     }
     EXPECT_GT(friends, 0) << "no offer came from a friend";
 }
+
+namespace dugout {
+namespace {
+
+// What a match pays is what its result counts: a union match pays its honour alone, and a lost league stage
+// drops the coins it pays, which its result then counts.
+TEST(SandboxPrizes, AMatchPaysWhatItsResultCounts) {
+    Sandbox sandbox{gameTables()};
+    Peer peer(sandbox.gamePort(), 1);
+    const auto info = loginOf(peer, "veteran");
+    long long fp = info["team"]["fp"];
+    auto coinsAfter = [&fp](const auto& finished) {
+        for (const auto& m : finished.pushes)
+            if (m["si"] == "TeamService.userTeamUpdated" && m["payload"].contains("fp")) fp = m["payload"]["fp"];
+        return fp;
+    };
+    for (const char* home : {"3", "0"}) {
+        SCOPED_TRACE(std::string("union match ") + home + " - 1");
+        const long long before = fp;
+        ASSERT_TRUE(isSuccess(peer.answer("PKService.startBattleUnionMatch")));
+        peer.answer("PKService.pkMain");
+        peer.answer("PKService.goal", {{"homeScore", home}, {"awayScore", "1"}});
+        const auto finished = callWithPushes(peer, "PKService.finishPK");
+        ASSERT_TRUE(isSuccess(finished.reply));
+        EXPECT_FALSE(finished.reply["rsp"]["result"]["homeTeam"].contains("dropReward"));
+        EXPECT_EQ(coinsAfter(finished), before) << "coins that the union result does not show";
+    }
+    const long long before = fp;
+    ASSERT_TRUE(isSuccess(peer.answer("PKService.startCircuit", {{"circuitId", "1"}})));
+    peer.answer("PKService.pkMain");
+    peer.answer("PKService.goal", {{"homeScore", "0"}, {"awayScore", "1"}});
+    const auto lost = callWithPushes(peer, "PKService.finishPK");
+    ASSERT_TRUE(isSuccess(lost.reply));
+    const auto& home = lost.reply["rsp"]["result"]["homeTeam"];
+    ASSERT_TRUE(home.contains("dropReward")) << "a lost stage shows what it pays";
+    EXPECT_GT(home["dropReward"]["fp"].get<long long>(), 0);
+    EXPECT_GT(home["dropReward"]["exp"].get<int>(), 0);
+    EXPECT_EQ(coinsAfter(lost), before + home["dropReward"]["fp"].get<long long>());
+}
+
+}  // namespace
+}  // namespace dugout

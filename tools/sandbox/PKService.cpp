@@ -434,10 +434,13 @@ json finish(Call& call) {
     const int grade = team.value("grade", 1);
     // The VIP level's experience multiple (in hundredths) adds its bonus to what the match pays, and the
     // result names the bonus part.
-    const int earned = won ? 20 + grade * 2 : 5 + grade;
+    // A union match pays its honour alone: its result counts the honour where a drop would count coins and
+    // experience, so what else it paid would arrive unshown.
+    const bool unionMatch = match.value("gameType", 0) == kTypeUnion;
+    const int earned = unionMatch ? 0 : won ? 20 + grade * 2 : 5 + grade;
     const int vipBonus = static_cast<int>(earned * (vipExpMultiple(call.world, team.value("vip", 0)) - 100) / 100);
     const int experience = earned + std::max(0, vipBonus);
-    const int coins = won ? 500 + grade * 50 : 100;
+    const int coins = unionMatch ? 0 : won ? 500 + grade * 50 : 100;
     json homeSide = {{"teamId", team["teamId"]},
                      {"teamName", team["teamName"]},
                      {"teamLogo", team.value("logoId", 1)},
@@ -452,17 +455,17 @@ json finish(Call& call) {
                      {"reputation", won ? 2 : 0},
                      {"tacticsAddValue", 0},
                      {"propMap", json::object()}};
-    // A won union match drops nothing: its result screen counts the honour in the drop's two counters, and a
-    // drop, counted after it, would stand in the honour's place.
-    const bool unionMatch = match.value("gameType", 0) == kTypeUnion;
-    if (won && !unionMatch) {
+    // A union match drops nothing: its result screen counts the honour in the drop's two counters, and a
+    // drop, counted after it, would stand in the honour's place. Any other match, won or lost, drops what it
+    // pays, so that its result counts it.
+    if (!unionMatch) {
         // A match pays no prestige: the result shows the coins where it would show prestige.
         homeSide["dropReward"] = {{"fp", coins},      {"fk", 0},       {"exp", experience},
                                   {"tacIntegral", 0}, {"prestige", 0}, {"expAdd", std::max(0, vipBonus)},
                                   {"fpAdd", 0}};
         // A win by two goals or more drops the plainest baby card, the card that training feeds on, while the
         // club has a free place for it.
-        if (home - away >= 2) {
+        if (won && home - away >= 2) {
             if (auto baby = dropBaby(call)) homeSide["dropReward"]["teamPlayer"] = json::array({*baby});
         }
     }

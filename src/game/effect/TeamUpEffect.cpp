@@ -133,7 +133,7 @@ void TeamUpEffect::showRows() {
         UiFactory::creatImage(gift.get(), -200, -18, UiFactory::texture("playerUpgift"), false, 36, 36);
         UiFactory::creatTextField(gift.get(), -160, -13, 150, 32, LanguageBag::getWords(50000114), kRowText, caption);
         auto text = UiFactory::creatTextField(gift.get(), -10, -13, 200, 32,
-                                              std::to_string(info_.grade) + LanguageBag::getWords(50000115), 28,
+                                              std::to_string(info_.grade) + LanguageBag::getWords(50000115), kRowText,
                                               0xFE8302, false, "right");
         text->setAutoScale(true);
     }

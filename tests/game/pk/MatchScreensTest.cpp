@@ -915,5 +915,164 @@ TEST_F(MatchScreens, TheCrestsAndBigScoresOnTheGrassChangeEndsAtHalfTime) {
     EXPECT_EQ(scoreX("3"), -1.0);
 }
 
+// Captions come one at a time: one that comes while another crosses the band waits for it, and of several
+// that wait only the latest shows.
+TEST_F(MatchScreens, EventCaptionsTakeTheBandOneAtATime) {
+    auto& assets = AssetManager::main();
+    assets.enqueue(Config::localPath(Config::getViewResourceUrl("pkResource1")));
+    assets.enqueue(Config::localPath(Config::getViewResourceUrlXML("pkResource1")));
+    assets.loadQueueNow();
+    bool shown = true;
+    auto captions = std::make_shared<EventClewTxt>([] { return true; }, &shown);
+    auto screen = std::make_shared<Sprite>();
+    app->root().addChild(screen);
+    auto captionOnShow = [&]() -> std::shared_ptr<Texture> {
+        if (screen->numChildren() == 0) return nullptr;
+        auto* layer = dynamic_cast<DisplayObjectContainer*>(screen->childAt(0).get());
+        auto* group = layer ? dynamic_cast<DisplayObjectContainer*>(layer->childAt(1).get()) : nullptr;
+        auto* caption = group ? dynamic_cast<Image*>(group->childAt(1).get()) : nullptr;
+        return caption ? caption->texture() : nullptr;
+    };
+    captions->show(11, screen.get());  // a foul
+    wait(0.3);
+    captions->show(37, screen.get());  // a corner, then a free ball, while the foul's banner crosses
+    captions->show(38, screen.get());
+    EXPECT_EQ(captions->waiting(), 38);
+    std::vector<std::shared_ptr<Texture>> seen;
+    for (double t = 0; t < 3.5; t += 0.02) {
+        EXPECT_LE(screen->numChildren(), 1) << "two banners at once at " << t << " s";
+        auto tex = captionOnShow();
+        if (tex && (seen.empty() || seen.back() != tex)) seen.push_back(tex);
+        app->step(0.02);
+    }
+    const std::vector<std::shared_ptr<Texture>> expected = {pkdraw::texture("pkevent_11"),
+                                                            pkdraw::texture("pkevent_38")};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(screen->numChildren(), 0);
+    // Cleared, nothing waits: the match has moved on.
+    captions->show(11, screen.get());
+    captions->show(37, screen.get());
+    captions->clear();
+    EXPECT_EQ(captions->waiting(), 0);
+    wait(2);
+    EXPECT_EQ(screen->numChildren(), 0);
+    screen->removeFromParent(true);
+}
+
+// The full-time board's plates never stand empty: the clubs and goals grow with the score plate, the scorer
+// lines come into view as their panel opens, and with no goal there is no panel.
+TEST_F(MatchScreens, TheScorePlatesComeWithTheirWords) {
+    auto& assets = AssetManager::main();
+    assets.enqueue(Config::localPath(Config::getViewResourceUrl("pkResource1")));
+    assets.enqueue(Config::localPath(Config::getViewResourceUrlXML("pkResource1")));
+    assets.loadQueueNow();
+    for (auto [home, away] : {std::pair{2, 1}, std::pair{0, 0}}) {
+        SCOPED_TRACE(std::to_string(home) + ":" + std::to_string(away));
+        auto banner = std::make_shared<PKOverClew>(home, away, "夜灯竞技", "蓝湾猎鹰", 0, 0, false);
+        if (home) banner->setScorers({"射手一(10′)", "射手二(50′)"}, {"客队射手(70′)"});
+        app->root().addChild(banner);
+        banner->play();
+        wait(0.98);
+        bool plateSeen = false, panelSeen = false;
+        for (double t = 0; t < 1.5; t += 0.02) {
+            app->step(0.02);
+            if (!banner->board()) continue;
+            const auto& plate = banner->board()->childAt(0);
+            if (plate->scaleX() >= 0.5) {
+                plateSeen = true;
+                ASSERT_NE(banner->clubs(), nullptr);
+                EXPECT_TRUE(banner->clubs()->visible()) << "an empty score plate at " << 1 + t << " s";
+                EXPECT_GE(banner->clubs()->scaleX(), 0.5) << "an empty score plate at " << 1 + t << " s";
+            }
+            const auto& panel = banner->scorerPanel();
+            if (panel && panel->visible() && panel->height() > 0.5) {
+                panelSeen = true;
+                const auto& lines = banner->scorerLayer();
+                ASSERT_NE(lines, nullptr);
+                EXPECT_TRUE(lines->visible()) << "an empty scorer panel at " << 1 + t << " s";
+                if (lines->clipRect()) {
+                    EXPECT_NEAR(lines->clipRect()->height, panel->height(), 0.5);
+                }
+            }
+        }
+        EXPECT_TRUE(plateSeen);
+        EXPECT_EQ(panelSeen, home > 0) << "a scorer panel with no goal to list";
+        banner->dispose();
+    }
+}
+
+// In the ticker the name stands clear of the portrait, and an event's symbol clear of its text, however
+// the text lays out.
+TEST_F(MatchScreens, TheTickersNameAndSymbolStandClearOfThePortraitAndTheText) {
+    openScreen();
+    ASSERT_TRUE(playUntil([&] {
+        auto f = manager->pkCenter->pkSoccerData;
+        return f && f->round > 100 && f->homeControlPlayerOrder > 0;
+    }));
+    manager->pkCenter->stopOrPlay(true);
+    PKNews& news = *view->clewV;
+    PKSoccerVideoFrame f = *manager->pkCenter->pkSoccerData;
+    const PKPlayer* striker = manager->pkCenter->getPkCharDataByOrder(9, true);
+    ASSERT_NE(striker, nullptr);
+    f.isEventFrame = true;
+    f.senderPlayerId = 1;
+    f.senderPlayerOrder = 9;
+    f.senderTeamId = manager->pkMain->homeClub.clubId;
+    auto glyphs = [&news](TextField& t) {
+        const Rectangle g = t.textBounds();
+        const Point a = news.globalToLocal(t.localToGlobal({g.x, g.y}));
+        const Point b = news.globalToLocal(t.localToGlobal({g.right(), g.bottom()}));
+        return Rectangle{a.x, a.y, b.x - a.x, b.y - a.y};
+    };
+    for (const char* name : {"托马斯·科费奥", "阿尔贝托·德拉克鲁斯·费尔南德斯"}) {
+        for (int event : {10, 11, 12, 18, 26, 31}) {
+            f.eventId = event;
+            f.senderPlayerName = name;
+            news.update(f);
+            wait(0.3);  // the band has opened
+            SCOPED_TRACE(std::string(name) + " event " + std::to_string(event));
+            ASSERT_FALSE(news.symbol().empty());
+            ASSERT_TRUE(news.symbolImage().visible());
+            const Rectangle portrait = news.portrait().bounds(&news);
+            EXPECT_GE(portrait.width, 100) << "the player's portrait";
+            EXPECT_GE(glyphs(news.nameField()).x, portrait.right()) << "the name runs onto the portrait";
+            const Rectangle symbol = news.symbolImage().bounds(&news);
+            EXPECT_TRUE(symbol.intersection(glyphs(news.infoField())).empty()) << "the symbol covers the text";
+            EXPECT_LE(symbol.right(), 520) << "off the band";
+        }
+    }
+    // The shoot-out's call, on two lines, in type that reads at a glance.
+    f.eventId = 30;
+    news.update(f);
+    ASSERT_EQ(news.infoField().numLines(), 2);
+    EXPECT_GE(news.infoField().layout().scale() * 28, 17.5f);
+}
+
+// Over the match the result dims the pitch; after a sweep, with no match beneath, it stands on the stadium.
+TEST_F(MatchScreens, AResultWithNoMatchBeneathHasItsBackdrop) {
+    for (bool overMatch : {true, false}) {
+        SCOPED_TRACE(overMatch ? "over the match" : "after a sweep");
+        PKLinks::get().isOpenView = [overMatch](int id) { return overMatch && id == 108; };
+        manager->pkMain = PKMain::getData(test::matchJson());
+        manager->pkResult = PKResult::getData(resultJson(3, 0, true));
+        auto result = std::make_shared<PKoverview>();
+        result->open();
+        for (int i = 0; i < 200 && !result->isInit; ++i) app->step(0.02);
+        ASSERT_TRUE(result->isInit);
+        app->root().addChild(result);
+        DisplayObject* backdrop = result->childByName("pkOver.backdrop").get();
+        EXPECT_EQ(backdrop != nullptr, !overMatch);
+        if (backdrop) {
+            EXPECT_EQ(result->childIndex(backdrop), 0) << "under everything the result shows";
+            const Rectangle b = backdrop->bounds(&app->root());
+            EXPECT_GE(b.width, 1136);
+            EXPECT_GE(b.height, 640);
+            wait(3);
+            shoot("sweep", "110");
+        }
+        result->close();
+    }
+}
+
 }  // namespace
 }  // namespace dugout

@@ -6,11 +6,13 @@
 #include "game/modules/view/alert/ConnectWaitView.h"
 #include "game/modules/view/alert/ConsumeAlert.h"
 #include "game/modules/view/clew/UpClew.h"
+#include "game/modules/view/share/ShareCircuitView.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/StatusButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "platform/anim/Juggler.h"
+#include "platform/text/TextField.h"
 #include "uiComponent/UiKitFixture.h"
 
 namespace dugout {
@@ -185,6 +187,56 @@ TEST_F(MessageBox, AToastRisesTakesNoTouchesAndLiesBelowTheBox) {
     app->step(0.51);
     EXPECT_TRUE(toast->isDisposed());
     EXPECT_EQ(toast->rawParent(), nullptr);
+}
+
+// A toast stands where its band covers none of the words of a dialog over a screen; a screen alone, or no
+// clear place, keeps the usual one.
+TEST_F(MessageBox, AToastOverADialogKeepsOffItsWordsOnItsWayUp) {
+    using Place = UpClew::Place;
+    struct Case {
+        const char* what;
+        std::vector<Rectangle> words;
+        Place expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing in the way", {}, {300, 100}},
+        {"words only outside the band's span", {{0, 250, 40, 40}, {1100, 250, 36, 40}}, {300, 100}},
+        {"a message across the middle", {{300, 230, 500, 100}}, {430, 100}},
+        {"a gap that holds the band only standing", {{300, 0, 500, 300}, {300, 396, 500, 200}}, {300, 0}},
+        {"no gap anywhere", {{300, 0, 500, 320}, {300, 380, 500, 260}}, {300, 100}},
+    };
+    for (const auto& c : cases) {
+        const Place got = UpClew::placeOff(c.words);
+        EXPECT_DOUBLE_EQ(got.y, c.expected.y) << c.what;
+        EXPECT_DOUBLE_EQ(got.rise, c.expected.rise) << c.what;
+    }
+
+    // The share invitation over the screen it came from: the refusal rises below its message, not over it.
+    struct Screen : BaseView {
+        Screen() : BaseView(100) {}
+    };
+    auto below = std::make_shared<Screen>();
+    game->viewContainer->addChild(below);
+    below->open();
+    UiFactory::creatTextField(below.get(), 0, 280, 1136, 40, "下面的屏幕", 28, 0xFFFFFF);
+    auto alone = UpClew::addClew("只有一个屏幕");
+    EXPECT_DOUBLE_EQ(alone->y(), 300) << "a screen alone keeps the toasts' place";
+    auto dialog = std::make_shared<ShareCircuitView>();
+    game->viewContainer->addChild(dialog);
+    dialog->open();
+    app->step(0.1);
+    ASSERT_TRUE(dialog->isInit);
+    std::vector<Rectangle> words;
+    for (const Rectangle& r : dialog->labelAreas()) words.push_back(r);
+    ASSERT_FALSE(words.empty());
+    auto toast = UpClew::addClew("此版本暂不能分享");
+    for (int i = 0; i < 8; ++i) {
+        const Rectangle band{50, toast->y(), 1036, UpClew::kBandH};
+        for (const auto& w : words) EXPECT_TRUE(band.intersection(w).empty()) << "at y " << toast->y();
+        app->step(0.125);
+    }
+    dialog->close();
+    below->close();
 }
 
 TEST_F(MessageBox, TheInformationDialogOpensAndClosesWithoutBeingDisposed) {

@@ -2,6 +2,8 @@
 // sheet of the controls showing the values given to them.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "game/core/Config.h"
 #include "game/effect/TeamUpEffect.h"
 #include "game/modules/view/alert/Alert.h"
@@ -297,6 +299,40 @@ TEST_F(GalleryScreens, TheLevelUpOverlayWithItsRows) {
         }
     }
     picture("levelUpRows");
+    // Every row's words in one size: the gift row's once stood larger than its caption.
+    std::set<float> sizes;
+    for (const auto& row : fx->rows())
+        for (const auto& child : row->children())
+            if (auto* t = dynamic_cast<TextField*>(child.get())) sizes.insert(t->fontSize());
+    EXPECT_EQ(sizes.size(), 1u) << "row texts in " << sizes.size() << " sizes";
+    // 等级 and 提升 read as one phrase on one line: their letters have one height and one foot.
+    auto ink = [&](int i) {
+        auto alone = std::make_shared<Image>(fx->word(i).texture());
+        const Rectangle at = fx->word(i).bounds(nullptr);
+        alone->setPosition(at.x, at.y);
+        alone->setWidth(at.width);
+        alone->setHeight(at.height);
+        game->setVisible(false);
+        app->root().addChild(alone);
+        Bitmap shot = app->screenshot();
+        alone->removeFromParent(true);
+        game->setVisible(true);
+        int top = 640, bottom = -1;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const std::uint32_t p = shot.pixel(x, y);
+                if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 360) continue;  // the fill, not the outline
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        return std::pair{top, bottom};
+    };
+    const auto [upTop, upFoot] = ink(1);
+    const auto [levelTop, levelFoot] = ink(2);
+    ASSERT_GE(upFoot, 0);
+    ASSERT_GE(levelFoot, 0);
+    EXPECT_NEAR(upFoot, levelFoot, 3) << "提升 and 等级 on two baselines";
+    EXPECT_NEAR(upFoot - upTop, levelFoot - levelTop, 3) << "提升 and 等级 in two sizes";
 }
 
 // The packed portrait of a catalogue player, as a URL picture loads it.

@@ -637,6 +637,11 @@ void PKoverview::initView() {
     auto* m = manager();
     if (!m || !m->pkResult) return;
     const PKResult& r = *m->pkResult;
+    // Over the match the result dims the pitch. After a sweep or a quick match no match stands beneath it, and
+    // it stands on the stadium as a full screen does, not on black.
+    const auto& links = PKLinks::get();
+    if (!links.isOpenView || !links.isOpenView(UIType::PK))
+        pkdraw::image(this, "mainFaceBg")->setName("pkOver.backdrop");
     auto shade = std::make_shared<Quad>(1136, 640, 0x000000);
     shade->setAlpha(0.55);
     addChild(shade);

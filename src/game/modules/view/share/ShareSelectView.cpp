@@ -73,13 +73,17 @@ void ShareSelectView::initView() {
     // A black sheet at 0.7 that keeps its touches, with a light edge along its top.
     UiFactory::creatQuad(this, 0, kPanelY, 1136, 640 - kPanelY, 0.7, 0x000000, true);
     UiFactory::creatQuad(this, 0, kPanelY, 1136, 2, 1, 0x3E6AA8);
-    UiFactory::creatImage(this, 30, kPanelY + 20, UiFactory::texture("gameicon"));
+    // The game's name keeps to the window's left edge and the club's to its right, where a narrower window
+    // cuts the stage at both sides.
+    UiFactory::creatImage(this, Core::leftEdge(30), kPanelY + 20, UiFactory::texture("gameicon"))
+        ->setName("shareSelect.icon");
     // The panel names the app under its store name, as shared posts carry it.
-    UiFactory::creatTextField(this, 130, kPanelY + 30, 160, 40, "Verdalo", 28, 0xFFFFFF, true);
-    UiFactory::creatTextField(this, 130, kPanelY + 70, 160, 40, "分享到:", 26, 0xCFE0FF);
+    UiFactory::creatTextField(this, Core::leftEdge(130), kPanelY + 30, 160, 40, "Verdalo", 28, 0xFFFFFF, true);
+    UiFactory::creatTextField(this, Core::leftEdge(130), kPanelY + 70, 160, 40, "分享到:", 26, 0xCFE0FF);
     std::string nick;
     if (gm.playerManager && gm.playerManager->team) nick = gm.playerManager->team->nickName;
-    auto name = UiFactory::creatTextField(this, 846, kPanelY + 30, 260, 40, nick, 26, 0xFFD34D, true, "right");
+    auto name =
+        UiFactory::creatTextField(this, Core::rightEdge(846), kPanelY + 30, 260, 40, nick, 26, 0xFFD34D, true, "right");
     name->setAutoScale(true);
 
     bool notGuest = !gm.sdkManger || gm.sdkManger->notGuestState(false);

@@ -43,15 +43,18 @@ void PKNews::init() {
     leftQImg->setVisible(false);
     postionTxt = pkdraw::text(this, 64, -20, 30, 30, "", 18, 0xFFFFFF, true, HAlign::Center);
     postionTxt->setVisible(false);
-    // A long name is set smaller to keep a blank's width clear of what the player does.
-    leftName = pkdraw::text(this, 100, 14, 188, 42, "", 28, 0xFFFFFF, true);
+    // The name starts a blank after the portrait's box and ends on the dark plate; a long one is set smaller.
+    leftName = pkdraw::text(this, kNameX, 14, kPlateEnd - 4 - kNameX, 42, "", 28, 0xFFFFFF, true);
     // What the player does stands after the whole width of the name's box.
-    infoName = pkdraw::text(this, 304, 14, 140, 42, "", 28, 0x3a3a3a, true);
-    // A long event ("点球大战，主罚队员站上罚球点") takes two lines of its box rather than being cut.
+    infoName = pkdraw::text(this, kInfoX, 6, kInfoW, 58, "", 28, 0x3a3a3a, true);
+    // A long event ("点球大战，主罚队员站上罚球点") takes two lines of its box rather than being cut; the box
+    // takes most of the band's height, so that two lines stay readable (18 px, not 15).
     TextFormat wrapped = infoName->format();
     wrapped.wordWrap = true;
     infoName->setFormat(wrapped);
-    rightIcon = pkdraw::image(this, "", 390, 30);
+    // The event's symbol stands after the text's box, on the band's middle, not at x 390 inside it: there it
+    // covered the end of "球进了！！！" and the second line of any event text that takes two.
+    rightIcon = pkdraw::image(this, "", kInfoX + kInfoW + 2, 15);
     rightIcon->setVisible(false);
     teamLogoImg = pkdraw::image(this, "", 440, 4);
     teamLogoImg->setScale(0.7);

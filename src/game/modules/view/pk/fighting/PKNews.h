@@ -22,6 +22,13 @@ public:
     std::string nameText() const { return leftName->text(); }
     std::string symbol() const { return symbol_; }
     bool opened() const { return openState_; }
+    TextField& nameField() { return *leftName; }
+    const Image& portrait() const { return *leftIcon; }
+    const Image& symbolImage() const { return *rightIcon; }
+
+    // The portrait's box is 120 wide at x 4; the name starts a blank after it and ends on the band's dark plate,
+    // which ends at 300. The event text's box, clear of the plate's slanted end.
+    static constexpr double kNameX = 130, kPlateEnd = 300, kInfoX = 312, kInfoW = 164;
 
 protected:
     void onDispose() override;

@@ -1,6 +1,7 @@
 #include "game/modules/view/pk/fighting/eventClew/EventClewTxt.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/modules/view/pk/PKDraw.h"
 #include "platform/anim/Juggler.h"
@@ -20,6 +21,16 @@ void EventClewTxt::show(int eventId, DisplayObjectContainer* screen) {
     if (!running_ || !running_() || !screen) return;
     std::string caption = "pkevent_" + std::to_string(eventId);
     if (!pkdraw::texture(caption)) return;
+    // One banner at a time: a caption that comes while another crosses the band waits for it to go (a
+    // corner straight after a foul printed "角球" over "犯规"). Only the latest waits; an older waiting one
+    // is stale by then.
+    if (auto shown = banner_.lock(); shown && shown->parent()) {
+        waiting_ = eventId;
+        waitingScreen_ = sharedFrom(screen);
+        return;
+    }
+    waiting_ = 0;
+    waitingScreen_.reset();
     auto banner = std::make_shared<Sprite>();
     banner->setTouchable(false);
     auto band = std::make_shared<Quad>(1136, 130, 0x000000);
@@ -46,13 +57,24 @@ void EventClewTxt::show(int eventId, DisplayObjectContainer* screen) {
     auto out = std::make_shared<Tween>(group, 0.7, Transition::EaseIn);
     out->moveTo(restX + 300, group->y()).fadeTo(0);
     std::weak_ptr<Sprite> weak = banner;
-    out->onComplete(Callback<>::bind(banner, [weak] {
+    std::weak_ptr<EventClewTxt> self = sharedFrom(this);
+    out->onComplete(Callback<>::bind(banner, [weak, self] {
         if (auto b = weak.lock()) b->removeFromParent(true);
+        if (auto me = self.lock()) me->showWaiting();
     }));
     j.tween(group, 0.7, Transition::EaseOut)->moveTo(restX, group->y()).fadeTo(1).setNextTween(out);
 }
 
+void EventClewTxt::showWaiting() {
+    int eventId = std::exchange(waiting_, 0);
+    auto screen = waitingScreen_.lock();
+    waitingScreen_.reset();
+    if (eventId && screen && screen->parent()) show(eventId, screen.get());
+}
+
 void EventClewTxt::clear() {
+    waiting_ = 0;
+    waitingScreen_.reset();
     if (auto b = banner_.lock()) b->removeFromParent(true);
 }
 

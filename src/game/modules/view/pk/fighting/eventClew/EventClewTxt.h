@@ -15,17 +15,23 @@ class EventClewTxt : public Object {
 public:
     // `running` says whether the match still runs; `firstKickOff` is asked, and set, for the opening picture.
     EventClewTxt(std::function<bool()> running, bool* firstKickOffShown);
-    // Shows the banner of the event on `screen` (the live match screen); nothing without its caption.
+    // Shows the banner of the event on `screen` (the live match screen); nothing without its caption. While
+    // a banner is shown, the event waits for it to go, and only the latest event waits.
     void show(int eventId, DisplayObjectContainer* screen);
     void clear();
+    // The event waiting for the shown banner to go; 0 when none waits.
+    int waiting() const { return waiting_; }
 
 protected:
     void onDispose() override { clear(); }
 
 private:
+    void showWaiting();
     std::function<bool()> running_;
     bool* liyiShown_;
     std::weak_ptr<DisplayObjectContainer> banner_;
+    int waiting_ = 0;
+    std::weak_ptr<DisplayObjectContainer> waitingScreen_;
 };
 
 }  // namespace dugout

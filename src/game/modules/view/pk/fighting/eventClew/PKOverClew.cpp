@@ -94,8 +94,8 @@ void PKOverClew::play() {
     timers_.push_back(j.delayCall(Callback<>(sharedFrom(this), &PKOverClew::fadeAway), 4.0));
 }
 
-// The score board builds in a chain of 0.2 s steps: its plate grows from nothing, its band opens, its face
-// settles; then the clubs and the goals show, and the scorer panel rises.
+// The score board builds in a chain of 0.2 s steps: its plate grows from nothing with the clubs and the goals
+// on it, its band opens, its face settles; then the scorer panel rises.
 void PKOverClew::showBoard() {
     auto& j = Juggler::main();
     // The scorers read in the order of the goals, down a panel that opens under the board. Laid upward from
@@ -137,9 +137,13 @@ void PKOverClew::showBoard() {
     strip->setScaleY(0);
     face->setVisible(false);
 
+    // The clubs, crests and goals grow with the plate, about its middle, rather than waiting for its face to
+    // settle: shown after it, the plate stood empty for 0.6 s under "全场结束".
     names_ = std::make_shared<Sprite>();
-    names_->setVisible(false);
     board_->addChild(names_);
+    names_->setPivot(plate->x(), plate->y());
+    names_->setPosition(plate->x(), plate->y());
+    names_->setScale(0);
     for (auto [logo, x] : {std::pair{leftTeamLogo, 312.0}, std::pair{rightTeamLogo, 780.0}}) {
         auto crest = pkdraw::image(names_.get(), PictureName::crest(logo), x, 128);
         crest->setScale(0.5);
@@ -164,18 +168,39 @@ void PKOverClew::showBoard() {
         Juggler::main().add(settle);
     }));
     j.tween(plate, 0.2)->scaleTo(1).setNextTween(open);
+    j.tween(names_, 0.2)->scaleTo(1);
 }
 
 void PKOverClew::openScorers() {
-    names_->setVisible(true);
     const int rows = std::max(homeGl_, awayGl_);
+    // With no goal there is no list, and no panel to stand empty under the board (the Part's panel is 20 high
+    // then).
+    if (rows == 0) {
+        panel_->setVisible(false);
+        return;
+    }
     const double h = scorerPitch_ * rows + 2 * kScorerPad;
+    // The lines come into view as the panel opens under them: shown only once it had grown, the panel stood
+    // empty for a moment.
+    const Rectangle opening{panel_->x() - lines_->x(), -kScorerPad, panel_->width(), 0};
+    lines_->setClipRect(opening);
+    lines_->setVisible(true);
     std::weak_ptr<Sprite> lines = lines_;
+    std::weak_ptr<Image> panel = panel_;
     Juggler::main()
         .tween(panel_, 0.2)
         ->animate(TweenProperty::Height, h)
+        .onUpdate(Callback<>::bind(sharedFrom(this),
+                                   [lines, panel, opening] {
+                                       auto l = lines.lock();
+                                       auto p = panel.lock();
+                                       if (!l || !p) return;
+                                       Rectangle shown = opening;
+                                       shown.height = p->height();
+                                       l->setClipRect(shown);
+                                   }))
         .onComplete(Callback<>::bind(sharedFrom(this), [lines] {
-            if (auto l = lines.lock()) l->setVisible(true);
+            if (auto l = lines.lock()) l->setClipRect(std::nullopt);
         }));
 }
 

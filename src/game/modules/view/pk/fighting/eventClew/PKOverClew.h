@@ -41,6 +41,9 @@ public:
     // The layer of scorer lines, once the score board has opened; empty before.
     const std::shared_ptr<Sprite>& scorerLayer() const { return lines_; }
     const std::shared_ptr<Sprite>& board() const { return board_; }
+    // The clubs' names, crests and goals on the board; the panel under the scorer lines.
+    const std::shared_ptr<Sprite>& clubs() const { return names_; }
+    const std::shared_ptr<Image>& scorerPanel() const { return panel_; }
 
     // The scorer list's first row, just under the board; the lowest its rows may reach (the foot of the
     // stage, in the banner's own units); the pitch of its rows when there is room; the panel's margin.

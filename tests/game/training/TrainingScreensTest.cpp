@@ -215,6 +215,9 @@ TEST_F(TrainingScreens, AMainCardAndBabiesArePreviewedTrainedAndConsumed) {
     for (int i = 0; i < 200 && !frame->ended(); ++i) run(1.0 / 30);
     ASSERT_TRUE(frame->ended());
     EXPECT_EQ(frame->properties().newValue(1).text(), std::to_string(trained->attack));
+    // At rest the label says what the training gained, not the "+0" left once the bar has taken it all.
+    run(2);
+    EXPECT_EQ(frame->gainText().text(), "+900");
     tap(800, 500);
     run(0.1);
     EXPECT_EQ(view->resultFrame(), nullptr);

@@ -363,6 +363,10 @@ void AdvancedEffectFrame::skip() {
 void AdvancedEffectFrame::endState() {
     ended_ = true;
     showLevel(new_->grade);
+    // While the bar fills, the counter pours the gain out down to "+0"; at rest it says what was gained, as its
+    // label does ("获得经验 +900"), rather than the "+0" that reads as a training that gained nothing.
+    Juggler::main().removeTweens(counterBox_.get());
+    gain_->setText("+" + std::to_string(gained_));
     // The card ends as the server returned it, skipped or not.
     if (effect_) effect_->setTeamPlayer(new_);
     if (auto* burst = effect_ ? effect_->burst() : nullptr) burst->stop();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "game/manager/ItemManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/manager/TaskManager.h"
+#include "game/modules/view/wordCircuit/newview/AssistView.h"
 #include "game/net/NetManager.h"
 #include "game/utils/GoViewUtil.h"
 #include "platform/data/Json.h"
@@ -244,6 +246,38 @@ TEST_F(Journey, ATasksLinkOpensTheScreenItNames) {
     const int before = gm().viewManager->curOpenViewId;
     EventDrive::doEvent(TaskManager::HANDLER_TASK_CLIK, *started);
     EXPECT_TRUE(advanceUntil([&] { return gm().viewManager->curOpenViewId != before; }, 10)) << link;
+}
+
+// The away report is told once: the veteran's first login shows what he earned and lost while away, the
+// next shows nothing, and one after news from away (a friend's challenge) shows that news alone.
+TEST_F(Journey, TheAwayReportComesOnceAndAgainOnlyWithNewsFromAway) {
+    // The report's blocks and the figures and names it shows, or nothing when no report came.
+    auto reportOfLogin = [&](const std::string& which) {
+        enterGame("veteran", "新人球队", 150);
+        std::vector<std::string> report;
+        answerStartPopups([&](int id) {
+            auto* summary = id == UIType::ASSIST_VIEW ? view<AssistView>(id) : nullptr;
+            if (!summary) return;
+            report = summary->blocks();
+            const auto texts = visibleTexts();
+            for (const char* figure : {"+1200", "-300", "-800"})
+                if (std::find(texts.begin(), texts.end(), figure) != texts.end()) report.push_back(figure);
+            for (const char* name : {"北岸铁卫", "蓝湾猎鹰"})
+                if (shows(name)) report.push_back(name);
+        });
+        EXPECT_TRUE(opened(UIType::MAIN_FACE, 20)) << which;
+        NetManager::closeServer();
+        EXPECT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::LOGIN); }, 10)) << which;
+        return report;
+    };
+    using Report = std::vector<std::string>;
+    EXPECT_EQ(reportOfLogin("first"), (Report{"assist", "lose", "arena", "+1200", "-300", "北岸铁卫"}));
+    EXPECT_EQ(reportOfLogin("second"), Report{}) << "the same report again";
+
+    sandbox().editState(R"({"clubs": {")" + veteranClub() +
+                        R"(": {"gameTip": {"loseFp": 800, "friendName1": "蓝湾猎鹰"}}}})");
+    EXPECT_EQ(reportOfLogin("after news"), (Report{"lose", "-800", "蓝湾猎鹰"}));
+    EXPECT_EQ(reportOfLogin("and after"), Report{});
 }
 
 }  // namespace

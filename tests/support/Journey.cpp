@@ -132,7 +132,7 @@ void Journey::stopClient() {
     app_.reset();
 }
 
-std::vector<int> Journey::answerStartPopups() {
+std::vector<int> Journey::answerStartPopups(const std::function<void(int)>& onShown) {
     static const std::pair<int, const char*> kPopups[] = {{UIType::APPOINTMENT_AWARD_VIEW, "appointmentAward.take"},
                                                           {UIType::WEEK_PACK_CENTER, "weekPack.ok"},
                                                           {UIType::ASSIST_VIEW, "assist_ok"},
@@ -165,6 +165,7 @@ std::vector<int> Journey::answerStartPopups() {
         advance(0.5);
         sendGainsOn();
         picture("journey-" + std::to_string(shown->first));
+        if (onShown) onShown(shown->first);
         // A button goes by its path below its pop-up ("weekPack.ok") or by a name that is a whole path
         // ("shareNbCard.close"), as the routes' taps find them.
         if (!find(shown->second) && named(shown->second)) {

@@ -105,8 +105,9 @@ protected:
 
     // Answers the pop-ups that follow entering the main face, one after another as they come, the way a
     // player does (the award of a club signed up before the launch, the week pack, the away summary, the
-    // share offer of a new top card); gives their view ids in the order they came.
-    std::vector<int> answerStartPopups();
+    // share offer of a new top card); gives their view ids in the order they came. onShown, when given,
+    // is told each pop-up's view id while it stands open, before it is answered.
+    std::vector<int> answerStartPopups(const std::function<void(int)>& onShown = {});
 
     // Quits the client and starts it again on the same storage, settings and sandbox, as a player who
     // closes the game and opens it again.

@@ -117,6 +117,9 @@ const Services::Answer teamLogin("TeamService.teamLogin", [](Call& call) {
     Clubs::valueCards(call.world, *club);
     auto snapshot = Clubs::snapshot(call.world, *club);
     (*club)["first"] = false;
+    // The away report says what happened since the last login: once told, it is spent, and the next
+    // login brings one only when something new has happened meanwhile.
+    club->erase("gameTip");
     call.world.changed();
     return snapshot;
 });

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "game/manager/ItemManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/manager/PlayersTrainingManager.h"
+#include "game/modules/DataModules/PlayerUtile.h"
 #include "game/modules/DataModules/Team.h"
 #include "game/modules/DataModules/TeamPlayer.h"
 #include "game/modules/view/alert/Alert.h"
@@ -260,6 +262,108 @@ TEST_F(GrowthJourney, AViceCardShowsWhatItGivesAndTheUpgradePaysIt) {
         10));
     EXPECT_EQ(trained->grade, std::min(30, 1 + (400 + worth - 1) / 100));  // more than 100 × (g − 1) in all
     EXPECT_GT(trained->grade, grade);
+}
+
+// Five levels of training raise a card's strength by what the levels add to its four group values, and the
+// result's 战斗力 row ends on the figure the trained card then shows everywhere.
+TEST_F(GrowthJourney, FiveLevelsOfTrainingRaiseTheStrengthTheResultShows) {
+    // The strongest card below grade 25 that wears nothing, put at the start of its grade; one bench card
+    // gives 550, which takes it five grades up (past 2600, the threshold of grade 27, short of 2700).
+    Value c = club();
+    std::vector<long long> worn;
+    for (Value e : c["equipments"].elements())
+        if (e["playerId"].asNumber() > 0) worn.push_back(static_cast<long long>(e["playerId"].asNumber()));
+    long long mainId = 0, viceId = 0;
+    double best = 0;
+    for (Value p : c["players"].elements()) {
+        const auto id = static_cast<long long>(p["id"].asNumber());
+        if (p["grade"].asInt() > 25 || std::find(worn.begin(), worn.end(), id) != worn.end()) continue;
+        if (p["cap"].asNumber() > best) {
+            best = p["cap"].asNumber();
+            mainId = id;
+        }
+    }
+    for (Value p : c["players"].elements()) {
+        const auto id = static_cast<long long>(p["id"].asNumber());
+        if (id != mainId && !inLineup(c, id) && p["currPosition"].asInt() == 0 && !viceId) viceId = id;
+    }
+    ASSERT_TRUE(mainId && viceId);
+    Value players = Value::array();
+    int grade = 0;
+    for (Value p : c["players"].elements()) {
+        if (p["id"].asNumber() == double(mainId)) {
+            grade = p["grade"].asInt();
+            p.set("exp", Value(100.0 * (grade - 1)));
+            p.set("maxExp", Value(100.0 * grade));
+            p.set("maxLevel", Value(30.0));
+            p.set("breakCount", Value(0.0));
+        }
+        if (p["id"].asNumber() == double(viceId)) p.set("outExp", Value(550.0));
+        players.push(p);
+    }
+    sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"players": )" + json::write(players) + "}}}");
+    enterTheMainFace();
+
+    std::shared_ptr<DataModules::TeamPlayer> main;
+    for (const auto& card : gm().playerManager->teamPlayerList)
+        if (card->id == mainId) main = card;
+    ASSERT_TRUE(main);
+    const auto before = main->copy();
+    auto& training = *gm().playersTrainingManager;
+    training.openPlayerTrainingView(main);
+    ASSERT_TRUE(opened(UIType::PLAYERS_TRAINING_VIEW));
+    auto& screen = view<PlayersTrainingView>(UIType::PLAYERS_TRAINING_VIEW);
+    ASSERT_TRUE(advanceUntil([&] { return training.teamPlayer() && training.hasGrowthRows(); }, 10));
+    advance(2);
+    TrainingListCell* cell = nullptr;
+    for (int page = 1; page <= 20 && !cell; ++page) {
+        if (page > 1) screen.list().setCurrentPage(page);
+        advance(0.6);
+        for (const auto& item : screen.list().getItemList()) {
+            auto* t = dynamic_cast<TrainingListCell*>(item.get());
+            if (t && t->teamPlayer() && t->teamPlayer()->id == viceId) cell = t;
+        }
+    }
+    ASSERT_TRUE(cell) << "the vice card is offered";
+    tapOn(*cell);
+    ASSERT_TRUE(advanceUntil([&] { return training.viceCardArr().size() == 1; }, 5)) << whatHappened();
+    EXPECT_EQ(training.currentToLevel(), grade + 5);
+
+    // The preview's gains (five grades of round((upgradeCapRatio / 1000 − 1) × base / (maxGrade − 1)) each on
+    // the four group values) are what the trained card must hold.
+    const auto gains = training.getAddPropertyByOrder();
+    auto expected = before->copy();
+    expected->attack += gains[0];
+    expected->organize += gains[3];
+    expected->defense += gains[6];
+    expected->goalkeep += gains[9];
+    EXPECT_GT(gains[0] + gains[3] + gains[6] + gains[9], 0);
+    const int shownBefore = before->displayCapValue();
+    const int shownAfter = static_cast<int>(std::floor(DataModules::PlayerUtile::getBaseCap(*expected) / 100.0 + 0.5));
+    ASSERT_GT(shownAfter, shownBefore) << "five grades show on the card";
+
+    tapName("training.upgrade");
+    advance(0.3);
+    if (Alert::instance() && shows("升级球员")) tapOn(Alert::instance()->okButton());
+    ASSERT_TRUE(advanceUntil([&] { return screen.resultFrame() != nullptr; }, 10)) << whatHappened();
+    auto* frame = screen.resultFrame();
+    EXPECT_EQ(frame->properties().oldValue(0).text(), std::to_string(shownBefore)) << "战斗力 before";
+    // The rows count again from the old figures with every run (a q8 card gains about half a point of
+    // strength a level, so mid-way the row still reads 169 → 169); at rest they stand on the new card.
+    ASSERT_TRUE(advanceUntil([&] { return frame->ended(); }, 30));
+    picture("journey-1021-five-levels");
+    EXPECT_EQ(frame->properties().newValue(0).text(), std::to_string(shownAfter)) << "战斗力 after";
+    EXPECT_EQ(frame->properties().newValue(1).text(), std::to_string(expected->attack));
+    std::shared_ptr<DataModules::TeamPlayer> trained;
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            for (const auto& card : gm().playerManager->teamPlayerList)
+                if (card->id == mainId && card->grade == grade + 5) trained = card;
+            return trained != nullptr;
+        },
+        10));
+    EXPECT_EQ(trained->displayCapValue(), shownAfter) << "the squad's card";
+    EXPECT_EQ(screen.information().strength().text(), std::to_string(shownAfter)) << "the training panel";
 }
 
 TEST_F(GrowthJourney, ACappedCardBreaksThroughWithItsDuplicatesAndThePushResetsTheScreen) {

@@ -20,6 +20,7 @@
 #include "game/manager/FlyManager.h"
 #include "game/manager/ItemManager.h"
 #include "game/modules/DataModules/PlayerChip.h"
+#include "game/modules/DataModules/PlayerUtile.h"
 #include "game/modules/view/bag/BagView.h"
 #include "game/modules/view/com/EquipGrid.h"
 #include "game/modules/view/equip/EquipMakeView.h"
@@ -104,9 +105,11 @@ protected:
         const Player* fw = footballer(5, 3);
         const Player* gk = footballer(3, 0);
         ASSERT_TRUE(fw && gk);
-        // Two of the veteran's cards, at the strengths its squad's cards have.
-        star = card(*fw, 41, R"("cap":2100000)");
-        keeper = card(*gk, 42, R"("cap":1760000)");
+        // Two of the veteran's cards as the server sends them: their footballers' attributes at grade 12,
+        // and the strength those give with the pieces each wears (counted again as pieces are filed).
+        star = card(*fw, 41, attributesAt(*fw, 12));
+        keeper = card(*gk, 42, attributesAt(*gk, 12));
+        for (auto* c : {&star, &keeper}) (*c)->cap = DataModules::PlayerUtile::getBaseCap(**c);
         g.playerManager->teamPlayerList = {star, keeper};
         EquipChangeView::_LastViewId = EquipChangeView::NO_RETURN;
     }
@@ -120,9 +123,46 @@ protected:
         g.flyManager.reset();
         SquadKit::TearDown();
     }
-    // Pieces as the session load files them: `worn` ones on the star.
+    // Pieces as the session load files them: `worn` ones on the star. Each card's strength is then the one
+    // the server counts: its attributes with those of the pieces it wears.
     void equip(const std::string& list) {
-        GameManager::getInstance().equipManager->receiveLogin(json::parse(list).value);
+        auto& g = GameManager::getInstance();
+        g.equipManager->receiveLogin(json::parse(list).value);
+        for (const auto& c : g.playerManager->teamPlayerList) {
+            auto dressed = c->copy();
+            for (const auto& e : g.equipManager->getPlayerEquipsById(c->id)) {
+                dressed->shoot += e->shoot;
+                dressed->breakThrough += e->breakThrough;
+                dressed->pass += e->pass;
+                dressed->velocity += e->velocity;
+                dressed->interception += e->interception;
+                dressed->slideTackle += e->slideTackle;
+                dressed->save += e->save;
+                dressed->hitOut += e->hitOut;
+            }
+            c->cap = DataModules::PlayerUtile::getBaseCap(*dressed);
+        }
+    }
+    // A card's twelve attributes at a grade, as the server makes a card: base + base × (grade − 1) / 60.
+    static std::string attributesAt(const Player& p, int grade) {
+        std::string out;
+        auto add = [&](const char* name, int base) {
+            out += (out.empty() ? "\"" : ",\"") + std::string(name) +
+                   "\":" + std::to_string(base + base * (grade - 1) / 60);
+        };
+        add("shoot", p.shoot);
+        add("breakThrough", p.breakThrough);
+        add("attack", p.attack);
+        add("pass", p.pass);
+        add("velocity", p.velocity);
+        add("organize", p.organize);
+        add("interception", p.interception);
+        add("slideTackle", p.slideTackle);
+        add("defense", p.defense);
+        add("save", p.save);
+        add("hitOut", p.hitOut);
+        add("goalkeep", p.goalkeep);
+        return out;
     }
     void push(const std::string& list) {
         GameManager::getInstance().equipManager->updateEquip(json::parse(list).value);
@@ -183,6 +223,10 @@ TEST_F(EquipScreens, ThePlayerListSortsByBaseStrengthAndOpensTheWearScreenOfARow
     EXPECT_EQ(first->teamPlayer()->id, 41);
     // The star wears a piece: base and green bonus; the keeper wears nothing: his shown strength alone.
     EXPECT_EQ(first->bonusText().text().substr(0, 1), "+");
+    // The base is the card's own strength, the bonus what its pieces add: together its shown strength.
+    const auto base = first->strengthText().text().substr(std::string("球员实力 ").size());
+    EXPECT_GT(std::stoi(base), 0);
+    EXPECT_EQ(std::stoi(base) + std::stoi(first->bonusText().text().substr(1)), star->displayCapValue());
     auto* second = dynamic_cast<EquipListItem*>(rows[1].get());
     EXPECT_EQ(second->strengthText().text(), "球员实力 " + std::to_string(keeper->displayCapValue()));
     EXPECT_EQ(second->bonusText().text(), "");

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <ctime>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,17 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/RewardCofObj.h"
 #include "game/manager/DayRewardManager.h"
+#include "game/manager/EquipManager.h"
 #include "game/manager/FlyManager.h"
+#include "game/manager/ItemManager.h"
 #include "game/manager/PackageCenterManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/manager/TaskManager.h"
+#include "game/modules/DataModules/UserEquipment.h"
+#include "game/modules/DataModules/UserProp.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/daysign/DaySignPanleItem.h"
 #include "game/modules/view/daysign/DaySignView.h"
@@ -167,6 +173,87 @@ TEST_F(TaskJourney, AClaimedTaskPaysEveryPartOfTheRewardItsDetailLists) {
         EXPECT_EQ(card->exp - it->second, reward.playerExp) << "card " << card->id;
     }
     dismissFlyIn();
+}
+
+// Every kind of reward a task lists arrives as listed: 突破极限 pays coins, coupons, club experience, training
+// and tactical points, props and a piece of equipment; 装备达人 props and a footballer's card. (Fragments are
+// 球员训练's, above; stamina comes from the gift centre's pack and the potion, whose journeys check it.)
+TEST_F(TaskJourney, EachKindOfRewardATaskListsArrivesWhereThePlayerKeepsIt) {
+    sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"missions": [
+        {"id": 99008, "missionDefineId": 2008, "missionCategory": 2, "status": 2, "missionDetail": 1},
+        {"id": 99002, "missionDefineId": 2002, "missionCategory": 2, "status": 2, "missionDetail": 1}]}}})");
+    enterGame("veteran", "新人球队", 150);
+    ASSERT_TRUE(advanceUntil([&] { return find("dayTask") != nullptr; }, 10));
+    answerStartPopups();
+    advance(2);
+    tap("dayTask");
+    ASSERT_TRUE(advanceUntil([&] { return view<TaskView>(UIType::TASK) && view<TaskView>(UIType::TASK)->isInit; }, 10));
+    tap("task.tab1");
+
+    auto& players = *gm().playerManager;
+    // What the club holds of each kind, by name and id.
+    auto holdings = [&] {
+        std::map<std::string, long long> held;
+        const auto& t = *players.team;
+        held["coins"] = t.fp;
+        held["coupons"] = t.fk;
+        held["training points"] = t.trainPoint;
+        held["tactical points"] = t.tacticalIntegral;
+        held["experience"] = t.exp;
+        held["grade"] = t.grade;
+        for (const auto& p : gm().itemManager->userPropList) held["prop " + std::to_string(p->propId)] += p->count;
+        for (const auto& e : gm().equipManager->userEquipmentList)
+            if (e) ++held["equipment " + std::to_string(e->equipmentId)];
+        for (const auto& c : players.teamPlayerList) ++held["card " + std::to_string(c->playerId)];
+        return held;
+    };
+    const auto& defines = *gm().taskManager->missionDefineData;
+    std::set<std::string> kindsPaid;
+    for (int mission : {2008, 2002}) {
+        ASSERT_TRUE(defines.count(mission) && RewardCofObj::dataHash.count(defines.at(mission)->rewardId)) << mission;
+        const Reward& reward = *RewardCofObj::dataHash.at(defines.at(mission)->rewardId);
+        const std::string listed = reward.getRewardString();
+        // What the list promises, kind by kind.
+        std::map<std::string, long long> promised;
+        if (reward.fp) promised["coins"] = reward.fp;
+        if (reward.fk) promised["coupons"] = reward.fk;
+        if (reward.trainPoint) promised["training points"] = reward.trainPoint;
+        if (reward.tacticalIntegral) promised["tactical points"] = reward.tacticalIntegral;
+        for (const auto& i : reward.item) {
+            const bool piece = i.category == ItemData::CATEGORY_EQUIP;
+            promised[(piece ? "equipment " : "prop ") + std::to_string(i.equipmentId)] += i.count;
+            EXPECT_NE(listed.find(LanguageBag::countText(i.count)), std::string::npos) << listed;
+        }
+        for (int id : reward.player) {
+            promised["card " + std::to_string(id)] += 1;
+            EXPECT_NE(listed.find(Reward::playerName(id)), std::string::npos) << "the card is named: " << listed;
+        }
+        const auto before = holdings();
+        // The gains of the claim before have flown to their bars (the stage takes no touches meanwhile).
+        ASSERT_TRUE(advanceUntil([&] { return !app().stage().touchLocked(); }, 10));
+        ASSERT_TRUE(tapMission(*view<TaskView>(UIType::TASK), mission)) << mission;
+        ASSERT_TRUE(advanceUntil(
+            [&] {
+                return holdings().at("coins") != before.at("coins") ||
+                       holdings().at("experience") != before.at("experience") ||
+                       holdings().at("grade") != before.at("grade");
+            },
+            10))
+            << mission << " paid nothing";
+        advance(1);  // the rest of the push's lists
+        auto after = holdings();
+        for (const auto& [kind, amount] : promised) {
+            const long long had = before.count(kind) ? before.at(kind) : 0;
+            EXPECT_EQ(after[kind] - had, amount) << mission << ": " << kind << " as listed in " << listed;
+            kindsPaid.insert(kind.substr(0, kind.find(' ') == std::string::npos ? kind.size() : kind.find(' ')));
+        }
+        if (reward.teamExp && after["grade"] == before.at("grade")) {
+            EXPECT_EQ(after["experience"] - before.at("experience"), reward.teamExp) << mission;
+        }
+        dismissFlyIn();
+    }
+    for (const char* kind : {"coins", "coupons", "training", "tactical", "prop", "equipment", "card"})
+        EXPECT_TRUE(kindsPaid.count(kind)) << kind << " was not among the rewards claimed";
 }
 
 TEST_F(TaskJourney, ADueSignInOpensOnEnteringAGiftIsClaimedAndACodeIsRedeemedIntoTheGiftCentre) {

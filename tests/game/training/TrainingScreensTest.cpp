@@ -11,6 +11,7 @@
 #include "StagedPicture.h"
 #include "game/core/Config.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/modules/DataModules/PlayerUtile.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/playerTraining/AdvancedEffectFrame.h"
@@ -171,6 +172,8 @@ TEST_F(TrainingScreens, AMainCardAndBabiesArePreviewedTrainedAndConsumed) {
                 testing::IsEmpty());
     screen("1021");
 
+    // The server grows the card as the preview says, and sends the strength its new values give.
+    const auto gains = training.getAddPropertyByOrder();
     view->onUpgrade();
     confirmCoupons();
     for (auto& t : toasts) ADD_FAILURE() << "toast " << t;
@@ -183,9 +186,18 @@ TEST_F(TrainingScreens, AMainCardAndBabiesArePreviewedTrainedAndConsumed) {
     trained->grade = 11;
     trained->exp = 1100;
     trained->maxExp = 1100;
-    trained->attack += 40;
+    trained->attack += gains[0];
+    trained->organize += gains[3];
+    trained->defense += gains[6];
+    trained->goalkeep += gains[9];
+    trained->cap = DataModules::PlayerUtile::getBaseCap(*trained);
+    ASSERT_GT(trained->displayCapValue(), training.teamPlayer()->displayCapValue()) << "eight grades show";
+    // The whole card, as the server sends it.
     Value rsp = Value::object({{"teamPlayer", Value::object({{"id", 11},
                                                              {"playerId", mainId},
+                                                             {"name", trained->storedName},
+                                                             {"logoId", trained->logoId},
+                                                             {"position", trained->position},
                                                              {"grade", 11},
                                                              {"exp", 1100},
                                                              {"maxExp", 1100},
@@ -194,7 +206,7 @@ TEST_F(TrainingScreens, AMainCardAndBabiesArePreviewedTrainedAndConsumed) {
                                                              {"organize", trained->organize},
                                                              {"defense", trained->defense},
                                                              {"goalkeep", trained->goalkeep},
-                                                             {"cap", trained->cap + 4000}})}});
+                                                             {"cap", trained->cap}})}});
     answer(req, rsp);
     auto* frame = view->resultFrame();
     ASSERT_NE(frame, nullptr);
@@ -206,7 +218,6 @@ TEST_F(TrainingScreens, AMainCardAndBabiesArePreviewedTrainedAndConsumed) {
     EXPECT_EQ(frame->effect().card().levelText().text(), LanguageBag::getWords(102355) + "4");
     EXPECT_EQ(frame->levelText().text(), "Lv.4");
     EXPECT_FALSE(frame->ended());
-    screen("1021-result");
     // A tap skips to the end: the new level and values at once; one more tap closes.
     tap(800, 500);
     run(0.1);
@@ -214,10 +225,13 @@ TEST_F(TrainingScreens, AMainCardAndBabiesArePreviewedTrainedAndConsumed) {
     EXPECT_EQ(frame->levelText().text(), "Lv.11");
     for (int i = 0; i < 200 && !frame->ended(); ++i) run(1.0 / 30);
     ASSERT_TRUE(frame->ended());
+    EXPECT_EQ(frame->properties().newValue(0).text(), std::to_string(trained->displayCapValue()));
     EXPECT_EQ(frame->properties().newValue(1).text(), std::to_string(trained->attack));
+    EXPECT_EQ(frame->properties().newValue(2).text(), std::to_string(trained->organize));
     // At rest the label says what the training gained, not the "+0" left once the bar has taken it all.
     run(2);
     EXPECT_EQ(frame->gainText().text(), "+900");
+    screen("1021-result");
     tap(800, 500);
     run(0.1);
     EXPECT_EQ(view->resultFrame(), nullptr);

@@ -166,6 +166,7 @@ TEST_F(LineupScreens, ACombinationCompletedFromTheDrawerIsMarkedAndRaisesTheStre
     tapOn("drawer.bench");
     tapOn("drawer.grop");
     EXPECT_EQ(editor().drawer().curShow(), 1);  // the combinations open at grade 6
+    run(3);                                     // and the locked tab's toast has gone before the club is 30
     team().grade = 30;
     tapOn("drawer.grop");
     ASSERT_EQ(editor().drawer().curShow(), 2);

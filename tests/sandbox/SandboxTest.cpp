@@ -1576,7 +1576,8 @@ std::int64_t nextDayAt(std::int64_t nowMs, int hour) {
 }
 
 // Above the skip setting's free grade (15) the skip dialog quotes 2 coupons, and the skip takes them; a
-// tower floor's challenge quotes 8 stamina, and its start takes them. A new club skips for nothing.
+// tower floor's challenge quotes 8 stamina and its rival's strength, and its start takes the one and plays
+// the other. A new club skips for nothing.
 TEST(SandboxPrizes, ASkipCostsTheQuotedCouponsAboveTheFreeGradeAndATowerFloorItsStamina) {
     Sandbox sandbox{gameTables()};
     Peer peer(sandbox.gamePort(), 1);
@@ -1590,6 +1591,10 @@ TEST(SandboxPrizes, ASkipCostsTheQuotedCouponsAboveTheFreeGradeAndATowerFloorIts
     auto started = callWithPushes(peer, "PKService.startEuropeMatch", {{"circuitId", "501"}});
     ASSERT_TRUE(isSuccess(started.reply)) << started.reply.dump();
     EXPECT_EQ(lastPushed(started.pushes, "stat", "power"), json(power - 8));
+    // The floor's rival plays at the strength its challenge shows.
+    const auto main = peer.answer("PKService.pkMain")["rsp"]["pkMain"];
+    EXPECT_EQ(main["awayClub"]["teamName"], floor["teamName"]);
+    EXPECT_EQ(main["awayClub"]["actualStrength"], floor["teamCap"]);
 
     struct Case {
         const char* account;

@@ -119,7 +119,7 @@ void addOtherModes(const World& world, json& list) {
         }
     }
     for (int floor = 1; floor <= kTowerFloors; ++floor) {
-        json stage = rival(kTowerFirstId + floor - 1, kModeTower, 1, floor, 1800 + 400 * floor,
+        json stage = rival(kTowerFirstId + floor - 1, kModeTower, 1, floor, Career::rivalStrength(world, 2 * floor),
                            kTowerRivals[static_cast<std::size_t>(floor - 1)]);
         stage["circuitInfo"] = "金币、道具、经验";
         list.push_back(std::move(stage));

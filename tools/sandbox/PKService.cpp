@@ -280,8 +280,8 @@ const Services::Answer startCircuitFB("PKService.startCircuitFB",
                                       [](Call& call) { return startOwnStage(call, kTypeLegend, kModeLegend); });
 const Services::Answer startAllStarFB("PKService.startAllStarFB",
                                       [](Call& call) { return startOwnStage(call, kTypeAllStar, kModeAllStar); });
-// A floor of the European club tower: its own rival, whose strength rises with the floor from well below a
-// young club's.
+// A floor of the European club tower: its own rival, at the strength its floor's row shows on the challenge
+// (rising with the floor from well below a young club's).
 const Services::Answer startEuropeMatch("PKService.startEuropeMatch", [](Call& call) {
     const auto id = static_cast<int>(call.number("circuitId"));
     const json floor = Career::stage(call.world, id);
@@ -292,8 +292,7 @@ const Services::Answer startEuropeMatch("PKService.startEuropeMatch", [](Call& c
     if (homeClub(call.world, call.club())["playerList"].size() >= 11) payStamina(call, floor);
     return start(call, kTypeTower,
                  rivalClub(call.world, call.club(), floor.value("teamId", 0LL), floor.value("teamName", ""),
-                           floor.value("teamLogoId", 1), floor.value("teamCurrLineup", 1),
-                           Career::rivalStrength(call.world, 2 * layer)),
+                           floor.value("teamLogoId", 1), floor.value("teamCurrLineup", 1), floor.value("teamCap", 1LL)),
                  {{"circuitId", id}, {"layer", layer}});
 });
 

@@ -135,15 +135,18 @@ void moveLeft(DisplayObjectContainer& box, DisplayObject& first, const Rectangle
     for (std::size_t i = 0; i < row.size(); ++i) row[i]->setX(row[i]->x() + by[i] / scale);
 }
 
-// A scrolled list whose window reaches into `corner` (in the space of `space`) ends its window before it
-// along the axis it scrolls: its rows stay whole and in place, and the one that would lie under the button
-// scrolls into the clear. A list that it would leave with less than half its window, and any other
-// clipped box, keeps to its screen's layout.
-void endListBefore(DisplayObjectContainer& box, const Rectangle& corner, const DisplayObject* space) {
+// A scrolled list whose window reaches under the button `button` (in the space of `space`) ends its window
+// before `corner`, the button with the gap round it, along the axis it scrolls: its rows stay whole and in
+// place, and the one that would lie under the button scrolls into the clear. A list that stands clear of
+// the button itself, within the gap only, keeps its window and its whole rows: ending it there would show a
+// row cut short beside the button. A list that it would leave with less than half its window, and any
+// other clipped box, keeps to its screen's layout.
+void endListBefore(DisplayObjectContainer& box, const Rectangle& corner, const Rectangle& button,
+                   const DisplayObject* space) {
     auto* list = dynamic_cast<ScrollWindow*>(&box);
     if (!list) return;
     const Rectangle window = box.transformationTo(space).transformBounds(*box.clipRect());
-    const Rectangle shown = window.intersection(corner);
+    const Rectangle shown = window.intersection(button);
     if (shown.empty()) return;
     // Only when a row shows there: a window that reaches the corner with nothing in it stays as it is.
     bool rowThere = false;
@@ -182,7 +185,8 @@ void shrinkPagesBefore(PageSprint& pager, const Rectangle& corner, const Display
 }
 
 // Moves out of `corner` (in the space of `space`) every control of `box` that lies in it.
-void clearOf(DisplayObjectContainer& box, const Rectangle& corner, const DisplayObject* space) {
+void clearOf(DisplayObjectContainer& box, const Rectangle& corner, const Rectangle& button,
+             const DisplayObject* space) {
     auto& juggler = Juggler::main();
     for (const auto& child : box.children()) {
         if (!child->visible() || child->alpha() <= 0.01 || juggler.containsTweens(child.get())) continue;
@@ -193,14 +197,14 @@ void clearOf(DisplayObjectContainer& box, const Rectangle& corner, const Display
             if (auto* pager = dynamic_cast<PageSprint*>(inner))
                 shrinkPagesBefore(*pager, corner, space);
             else
-                endListBefore(*inner, corner, space);
+                endListBefore(*inner, corner, button, space);
             continue;
         }
         const bool unit = isUnit(*child, r);
         if (unit) {
             moveLeft(box, *child, r, corner.x - r.right(), space);
         } else if (inner) {
-            clearOf(*inner, corner, space);
+            clearOf(*inner, corner, button, space);
         }
     }
 }
@@ -300,10 +304,10 @@ void Game::clearSpeakerCorner() {
     auto* screen = dynamic_cast<DisplayObjectContainer*>(viewContainer->childAt(index - 1).get());
     if (!screen || !screen->visible() || Juggler::main().containsTweens(screen)) return;
     if (const auto* view = dynamic_cast<const BaseView*>(screen); view && view->viewId == kMainFaceView) return;
-    Rectangle corner = drawnIn(*speakerBtn, viewContainer.get());
-    corner = {corner.x - kSpeakerGap, corner.y - kSpeakerGap, corner.width + kSpeakerGap,
-              corner.height + 2 * kSpeakerGap};
-    clearOf(*screen, corner, viewContainer.get());
+    const Rectangle button = drawnIn(*speakerBtn, viewContainer.get());
+    const Rectangle corner = {button.x - kSpeakerGap, button.y - kSpeakerGap, button.width + kSpeakerGap,
+                              button.height + 2 * kSpeakerGap};
+    clearOf(*screen, corner, button, viewContainer.get());
 }
 
 bool Game::isControl(const DisplayObject& object) {

@@ -61,9 +61,9 @@ public:
     void placeSpeaker(bool overMainFace);
     // The lower right corner belongs to the button: a control of the screen beneath it (a button, or a
     // small group that holds one, such as a button with its label) that comes to lie under it, in any
-    // window, moves left until it ends a gap before it. A scrolled list keeps its rows and ends its window
-    // a gap before it instead, and a control moves only at rest, never in the middle of a slide. Run every
-    // frame.
+    // window, moves left until it ends a gap before it. A scrolled list that reaches under the button keeps
+    // its rows and ends its window a gap before it instead (one within the gap only keeps its window), and a
+    // control moves only at rest, never in the middle of a slide. Run every frame.
     void clearSpeakerCorner();
     // A control, as the corner rule reads it: a button, or anything else that answers a touch.
     static bool isControl(const DisplayObject& object);

@@ -12,6 +12,7 @@
 #include "game/core/ScreenHooks.h"
 #include "game/core/ViewManager.h"
 #include "game/events/EventDrive.h"
+#include "game/uiComponent/ScrollSprint.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/app/App.h"
@@ -326,6 +327,43 @@ TEST_F(GameTest, TheLastScreenClosedByAScreenBecomingReadyBringsTheMainFaceBack)
     Core::status = status;
     ScreenHooks::reset();
     EventDrive::destroy();
+}
+
+// A column of rows that reaches under the loudspeaker ends its window a gap above it; one that stands clear
+// of the button, within the gap only, keeps its window and so its whole rows.
+TEST_F(GameTest, AListEndsBeforeTheLoudspeakerOnlyWhereItReachesUnderIt) {
+    AssetManager::main().addTexture("system_msg_5", Texture::fromColor(64, 64, 0xFFFFCC00));
+    auto views = std::make_shared<ViewManager>();
+    views->registerView(601, [] { return std::make_shared<BaseView>(601); });
+    GameManager::getInstance().viewManager = views;
+    ScreenHooks::teamGrade = [] { return 6; };
+    auto screen = views->openView(601);
+    ASSERT_NE(game->speakerBtn, nullptr);
+    // The button is drawn from x 1070, y 505; each list holds rows 100 high down to y 620.
+    auto column = [&](double right) {
+        auto list = ScrollSprint::create(right - 600, 520, false, 0, 0, -1, -1, false);
+        list->setPosition(600, 100);
+        for (int i = 0; i < 6; ++i) {
+            auto row = std::make_shared<Quad>(right - 600, 96, 0x2060C0);
+            row->setY(i * 100);
+            list->addItem(row);
+        }
+        screen->addChild(list);
+        return list;
+    };
+    auto clear = column(1064);  // 6 px left of the button
+    frames(2);
+    EXPECT_DOUBLE_EQ(clear->windowHeight(), 520);
+    clear->removeFromParent();
+    auto under = column(1080);  // its right end under the button
+    frames(2);
+    EXPECT_DOUBLE_EQ(100 + under->windowHeight(), Game::aboveSpeaker());
+
+    views->destroy();
+    GameManager::getInstance().viewManager.reset();
+    ScreenHooks::reset();
+    EventDrive::destroy();
+    AssetManager::main().removeTexture("system_msg_5");
 }
 
 }  // namespace

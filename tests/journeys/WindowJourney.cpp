@@ -33,6 +33,7 @@
 #include "game/modules/view/teamTraining/TeamTrainingView.h"
 #include "game/modules/view/teamplayer/PlayerListSprint.h"
 #include "game/modules/view/teamplayer/TeamplayerListView.h"
+#include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/pageList/PageListSprint.h"
 #include "platform/display/Bitmap.h"
@@ -145,9 +146,18 @@ TEST_P(WindowJourney, ScreensOfTheMainFaceAndTheCompetitionsFitTheWindow) {
     // The left arrow shows once the row has moved from its start.
     auto* hub = dynamic_cast<SuperFightView*>(opened(161).get());
     ASSERT_NE(hub, nullptr);
-    // The lower row stands above the chat button, which leaves it its whole window, on to the stage's edge.
-    EXPECT_DOUBLE_EQ(hub->row()->windowLength(), std::max(910.0, Core::rightEdge(1136) - SuperFightView::ROW_X))
-        << size;
+    // The lower row stands above the chat button, which leaves it its whole window, on to the stage's edge;
+    // where a bar lies beyond that edge, the window ends before the tile the edge would cut (its fourth), so
+    // that no tile stands cut in mid-window.
+    const bool barsBeside = w.width * 640 > w.height * 1136;
+    auto* fourth = hub->tile(SuperFightView::EUROPEAN_CLUB);
+    ASSERT_NE(fourth, nullptr);
+    if (barsBeside) {
+        EXPECT_DOUBLE_EQ(hub->row()->clipRect()->right(), fourth->bounds(hub->row()).x) << size;
+    } else {
+        EXPECT_DOUBLE_EQ(hub->row()->windowLength(), std::max(910.0, Core::rightEdge(1136) - SuperFightView::ROW_X))
+            << size;
+    }
     hub->row()->moveToLast();
     advance(1);
     expectInside(w, {"rowLeft"});
@@ -187,6 +197,7 @@ TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
         {UIType::FRIENDLY_MATCH, {}},
         {UIType::EQUIP_LIST_VIEW, {}},
         {UIType::PLAYERS_TRAINING_VIEW, {"training.panels", "training.oneKey", "training.close", "training.recharge"}},
+        {UIType::TEAMPLAYER_CULTIVATE, {}},
         {UIType::TEAMPLAYER_BREAK, {"break.panels", "break.close", "break.market", "break.recharge", "break.title"}},
         {UIType::GIFT_CENTER_DATA, {"giftCenter.panels"}, {"giftCenter.panels"}},
         {UIType::SECRET_SHOP, {"secretShop.costPanel", "secretShop.seat", "secretShop.slot0", "secretShop.slot5"}},

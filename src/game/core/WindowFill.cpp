@@ -1,15 +1,22 @@
 #include "game/core/WindowFill.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
 #include <memory>
+#include <tuple>
 
 #include "game/core/Core.h"
 #include "game/core/Game.h"
+#include "game/uiComponent/ScrollWindow.h"
+#include "platform/anim/Juggler.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Painter.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "platform/display/Texture.h"
 
 namespace dugout::windowfill {
 namespace {
@@ -86,6 +93,73 @@ bool alongAnEdge(const DisplayObject& o, const DisplayObject& game) {
     const Rectangle r = o.bounds(&game);
     return plainOnStage(o, game) && (r.x <= kSlack || r.y <= kSlack || r.right() >= Core::maxWidth - kSlack ||
                                      r.bottom() >= Core::maxHeight - kSlack);
+}
+
+// How a band's picture ends along its length: the lines at each end that differ from its middle line (a rim
+// drawn round it, a rounded corner, a fade), in the picture's pixels, and whether its middle covers what lies
+// beneath it. A band without ends is the same all along and may be mirrored into the bars; one with ends has
+// its middle run on into them instead, with the ends at the window's edges.
+struct Ends {
+    bool known = false;
+    double first = 0, last = 0, length = 0;
+    bool solidMiddle = false;
+};
+
+Ends endsOf(const Image& image, bool across) {
+    const auto& texture = image.texture();
+    const Rectangle& uv = image.texCoords();
+    // A cropped, trimmed or turned frame is left to be mirrored as it is.
+    if (!texture || !texture->base() || texture->rotated() || texture->frame() || uv.x != 0 || uv.y != 0 ||
+        uv.width != 1 || uv.height != 1)
+        return {};
+    const TextureBase& base = *texture->base();
+    const Rectangle region = texture->region();
+    using Key = std::tuple<const TextureBase*, std::uint64_t, double, double, double, double, bool>;
+    static std::map<Key, Ends> known;
+    const Key key{&base, base.stamp(), region.x, region.y, region.width, region.height, across};
+    if (auto it = known.find(key); it != known.end()) return it->second;
+    const int along = static_cast<int>(across ? region.width : region.height);
+    const int thick = static_cast<int>(across ? region.height : region.width);
+    Ends ends;
+    if (along >= 8 && thick >= 1) {
+        const bool held = base.holdsPixels();
+        const Bitmap& pixels = base.pixels();
+        // A line's pixels, read at up to 48 places across it.
+        const int samples = std::min(thick, 48);
+        const auto at = [&](int i, int j) {
+            const int k = samples > 1 ? j * (thick - 1) / (samples - 1) : 0;
+            const int x = static_cast<int>(region.x) + (across ? i : k);
+            const int y = static_cast<int>(region.y) + (across ? k : i);
+            return pixels.pixel(x, y);
+        };
+        const auto same = [](std::uint32_t p, std::uint32_t q) {
+            for (int shift = 0; shift < 32; shift += 8)
+                if (std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)) > 6) return false;
+            return true;
+        };
+        const int middle = along / 2;
+        // A line differs where a quarter of it does: a fine rule along the band's edge that shades off toward
+        // its ends (a gold line on a dark band) is no end of it.
+        const auto differs = [&](int i) {
+            int n = 0;
+            for (int j = 0; j < samples; ++j)
+                if (!same(at(i, j), at(middle, j))) ++n;
+            return 4 * n > samples;
+        };
+        int first = 0, last = 0;
+        for (int i = 0; i < middle; ++i)
+            if (differs(i)) first = i + 1;
+        for (int i = along - 1; i > middle; --i)
+            if (differs(i)) last = along - i;
+        ends.solidMiddle = true;
+        for (int j = 0; j < samples; ++j)
+            if ((at(middle, j) >> 24) != 0xFF) ends.solidMiddle = false;
+        ends = {true, double(first), double(last), double(along), ends.solidMiddle};
+        // Pixels read again from their file for this are let go of again once they are on the graphics card.
+        if (!held && !const_cast<TextureBase&>(base).gpu().dirty) const_cast<TextureBase&>(base).dropPixels();
+    }
+    known[key] = ends;
+    return ends;
 }
 
 // Draws its source again, mirrored across each edge of the source that a bar lies beyond, only in that bar.
@@ -175,10 +249,60 @@ public:
             painter.popState();
             painter.popClip();
         };
-        for (const Side& side : sides) {
+        // A band's picture with ends (a rim, rounded corners, a fade) is not mirrored at them, which would
+        // stand two ends back to back at the stage's edge: its middle runs on to the window's edge and each
+        // end is drawn there instead, over the end it has on the stage. Where its middle lets what lies
+        // beneath show through, so that it cannot cover its own end, the band ends on the stage.
+        const auto* image = dynamic_cast<const Image*>(src.get());
+        const bool bandAcross = image && wide && !covers && !world;
+        const bool bandDown = image && tall && !covers && !world;
+        const Ends acrossEnds = bandAcross ? endsOf(*image, true) : Ends{};
+        const Ends downEnds = bandDown ? endsOf(*image, false) : Ends{};
+        const Matrix toStage = src->transformationTo(stage());
+        for (int i = 0; i < 4; ++i) {
+            const Side& side = sides[i];
             if (!side.runs) continue;
-            drawIn(side.direct, place);
-            drawIn(side.mirrored, side.mirror.concat(place));
+            const bool sideways = i < 2;
+            const Ends& ends = sideways ? acrossEnds : downEnds;
+            const double end = i % 2 == 0 ? ends.first : ends.last;
+            if (!ends.known || end <= 0) {
+                drawIn(side.direct, place);
+                drawIn(side.mirrored, side.mirror.concat(place));
+                continue;
+            }
+            // A picture that changes along much of its length is no band with ends: it ends on the stage too.
+            if (!ends.solidMiddle || end > ends.length / 4) continue;
+            // Along the band's length, in its own units and in the stage's pixels.
+            const double scale = sideways ? toStage.a : toStage.d, offset = sideways ? toStage.tx : toStage.ty;
+            if (scale <= 0) continue;
+            const double ownStart = sideways ? own.x : own.y, ownLength = sideways ? own.width : own.height;
+            const double unit = ownLength / ends.length;
+            const double endLength = end * unit * scale;
+            const double drawnStart = sideways ? drawn.x : drawn.y,
+                         drawnEnd = sideways ? drawn.right() : drawn.bottom();
+            const double windowEnd = sideways ? w : h;
+            const bool atStart = i % 2 == 0;
+            // The stretch of the window the middle covers, and where the end goes.
+            const double from = atStart ? endLength : drawnEnd - endLength;
+            const double to = atStart ? drawnStart + endLength : windowEnd - endLength;
+            if ((atStart && drawnStart <= 0) || (!atStart && drawnEnd >= windowEnd)) continue;
+            const auto span = [&](double a, double b) {
+                return sideways ? Rectangle{a, drawn.y, b - a, drawn.height}
+                                : Rectangle{drawn.x, a, drawn.width, b - a};
+            };
+            const auto along = [&](double k, double move) {
+                return sideways ? Matrix{k, 0, 0, 1, move, 0} : Matrix{1, 0, 0, k, 0, move};
+            };
+            // The middle line, stretched over the stretch: one picture pixel about the middle fills it.
+            const double mid = ownStart + ownLength / 2;
+            const double localFrom = (from - offset) / scale, localTo = (to - offset) / scale;
+            const double k = std::max(1.0, (localTo - localFrom) / unit);
+            drawIn(span(from, to), along(k, (localFrom + localTo) / 2 - k * mid).concat(place));
+            // The end, moved out to the window's edge.
+            const double shift =
+                atStart ? (0 - offset) / scale - ownStart : (windowEnd - offset) / scale - (ownStart + ownLength);
+            drawIn(atStart ? span(0, endLength) : span(windowEnd - endLength, windowEnd),
+                   along(1, shift).concat(place));
         }
     }
 
@@ -210,6 +334,57 @@ void visit(DisplayObjectContainer& box, const DisplayObject& game, int depth) {
     }
 }
 
+// Whether `o` or anything it lies in is on its way somewhere.
+bool moving(const DisplayObject& o) {
+    auto& juggler = Juggler::main();
+    for (const DisplayObject* up = &o; up; up = up->rawParent())
+        if (juggler.containsTweens(up)) return true;
+    return false;
+}
+
+// A scrolled list whose window runs to the stage's edge, where a bar lies beyond, would show the row that
+// edge crosses cut in mid-window: nothing of a list is drawn in the bars. Its window ends before that row
+// instead, so that at rest it shows whole rows. Only at rest, and only where it keeps at least half its
+// window; a list in a window of the stage's shape, or one ending inside the stage, is left as it is.
+void endAtWholeRow(DisplayObjectContainer& box, ScrollWindow& list, const DisplayObject& game, const Area& area) {
+    const bool across = list.scrollsAcross();
+    if (across ? area.game.right() >= area.width - 0.5 : area.game.bottom() >= area.height - 0.5) return;
+    const Matrix m = box.transformationTo(&game);
+    const double scale = across ? m.a : m.d;
+    if (scale <= 0 || moving(box)) return;
+    const Rectangle window = m.transformBounds(*box.clipRect());
+    const double edge = across ? Core::maxWidth : Core::maxHeight;
+    const double end = across ? window.right() : window.bottom();
+    if (end < edge - kSlack || (across ? window.x : window.y) >= edge) return;
+    double cut = end;
+    for (const auto& layer : box.children()) {
+        const auto* rows = dynamic_cast<const DisplayObjectContainer*>(layer.get());
+        if (!rows || !rows->visible()) continue;
+        for (const auto& row : rows->children()) {
+            if (!row->visible() || row->alpha() <= 0.01) continue;
+            if (Juggler::main().containsTweens(row.get())) return;
+            const Rectangle r = row->bounds(&game);
+            const double start = across ? r.x : r.y, stop = across ? r.right() : r.bottom();
+            if (start < edge - 0.5 && stop > edge + 0.5) cut = std::min(cut, start);
+        }
+    }
+    const double by = (end - cut) / scale;
+    if (by <= 0 || by > list.windowLength() / 2) return;
+    list.shortenWindow(by);
+}
+
+void wholeRows(DisplayObjectContainer& box, const DisplayObject& game, const Area& area, int depth) {
+    for (int i = 0; i < box.numChildren(); ++i) {
+        auto* inner = dynamic_cast<DisplayObjectContainer*>(box.childAt(i).get());
+        if (!inner || !inner->visible()) continue;
+        if (inner->clipRect()) {
+            if (auto* list = dynamic_cast<ScrollWindow*>(inner)) endAtWholeRow(*inner, *list, game, area);
+        } else if (depth > 1) {
+            wholeRows(*inner, game, area, depth - 1);
+        }
+    }
+}
+
 int count(const DisplayObjectContainer& box, int depth) {
     int n = 0;
     for (int i = 0; i < box.numChildren(); ++i) {
@@ -227,6 +402,7 @@ void extend(DisplayObjectContainer& layer) {
     Area area;
     if (!areaOf(layer, area) || !area.bars()) return;
     visit(layer, *Game::instance(), kDepth);
+    wholeRows(layer, *Game::instance(), area, kDepth);
 }
 
 int reflections(const DisplayObjectContainer& layer) {

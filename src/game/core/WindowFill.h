@@ -5,8 +5,11 @@
 // so that the backdrop fills the window while the controls, the light bursts and the panels waiting
 // off the stage keep to the stage as it is designed. A band that runs across the whole stage (the top bar's
 // white band, a bottom strip) runs on into the bars at its ends in the same way, in its own rows only.
+// A band's picture with ends of its own (a rim, rounded corners) has its middle run on instead, with its
+// ends standing at the window's edges; one whose ends fade out over a see-through middle ends on the stage.
 // A plain colour lying along an edge (a shade beside a lesson's hole, a caption's backing) runs on past that
-// edge, whatever its length.
+// edge, whatever its length. A scrolled list whose window runs to the stage's edge with a bar beyond ends
+// its window before the row that edge would cut, so that it shows whole rows and no row cut in mid-window.
 #pragma once
 
 namespace dugout {

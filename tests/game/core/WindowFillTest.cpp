@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "../../platform/HeadlessApp.h"
 #include "game/core/Game.h"
+#include "game/uiComponent/ScrollSprint.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -231,6 +234,85 @@ TEST_F(WindowFillTest, OnAWidePhoneTheShadesRoundAHoleDarkenTheBarsBesideThemAnd
     // The hole's rows in the middle stay bright, and so does the bar where the picture lies beside it.
     EXPECT_GT(red(rgb(shot, 1170, 506)) + blue(rgb(shot, 1170, 506)), 150);
     EXPECT_NE(rgb(shot, 20, 850), 0xFFFFFFu);
+}
+
+TEST_F(WindowFillTest, OnAWidePhoneABandsMiddleRunsOnToTheWindowsEdgeAndItsEndsStandThere) {
+    openWindow(2340, 1080);
+    // A title strip along the top: navy, with a red rim 4 px wide at each end, and a fine rule along its top
+    // that shades off toward both ends (no end of it).
+    Bitmap strip(1136, 60, 0xFF102040);
+    for (int y = 0; y < 60; ++y)
+        for (int x : {0, 1, 2, 3, 1132, 1133, 1134, 1135}) strip.setPixel(x, y, 0xFFFF0000);
+    for (int x = 4; x < 1132; ++x)
+        for (int y : {0, 1})
+            strip.setPixel(x, y, 0xFF000000 | (static_cast<std::uint32_t>(255 - std::abs(568 - x) * 255 / 568) << 8));
+    auto top = std::make_shared<Image>(Texture::fromBitmap(std::move(strip)));
+    screen->addChild(top);
+    // A strip along the foot that fades out at both ends over its first and last 200 px, half see-through.
+    Bitmap fading(1136, 60, 0x80FFFFFF);
+    for (int x = 0; x < 200; ++x)
+        for (int y = 0; y < 60; ++y) {
+            const auto a = static_cast<std::uint32_t>(0x80 * x / 200) << 24;
+            fading.setPixel(x, y, a | 0xFFFFFF);
+            fading.setPixel(1135 - x, y, a | 0xFFFFFF);
+        }
+    auto foot = std::make_shared<Image>(Texture::fromBitmap(std::move(fading)));
+    foot->setY(580);
+    screen->addChild(foot);
+    app->step(1.0 / 30);
+    const Bitmap shot = app->screenshot();
+    // The stage spans x 211 to 2128; design row 30 is window row 51. Its ends stand at the window's edges, and
+    // where they stood on the stage, and in the bars, the strip's middle goes on: no two rims back to back.
+    const auto isRim = [&](int x) { return red(rgb(shot, x, 51)) > 200; };
+    EXPECT_TRUE(isRim(2)) << std::hex << rgb(shot, 2, 51);
+    EXPECT_TRUE(isRim(2337)) << std::hex << rgb(shot, 2337, 51);
+    for (int x : {20, 105, 200, 205, 210, 213, 216, 2124, 2127, 2130, 2135, 2320})
+        EXPECT_EQ(rgb(shot, x, 51), 0x102040u) << x;
+    // The fading strip cannot cover its own ends: it fades out on the stage, and the bars beside it show the
+    // backdrop (blue at the foot), not a second fade coming back.
+    for (int x : {20, 105, 200, 2135, 2320}) {
+        const auto c = rgb(shot, x, 1040);
+        EXPECT_GT(blue(c), 200) << x << " " << std::hex << c;
+        EXPECT_LT(red(c), 60) << x << " " << std::hex << c;
+    }
+}
+
+// A row of tiles scrolling sideways in a window to the stage's right edge, as the competition hub's lower row:
+// in a wide window the tile that edge crosses would stand cut in mid-window, with the bar beyond it.
+TEST_F(WindowFillTest, AListRunningToTheStagesEdgeEndsAtAWholeRowWhereABarLiesBeyond) {
+    const auto row = [&] {
+        auto list = ScrollSprint::create(1136, 200, true, 0, 0, -1, -1, false);
+        list->setY(340);
+        for (double x : {10, 290, 580, 880, 1180}) {
+            auto tile = std::make_shared<Quad>(260, 200, 0xFFFFFF);
+            tile->setX(x);
+            list->addItem(tile);
+        }
+        screen->addChild(list);
+        return list;
+    };
+    openWindow(2340, 1080);
+    auto wide = row();
+    app->step(1.0 / 30);
+    EXPECT_DOUBLE_EQ(wide->windowWidth(), 880);
+    // The stage's edge at design x 1136 is window x 2128; left of it only the backdrop shows now.
+    const Bitmap shot = app->screenshot();
+    EXPECT_NE(rgb(shot, 2100, 800), 0xFFFFFFu);
+    EXPECT_EQ(rgb(shot, 211 + static_cast<int>(700 * 1.6875), 800), 0xFFFFFFu);
+    app->step(1.0 / 30);
+    EXPECT_DOUBLE_EQ(wide->windowWidth(), 880) << "once";
+
+    // A window of the stage's shape shows the cut tile at the window's own edge, as designed; so does a
+    // tablet, whose bars lie above and below.
+    for (const auto& [w, h] : {std::pair{1136, 640}, std::pair{1024, 768}}) {
+        game->removeFromParent(true);
+        game.reset();
+        app.reset();
+        openWindow(w, h);
+        auto same = row();
+        app->step(1.0 / 30);
+        EXPECT_DOUBLE_EQ(same->windowWidth(), 1136) << w;
+    }
 }
 
 }  // namespace

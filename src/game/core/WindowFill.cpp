@@ -267,7 +267,20 @@ public:
             const double end = i % 2 == 0 ? ends.first : ends.last;
             if (!ends.known || end <= 0) {
                 drawIn(side.direct, place);
-                drawIn(side.mirrored, side.mirror.concat(place));
+                // A plain colour narrower than the bar (the shade between a lesson's hole and the stage's
+                // edge) is drawn as far as the window's edge: mirrored, it would give the bar only its own
+                // width and leave the rest of the bar bright beside it.
+                const double length = sideways ? drawn.width : drawn.height;
+                const double room = sideways ? side.mirrored.width : side.mirrored.height;
+                if (plain && !covers && !world && length > 0 && room > length) {
+                    const double k = room / length + 1;
+                    const double edge = i == 0 ? own.x : i == 1 ? own.right() : i == 2 ? own.y : own.bottom();
+                    const Matrix stretched =
+                        sideways ? Matrix{-k, 0, 0, 1, (1 + k) * edge, 0} : Matrix{1, 0, 0, -k, 0, (1 + k) * edge};
+                    drawIn(side.mirrored, stretched.concat(place));
+                } else {
+                    drawIn(side.mirrored, side.mirror.concat(place));
+                }
                 continue;
             }
             // A picture that changes along much of its length is no band with ends: it ends on the stage too.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "../../platform/HeadlessApp.h"
 #include "game/core/Game.h"
@@ -213,11 +214,13 @@ TEST_F(WindowFillTest, OnAWidePhoneTheShadesRoundAHoleDarkenTheBarsBesideThemAnd
     const struct {
         double x, y, w, h;
     } shades[] = {{0, 0, 1136, 200}, {0, 400, 1136, 240}, {0, 200, 400, 200}, {700, 200, 436, 200}};
+    std::vector<std::shared_ptr<Quad>> shadeQuads;
     for (const auto& r : shades) {
         auto q = std::make_shared<Quad>(r.w, r.h, 0x000000);
         q->setPosition(r.x, r.y);
         q->setAlpha(0.7);
         screen->addChild(q);
+        shadeQuads.push_back(q);
     }
     // A picture down the left edge, shorter than the stage: a panel's art, not carried out.
     auto art = std::make_shared<Image>(Texture::fromColor(200, 100, 0xFFFFFFFF));
@@ -234,6 +237,20 @@ TEST_F(WindowFillTest, OnAWidePhoneTheShadesRoundAHoleDarkenTheBarsBesideThemAnd
     // The hole's rows in the middle stay bright, and so does the bar where the picture lies beside it.
     EXPECT_GT(red(rgb(shot, 1170, 506)) + blue(rgb(shot, 1170, 506)), 150);
     EXPECT_NE(rgb(shot, 20, 850), 0xFFFFFFu);
+
+    // A hole that comes to 12 px of the stage's right edge (a row of a list at the right): the shade beside it
+    // is narrower than the bar, which is dark in the hole's rows all the way to the window's edge.
+    shadeQuads[3]->setVisible(false);
+    auto edgeShade = std::make_shared<Quad>(12, 200, 0x000000);
+    edgeShade->setPosition(1124, 200);
+    edgeShade->setAlpha(0.7);
+    screen->addChild(edgeShade);
+    app->step(1.0 / 30);
+    const Bitmap narrow = app->screenshot();
+    for (int x : {2140, 2250, 2335}) {
+        const auto c = rgb(narrow, x, 506);
+        EXPECT_LT(red(c) + blue(c), 120) << x << " " << std::hex << c;
+    }
 }
 
 TEST_F(WindowFillTest, OnAWidePhoneABandsMiddleRunsOnToTheWindowsEdgeAndItsEndsStandThere) {

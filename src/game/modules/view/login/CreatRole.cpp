@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "game/core/Config.h"
+#include "game/core/Core.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
@@ -111,8 +112,9 @@ void CreatRole::initView() {
     bg_ = UiFactory::creatImage(this, 0, 0, factory("creatRoleImg_1"), false, 1136, 640);
     blueBar_ = UiFactory::creatImage(this, 0, kFloorBarY[0], factory("blueBar"));
     greenBar_ = UiFactory::creatImage(this, 0, kFloorBarY[1], factory("greenBar"));
-    heading_ =
-        UiFactory::creatTextField(this, 30, 18, 800, 46, LanguageBag::getWords(kChooseHeading), 32, 0xFFF4B0, true);
+    // The heading and the confirm button keep to the window's edges where it cuts the stage's sides.
+    heading_ = UiFactory::creatTextField(this, Core::leftEdge(30), 18, 800, 46, LanguageBag::getWords(kChooseHeading),
+                                         32, 0xFFF4B0, true);
     heading_->setName("heading");
     lamplight_ = UiFactory::creatImage(this, 0, 0, factory("lamplightImg"));
     lamplight_->setVisible(false);
@@ -152,8 +154,8 @@ void CreatRole::initView() {
     random_->setName("random");
     random_->setVisible(false);
 
-    confirm_ =
-        UiFactory::creatButton(this, 900, 530, factory("confirmBtn"), ButtonL::Click(this, &CreatRole::onConfirmTap));
+    confirm_ = UiFactory::creatButton(this, Core::rightEdge(900), 530, factory("confirmBtn"),
+                                      ButtonL::Click(this, &CreatRole::onConfirmTap));
     confirm_->setName("confirm");
     // A generous touch area, twice the button each way, for a button that is pressed once.
     auto area = std::make_shared<Quad>(confirm_->width() * 2, confirm_->height() * 2, 0x000000);

@@ -99,13 +99,18 @@ bool alongAnEdge(const DisplayObject& o, const DisplayObject& game) {
 // drawn round it, a rounded corner, a fade), in the picture's pixels, and whether its middle covers what lies
 // beneath it. A band without ends is the same all along and may be mirrored into the bars; one with ends has
 // its middle run on into them instead, with the ends at the window's edges.
+// Across a band's thickness (the top bar's band carried up past the stage's top) its ends are its rims: the
+// lines before the last sharp step within a quarter of it from each edge; what runs on is a line just inside
+// the rim, not the middle.
 struct Ends {
     bool known = false;
     double first = 0, last = 0, length = 0;
-    bool solidMiddle = false;
+    // The line that runs on past each end, and whether it covers what lies beneath it.
+    int innerFirst = 0, innerLast = 0;
+    bool solidFirst = false, solidLast = false;
 };
 
-Ends endsOf(const Image& image, bool across) {
+Ends endsOf(const Image& image, bool across, bool thickness = false) {
     const auto& texture = image.texture();
     const Rectangle& uv = image.texCoords();
     // A cropped, trimmed or turned frame is left to be mirrored as it is.
@@ -114,9 +119,9 @@ Ends endsOf(const Image& image, bool across) {
         return {};
     const TextureBase& base = *texture->base();
     const Rectangle region = texture->region();
-    using Key = std::tuple<const TextureBase*, std::uint64_t, double, double, double, double, bool>;
+    using Key = std::tuple<const TextureBase*, std::uint64_t, double, double, double, double, bool, bool>;
     static std::map<Key, Ends> known;
-    const Key key{&base, base.stamp(), region.x, region.y, region.width, region.height, across};
+    const Key key{&base, base.stamp(), region.x, region.y, region.width, region.height, across, thickness};
     if (auto it = known.find(key); it != known.end()) return it->second;
     const int along = static_cast<int>(across ? region.width : region.height);
     const int thick = static_cast<int>(across ? region.height : region.width);
@@ -140,21 +145,38 @@ Ends endsOf(const Image& image, bool across) {
         const int middle = along / 2;
         // A line differs where a quarter of it does: a fine rule along the band's edge that shades off toward
         // its ends (a gold line on a dark band) is no end of it.
-        const auto differs = [&](int i) {
+        const auto differs = [&](int i, int from) {
             int n = 0;
             for (int j = 0; j < samples; ++j)
-                if (!same(at(i, j), at(middle, j))) ++n;
+                if (!same(at(i, j), at(from, j))) ++n;
             return 4 * n > samples;
         };
+        const auto solid = [&](int i) {
+            for (int j = 0; j < samples; ++j)
+                if ((at(i, j) >> 24) != 0xFF) return false;
+            return true;
+        };
         int first = 0, last = 0;
-        for (int i = 0; i < middle; ++i)
-            if (differs(i)) first = i + 1;
-        for (int i = along - 1; i > middle; --i)
-            if (differs(i)) last = along - i;
-        ends.solidMiddle = true;
-        for (int j = 0; j < samples; ++j)
-            if ((at(middle, j) >> 24) != 0xFF) ends.solidMiddle = false;
-        ends = {true, double(first), double(last), double(along), ends.solidMiddle};
+        if (thickness) {
+            for (int i = 0; i + 1 < along / 4; ++i)
+                if (differs(i, i + 1)) first = i + 1;
+            for (int i = along - 1; i > along - along / 4; --i)
+                if (differs(i, i - 1)) last = along - i;
+        } else {
+            for (int i = 0; i < middle; ++i)
+                if (differs(i, middle)) first = i + 1;
+            for (int i = along - 1; i > middle; --i)
+                if (differs(i, middle)) last = along - i;
+        }
+        ends.known = true;
+        ends.first = first;
+        ends.last = last;
+        ends.length = along;
+        // One line further in than the first inside the rim, so that the rim never blends into what runs on.
+        ends.innerFirst = thickness ? std::min(first + 1, middle) : middle;
+        ends.innerLast = thickness ? std::max(along - 2 - last, middle) : middle;
+        ends.solidFirst = solid(ends.innerFirst);
+        ends.solidLast = solid(ends.innerLast);
         // Pixels read again from their file for this are let go of again once they are on the graphics card.
         if (!held && !const_cast<TextureBase&>(base).gpu().dirty) const_cast<TextureBase&>(base).dropPixels();
     }
@@ -257,7 +279,9 @@ public:
         const bool bandAcross = image && wide && !covers && !world;
         const bool bandDown = image && tall && !covers && !world;
         const Ends acrossEnds = bandAcross ? endsOf(*image, true) : Ends{};
-        const Ends downEnds = bandDown ? endsOf(*image, false) : Ends{};
+        // A band across the stage carried past the top or the foot runs on across its thickness.
+        const bool bandThick = image && wide && !tall && !covers && !world;
+        const Ends downEnds = bandDown ? endsOf(*image, false) : bandThick ? endsOf(*image, false, true) : Ends{};
         const Matrix toStage = src->transformationTo(stage());
         for (int i = 0; i < 4; ++i) {
             const Side& side = sides[i];
@@ -284,7 +308,7 @@ public:
                 continue;
             }
             // A picture that changes along much of its length is no band with ends: it ends on the stage too.
-            if (!ends.solidMiddle || end > ends.length / 4) continue;
+            if (!(i % 2 == 0 ? ends.solidFirst : ends.solidLast) || end > ends.length / 4) continue;
             // Along the band's length, in its own units and in the stage's pixels.
             const double scale = sideways ? toStage.a : toStage.d, offset = sideways ? toStage.tx : toStage.ty;
             if (scale <= 0) continue;
@@ -306,10 +330,11 @@ public:
             const auto along = [&](double k, double move) {
                 return sideways ? Matrix{k, 0, 0, 1, move, 0} : Matrix{1, 0, 0, k, 0, move};
             };
-            // The middle line, stretched over the stretch: one picture pixel about the middle fills it.
-            const double mid = ownStart + ownLength / 2;
+            // The line that runs on, stretched over the stretch: a fiftieth of one picture pixel about its
+            // middle fills it, so that the line beside it (a rim) does not blend in.
+            const double mid = ownStart + ((i % 2 == 0 ? ends.innerFirst : ends.innerLast) + 0.5) * unit;
             const double localFrom = (from - offset) / scale, localTo = (to - offset) / scale;
-            const double k = std::max(1.0, (localTo - localFrom) / unit);
+            const double k = std::max(1.0, (localTo - localFrom) / (unit * 0.02));
             drawIn(span(from, to), along(k, (localFrom + localTo) / 2 - k * mid).concat(place));
             // The end, moved out to the window's edge.
             const double shift =

@@ -332,5 +332,21 @@ TEST_F(WindowFillTest, AListRunningToTheStagesEdgeEndsAtAWholeRowWhereABarLiesBe
     }
 }
 
+// On a tablet the bar above the stage goes on with the top bar's band: its rim stands at the window's top, not
+// back to back with a mirrored one at the stage's top edge.
+TEST_F(WindowFillTest, OnATabletABandsRimStandsAtTheWindowsTopAndTheLineInsideItRunsOn) {
+    openWindow(1024, 768);
+    Bitmap strip(1136, 60, 0xFF102040);
+    for (int x = 0; x < 1136; ++x)
+        for (int y : {0, 1, 2}) strip.setPixel(x, y, 0xFFFF0000);
+    auto top = std::make_shared<Image>(Texture::fromBitmap(std::move(strip)));
+    screen->addChild(top);
+    app->step(1.0 / 30);
+    const Bitmap shot = app->screenshot();
+    // The stage's top is window row 42; its 3 rim rows are 3.2 window rows.
+    EXPECT_GT(red(rgb(shot, 512, 1)), 200) << std::hex << rgb(shot, 512, 1);
+    for (int y : {8, 20, 36, 40, 42, 44}) EXPECT_EQ(rgb(shot, 512, y), 0x102040u) << y;
+}
+
 }  // namespace
 }  // namespace dugout

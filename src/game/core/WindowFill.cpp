@@ -289,7 +289,11 @@ public:
             const bool sideways = i < 2;
             const Ends& ends = sideways ? acrossEnds : downEnds;
             const double end = i % 2 == 0 ? ends.first : ends.last;
-            if (!ends.known || end <= 0) {
+            // Across its thickness a see-through band is mirrored as before: ending it there would leave the
+            // bar beyond it bright beside a dark band.
+            const bool solidEnd = i % 2 == 0 ? ends.solidFirst : ends.solidLast;
+            const bool acrossThickness = !sideways && !bandDown;
+            if (!ends.known || end <= 0 || (acrossThickness && !solidEnd)) {
                 drawIn(side.direct, place);
                 // A plain colour narrower than the bar (the shade between a lesson's hole and the stage's
                 // edge) is drawn as far as the window's edge: mirrored, it would give the bar only its own
@@ -308,7 +312,7 @@ public:
                 continue;
             }
             // A picture that changes along much of its length is no band with ends: it ends on the stage too.
-            if (!(i % 2 == 0 ? ends.solidFirst : ends.solidLast) || end > ends.length / 4) continue;
+            if (!solidEnd || end > ends.length / 4) continue;
             // Along the band's length, in its own units and in the stage's pixels.
             const double scale = sideways ? toStage.a : toStage.d, offset = sideways ? toStage.tx : toStage.ty;
             if (scale <= 0) continue;

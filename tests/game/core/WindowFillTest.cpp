@@ -346,6 +346,18 @@ TEST_F(WindowFillTest, OnATabletABandsRimStandsAtTheWindowsTopAndTheLineInsideIt
     // The stage's top is window row 42; its 3 rim rows are 3.2 window rows.
     EXPECT_GT(red(rgb(shot, 512, 1)), 200) << std::hex << rgb(shot, 512, 1);
     for (int y : {8, 20, 36, 40, 42, 44}) EXPECT_EQ(rgb(shot, 512, y), 0x102040u) << y;
+
+    // A see-through dark strip along the foot, with a light rule at its foot edge, cannot cover its own rule:
+    // it is mirrored as before, and the bar below stays dark beside it rather than bright.
+    Bitmap shade(1136, 60, 0xB0000000);
+    for (int x = 0; x < 1136; ++x)
+        for (int y : {58, 59}) shade.setPixel(x, y, 0xFFFFFFFF);
+    auto foot = std::make_shared<Image>(Texture::fromBitmap(std::move(shade)));
+    foot->setY(580);
+    screen->addChild(foot);
+    app->step(1.0 / 30);
+    const auto below = rgb(app->screenshot(), 512, 755);
+    EXPECT_LT(blue(below), 120) << std::hex << below;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "StagedPicture.h"
 #include "VeteranClub.h"
@@ -175,6 +177,31 @@ TEST_F(WorldCupScreens, TheCalendarFillsTheGroupStageAndCountsDown) {
     EXPECT_EQ(timeouts, 1);
 }
 
+// The tree's entries of a cup played round by round: sixteen nations at ranks 1 to 16, each match's winner
+// carried to the rank its match feeds (the server's order: matches 1 to 8 feed 17, 19, 18, 20, 21, 23, 22, 24;
+// the quarter-finals 25, 27, 26, 28; the semi-finals 29 and 30). The upper side of an odd match wins 2:1, the
+// lower side of an even one 3:1; a level final, when asked for, ends 1:1.
+std::string playedBracket(bool decidedFinal) {
+    static const std::map<int, int> kFeeds = {{1, 17}, {2, 19}, {3, 18},  {4, 20},  {5, 21},  {6, 23},  {7, 22},
+                                              {8, 24}, {9, 25}, {10, 27}, {11, 26}, {12, 28}, {13, 29}, {14, 30}};
+    std::map<int, long long> teams;
+    for (int r = 1; r <= 16; ++r) teams[r] = 340 + r;
+    std::map<int, int> scores;
+    for (int match = 1; match <= 15; ++match) {
+        const int upper = 2 * match - 1, lower = 2 * match;
+        const bool level = match == 15 && !decidedFinal;
+        scores[upper] = level ? 1 : match % 2 ? 2 : 1;
+        scores[lower] = level ? 1 : match % 2 ? 1 : 3;
+        if (auto feed = kFeeds.find(match); feed != kFeeds.end())
+            teams[feed->second] = scores[upper] > scores[lower] ? teams[upper] : teams[lower];
+    }
+    std::string out = "{\"info\": [";
+    for (int r = 1; r <= 30; ++r)
+        out += std::string(r > 1 ? "," : "") + "{\"rank\": " + std::to_string(r) +
+               ", \"pkTeamId\": " + std::to_string(teams[r]) + ", \"score\": " + std::to_string(scores[r]) + "}";
+    return out + "]}";
+}
+
 TEST_F(WorldCupScreens, TheBracketHighlightsWinnersAndFillsInStageByStage) {
     auto tree = onStage(std::make_shared<WCTreePanel>());
     std::string entries = "[";
@@ -189,16 +216,8 @@ TEST_F(WorldCupScreens, TheBracketHighlightsWinnersAndFillsInStageByStage) {
         EXPECT_EQ(d.stage, 0);
     }
     for (int s = 16; s < 31; ++s) EXPECT_TRUE(tree->drawn()[static_cast<std::size_t>(s)].open) << s + 1;
-    // A played match 2:1, a quarter-final drawn in and the final decided.
-    entries = R"([{"rank": 1, "pkTeamId": 341, "score": 2}, {"rank": 2, "pkTeamId": 342, "score": 1}])";
-    std::string more;
-    for (int r = 3; r <= 16; ++r)
-        more += ", {\"rank\": " + std::to_string(r) + ", \"pkTeamId\": " + std::to_string(340 + r) +
-                ", \"score\": " + std::to_string(r % 2) + "}";
-    for (int r = 17; r <= 30; ++r)
-        more += ", {\"rank\": " + std::to_string(r) + ", \"pkTeamId\": " + std::to_string(340 + r % 16 + 1) +
-                ", \"score\": " + std::to_string(r % 2) + "}";
-    tree->show(test::json(("{\"info\": " + entries.substr(0, entries.size() - 1) + more + "]}").c_str()), 3, 355);
+    // A whole bracket played to its final, every later round holding the winners of the one before.
+    tree->show(test::json(playedBracket(true).c_str()), 3, 355);
     EXPECT_TRUE(tree->drawn()[0].winner && tree->drawn()[0].connector);
     EXPECT_FALSE(tree->drawn()[1].winner);
     EXPECT_EQ(tree->drawn()[16].stage, 1);
@@ -206,15 +225,17 @@ TEST_F(WorldCupScreens, TheBracketHighlightsWinnersAndFillsInStageByStage) {
     EXPECT_EQ(tree->drawn()[28].stage, 3);
     EXPECT_EQ(tree->drawn()[30].stage, 4) << "the champion two seconds after the final";
     EXPECT_TRUE(tree->drawn()[30].winner);
+    // Drawn as the player sees it, each pair's winner is the team in the slot its connector leads to.
+    for (std::size_t pair = 0; pair < 15; ++pair) {
+        const auto& upper = tree->drawn()[2 * pair];
+        const auto& lower = tree->drawn()[2 * pair + 1];
+        ASSERT_NE(upper.winner, lower.winner) << "pair " << pair + 1;
+        EXPECT_EQ(tree->drawn()[16 + pair].teamId, upper.winner ? upper.teamId : lower.teamId) << "pair " << pair + 1;
+    }
     run(9);
     screen("gallery-1026-tree");
     // Equal scores in the final leave the champion open.
-    more.clear();
-    for (int r = 1; r <= 30; ++r)
-        more += std::string(r > 1 ? "," : "") + "{\"rank\": " + std::to_string(r) +
-                ", \"pkTeamId\": " + std::to_string(341 + r % 16) +
-                ", \"score\": " + std::to_string(r >= 29 ? 1 : r % 2) + "}";
-    tree->show(test::json(("{\"info\": [" + more + "]}").c_str()), 1, 355);
+    tree->show(test::json(playedBracket(false).c_str()), 1, 355);
     EXPECT_TRUE(tree->drawn()[30].open);
 }
 

@@ -61,8 +61,9 @@ std::vector<int> ShareSelectView::targets(bool notGuest, bool talloLogin, bool a
 
 void ShareSelectView::initView() {
     if (gm.sdkManger) isShowModle = gm.sdkManger->shareSelectShowModle;
-    // Above the panel a touch that ends there closes the picker; the panel itself keeps its touches.
-    auto outside = UiFactory::creatQuad(this, 0, 0, 1136, kPanelY, 0.0001, 0x000000, true);
+    // Above the panel the screen beneath is dimmed, and a touch that ends there closes the picker; the panel
+    // itself keeps its touches.
+    auto outside = UiFactory::creatQuad(this, 0, 0, 1136, kPanelY, 0.5, 0x000000, true);
     outside->setName("outside");
     auto* layer = outside.get();
     outside->addEventListener(Event::kTouch, EventListener::bind(this, [this, layer](Event& e) {
@@ -70,8 +71,9 @@ void ShareSelectView::initView() {
                                   if (!touch || !touch->getTouch(*layer, TouchPhase::Ended)) return;
                                   if (gm.viewManager) gm.viewManager->closeView(viewId);
                               }));
-    // A black sheet at 0.7 that keeps its touches, with a light edge along its top.
-    UiFactory::creatQuad(this, 0, kPanelY, 1136, 640 - kPanelY, 0.7, 0x000000, true);
+    // A solid night-blue sheet that keeps its touches, with a light edge along its top: nothing of the screen
+    // beneath shows between its targets or under their names.
+    UiFactory::creatQuad(this, 0, kPanelY, 1136, 640 - kPanelY, 1, 0x0B1730, true)->setName("shareSelect.sheet");
     UiFactory::creatQuad(this, 0, kPanelY, 1136, 2, 1, 0x3E6AA8);
     // The game's name keeps to the window's left edge and the club's to its right, where a narrower window
     // cuts the stage at both sides.

@@ -52,7 +52,7 @@ void WCTeamItem::initData(const std::shared_ptr<WCTeamInfo>& team, const std::ma
         name = team->name;
         nameEn = team->nameEn;
         worldcup::teamImage(this, id_, 2, 13, 96, 200, 136);
-        // The inset: the club logo numbered by the team id with a 2 after it.
+        // The inset: the picture numbered by the team id with a 2 after it, the team's shirt.
         worldcup::teamImage(this, id_ * 10 + 2, 1, 150, 186, 56, 56);
         if (team->needPIds.size() >= 2) {
             auto names = WorldCupManager::getPlayerName(gm.playerManager ? gm.playerManager->playerBaseData : nullptr,

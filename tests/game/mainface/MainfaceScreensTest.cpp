@@ -311,15 +311,16 @@ TEST_F(MainfaceScreens, ANewClubGetsTheBlinkingHintTenSecondsInUnlessALessonIsSh
     const Rectangle hand = hintBox->childAt(0)->bounds(&app->root());
     EXPECT_TRUE(road.contains(hand.x + 24, hand.y + 14));
     EXPECT_LE(hint.x + hint.width, 1048);
-    // Its caption covers no other tile's name and no lock badge: not the activities and union tiles under
-    // the hand, nor the names along the strip's lower edge.
+    // Its caption lies on the tile it points at and on no other: not the activities and union tiles under
+    // the hand, nor the strip's tiles to its left.
     const Rectangle words = hintBox->childAt(1)->bounds(&app->root());
+    EXPECT_TRUE(road.contains(words.x, words.y) && road.contains(words.right(), words.bottom()))
+        << words.x << "," << words.y << " " << words.width << "x" << words.height;
     for (int view : {MainfaceView::kActivities, MainfaceView::kUnion, MainfaceView::kLadder}) {
         EXPECT_TRUE(words.intersection(f.control(view)->bounds(&app->root())).empty()) << view;
     }
     for (int view : {159, 160, 4001}) {
-        const Rectangle tile = f.btnSp()->button(view)->bounds(&app->root());
-        EXPECT_LE(words.bottom(), tile.bottom() - 46) << "over the name of " << view;
+        EXPECT_TRUE(words.intersection(f.btnSp()->button(view)->bounds(&app->root())).empty()) << view;
     }
     for (const auto& lock : f.btnSp()->locks()) {
         EXPECT_TRUE(words.intersection(lock->bounds(&app->root())).empty()) << "over a strip badge";

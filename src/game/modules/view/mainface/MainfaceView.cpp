@@ -49,9 +49,9 @@ namespace {
 constexpr int kStrengthLabel = 101544, kSalaryLabel = 102921, kNoCoach = 107702;
 constexpr int kMembershipActivity = 132, kLadderActivity = 111;
 constexpr int kCompetitionGuideGroup = 11, kGuideHint = 54, kHintGrade = 10;
-// The hint's caption on the face, scaled to fit the band between the strip's pictures and names; how often
-// the hint looks whether something has opened over the face.
-constexpr double kHintCaptionX = 472, kHintCaptionY = 308, kHintCaptionScale = 0.9, kHintWatch = 0.1;
+// The hint's caption on the face, scaled to the width of the competitions tile it points at and laid along
+// that tile's top edge; how often the hint looks whether something has opened over the face.
+constexpr double kHintCaptionX = 753, kHintCaptionY = 294, kHintCaptionScale = 0.52, kHintWatch = 0.1;
 constexpr int kBreakThrough = 158;
 constexpr const char* kLadderResting = "世界杯联赛正在休战中！";
 constexpr double kPowerBarWidth = 188;
@@ -719,9 +719,9 @@ void MainfaceView::updateGuide() {
     guideArrow_ = services.hintArrow(kGuideHint, 1);
     if (!guideArrow_) return;
     // "Tap here to go on with the stages": the hand rests on the competitions tile, the road to the next
-    // stage. Its caption stands to the hand's left, in the band of the strip's tiles between their pictures
-    // (and lock badges) and their names, where it covers no name and no badge; under the hand, as the hint
-    // first stood, it lay over the activities and union tiles and their badges.
+    // stage, and its caption lies on that same tile, above the hand: anywhere else on the face it printed
+    // over other tiles (under the hand over the activities and union tiles and their badges, to its left
+    // across the training and equipment tiles).
     guideArrow_->setPosition(740 + 36, 66 + 250);  // the column at rest: 740, 66
     if (auto* hint = dynamic_cast<DisplayObjectContainer*>(guideArrow_.get()); hint && hint->numChildren() > 1) {
         auto& caption = *hint->childAt(1);

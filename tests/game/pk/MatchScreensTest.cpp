@@ -1074,5 +1074,61 @@ TEST_F(MatchScreens, AResultWithNoMatchBeneathHasItsBackdrop) {
     }
 }
 
+// A level knockout decided from the spot: beside the level score each side's shoot-out goals stand under its
+// line-up, clear of the score and the stars; a match won in play shows none.
+TEST_F(MatchScreens, AShootOutWinNamesEachSidesGoalsFromTheSpotUnderTheLevelScore) {
+    struct Case {
+        const char* result;
+        bool won;
+        const char *home, *away;
+    } cases[] = {
+        {R"({"gameType": 1, "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9012, "teamLineUp": 1, "score": 2,
+            "penalty": 3}, "awayTeam": {"teamName": "克罗地亚", "teamLogo": 346, "teamLineUp": 2, "score": 2,
+            "penalty": 2}})",
+         true, "点球 3", "点球 2"},
+        {R"({"gameType": 1, "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9012, "teamLineUp": 1, "score": 1,
+            "penalty": 4}, "awayTeam": {"teamName": "克罗地亚", "teamLogo": 346, "teamLineUp": 2, "score": 1,
+            "penalty": 5}})",
+         false, "点球 4", "点球 5"},
+        {R"({"gameType": 1, "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9012, "teamLineUp": 1, "score": 3},
+            "awayTeam": {"teamName": "克罗地亚", "teamLogo": 346, "teamLineUp": 2, "score": 0}})",
+         true, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.home ? c.home : "won in play");
+        manager->pkMain = PKMain::getData(test::matchJson());
+        manager->pkResult = PKResult::getData(json::parse(c.result).value);
+        auto result = std::make_shared<PKoverview>();
+        result->open();
+        for (int i = 0; i < 200 && !result->isInit; ++i) app->step(0.02);
+        ASSERT_TRUE(result->isInit);
+        app->root().addChild(result);
+        wait(3);
+        EXPECT_EQ(result->won(), c.won);
+        auto* home = dynamic_cast<TextField*>(result->childByName("pkOver.shootOut.home").get());
+        auto* away = dynamic_cast<TextField*>(result->childByName("pkOver.shootOut.away").get());
+        if (!c.home) {
+            EXPECT_EQ(home, nullptr);
+            EXPECT_EQ(away, nullptr);
+        } else {
+            ASSERT_TRUE(home && away);
+            EXPECT_EQ(home->text(), c.home);
+            EXPECT_EQ(away->text(), c.away);
+            const Rectangle score = result->scoreText()->bounds(&app->root());
+            for (auto* line : {home, away}) {
+                const Rectangle b = line->bounds(&app->root());
+                EXPECT_TRUE(b.intersection(score).empty());
+                if (c.won) {
+                    for (const auto& slot : result->winV()->slots())
+                        EXPECT_TRUE(b.intersection(slot->bounds(&app->root())).empty());
+                }
+                EXPECT_LE(b.bottom(), 290) << "inside the panel";
+            }
+            if (c.won) shoot("110-shootout", "");
+        }
+        result->close();
+    }
+}
+
 }  // namespace
 }  // namespace dugout

@@ -758,6 +758,7 @@ void PKoverview::afterStars() {
 
 void PKoverview::buildClubs() {
     const PKResult& r = *manager()->pkResult;
+    const bool shootOut = r.homeTeam.score == r.awayTeam.score && r.homeTeam.penalty + r.awayTeam.penalty > 0;
     auto block = [&](const PKTeamResult& t, bool home) {
         double x = home ? 110 : 660;
         HAlign align = home ? HAlign::Right : HAlign::Left;
@@ -768,6 +769,11 @@ void PKoverview::buildClubs() {
         // A strength the server left out is shown as nothing rather than as a 0.
         if (t.teamCap > 0) pkdraw::text(this, tx, 112, 240, 30, std::to_string(t.teamCap), 22, 0xFFD34D, true, align);
         pkdraw::text(this, tx, 144, 240, 30, LanguageBag::getLineUpStr(t.teamLineUp), 20, 0xCFE0FF, false, align);
+        // A level knockout was decided from the spot: each side's shoot-out goals under its line-up, so that a
+        // win or a loss beside a level score says how it came.
+        if (shootOut)
+            pkdraw::text(this, tx, 176, 240, 30, "点球 " + std::to_string(t.penalty), 22, 0xFFFFFF, true, align)
+                ->setName(home ? "pkOver.shootOut.home" : "pkOver.shootOut.away");
     };
     block(r.homeTeam, true);
     block(r.awayTeam, false);

@@ -2685,5 +2685,48 @@ TEST(SandboxPrizes, AMatchPaysWhatItsResultCounts) {
     EXPECT_EQ(coinsAfter(lost), before + home["dropReward"]["fp"].get<long long>());
 }
 
+// The bracket of a knockout won from the spot: both entries of the level match carry their shoot-out goals,
+// and the winner of the shoot-out, not a level score, is the one drawn into the quarter-final.
+TEST(SandboxWorldCup, TheBracketKeepsTheShootOutThatDecidedALevelKnockout) {
+    Sandbox sandbox{gameTables()};
+    Peer peer(sandbox.gamePort(), 1);
+    const auto info = loginOf(peer, "veteran");
+    const long long teamId = info["team"]["teamId"].get<long long>();
+    sandbox.editState(R"({"clubs": {")" + std::to_string(teamId) +
+                      R"(": {"stat": {"worldCupPkNum": 0, "worldCupPkFkNum": 0}, "worldCup": {"run": null}}}})");
+    ASSERT_TRUE(isSuccess(peer.answer("WorldCupService.add", {{"teamId", "355"}, {"type", "0"}})));
+    for (int group = 0; group < 3; ++group) {
+        ASSERT_TRUE(isSuccess(peer.answer("PKService.startMyWorldCup")));
+        peer.answer("PKService.goal", {{"homeScore", "3"}, {"awayScore", "0"}});
+        ASSERT_TRUE(isSuccess(peer.answer("PKService.finishPK")));
+    }
+    ASSERT_TRUE(isSuccess(peer.answer("PKService.startMyWorldCup")));
+    peer.answer("PKService.goal", {{"homeScore", "2"}, {"awayScore", "2"}, {"homePenalty", "5"}, {"awayPenalty", "4"}});
+    ASSERT_TRUE(isSuccess(peer.answer("PKService.finishPK")));
+    const auto tree = peer.answer("WorldCupService.treeMap")["rsp"]["info"];
+    auto entry = [&](int rank) {
+        for (const auto& e : tree)
+            if (e["rank"] == rank) return e;
+        return json();
+    };
+    int own = 0;
+    for (const auto& e : tree)
+        if (e["pkTeamId"] == teamId && e["rank"].get<int>() <= 16) own = e["rank"].get<int>();
+    ASSERT_GT(own, 0) << tree.dump();
+    const auto mine = entry(own), theirs = entry(own % 2 ? own + 1 : own - 1);
+    EXPECT_EQ(mine["score"], 2);
+    EXPECT_EQ(theirs["score"], 2);
+    EXPECT_EQ(mine["penalty"], 5);
+    EXPECT_EQ(theirs["penalty"], 4);
+    bool through = false;
+    for (const auto& e : tree) through = through || (e["pkTeamId"] == teamId && e["rank"].get<int>() > 16);
+    EXPECT_TRUE(through) << "won from the spot, on to the quarter-final";
+    // The computer teams' own matches are never level, so no other entry carries a shoot-out.
+    for (const auto& e : tree)
+        if (e["rank"] != mine["rank"] && e["rank"] != theirs["rank"]) {
+            EXPECT_FALSE(e.contains("penalty")) << e.dump();
+        }
+}
+
 }  // namespace
 }  // namespace dugout

@@ -420,9 +420,12 @@ const Services::Answer scoreGroup("WorldCupService.scoreGroup", [](Call& call) {
 const Services::Answer treeMap("WorldCupService.treeMap", [](Call& call) {
     Run run = runOf(call);
     json info = json::array();
-    for (const auto& e : run.run["tree"])
-        info.push_back(
-            {{"rank", e["rank"]}, {"pkTeamId", e["pkTeamId"]}, {"teamId", e["teamId"]}, {"score", e["score"]}});
+    for (const auto& e : run.run["tree"]) {
+        json entry = {{"rank", e["rank"]}, {"pkTeamId", e["pkTeamId"]}, {"teamId", e["teamId"]}, {"score", e["score"]}};
+        // The shoot-out goals of a level match, which decided it.
+        if (e.contains("penalty")) entry["penalty"] = e["penalty"];
+        info.push_back(std::move(entry));
+    }
     return json{{"info", info}};
 });
 
@@ -599,8 +602,10 @@ void WorldCup::matchFinished(Call& call, long long homeGoals, long long awayGoal
     }
 
     // A knockout: a draw goes to penalties, the ones the match played when it played them.
+    int mine = 0, theirs = 0;
     if (scored == conceded) {
-        int mine = static_cast<int>(homeShootOut), theirs = static_cast<int>(awayShootOut);
+        mine = static_cast<int>(homeShootOut);
+        theirs = static_cast<int>(awayShootOut);
         while (mine == theirs) {
             mine = static_cast<int>(call.world.random(2, 5));
             theirs = static_cast<int>(call.world.random(2, 5));
@@ -628,10 +633,13 @@ void WorldCup::matchFinished(Call& call, long long homeGoals, long long awayGoal
     (*mineEntry)["score"] = scored;
     (*mineEntry)["played"] = true;
     (*mineEntry)["won"] = won;
+    // A level match keeps its shoot-out beside the score, so that the bracket can show who went through.
+    if (scored == conceded) (*mineEntry)["penalty"] = mine;
     if (other) {
         (*other)["score"] = conceded;
         (*other)["played"] = true;
         (*other)["won"] = !won;
+        if (scored == conceded) (*other)["penalty"] = theirs;
     }
     const auto [first, last] = Run::roundOf(rank);
     if (rank >= 29) {

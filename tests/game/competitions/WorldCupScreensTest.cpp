@@ -180,25 +180,35 @@ TEST_F(WorldCupScreens, TheCalendarFillsTheGroupStageAndCountsDown) {
 // The tree's entries of a cup played round by round: sixteen nations at ranks 1 to 16, each match's winner
 // carried to the rank its match feeds (the server's order: matches 1 to 8 feed 17, 19, 18, 20, 21, 23, 22, 24;
 // the quarter-finals 25, 27, 26, 28; the semi-finals 29 and 30). The upper side of an odd match wins 2:1, the
-// lower side of an even one 3:1; a level final, when asked for, ends 1:1.
+// lower side of an even one 3:1, but the first match ends 2:2 and goes to its upper side from the spot (4:3);
+// a level final, when asked for, ends 1:1.
 std::string playedBracket(bool decidedFinal) {
     static const std::map<int, int> kFeeds = {{1, 17}, {2, 19}, {3, 18},  {4, 20},  {5, 21},  {6, 23},  {7, 22},
                                               {8, 24}, {9, 25}, {10, 27}, {11, 26}, {12, 28}, {13, 29}, {14, 30}};
     std::map<int, long long> teams;
     for (int r = 1; r <= 16; ++r) teams[r] = 340 + r;
-    std::map<int, int> scores;
+    std::map<int, int> scores, penalties;
     for (int match = 1; match <= 15; ++match) {
         const int upper = 2 * match - 1, lower = 2 * match;
         const bool level = match == 15 && !decidedFinal;
         scores[upper] = level ? 1 : match % 2 ? 2 : 1;
         scores[lower] = level ? 1 : match % 2 ? 1 : 3;
+        if (match == 1) {
+            scores[lower] = 2;
+            penalties[upper] = 4;
+            penalties[lower] = 3;
+        }
+        const bool upperWon = scores[upper] > scores[lower] || penalties[upper] > penalties[lower];
         if (auto feed = kFeeds.find(match); feed != kFeeds.end())
-            teams[feed->second] = scores[upper] > scores[lower] ? teams[upper] : teams[lower];
+            teams[feed->second] = upperWon ? teams[upper] : teams[lower];
     }
     std::string out = "{\"info\": [";
-    for (int r = 1; r <= 30; ++r)
+    for (int r = 1; r <= 30; ++r) {
         out += std::string(r > 1 ? "," : "") + "{\"rank\": " + std::to_string(r) +
-               ", \"pkTeamId\": " + std::to_string(teams[r]) + ", \"score\": " + std::to_string(scores[r]) + "}";
+               ", \"pkTeamId\": " + std::to_string(teams[r]) + ", \"score\": " + std::to_string(scores[r]);
+        if (penalties.count(r)) out += ", \"penalty\": " + std::to_string(penalties[r]);
+        out += "}";
+    }
     return out + "]}";
 }
 
@@ -218,7 +228,7 @@ TEST_F(WorldCupScreens, TheBracketHighlightsWinnersAndFillsInStageByStage) {
     for (int s = 16; s < 31; ++s) EXPECT_TRUE(tree->drawn()[static_cast<std::size_t>(s)].open) << s + 1;
     // A whole bracket played to its final, every later round holding the winners of the one before.
     tree->show(test::json(playedBracket(true).c_str()), 3, 355);
-    EXPECT_TRUE(tree->drawn()[0].winner && tree->drawn()[0].connector);
+    EXPECT_TRUE(tree->drawn()[0].winner && tree->drawn()[0].connector) << "level, and won from the spot";
     EXPECT_FALSE(tree->drawn()[1].winner);
     EXPECT_EQ(tree->drawn()[16].stage, 1);
     EXPECT_EQ(tree->drawn()[24].stage, 2);

@@ -88,6 +88,12 @@ void WCTreePanel::show(const Value& reply, int number, int teamId) {
     showItem(reply);
 }
 
+// An entry's goals for deciding its match: the score, and for a level match decided from the spot the
+// shoot-out's goals after it. A level score alone has no winner, as before the match is played.
+int WCTreePanel::goals(const Value& entry) {
+    return entry["score"].asInt() * 100 + (entry.has("penalty") ? entry["penalty"].asInt() : 0);
+}
+
 void WCTreePanel::showItem(const Value& reply) {
     const auto list = bracketOrder(reply["info"]);
     if (drawn_.size() != CHAMPION) drawn_.assign(CHAMPION, Drawn{});
@@ -100,7 +106,7 @@ void WCTreePanel::showItem(const Value& reply) {
         const int upper = 2 * j - 1, lower = 2 * j;
         const Value *u = at(upper), *l = at(lower);
         if (u && l) {
-            const int su = (*u)["score"].asInt(), sl = (*l)["score"].asInt();
+            const int su = goals(*u), sl = goals(*l);
             for (int slot : {upper, lower}) {
                 if (slot == 17 || slot == 25 || slot == 29) ++stage;
                 const bool winner = slot == upper ? su > sl : sl > su;
@@ -113,9 +119,9 @@ void WCTreePanel::showItem(const Value& reply) {
         }
     }
     const Value *f1 = at(29), *f2 = at(30);
-    if (list.size() >= 30 && f1 && f2 && (*f1)["score"].asInt() != (*f2)["score"].asInt()) {
+    if (list.size() >= 30 && f1 && f2 && goals(*f1) != goals(*f2)) {
         ++stage;
-        drawSlot(CHAMPION, (*f1)["score"].asInt() > (*f2)["score"].asInt() ? f1 : f2, true, false, stage);
+        drawSlot(CHAMPION, goals(*f1) > goals(*f2) ? f1 : f2, true, false, stage);
     } else {
         drawSlot(CHAMPION, nullptr, false, false, stage);
     }

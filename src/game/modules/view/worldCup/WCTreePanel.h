@@ -44,6 +44,7 @@ protected:
     void onDispose() override;
 
 private:
+    static int goals(const Value& entry);
     void drawSlot(int slot, const Value* entry, bool winner, bool withScore, int stage);
     void connect(int slot, int stage);
     void later(const std::shared_ptr<DisplayObject>& object, double seconds);

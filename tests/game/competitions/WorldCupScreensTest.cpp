@@ -309,8 +309,21 @@ TEST_F(WorldCupScreens, TheHeaderNamesEachThingOnceAndEachTitleCountHasItsOwnCol
     Value run = test::json(R"({"id": 355, "cj": 2, "zl": 9000, "gw": 0, "time": 40000000, "info": []})");
     panel->show(run, {}, 355);
     std::string header;
-    for (int i = 0; i < panel->numChildren(); ++i)
-        if (auto* text = dynamic_cast<TextField*>(panel->childAt(i).get())) header += text->text() + " ";
+    for (int i = 0; i < panel->numChildren(); ++i) {
+        auto* text = dynamic_cast<TextField*>(panel->childAt(i).get());
+        if (!text) continue;
+        header += text->text() + " ";
+        // Each reads whole on one line, even where the face sets it a little wider than here: in the window a
+        // label broke in its box and showed only its first line, "当前".
+        for (float wider : {1.0f, 1.1f}) {
+            const float size = text->fontSize();
+            text->setFontSize(size * wider);
+            EXPECT_EQ(text->numLines(), 1u) << text->text() << " at " << wider;
+            EXPECT_FALSE(text->layout().truncated()) << text->text();
+            EXPECT_LE(text->textWidth(), text->boxWidth() + 0.5) << text->text() << " at " << wider;
+            text->setFontSize(size);
+        }
+    }
     std::size_t current = 0;
     for (std::size_t at = header.find("当前"); at != std::string::npos; at = header.find("当前", at + 1)) ++current;
     EXPECT_LE(current, 1u) << header;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 namespace dugout {
 namespace {
@@ -21,6 +22,26 @@ constexpr char32_t kNoEnd[] = {
 };
 
 static_assert(std::ranges::is_sorted(kNoStart) && std::ranges::is_sorted(kNoEnd), "binary search needs order");
+
+// Words of the game's own texts that a break between any two ideographs would split, and that no rule
+// without a word list can tell from two words side by side: "去炫耀一 / 下吧" and "比赛中出 / 场助战" end like
+// "一下 / 吧" and "出场 / 助战". Each is one word wherever it stands in these texts.
+constexpr std::u32string_view kWords[] = {
+    U"出场", U"助战", U"一下",   U"节奏", U"提升", U"碎片", U"巡回赛", U"以上",     U"加时赛", U"下半场",
+    U"免费", U"候选", U"罚球点", U"站上", U"熟悉", U"球币", U"立即",   U"所向披靡", U"所需",
+};
+
+// A name written in characters for its sounds parts its names with a middle dot ("卢卡·卡特图德"): it breaks
+// after the dot, not inside a name, which is read by its sounds and cannot be told apart once split.
+constexpr std::size_t kNamePart = 4;  // characters of a name that hold together on either side of the dot
+
+bool isIdeograph(char32_t c) {
+    return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF);
+}
+
+bool isNameDot(char32_t c) {
+    return c == U'\u00B7' || c == U'\u30FB' || c == U'\u2022';
+}
 
 template <std::size_t N>
 bool contains(const char32_t (&table)[N], char32_t c) {
@@ -80,12 +101,40 @@ bool LineBreak::isNumeral(char32_t c) {
     }
 }
 
+bool LineBreak::splitsWord(const std::u32string& text, std::size_t at) {
+    const std::u32string_view all(text);
+    for (std::u32string_view word : kWords) {
+        for (std::size_t k = 1; k < word.size(); ++k) {
+            if (at >= k && at - k + word.size() <= all.size() && all.substr(at - k, word.size()) == word) return true;
+        }
+    }
+    return false;
+}
+
+bool LineBreak::splitsName(const std::u32string& text, std::size_t at) {
+    if (at == 0 || at >= text.size() || !isIdeograph(text[at - 1]) || !isIdeograph(text[at])) return false;
+    // A dot a few ideographs before the break: the name after it is cut.
+    for (std::size_t seen = 1; seen < kNamePart && seen < at; ++seen) {
+        const char32_t c = text[at - 1 - seen];
+        if (isNameDot(c)) return true;
+        if (!isIdeograph(c)) break;
+    }
+    // A dot a few ideographs after it: the name before it is cut.
+    for (std::size_t seen = 1; seen < kNamePart && at + seen < text.size(); ++seen) {
+        const char32_t c = text[at + seen];
+        if (isNameDot(c)) return true;
+        if (!isIdeograph(c)) break;
+    }
+    return false;
+}
+
 bool LineBreak::allowedAt(const std::u32string& text, std::size_t at) {
     if (at == 0 || at >= text.size()) return false;
     if (!allowed(text[at - 1], text[at])) return false;
     // An ordinal holds together from its 第 to the word after its numerals: "第" / "一层" and "第一" / "层"
     // both leave half a name at a line's end.
     if (text[at - 1] == U'第' && isNumeral(text[at])) return false;
+    if (splitsWord(text, at) || splitsName(text, at)) return false;
     std::size_t first = at;
     while (first > 0 && isNumeral(text[first - 1])) --first;
     return first == at || first == 0 || text[first - 1] != U'第';

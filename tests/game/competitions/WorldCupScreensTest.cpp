@@ -4,6 +4,8 @@
 // Pictures are written when DUGOUT_SCREENS_DIR is set; the checks hold either way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -29,9 +31,11 @@
 #include "game/modules/view/worldCup/WCTreePanel.h"
 #include "game/modules/view/worldCup/WorldCupView.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
 #include "game/uiComponent/imgTobren/PictureName.h"
 #include "platform/display/Image.h"
+#include "platform/display/Quad.h"
 #include "platform/text/TextField.h"
 #include "uiComponent/UiKitFixture.h"
 
@@ -328,4 +332,65 @@ TEST_F(WorldCupScreens, NoTwoNationsFlyTheSameFlag) {
 }
 
 }  // namespace
+TEST_F(WorldCupScreens, TheHeaderNamesEachThingOnceAndEachTitleCountHasItsOwnColour) {
+    auto view = views->openView(UIType::ACTIVITY_WORLDCUP);
+    for (int i = 0; i < 300 && !(view && view->isInit); ++i) app->step(1.0 / 30);
+    // The header's labels: the team, its strength and the stage, "当前" said once.
+    auto panel = onStage(std::make_shared<WCCalendarPanel>());
+    Value run = test::json(R"({"id": 355, "cj": 2, "zl": 9000, "gw": 0, "time": 40000000, "info": []})");
+    panel->show(run, {}, 355);
+    std::string header;
+    for (int i = 0; i < panel->numChildren(); ++i) {
+        auto* text = dynamic_cast<TextField*>(panel->childAt(i).get());
+        if (!text) continue;
+        header += text->text() + " ";
+        // Each reads whole on one line, even where the face sets it a little wider than here: in the window a
+        // label broke in its box and showed only its first line, "当前".
+        for (float wider : {1.0f, 1.1f}) {
+            const float size = text->fontSize();
+            text->setFontSize(size * wider);
+            EXPECT_EQ(text->numLines(), 1u) << text->text() << " at " << wider;
+            EXPECT_FALSE(text->layout().truncated()) << text->text();
+            EXPECT_LE(text->textWidth(), text->boxWidth() + 0.5) << text->text() << " at " << wider;
+            text->setFontSize(size);
+        }
+    }
+    std::size_t current = 0;
+    for (std::size_t at = header.find("当前"); at != std::string::npos; at = header.find("当前", at + 1)) ++current;
+    EXPECT_LE(current, 1u) << header;
+    panel->removeFromParent(true);
+
+    // A title count's badge is bronze, silver or gold, told apart at a glance.
+    auto shot = [&](const std::string& name) {
+        auto black = std::make_shared<Quad>(1136, 640, 0x000000);
+        game->addChild(black);
+        auto img = UiFactory::creatImage(game.get(), 0, 0, UiFactory::texture(name));
+        app->step(1.0 / 30);
+        const Bitmap picture = test::stagedPicture(*app);
+        std::array<double, 3> sum{};
+        int n = 0;
+        for (int y = 0; y < static_cast<int>(img->height()); ++y) {
+            for (int x = 0; x < static_cast<int>(img->width()); ++x) {
+                const std::uint32_t p = picture.pixel(x, y);
+                const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+                if (std::max({r, g, b}) < 90) continue;  // the stage behind and the shadow
+                sum[0] += r, sum[1] += g, sum[2] += b, ++n;
+            }
+        }
+        img->removeFromParent(true);
+        black->removeFromParent(true);
+        return std::array<double, 3>{sum[0] / std::max(n, 1), sum[1] / std::max(n, 1), sum[2] / std::max(n, 1)};
+    };
+    auto apart = [](const std::array<double, 3>& a, const std::array<double, 3>& b) {
+        return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+    };
+    const auto bronze = shot("wc_badge_1"), silver = shot("wc_badge_2"), gold = shot("wc_badge_3");
+    // Bronze and gold were both orange (mean colours 67 apart, gold's green 0.73 of its red).
+    EXPECT_GT(apart(bronze, silver), 80);
+    EXPECT_GT(apart(bronze, gold), 80);
+    EXPECT_GT(apart(silver, gold), 80);
+    EXPECT_GT(gold[1] / gold[0], 0.8) << "gold is a yellow";
+    EXPECT_LT(bronze[1] / bronze[0], 0.65) << "bronze is a brown";
+}
+
 }  // namespace dugout

@@ -191,6 +191,61 @@ TEST_F(SquadScreens, AThumbnailCardShowsItsLevelAtAReadableSize) {
     holder->removeFromParent();
 }
 
+TEST_F(SquadScreens, ASmallCardKeepsALongNameAndItsStrengthReadable) {
+    const Player* longName = nullptr;
+    const Player* shortName = nullptr;
+    for (const auto& [id, p] : PlayerCofObj::dataHash) {
+        if (p->type != Player::TYPE_General) continue;
+        // Six characters and the dot: 280 wide at 40 px, where the box beside the crest is 210.
+        if (!longName && p->name.size() == 6 * 3 + 2) longName = p.get();
+        if (!shortName && p->name.size() <= 4 * 3) shortName = p.get();
+    }
+    ASSERT_TRUE(longName && shortName);
+    auto holder = std::make_shared<Sprite>();
+    holder->setScale(0.5);
+    game->viewContainer->addChild(holder);
+    auto lengthy = NewPlayerCardPanel::borrow(), brief = NewPlayerCardPanel::borrow(),
+         thumb = NewPlayerCardPanel::borrow();
+    lengthy->setTeamPlayer(card(*longName, 140));
+    brief->setTeamPlayer(card(*shortName, 141));
+    thumb->setTeamPlayer(card(*shortName, 142));
+    for (auto* c : {lengthy.get(), brief.get()}) c->setScale(0.62);  // drawn at 0.31, as the collection gift's
+    thumb->setScale(0.4);                                            // drawn at 0.2, as the club screen's
+    brief->setX(400);
+    thumb->setX(800);
+    for (const auto& c : {lengthy, brief, thumb}) holder->addChild(c);
+    run(0.1);
+    // Drawn at 0.31 the long name reads at 11.5 px or more (it shrank to 9.3 in its box beside the crest),
+    // on one line inside the frame, above the level, with the crest out of its way.
+    TextField& name = lengthy->nameText();
+    ASSERT_FALSE(lengthy->isThumbnail());
+    EXPECT_GE(name.fontSize() * name.layout().scale() * 0.31, 11.5) << name.text();
+    EXPECT_EQ(name.numLines(), 1u);
+    const Rectangle drawnName = name.textBounds();
+    EXPECT_GE(name.x() + drawnName.x, 12);
+    EXPECT_LE(name.x() + drawnName.x + drawnName.width, NewPlayerCardPanel::CARD_W - 12);
+    // Its line's foot stands above the tops of the level's capitals.
+    TextField& level = lengthy->levelText();
+    EXPECT_LE(name.y() + name.layout().lines()[0].baseline,
+              level.y() + level.layout().lines()[0].baseline - 0.7 * level.fontSize());
+    EXPECT_EQ(lengthy->logo().alpha(), 0);
+    // A name that reads beside the crest stays there.
+    EXPECT_EQ(brief->nameText().x(), 80);
+    EXPECT_EQ(brief->logo().alpha(), 1);
+    // The strength figure, some 48 px tall in the card, reads at 12 px or more on a thumbnail (it drew 7 to 10).
+    EXPECT_GE(thumb->number().scaleY() * 48 * 0.2, 12);
+    EXPECT_LE(thumb->number().x() + thumb->number().width() * thumb->number().scaleX(),
+              NewPlayerCardPanel::CARD_W - 3 - 76)
+        << "clear of the position badge";
+    EXPECT_EQ(lengthy->number().scaleY(), 1);
+    // Drawn large again, the long name goes back beside its crest.
+    holder->setScale(1.5);
+    run(0.1);
+    EXPECT_EQ(name.x(), 80);
+    EXPECT_EQ(lengthy->logo().alpha(), 1);
+    holder->removeFromParent();
+}
+
 TEST_F(SquadScreens, TheCarouselTurnsByASwipeAndLeavesNoPictureBehind) {
     auto list = NBList::create(820, 400, 130);
     list->setPosition(238, 120);

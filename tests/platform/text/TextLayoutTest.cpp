@@ -68,8 +68,21 @@ TEST(TextLayout, BreaksLinesByTheRulesOfChineseAndLatinText) {
         // Nor does a last line of a two-character word, when the line before can spare it a piece.
         {"球队实力提升4%", 50, "球队实力/提升4%"},
         {"去炫耀一下吧!", 40, "去炫耀/一下吧!"},
-        {"在好友的比赛中出场助战", 90, "在好友的比赛中出/场助战"},
+        {"在好友的比赛中出场助战", 90, "在好友的比赛中/出场助战"},  // the piece it takes is a whole word
         {"一二三四五", 30, "一二三/四五"},  // ...and not when that would leave it two characters
+        // A few words of the game's texts never split, where no rule could tell them from two words.
+        {"比赛太慢？点一下加速按钮，让比赛节奏更快。", 170, "比赛太慢？点一下加速按钮，/让比赛节奏更快。"},
+        {"你赢得了1000金币，去炫耀一下吧！", 150, "你赢得了1000金币，去炫耀/一下吧！"},
+        {"去炫耀一下吧！", 40, "去炫耀/一下吧！"},
+        {"在好友的比赛中出场助战", 80, "在好友的比赛中/出场助战"},
+        {"出场出场出场", 30, "出场/出场/出场"},
+        {"一二出场三", 30, "一二/出场三"},
+        {"时实力提升4%", 40, "时实力/提升4%"},
+        {"比赛进入加时赛", 60, "比赛进入/加时赛"},
+        // A name parted by a middle dot breaks after its dot, not inside a name.
+        {"卢卡·卡特图德", 40, "卢卡·/卡特图德"},
+        {"雨果·巴皮加利专属", 80, "雨果·巴皮加利/专属"},
+        {"集齐卢卡·卡特图德", 50, "集齐卢卡·/卡特图德"},
     };
     for (const Case& c : cases) EXPECT_EQ(linesOf(lay(c.text, c.width)), c.lines) << c.text;
 

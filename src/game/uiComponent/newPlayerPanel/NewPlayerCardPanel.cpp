@@ -117,20 +117,33 @@ void NewPlayerCardPanel::render(Painter& painter) {
     double drawn = scaleY();
     for (const DisplayObjectContainer* up = rawParent(); up && up->rawParent(); up = up->rawParent())
         drawn *= up->scaleY();
-    if (drawn != fittedScale_) fitTexts(drawn);
+    if (drawn != fittedScale_ || name_->text() != fittedName_) fitTexts(drawn);
     BaseSprint::render(painter);
 }
 
 void NewPlayerCardPanel::fitTexts(double drawn) {
     constexpr double kNameSize = 40, kLevelSize = 32, kReadable = 12;
+    // The strength digits stand some 48 px tall in their 60 px cells; a level's capitals some 0.72 of its size.
+    constexpr double kDigitHeight = 48, kCapHeight = 0.72;
     fittedScale_ = drawn;
+    // How far the name shrinks in its box beside the crest, measured once for each name.
+    const bool newName = name_->text() != fittedName_;
+    if (newName) {
+        fittedName_ = name_->text();
+        name_->setSize(NAME_W, 80);
+        nameShrink_ = name_->layout().scale();
+    }
     const bool thumbnail = drawn > 0 && kNameSize * drawn < kReadable;
     // The level grows to read on the stage wherever the card is drawn small, in whole pixels, so that a card
     // whose parents tween their scale lays its texts out again only when what it shows changes.
     const double size = drawn > 0 ? std::max(kLevelSize, std::ceil(kReadable / drawn)) : kLevelSize;
-    if (thumbnail == thumbnail_ && size == fittedSize_) return;
+    // A long name that would shrink below a readable size in its box right of the crest takes the plate's
+    // whole width, and the crest, a speck at that size, gives way to it.
+    const bool wideName = !thumbnail && drawn > 0 && kNameSize * nameShrink_ * drawn < kReadable;
+    if (!newName && thumbnail == thumbnail_ && size == fittedSize_ && wideName == wideName_) return;
     thumbnail_ = thumbnail;
     fittedSize_ = size;
+    wideName_ = wideName;
     level_->setFontSize(static_cast<float>(size));
     level_->setBold(size > kLevelSize);
     level_->setAutoScale(thumbnail_);
@@ -144,6 +157,17 @@ void NewPlayerCardPanel::fitTexts(double drawn) {
     } else {
         level_->setPosition(20, std::min(430.0, CARD_H - 18 - size * 1.2));
         level_->setSize(150, std::max(40.0, size * 1.2));
+    }
+    // So do the strength digits, the one figure a thumbnail keeps beside its level.
+    number_->setScale(drawn > 0 ? std::max(1.0, std::ceil(kReadable / (kDigitHeight * drawn) * 10) / 10) : 1.0);
+
+    name_->setPosition(wideName ? kNameInset : 80, 380);
+    name_->setSize(wideName ? CARD_W - 2 * kNameInset : NAME_W, 80);
+    logo_->setAlpha(wideName ? 0 : 1);
+    // A grown level rises into the name's line: the name stands on the level's capitals.
+    if (size > kLevelSize && !level_->layout().lines().empty() && !name_->layout().lines().empty()) {
+        const double capitals = level_->y() + level_->layout().lines()[0].baseline - kCapHeight * size;
+        name_->setY(std::min(380.0, capitals - 2 - name_->layout().lines()[0].baseline));
     }
 }
 

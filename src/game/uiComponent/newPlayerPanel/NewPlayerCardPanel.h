@@ -27,7 +27,8 @@ public:
     static constexpr std::string_view TYPE_EXP = "TYPE_EXP";
     static constexpr std::string_view TYPE_MONEY = "TYPE_MONEY";
     static constexpr double CARD_W = 304, CARD_H = 478;
-    static constexpr double NAME_W = 210;  // the name's box, from x 80 to inside the frame
+    static constexpr double NAME_W = 210;     // the name's box, from x 80 to inside the frame
+    static constexpr double kNameInset = 14;  // a long name's box on a small card, from the frame's inside
 
     // The only way to make a card. Nothing is pooled here: lists that page through many cards keep their
     // own spares and clear() them between players.
@@ -79,7 +80,8 @@ public:
     ImageL& logo() { return *logo_; }
     // A card drawn small keeps its level at a size that reads on the stage. One so small that its name would
     // not read (a thumbnail) shows in its plate only the level, without the name or the worn-pieces strip; the
-    // name is for the screen around it to give.
+    // name is for the screen around it to give. Between the two, a name too long to read right of the crest
+    // takes the plate's width in the crest's place; the strength digits grow with the level.
     void render(Painter& painter) override;
     bool isThumbnail() const { return thumbnail_; }
     TextField& nameText() { return *name_; }
@@ -115,6 +117,9 @@ private:
     void fitTexts(double drawn);
     double fittedScale_ = 1;  // the drawn scale the name and level were last fitted to
     double fittedSize_ = 32;  // the level's size then
+    std::string fittedName_;  // and the name
+    double nameShrink_ = 1;   // the scale the name takes in its box beside the crest
+    bool wideName_ = false;   // the name takes the plate's width
     bool thumbnail_ = false;
     std::shared_ptr<Sprite> expBand_, chipBand_;
     std::shared_ptr<TextField> expText_, chipText_;

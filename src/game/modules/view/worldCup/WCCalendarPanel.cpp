@@ -139,22 +139,29 @@ void WCCalendarPanel::show(const Value& run, const std::map<int, int>& winNum, i
     timer_.reset();
     cj_ = run["cj"].asInt();
 
-    UiFactory::creatTextField(this, 270, 70, 110, 34, LanguageBag::getWords(kTeamLabel), 22, 0xDFE8F5, true);
+    // A label keeps to one line in its box: broken, only its first two characters showed ("当前").
+    auto label = [this](double x, double y, double w, const std::string& text) {
+        auto field = UiFactory::creatTextField(this, x, y, w, 34, text, 22, 0xDFE8F5, true);
+        field->setWordWrap(false);
+        field->setAutoScale(true);
+        return field;
+    };
+    label(270, 70, 110, LanguageBag::getWords(kTeamLabel));
     if (auto team = WCTeamCofObj::getTeamByTeamId(run["id"].asInt())) {
         worldcup::teamImage(this, team->teamId, 0, iconxx, iconyy, ICON_W, ICON_H);
         UiFactory::creatTextField(this, 424, 70, 110, 34, team->name, 24, 0xFFE27A, true)->setName("wc_run_team");
     }
-    UiFactory::creatTextField(this, 530, 70, 124, 34, LanguageBag::getWords(kStrengthLabel) + "：", 22, 0xDFE8F5, true);
+    label(530, 70, 124, LanguageBag::getWords(kStrengthLabel) + "：");
     UiFactory::creatTextField(this, 652, 70, 96, 34, run["zl"].asString(), 24, 0xFFE27A, true)
         ->setName("wc_run_strength");
-    UiFactory::creatTextField(this, 750, 70, 110, 34, LanguageBag::getWords(kStageLabel), 22, 0xDFE8F5, true);
+    label(750, 70, 110, LanguageBag::getWords(kStageLabel));
     UiFactory::creatTextField(this, 860, 70, 160, 34, WorldCupManager::headerStage(run["cj"].asInt()).value_or(""), 24,
                               0xFFE27A, true)
         ->setName("wc_run_stage");
 
     const double left = run["time"].asNumber();
     if (!buy && left > 0) {
-        UiFactory::creatTextField(this, 270, 116, 110, 34, LanguageBag::getWords(kTimeLabel), 22, 0xDFE8F5, true);
+        label(270, 116, 110, LanguageBag::getWords(kTimeLabel));
         countdown_ = UiFactory::creatTextField(this, 380, 116, 200, 34, "", 24, 0x7CFC8A, true);
         countdown_->setName("wc_countdown");
     }

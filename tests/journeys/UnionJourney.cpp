@@ -3,6 +3,7 @@
 // and hands that club the leadership.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "Journey.h"
@@ -36,6 +37,7 @@
 #include "game/uiComponent/pageList/NetPageList.h"
 #include "platform/text/TextField.h"
 #include "platform/text/TextInput.h"
+#include "platform/text/TextLayout.h"
 
 namespace dugout {
 namespace {
@@ -422,6 +424,19 @@ TEST_F(UnionJourney, TheUnionMatchShowsTheStandingCheersAUnionAndFindsAnOpponent
     ASSERT_TRUE(advanceUntil([&] { return cheer->list().dataCount() > 0; }, 10));
     advance(0.5);
     picture("journey-6004-cheer");
+    // The rule reads to its last words, below the page dots and clear of the back and chat buttons.
+    {
+        auto* rule = dynamic_cast<TextField*>(find("unionMatch.umCheer.rule"));
+        ASSERT_NE(rule, nullptr);
+        const auto& glyphs = rule->layout().glyphs();
+        EXPECT_TRUE(std::all_of(glyphs.begin(), glyphs.end(), [](const LaidGlyph& g) { return g.line >= 0; }))
+            << "a line cut off: " << rule->text();
+        const Rectangle text = rule->transformationTo(&app().stage()).transformBounds(rule->textBounds());
+        for (const char* other : {"unionMatch.umCheer.close", "speakerBtn"}) {
+            ASSERT_NE(find(other), nullptr) << other;
+            EXPECT_TRUE(text.intersection(find(other)->bounds(&app().stage())).empty()) << other;
+        }
+    }
     tap("unionMatch.umCheer.union2.cheer");
     ASSERT_TRUE(advanceUntil([] { return Alert::instance() && Alert::instance()->openStaus(); }, 5));
     advance(0.5);

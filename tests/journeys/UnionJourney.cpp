@@ -218,6 +218,14 @@ TEST_F(UnionJourney, TheLeaderLetsAClubInRunsTheMembersChangesTheSettingsHandsOv
     ASSERT_TRUE(advanceUntil([&] { return view<UnionView>(UIType::UNION_INFO) != nullptr; }, 10)) << whatHappened();
     home = view<UnionView>(UIType::UNION_INFO);
     advance(1);
+    // The last applicant turned away, the list says that none waits.
+    tap("union.tab3");
+    ASSERT_TRUE(advanceUntil([&] { return find("union.applicants.applicant890002") != nullptr; }, 10));
+    EXPECT_FALSE(shows("暂无球队申请加入"));
+    tap("union.applicants.applicant890002.reject");
+    ASSERT_TRUE(advanceUntil([&] { return find("union.applicants.applicant890002") == nullptr; }, 10))
+        << whatHappened();
+    EXPECT_TRUE(shows("暂无球队申请加入"));
 
     // Member management over the union screen: appoint, then dismiss a deputy, expel, hand over.
     tap("union.manage");

@@ -3,6 +3,7 @@
 // and hands that club the leadership.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "Journey.h"
@@ -36,6 +37,7 @@
 #include "game/uiComponent/pageList/NetPageList.h"
 #include "platform/text/TextField.h"
 #include "platform/text/TextInput.h"
+#include "platform/text/TextLayout.h"
 
 namespace dugout {
 namespace {
@@ -216,6 +218,14 @@ TEST_F(UnionJourney, TheLeaderLetsAClubInRunsTheMembersChangesTheSettingsHandsOv
     ASSERT_TRUE(advanceUntil([&] { return view<UnionView>(UIType::UNION_INFO) != nullptr; }, 10)) << whatHappened();
     home = view<UnionView>(UIType::UNION_INFO);
     advance(1);
+    // The last applicant turned away, the list says that none waits.
+    tap("union.tab3");
+    ASSERT_TRUE(advanceUntil([&] { return find("union.applicants.applicant890002") != nullptr; }, 10));
+    EXPECT_FALSE(shows("暂无球队申请加入"));
+    tap("union.applicants.applicant890002.reject");
+    ASSERT_TRUE(advanceUntil([&] { return find("union.applicants.applicant890002") == nullptr; }, 10))
+        << whatHappened();
+    EXPECT_TRUE(shows("暂无球队申请加入"));
 
     // Member management over the union screen: appoint, then dismiss a deputy, expel, hand over.
     tap("union.manage");
@@ -422,6 +432,19 @@ TEST_F(UnionJourney, TheUnionMatchShowsTheStandingCheersAUnionAndFindsAnOpponent
     ASSERT_TRUE(advanceUntil([&] { return cheer->list().dataCount() > 0; }, 10));
     advance(0.5);
     picture("journey-6004-cheer");
+    // The rule reads to its last words, below the page dots and clear of the back and chat buttons.
+    {
+        auto* rule = dynamic_cast<TextField*>(find("unionMatch.umCheer.rule"));
+        ASSERT_NE(rule, nullptr);
+        const auto& glyphs = rule->layout().glyphs();
+        EXPECT_TRUE(std::all_of(glyphs.begin(), glyphs.end(), [](const LaidGlyph& g) { return g.line >= 0; }))
+            << "a line cut off: " << rule->text();
+        const Rectangle text = rule->transformationTo(&app().stage()).transformBounds(rule->textBounds());
+        for (const char* other : {"unionMatch.umCheer.close", "speakerBtn"}) {
+            ASSERT_NE(find(other), nullptr) << other;
+            EXPECT_TRUE(text.intersection(find(other)->bounds(&app().stage())).empty()) << other;
+        }
+    }
     tap("unionMatch.umCheer.union2.cheer");
     ASSERT_TRUE(advanceUntil([] { return Alert::instance() && Alert::instance()->openStaus(); }, 5));
     advance(0.5);

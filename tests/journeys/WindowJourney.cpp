@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "../game/ButtonOverlaps.h"
 #include "Journey.h"
 #include "game/core/BaseView.h"
 #include "game/core/Core.h"
@@ -33,6 +34,8 @@
 #include "game/modules/view/teamTraining/TeamTrainingView.h"
 #include "game/modules/view/teamplayer/PlayerListSprint.h"
 #include "game/modules/view/teamplayer/TeamplayerListView.h"
+#include "game/modules/view/union/UnionView.h"
+#include "game/modules/view/union/unionStore/UnionStorePanel.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/pageList/PageListSprint.h"
@@ -457,6 +460,20 @@ TEST_P(WindowJourney, TheShopAndTheUnionKeepClearOfTheWindowsEdgesAndOfTheChatBu
     clearOfEdges(findIn(*club, "panel"), "the union screen's panel");
     clearOfEdges(findIn(*club, "couponsPlus"), "the union screen's coupon button");
     picture("606-" + size);
+    // The store's cards stand inside the panel, their buy buttons clear of the chat button.
+    tap("union.tab5");
+    auto* home = dynamic_cast<UnionView*>(club.get());
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(advanceUntil([&] { return home->storePanel().items().size() == 4 && find("speakerBtn"); }, 10));
+    advance(2);
+    const Rectangle panel = drawn(findIn(*club, "panel")), speaker = drawn(find("speakerBtn"));
+    for (const auto& item : home->storePanel().items()) {
+        const Rectangle card = drawn(item.get());
+        EXPECT_GE(card.x, panel.x + 4) << "a store card over the panel's rim at " << size;
+        EXPECT_LE(card.right(), panel.right() - 4) << "a store card over the panel's rim at " << size;
+        EXPECT_TRUE(drawn(&item->buyButton()).intersection(speaker).empty()) << "a buy button under the chat button";
+    }
+    picture("606-store-" + size);
     gm().viewManager->openView(UIType::UNION_LIST);
     auto list = opened(UIType::UNION_LIST);
     ASSERT_NE(list, nullptr);
@@ -643,8 +660,8 @@ void collectUnder(DisplayObject& node, const Rectangle& chat, const Rectangle& w
 class EveryScreenJourney : public WindowJourney {};
 
 // The chat button stands at the lower right of every full screen but the few that hide it; every registered
-// screen lays its own controls and text clear of it, in every window.
-TEST_P(EveryScreenJourney, NoScreenLaysAControlOrALineUnderTheChatButton) {
+// screen lays its own controls and text clear of it, and its buttons clear of each other, in every window.
+TEST_P(EveryScreenJourney, NoScreenLaysAControlOrALineUnderTheChatButtonOrOneButtonOnAnother) {
     const Window w = GetParam();
     const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
     ASSERT_NO_FATAL_FAILURE(enterAtSize(w));
@@ -669,14 +686,18 @@ TEST_P(EveryScreenJourney, NoScreenLaysAControlOrALineUnderTheChatButton) {
         // A screen that waits for what the screen leading to it hands over is seen from there.
         if (!view->isInit || !view->openState) continue;
         advance(2.5);  // its slides and fly-ins come to rest
-        auto* chat = dynamic_cast<Button*>(find("speakerBtn"));
-        if (!chat || !view->openState || gm().viewManager->curOpenViewId != id) continue;
-        ++checked;
+        if (!view->openState || gm().viewManager->curOpenViewId != id) continue;
         const std::size_t before = covered.size();
-        collectUnder(*view, chat->skin()->bounds(&app().stage()), shownArea, *view, std::to_string(id), covered);
+        // No two of its own buttons lie on each other.
+        for (const auto& fault : test::buttonOverlapFaults(*view)) covered += "\n  " + std::to_string(id) + " " + fault;
+        auto* chat = dynamic_cast<Button*>(find("speakerBtn"));
+        if (chat) {
+            ++checked;
+            collectUnder(*view, chat->skin()->bounds(&app().stage()), shownArea, *view, std::to_string(id), covered);
+        }
         if (covered.size() != before) picture("chat-" + std::to_string(id) + "-" + size);
     }
-    EXPECT_EQ(covered, "") << "under the chat button at " << size;
+    EXPECT_EQ(covered, "") << "under the chat button or on each other at " << size;
     EXPECT_GE(checked, 100) << size;
 }
 

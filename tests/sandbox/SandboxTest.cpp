@@ -2726,6 +2726,30 @@ TEST(SandboxWorldCup, TheBracketKeepsTheShootOutThatDecidedALevelKnockout) {
         if (e["rank"] != mine["rank"] && e["rank"] != theirs["rank"]) {
             EXPECT_FALSE(e.contains("penalty")) << e.dump();
         }
+// The ladder settles each day at 21:00: a club that looked at the ladder before it finds that place's award
+// waiting at its next look, claims it once, and waits for the next day's settlement for another.
+TEST(Sandbox, TheLadderSettlesDailyAndItsAwardIsClaimedOnce) {
+    constexpr std::int64_t kHour = 3600LL * 1000, kEvening = 1'798'747'200'000;  // 2026-12-31 20:00 UTC
+    Sandbox sandbox{fixtureOptions()};
+    sandbox.setClock(kEvening);
+    Peer peer(sandbox.gamePort(), 1);
+    enterClub(peer, "veteran");
+    auto page = peer.answer("PKService.enterBattleNetMatch")["rsp"]["result"];
+    EXPECT_EQ(page["team"]["beforeRank"], 0) << "a first look finds nothing settled";
+    const long long rank = page["team"]["rank"].get<long long>();
+    sandbox.advanceClock(kHour / 2);  // 20:30, still before the settlement
+    EXPECT_EQ(peer.answer("PKService.refreshBattleNetMatch")["rsp"]["result"]["team"]["beforeRank"], 0);
+    EXPECT_FALSE(isSuccess(peer.answer("TeamService.getBattleNetAward")));
+    sandbox.advanceClock(kHour);  // 21:30
+    page = peer.answer("PKService.refreshBattleNetMatch")["rsp"]["result"];
+    EXPECT_EQ(page["team"]["beforeRank"], rank) << "the place held through the settlement";
+    const auto award = peer.answer("TeamService.getBattleNetAward")["rsp"]["result"];
+    EXPECT_EQ(award["beforeRank"], rank);
+    EXPECT_GT(award["battleNetAllServerRankPoint"].get<int>() + award["battleNetServerRankPoint"].get<int>(), 0);
+    EXPECT_EQ(peer.answer("PKService.refreshBattleNetMatch")["rsp"]["result"]["team"]["beforeRank"], 0);
+    EXPECT_FALSE(isSuccess(peer.answer("TeamService.getBattleNetAward"))) << "paid once";
+    sandbox.advanceClock(24 * kHour);  // the next evening's settlement
+    EXPECT_EQ(peer.answer("PKService.refreshBattleNetMatch")["rsp"]["result"]["team"]["beforeRank"], rank);
 }
 
 }  // namespace

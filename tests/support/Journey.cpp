@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "../game/ButtonOverlaps.h"
 #include "../game/DialogRims.h"
 #include "game/core/AphoneGame.h"
 #include "game/core/BaseView.h"
@@ -367,6 +368,8 @@ void Journey::picture(const std::string& name) {
     const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
     // A dialog with a button over its well's rim fails its picture, whether or not pictures are written.
     for (const auto& fault : test::dialogRimFaults(app_->root())) ADD_FAILURE() << name << ": " << fault;
+    // Nor may two buttons of one screen lie on each other.
+    for (const auto& fault : test::buttonOverlapFaults(app_->root())) ADD_FAILURE() << name << ": " << fault;
     if (!dir || !*dir) return;
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(app_->screenshot().writePng((std::filesystem::path(dir) / (name + ".png")).string()));

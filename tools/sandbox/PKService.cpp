@@ -310,6 +310,13 @@ json ladderPage(Call& call) {
     auto& club = call.club();
     const auto& team = club["team"];
     const long long rank = club.value("ladderRank", 5210LL);
+    // The ladder settles every day at its settlement hour (the ladder setting's reward_hour): a club whose
+    // last page is older than the last settlement held its rank through it, and that place's award waits.
+    constexpr std::int64_t kDay = 24LL * 3600 * 1000, kHour = 3600LL * 1000, kSettlementHour = 21;
+    std::int64_t settled = call.world.now() / kDay * kDay + kSettlementHour * kHour;
+    if (settled > call.world.now()) settled -= kDay;
+    const std::int64_t seen = club.value("ladderPageAt", 0LL);
+    if (seen > 0 && seen < settled && club.value("ladderBeforeRank", 0LL) <= 0) club["ladderBeforeRank"] = rank;
     const auto server = Competitions::ownServer(call);
     auto entry = [&](long long teamId, const std::string& name, long long at, long long cap, int logo) {
         return Competitions::ladderTeam(teamId, server, name, at, cap, logo, 10 + (at % 7) * 5);

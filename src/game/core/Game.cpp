@@ -12,6 +12,7 @@
 #include "game/events/EventDrive.h"
 #include "game/load/LoadManager.h"
 #include "game/modules/view/alert/ConnectWaitView.h"
+#include "game/uiComponent/PressButton.h"
 #include "game/uiComponent/ScrollWindow.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
 #include "platform/anim/Juggler.h"
@@ -311,7 +312,10 @@ void Game::clearSpeakerCorner() {
 }
 
 bool Game::isControl(const DisplayObject& object) {
-    return dynamic_cast<const Button*>(&object) || (object.touchable() && object.hasEventListener(Event::kTouch));
+    // A container button is a control even while it is disabled and lets taps through: it is drawn as one,
+    // and a row of them moves as one out of the chat button's corner.
+    return dynamic_cast<const Button*>(&object) || dynamic_cast<const PressButton*>(&object) ||
+           (object.touchable() && object.hasEventListener(Event::kTouch));
 }
 
 double Game::leftOfSpeaker(double width) {

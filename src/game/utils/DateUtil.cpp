@@ -53,7 +53,7 @@ std::string DateUtil::transformDateToMD(std::int64_t time) {
 
 std::string DateUtil::transformDateToHM(std::int64_t time) {
     std::tm t = DateUtil::localDate(time);
-    return to2string(t.tm_hour) + "：" + to2string(t.tm_min);
+    return to2string(t.tm_hour) + std::string(kClockColon) + to2string(t.tm_min);
 }
 
 std::string DateUtil::transformDateToMDHM(std::int64_t time) {

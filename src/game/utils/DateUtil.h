@@ -14,7 +14,11 @@ public:
     static std::string to2string(std::int64_t num);
     // "03月07日" with the month and day words of the language table.
     static std::string transformDateToMD(std::int64_t time);
-    // "08：05" with a full-width colon.
+    // What stands between a clock's hours, minutes and seconds. The full-width colon, drawn at the left of
+    // a whole character's width, read as "11： 07"; the plain colon keeps a time of day in one piece, as
+    // the countdowns already write it.
+    static constexpr std::string_view kClockColon = ":";
+    // "08:05".
     static std::string transformDateToHM(std::int64_t time);
     static std::string transformDateToMDHM(std::int64_t time);
     // A span as hh:mm:ss, hours not wrapped at 24.

@@ -406,6 +406,8 @@ TEST_F(TutorialScreens, TheGameGuideListsTheEntriesOfTheGradeAndOpensThemThrough
     Value entries = Value::array();
     entries.push(entry(1, 1, 1, "guide_task", "比赛入门", "从第一场联赛开始，一步步赢得冠军", 103));
     entries.push(entry(23, 1, 2, "guide_circuit", "世界巡回", "去世界各地挑战强队，赢取声望", 129));
+    // An entry may name an item's picture, larger than the guide's own icons.
+    entries.push(entry(83, 1, 1, "item_q_1257", "专属装备", "合成专属装备需要普通装备和球员碎片", 5001));
     entries.push(entry(5, 1, 9, "guide_legend", "活动中心", "参加活动领取奖励", 139));
     entries.push(entry(27, 2, 1, "guide_decompose", "分解球员", "把多余的球员分解成碎片", 160));
     Value rows = Value::array();
@@ -416,20 +418,34 @@ TEST_F(TutorialScreens, TheGameGuideListsTheEntriesOfTheGradeAndOpensThemThrough
     GameGuidView::routes.squadListMode = [&](int mode) { squadMode = mode; };
     auto view = openScreen<GameGuidView>();
     EXPECT_EQ(view->selectedTab(), 1);
-    EXPECT_EQ(view->rowCount(), 2u);
-    // Each listed entry shows the icon its entry names.
+    EXPECT_EQ(view->rowCount(), 3u);
+    // Each listed entry shows the icon its entry names; the item's picture, 100 square, is fitted into the
+    // icons' 72 x 82 place, left of the title and inside its row.
     int icons = 0;
-    for (int i = 0; i < 100 && icons < 2; ++i) {
+    ImageL* item = nullptr;
+    for (int i = 0; i < 100 && (icons < 2 || !item); ++i) {
         wait(0.02);
         icons = 0;
-        for (auto& img : ImageL::images())
+        for (auto& img : ImageL::images()) {
             if (img->url().find("guide_") != std::string::npos && img->width() == 72) ++icons;
+            if (img->url().find("item_q_1257") != std::string::npos && img->texture() && img->texture()->width() == 100)
+                item = img.get();
+        }
     }
     EXPECT_EQ(icons, 2);
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->rawParent(), nullptr);
+    const Rectangle drawn = item->bounds(item->rawParent());
+    EXPECT_NEAR(drawn.width, 72, 0.5);
+    EXPECT_NEAR(drawn.height, 72, 0.5);
+    EXPECT_GE(drawn.x, 10 - 0.5);
+    EXPECT_LE(drawn.right(), 91) << "left of the title";
+    EXPECT_GE(drawn.y, -5 - 0.5);
+    EXPECT_LE(drawn.bottom(), GuidItem::kHeight + 5) << "no further below the row than the guide's own icons";
     shoot("1045");
     // Entry 23's screen is still closed at grade 3: the tab is set, the gate explains, nothing opens.
     auto listed = GameGuidView::entriesFor(ConfigCofObj::getGameGuid(), 1, 3);
-    ASSERT_EQ(listed.size(), 2u);
+    ASSERT_EQ(listed.size(), 3u);
     EXPECT_EQ(listed[1]["id"].asInt(), 23) << "the server's order";
     view->goTo(listed[1]);
     EXPECT_EQ(worldTab, 3);

@@ -492,6 +492,20 @@ TEST_F(FriendlyScreens, AUnionSearchGivesUpAfterAMinute) {
                                      result->unionButton(1).get(), result->finshBtn().get()};
     for (const auto* other : others) EXPECT_TRUE(card.intersection(box(*other)).empty()) << other->name();
     EXPECT_TRUE(box(*result->unionButton(0)).intersection(box(*result->unionButton(1))).empty());
+    // At the size it is drawn the card keeps its own plate: its level lies below the footballer's name, not on it.
+    {
+        auto* face = dynamic_cast<NewPlayerCardPanel*>(result->unionCard().get());
+        ASSERT_TRUE(face);
+        // The name's baseline, as drawn, stands above the top of the level's line.
+        const auto onRoot = [&](TextField& t, float y) { return t.localToGlobal({0, y}).y; };
+        auto& name = face->nameText();
+        auto& level = face->levelText();
+        ASSERT_FALSE(name.layout().lines().empty());
+        ASSERT_FALSE(level.layout().lines().empty());
+        EXPECT_LE(onRoot(name, name.layout().lines().back().baseline),
+                  onRoot(level, level.layout().lines().front().top))
+            << "the level rises into the name";
+    }
     result->onUnionButton(1);
     wait(3.05);
     ASSERT_EQ(count("PKService.startBattleUnionMatch"), 1);

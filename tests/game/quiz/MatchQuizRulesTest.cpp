@@ -116,7 +116,7 @@ TEST(LotteryRow, CompetitionLabelsAndKickOff) {
                                                    {5, 50000271}, {10, 50000272}, {0, 0},      {6, 0},
                                                    {9, 0},        {11, 0},        {-1, 0}};
     for (const auto& [type, text] : labels) EXPECT_EQ(Lottery::gameTypeText(type), text) << type;
-    EXPECT_EQ(Lottery::kickOffText(DateUtil::localMillis(2026, 2, 3, 9, 5)), "09：05");
+    EXPECT_EQ(Lottery::kickOffText(DateUtil::localMillis(2026, 2, 3, 9, 5)), "09:05");
     EXPECT_EQ(Lottery::weekdayText(0).id, 50000273);
     EXPECT_EQ(Lottery::weekdayText(6).id, 50000279);
 }

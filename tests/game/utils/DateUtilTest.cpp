@@ -14,8 +14,8 @@ TEST(DateUtil, WritesDatesWithTheWordsOfTheLanguageTable) {
                                 {"100503", "小时"}, {"100504", "分钟"}, {"100505", "秒"}};
     std::int64_t t = DateUtil::localMillis(2025, 3, 7, 8, 5);
     EXPECT_EQ(DateUtil::transformDateToMD(t), "03月07日");
-    EXPECT_EQ(DateUtil::transformDateToHM(t), "08：05");
-    EXPECT_EQ(DateUtil::transformDateToMDHM(t), "03月07日 08：05");
+    EXPECT_EQ(DateUtil::transformDateToHM(t), "08:05");
+    EXPECT_EQ(DateUtil::transformDateToMDHM(t), "03月07日 08:05");
     EXPECT_EQ(DateUtil::formatYMD(t, "/"), "2025/03/07");
     EXPECT_EQ(DateUtil::formatDate(t), "2025-03-07 08:05:00");
     EXPECT_EQ(DateUtil::formatToYYMMDDHHMM(t), 2503070805);

@@ -86,15 +86,28 @@ void ImageL::updateTexture(const std::shared_ptr<Texture>& t, bool clearLastText
     }
     if (!t) return;
     Image::setTexture(t);
-    if (shownW_ > 0 && shownH_ > 0)
+    if (shownW_ > 0 && shownH_ > 0) {
         setSize(shownW_, shownH_);
-    else
+    } else if (fitW_ > 0 && fitH_ > 0) {
+        const double w = t->width() * cropW_, h = t->height() * cropH_;
+        const double s = w > 0 && h > 0 ? std::min({1.0, fitW_ / w, fitH_ / h}) : 1.0;
+        setSize(w * s, h * s);
+        setPivot(-(fitW_ - w * s) / 2, -(fitH_ - h * s) / 2);
+    } else {
         setSize(t->width() * cropW_, t->height() * cropH_);
+    }
 }
 
 void ImageL::setShownSize(double width, double height) {
     shownW_ = width;
     shownH_ = height;
+    if (auto t = texture()) updateTexture(t);
+}
+
+void ImageL::setFitBox(double width, double height) {
+    fitW_ = width;
+    fitH_ = height;
+    if (fitW_ <= 0 || fitH_ <= 0) setPivot(0, 0);
     if (auto t = texture()) updateTexture(t);
 }
 

@@ -32,6 +32,10 @@ public:
     // Shows every texture it is given at this size, whatever the texture's own; 0 by 0 returns to the
     // texture's size (after the crop).
     void setShownSize(double width, double height);
+    // Lays every texture it is given in a box of this size whose top left is the image's place: one larger
+    // than the box either way is drawn smaller, in its own proportions, to fit it; each is centred in it.
+    // 0 by 0 returns to the texture's size at the image's place.
+    void setFitBox(double width, double height);
     // Refused: a URL image takes its textures only through updateTexture.
     void setTexture(std::shared_ptr<Texture> texture);
 
@@ -44,6 +48,7 @@ private:
     std::string url_;
     double cropW_ = 1, cropH_ = 1;
     double shownW_ = 0, shownH_ = 0;
+    double fitW_ = 0, fitH_ = 0;
 };
 
 class ImageLAssets {

@@ -150,8 +150,7 @@ TextId FootballLotteryQuizManager::weekdayText(int weekday) {
 }
 
 std::string FootballLotteryQuizManager::kickOffText(std::int64_t ms) {
-    const std::tm t = DateUtil::localDate(ms);
-    return DateUtil::to2string(t.tm_hour) + "：" + DateUtil::to2string(t.tm_min);
+    return DateUtil::transformDateToHM(ms);
 }
 
 }  // namespace dugout

@@ -22,6 +22,9 @@ void GuidItem::build() {
     // An entry without an icon asks for no picture.
     const std::string icon = entry_["icon"].asString();
     icon_ = ImageL::getInstance(icon.empty() ? std::string() : Config::getLoadResourceUrl(icon));
+    // The guide's own icons are 72 x 82; another picture an entry names (an item's, 100 square) is fitted
+    // into that place, so that it stays left of the title and inside the row.
+    icon_->setFitBox(kIconWidth, kIconHeight);
     icon_->setPosition(10, -5);
     addChild(icon_);
     UiFactory::creatTextField(this, 91, 4, 400, 36, entry_["title"].asString(), 32, 0xFFFFFF, true);

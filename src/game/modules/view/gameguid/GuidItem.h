@@ -16,6 +16,7 @@ class ButtonL;
 class GuidItem : public BaseSprint {
 public:
     static constexpr double kWidth = 637, kHeight = 70, kPitch = 71;
+    static constexpr double kIconWidth = 72, kIconHeight = 82;
 
     static std::shared_ptr<GuidItem> create(Value entry, std::function<void(const Value& entry)> onGo);
     GuidItem(Value entry, std::function<void(const Value& entry)> onGo);

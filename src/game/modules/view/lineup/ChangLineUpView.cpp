@@ -1,6 +1,9 @@
 #include "game/modules/view/lineup/ChangLineUpView.h"
 
+#include <algorithm>
+
 #include "game/core/Core.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -30,7 +33,7 @@ constexpr TextId kMaxed{50000505};
 constexpr TextId kTopLevel{21600023};
 constexpr int kChooserLesson = 17;
 constexpr int kNoId = -1;
-constexpr double kCardX[3] = {70, 403, 736};
+constexpr double kCardX[3] = {70, 403, 736};  // on the whole stage
 
 }  // namespace
 
@@ -105,9 +108,17 @@ void ChangLineUpView::initView() {
     auto home = UiFactory::creatButton(this, Core::rightEdge(1032), 556, LineupArt::texture("funBtn_main_1"),
                                        ButtonL::Click(this, &ChangLineUpView::onButton), {}, Value(UIType::MAIN_FACE));
     home->setName("chang.home");
+    // Where a squarer window cuts the stage's sides the three cards are drawn smaller about their top left, the
+    // first clear of the window's left edge and the last one's buttons clear of the chat button at the lower
+    // right; they keep their pitch, so that each button stays on its own card.
+    constexpr double kPitch = 333, kUseRight = 310, kCardW = 330, kMargin = 8;
+    const double left = std::max(kCardX[0], Core::leftEdge(kMargin));
+    const double scale = std::min({1.0, (Game::leftOfSpeaker(0) - left) / (2 * kPitch + kUseRight),
+                                   (Core::rightEdge(1136 - kMargin) - left) / (2 * kPitch + kCardW)});
     for (int i = 0; i < 3; ++i) {
         auto item = std::make_shared<ChangLineUpItem>();
-        item->setPosition(kCardX[i], 80);
+        item->setScale(scale);
+        item->setPosition(left + kPitch * scale * i, 80);
         item->setName("chang." + std::to_string(i + 1));
         addChild(item);
         items_[static_cast<std::size_t>(i)] = item;

@@ -142,9 +142,11 @@ void ResultPanel::setUnionCount(const PKResult& r) {
     if (centre_) centre_->setVisible(false);
     unionBlock_ = std::make_shared<Sprite>();
     addChild(unionBlock_);
-    // The band of the message starts below the counters; the card stands at its left, at its full 0.35 size
-    // down past the band, and the buttons then begin right of it, so that neither covers the other's words.
-    constexpr double kBandX = 288, kBandY = 372, kBandW = 560, kBandH = 100, kCardScale = 0.35;
+    // The band of the message starts below the counters; the card stands at its left, from a little above the
+    // band down past it to above 结束, and the buttons then begin right of it, so that neither covers the other's
+    // words. The card is drawn no smaller than 0.375: below that it writes its level larger to keep it readable, and
+    // the level and the worn pieces beside it rise into the footballer's name.
+    constexpr double kBandX = 288, kBandY = 372, kBandW = 560, kBandH = 100, kCardScale = 0.375, kCardRise = 6;
     constexpr double kButtonsY = 484, kButtonW = 200, kCardGap = 12;
     auto bg = std::make_shared<Quad>(kBandW, kBandH, 0x0c1a33);
     bg->setAlpha(0.7);
@@ -161,7 +163,7 @@ void ResultPanel::setUnionCount(const PKResult& r) {
         auto& pm = GameManager::getInstance().playerManager;
         card->setTeamPlayer(pm ? pm->getTeamPlayerByPlayerId(r.playerId) : nullptr, true);
         card->setScale(kCardScale);
-        card->setPosition(kBandX + 8, kBandY);
+        card->setPosition(kBandX + 8, kBandY - kCardRise);
         unionBlock_->addChild(card);
         unionCard_ = card;
         textX = card->x() + card->width() + kCardGap;

@@ -109,7 +109,7 @@ void QuizOverseasEditionManager::stopTicker() {
 std::string QuizOverseasEditionManager::showDate(std::int64_t ms) {
     const std::tm t = DateUtil::localDate(ms);
     return std::to_string(t.tm_mon + 1) + LanguageBag::getWords(kMonth) + std::to_string(t.tm_mday) +
-           LanguageBag::getWords(kDay) + "  " + DateUtil::to2string(t.tm_hour) + "：" + DateUtil::to2string(t.tm_min);
+           LanguageBag::getWords(kDay) + "  " + DateUtil::transformDateToHM(ms);
 }
 
 std::string QuizOverseasEditionManager::pickLabel(int code, const std::string& separator, bool strict) {

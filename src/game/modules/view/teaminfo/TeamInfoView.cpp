@@ -139,6 +139,8 @@ void TeamInfoView::initView() {
     UiFactory::creatImage(rechargeBtn_.get(), 178, 18, UiFactory::texture("peakbtnjt"));
     friendBtn_ = UiFactory::creatScale3Button(this, Core::rightEdge(860), 570, "buttonImg2", press, 220,
                                               LanguageBag::getWords(kAddFriend), BTN_FRIEND, 0xFFFFFF, -4, 28);
+    // The own club's two buttons and another's one share a place: each shows once the club shown is known.
+    for (auto* b : {logoBtn_.get(), rechargeBtn_.get(), friendBtn_.get()}) b->setVisible(false);
     addChild(TeamInfoFace::getInstance());
     if (isOwnClub()) EventDrive::registerEvent(PlayerManager::UPDATE_TEAM, EventHandler(this, &TeamInfoView::onTeam));
 

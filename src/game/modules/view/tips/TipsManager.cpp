@@ -15,6 +15,7 @@
 #include "game/modules/view/tips/BaseTips.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
+#include "game/utils/DateUtil.h"
 #include "game/utils/MathUtil.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
@@ -89,7 +90,8 @@ std::string clock() {
     std::time_t secs = static_cast<std::time_t>(ms / 1000);
     std::tm t{};
     localtime_r(&secs, &t);
-    return std::to_string(t.tm_hour) + "：" + std::to_string(t.tm_min) + "：" + std::to_string(t.tm_sec);
+    const std::string colon(DateUtil::kClockColon);
+    return std::to_string(t.tm_hour) + colon + std::to_string(t.tm_min) + colon + std::to_string(t.tm_sec);
 }
 
 // What the club's and the union's tips share: the server time, refreshed every second, over the level rows.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/Core.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenHooks.h"
 #include "game/core/UIType.h"
@@ -47,8 +48,8 @@ bool isLeader() {
     return pm && pm->team->unionRole == DataModules::Team::LEAGUE_ROLE_LEADER;
 }
 
-// The bottom row: six places from beside the back button to the window's right edge, 150 wide where the
-// window shows the whole stage and narrower where a squarer window cuts off its sides.
+// The bottom row: six places from beside the back button to the chat button, which stands at the lower right
+// of the screen, 150 wide where there is room and narrower where a squarer window cuts off the stage's sides.
 struct BottomRow {
     double left, pitch, width;
     double x(int place) const { return left + pitch * place; }
@@ -74,7 +75,7 @@ void fitBoard(Sprite& s, double top) {
 BottomRow bottomRow() {
     constexpr double kGap = 8, kWidest = 150, kPlaces = 6;
     const double left = std::max(140.0, Core::leftEdge(20) + 92);
-    const double pitch = std::min(kWidest + kGap, (Core::rightEdge(1116) - left + kGap) / kPlaces);
+    const double pitch = std::min(kWidest + kGap, (Game::leftOfSpeaker(0) - left + kGap) / kPlaces);
     return {left, pitch, pitch - kGap};
 }
 }  // namespace
@@ -211,6 +212,13 @@ void UnionView::initView() {
         p->setPosition(kPanelX, kPanelY + (p == members_.get() || p == apply_.get() ? 0 : 6));
         p->setVisible(false);
         board_->addChild(sharedFrom(p));
+    }
+    // The store's row of cards reaches the panel's lower right, where the chat button stands: where the window
+    // leaves too little room before it, the cards are drawn smaller together about the row's top left.
+    {
+        const Board b = board();
+        const double from = b.left + (kPanelX - 88) * b.scale;
+        store_->setScale(std::min(1.0, (Game::leftOfSpeaker(0) - from) / (UnionStorePanel::kRowEnd * b.scale)));
     }
 
     auto back = UiFactory::creatButton(content_.get(), Core::leftEdge(20), 556, UiFactory::texture("funBtn_back"),

@@ -1,7 +1,10 @@
 #include "game/modules/view/unionMatch/UnionMatchPanels.h"
 
+#include <algorithm>
 #include <ctime>
 
+#include "game/core/Core.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/manager/PlayerManager.h"
@@ -225,7 +228,7 @@ void UnionMatchRank::build() {
     addChild(list_);
     dots_ = PageSelecter::create(list_, UiFactory::texture("pageSelecterSelect"),
                                  UiFactory::texture("pageSelecterUnselect"), *this, 196 + 6 * 60 + 4, 568);
-    closeButton(*this, 30, 556, "funBtn_back", "");
+    closeButton(*this, Core::leftEdge(30), 556, "funBtn_back", "");
     borrowBar(*this);
     if (NetManager::battleUnionService)
         NetManager::battleUnionService->ranks(ServiceManager::Reply(this, &UnionMatchRank::onRanks));
@@ -375,15 +378,19 @@ void UnionMatchCheer::build() {
     addChild(list_);
     dots_ = PageSelecter::create(list_, UiFactory::texture("pageSelecterSelect"),
                                  UiFactory::texture("pageSelecterUnselect"), *this, 180 + 5 * 64 + 2, 568);
-    // The rule runs longer than the list is wide: it wraps onto a second line above the page dots.
-    auto rule = UiFactory::creatTextField(this, 118, 504, 900, 56,
+    // The back button keeps to the window's left edge. The rule, longer than the list is wide, wraps onto two
+    // lines below the page dots, between the back button and the chat button at the lower right.
+    closeButton(*this, Core::leftEdge(30), 556, "funBtn_back", "");
+    const DisplayObject& back = *childByName("close");
+    const double ruleX = std::max(118.0, back.x() + back.width() + 12);
+    auto rule = UiFactory::creatTextField(this, ruleX, 530, std::min(900.0, Game::leftOfSpeaker(0) - ruleX), 64,
                                           "每个公会可助威一次，可使用" + std::to_string(info_.cheerFkNum) +
                                               "点券助威一次或" + std::to_string(info_.cheerFpNum) +
                                               "金币助威一次，助威获得冠军的球队，可获得多倍返利",
                                           20, 0xDFE8F5);
+    rule->setName("rule");
     rule->setWordWrap(true);
     rule->setVAlign(VAlign::Top);
-    closeButton(*this, 30, 556, "funBtn_back", "");
     borrowBar(*this);
     if (NetManager::battleUnionService)
         NetManager::battleUnionService->cheerRanks(ServiceManager::Reply(this, &UnionMatchCheer::onRanks));

@@ -1,5 +1,6 @@
 #include "game/modules/view/unionMatch/UnionMatchView.h"
 
+#include <algorithm>
 #include <random>
 
 #include "game/core/Core.h"
@@ -95,11 +96,13 @@ void UnionMatchView::initView() {
         b->setName(name);
         return b;
     };
-    button(kBack, "funBtn_back", "", "back", Core::leftEdge(30), 556);
+    auto back = button(kBack, "funBtn_back", "", "back", Core::leftEdge(30), 556);
     button(kIntro, "umBtn", "赛事介绍", "intro", 160, 480);
     button(kReport, "umBtn", "战报", "report", 370, 480);
     button(kRank, "umBtn", "排行榜", "rank", 580, 480);
-    button(kCheer, "umBtn", "助威", "cheer", 160, 560);
+    // The back button keeps to the window's left edge; where a squarer window brings it in, the cheering button
+    // beside it on the lowest line moves right to stand clear of it.
+    button(kCheer, "umBtn", "助威", "cheer", std::max(160.0, back->x() + back->width() + 12), 560);
     match_ = button(kMatch, "umMatchBtn", "开始匹配", "match", 790, 480);
     addChild(TeamInfoFace::getInstance());
 

@@ -47,7 +47,8 @@ void WorldCupNationalSelectionView::initView() {
     const auto ids = manager.teamIds();
     const auto names = manager.teamNames();
     for (int i = 0; i < WorldCupContestQuizManager::kTeams && static_cast<std::size_t>(i) < ids.size(); ++i) {
-        const double x = 40 + (i % 2) * (kCellW + 20), y = 76 + (i / 2) * (kCellH + 14);
+        // Four rows from just below the close button, ending above 取消 and 确定.
+        const double x = 40 + (i % 2) * (kCellW + 20), y = 72 + (i / 2) * (kCellH + 8);
         const int placed = manager.placeOf(i);
         auto cell = UiFactory::creatButton(p, x, y, UiFactory::texture("wcq_seletbg1"),
                                            ButtonL::Click::bind(this, [this, i](const Value&) { onTeam(i); }));

@@ -101,12 +101,16 @@ void ApplyJoinList::build() {
     list_->setY(34);
     list_->addClickItemHandler(Callback<ListPoolItem&>(this, &ApplyJoinList::onRow));
     addChild(list_);
+    empty_ = UiFactory::creatEmptyLine(this, 0, 34 + TeamContribution::kRowPitch, ApplyJoinItem::kWidth, 40,
+                                       "暂无球队申请加入");
+    empty_->setVisible(false);
     EventDrive::registerEvent(UnionManager::REMOVE_APPLYJOIN_TEAM, EventHandler(this, &ApplyJoinList::onRemove));
 }
 
 void ApplyJoinList::update() {
     list_->removeAll();
     list_->setDataArr(std::make_shared<ListPool::Data>(), true);
+    empty_->setVisible(false);
     auto& um = GameManager::getInstance().unionManager;
     if (!um || !um->myUnion || !NetManager::unionService) return;
     NetManager::unionService->getApplyTeamsByUnionId(Value(um->myUnion->unionId),
@@ -117,11 +121,18 @@ void ApplyJoinList::onList(const Value& reply) {
     auto data = std::make_shared<ListPool::Data>();
     for (const auto& t : reply["rsp"]["list"].elements()) data->emplace_back(DataModules::Team::getData(t));
     list_->setDataArr(data, true);
+    showEmpty();
+}
+
+void ApplyJoinList::showEmpty() {
+    const auto rows = list_->getDataList();
+    empty_->setVisible(!rows || rows->empty());
 }
 
 void ApplyJoinList::onRemove(const EventPayload& payload) {
     const auto* row = std::any_cast<std::shared_ptr<ApplyJoinItem>>(&payload);
     if (row && *row && !(*row)->isDisposed()) list_->removeItem(**row);
+    showEmpty();
 }
 
 void ApplyJoinList::onRow(ListPoolItem& row) {

@@ -55,6 +55,9 @@ private:
     void onRemove(const EventPayload& payload);
     void onRow(ListPoolItem& row);
     std::shared_ptr<ListPool> list_;
+    // Says that no club is waiting, once the server's list is in and while it stays empty.
+    std::shared_ptr<TextField> empty_;
+    void showEmpty();
 };
 
 }  // namespace dugout

@@ -145,13 +145,13 @@ void UnionStorePanel::onOffers(const Value& reply) {
     items_.clear();
     const Value& list = reply["rsp"]["unionMallBoons"];
     offers_ = list.isArray() ? list : Value::array();
-    double x = 10;
+    double x = kFirstX;
     for (const auto& boon : shownOffers(*offers_)) {
         auto item = UnionItem::create(boon);
         item->setPosition(x, 0);
         addChild(item);
         items_.push_back(item);
-        x += 232;
+        x += kPitch;
     }
     lastFetch_ = localNow();
 }

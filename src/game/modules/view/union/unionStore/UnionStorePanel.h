@@ -40,6 +40,8 @@ private:
 
 class UnionStorePanel : public Sprite {
 public:
+    // The four cards stand in a row from x 10, one every 232: the row ends at 926.
+    static constexpr double kFirstX = 10, kPitch = 232, kRowEnd = kFirstX + 3 * kPitch + UnionItem::kWidth;
     static std::shared_ptr<UnionStorePanel> create();
     // Fetches the offers when none are held, the held list is empty or the day has changed.
     void update();

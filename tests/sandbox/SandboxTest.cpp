@@ -2726,6 +2726,8 @@ TEST(SandboxWorldCup, TheBracketKeepsTheShootOutThatDecidedALevelKnockout) {
         if (e["rank"] != mine["rank"] && e["rank"] != theirs["rank"]) {
             EXPECT_FALSE(e.contains("penalty")) << e.dump();
         }
+}
+
 // The ladder settles each day at 21:00: a club that looked at the ladder before it finds that place's award
 // waiting at its next look, claims it once, and waits for the next day's settlement for another.
 TEST(Sandbox, TheLadderSettlesDailyAndItsAwardIsClaimedOnce) {

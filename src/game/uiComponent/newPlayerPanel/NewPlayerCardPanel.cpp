@@ -123,8 +123,8 @@ void NewPlayerCardPanel::render(Painter& painter) {
 
 void NewPlayerCardPanel::fitTexts(double drawn) {
     constexpr double kNameSize = 40, kLevelSize = 32, kReadable = 12;
-    // The strength digits stand some 48 px tall in their 60 px cells; a level's capitals some 0.72 of its size.
-    constexpr double kDigitHeight = 48, kCapHeight = 0.72;
+    // The strength digits stand some 48 px tall in their 60 px cells.
+    constexpr double kDigitHeight = 48;
     fittedScale_ = drawn;
     // How far the name shrinks in its box beside the crest, measured once for each name.
     const bool newName = name_->text() != fittedName_;
@@ -155,8 +155,10 @@ void NewPlayerCardPanel::fitTexts(double drawn) {
         level_->setPosition(70, CARD_H - 18 - size * 1.2);
         level_->setSize(CARD_W - 70 - 14, size * 1.2);
     } else {
-        level_->setPosition(20, std::min(430.0, CARD_H - 18 - size * 1.2));
-        level_->setSize(150, std::max(40.0, size * 1.2));
+        // At its own size the level keeps the place the card was built with; only a grown one rises.
+        const bool grown = size > kLevelSize;
+        level_->setPosition(20, grown ? std::min(430.0, CARD_H - 18 - size * 1.2) : 430.0);
+        level_->setSize(150, grown ? std::max(40.0, size * 1.2) : 40.0);
     }
     // So do the strength digits, the one figure a thumbnail keeps beside its level.
     number_->setScale(drawn > 0 ? std::max(1.0, std::ceil(kReadable / (kDigitHeight * drawn) * 10) / 10) : 1.0);
@@ -164,10 +166,11 @@ void NewPlayerCardPanel::fitTexts(double drawn) {
     name_->setPosition(wideName ? kNameInset : 80, 380);
     name_->setSize(wideName ? CARD_W - 2 * kNameInset : NAME_W, 80);
     logo_->setAlpha(wideName ? 0 : 1);
-    // A grown level rises into the name's line: the name stands on the level's capitals.
-    if (size > kLevelSize && !level_->layout().lines().empty() && !name_->layout().lines().empty()) {
-        const double capitals = level_->y() + level_->layout().lines()[0].baseline - kCapHeight * size;
-        name_->setY(std::min(380.0, capitals - 2 - name_->layout().lines()[0].baseline));
+    // A grown level, or a long name set at its full size across the plate, would run the two lines together:
+    // the name stands on the top of the level's line.
+    if ((size > kLevelSize || wideName) && !level_->layout().lines().empty() && !name_->layout().lines().empty()) {
+        const double levelTop = level_->y() + level_->layout().lines()[0].top;
+        name_->setY(std::min(380.0, levelTop - name_->layout().lines()[0].baseline));
     }
 }
 

@@ -178,6 +178,9 @@ TEST_F(CareerScreens, TheStageListCentresTheFrontierAndSendsAnOpenStageToTheChal
     EXPECT_EQ(list->progressText()->text(), "3/8");
     EXPECT_EQ(list->starText()->text(), "6/24");
     EXPECT_EQ(list->nameText()->text(), LanguageBag::getCircuitName(3));
+    // One name for one league: each stage list is headed by the name its map tile carries.
+    for (int type = 1; type <= 5; ++type)
+        EXPECT_EQ(LanguageBag::getCircuitName(type), WordCircuitView::nameArr()[static_cast<std::size_t>(type - 1)]);
     auto* centred = list->centredItem();
     ASSERT_TRUE(centred);
     EXPECT_EQ(centred->data->circuitId, 20);

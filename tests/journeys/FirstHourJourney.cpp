@@ -26,6 +26,7 @@
 #include "game/manager/PlayerManager.h"
 #include "game/manager/PlayersTrainingManager.h"
 #include "game/modules/DataModules/Team.h"
+#include "game/modules/DataModules/pk/PKPlayer.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/guide/OpenFunView.h"
@@ -34,8 +35,10 @@
 #include "game/modules/view/login/CreatRole.h"
 #include "game/modules/view/pk/PKCenter.h"
 #include "game/modules/view/pk/PKManager.h"
+#include "game/modules/view/wordCircuit/DareView.h"
 #include "game/uiComponent/PressButton.h"
 #include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/TextfieldWithAnimation.h"
 #include "platform/display/Button.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
@@ -262,6 +265,36 @@ protected:
         return true;
     }
 
+    // One figure for the club's strength: the challenge shows what the match then plays at, unless a friend's
+    // player came in between, and the lineup screen, once its count has run, what the face shows.
+    void strengthsAgree() {
+        auto* dare = dynamic_cast<DareView*>(gm().viewManager->getView(UIType::DAREVIEW).get());
+        if (dare && dare->openState && dare->ownCapText() && !dare->ownCapText()->text().empty()) {
+            const std::string shown = dare->ownCapText()->text();
+            challenged_ = std::stoi(shown.substr(0, shown.find(' ')));
+            EXPECT_EQ(challenged_, gm().lineupManager->getTeamCap()) << "the challenge" << trail();
+            // And it says what the stage pays.
+            EXPECT_FALSE(dare->rewardText()->text().empty()) << "no reward line" << trail();
+        }
+        const auto& pk = gm().pkManager;
+        if (pk && pk->pkMain && pk->pkMain->gameId != lastGame_) {
+            lastGame_ = pk->pkMain->gameId;
+            const auto& home = pk->pkMain->homeClub;
+            const bool ownEleven = std::all_of(home.playerList.begin(), home.playerList.end(), [&](const PKPlayer& p) {
+                return gm().playerManager->getTeamPlayerById(p.id) != nullptr;
+            });
+            if (challenged_ && ownEleven) {
+                ++matchesChecked_;
+                EXPECT_EQ(home.actualStrength, challenged_) << "the match plays at another strength" << trail();
+            }
+            challenged_ = 0;
+        }
+        auto* counter = dynamic_cast<TextfieldWithAnimation*>(named("cap.strength"));
+        if (isOpen(UIType::LINEUP) && counter && !counter->counting()) {
+            EXPECT_EQ(counter->text(), std::to_string(gm().lineupManager->getTeamCap())) << "the lineup" << trail();
+        }
+    }
+
     // For a message when a match stands still.
     std::string matchState() {
         auto& pk = gm().pkManager;
@@ -313,6 +346,9 @@ protected:
     std::set<int> seen_;  // the steps followed
     std::set<std::string> pictured_;
     const void* spedUp_ = nullptr;  // the match last sped up
+    int challenged_ = 0;            // the club's strength as the challenge last showed it
+    int lastGame_ = 0;
+    int matchesChecked_ = 0;
 };
 
 TEST_F(FirstHourJourney, ANewPlayerPlaysTheFirstMatchFollowsTheTutorialAndFindsTheClubAfterARestart) {
@@ -360,6 +396,7 @@ TEST_F(FirstHourJourney, ANewPlayerPlaysTheFirstMatchFollowsTheTutorialAndFindsT
                !gm().flyManager->isUp();
     };
     for (int touches = 0; !arrived() && touches < 1500; ++touches) {
+        strengthsAgree();
         if (tapAwayWhatCovers()) {
             idle = 0;
             advance(0.3);
@@ -397,6 +434,7 @@ TEST_F(FirstHourJourney, ANewPlayerPlaysTheFirstMatchFollowsTheTutorialAndFindsT
                                     9,    12,   13,   14,   16,   17,   18, 19, 20, 21, 22, 23, 24,
                                     25,   26,   27,   33,   34,   35,   36, 37, 38, 39, 40};
     for (int id : kRoad) EXPECT_TRUE(seen_.count(id)) << "step " << id << trail();
+    EXPECT_GT(matchesChecked_, 0) << "no career match was played with the club's own eleven";
 
     // Closed and opened again: the same club, at the same level.
     const int teamId = gm().playerManager->team->teamId;

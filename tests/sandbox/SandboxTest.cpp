@@ -2756,3 +2756,44 @@ TEST(Sandbox, TheLadderSettlesDailyAndItsAwardIsClaimedOnce) {
 
 }  // namespace
 }  // namespace dugout
+
+namespace dugout {
+namespace {
+
+// A stage's rival fields none of the footballers that friends were just offering to lend, whose names the
+// player has seen on the assist screen; and every league stage says what it pays on its challenge.
+TEST(SandboxClubs, AStageRivalFieldsNoneOfTheFootballersOfferedOnTheAssistScreen) {
+    Sandbox sandbox{gameTables()};
+    Peer peer(sandbox.gamePort(), 1);
+    const auto info = loginOf(peer, "rookie");
+    const auto teamId = info["team"]["teamId"].dump();
+    const auto stages = peer.call("CircuitService.queryCircuitData")["rsp"]["list"];
+    int leagueStages = 0;
+    for (const auto& stage : stages) {
+        if (stage.value("circuitMode", 0) != 0) continue;
+        ++leagueStages;
+        EXPECT_FALSE(stage.value("circuitInfo", std::string()).empty()) << "stage " << stage["circuitId"];
+    }
+    EXPECT_GT(leagueStages, 0);
+    auto awayOfStageOne = [&] {
+        EXPECT_TRUE(isSuccess(peer.answer("PKService.startCircuit", {{"circuitId", "1"}})));
+        const auto main = peer.call("PKService.pkMain")["rsp"]["pkMain"];
+        std::vector<long long> ids;
+        for (const auto& p : main["awayClub"]["playerList"]) ids.push_back(p["playerId"].get<long long>());
+        peer.answer("PKService.goal", {{"homeScore", "1"}, {"awayScore", "0"}});
+        EXPECT_TRUE(isSuccess(peer.answer("PKService.finishPK")));
+        return ids;
+    };
+    const auto before = awayOfStageOne();
+    ASSERT_EQ(before.size(), 11u);
+    // The assist screen then offers two of those footballers, as friends' best cards.
+    sandbox.editState(R"({"clubs": {")" + teamId + R"(": {"assistOffers": [{"plyId": )" + std::to_string(before[0]) +
+                      R"(}, {"plyId": )" + std::to_string(before[9]) + "}]}}}");
+    const auto after = awayOfStageOne();
+    ASSERT_EQ(after.size(), 11u);
+    for (long long offered : {before[0], before[9]})
+        EXPECT_EQ(std::count(after.begin(), after.end(), offered), 0) << offered;
+}
+
+}  // namespace
+}  // namespace dugout

@@ -62,6 +62,8 @@ json stageTable(const World& world) {
                           {"costPower", type <= 5 ? 5 : 10},
                           {"pkCountDay", type <= 5 ? 0 : 5},
                           {"rewardPlayers", json::array()}};
+            // What a league match pays: coins and experience, and a baby card for a clear win.
+            stage["circuitInfo"] = "金币、经验、球员卡";
             if (type == 1 && order == count) stage["rewardPlayers"] = leagueOneRewardPlayers(world);
             if (order % 4 == 0) {
                 stage["pkArardTimes"] = 5;

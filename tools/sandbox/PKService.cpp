@@ -140,6 +140,9 @@ json rivalClub(const World& world, const json& home, long long teamId, const std
             heldNames.insert(card.value("name", std::string()));
         }
     }
+    // Nor the footballers that other clubs last offered to lend: a friend's player met one match earlier
+    // would come back in a stranger's shirt.
+    for (const auto& offer : home.value("assistOffers", json::array())) heldIds.insert(offer.value("plyId", 0LL));
     const auto held = [&](const Tables::Row& row) {
         return heldIds.count(row.number("playerId", kNoColumn)) > 0 || heldNames.count(row.text("name", kNoColumn)) > 0;
     };

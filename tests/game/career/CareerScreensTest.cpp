@@ -13,6 +13,7 @@
 #include "game/gameConfigData/PlayerCofObj.h"
 #include "game/manager/StartViewManger.h"
 #include "game/modules/DataModules/Player.h"
+#include "game/modules/DataModules/TeamPlayer.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/getPlayer/GetPlayerView.h"
 #include "game/modules/view/wordCircuit/CircuitItem.h"
@@ -177,6 +178,9 @@ TEST_F(CareerScreens, TheStageListCentresTheFrontierAndSendsAnOpenStageToTheChal
     EXPECT_EQ(list->progressText()->text(), "3/8");
     EXPECT_EQ(list->starText()->text(), "6/24");
     EXPECT_EQ(list->nameText()->text(), LanguageBag::getCircuitName(3));
+    // One name for one league: each stage list is headed by the name its map tile carries.
+    for (int type = 1; type <= 5; ++type)
+        EXPECT_EQ(LanguageBag::getCircuitName(type), WordCircuitView::nameArr()[static_cast<std::size_t>(type - 1)]);
     auto* centred = list->centredItem();
     ASSERT_TRUE(centred);
     EXPECT_EQ(centred->data->circuitId, 20);
@@ -189,6 +193,11 @@ TEST_F(CareerScreens, TheStageListCentresTheFrontierAndSendsAnOpenStageToTheChal
     // A locked card ignores the tap; the frontier card opens the challenge over the list.
     tapOn(*later);
     EXPECT_FALSE(views().isOpenView(UIType::DAREVIEW));
+    // The club's figure is counted from its eleven, not taken from a record the cards have since outgrown: one
+    // forward of shooting 30000 is worth 9000, weighed 1.01833 + 0.24 in a level-5 attack formation.
+    auto forward = DataModules::TeamPlayer::getData(Value::object({{"id", 501}, {"shoot", 30000}, {"position", 3}}));
+    GameManager::getInstance().playerManager->teamPlayerList.push_back(forward);
+    GameManager::getInstance().lineupManager->lineupPostions[1] = {{9, 501}};
     tapOn(*centred);
     auto dare = waitFor<DareView>(UIType::DAREVIEW);
     ASSERT_TRUE(dare);
@@ -200,7 +209,7 @@ TEST_F(CareerScreens, TheStageListCentresTheFrontierAndSendsAnOpenStageToTheChal
     EXPECT_EQ(dare->rivalButton(3)->text(), "Lv2") << "written as the club's own buttons";
     EXPECT_EQ(dare->rivalButton(1)->text(), "");
     EXPECT_EQ(dare->ownButton(1)->text(), "Lv5");
-    EXPECT_EQ(dare->ownCapText()->text(), "12860 -1158");
+    EXPECT_EQ(dare->ownCapText()->text(), "11325 -1020");
     EXPECT_EQ(dare->rivalCapText()->text(), std::to_string(800 + 20 * 120));
     shot("107");
 

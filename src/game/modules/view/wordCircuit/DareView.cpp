@@ -228,7 +228,10 @@ void DareView::showStage() {
 void DareView::updateCaps() {
     auto* club = team();
     const auto [type, level] = ownFormation();
-    const int cap = club ? club->cap : 0;
+    // Counted afresh, as the face and the lineup screen count it: the club record's stored figure may still be
+    // the one from before the cards last grew.
+    auto& lineups = gm.lineupManager;
+    const int cap = lineups && club ? lineups->getTeamCap() : club ? club->cap : 0;
     ownCap_->setText(std::to_string(cap) +
                      penalty(cap, type, level, stage_->teamCurrLineup, stage_->teamCurrLineipGrade));
     rivalCap_->setText(std::to_string(stage_->teamCap) +

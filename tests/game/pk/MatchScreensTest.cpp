@@ -795,6 +795,9 @@ TEST_F(MatchScreens, TheCardFlipGivesOneFreeFlipAPaidOneAndNoThird) {
     view->onCardTapped(*view->cards()[2]);
     EXPECT_EQ(count("PKService.halfPass"), 2);
     EXPECT_EQ(toasts.size(), 1u);
+    // The paid flip shows what the server dealt it.
+    last("PKService.halfPass")->ok(json::parse(R"({"rsp": {"hf": {"giftType": 6, "giftValue": 20}}})").value);
+    EXPECT_EQ(view->cards()[1]->state, 3);
     wait(0.8);
     shoot("", "111");
     view->close();

@@ -299,7 +299,7 @@ TEST_F(MatchScreens, TheScorerListReadsInTheOrderOfTheGoalsUnderTheScorePlate) {
     assets.loadQueueNow();
     for (int goals : {1, 5, 12}) {
         SCOPED_TRACE(goals);
-        auto banner = std::make_shared<PKOverClew>(goals, 1, "海港之星", "对手", 0, 0, false);
+        auto banner = std::make_shared<PKOverClew>(goals, 1, "夜灯竞技", "蓝湾猎鹰", 0, 0, false);
         std::vector<std::string> home;
         for (int i = 0; i < goals; ++i) home.push_back("射手" + std::to_string(i + 1));
         banner->setScorers(home, {"客队射手"});

@@ -84,12 +84,22 @@ protected:
                               {"unionContribution", 300 * (id % 7)},
                               {"unionMaxContribution", 900 + 300 * (id % 7)}});
     }
+    // The veteran's union as the server keeps it: its level, its size and its members, the veteran among them.
     Value myUnionReply(int leaderRole) {
+        auto member = [](int id, const std::string& name, int role, int grade, int cap, int vip, int given, int most) {
+            Value m = teamObj(id, name, role, cap, vip);
+            m.set("grade", grade);
+            m.set("unionContribution", given);
+            m.set("unionMaxContribution", most);
+            return m;
+        };
         Value members = Value::array(
-            {teamObj(test::veteran::kTeamId, test::veteran::kName, leaderRole, test::veteran::kStrength, 3),
-             teamObj(11, "北岸之星", 2, 7600, 1), teamObj(12, "红狮", 1, 5200), teamObj(13, "蓝色海岸", 1, 4100, 2)});
-        if (leaderRole != 3) members.push(teamObj(14, "铁壁", 3, 9900, 5));
-        Value u = unionObj(7, 4, 0, 20, false, "夜灯联盟");
+            {teamObj(test::veteran::kTeamId, test::veteran::kName, leaderRole, test::veteran::kStrength, 5),
+             member(11, "长风竞技", 2, 48, 8200, 1, 3000, 3800), member(12, "银狐竞技", 1, 23, 4450, 3, 600, 1400),
+             member(13, "晨光竞技", 1, 22, 4300, 2, 400, 1200)});
+        if (leaderRole != 3) members.push(member(14, "青山竞技", 3, 55, 9800, 0, 6000, 6800));
+        Value u = unionObj(1, 8, 0, 30, false, "夜灯联盟");
+        u.set("reputation", 52000);
         u.set("brio", "3080001");
         u.set("announcement", "每天贡献，周末一起打公会战！");
         return Value::object({{"union", u}, {"members", members}});
@@ -195,7 +205,7 @@ TEST_F(UnionScreens, TheFormKeepsItsLimitsAndSendsANameOfSpacesEmpty) {
 
 TEST_F(UnionScreens, AMemberSeesTheUnionWithQuitAndNoManagementAndTheLeaderRunsIt) {
     auto& team = *gm().playerManager->team;
-    team.unionId = 7;
+    team.unionId = 1;
     team.unionRole = 1;
     team.unionContribution = 1800;
     team.unionMaxContribution = 2000;
@@ -226,7 +236,7 @@ TEST_F(UnionScreens, AMemberSeesTheUnionWithQuitAndNoManagementAndTheLeaderRunsI
     EXPECT_FALSE(home->bottomButton(UnionView::BTN_MANAGE).enabled());
     EXPECT_FALSE(home->bottomButton(UnionView::BTN_SETTINGS).enabled());
     EXPECT_EQ(home->bottomButton(UnionView::BTN_QUIT).text(), "退出联盟");
-    EXPECT_EQ(home->unionBar().countText().text(), "5/20");
+    EXPECT_EQ(home->unionBar().countText().text(), "5/30");
     EXPECT_EQ(home->groupText().text(), "联盟群号：3080001");
     screen("606");
 

@@ -234,14 +234,16 @@ TEST_F(EquipScreens, ThePlayerListSortsByBaseStrengthAndOpensTheWearScreenOfARow
 TEST_F(EquipScreens, AFullPageOfThePlayerListKeepsItsRowsClearOfThePageDots) {
     equip(bag());
     auto& cards = GameManager::getInstance().playerManager->teamPlayerList;
-    // Seven more of the squad: different men, at strengths a long-played squad's cards have.
+    // Seven more of the squad, different men, sent as the star and the keeper are.
     std::set<int> taken{star->playerId, keeper->playerId};
     int id = 43;
     for (const auto& entry : PlayerCofObj::dataHash) {
         const Player& p = *entry.second;
         if (id > 49) break;
         if (p.quality != 3 || p.type != Player::TYPE_General || !taken.insert(p.playerId).second) continue;
-        cards.push_back(card(p, id, R"("cap":)" + std::to_string(1520000 - 30000 * (id - 43))));
+        auto c = card(p, id, attributesAt(p, 12));
+        c->cap = DataModules::PlayerUtile::getBaseCap(*c);
+        cards.push_back(c);
         ++id;
     }
     ASSERT_EQ(id, 50);

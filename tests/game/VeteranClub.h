@@ -8,8 +8,8 @@ inline constexpr int kTeamId = 10003;
 inline constexpr const char* kName = "夜灯竞技";
 inline constexpr int kLogo = 9012;
 inline constexpr int kGrade = 60;
-inline constexpr int kCoins = 9999999;
-inline constexpr int kCoupons = 88888;
+inline constexpr int kCoins = 8640250;
+inline constexpr int kCoupons = 52680;
 inline constexpr int kExp = 12000, kMaxExp = 50000;
 inline constexpr int kStrength = 209032;
 

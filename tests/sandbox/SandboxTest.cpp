@@ -877,7 +877,7 @@ TEST(Sandbox, LineupsAreSavedSwitchedAndRaisedWithTheClubPushedBeforeTheReply) {
     auto [boosted, boostPushes] = exchange("CoachService.boostTeam", {{"mode", "2"}});
     ASSERT_TRUE(isSuccess(boosted)) << boosted.dump();
     EXPECT_GE(boosted["rsp"]["increase"].get<int>(), 0);
-    EXPECT_EQ(boostPushes["TeamService.userTeamUpdated"]["fp"].get<long long>(), 9999999 - 200);
+    EXPECT_EQ(boostPushes["TeamService.userTeamUpdated"]["fp"].get<long long>(), sandbox::Clubs::kVeteranCoins - 200);
     auto coach = peer.call("CoachService.getUsedCoach")["rsp"]["coach"];
     EXPECT_GT(coach["boostRate"].get<int>(), 0);
     EXPECT_LE(coach["boostRate"].get<int>(), 2) << "never above the coach's morale";

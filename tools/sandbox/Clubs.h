@@ -89,6 +89,9 @@ public:
 
     static constexpr const char* kVeteran = "veteran";
     static constexpr int kVeteranGrade = 60;
+    // The veteran's purse as a long-played club holds it: rich, but a sum earned rather than a round one.
+    static constexpr long long kVeteranCoins = 8640250;
+    static constexpr int kVeteranCoupons = 52680;
 };
 
 }  // namespace sandbox

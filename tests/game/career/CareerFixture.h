@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "StagedPicture.h"
+#include "VeteranClub.h"
 #include "game/core/Config.h"
 #include "game/core/GameManager.h"
 #include "game/core/ViewManager.h"
+#include "game/gameConfigData/ConfigManager.h"
+#include "game/gameConfigData/TeamLogoCofObj.h"
 #include "game/manager/CircuitManager.h"
 #include "game/manager/LineUpManager.h"
 #include "game/manager/PlayerManager.h"
@@ -72,11 +75,7 @@ protected:
             sent.push_back({std::string(id), std::move(params), {}});
         };
         auto& club = *gm.playerManager->team;
-        club.teamId = 20931;
-        club.teamName = "海港之星";
-        club.logoId = 9003;
-        club.grade = 18;
-        club.cap = 12860;
+        veteran::seat(club);
         club.currLineup = 1;
         club.substituteCount = 30;
         club.babyMaxCount = 30;
@@ -93,9 +92,14 @@ protected:
             l->grade = type == 1 ? 5 : 2;
             gm.lineupManager->lineupList[type] = l;
         }
+        // The crest table, as the session has it: a screen that names a catalogue footballer still draws the
+        // club's crest.
+        ConfigManager tables;
+        tables.getGameCof("t_logo_rule", packedFile("dynamicAssets/config/t_logo_rule.dp"));
         TeamInfoFace::services.team = [] {
             auto& t = *GameManager::getInstance().playerManager->team;
-            return std::optional<TeamRecord>(TeamRecord{t.teamId, t.teamName, t.logoId, t.grade, 128400, 860, 40, 100});
+            return std::optional<TeamRecord>(
+                TeamRecord{t.teamId, t.teamName, t.logoId, t.grade, t.fp, t.fk, t.exp, t.maxExp});
         };
         loadCareer();
     }
@@ -115,6 +119,7 @@ protected:
         TeamInfoFace::services = {};
         GoViewUtil::routes = {};
         Circuit::clearData();
+        TeamLogoCofObj::dataHash.clear();
         ImageLAssets::destroy();
         UiKit::TearDown();
     }

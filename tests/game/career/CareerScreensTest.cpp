@@ -71,7 +71,7 @@ TEST_F(CareerScreens, TheMapShowsTheLeaguesReachedAndTheNextLockedThenTheSuperCi
     EXPECT_EQ(map->totalText(0)->text(), "0");
     EXPECT_EQ(map->totalText(2)->text(), "1");
     EXPECT_EQ(map->totalText(3)->text(), "37/48");
-    EXPECT_EQ(map->totalText(4)->text(), "12860");
+    EXPECT_EQ(map->totalText(4)->text(), "209032");
     // Every figure stands clear of its label: "三冠巡回赛 0", never "三冠巡回赛0".
     for (int i = 0; i < 5; ++i) {
         TextField* value = map->totalText(i);
@@ -113,18 +113,18 @@ TEST_F(CareerScreens, TheMapShowsTheLeaguesReachedAndTheNextLockedThenTheSuperCi
 // League 1 cleared and held at full stars: its two reward players come over the map one after the other,
 // each claimed only by its button, the next offered once the claim is answered with its bit set.
 TEST_F(CareerScreens, TheFirstLeaguesRewardPlayersComeInTurnOverTheMapAndAreClaimedByTheirButtons) {
-    auto makePlayer = [](int id, const char* name, int position) {
+    auto makePlayer = [](int id, const char* name, int position, int face) {
         auto p = std::make_shared<Player>();
         p->playerId = id;
         p->name = name;
         p->quality = 6;
         p->position = position;
-        p->logoId = 1001;
+        p->logoId = face;
         p->type = 1;
         PlayerCofObj::dataHash[id] = p;
     };
-    makePlayer(41, "陆星河", 3);
-    makePlayer(42, "顾长风", 2);
+    makePlayer(41, "陆星河", 3, 1007);  // each with a face of his own
+    makePlayer(42, "顾长风", 2, 1005);
     const int last = kStagesPerType;  // league 1's last stage
     Circuit::circuitData.at(last)->rewardPlayers = {41, 42};
     // The domination card needs the league's third crown, whatever the league's length.

@@ -63,13 +63,7 @@ protected:
         g.kuaFuRanksManger = std::make_shared<KuaFuRanksManger>();
         g.europeanClubChallengeManager = std::make_shared<EuropeanClubChallengeManager>();
         auto& club = *g.playerManager->team;
-        club.teamId = test::veteran::kTeamId;
-        club.teamName = test::veteran::kName;
-        club.logoId = test::veteran::kLogo;
-        club.cap = test::veteran::kStrength;
-        club.fp = 128400;
-        club.fk = 860;
-        club.grade = 60;
+        test::veteran::seat(club);
         club.battleNetPoint = 1500;
         CoreSeams::installTeamBar();
         saved = ConfigCofObj::dataHash;
@@ -330,6 +324,7 @@ TEST_F(CompetitionScreens, TheLadderAndItsSideScreens) {
     for (const char* name : names) {
         auto p = std::make_shared<Player>();
         p->playerId = 1000 + id;
+        p->logoId = p->playerId;  // the catalogue's portrait of each
         p->name = name;
         p->quality = 2 + id % 5;
         p->position = id % 4;
@@ -373,7 +368,7 @@ TEST_F(CompetitionScreens, TheWorldBossAndItsPreMatchScreen) {
         "countDownSeconds": 0, "userCDSeconds": 42, "userBattleChanceNum": 3, "battleEnd": false,
         "realTimeLogs": [{"goalTime": 1798516800000, "teamName": "星河战队", "goals": 2}],
         "battleBossConfig": {"fk4ResetCDTime": 10, "fk4OneBattleChance": 20, "battleBossDesc": "全球精英赛"},
-        "bossTeam": {"teamId": 730001, "teamName": "世界首领", "logoId": 9005, "cap": 5000, "currLineup": 2},
+        "bossTeam": {"teamId": 730001, "teamName": "世界首领", "logoId": 9005, "cap": 229935, "currLineup": 2},
         "bossLineupGrade": 5}})"));
     run(0.4);
     screen("3003");
@@ -393,10 +388,10 @@ TEST_F(CompetitionScreens, TheWorldBossAndItsPreMatchScreen) {
 
     auto& dare = open<WorldBossDareView>(3004, false);
     dare.updateShow(
-        parsed(R"({"teamId": 730001, "teamName": "世界首领", "logoId": 9005, "cap": 5000, "currLineup": 2})"), 5);
+        parsed(R"({"teamId": 730001, "teamName": "世界首领", "logoId": 9005, "cap": 229935, "currLineup": 2})"), 5);
     run(0.4);
     screen("3004");
-    EXPECT_EQ(dare.bossLine().text(), "5000");
+    EXPECT_EQ(dare.bossLine().text(), "229935");
     // Both sides' buttons in one casing: the boss plays its organise lineup at grade 5.
     EXPECT_EQ(dare.bossLevels()[1]->text(), "Lv5");
     EXPECT_EQ(dare.bossLevels()[0]->text(), "");

@@ -56,7 +56,6 @@ protected:
         g.viewManager = views;
         auto& club = *g.playerManager->team;
         test::veteran::seat(club);
-        club.fk = 860;
         CoreSeams::installTeamBar();
     }
     void TearDown() override {

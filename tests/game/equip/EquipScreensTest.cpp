@@ -89,18 +89,12 @@ protected:
             sent.push_back({std::string(id), std::move(params), {}, {}});
         };
         auto& t = *g.playerManager->team;
-        t.teamId = test::veteran::kTeamId;
-        t.teamName = test::veteran::kName;
-        t.logoId = test::veteran::kLogo;
-        t.grade = test::veteran::kGrade;
-        t.fp = test::veteran::kCoins;
-        t.fk = test::veteran::kCoupons;
-        t.cap = test::veteran::kStrength;
+        test::veteran::seat(t);
         g.playerManager->teamStat->storageSize = 13;
         TeamInfoFace::services.team = [] {
             const auto& c = *GameManager::getInstance().playerManager->team;
             return std::optional<TeamRecord>(
-                TeamRecord{c.teamId, c.teamName, c.logoId, c.grade, c.fp, c.fk, 300, 1000});
+                TeamRecord{c.teamId, c.teamName, c.logoId, c.grade, c.fp, c.fk, c.exp, c.maxExp});
         };
         const Player* fw = footballer(5, 3);
         const Player* gk = footballer(3, 0);
@@ -240,7 +234,19 @@ TEST_F(EquipScreens, ThePlayerListSortsByBaseStrengthAndOpensTheWearScreenOfARow
 TEST_F(EquipScreens, AFullPageOfThePlayerListKeepsItsRowsClearOfThePageDots) {
     equip(bag());
     auto& cards = GameManager::getInstance().playerManager->teamPlayerList;
-    for (int id = 43; id <= 49; ++id) cards.push_back(card(*footballer(3, 0), id));
+    // Seven more of the squad, different men, sent as the star and the keeper are.
+    std::set<int> taken{star->playerId, keeper->playerId};
+    int id = 43;
+    for (const auto& entry : PlayerCofObj::dataHash) {
+        const Player& p = *entry.second;
+        if (id > 49) break;
+        if (p.quality != 3 || p.type != Player::TYPE_General || !taken.insert(p.playerId).second) continue;
+        auto c = card(p, id, attributesAt(p, 12));
+        c->cap = DataModules::PlayerUtile::getBaseCap(*c);
+        cards.push_back(c);
+        ++id;
+    }
+    ASSERT_EQ(id, 50);
     auto view = open<EquipListView>(UIType::EQUIP_LIST_VIEW);
     ASSERT_TRUE(view && view->dots());
     const auto& rows = view->list().getItemList();

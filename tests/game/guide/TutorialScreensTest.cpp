@@ -67,7 +67,7 @@ protected:
         load({"circuitView", "guideResource"});
         gm.playerManager = std::make_shared<PlayerManager>();
         gm.playerManager->team->grade = 3;
-        gm.playerManager->team->cap = 4321;
+        gm.playerManager->team->cap = 41560;  // a starter squad a few matches in
         gm.playerManager->team->teamName = "绿茵少年";
         // The game guide carries the club's bar, filled as a club's is.
         TeamInfoFace::services.team = [] {

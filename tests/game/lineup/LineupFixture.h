@@ -55,20 +55,15 @@ protected:
             sent.push_back({std::string(id), std::move(params), std::move(reply)});
         };
         auto& t = team();
-        t.teamId = test::veteran::kTeamId;
-        t.grade = 30;
+        test::veteran::seat(t);
         t.currLineup = 1;
         t.totalSalaryCap = 100000;
         t.tacticalIntegral = 3000;
-        t.fp = 50000;
-        t.fk = 300;
-        t.teamName = test::veteran::kName;
-        t.logoId = test::veteran::kLogo;
         // The bar across the top shows the club as the game's wiring would.
         TeamInfoFace::services.team = [] {
             const auto& c = *GameManager::getInstance().playerManager->team;
             return std::optional<TeamRecord>(
-                TeamRecord{c.teamId, c.teamName, c.logoId, c.grade, c.fp, c.fk, 300, 1000});
+                TeamRecord{c.teamId, c.teamName, c.logoId, c.grade, c.fp, c.fk, c.exp, c.maxExp});
         };
     }
     void TearDown() override {

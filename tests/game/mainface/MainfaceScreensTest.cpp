@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "StagedPicture.h"
+#include "VeteranClub.h"
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/Dialogs.h"
@@ -89,9 +90,9 @@ protected:
         TeamInfoFace::services.team = [this] {
             const auto& t = *pm->team;
             return std::optional<TeamRecord>(
-                TeamRecord{t.teamId, t.teamName, t.logoId, t.grade, t.fp, t.fk, 300, 1000});
+                TeamRecord{t.teamId, t.teamName, t.logoId, t.grade, t.fp, t.fk, t.exp, t.maxExp});
         };
-        buildClub(18);
+        buildClub(test::veteran::kGrade);
     }
     void TearDown() override {
         if (auto& vm = GameManager::getInstance().viewManager) vm->closeView(UIType::MAIN_FACE);
@@ -110,12 +111,8 @@ protected:
     // A club at `grade` with eleven players in the attack formation, a twelfth on the bench and a coach.
     void buildClub(int grade) {
         auto& t = *pm->team;
-        t.teamId = 20931;
-        t.teamName = "海港之星";
-        t.logoId = 9012;
+        test::veteran::seat(t);
         t.grade = grade;
-        t.fp = 128400;
-        t.fk = 860;
         t.currLineup = 1;
         t.playerSalary = 412;
         t.totalSalaryCap = 450;
@@ -139,7 +136,8 @@ protected:
             if (i <= 11)
                 lineup += (lineup.empty() ? "" : ",") + ("\"" + std::to_string(card->id) + "\": " + std::to_string(i));
         }
-        auto lineups = json::parse(R"([{"teamId": 20931, "type": 1, "grade": 3, "playerPosition": {)" + lineup + "}}]");
+        auto lineups = json::parse(R"([{"teamId": )" + std::to_string(t.teamId) +
+                                   R"(, "type": 1, "grade": 3, "playerPosition": {)" + lineup + "}}]");
         GameManager::getInstance().lineupManager->mergeLineups(lineups.value);
     }
     MainfaceView& openFace() {

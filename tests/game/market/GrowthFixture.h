@@ -13,6 +13,7 @@
 #include <iterator>
 #include <set>
 
+#include "VeteranClub.h"
 #include "game/core/Config.h"
 #include "game/core/CoreSeams.h"
 #include "game/core/GameManager.h"
@@ -78,15 +79,10 @@ protected:
         gm.playerManager->ports.toast = [this](const std::string& t) { toasts.push_back(t); };
         PlayerMarketView::connect(gm);
         auto& team = *gm.playerManager->team;
-        team.teamId = 4242;
-        team.fp = 50000;
-        team.fk = 900;
+        veteran::seat(team);
         team.substituteCount = 30;
         team.babyMaxCount = 20;
         team.totalSalaryCap = 100000;
-        team.teamName = "海港之星";
-        team.grade = 18;
-        team.logoId = 9003;
         CoreSeams::installTeamBar();
 
         ui = std::make_shared<QuietUi>();

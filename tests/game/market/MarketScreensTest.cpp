@@ -3,6 +3,7 @@
 // 159-copy.png (and 159-cooling.png, the normal pack cooling down) are written when DUGOUT_SCREENS_DIR is set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "StagedPicture.h"
@@ -49,6 +50,23 @@ protected:
         EXPECT_TRUE(dugout::test::stagedPicture(*app).writePng((std::filesystem::path(dir) / (name + ".png")).string()))
             << name;
     }
+    // Ten different men of a draw pack, as a pack deals them: mostly purple, a few better, every line of the
+    // pitch and one keeper.
+    static std::vector<int> tenDrawn() {
+        const std::pair<int, int> wanted[] = {{3, 3}, {2, 3}, {1, 3}, {2, 4}, {0, 3},
+                                              {3, 4}, {1, 3}, {2, 3}, {1, 5}, {3, 3}};
+        std::vector<int> ids;
+        for (auto [position, quality] : wanted) {
+            for (const auto& [id, p] : PlayerCofObj::dataHash) {
+                if (p->position != position || p->quality != quality || p->type != 1) continue;
+                if (std::find(ids.begin(), ids.end(), p->playerId) != ids.end()) continue;
+                ids.push_back(p->playerId);
+                break;
+            }
+        }
+        EXPECT_EQ(ids.size(), 10u);
+        return ids;
+    }
     // The reveal's reply: its cards drawn from the catalogue, each as the server sends it.
     Value cards(const std::vector<int>& playerIds) {
         Value list = Value::array();
@@ -61,7 +79,8 @@ protected:
                                      {"maxLevel", 30},
                                      {"cap", c ? c->cap : 0},
                                      {"name", c ? c->name() : ""},
-                                     {"logoId", c ? c->logoId : 0}}));
+                                     {"logoId", c ? c->logoId : 0},
+                                     {"position", c ? c->position : 0}}));
         }
         return list;
     }
@@ -107,7 +126,7 @@ TEST_F(MarketScreens, EachPackIsDrawnAndRevealedCardByCard) {
     auto req = request();
     EXPECT_EQ(req["si"].stringRef(), "TeamPlayerService.newNormalCard");
     EXPECT_EQ(req["rps"]["isNew"].stringRef(), "0");
-    const auto q3 = catalogue(3, 1, 10);
+    const auto q3 = tenDrawn();
     answer(req, Value::object({{"teamPlayerList", cards({q3[0]})}}));
     ASSERT_TRUE(reveal());
     EXPECT_EQ(reveal()->showType, BagItem::BAG1);
@@ -245,8 +264,8 @@ TEST_F(MarketScreens, TheCopyPanelsCopyACardAndFillFragments) {
     const auto q4 = catalogue(4, 1, 1).at(0);
     auto& pm = *gm().playerManager;
     pm.teamPlayerList = {card(1, q5), card(2, q3), card(3, q5)};
-    auto stack = std::make_shared<PlayerChip>(PlayerChip{4242, q4, 3});
-    pm.playerChipList = {stack, std::make_shared<PlayerChip>(PlayerChip{4242, 0, 6})};
+    auto stack = std::make_shared<PlayerChip>(PlayerChip{test::veteran::kTeamId, q4, 3});
+    pm.playerChipList = {stack, std::make_shared<PlayerChip>(PlayerChip{test::veteran::kTeamId, 0, 6})};
     const int need = stack->getNeedChipCount();
     ASSERT_GT(need, 6);
 

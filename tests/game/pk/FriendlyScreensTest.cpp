@@ -13,6 +13,7 @@
 #include "DialogRims.h"
 #include "FaceServer.h"
 #include "StagedPicture.h"
+#include "VeteranClub.h"
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
@@ -90,19 +91,14 @@ protected:
         gm.pkManager = manager;
         gm.playerManager = std::make_shared<PlayerManager>();
         auto& team = *gm.playerManager->team;
-        team.teamId = 100;
-        team.teamName = "夜灯竞技";
-        team.nickName = "老周";
-        team.grade = 32;
-        team.cap = 18650;
-        team.logoId = 9001;
+        test::veteran::seat(team);
+        team.nickName = test::veteran::kName;  // as the club was named at its creation
         team.figureurl = faces.face(1);
-        team.fk = 88;
         gm.playerManager->teamStat->dailyFriendGameCount = 4;
         TeamInfoFace::services.team = [] {
             const auto& t = *GameManager::getInstance().playerManager->team;
             return std::optional<TeamRecord>(
-                TeamRecord{t.teamId, t.teamName, t.logoId, t.grade, 52000, t.fk, 300, 1000});
+                TeamRecord{t.teamId, t.teamName, t.logoId, t.grade, t.fp, t.fk, t.exp, t.maxExp});
         };
         PKLinks::get().setCurrentStep = [this](int step) { steps.push_back(step); };
     }
@@ -159,10 +155,10 @@ protected:
     std::string friends() {
         // The count of the log is the number of its entries, the four that the log tab lists.
         return R"({"info": {"logCount": 4, "frdList": [
-            {"frdId": 201, "teamId": 201, "frdName": "蓝湾猎鹰", "frdTlName": "海鸥", "grade": 28, "cap": 15200,
+            {"frdId": 201, "teamId": 201, "frdName": "蓝湾猎鹰", "frdTlName": "蓝湾猎鹰", "grade": 1, "cap": 40232,
              "figureurl": ")" +
                faces.face(2) + R"(", "logoId": 9007, "myScore": 0, "frdScore": 0, "beginPkTime": 0, "online": true},
-            {"frdId": 202, "teamId": 202, "frdName": "北岸铁卫", "frdTlName": "铁壁", "grade": 30, "cap": 16900,
+            {"frdId": 202, "teamId": 202, "frdName": "北岸铁卫", "frdTlName": "北岸铁卫", "grade": 1, "cap": 40165,
              "figureurl": ")" +
                faces.face(3) + R"(", "logoId": 9002, "myScore": 0, "frdScore": 0, "beginPkTime": 0, "online": false},
             {"frdId": 203, "teamId": 203, "frdName": "西山流星", "frdTlName": "流星", "grade": 25, "cap": 12100,
@@ -192,7 +188,7 @@ TEST_F(FriendlyScreens, OpponentsShowTheirButtonLabelCountDownOrScore) {
     EXPECT_EQ(view->tab(), 1);
     EXPECT_EQ(view->dailyText(), LanguageBag::getWords(102602, {"4/10"}));
     EXPECT_EQ(view->logText(), LanguageBag::getWords(50000232));
-    EXPECT_EQ(view->matchList->myInfo->nameLine(), "Lv.32 老周");
+    EXPECT_EQ(view->matchList->myInfo->nameLine(), "Lv.60 夜灯竞技");
     Core::updateServerTime(kNow);
     answer("FriendService.queryFriendGameInfo", friends());
     EXPECT_EQ(view->logText(), LanguageBag::getWords(102603, {4}));
@@ -215,7 +211,7 @@ TEST_F(FriendlyScreens, OpponentsShowTheirButtonLabelCountDownOrScore) {
             EXPECT_EQ(shown[i]->score()->showsWin(), cases[i].win);
         }
     }
-    EXPECT_EQ(shown[0]->firstLine(), "Lv.28 海鸥");
+    EXPECT_EQ(shown[0]->firstLine(), "Lv.1 蓝湾猎鹰");
     // The server clock runs on while the test does: it is set again just before the look.
     Core::updateServerTime(kNow);
     wait(0.02);
@@ -359,7 +355,7 @@ TEST_F(FriendlyScreens, BefriendOfferComesOnceThenTheResult) {
     PKAddFriendView::connect(*manager);
     PKFriendVo lender;
     lender.frId = 777;
-    lender.frNm = "蓝湾猎鹰";
+    lender.frNm = "晨星联队";  // not one of the club's friends, who are offered nothing
     lender.lv = 41;
     lender.cap = 23800;
     lender.lnType = 2;
@@ -374,7 +370,7 @@ TEST_F(FriendlyScreens, BefriendOfferComesOnceThenTheResult) {
     for (int i = 0; i < 200 && !offer->isInit; ++i) app->step(0.02);
     ASSERT_TRUE(offer->isInit);
     app->root().addChild(offer);
-    EXPECT_EQ(offer->question(), LanguageBag::getWords(104603, {"蓝湾猎鹰"}));
+    EXPECT_EQ(offer->question(), LanguageBag::getWords(104603, {"晨星联队"}));
     EXPECT_EQ(offer->formation(), LanguageBag::getWords(104602) + LanguageBag::getWords(101301) + " Lv.6");
     wait(0.2);
     shoot("166");
@@ -528,9 +524,9 @@ TEST_F(FriendlyScreens, ATowerWinInAutomaticPlayOffersTheCancelButton) {
     manager->routes.setEuropeAuto = [&](bool on) { autoOn = on; };
     manager->routes.startEuropeAutoPk = [&](std::function<void()> f) { stopped = std::move(f); };
     manager->routes.cancelEuropeAuto = [&] { ++cancels; };
-    auto result = openResult(*app, R"({"gameType": 18, "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9001,
-        "score": 3, "dropReward": {"exp": 40, "fp": 900}}, "awayTeam": {"teamName": "塔楼守护者", "teamLogo": 9003,
-        "score": 1}})");
+    auto result = openResult(*app, R"({"gameType": 18, "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9012,
+        "teamCap": 209032, "score": 3, "dropReward": {"exp": 40, "fp": 900}}, "awayTeam": {"teamName": "塔楼守护者",
+        "teamLogo": 9003, "teamCap": 186400, "score": 1}})");
     wait(3);
     ASSERT_TRUE(result->cancelBtn());
     EXPECT_TRUE(result->cancelBtn()->visible());
@@ -575,7 +571,7 @@ TEST_F(FriendlyScreens, TheConqueredLeaguesPromptAndTheShareOfferShowTheirParts)
         return v && v->isInit ? v : nullptr;
     };
 
-    auto result = openResult(*app, R"({"gameType": 1, "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9001,
+    auto result = openResult(*app, R"({"gameType": 1, "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9012,
         "score": 3, "dropReward": {"exp": 40, "fp": 900}}, "awayTeam": {"teamName": "北港水手", "teamLogo": 9003,
         "score": 0}})");
     wait(0.5);

@@ -299,7 +299,7 @@ TEST_F(MatchScreens, TheScorerListReadsInTheOrderOfTheGoalsUnderTheScorePlate) {
     assets.loadQueueNow();
     for (int goals : {1, 5, 12}) {
         SCOPED_TRACE(goals);
-        auto banner = std::make_shared<PKOverClew>(goals, 1, "海港之星", "对手", 0, 0, false);
+        auto banner = std::make_shared<PKOverClew>(goals, 1, "夜灯竞技", "蓝湾猎鹰", 0, 0, false);
         std::vector<std::string> home;
         for (int i = 0; i < goals; ++i) home.push_back("射手" + std::to_string(i + 1));
         banner->setScorers(home, {"客队射手"});
@@ -795,6 +795,9 @@ TEST_F(MatchScreens, TheCardFlipGivesOneFreeFlipAPaidOneAndNoThird) {
     view->onCardTapped(*view->cards()[2]);
     EXPECT_EQ(count("PKService.halfPass"), 2);
     EXPECT_EQ(toasts.size(), 1u);
+    // The paid flip shows what the server dealt it.
+    last("PKService.halfPass")->ok(json::parse(R"({"rsp": {"hf": {"giftType": 6, "giftValue": 20}}})").value);
+    EXPECT_EQ(view->cards()[1]->state, 3);
     wait(0.8);
     shoot("", "111");
     view->close();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <set>
 
 #include "DialogRims.h"
 #include "StagedPicture.h"
@@ -45,17 +46,12 @@ protected:
         bg->setVertexColor(2, 0x0b1730);
         bg->setVertexColor(3, 0x0b1730);
         auto& t = *GameManager::getInstance().playerManager->team;
-        t.teamId = test::veteran::kTeamId;
-        t.teamName = test::veteran::kName;
-        t.logoId = test::veteran::kLogo;
-        t.grade = 60;
-        t.fp = 128400;
-        t.fk = 860;
+        test::veteran::seat(t);
         // The bar across the top shows the club as the game's wiring would.
         TeamInfoFace::services.team = [] {
             const auto& c = *GameManager::getInstance().playerManager->team;
             return std::optional<TeamRecord>(
-                TeamRecord{c.teamId, c.teamName, c.logoId, c.grade, c.fp, c.fk, 300, 1000});
+                TeamRecord{c.teamId, c.teamName, c.logoId, c.grade, c.fp, c.fk, c.exp, c.maxExp});
         };
     }
     void TearDown() override {
@@ -283,6 +279,17 @@ TEST_F(SquadScreens, TheSquadListInItsModes) {
         pm.teamPlayerList.push_back(card(*footballer(q, id % 4), id, price));
         ++id;
     }
+    // The rest of the veteran's thirty men, each a different one, behind those eight.
+    std::set<int> held;
+    for (const auto& c : pm.teamPlayerList) held.insert(c->playerId);
+    for (const auto& entry : PlayerCofObj::dataHash) {
+        const Player& p = *entry.second;
+        if (pm.teamPlayerList.size() >= 30) break;
+        if (p.type != Player::TYPE_General || p.quality < 3 || p.quality > 4 || !held.insert(p.playerId).second)
+            continue;
+        pm.teamPlayerList.push_back(card(p, id++, "\"price\":" + std::to_string(p.quality * 1200)));
+    }
+    ASSERT_EQ(pm.teamPlayerList.size(), 30u);
     pm.teamPlayerList.push_back(card(*footballer(2, -1, Player::TYPE_EXP), id++, R"("outExp":2400)"));
     pm.playerChipList.push_back(std::make_shared<PlayerChip>(PlayerChip{0, 0, 9}));
     for (int q : {7, 5, 3}) {
@@ -395,15 +402,20 @@ TEST_F(SquadScreens, ThePlayerDetailPages) {
 
 TEST_F(SquadScreens, TheClubCardAndTheLogoChooser) {
     auto& pm = *GameManager::getInstance().playerManager;
-    pm.team->teamId = test::veteran::kTeamId;
-    pm.team->teamName = "夜灯竞技";
-    pm.team->grade = 60;
-    pm.team->maxCap = 86400;
+    test::veteran::seat(*pm.team);
+    pm.team->maxCap = test::veteran::kStrength;
     pm.team->vip = 3;
-    pm.team->logoId = TeamLogoCofObj::dataHash.begin()->second->logoId;
     std::string players;
+    std::set<int> picked;  // five different men, two of them of one quality
     for (int q : {8, 7, 7, 6, 5}) {
-        const Player* p = footballer(q);
+        const Player* p = nullptr;
+        for (const auto& [id, row] : PlayerCofObj::dataHash)
+            if (row->quality == q && row->type == Player::TYPE_General && !picked.contains(row->playerId)) {
+                p = row.get();
+                break;
+            }
+        ASSERT_NE(p, nullptr) << q;
+        picked.insert(p->playerId);
         players += (players.empty() ? "" : ",") + std::string(R"({"id":)") + std::to_string(600 + q) +
                    R"(,"playerId":)" + std::to_string(p->playerId) + R"(,"logoId":)" + std::to_string(p->logoId) +
                    R"(,"position":)" + std::to_string(p->position) + R"(,"name":")" + p->name +

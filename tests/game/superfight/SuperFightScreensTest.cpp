@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "StagedPicture.h"
+#include "VeteranClub.h"
 #include "game/core/Config.h"
 #include "game/core/CoreSeams.h"
 #include "game/core/GameManager.h"
@@ -39,11 +40,7 @@ protected:
         g.viewManager = views;
         g.playerManager = std::make_shared<PlayerManager>();
         auto& club = *g.playerManager->team;
-        club.teamId = 20931;
-        club.teamName = "海港之星";
-        club.logoId = 9003;
-        club.fp = 128400;
-        club.fk = 860;
+        test::veteran::seat(club);
         CoreSeams::installTeamBar();
         g.funManager = std::make_shared<FunManager>();
         g.funManager->toast = [this](const std::string& text) { toasts.push_back(text); };

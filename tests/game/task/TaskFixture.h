@@ -58,14 +58,7 @@ protected:
         gm.dayRewardManager = std::make_shared<DayRewardManager>();
         gm.packageCenterManager = std::make_shared<PackageCenterManager>();
         auto& team = *gm.playerManager->team;
-        team.teamId = test::veteran::kTeamId;
-        team.teamName = test::veteran::kName;
-        team.logoId = test::veteran::kLogo;
-        team.grade = 12;
-        team.fp = 128400;
-        team.fk = 860;
-        team.exp = 300;
-        team.maxExp = 1200;
+        test::veteran::seat(team);
         TeamInfoFace::services.team = [] {
             const auto& t = *GameManager::getInstance().playerManager->team;
             return std::optional<TeamRecord>(

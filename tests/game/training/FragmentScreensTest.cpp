@@ -54,7 +54,8 @@ protected:
     void stacks(std::initializer_list<std::pair<int, int>> counts) {
         auto& list = gm().playerManager->playerChipList;
         list.clear();
-        for (auto [id, n] : counts) list.push_back(std::make_shared<PlayerChip>(PlayerChip{4242, id, n}));
+        for (auto [id, n] : counts)
+            list.push_back(std::make_shared<PlayerChip>(PlayerChip{test::veteran::kTeamId, id, n}));
     }
     static std::vector<int> ids(const std::vector<std::shared_ptr<PlayerChip>>& chips) {
         std::vector<int> out;
@@ -110,7 +111,7 @@ TEST_F(FragmentScreens, AStackIsReadyWithHalfItsOwnAndTakesAtMostHalfTheNeedInWi
         {q4, 5, 3, false, 3},
     };
     for (const auto& c : cases) {
-        PlayerChip chip{4242, c.footballer, c.own};
+        PlayerChip chip{test::veteran::kTeamId, c.footballer, c.own};
         EXPECT_EQ(chip.isYijiqi(c.wildcards), c.ready) << c.own << "+" << c.wildcards;
         EXPECT_EQ(FragmentItem::usableWildcards(chip, c.wildcards), c.usable) << c.own << "+" << c.wildcards;
     }

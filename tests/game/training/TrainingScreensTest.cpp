@@ -148,7 +148,7 @@ TEST_F(TrainingScreens, AMainCardAndBabiesArePreviewedTrainedAndConsumed) {
     auto& training = *gm().playersTrainingManager;
     ASSERT_TRUE(training.teamPlayer());
     EXPECT_EQ(training.teamPlayer()->id, 11);
-    EXPECT_TRUE(LocalStorage::getPlayerTrainingHasPrompt(4242));
+    EXPECT_TRUE(LocalStorage::getPlayerTrainingHasPrompt(test::veteran::kTeamId));
     // The vice candidates: babies first, the least experience first; the main card is not among them.
     ASSERT_EQ(view->candidates().size(), 3u);
     EXPECT_EQ(view->candidates()[0]->id, 22);
@@ -249,7 +249,7 @@ TEST_F(TrainingScreens, AMainCardAndBabiesArePreviewedTrainedAndConsumed) {
 
 TEST_F(TrainingScreens, ALowEndDeviceShowsAToastInsteadOfTheResult) {
     Config::deviceMemory = [] { return 512.0; };
-    LocalStorage::setPlayerTrainingHasPrompt(4242);
+    LocalStorage::setPlayerTrainingHasPrompt(test::veteran::kTeamId);
     gm().playersTrainingManager->openPlayerTrainingView(gm().playerManager->teamPlayerList[0]);
     auto view = open<PlayersTrainingView>(UIType::PLAYERS_TRAINING_VIEW);
     ASSERT_TRUE(view);
@@ -274,7 +274,7 @@ TEST_F(TrainingScreens, ALowEndDeviceShowsAToastInsteadOfTheResult) {
 }
 
 TEST_F(TrainingScreens, OneKeyFillTurnsEachCopyOnceOnItsWayToItsOwnSlot) {
-    LocalStorage::setPlayerTrainingHasPrompt(4242);
+    LocalStorage::setPlayerTrainingHasPrompt(test::veteran::kTeamId);
     gm().playersTrainingManager->openPlayerTrainingView(gm().playerManager->teamPlayerList[0]);
     auto view = open<PlayersTrainingView>(UIType::PLAYERS_TRAINING_VIEW);
     ASSERT_TRUE(view);

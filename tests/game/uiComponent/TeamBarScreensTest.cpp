@@ -2,6 +2,7 @@
 // held, and a level-up found when the experience lands plays the overlay.
 #include <gtest/gtest.h>
 
+#include "VeteranClub.h"
 #include "game/core/Config.h"
 #include "game/effect/TeamUpEffect.h"
 #include "game/gameConfigData/LanguageBag.h"
@@ -18,7 +19,8 @@ namespace {
 
 class TeamBarScreens : public test::UiKit {
 protected:
-    TeamRecord team{20931, "海港之星", 9012, 17, 128000, 860, 300, 1000};
+    // The veteran on his way up: his own club, at the level and purse of a rise still to come.
+    TeamRecord team{test::veteran::kTeamId, test::veteran::kName, test::veteran::kLogo, 17, 128000, 860, 300, 1000};
     bool levelUp = false;
     int finished = 0;
     std::shared_ptr<TeamUpEffect> overlay;
@@ -51,7 +53,7 @@ TEST_F(TeamBarScreens, TheBarCountsUpCoinsShowsItsTipAndPlaysTheLevelUp) {
     auto bar = TeamInfoFace::getInstance();
     game->viewContainer->addChild(bar);
     EXPECT_EQ(bar->fpText().text(), "128000");  // the first refresh shows the number at once
-    EXPECT_EQ(bar->idText().text(), "ID 20931");
+    EXPECT_EQ(bar->idText().text(), "ID 10003");
     team.fp = 130000;
     team.exp = 20;
     team.grade = 18;
@@ -98,7 +100,7 @@ TEST_F(TeamBarScreens, TheBarCountsUpCoinsShowsItsTipAndPlaysTheLevelUp) {
 // A claim that brings exactly a level's experience leaves the experience where it was (0 of the next level):
 // the level-up is still celebrated and the tutorial still hears of it.
 TEST_F(TeamBarScreens, ALevelRisenToTheSameExperienceStillPlaysTheLevelUp) {
-    team = {20931, "海港之星", 3, 1, 2000, 0, 0, 100};
+    team = {test::veteran::kTeamId, test::veteran::kName, 3, 1, 2000, 0, 0, 100};
     auto bar = TeamInfoFace::getInstance();
     game->viewContainer->addChild(bar);
     team.grade = 2;
@@ -144,16 +146,16 @@ TEST_F(TeamBarScreens, ABarMadeWhileGainsAreHeldBackStillShowsTheClub) {
     view->removeChildren(0, -1, true);
     auto bar = TeamInfoFace::getInstance();
     game->viewContainer->addChild(bar);
-    EXPECT_EQ(bar->nameText().text(), "海港之星");
-    EXPECT_EQ(bar->idText().text(), "ID 20931");
+    EXPECT_EQ(bar->nameText().text(), "夜灯竞技");
+    EXPECT_EQ(bar->idText().text(), "ID 10003");
     EXPECT_EQ(bar->levelText().text(), LanguageBag::getWords(102355) + "17");
     EXPECT_EQ(bar->fpText().text(), "128000");
     EXPECT_EQ(bar->fkText().text(), "860");
 
-    team.teamName = "海港之星二队";
+    team.teamName = "夜灯竞技二队";
     team.fp = 130000;
     EventDrive::doEvent("playerManager_update_team");
-    EXPECT_EQ(bar->nameText().text(), "海港之星二队");
+    EXPECT_EQ(bar->nameText().text(), "夜灯竞技二队");
     EXPECT_EQ(bar->fpText().text(), "128000") << "the rise waits for the fly-in layer";
     held = false;
     EventDrive::doEvent("playerManager_update_team");

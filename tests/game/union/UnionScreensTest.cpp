@@ -73,22 +73,33 @@ protected:
                               {"applyed", applied}});
     }
     static Value teamObj(int id, const std::string& name, int role, int cap, int vip = 0) {
+        const bool own = id == test::veteran::kTeamId;
         return Value::object({{"teamId", id},
                               {"teamName", name},
-                              {"logoId", 9001 + id % 5},
-                              {"grade", 20 + id % 30},
+                              {"logoId", own ? test::veteran::kLogo : 9001 + id % 5},
+                              {"grade", own ? test::veteran::kGrade : 20 + id % 30},
                               {"cap", cap},
                               {"vip", vip},
                               {"unionRole", role},
                               {"unionContribution", 300 * (id % 7)},
                               {"unionMaxContribution", 900 + 300 * (id % 7)}});
     }
+    // The veteran's union as the server keeps it: its level, its size and its members, the veteran among them.
     Value myUnionReply(int leaderRole) {
-        Value members =
-            Value::array({teamObj(4242, "海港之星", leaderRole, 8100, 3), teamObj(11, "北岸之星", 2, 7600, 1),
-                          teamObj(12, "红狮", 1, 5200), teamObj(13, "蓝色海岸", 1, 4100, 2)});
-        if (leaderRole != 3) members.push(teamObj(14, "铁壁", 3, 9900, 5));
-        Value u = unionObj(7, 4, 0, 20, false, "夜灯联盟");
+        auto member = [](int id, const std::string& name, int role, int grade, int cap, int vip, int given, int most) {
+            Value m = teamObj(id, name, role, cap, vip);
+            m.set("grade", grade);
+            m.set("unionContribution", given);
+            m.set("unionMaxContribution", most);
+            return m;
+        };
+        Value members = Value::array(
+            {teamObj(test::veteran::kTeamId, test::veteran::kName, leaderRole, test::veteran::kStrength, 5),
+             member(11, "长风竞技", 2, 48, 8200, 1, 3000, 3800), member(12, "银狐竞技", 1, 23, 4450, 3, 600, 1400),
+             member(13, "晨光竞技", 1, 22, 4300, 2, 400, 1200)});
+        if (leaderRole != 3) members.push(member(14, "青山竞技", 3, 55, 9800, 0, 6000, 6800));
+        Value u = unionObj(1, 8, 0, 30, false, "夜灯联盟");
+        u.set("reputation", 52000);
         u.set("brio", "3080001");
         u.set("announcement", "每天贡献，周末一起打公会战！");
         return Value::object({{"union", u}, {"members", members}});
@@ -194,18 +205,20 @@ TEST_F(UnionScreens, TheFormKeepsItsLimitsAndSendsANameOfSpacesEmpty) {
 
 TEST_F(UnionScreens, AMemberSeesTheUnionWithQuitAndNoManagementAndTheLeaderRunsIt) {
     auto& team = *gm().playerManager->team;
-    team.unionId = 7;
+    team.unionId = 1;
     team.unionRole = 1;
-    team.unionContribution = 1200;
-    team.unionMaxContribution = 4000;
-    team.fp = 12345678;
-    team.fk = 123456;
+    team.unionContribution = 1800;
+    team.unionMaxContribution = 2000;
     auto home = open<UnionView>(UIType::UNION_INFO);
     answer(expect("TeamUnionService.myUnion"), myUnionReply(1));
     answer(expect("BattleUnionService.isOpen"), Value::object({{"isOpen", false}}));
     run(1);
     // Long purses stay between their icon and their plus button.
     auto& strip = home->clubStrip();
+    team.fp = 23684150;
+    team.fk = 104620;
+    strip.refresh();
+    run(2.5);  // the figures count up to it
     for (auto [icon, figure, plus] :
          {std::tuple{"maingoldicon", "coins", "coinsPlus"}, std::tuple{"mainmoneyicon", "coupons", "couponsPlus"}}) {
         auto& text = dynamic_cast<TextField&>(*strip.childByName(figure));
@@ -214,12 +227,16 @@ TEST_F(UnionScreens, AMemberSeesTheUnionWithQuitAndNoManagementAndTheLeaderRunsI
         EXPECT_GE(left, strip.childByName(icon)->bounds(nullptr).right() + 2) << figure;
         EXPECT_LE(right, strip.childByName(plus)->bounds(nullptr).x - 2) << figure;
     }
-    EXPECT_EQ(dynamic_cast<TextField&>(*strip.childByName("coins")).text(), "12345678");
+    EXPECT_EQ(dynamic_cast<TextField&>(*strip.childByName("coins")).text(), "23684150");
+    team.fp = test::veteran::kCoins;
+    team.fk = test::veteran::kCoupons;
+    strip.refresh();
+    run(2.5);
     EXPECT_EQ(home->matchButton(), nullptr);
     EXPECT_FALSE(home->bottomButton(UnionView::BTN_MANAGE).enabled());
     EXPECT_FALSE(home->bottomButton(UnionView::BTN_SETTINGS).enabled());
     EXPECT_EQ(home->bottomButton(UnionView::BTN_QUIT).text(), "退出联盟");
-    EXPECT_EQ(home->unionBar().countText().text(), "5/20");
+    EXPECT_EQ(home->unionBar().countText().text(), "5/30");
     EXPECT_EQ(home->groupText().text(), "联盟群号：3080001");
     screen("606");
 

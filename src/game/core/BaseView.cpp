@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "game/core/Config.h"
 #include "game/core/Core.h"
@@ -14,9 +15,11 @@
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/manager/SoundManager.h"
 #include "game/manager/SystemUtil.h"
+#include "game/uiComponent/PressButton.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/display/Button.h"
 #include "platform/display/Touch.h"
 #include "platform/io/Files.h"
 #include "platform/text/TextField.h"
@@ -187,6 +190,31 @@ void BaseView::closeBtnHandler(int id) {
 std::vector<Rectangle> BaseView::labelAreas() {
     std::vector<Rectangle> out;
     addTextAreas(*this, 0, out);
+    // A name standing on a button (a tab's, laid over it) is read with the button: words put beside it but
+    // still on the button read as one text over another, so the button as a whole is the label.
+    std::vector<Rectangle> buttons;
+    std::function<void(const DisplayObject&)> addButtons = [&](const DisplayObject& o) {
+        if (!o.visible() || o.alpha() <= 0) return;
+        if (dynamic_cast<const Button*>(&o) || dynamic_cast<const PressButton*>(&o)) {
+            buttons.push_back(o.bounds(this));
+            return;
+        }
+        if (auto* box = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+            if (box->clipRect()) return;  // a list's rows are its own
+            for (const auto& c : box->children()) addButtons(*c);
+        }
+    };
+    for (const auto& child : children()) addButtons(*child);
+    const std::size_t words = out.size();
+    for (const Rectangle& b : buttons) {
+        for (std::size_t i = 0; i < words; ++i) {
+            const Rectangle& r = out[i];
+            if (b.contains(r.x + r.width / 2, r.y + r.height / 2)) {
+                out.push_back(b);
+                break;
+            }
+        }
+    }
     return out;
 }
 

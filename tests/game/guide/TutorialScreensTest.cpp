@@ -32,6 +32,7 @@
 #include "game/modules/view/login/RenameView.h"
 #include "game/modules/view/login/RexFilm.h"
 #include "game/modules/view/login/ShadowAnimation.h"
+#include "game/modules/view/task/TaskView.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
@@ -484,6 +485,100 @@ TEST_F(TutorialScreens, AnAcceptedRenameLeadsToTheSignInWhenItsRewardIsDueElseTo
     }
     gm.entry = {};
     RenameView::tabType = RenameView::TAB_TEAM;
+}
+
+// A reward, the level-up banner or a message box comes up on top of both layers in the middle of a lesson:
+// the lesson's mask, frame, pointer and captions are not drawn beside or under it, and the tap that closes
+// it does not move a tap step on. The lesson is back as it was when it closes.
+TEST_F(TutorialScreens, ALessonIsNotDrawnNorTappedOnWhileAPopUpStandsOverBothLayers) {
+    auto game = Game::create(*app);
+    app->root().addChild(game);
+    std::shared_ptr<GuideCofData> step;
+    for (const auto& [id, s] : GuideCofObj::dataHash)
+        if (s->click == 1 && s->guideArea && s->guideArea->y > 60) {
+            step = s;
+            break;
+        }
+    ASSERT_TRUE(step);
+    auto face = std::make_shared<BaseView>(step->viewId);
+    face->addChild(std::make_shared<Quad>(1136, 640, 0x808080));
+    game->viewContainer->addChild(face);
+    auto layer = std::make_shared<GuideLayer>();
+    int taps = 0;
+    layer->onTapStep = [&](int) { ++taps; };
+    layer->update(step);
+    const auto shade = [&] {
+        wait(0.05);
+        return dugout::test::stagedPicture(*app).pixel(20, 20) & 0xFF;
+    };
+    EXPECT_LT(shade(), 0x60) << "the lesson's mask darkens the screen";
+
+    // A toast lies on the root too, and covers nothing.
+    auto toast = std::make_shared<Sprite>();
+    toast->addChild(std::make_shared<Quad>(300, 60, 0x202020));
+    toast->setPosition(418, 500);
+    game->addChild(toast);
+    EXPECT_FALSE(layer->underAPopUp());
+    EXPECT_LT(shade(), 0x60);
+    auto popUp = std::make_shared<Sprite>();
+    auto dim = std::make_shared<Quad>(1136, 640, 0x000000);
+    dim->setAlpha(0);
+    popUp->addChild(dim);
+    auto panel = std::make_shared<Quad>(200, 100, 0xFFFFFF);
+    panel->setPosition(468, 270);
+    popUp->addChild(panel);
+    game->addChild(popUp);
+    EXPECT_TRUE(layer->underAPopUp());
+    EXPECT_EQ(shade(), 0x80u) << "the mask stays drawn beside the pop-up";
+    tapAt(568, 320);
+    EXPECT_EQ(taps, 0) << "closing the pop-up moved the lesson on";
+
+    popUp->setVisible(false);
+    EXPECT_LT(shade(), 0x60);
+    tapAt(568, 320);
+    EXPECT_EQ(taps, 1);
+    layer->clear();
+}
+
+// The task list's lesson of grade 4 points at the first row from beside the menu: its captions, which hang
+// below the arrow, would lie on the tabs beside their names (主线支线, 已完成 0/1, 每日任务). A tab is
+// read with its name, so they stand clear of the tabs as a whole, off the row they point at.
+TEST_F(TutorialScreens, ALessonsCaptionsStandClearOfTheTabsBesideTheirNames) {
+    auto game = Game::create(*app);
+    app->root().addChild(game);
+    load({"taskView"});
+    auto view = std::make_shared<TaskView>();
+    view->open();
+    for (int i = 0; i < 400 && !view->isInit; ++i) app->step(0.02);
+    ASSERT_TRUE(view->isInit);
+    game->viewContainer->addChild(view);
+    wait(0.5);
+    std::shared_ptr<GuideCofData> step;
+    for (const auto& [id, s] : GuideCofObj::dataHash)
+        if (s->viewId == UIType::TASK && s->arrow && !s->arrow->captions[0].empty()) step = s;
+    ASSERT_TRUE(step && step->guideArea);
+    auto layer = std::make_shared<GuideLayer>();
+    layer->update(step);
+    std::vector<Rectangle> tabs;
+    for (int i = 0; i < view->numChildren(); ++i)
+        if (auto* tab = dynamic_cast<ButtonL*>(view->childAt(i).get()); tab && tab->name().rfind("tab", 0) == 0)
+            tabs.push_back(tab->bounds(game.get()));
+    ASSERT_EQ(tabs.size(), 3u);
+    const auto& g = *step->guideArea;
+    const Rectangle hole{double(g.x), double(g.y), double(g.width), double(g.height)};
+    int lines = 0;
+    for (int i = 0; i < layer->numChildren(); ++i) {
+        auto* line = dynamic_cast<TextField*>(layer->childAt(i).get());
+        if (!line || !line->visible() || line->text().empty()) continue;
+        ++lines;
+        const Rectangle glyphs = line->textBounds();
+        const Rectangle at{line->x() + glyphs.x, line->y() + glyphs.y, glyphs.width, glyphs.height};
+        for (const Rectangle& tab : tabs)
+            EXPECT_TRUE(at.intersection(tab).empty()) << line->text() << " lies on a tab at y " << tab.y;
+        EXPECT_TRUE(at.intersection(hole).empty()) << line->text() << " lies on the row it points at";
+    }
+    EXPECT_EQ(lines, 3);
+    layer->clear();
 }
 
 }  // namespace

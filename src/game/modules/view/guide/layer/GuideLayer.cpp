@@ -359,9 +359,31 @@ void GuideLayer::listenStage(bool on) {
     if (stage) stage->addEventListener(Event::kTouch, EventListener(this, &GuideLayer::onStageTouch));
 }
 
+bool GuideLayer::underAPopUp() const {
+    Game* game = Game::instance();
+    if (!game) return false;
+    const auto* wait = dynamic_cast<const DisplayObject*>(Game::waitContainer.get());
+    for (const auto& child : game->children()) {
+        // The wait overlay shows only for a moment while a reply is due: the lesson does not blink under it.
+        if (child == game->viewContainer || child == game->uiContainer || child.get() == wait) continue;
+        if (!child->visible() || child->alpha() <= 0) continue;
+        // A pop-up dims the whole stage; a toast or the notice strip, lying on the root too, leaves it be.
+        const Rectangle r = child->bounds(game);
+        if (r.x <= 1 && r.y <= 1 && r.right() >= kStageW - 1 && r.bottom() >= kStageH - 1) return true;
+    }
+    return false;
+}
+
+void GuideLayer::render(Painter& painter) {
+    if (underAPopUp()) return;
+    BaseSprint::render(painter);
+}
+
 void GuideLayer::onStageTouch(Event& event) {
     auto* touch = event.as<TouchEvent>();
     if (!touch || !step_ || !listeningStage_ || !touch->getTouch(*listeningStage_, TouchPhase::Ended)) return;
+    // The tap that closes a reward over a tap step closes the reward only.
+    if (underAPopUp()) return;
     if (onTapStep) onTapStep(step_->guideId);
 }
 

@@ -18,6 +18,7 @@ class DisplayObjectContainer;
 class Image;
 class InfoLayer;
 class MovieClip;
+class Painter;
 class Quad;
 class Scale9Image;
 class TextField;
@@ -39,6 +40,11 @@ public:
     InfoLayer* infoLayer() const { return info_.get(); }
     bool pointerShown() const;
     bool frameShown() const;
+    // Whether a pop-up on top of both layers (a reward, the level-up banner, a message box) is up: the
+    // lesson then neither draws nor moves on with a tap, and comes back as it was when that closes.
+    bool underAPopUp() const;
+
+    void render(Painter& painter) override;
 
 protected:
     void onDispose() override;

@@ -26,6 +26,7 @@
 #include "game/modules/view/arena/ArenaItem.h"
 #include "game/modules/view/arena/ArenaManager.h"
 #include "game/modules/view/arena/ArenaView.h"
+#include "game/modules/view/clew/UpClew.h"
 #include "game/modules/view/europeanClubView/EuropeanClubChallengeManager.h"
 #include "game/modules/view/europeanClubView/EuropeanClubChallengeView.h"
 #include "game/modules/view/kuafurank/KFRankItem.h"
@@ -433,6 +434,32 @@ TEST_F(CompetitionScreens, TheLadderClaimLabelSitsOnItsFace) {
     auto& claim = screen1054.claimButton();
     const double h = claim.background()->sliceHeight();
     EXPECT_NEAR(claim.textOffy() + h / 2, 1 + (h - 6) / 2, 1) << "a picture " << h << " high";
+}
+
+// The skip refused on a low floor: its toast rises where it crosses none of the panel's words, though the
+// tower is a full screen of its own.
+TEST_F(CompetitionScreens, TheTowersToastKeepsOffItsPanelsWords) {
+    shippedSetting(47);
+    EuropeanClubChallengeView::teamEuropeClubStat =
+        parsed(R"({"currentLayer": 2, "highestLayer": 3, "refreshTimes": 0, "buyTimesFlag": 0})");
+    auto& tower = open<EuropeanClubChallengeView>(4008);
+    EuropeanClubSkipView::open(2, 3, Callback<int>::unowned([](int) {}));
+    std::shared_ptr<UpClew> toast;
+    for (const auto& c : game->uiContainer->children())
+        if (auto t = std::dynamic_pointer_cast<UpClew>(c)) toast = t;
+    ASSERT_NE(toast, nullptr);
+    const double start = toast->y();
+    // Along its whole rise the toast's band stays off every word of the panel.
+    for (int i = 0; i < 8 && toast->parent(); ++i) {
+        const Rectangle band = toast->bounds(&app->stage());
+        for (const Rectangle& w : tower.labelAreas()) {
+            const Point a = tower.localToGlobal({w.x, w.y});
+            const Rectangle word{a.x, a.y, w.width, w.height};
+            EXPECT_TRUE(band.intersection(word).empty()) << "at " << toast->y() << " from " << start;
+        }
+        run(0.2);
+        if (i == 1) screen("4008-toast");
+    }
 }
 
 }  // namespace

@@ -229,6 +229,16 @@ TEST_F(MarketScreens, TheNormalPackCountsDownAndTheBonusCardIsClaimed) {
     EXPECT_TRUE(normal->coolingDown());
     EXPECT_EQ(normal->countdownText(), "01:30");
     screen("159-cooling");
+    // At rest, the plate keeps clear of the count of draws above it and of the copy buttons below.
+    run(1.0);
+    ASSERT_TRUE(normal->coolingDown());
+    screen("159-cooling-rest");
+    const Rectangle plate = normal->countdownPlate().bounds(nullptr);
+    const Rectangle count = normal->remainingField().textBounds();
+    const Point countFoot = normal->remainingField().localToGlobal({0, count.y + count.height});
+    EXPECT_GE(plate.y, countFoot.y);
+    for (const char* name : {"market.copyChip", "market.copyPlayer"})
+        EXPECT_LE(plate.bottom(), draw->childByName(name)->bounds(nullptr).y) << name;
     // Once the moment has passed the count-down goes, without a push.
     Core::updateServerTime(Core::getServerTime() + 91 * 1000);
     run(0.1);

@@ -96,11 +96,19 @@ TEST_F(GalleryScreens, ControlsShowTheValuesGiven) {
     auto group = CheckBoxes::create(nullptr, nullptr, {"游客账号", "绑定手机"}, -1);
     group->setPosition(40, 130);
     s->addChild(group);
-    UiFactory::creatQuad(s, 30, 120, 330, 120, 0.9, 0xEEF3F8)->setTouchable(false);
+    // The boxes stand on the kit's light well and the field on its rimmed bar, as the dialogs lay them.
+    auto well = UiFactory::creatScale9Image(UiFactory::texture("containerbgUp"), 14, 14, 92, 92);
+    well->setSize(330, 120);
+    well->setPosition(30, 120);
+    well->setTouchable(false);
+    s->addChild(well);
     s->setChildIndex(group.get(), s->numChildren() - 1);
 
-    auto input = UiFactory::creatTextInput(s, 400, 130, 320, 50, 28, 0x000000);
-    UiFactory::creatQuad(s, 396, 126, 328, 58, 1, 0xFFFFFF);
+    auto input = UiFactory::creatTextInput(s, 400, 130, 320, 50, 28, 0x1B2F52);
+    auto field = UiFactory::creatScale9Image(UiFactory::texture("viewBarImg1"), 16, 16, 233, 38);
+    field->setSize(328, 58);
+    field->setPosition(396, 126);
+    s->addChild(field);
     s->setChildIndex(input.get(), s->numChildren() - 1);
 
     auto stepper = NumberBarL::create(1, 99, {});

@@ -6,6 +6,7 @@
 #include "game/core/Config.h"
 #include "game/effect/TeamUpEffect.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/modules/view/tips/BaseTips.h"
 #include "game/modules/view/tips/TipsManager.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/uiComponent/BarL.h"
@@ -86,6 +87,8 @@ TEST_F(TeamBarScreens, TheBarCountsUpCoinsShowsItsTipAndPlaysTheLevelUp) {
     touch(TouchPhase::Began, 300, 30);
     EXPECT_EQ(TipsManager::openTips().size(), 1u);
     run(0.3);
+    EXPECT_GE(TipsManager::openTips().front()->container->bounds(nullptr).y, 74) << "below the experience bar";
+    EXPECT_GE(TipsManager::openTips().front()->container->bounds(nullptr).x, 0);
     picture("teamBarTip");
     touch(TouchPhase::Ended, 300, 30);
     EXPECT_TRUE(TipsManager::openTips().empty());

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/core/Core.h"
 #include "game/events/EventDrive.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/modules/view/tips/BaseTips.h"
@@ -41,26 +42,31 @@ protected:
 
 TEST_F(Tips, ScreensOfAnItemTipStayOnTheStageAndATouchClosesEveryTipAndRemovesThem) {
     int below = 0;
-    UiFactory::creatButton(game->viewContainer.get(), 0, 0, UiFactory::texture("buttonImg2"),
-                           ButtonL::Click::bind(game, [&] { ++below; }));
+    UiFactory::creatScale3Button(game->viewContainer.get(), 40, 40, "buttonImg2",
+                                 Callback<int>::bind(game, [&] { ++below; }), 157, "使用", -1, 0xFFFFFF, -4);
     ItemData prop;
     prop.name = "体力药水";
     prop.summary = "恢复20点体力";
     auto tip = TipsManager::showBaseItemTips(prop, {1100, 600});
-    EXPECT_DOUBLE_EQ(tip->container->x(), 1136 - 450);
-    EXPECT_DOUBLE_EQ(tip->container->y(), 640 - tip->container->height()) << "kept on the stage";
+    // Kept on the stage, a margin clear of its edges.
+    EXPECT_DOUBLE_EQ(tip->container->x(), 1136 - 8 - 450);
+    EXPECT_DOUBLE_EQ(tip->container->y(), 640 - 8 - tip->container->height()) << "kept on the stage";
+    auto corner = TipsManager::showBaseItemTips(prop, {-30, -30});
+    EXPECT_DOUBLE_EQ(corner->container->x(), 8);
+    EXPECT_DOUBLE_EQ(corner->container->y(), 8);
+    corner->setVisible(false);
     const double margin = marginBelowText(*tip);
     EXPECT_GT(margin, 10);
     EXPECT_LT(margin, 40) << "the panel is as tall as its text";
     EXPECT_EQ(texts(*tip)[1], "体力药水");
     EXPECT_EQ(texts(*tip).size(), 4u);  // no skill-book button
     auto second = TipsManager::showTeamExpTips(LevelExp{12, 300, 1000});
-    EXPECT_EQ(TipsManager::openTips().size(), 2u);
-    EXPECT_EQ(game->uiContainer->numChildren(), 2);
+    EXPECT_EQ(TipsManager::openTips().size(), 3u);
+    EXPECT_EQ(game->uiContainer->numChildren(), 3);
     run(0.3);
     picture("itemTip");
-    touch(TouchPhase::Began, 10, 10);
-    touch(TouchPhase::Ended, 10, 10);
+    touch(TouchPhase::Began, 80, 60);  // on the button below the tips
+    touch(TouchPhase::Ended, 80, 60);
     EXPECT_EQ(below, 0);
     EXPECT_TRUE(TipsManager::openTips().empty());
     EXPECT_EQ(game->uiContainer->numChildren(), 0);
@@ -98,6 +104,25 @@ TEST_F(Tips, LevelTipsOpenBesideTheTouchAndShowOnlyTheTimeWithoutARecord) {
     EXPECT_EQ(texts(*noUnion).size(), 2u);
     run(0.3);
     EXPECT_DOUBLE_EQ(tip->container->scaleX(), 1);
+}
+
+// A finger on the bar itself: the panel stands below the bar, not over the name and level it explains, and
+// on the visible stage however far left the finger is.
+TEST_F(Tips, ALevelTipHeldOnTheBarOpensBelowItOnTheStage) {
+    struct Case {
+        double mx, my, viewOffx, left;
+    } cases[] = {
+        {300, 30, 0, 0}, {700, 20, 0, 395}, {40, 40, -60, 60}, {1130, 30, 0, 1136 - 390}, {1130, 30, -60, 1076 - 390}};
+    for (const Case& c : cases) {
+        Core::viewOffx = c.viewOffx;
+        auto tip = TipsManager::showUnionExpTips(LevelExp{5, 10, 50}, c.mx, c.my, 96);
+        run(0.3);
+        const Rectangle r = tip->container->bounds(nullptr);
+        EXPECT_DOUBLE_EQ(r.y, 96) << c.mx;
+        EXPECT_DOUBLE_EQ(r.x, c.left) << c.mx;
+        TipsManager::destroyAll();
+    }
+    Core::viewOffx = 0;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "game/core/BaseView.h"
 #include "game/core/Game.h"
@@ -42,8 +43,13 @@ void addButtons(DisplayObject& from, DisplayObject& layer, std::vector<Rectangle
         for (const auto& child : box->children()) addButtons(*child, layer, out);
 }
 
+// Full screens whose panel holds its reading across the middle of the stage, where a toast rises: the
+// tower (its floors and introduction, under the skip's and the refresh's toasts).
+constexpr int kScreensKeptClear[] = {4008};
+
 // The words and buttons of the open screen on top, when it stands over another open screen, in the layer's
-// coordinates. A full screen alone keeps the usual place: its toasts report on what it shows.
+// coordinates. A full screen alone keeps the usual place, its toasts reporting on what it shows, unless its
+// words are to be kept clear.
 std::vector<Rectangle> wordsOfTopDialog(Game& root) {
     std::vector<Rectangle> out;
     if (!root.viewContainer || !root.uiContainer) return out;
@@ -52,7 +58,12 @@ std::vector<Rectangle> wordsOfTopDialog(Game& root) {
         auto* view = dynamic_cast<BaseView*>(child.get());
         if (view && view->openState && view->visible()) open.push_back(view);
     }
-    if (open.size() < 2) return out;
+    const auto keptClear = [](const BaseView& v) {
+        return std::find(std::begin(kScreensKeptClear), std::end(kScreensKeptClear), v.viewId) !=
+               std::end(kScreensKeptClear);
+    };
+    if (open.empty() || (open.size() < 2 && !keptClear(*open.back()))) return out;
+    const bool dialog = open.size() >= 2;
     BaseView& top = *open.back();
     DisplayObject& layer = *root.uiContainer;
     for (const Rectangle& r : top.labelAreas()) {
@@ -60,7 +71,8 @@ std::vector<Rectangle> wordsOfTopDialog(Game& root) {
         const Point b = layer.globalToLocal(top.localToGlobal({r.right(), r.bottom()}));
         out.push_back({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
     }
-    addButtons(top, layer, out);
+    // A full screen's edges are lined with buttons, which leave no band clear; its words alone are kept.
+    if (dialog) addButtons(top, layer, out);
     return out;
 }
 }  // namespace

@@ -39,8 +39,11 @@ void BaseTips::fitHeight(double contentBottom) {
 void BaseTips::setXY(double valueX, double valueY) {
     double x = static_cast<int>(valueX / Core::scale);
     double y = static_cast<int>(valueY / Core::scale);
-    x = std::clamp(x, 0.0, std::max(0.0, 1136 - container->width()));
-    y = std::clamp(y, 0.0, std::max(0.0, 640 - container->height()));
+    // The panel keeps a small margin from the stage's edges: flush against the bottom of the screen its rim
+    // reads as cut off. (Clamping to the bare edges would leave it touching them.)
+    constexpr double kMargin = 8;
+    x = std::clamp(x, kMargin, std::max(kMargin, 1136 - kMargin - container->width()));
+    y = std::clamp(y, kMargin, std::max(kMargin, 640 - kMargin - container->height()));
     container->setPosition(x, y);
 }
 

@@ -16,7 +16,8 @@ public:
     std::shared_ptr<Sprite> container = std::make_shared<Sprite>();
     bool destroyFlag = true;
 
-    // Places the panel at a point of the stage (stage pixels), kept inside the design stage.
+    // Places the panel at a point of the stage (stage pixels), kept inside the design stage a little clear of
+    // its edges.
     virtual void setXY(double valueX, double valueY);
     // Builds the layer and the panel background of the given size; kinds then add their rows.
     void build(double width, double height);

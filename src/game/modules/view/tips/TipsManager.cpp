@@ -98,6 +98,7 @@ std::string clock() {
 class LevelTips : public BaseTips {
 public:
     void fill(double width, const std::optional<LevelExp>& info, bool union_) {
+        panelWidth_ = width;
         build(width, 240);
         time_ = addRow(30, 106800, clock());
         if (info) {
@@ -113,6 +114,8 @@ public:
         EventDrive::registerEvent(TimerManager::SECOND, EventHandler(this, &LevelTips::onSecond));
     }
     TextField* timeText() const { return time_.get(); }
+    // The background's width (the value boxes reach past it on the right).
+    double panelWidth() const { return panelWidth_; }
 
 protected:
     void onDispose() override {
@@ -124,6 +127,7 @@ protected:
 private:
     void onSecond(const EventPayload&) { time_->setText(clock()); }
     std::shared_ptr<TextField> time_;
+    double panelWidth_ = 0;
 };
 
 // The club's level, experience and the experience still to gain.
@@ -152,10 +156,18 @@ std::shared_ptr<BaseTips> present(const std::shared_ptr<BaseTips>& tip) {
     return tip;
 }
 
-std::shared_ptr<BaseTips> levelTip(const std::shared_ptr<LevelTips>& tip, double mx, double my) {
-    if (mx - 300 >= std::abs(Core::viewOffx)) mx -= 300;
-    tip->container->setPivot(165, 115);
-    tip->container->setPosition(mx + 160, my + 80);
+std::shared_ptr<BaseTips> levelTip(const std::shared_ptr<LevelTips>& tip, double mx, double my, double clearBelow) {
+    constexpr double kPivotX = 165, kPivotY = 115;
+    const double side = std::abs(Core::viewOffx);
+    if (mx - 300 >= side) mx -= 300;
+    // The panel opens below the bar it explains, never over its name and level, and keeps to the visible
+    // stage: a finger on the bar itself would otherwise put the panel's top 35 pixels above the finger.
+    const double width = tip->panelWidth();
+    const double left = Core::leftEdge(0), right = Core::rightEdge(1136);
+    const double x = std::clamp(mx + 160, left + kPivotX, std::max(left, right - width) + kPivotX);
+    const double y = std::max(my + 80, clearBelow + kPivotY);
+    tip->container->setPivot(kPivotX, kPivotY);
+    tip->container->setPosition(x, y);
     tip->container->setScale(0);
     Juggler::main().tween(tip->container, 0.2)->scaleTo(1);
     return present(tip);
@@ -181,12 +193,14 @@ std::shared_ptr<BaseTips> TipsManager::showEquipmentTips(const OwnedEquipment& v
     return present(tip);
 }
 
-std::shared_ptr<BaseTips> TipsManager::showTeamExpTips(const std::optional<LevelExp>& team, double mx, double my) {
-    return levelTip(TeamExpTips::create(team), mx, my);
+std::shared_ptr<BaseTips> TipsManager::showTeamExpTips(const std::optional<LevelExp>& team, double mx, double my,
+                                                       double clearBelow) {
+    return levelTip(TeamExpTips::create(team), mx, my, clearBelow);
 }
 
-std::shared_ptr<BaseTips> TipsManager::showUnionExpTips(const std::optional<LevelExp>& myUnion, double mx, double my) {
-    return levelTip(UnionExpTips::create(myUnion), mx, my);
+std::shared_ptr<BaseTips> TipsManager::showUnionExpTips(const std::optional<LevelExp>& myUnion, double mx, double my,
+                                                        double clearBelow) {
+    return levelTip(UnionExpTips::create(myUnion), mx, my, clearBelow);
 }
 
 void TipsManager::destroyAll() {

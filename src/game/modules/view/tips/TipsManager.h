@@ -38,11 +38,12 @@ public:
 
     static std::shared_ptr<BaseTips> showBaseItemTips(const ItemData& vo, Point point);
     static std::shared_ptr<BaseTips> showEquipmentTips(const OwnedEquipment& vo, Point point);
-    // Without a club or union record the tip shows only the time.
+    // Without a club or union record the tip shows only the time. `clearBelow` (design pixels) is the bottom of
+    // what the tip explains: the panel's top stands no higher.
     static std::shared_ptr<BaseTips> showTeamExpTips(const std::optional<LevelExp>& team, double mx = 625,
-                                                     double my = 128);
+                                                     double my = 128, double clearBelow = 0);
     static std::shared_ptr<BaseTips> showUnionExpTips(const std::optional<LevelExp>& myUnion, double mx = 625,
-                                                      double my = 128);
+                                                      double my = 128, double clearBelow = 0);
 
     static void destroyAll();
     static const std::vector<std::shared_ptr<BaseTips>>& openTips();

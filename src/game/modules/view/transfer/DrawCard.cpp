@@ -26,7 +26,9 @@ namespace dugout {
 namespace {
 constexpr std::string_view kTeamStatEvent = "playerManager_update_teamstat";
 constexpr double kPackW = 220, kPackH = 310, kCounterW = 300;
-constexpr double kCountdownW = 132, kCountdownH = 38, kCountdownY = kPackH + 6;
+// The cooldown's plate lies over the pack's foot, below its count of draws: hung under the pack it reached
+// the copy buttons beneath.
+constexpr double kCountdownW = 132, kCountdownH = 38, kCountdownY = kPackH - 18;
 }  // namespace
 
 // ---- pack ----
@@ -47,7 +49,7 @@ void BagItem::build() {
     cap_ = team.BrioVip ? PlayerMarketManager::DAILY_NORMAL_CAP_MEMBER : PlayerMarketManager::DAILY_NORMAL_CAP;
     remaining_ =
         UiFactory::creatTextField(this, 0, kPackH - 54, kPackW, 26, remainingText(), 22, 0xFFE27A, true, "center");
-    // The wait stands on a dark pill just under the pack, whose picture, name and count all stay in view.
+    // The wait stands on a dark pill at the pack's foot, whose picture, name and count all stay in view.
     countdownBg_ =
         UiFactory::creatQuad(this, (kPackW - kCountdownW) / 2, kCountdownY, kCountdownW, kCountdownH, 0.75, 0x0B1730);
     countdownBg_->setVisible(false);

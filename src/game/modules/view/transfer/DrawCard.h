@@ -32,6 +32,9 @@ public:
     std::string remainingText() const;
     const std::string& countdownText() const;
     bool coolingDown() const;
+    // The normal pack's count of draws left, and the plate its cooldown stands on.
+    TextField& remainingField() const { return *remaining_; }
+    const Quad& countdownPlate() const { return *countdownBg_; }
     // Called on every frame while the pack is on the stage.
     void checkCooldown();
 

@@ -114,7 +114,8 @@ void TeamInfoFaceUnion::onTouch(Event& event) {
     if (!te) return;
     if (const Touch* t = te->getTouch(*touchArea_, TouchPhase::Began)) {
         TipsManager::showUnionExpTips(tipRecord(shown_), static_cast<int>(t->globalX / Core::scale),
-                                      static_cast<int>(t->globalY / Core::scale));
+                                      static_cast<int>(t->globalY / Core::scale),
+                                      localToGlobal({0, kHeight}).y / Core::scale);
     } else if (te->getTouch(*touchArea_, TouchPhase::Ended)) {
         if (auto& tips = GameManager::getInstance().tipsManager) tips->destroy();
     }

@@ -211,8 +211,10 @@ void TeamInfoFace::onExpTouch(Event& event) {
         auto team = services.team ? services.team() : std::nullopt;
         std::optional<LevelExp> info;
         if (team) info = LevelExp{team->grade, team->exp, team->maxExp};
+        // The tip stands clear below the experience bar (its trough ends 74 pixels down the bar).
+        const double below = localToGlobal({0, 78}).y / Core::scale;
         TipsManager::showTeamExpTips(info, static_cast<int>(t->globalX / Core::scale),
-                                     static_cast<int>(t->globalY / Core::scale));
+                                     static_cast<int>(t->globalY / Core::scale), below);
     } else if (te->getTouch(*expArea_, TouchPhase::Ended)) {
         TipsManager::destroyAll();
     }

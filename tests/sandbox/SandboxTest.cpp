@@ -2754,5 +2754,32 @@ TEST(Sandbox, TheLadderSettlesDailyAndItsAwardIsClaimedOnce) {
     EXPECT_EQ(peer.answer("PKService.refreshBattleNetMatch")["rsp"]["result"]["team"]["beforeRank"], rank);
 }
 
+TEST(Sandbox, ATopCircuitStageShownWithThreeStarsSweepsUntilItsDayIsUsedUp) {
+    Sandbox sandbox{fixtureOptions()};
+    Peer peer(sandbox.gamePort(), 1);
+    peer.auth("veteran");
+    auto teams = peer.call("TeamService.getTeams")["rsp"]["list"];
+    peer.call("TeamService.teamLogin",
+              {{"teamId", teams[0]["teamId"].dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
+    // The veteran is further on in the top circuits than in the leagues: their stages behind its top frontier
+    // are won, by the list, and sweep by the same stars.
+    int three = 0, fewer = 0;
+    const auto listed = peer.call("CircuitService.queryListByType", {{"leagueType", "6"}});
+    for (const auto& r : listed["rsp"]["list"]) (r["star"] == 3 ? three : fewer) = r["circuitId"];
+    ASSERT_GT(three, 0);
+    ASSERT_GT(fewer, 0);
+    EXPECT_FALSE(isSuccess(peer.answer("PKService.sdCircuit", {{"circuitId", std::to_string(fewer)}})));
+    for (int sweep = 1; sweep <= 5; ++sweep) {
+        peer.answer("TeamService.fillFullPower");
+        ASSERT_TRUE(isSuccess(peer.answer("PKService.sdCircuit", {{"circuitId", std::to_string(three)}}))) << sweep;
+    }
+    // Five of the day's five plays: the list shows the stage resting.
+    int played = -1;
+    const auto after = peer.call("CircuitService.queryListByType", {{"leagueType", "6"}});
+    for (const auto& r : after["rsp"]["list"])
+        if (r["circuitId"] == three) played = r["pkCount"];
+    EXPECT_EQ(played, 5);
+}
+
 }  // namespace
 }  // namespace dugout

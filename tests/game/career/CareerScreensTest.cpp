@@ -245,6 +245,15 @@ TEST_F(CareerScreens, ARestingStageToastsAndTheCloseButtonLeadsToTheMainFace) {
     auto* resting = list->centredItem();
     EXPECT_TRUE(resting->isResting());
     shot("103-resting");
+    // Beside the centre, the resting card keeps its notice and its limit in its part in sight: the limit on
+    // two lines, the notice shrunk to the part's width.
+    list->list()->setCurShowIdex(2);
+    auto* aside = dynamic_cast<CircuitItem*>(list->list()->getDataByIndex(1));
+    ASSERT_TRUE(aside && aside->isResting());
+    EXPECT_EQ(aside->limitText()->numLines(), 2u);
+    EXPECT_LE(aside->restText()->textWidth(), aside->shownTo() - aside->shownFrom());
+    shot("103-resting-side");
+    list->list()->setCurShowIdex(1);
     tapOn(*resting);
     EXPECT_TRUE(toasted(LanguageBag::getWords(80000050)));
     EXPECT_FALSE(views().isOpenView(UIType::DAREVIEW));

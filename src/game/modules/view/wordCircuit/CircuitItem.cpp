@@ -106,7 +106,9 @@ void CircuitItem::layOut() {
     if (logo_) logo_->setX(mid - 60);
     lock_->setX(mid - 48);
     win_->setX(shownHi_ - 124);
-    cap_->setPosition(left, 214);
+    // Narrowed, the day's limit takes two lines: the strength and the stars rise a little to make room.
+    const double rise = whole ? 0 : 10;
+    cap_->setPosition(left, 214 - rise);
     cap_->setSize(inner, 32);
     // Beside the centre the strength is the figure alone; the label does not fit the part in sight.
     if (data && isOpen) {
@@ -116,17 +118,17 @@ void CircuitItem::layOut() {
     constexpr double kStar = 44;
     const double step = std::min(52.0, std::max(0.0, (inner - kStar) / 2));
     for (int i = 0; i < 3; ++i) {
-        stars_[i]->setX(mid - kStar / 2 + (i - 1) * step);
-        starSlots_[i]->setX(stars_[i]->x());
+        stars_[i]->setPosition(mid - kStar / 2 + (i - 1) * step, 262 - rise);
+        starSlots_[i]->setPosition(stars_[i]->x(), stars_[i]->y());
     }
     const double band = std::min(240.0, inner);
     restBand_->setPosition(mid - band / 2, 120);
     restBand_->setSize(band, 44);
     rest_->setPosition(left, 122);
     rest_->setSize(inner, 40);
-    // Narrowed, the day's limit takes two lines, from just under the stars.
-    limit_->setPosition(left, whole ? 312 : 304);
-    limit_->setSize(inner, whole ? 30 : 56);
+    rest_->setAutoScale(!whole);
+    limit_->setPosition(left, whole ? 312 : 296);
+    limit_->setSize(inner, whole ? 30 : 66);
 }
 
 void CircuitItem::onDispose() {

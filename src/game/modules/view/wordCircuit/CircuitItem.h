@@ -35,6 +35,8 @@ public:
     double shownTo() const { return shownHi_; }
     TextField* nameText() const { return name_.get(); }
     TextField* capText() const { return cap_.get(); }
+    TextField* restText() const { return rest_.get(); }
+    TextField* limitText() const { return limit_.get(); }
     Image* star(int i) const { return stars_[i].get(); }
     Image* starSlot(int i) const { return starSlots_[i].get(); }
     // Lies just above the card's background, so the highlight goes there.

@@ -430,7 +430,7 @@ TEST(Sandbox, TheVeteranHasEveryFeatureOpenAndSomethingInEveryList) {
         EXPECT_FALSE(rsp["info"][list].empty()) << list;
     }
     EXPECT_FALSE(rsp["timerServices"].empty());
-    EXPECT_EQ(rsp["info"]["playerList"].size(), 12u) << "every player the fixture tables hold";
+    EXPECT_EQ(rsp["info"]["playerList"].size(), 14u) << "every player the fixture tables hold, and two spare copies";
 
     // The rest of the session load is answered too, from the club's own lists.
     for (const char* si : {"CircuitService.queryCircuitData", "LineupService.getLineups", "CoachService.getUsedCoach",
@@ -2779,6 +2779,39 @@ TEST(Sandbox, ATopCircuitStageShownWithThreeStarsSweepsUntilItsDayIsUsedUp) {
     for (const auto& r : after["rsp"]["list"])
         if (r["circuitId"] == three) played = r["pkCount"];
     EXPECT_EQ(played, 5);
+}
+
+TEST(Sandbox, TheVeteransStrongestCardAtItsCapBreaksThroughWithItsTwoSpareCopies) {
+    Sandbox sandbox{fixtureOptions()};
+    Peer peer(sandbox.gamePort(), 1);
+    peer.auth("veteran");
+    auto teams = peer.call("TeamService.getTeams")["rsp"]["list"];
+    const auto login =
+        peer.call("TeamService.teamLogin",
+                  {{"teamId", teams[0]["teamId"].dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
+    std::map<long long, std::vector<json>> byFootballer;
+    for (const auto& card : login["rsp"]["info"]["playerList"]) byFootballer[card["playerId"]].push_back(card);
+    std::vector<json> copies;
+    json main;
+    for (const auto& [footballer, cards] : byFootballer) {
+        if (cards.size() < 3) continue;
+        for (const auto& c : cards) {
+            if (c["grade"] == 1 && c["currPosition"] == 0) {
+                copies.push_back(c);
+            } else {
+                main = c;
+            }
+        }
+    }
+    ASSERT_EQ(copies.size(), 2u) << "two spare copies on the bench";
+    ASSERT_TRUE(main.is_object());
+    EXPECT_GE(main["grade"].get<int>(), main["maxLevel"].get<int>()) << "the card stands at its cap";
+    const std::string material = copies[0]["id"].dump() + "," + copies[1]["id"].dump();
+    const auto broken =
+        peer.answer("TeamPlayerService.breakTeamPlayer", {{"id", main["id"].dump()}, {"idStr", material}});
+    ASSERT_TRUE(isSuccess(broken)) << broken.dump();
+    EXPECT_EQ(broken["rsp"]["teamPlayer"]["breakCount"], 1);
+    EXPECT_EQ(broken["rsp"]["teamPlayer"]["maxLevel"], main["maxLevel"].get<int>() + 5);
 }
 
 }  // namespace

@@ -656,6 +656,8 @@ void TeamPlayerBreakView::lockList(bool locked) {
 
 void TeamPlayerBreakView::rebuildList(double delay) {
     releaseList();
+    // An empty list says why where its cards would stand, and stays saying it once the toast has gone.
+    list_->setEmptyText(LanguageBag::getWords(main_ ? kTextNoMaterial : kTextNoneMayBreak));
     lockList(true);
     const std::size_t n = shown_.size();
     if (n == 0) {
@@ -868,6 +870,7 @@ void TeamPlayerBreakView::onClose(const Value&) {
         presetCardId = 0;
     }));
     releaseList();
+    list_->setEmptyText("");
     listBack_->setVisible(false);
     gm.playerManager->trainingAndBreakMaskmsg.clear();
 }

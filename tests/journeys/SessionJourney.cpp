@@ -59,8 +59,8 @@ TEST_F(Journey, EnteringTheVeteransClubRunsTheWholeLoadChainInOrderAndOpensTheMa
 
     auto& players = *gm().playerManager;
     EXPECT_EQ(players.team->teamName, "夜灯竞技");
-    EXPECT_EQ(players.teamPlayerList.size(), 30u);
-    EXPECT_EQ(players.playerChipList.size(), 7u);  // six footballers, and the first exclusive one for synthesis
+    EXPECT_EQ(players.teamPlayerList.size(), 32u);  // thirty, and two spare copies of the strongest
+    EXPECT_EQ(players.playerChipList.size(), 7u);   // six footballers, and the first exclusive one for synthesis
     EXPECT_EQ(players.gameTip.assistFp, 1200);
     EXPECT_EQ(players.teamTimeServices.size(), 2u);
     EXPECT_NE(players.playerBaseData, nullptr);

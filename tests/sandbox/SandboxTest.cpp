@@ -430,7 +430,7 @@ TEST(Sandbox, TheVeteranHasEveryFeatureOpenAndSomethingInEveryList) {
         EXPECT_FALSE(rsp["info"][list].empty()) << list;
     }
     EXPECT_FALSE(rsp["timerServices"].empty());
-    EXPECT_EQ(rsp["info"]["playerList"].size(), 12u) << "every player the fixture tables hold";
+    EXPECT_EQ(rsp["info"]["playerList"].size(), 14u) << "every player the fixture tables hold, and two spare copies";
 
     // The rest of the session load is answered too, from the club's own lists.
     for (const char* si : {"CircuitService.queryCircuitData", "LineupService.getLineups", "CoachService.getUsedCoach",
@@ -2752,6 +2752,66 @@ TEST(Sandbox, TheLadderSettlesDailyAndItsAwardIsClaimedOnce) {
     EXPECT_FALSE(isSuccess(peer.answer("TeamService.getBattleNetAward"))) << "paid once";
     sandbox.advanceClock(24 * kHour);  // the next evening's settlement
     EXPECT_EQ(peer.answer("PKService.refreshBattleNetMatch")["rsp"]["result"]["team"]["beforeRank"], rank);
+}
+
+TEST(Sandbox, ATopCircuitStageShownWithThreeStarsSweepsUntilItsDayIsUsedUp) {
+    Sandbox sandbox{fixtureOptions()};
+    Peer peer(sandbox.gamePort(), 1);
+    peer.auth("veteran");
+    auto teams = peer.call("TeamService.getTeams")["rsp"]["list"];
+    peer.call("TeamService.teamLogin",
+              {{"teamId", teams[0]["teamId"].dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
+    // The veteran is further on in the top circuits than in the leagues: their stages behind its top frontier
+    // are won, by the list, and sweep by the same stars.
+    int three = 0, fewer = 0;
+    const auto listed = peer.call("CircuitService.queryListByType", {{"leagueType", "6"}});
+    for (const auto& r : listed["rsp"]["list"]) (r["star"] == 3 ? three : fewer) = r["circuitId"];
+    ASSERT_GT(three, 0);
+    ASSERT_GT(fewer, 0);
+    EXPECT_FALSE(isSuccess(peer.answer("PKService.sdCircuit", {{"circuitId", std::to_string(fewer)}})));
+    for (int sweep = 1; sweep <= 5; ++sweep) {
+        peer.answer("TeamService.fillFullPower");
+        ASSERT_TRUE(isSuccess(peer.answer("PKService.sdCircuit", {{"circuitId", std::to_string(three)}}))) << sweep;
+    }
+    // Five of the day's five plays: the list shows the stage resting.
+    int played = -1;
+    const auto after = peer.call("CircuitService.queryListByType", {{"leagueType", "6"}});
+    for (const auto& r : after["rsp"]["list"])
+        if (r["circuitId"] == three) played = r["pkCount"];
+    EXPECT_EQ(played, 5);
+}
+
+TEST(Sandbox, TheVeteransStrongestCardAtItsCapBreaksThroughWithItsTwoSpareCopies) {
+    Sandbox sandbox{fixtureOptions()};
+    Peer peer(sandbox.gamePort(), 1);
+    peer.auth("veteran");
+    auto teams = peer.call("TeamService.getTeams")["rsp"]["list"];
+    const auto login =
+        peer.call("TeamService.teamLogin",
+                  {{"teamId", teams[0]["teamId"].dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}});
+    std::map<long long, std::vector<json>> byFootballer;
+    for (const auto& card : login["rsp"]["info"]["playerList"]) byFootballer[card["playerId"]].push_back(card);
+    std::vector<json> copies;
+    json main;
+    for (const auto& [footballer, cards] : byFootballer) {
+        if (cards.size() < 3) continue;
+        for (const auto& c : cards) {
+            if (c["grade"] == 1 && c["currPosition"] == 0) {
+                copies.push_back(c);
+            } else {
+                main = c;
+            }
+        }
+    }
+    ASSERT_EQ(copies.size(), 2u) << "two spare copies on the bench";
+    ASSERT_TRUE(main.is_object());
+    EXPECT_GE(main["grade"].get<int>(), main["maxLevel"].get<int>()) << "the card stands at its cap";
+    const std::string material = copies[0]["id"].dump() + "," + copies[1]["id"].dump();
+    const auto broken =
+        peer.answer("TeamPlayerService.breakTeamPlayer", {{"id", main["id"].dump()}, {"idStr", material}});
+    ASSERT_TRUE(isSuccess(broken)) << broken.dump();
+    EXPECT_EQ(broken["rsp"]["teamPlayer"]["breakCount"], 1);
+    EXPECT_EQ(broken["rsp"]["teamPlayer"]["maxLevel"], main["maxLevel"].get<int>() + 5);
 }
 
 }  // namespace

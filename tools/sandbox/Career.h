@@ -32,6 +32,10 @@ public:
     // The stars a club holds in one league type: its own records, and the stages behind its frontier
     // that a club made further on counts as won.
     static int leagueStars(const World& world, const nlohmann::json& club, int type);
+    // The stars a stage's list shows the club holding on it: its own record's, or, behind the frontier of its
+    // group (the leagues, the top or the super circuits, the legend copies), those a club made further on
+    // counts as won.
+    static int shownStars(const World& world, const nlohmann::json& club, int circuitId);
     // The first stage id of a league type; the stage ids run on across the types.
     static int firstStageOf(int type);
 };

@@ -289,6 +289,18 @@ const Services::Answer getCircuitReward("CircuitService.getCircuitReward", [](Ca
 
 }  // namespace
 
+int Career::shownStars(const World& world, const json& club, int circuitId) {
+    const json row = stage(world, circuitId);
+    if (row.is_null()) return 0;
+    const int mode = row.value("circuitMode", 0), type = row.value("circuitType", 1);
+    const auto& stat = club["stat"];
+    const int frontier = mode == 0   ? scheduleOf(stat, type)
+                         : mode == 1 ? stat.value("circuitFBSchedule", 0)
+                                     : stat.value("circuitSchedule", 0);
+    const json record = recordOf(club, circuitId, type, circuitId < frontier);
+    return record.is_null() ? 0 : record.value("star", 0);
+}
+
 int Career::firstStageOf(int type) {
     return lastStageOf(type - 1) + 1;
 }

@@ -695,6 +695,23 @@ void Clubs::makeVeteran(World& world) {
         }
     }
     Equipment::furnishVeteran(world, club);
+    // Two spare first-level copies of his strongest card at its level cap wait on the bench: the duplicates
+    // its first break-through takes.
+    const json* best = nullptr;
+    for (const auto& c : club["players"]) {
+        if (c.value("grade", 0) < c.value("maxLevel", 0) || c.value("breakCount", 0) != 0) continue;
+        if (!best || c.value("cap", 0LL) > best->value("cap", 0LL)) best = &c;
+    }
+    const long long footballer = best ? best->value("playerId", 0LL) : 0;
+    for (const auto& p : catalogue) {
+        if (footballer == 0 || p.value("playerId", 0LL) != footballer) continue;
+        for (int copy = 0; copy < 2; ++copy) {
+            json spare = card(world, teamId, p, 1);
+            spare["currPosition"] = 0;  // on the bench, in no lineup
+            club["players"].push_back(std::move(spare));
+        }
+        break;
+    }
 }
 
 bool Clubs::isComputer(const std::string& account) {

@@ -653,11 +653,9 @@ const Services::Answer sdCircuit("PKService.sdCircuit", [](Call& call) {
     const json stage = Career::stage(call.world, static_cast<int>(circuitId));
     if (stage.is_null()) throw ServiceError{ErrorCode::kBadParameter, "no such stage"};
     auto& club = call.club();
-    int star = 0;
-    for (const auto& record : club.value("circuits", json::array()))
-        if (record.value("circuitId", 0) == circuitId) star = record.value("star", 0);
-    // A stage behind the frontier that the club was made past counts as won with its stars.
-    if (star == 0 && circuitId < club["stat"].value("circuitSchedule", 0)) star = 1 + (circuitId * 7) % 3;
+    // The stars the stage list shows, behind the frontier of the stage's own group: a top circuit's stage
+    // is measured against the top circuits' frontier, not the leagues'.
+    const int star = Career::shownStars(call.world, club, static_cast<int>(circuitId));
     if (star < 3) throw ServiceError{1300101, "three stars needed to sweep"};
     // The stage's stamina, as its match would cost, counted with what has come back since it was last spent:
     // the client shows the stamina so, and lets the sweep be asked for by it.

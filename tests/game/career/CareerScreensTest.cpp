@@ -254,6 +254,15 @@ TEST_F(CareerScreens, ARestingStageToastsAndTheCloseButtonLeadsToTheMainFace) {
     auto* resting = list->centredItem();
     EXPECT_TRUE(resting->isResting());
     shot("103-resting");
+    // Beside the centre, the resting card keeps its notice and its limit in its part in sight: the limit on
+    // two lines, the notice shrunk to the part's width.
+    list->list()->setCurShowIdex(2);
+    auto* aside = dynamic_cast<CircuitItem*>(list->list()->getDataByIndex(1));
+    ASSERT_TRUE(aside && aside->isResting());
+    EXPECT_EQ(aside->limitText()->numLines(), 2u);
+    EXPECT_LE(aside->restText()->textWidth(), aside->shownTo() - aside->shownFrom());
+    shot("103-resting-side");
+    list->list()->setCurShowIdex(1);
     tapOn(*resting);
     EXPECT_TRUE(toasted(LanguageBag::getWords(80000050)));
     EXPECT_FALSE(views().isOpenView(UIType::DAREVIEW));
@@ -330,6 +339,48 @@ TEST(CareerRules, RestraintTakesTheCeilingOfTheRestrainedSidesStrength) {
     EXPECT_EQ(DareView::rewardLine(quiet, std::nullopt), "");
     quiet.circuitInfo = "球员经验";
     EXPECT_EQ(DareView::rewardLine(quiet, std::nullopt), LanguageBag::getWords(102220) + "球员经验");
+}
+
+TEST_F(CareerScreens, TheCardsBesideTheCentreShowTheirNameStrengthAndStarsInTheirPartInSight) {
+    career().curCircuitType = 3;
+    auto list = openScreen<CircuitView>(UIType::CIRCUIT);
+    ASSERT_TRUE(list);
+    Value records = Value::array();
+    for (int id = 17; id <= 19; ++id) records.push(Value::object({{"circuitId", id}, {"star", id - 16}}));
+    ASSERT_TRUE(answer("CircuitService.queryListByType", Value::object({{"list", records}})));
+    // What a picture or a text covers, from its left to its right, in stage pixels.
+    auto span = [](DisplayObject& o, const Rectangle& r) {
+        return std::pair{o.localToGlobal({r.x, r.y}).x, o.localToGlobal({r.right(), r.y}).x};
+    };
+    auto drawn = [&](TextField& t) { return span(t, t.textBounds()); };
+    auto whole = [&](DisplayObject& o) { return span(o, o.bounds(&o)); };
+    // Centred on stage 18, then 19: each time the cards beside it are open, won with stars or not yet won, and
+    // what they show lies clear of the centred card, whole.
+    for (int index : {1, 2}) {
+        list->list()->setCurShowIdex(index);
+        auto* centred = list->centredItem();
+        ASSERT_TRUE(centred);
+        const auto [front, back] = span(*centred, {0, 0, CircuitItem::kWidth, 360});
+        EXPECT_EQ(centred->capText()->text(),
+                  LanguageBag::getWords(101544) + " " + std::to_string(centred->data->teamCap));
+        for (int side : {-1, 1}) {
+            auto* card = dynamic_cast<CircuitItem*>(list->list()->getDataByIndex(index + side));
+            ASSERT_TRUE(card && card->isOpen) << index << side;
+            const std::string what = card->data->teamName;
+            auto clear = [&](const std::pair<double, double>& s) {
+                return side < 0 ? s.second <= front + 1 : s.first >= back - 1;
+            };
+            EXPECT_TRUE(clear(drawn(*card->nameText()))) << what;
+            EXPECT_FALSE(card->nameText()->layout().ellipsized()) << what;
+            EXPECT_TRUE(clear(drawn(*card->capText()))) << what;
+            EXPECT_EQ(card->capText()->text(), std::to_string(card->data->teamCap)) << what;
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_TRUE(card->starSlot(i)->visible()) << what;
+                EXPECT_EQ(card->star(i)->visible(), i < card->starCount()) << what;
+                EXPECT_TRUE(clear(whole(*card->starSlot(i)))) << what << " star " << i;
+            }
+        }
+    }
 }
 
 TEST(CareerRules, BuyingPlacesFillsTheFullerBenchToFive) {

@@ -9,6 +9,7 @@
 #include "game/manager/TeamPlayerBreakManager.h"
 #include "game/modules/view/teamplayerbreak/PlayerUpgradeEffect.h"
 #include "game/modules/view/teamplayerbreak/TeamPlayerBreakView.h"
+#include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
 #include "market/GrowthFixture.h"
 #include "platform/display/MovieClip.h"
@@ -140,6 +141,38 @@ TEST_F(BreakScreens, TheTopStripNamesTheScreen) {
     EXPECT_EQ(title->text(), LanguageBag::getFunInfo(UIType::TEAMPLAYER_BREAK));
     EXPECT_EQ(title->text(), "球员突破");
     EXPECT_LT(title->x() + title->textWidth(), 596);
+}
+
+// A main card with no duplicate to give: where the duplicates would stand the list says so, after the toast
+// has gone; taking the card back brings the cards that may break, and the line goes.
+TEST_F(BreakScreens, AnEmptyListSaysWhyWhereItsCardsWouldStand) {
+    pm().teamPlayerList = {main};
+    TeamPlayerBreakView::presetCardId = main->id;
+    auto view = open<TeamPlayerBreakView>(UIType::TEAMPLAYER_BREAK);
+    ASSERT_TRUE(view);
+    run(6);
+    ASSERT_TRUE(view->mainCard());
+    EXPECT_TRUE(view->shownList().empty());
+    auto group = std::dynamic_pointer_cast<DisplayObjectContainer>(view->childByName("break.panels"));
+    ASSERT_TRUE(group);
+    auto list = std::dynamic_pointer_cast<ScrollSprint>(group->childByName("break.list"));
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->showsEmptyLine());
+    auto line = std::find_if(list->children().begin(), list->children().end(), [](const auto& c) {
+        auto t = std::dynamic_pointer_cast<TextField>(c);
+        return t && t->visible() && t->text() == LanguageBag::getWords(106504);
+    });
+    EXPECT_NE(line, list->children().end()) << "the line names what is missing";
+    screen("158-empty");
+
+    // A tap on the card on the main panel takes it back.
+    const Rectangle b = view->mainPanel().childByName("break.mainCard")->bounds(&app->root());
+    touch(TouchPhase::Began, b.x + b.width / 2, b.y + b.height / 2);
+    touch(TouchPhase::Ended, b.x + b.width / 2, b.y + b.height / 2);
+    run(1);
+    EXPECT_FALSE(view->mainCard());
+    ASSERT_EQ(view->shownList().size(), 1u);
+    EXPECT_FALSE(list->showsEmptyLine());
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/modules/view/tips/TipsManager.h"
 #include "game/uiComponent/UiFactory.h"
 #include "platform/text/TextLayout.h"
@@ -153,11 +156,20 @@ TEST_F(ItemIcons, APieceStandsInTheMiddleOfItsSlotWhateverThePicturesSize) {
     }
 }
 
-// A portrait's name stands on the light foot of its plate: in every quality it reads against it.
+// A portrait's name stands on the light foot of its plate: in every quality it reads against it, at the
+// contrast that small bold lettering needs (4.5 to 1; the orange and gold of qualities 5 to 7 gave 2.9 and 1.9).
 TEST_F(ItemIcons, APortraitsNameReadsOnItsPlateInEveryQuality) {
     loadAtlas("circuitView");
     auto luminance = [](std::uint32_t c) {
-        return (0.299 * ((c >> 16) & 0xFF) + 0.587 * ((c >> 8) & 0xFF) + 0.114 * (c & 0xFF)) / 255;
+        auto channel = [](std::uint32_t v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel((c >> 16) & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) + 0.0722 * channel(c & 0xFF);
+    };
+    auto contrast = [&](std::uint32_t a, std::uint32_t b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
     };
     for (int quality = 0; quality <= 8; ++quality) {
         auto item = PlayerPortraitItem::create();
@@ -168,7 +180,7 @@ TEST_F(ItemIcons, APortraitsNameReadsOnItsPlateInEveryQuality) {
         const Bitmap shot = test::stagedPicture(*app);
         // The plate's foot, just above the name's line and clear of the strength.
         const std::uint32_t foot = shot.pixel(300 + 58, 200 + 112);
-        EXPECT_GT(std::abs(luminance(foot) - luminance(item->nameText().color())), 0.2) << quality;
+        EXPECT_GE(contrast(foot & 0xFFFFFF, item->nameText().color()), 4.5) << quality;
         item->removeFromParent(true);
     }
 }

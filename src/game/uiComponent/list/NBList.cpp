@@ -36,8 +36,11 @@ void NBList::addItem(std::shared_ptr<NBListItem> item) {
 
 void NBList::layout(NBListItem& item) {
     double d = std::abs(item.x() - centerX());
-    item.setScale(1 - 0.002 * d);
+    item.setScale(scaleAt(d));
     item.setAlpha(d <= gap_ ? 1 : d <= 2.0 * gap_ + 20 ? 0.5 : 0);
+    const auto& clip = clipRect();
+    constexpr double kAll = 1e9;
+    item.placed(item.x() - centerX(), gap_, clip ? clip->x - item.x() : -kAll, clip ? clip->right() - item.x() : kAll);
     if (item.x() == centerX() && selectHandler) selectHandler(item);
 }
 

@@ -38,6 +38,9 @@ public:
     ItemCallback selectHandler;
     Callback<> moveHandlerFun;
 
+    // A card's scale at a distance d from the centre slot.
+    static double scaleAt(double d) { return 1 - 0.002 * d; }
+
     int gap() const { return gap_; }
     double centerX() const { return 2.0 * gap_; }
     bool dragging() const { return stage_ != nullptr; }

@@ -6,6 +6,18 @@
 
 namespace dugout {
 
-class NBListItem : public BaseSprint {};
+class NBListItem : public BaseSprint {
+public:
+    // Told after each move where the card now stands: its distance from the centre slot (negative to its
+    // left), the carousel's gap, and the span the carousel draws, from and to, measured from the card's x.
+    // A card that lies partly under its neighbours or past the carousel's ends may lay out what it shows in
+    // the part that stays in sight.
+    virtual void placed(double offset, int gap, double drawnFrom, double drawnTo) {
+        (void)offset;
+        (void)gap;
+        (void)drawnFrom;
+        (void)drawnTo;
+    }
+};
 
 }  // namespace dugout

@@ -87,7 +87,7 @@ void NewPlayerCardPanel::build() {
         icon->setVisible(false);
     }
 
-    mainForce_ = UiFactory::creatImage(c, -20, 265, art("mainForce_icon"));
+    mainForce_ = UiFactory::creatImage(c, -BADGE_OVERHANG, 265, art("mainForce_icon"));
     mainForce_->setVisible(false);
     null_ = UiFactory::creatImage(c, 0, 0, art("nullPlayerCard"), true, CARD_W, CARD_H);
 

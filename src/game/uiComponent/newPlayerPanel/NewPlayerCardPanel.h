@@ -27,6 +27,8 @@ public:
     static constexpr std::string_view TYPE_EXP = "TYPE_EXP";
     static constexpr std::string_view TYPE_MONEY = "TYPE_MONEY";
     static constexpr double CARD_W = 304, CARD_H = 478;
+    // How far the main-force badge stands out past the card's left edge.
+    static constexpr double BADGE_OVERHANG = 20;
     static constexpr double NAME_W = 210;     // the name's box, from x 80 to inside the frame
     static constexpr double kNameInset = 14;  // a long name's box on a small card, from the frame's inside
 

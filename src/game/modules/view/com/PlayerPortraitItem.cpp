@@ -1,5 +1,8 @@
 #include "game/modules/view/com/PlayerPortraitItem.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "game/core/Config.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/PlayerCofObj.h"
@@ -46,10 +49,13 @@ void PlayerPortraitItem::update(int id, int quality, int cap, int position, cons
     badge_->setVisible(true);
     pos_->setText(LanguageBag::getPostionStr(position));
     name_->setText(name);
-    // The plate is light below, where the name stands: the quality colours are deep enough for it, but the
-    // white of the qualities above the table would vanish, so those take the deep shade of their plate.
-    constexpr std::uint32_t kTopQualityName = 0x0E7F8A;
-    name_->setColor(quality >= 8 ? kTopQualityName : ColorUtile::getQuality(quality));
+    // The plate is light below, where the name stands. The name keeps its quality's hue, in a shade deep
+    // enough to read there (4.5 to 1 at least): the grey, red, orange and gold of the quality colours and the
+    // white of the qualities above them were too pale on it. Blue and purple are deep enough as they are.
+    static constexpr std::uint32_t kNameOnPlate[] = {0x5E6470, 0x5E6470, 0x255BA3, 0x8544BA, 0xC41E1F,
+                                                     0xA83C0C, 0xA83C0C, 0x8F5B00, 0x0B6E78};
+    constexpr int kTop = static_cast<int>(std::size(kNameOnPlate)) - 1;
+    name_->setColor(quality < 0 ? ColorUtile::getQuality(quality) : kNameOnPlate[std::min(quality, kTop)]);
     cap_->setText(cap == -1 ? "??" : std::to_string(cap));
     portrait_->updateTextureByUrl(PictureName::url(PictureName::portrait(logId)));
 }

@@ -23,7 +23,10 @@ std::shared_ptr<PlayerListSprint> PlayerListSprint::create(double width, int hei
     l->changPage_ = std::move(changPage);
     l->changPageOffxy_ = std::min(static_cast<int>(width / 3), 100);
     l->moveR_ = static_cast<int>(20 * Core::scale);
-    l->setClipRect(Rectangle{0, 0, width, static_cast<double>(height)});
+    // The main-force badge sticks out at a card's left: the clip reaches that far left of the first column,
+    // so that the first card's badge is not cut through its first character.
+    const double overhang = NewPlayerCardPanel::BADGE_OVERHANG * itemScale;
+    l->setClipRect(Rectangle{-overhang, 0, width + overhang, static_cast<double>(height)});
     // The backdrop lets a swipe start between the cards.
     l->backdrop_ = std::make_shared<Quad>(width, height, 0x000000);
     l->backdrop_->setAlpha(0.0001);

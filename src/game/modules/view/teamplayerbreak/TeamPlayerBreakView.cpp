@@ -50,6 +50,9 @@ constexpr std::int64_t kTextTakeOff = 104987;
 constexpr std::int64_t kTextCancel = 100355;
 constexpr int kShopButton = 1, kRechargeButton = 2;
 constexpr double kListScale = 0.48, kColumnGap = 153, kRowGap = 235;
+// The first column stands far enough in for the main-force badge, which sticks out at a card's left, to lie
+// inside the list (it was cut at the list's edge); the third still ends inside it.
+constexpr double kFirstColumnX = 4 + NewPlayerCardPanel::BADGE_OVERHANG * kListScale;
 constexpr double kFlight = 0.5;
 constexpr std::uint32_t kGreen = 0x4CE87A;
 // The column's scroll before the k-th chosen card is laid.
@@ -656,6 +659,8 @@ void TeamPlayerBreakView::lockList(bool locked) {
 
 void TeamPlayerBreakView::rebuildList(double delay) {
     releaseList();
+    // An empty list says why where its cards would stand, and stays saying it once the toast has gone.
+    list_->setEmptyText(LanguageBag::getWords(main_ ? kTextNoMaterial : kTextNoneMayBreak));
     lockList(true);
     const std::size_t n = shown_.size();
     if (n == 0) {
@@ -666,7 +671,8 @@ void TeamPlayerBreakView::rebuildList(double delay) {
     for (std::size_t i = 0; i < n; ++i) {
         auto cell = BreakListCell::create(shown_[i]);
         cell->setScale(kListScale);
-        cell->setPosition(kColumnGap * static_cast<double>(i % 3) + 6, kRowGap * static_cast<double>(i / 3));
+        cell->setPosition(kColumnGap * static_cast<double>(i % 3) + kFirstColumnX,
+                          kRowGap * static_cast<double>(i / 3));
         cell->setAlpha(0);
         list_->addItem(cell);
         cells_.push_back(cell->panel);
@@ -868,6 +874,7 @@ void TeamPlayerBreakView::onClose(const Value&) {
         presetCardId = 0;
     }));
     releaseList();
+    list_->setEmptyText("");
     listBack_->setVisible(false);
     gm.playerManager->trainingAndBreakMaskmsg.clear();
 }

@@ -28,6 +28,17 @@ public:
     bool isResting() const { return data && teamdata && teamdata->closedToday(*data); }
 
     void update(const std::shared_ptr<Circuit>& stage, const std::optional<TeamCircuit>& record, bool open);
+    void placed(double offset, int gap, double drawnFrom, double drawnTo) override;
+    static constexpr double kWidth = 300;
+    // The part of the card left in sight by the card in front of it, in the card's own units.
+    double shownFrom() const { return shownLo_; }
+    double shownTo() const { return shownHi_; }
+    TextField* nameText() const { return name_.get(); }
+    TextField* capText() const { return cap_.get(); }
+    TextField* restText() const { return rest_.get(); }
+    TextField* limitText() const { return limit_.get(); }
+    Image* star(int i) const { return stars_[i].get(); }
+    Image* starSlot(int i) const { return starSlots_[i].get(); }
     // Lies just above the card's background, so the highlight goes there.
     static constexpr int HIGHLIGHT_INDEX = 1;
 
@@ -35,11 +46,15 @@ protected:
     void onDispose() override;
 
 private:
+    void layOut();
+    double offset_ = 0, drawnFrom_ = -1e9, drawnTo_ = 1e9;
+    int gap_ = 0;
+    double shownLo_ = 0, shownHi_ = kWidth;
     std::shared_ptr<TextField> name_, cap_, rest_, limit_;
     std::shared_ptr<Image> win_, lock_;
     std::shared_ptr<ImageL> logo_;
     std::shared_ptr<Quad> restBand_;
-    std::shared_ptr<Image> stars_[3];
+    std::shared_ptr<Image> stars_[3], starSlots_[3];
 };
 
 }  // namespace dugout

@@ -77,8 +77,11 @@ void CircuitView::initView() {
     const double cut = Core::leftEdge(0), rowW = 820 - 2 * cut;
     list_ = NBList::create(rowW, 400, 130, NBList::ItemCallback(this, &CircuitView::onTap), 0);
     list_->setPosition(300 + cut, 124);
-    // The centred card rises above the row it stands on: the clip keeps only the row's ends.
-    list_->setClipRect(Rectangle{0, -60, rowW, 460});
+    // The centred card rises above the row it stands on: the clip keeps only the row's ends. At the left end
+    // the card two slots from the centre stands on the row's start; the clip reaches far enough left to show
+    // all of it that the card beside it leaves, short of the league's column (it was cut through its middle).
+    constexpr double kLeftRoom = 44;
+    list_->setClipRect(Rectangle{-kLeftRoom, -60, rowW + kLeftRoom, 460});
     list_->selectHandler = NBList::ItemCallback(this, &CircuitView::onSelect);
     list_->moveHandlerFun = Callback<>(this, &CircuitView::onMove);
     list_->setName("circuit_list");

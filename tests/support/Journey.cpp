@@ -139,8 +139,8 @@ std::vector<int> Journey::answerStartPopups(const std::function<void(int)>& onSh
                                                           {UIType::ASSIST_VIEW, "assist_ok"},
                                                           {UIType::SHARE_NB_CARD, "shareNbCard.close"}};
     std::vector<int> seen;
-    // The gains of a pop-up fly in over whatever comes next, the next pop-up or the main face; a tap
-    // sends each on its way.
+    // The gains of a pop-up fly in over the main face, and the next pop-up waits until they are gone; a
+    // tap sends each on its way.
     auto sendGainsOn = [&] {
         for (int i = 0; i < 10 && gm().flyManager && gm().flyManager->isUp(); ++i) {
             tapAt(568, 320);
@@ -159,8 +159,9 @@ std::vector<int> Journey::answerStartPopups(const std::function<void(int)>& onSh
             },
             4);
         if (!shown) {
+            if (!gm().flyManager || !gm().flyManager->isUp()) break;
             sendGainsOn();
-            break;
+            continue;
         }
         seen.push_back(shown->first);
         advance(0.5);

@@ -4,6 +4,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/manager/FlyManager.h"
 #include "game/manager/FriendManager.h"
 #include "game/manager/PackageCenterManager.h"
 #include "game/manager/PlayerManager.h"
@@ -32,6 +33,14 @@ void StartViewManger::open() {
     auto& views = gm.viewManager;
     if (!players || !players->team || !views) return;
     const auto& team = *players->team;
+    // One pop-up at a time: while the gains of the last one still show, the next waits for them to go.
+    if (gm.flyManager && gm.flyManager->isUp()) {
+        if (!waitingForGains_) {
+            waitingForGains_ = true;
+            EventDrive::registerEvent(FlyManager::FLY_FINSH, EventHandler(this, &StartViewManger::onGainsShown));
+        }
+        return;
+    }
 
     if (team.isOldPlayer == 1) {
         AppointmentAward::show();
@@ -61,7 +70,17 @@ void StartViewManger::open() {
     if (views->isOpenView(UIType::MAIN_FACE) && gm.guideManager) gm.guideManager->updateGuide(UIType::MAIN_FACE);
 }
 
+void StartViewManger::onGainsShown(const EventPayload&) {
+    EventDrive::removeEvent(FlyManager::FLY_FINSH, EventHandler(this, &StartViewManger::onGainsShown));
+    waitingForGains_ = false;
+    open();
+}
+
 void StartViewManger::destroy() {
+    if (waitingForGains_) {
+        EventDrive::removeEvent(FlyManager::FLY_FINSH, EventHandler(this, &StartViewManger::onGainsShown));
+        waitingForGains_ = false;
+    }
     theNewBestCard.reset();
     WeekPackView::openFlag = true;
 }

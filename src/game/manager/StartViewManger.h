@@ -3,11 +3,13 @@
 // and lost while away, the share offer of a newly gained top card and the friends overtaken in strength.
 // Each pop-up runs the sequencer again when it is dismissed, so they come one at a time until none applies;
 // the last step resumes the tutorial on the main face. The face runs it each time it is built.
+// A pop-up's own gains (the day pack's reward fly-in) are tapped through before the next link opens.
 #pragma once
 
 #include <memory>
 
 #include "game/core/BaseManager.h"
+#include "game/events/EventDrive.h"
 
 namespace dugout {
 
@@ -27,6 +29,11 @@ public:
     void open();
     // A new login starts with nothing waiting: no card of the last club, and the week pack offered again.
     void destroy() override;
+
+private:
+    // The reward fly-in came down: the chain goes on.
+    void onGainsShown(const EventPayload&);
+    bool waitingForGains_ = false;
 };
 
 }  // namespace dugout

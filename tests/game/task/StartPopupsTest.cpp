@@ -7,6 +7,7 @@
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/LanguageCofObj.h"
 #include "game/gameConfigData/PlayerCofObj.h"
+#include "game/manager/FlyManager.h"
 #include "game/manager/StartViewManger.h"
 #include "game/modules/DataModules/Player.h"
 #include "game/modules/view/alertWithTallo/ShareNbCard.h"
@@ -160,6 +161,41 @@ TEST_F(StartPopupScreens, OnlyTheStrongestNewTopCardIsOfferedAndALogoutForgetsIt
     s.destroy();
     EXPECT_FALSE(s.theNewBestCard) << "the next club does not inherit this one's card";
     EXPECT_TRUE(WeekPackView::openFlag) << "nor miss its week pack";
+}
+
+// The day pack's reward pops up over the screen when its claim is granted, and the chain goes on at once;
+// the away summary must wait until that pop-up has been tapped away, not open beneath it.
+TEST_F(StartPopupScreens, TheNextPopUpWaitsUntilTheLastOnesGainsHaveBeenTappedAway) {
+    auto& fly = *gm().flyManager;
+    fly.init();
+    team().grade = 12;
+    gm().playerManager->gameTip.assistFp = 1200;
+    fly.flyType = 2;
+    fly.expNum = 50;
+    EventDrive::doEvent(FlyManager::UPDATE_TEAM);
+    ASSERT_TRUE(fly.isUp());
+    const auto listeners = EventDrive::handlerCount(FlyManager::FLY_FINSH);
+    popups().open();
+    run(0.3);
+    EXPECT_EQ(shown(), std::vector<int>{}) << "nothing opens under the gains";
+    popups().open();  // a second run while waiting still brings one summary
+    fly.tap();
+    run(0.3);
+    EXPECT_FALSE(fly.isUp());
+    EXPECT_EQ(shown(), std::vector<int>{UIType::ASSIST_VIEW});
+    EXPECT_EQ(EventDrive::handlerCount(FlyManager::FLY_FINSH), listeners)
+        << "the chain stops listening once on its way";
+    closeAll();
+
+    // A logout while it waits: the next club's chain does not start from the old layer.
+    fly.flyType = 2;
+    fly.expNum = 50;
+    EventDrive::doEvent(FlyManager::UPDATE_TEAM);
+    popups().open();
+    popups().destroy();
+    fly.tap();
+    run(0.3);
+    EXPECT_EQ(shown(), std::vector<int>{});
 }
 
 }  // namespace

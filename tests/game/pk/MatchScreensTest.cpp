@@ -1133,5 +1133,23 @@ TEST_F(MatchScreens, AShootOutWinNamesEachSidesGoalsFromTheSpotUnderTheLevelScor
     }
 }
 
+// A kick-off late in a half sets the ghosted crests and big scores in the middle of the pitch, where the
+// count of the half's last seconds stands: the count takes the middle alone.
+TEST_F(MatchScreens, TheLastSecondsCountTakesTheMiddleOfThePitchFromTheKickOffCrests) {
+    openScreen();
+    auto logosShown = [&] {
+        int shown = 0;
+        for (const auto& child : view->scene->children())
+            if (auto* t = dynamic_cast<TextField*>(child.get()); t && t->fontSize() == 150 && t->visible()) ++shown;
+        return shown;
+    };
+    ASSERT_TRUE(playUntil([&] { return manager->pkCenter->halfCountDown() != nullptr; }));
+    EventDrive::doEvent(PKCenter::UPDATE_PKVIEW_STATUS, PKCenter::PKVIEW_STATUS_KICKOFF);
+    ASSERT_EQ(logosShown(), 2) << "a kick-off shows both big scores";
+    wait(0.1);
+    ASSERT_TRUE(manager->pkCenter->halfCountDown());
+    EXPECT_EQ(logosShown(), 0) << "the count prints alone";
+}
+
 }  // namespace
 }  // namespace dugout

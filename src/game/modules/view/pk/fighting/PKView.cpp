@@ -166,6 +166,9 @@ void PKView::onStep(const EventPayload& payload) {
         }
     }
     infoFace->update(*frame);
+    // The count of a half's last seconds stands in the middle of the pitch, where a kick-off sets the crests
+    // and big scores: the count wins, the ghosted crests would only print through its numeral.
+    if (PKManager* m = manager(); m && m->pkCenter && m->pkCenter->halfCountDown()) scene->setLogoShowStatus(false);
     if (pkBtnFace->visible() && !pkBtnFace->pkShootCD->visible()) {
         clewV->update(*frame);
     } else {

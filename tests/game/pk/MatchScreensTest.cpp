@@ -11,6 +11,7 @@
 #include "StagedPicture.h"
 #include "VeteranClub.h"
 #include "game/core/Config.h"
+#include "game/core/Core.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/gameConfigData/ActivityConfigCofObj.h"
@@ -48,6 +49,7 @@
 #include "platform/app/App.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/Num.h"
 #include "platform/data/Json.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
@@ -1149,6 +1151,38 @@ TEST_F(MatchScreens, TheLastSecondsCountTakesTheMiddleOfThePitchFromTheKickOffCr
     wait(0.1);
     ASSERT_TRUE(manager->pkCenter->halfCountDown());
     EXPECT_EQ(logosShown(), 0) << "the count prints alone";
+}
+
+// The ball holder's name plate stays whole on the screen when he runs along its left or right edge.
+TEST_F(MatchScreens, TheHoldersNamePlateStaysWholeAtTheScreensEdges) {
+    openScreen();
+    manager->pkCenter->stopOrPlay(true);
+    Char* figure = nullptr;
+    for (const auto& child : view->scene->charLayer->children())
+        if (auto* c = dynamic_cast<Char*>(child.get()); c && c->player) figure = c;
+    ASSERT_NE(figure, nullptr);
+    auto* layer = view->scene->charLayer.get();
+    auto plate = [&]() -> Rectangle {
+        for (const auto& child : figure->children())
+            if (dynamic_cast<CharName*>(child.get())) return child->bounds(view.get());
+        return {};
+    };
+    for (double edge : {Core::leftEdge(0) + 8, Core::rightEdge(1136) - 8}) {
+        SCOPED_TRACE(edge);
+        const Point at = layer->globalToLocal(view->localToGlobal({edge, 320}));
+        figure->initXY(toInt(at.x), toInt(at.y), 2, true, 0);
+        wait(0.1);  // his step to there
+        const Rectangle r = plate();
+        ASSERT_GT(r.width, 0);
+        EXPECT_GE(r.x, Core::leftEdge(0) - 0.5);
+        EXPECT_LE(r.right(), Core::rightEdge(1136) + 0.5);
+    }
+    // In the open the plate keeps its place over his head.
+    const Point mid = layer->globalToLocal(view->localToGlobal({568, 320}));
+    figure->initXY(toInt(mid.x), toInt(mid.y), 2, true, 0);
+    wait(0.1);
+    const Point plateLeft = view->globalToLocal(layer->localToGlobal({toInt(mid.x) - 95.0, 0}));
+    EXPECT_NEAR(plate().x, plateLeft.x, 1.0);
 }
 
 }  // namespace

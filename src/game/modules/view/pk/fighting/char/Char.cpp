@@ -1,5 +1,6 @@
 #include "game/modules/view/pk/fighting/char/Char.h"
 
+#include "game/core/Core.h"
 #include "game/events/EventDrive.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/modules/DataModules/TeamPlayer.h"
@@ -21,6 +22,10 @@ constexpr int kDrawnDirs[] = {1, 2, 4, 7, 8};
 constexpr double kFootX = 100;
 constexpr double kFootY = 125;
 constexpr double kStepSeconds = 0.06;
+// The name plate over the figure's head.
+constexpr double kNameX = -95;
+constexpr double kNameY = -110;
+constexpr double kScreenWidth = 1136;
 
 std::map<std::string, std::vector<std::shared_ptr<Texture>>>& charResource() {
     static std::map<std::string, std::vector<std::shared_ptr<Texture>>> table;
@@ -82,7 +87,7 @@ void Char::initChar(const PKPlayer& p, int role) {
     if (!shadow) {
         shadow = pkdraw::image(this, "roleShadow", -35, -11);
         charName = std::make_shared<CharName>();
-        charName->setPosition(-95, -110);
+        charName->setPosition(kNameX, kNameY);
         statusImg = pkdraw::image(this, "pkImg32", -35, -155);
         statusImg->setScale(1.5);
         statusImg->setVisible(false);
@@ -109,7 +114,34 @@ void Char::initXY(int x, int y, int dir, bool showName, int behavior) {
     juggler.tween(sharedFrom(this), kStepSeconds)->moveTo(x, y);
     changAvatar();
     if (charName) charName->setVisible(showName);
+    keepNameOnScreen(x, y);
     if (statusImg) statusImg->setVisible(!showName && curStatus != 0);
+}
+
+void Char::keepNameOnScreen(double x, double y) {
+    if (!charName) return;
+    charName->setX(kNameX);
+    // The figures stand in the scene's layer; the screen that holds the scene is in design pixels.
+    auto layer = parent();
+    auto scene = layer ? layer->parent() : nullptr;
+    auto screen = scene ? scene->parent() : nullptr;
+    const double w = charName->width();
+    if (!charName->visible() || !screen || w <= 0) return;
+    const double left = Core::leftEdge(0), right = Core::rightEdge(kScreenWidth);
+    // A figure off the screen keeps his plate with him.
+    const Point foot = screen->globalToLocal(layer->localToGlobal({x, y}));
+    if (foot.x < left || foot.x > right) return;
+    const Point a = screen->globalToLocal(layer->localToGlobal({x + kNameX, y + kNameY}));
+    const Point b = screen->globalToLocal(layer->localToGlobal({x + kNameX + w, y + kNameY}));
+    const double unit = (b.x - a.x) / w;
+    if (unit <= 0) return;
+    double shift = 0;
+    if (a.x < left) {
+        shift = left - a.x;
+    } else if (b.x > right) {
+        shift = right - b.x;
+    }
+    charName->setX(kNameX + shift / unit);
 }
 
 void Char::updateStatus(int value) {

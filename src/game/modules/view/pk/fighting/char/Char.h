@@ -65,6 +65,9 @@ protected:
 private:
     void changAvatar(bool force = false);
     void onLoopEnd();
+    // Moves the name plate sideways so that, with the figure standing at (x, y), it stays whole inside the
+    // match screen rather than run off its edge.
+    void keepNameOnScreen(double x, double y);
     std::shared_ptr<MovieClip> avatar;
     std::shared_ptr<Image> shadow;
     std::shared_ptr<Image> statusImg;

@@ -84,8 +84,8 @@ std::shared_ptr<Sprite> NumberFontUtil::getFontSprite(const std::string& text, c
     // Glyphs stand by their ink, not their cells, so that a narrow figure does not open a hole in the number.
     // The space between two figures is what the text's widest figure would have beside its twin under the
     // caller's padding (a negative padding still overlaps outlined glyphs as asked), but never more than a
-    // tenth of the glyph's height: a number reads as one word.
-    const double gap = std::min(padding + std::max(cellMargin, 0.0), 0.1 * height);
+    // twentieth of the glyph's height: a number reads as one word.
+    const double gap = std::min(padding + std::max(cellMargin, 0.0), 0.05 * height);
     double x = padding, inkEnd = 0;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         auto& g = glyphs[i];

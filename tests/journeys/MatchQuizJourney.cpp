@@ -330,6 +330,17 @@ TEST_F(MatchQuizJourney, TheWinnersQuizTakesThreePlacesAStakeAndAClaimOnceSettle
     ASSERT_TRUE(advanceUntil([&] { return quiz->poolText().value() == 12350; }, 10)) << "the pool push";
     EXPECT_EQ(gm().playerManager->team->fk, coupons - 10);
     EXPECT_EQ(quiz->costText().text(), "10/" + std::to_string(coupons - 10));
+    {
+        // However many coupons the club holds, their figure ends before the description button.
+        auto& cost = quiz->costText();
+        const std::string held = cost.text();
+        cost.setText("10/89088");
+        const Rectangle drawn = cost.textBounds();
+        const auto description = quiz->childByName("description");
+        ASSERT_TRUE(description);
+        EXPECT_LE(cost.x() + drawn.right(), description->bounds(quiz).x);
+        cost.setText(held);
+    }
     advance(2);
     picture("1035");
 

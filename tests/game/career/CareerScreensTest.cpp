@@ -11,6 +11,7 @@
 #include "game/core/UIType.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/PlayerCofObj.h"
+#include "game/gameConfigData/RewardCofObj.h"
 #include "game/manager/StartViewManger.h"
 #include "game/modules/DataModules/Player.h"
 #include "game/modules/DataModules/TeamPlayer.h"
@@ -212,6 +213,20 @@ TEST_F(CareerScreens, TheStageListCentresTheFrontierAndSendsAnOpenStageToTheChal
     EXPECT_EQ(dare->ownCapText()->text(), "11325 -1020");
     EXPECT_EQ(dare->rivalCapText()->text(), std::to_string(800 + 20 * 120));
     shot("107");
+    // The bonus clause joins a stage's own reward with 、, and follows the bare head as "奖励：".
+    Circuit bonus = *dare->stage();
+    bonus.pkArardTimes = 5;
+    auto row = std::make_shared<Reward>();
+    row->id = 9901;
+    row->teamExp = 100;
+    RewardCofObj::dataHash[row->id] = row;
+    bonus.pkTimesArard = row->id;
+    bonus.circuitInfo.clear();
+    const std::string clause = "再打 3 次可获得 " + row->getRewardString();
+    EXPECT_EQ(DareView::rewardLine(bonus, 7), LanguageBag::getWords(102220) + clause);
+    bonus.circuitInfo = "球员经验";
+    EXPECT_EQ(DareView::rewardLine(bonus, 7), LanguageBag::getWords(102220) + "球员经验、" + clause);
+    RewardCofObj::dataHash.erase(row->id);
 
     // Too few free player places: every action opens the bench-full dialog in its player wording.
     club().substituteCount = 4;

@@ -234,7 +234,7 @@ TEST_F(Widgets, GlyphNumbersAndBadgesShowTheirValues) {
     auto digits = NumberFontUtil::getFontSprite("1x2", "playerNum", -18);
     ASSERT_EQ(digits->numChildren(), 2);
     EXPECT_DOUBLE_EQ(digits->childAt(0)->x(), -18);
-    EXPECT_DOUBLE_EQ(digits->childAt(1)->x(), one->width() - 36);
+    EXPECT_LT(digits->childAt(1)->x(), one->width() - 18);
     auto again = NumberFontUtil::getFontSprite("7", "playerNum", 0, digits);
     EXPECT_EQ(again, digits);
     EXPECT_EQ(digits->numChildren(), 1);
@@ -260,6 +260,58 @@ TEST_F(Widgets, GlyphNumbersAndBadgesShowTheirValues) {
     EXPECT_LT(abut, 300);
     row->setTxt2("3");
     EXPECT_NEAR(row->field(1).x(), abut + 5, 0.01);
+}
+
+// A glyph number reads as one word: a narrow figure opens no hole beside its neighbour ("Lv 1 2", "MAX LV 4 0"),
+// whatever the family or the caller's padding.
+TEST_F(Widgets, AGlyphNumbersFiguresStandTogether) {
+    loadAtlas("equipUpgrade");
+    loadAtlas("newCard");
+    auto backing = UiFactory::creatQuad(holder.get(), 0, 0, 1136, 200, 1, 0xFF00FF);
+    // The widest run of backing columns between the number's first and last inked columns, and its height.
+    auto widestHole = [&](const std::string& text, const std::string& prefix, double padding) {
+        auto number = NumberFontUtil::getFontSprite(text, prefix, padding);
+        number->setPosition(100, 20);
+        holder->addChild(number);
+        app->step(1.0 / 30);
+        const Bitmap shot = app->screenshot();
+        const Rectangle r = number->bounds(&app->stage());
+        number->removeFromParent(true);
+        int hole = 0, run = 0;
+        bool lit = false;
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.right()); ++x) {
+            bool ink = false;
+            for (int y = static_cast<int>(r.y); y < static_cast<int>(r.bottom()) && !ink; ++y) {
+                const std::uint32_t p = shot.pixel(x, y);
+                const int red = (p >> 16) & 0xFF, green = (p >> 8) & 0xFF, blue = p & 0xFF;
+                ink = std::abs(red - 255) + green + std::abs(blue - 255) > 120;
+            }
+            if (ink) {
+                if (lit) hole = std::max(hole, run);
+                lit = true;
+                run = 0;
+            } else {
+                ++run;
+            }
+        }
+        return std::pair{hole, r.height};
+    };
+    struct Case {
+        const char* prefix;
+        double padding;
+    };
+    // The families and paddings the screens use: the level and its cap, a shirt number, a card's strength,
+    // an equipment's figures.
+    for (const Case& c : {Case{"playerLevel", -5}, Case{"playerDetailNewLv", -5}, Case{"playerNum", -2},
+                          Case{"playerLevel", 0}, Case{"newCard", -18}, Case{"eqUp_grayNum", -51}}) {
+        const auto [twin, height] = widestHole("00", c.prefix, c.padding);
+        for (const char* text : {"12", "40", "60", "92", "18", "10", "111"}) {
+            const auto [hole, _] = widestHole(text, c.prefix, c.padding);
+            EXPECT_LE(hole, std::max(twin, 1) + 1) << c.prefix << " " << text;
+            EXPECT_LE(hole, 0.1 * height + 2) << c.prefix << " " << text;
+        }
+    }
+    backing->removeFromParent(true);
 }
 
 TEST_F(Widgets, ADialogTitleStandsAtTheStripsLeftAndShrinksClearOfTheCloseCorner) {

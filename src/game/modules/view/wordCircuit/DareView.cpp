@@ -88,7 +88,14 @@ std::string DareView::rewardLine(const Circuit& stage, std::optional<int> played
         shown = true;
         // A bonus that the reward table lacks is left out.
         if (auto bonus = RewardCofObj::get(stage.pkTimesArard)) {
-            line += "、再打 " + std::to_string(playsToBonus(stage.pkArardTimes, played)) + " 次可获得 " +
+            // The 、 parts the clause from a stage's own reward; after the bare head it would stand alone
+            // ("奖励、再打 5 次…"), so there the clause follows the head's colon form instead.
+            if (!stage.circuitInfo.empty()) {
+                line += "、";
+            } else {
+                line = LanguageBag::getWords(kRewardLead);
+            }
+            line += "再打 " + std::to_string(playsToBonus(stage.pkArardTimes, played)) + " 次可获得 " +
                     bonus->getRewardString();
         }
     }

@@ -1,5 +1,7 @@
 #include "game/modules/view/worldCupContestQuiz/WorldCupContestQuizView.h"
 
+#include <algorithm>
+
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
@@ -134,7 +136,11 @@ void WorldCupContestQuizView::initView() {
     count_->setPosition(Core::leftEdge(120), kBarY);
     addChild(count_);
     UiFactory::creatImage(this, Core::leftEdge(436), kBarY + 16, UiFactory::texture("mainmoneyicon"), false, 36, 36);
+    // Many coupons shrink their figure to the room before the description button.
+    const double descX = Core::rightEdge(1136 - 20 - 150 - 160 - 150 - 20);
     cost_ = UiFactory::creatTextField(this, Core::leftEdge(476), kBarY + 14, 200, 40, "", 28, 0xFFFFFF, true);
+    cost_->setWordWrap(false);
+    cost_->setAutoScale(true);
     cost_->setName("cost");
     refreshCost();
 
@@ -142,7 +148,7 @@ void WorldCupContestQuizView::initView() {
                            ButtonL::Click::bind(this, [this](const Value&) { leave(); }))
         ->setName("close");
     UiFactory::creatButton(
-        this, Core::rightEdge(1136 - 20 - 150 - 160 - 150 - 20), kBarY + 8, UiFactory::texture("wcq_descBtn"),
+        this, descX, kBarY + 8, UiFactory::texture("wcq_descBtn"),
         ButtonL::Click::bind(
             this,
             [](const Value&) { Alert::show(LanguageBag::getWords(kDescription), {}, LanguageBag::getWords(kOk), ""); }))
@@ -222,6 +228,9 @@ void WorldCupContestQuizView::onTeam(const EventPayload&) {
 
 void WorldCupContestQuizView::refreshCost() {
     if (!cost_ || !count_) return;
+    // The figure ends before the description button, wherever the window's right edge has put it.
+    if (auto description = childByName("description"))
+        cost_->setWidth(std::clamp(description->bounds(this).x - 6 - cost_->x(), 40.0, 200.0));
     cost_->setText(std::to_string(count_->num() * 10) + "/" + std::to_string(coupons()));
 }
 

@@ -281,6 +281,8 @@ protected:
         TaskScreens::SetUp();
         auto& team = *gm().playerManager->team;
         team.createTime = Core::getServerTime();
+        // A club of level 12, between the level packs it has reached and those still ahead.
+        team.grade = 12;
         // As the session load fills it: the server's gifts, then the table's packages, by level.
         auto& packs = gm().packageCenterManager->packList;
         auto gift = PackageCenter::getData(parse(R"({"id": 900001, "limitGrade": 1, "name": "老友礼包",

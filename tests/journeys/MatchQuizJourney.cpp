@@ -276,6 +276,12 @@ TEST_F(MatchQuizJourney, TheWinnersQuizTakesThreePlacesAStakeAndAClaimOnceSettle
     auto* quiz = view<WorldCupContestQuizView>(UIType::WORLD_CUP_CONTEST_QUIZ);
     ASSERT_TRUE(advanceUntil([&] { return quiz->countdownText().text() != "00:00:00"; }, 10)) << whatHappened();
     ASSERT_TRUE(advanceUntil([&] { return quiz->poolText().shownValue() == 12340; }, 10)) << "the pool × 10";
+    {
+        // From the first frame the club's coupons end before the description button.
+        const auto description = quiz->childByName("description");
+        ASSERT_TRUE(description);
+        EXPECT_LE(quiz->costText().x() + quiz->costText().textBounds().right(), description->bounds(quiz).x);
+    }
 
     // Before any stake the history says that there is none.
     tap("winnersQuiz.history");

@@ -4,6 +4,7 @@
 
 #include "game/core/Config.h"
 #include "game/core/Core.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -142,7 +143,6 @@ void WorldCupContestQuizView::initView() {
     cost_->setWordWrap(false);
     cost_->setAutoScale(true);
     cost_->setName("cost");
-    refreshCost();
 
     UiFactory::creatButton(this, Core::leftEdge(20), kBarY, UiFactory::texture("wcq_closeBtn"),
                            ButtonL::Click::bind(this, [this](const Value&) { leave(); }))
@@ -164,6 +164,8 @@ void WorldCupContestQuizView::initView() {
     UiFactory::creatButton(this, Core::rightEdge(1136 - 20 - 160), kBarY + 4, UiFactory::texture("wcq_stakeBtn"),
                            ButtonL::Click::bind(this, [this](const Value&) { stake(); }))
         ->setName("stake");
+    // Written once the description button stands, so that the figure is fitted to the room before it.
+    refreshCost();
 
     // Places already filled (the picker may have been used before the screen was rebuilt) show at once.
     const auto ids = manager().teamIds();
@@ -228,9 +230,12 @@ void WorldCupContestQuizView::onTeam(const EventPayload&) {
 
 void WorldCupContestQuizView::refreshCost() {
     if (!cost_ || !count_) return;
-    // The figure ends before the description button, wherever the window's right edge has put it.
-    if (auto description = childByName("description"))
-        cost_->setWidth(std::clamp(description->bounds(this).x - 6 - cost_->x(), 40.0, 200.0));
+    // The figure ends before the description button, wherever the window's right edge has put it, and
+    // wherever the chat button's corner will push the bottom row (the row of 480 ends before that corner).
+    if (auto description = childByName("description")) {
+        const double room = std::min(description->bounds(this).x, Game::leftOfSpeaker(480));
+        cost_->setWidth(std::clamp(room - 6 - cost_->x(), 40.0, 200.0));
+    }
     cost_->setText(std::to_string(count_->num() * 10) + "/" + std::to_string(coupons()));
 }
 

@@ -532,7 +532,7 @@ TEST_F(EquipScreens, TheBagListsItsTabsAndUsesWhatCanBeUsed) {
     auto* pack = dynamic_cast<BagItemUI*>(view->list().getItemByIndex(0));
     ASSERT_TRUE(pack && pack->data);
     EXPECT_EQ(pack->data->propId, 202);
-    EXPECT_FALSE(pack->useLabelShown());
+    EXPECT_TRUE(pack->useLabelShown()) << "a pack opens on a tap, and says so";
     view->onRow(*pack);
     auto* potion = dynamic_cast<BagItemUI*>(view->list().getItemByIndex(3));
     ASSERT_TRUE(potion && potion->data);

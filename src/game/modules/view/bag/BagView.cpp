@@ -67,7 +67,10 @@ void BagItemUI::update(const std::any& value) {
     count_->setText(full ? LanguageBag::countText(data->count) : "");
     name_->setText(full && data->baseProp ? data->baseProp->name : full ? data->name : "");
     summary_->setText(full && data->baseProp ? data->baseProp->summary : full ? data->summary : "");
-    const bool use = full && ItemManager::isCanUse(data->propId);
+    // A pack opens on a tap, so its row says so as a usable prop's does; the use label on usable props
+    // alone left a pack that opens looking like one that cannot be used.
+    const bool pack = full && data->baseProp && data->baseProp->category == UserProp::CATEGORY_BAG;
+    const bool use = full && (pack || ItemManager::isCanUse(data->propId));
     use_->setText(use ? LanguageBag::getWords(kUse) : "");
     bg_->setTexture(UiFactory::texture(!full || use ? "itemBg3" : "itemBg2"));
     setAlpha(full ? 1 : 0.5);

@@ -268,6 +268,18 @@ TEST_F(TimedActivityJourney, TheBoardRunsItsLapsStopsOnTheLastCellAndThenLetsThe
     enter();
     openPage(21, UIType::CRAZY_TURN_PANEL_VIEW);
     auto* screen = view<CrazyTurningView>(UIType::CRAZY_TURN_PANEL_VIEW);
+    {
+        // Each cell says how much of its prize it holds; a card, and a bundle shown as a pack, say nothing.
+        auto amount = [&](int cell) {
+            auto field = std::dynamic_pointer_cast<TextField>(screen->childByName("cellAmount" + std::to_string(cell)));
+            return field ? field->text() : std::string("-");
+        };
+        EXPECT_EQ(amount(1), "x30000");
+        EXPECT_EQ(amount(3), "x5");
+        EXPECT_EQ(amount(5), "x10");
+        EXPECT_EQ(amount(7), "-");
+        EXPECT_EQ(amount(8), "-");
+    }
     for (int draws : {1, 3, 5, 10}) {
         tap("draw" + std::to_string(draws));
         ASSERT_TRUE(

@@ -7,6 +7,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/gameConfigData/EquipCofObj.h"
+#include "game/gameConfigData/LanguageBag.h"
 #include "game/manager/FlyManager.h"
 #include "game/modules/DataModules/Equipment.h"
 #include "game/modules/view/activities/OperatingActivitiesManger.h"
@@ -85,6 +86,19 @@ int partsOf(const Value& reward, std::string* key) {
         parts += n;
     }
     return parts;
+}
+
+// How much of its one prize a cell holds, written under its icon ("x5000"); a cell of a bundle, or of a card
+// or a piece of equipment, which come one at a time, shows its icon alone.
+std::string cellAmount(const Value& reward) {
+    std::string key;
+    if (partsOf(reward, &key) != 1) return {};
+    const Value& part = reward[key];
+    if (part.isNumber()) return LanguageBag::countText(part.asInt64());
+    if (!part.isArray() || key == "equipmentList" || key == "playerIdsList") return {};
+    const Value& first = part.elements().front();
+    return first.isObject() && first["count"].asInt64() > 1 ? LanguageBag::countText(first["count"].asInt64())
+                                                            : std::string();
 }
 }  // namespace
 
@@ -227,6 +241,12 @@ void CrazyTurningView::initView() {
         img->setPosition(kIconX + cells[i].x, kIconY + cells[i].y);
         img->setName("cell" + std::to_string(i));
         addChild(img);
+        if (const std::string amount = cellAmount(rewards[i]["reward"]); !amount.empty()) {
+            UiFactory::creatQuad(this, kFrameX + cells[i].x + 10, kFrameY + cells[i].y + 86, 100, 24, 0.55, 0x000000);
+            UiFactory::creatTextField(this, kFrameX + cells[i].x + 10, kFrameY + cells[i].y + 86, 100, 24, amount, 18,
+                                      0xFFFFFF, true, "center")
+                ->setName("cellAmount" + std::to_string(i));
+        }
     }
     frame_ = UiFactory::creatImage(this, kFrameX, kFrameY, UiFactory::texture("winFrame"));
     frame_->setTouchable(false);

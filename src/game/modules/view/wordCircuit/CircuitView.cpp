@@ -102,9 +102,13 @@ void CircuitView::initView() {
     UiFactory::creatImage(this, Core::rightEdge(700), 562, UiFactory::texture("circuitImg_5"));
     firstLogo_ = ImageL::getInstance(CareerFrame::crestUrl(113));
     firstLogo_->setScale(0.5);
-    firstLogo_->setPosition(Core::rightEdge(712), 567);
+    // The strip says whose it is: the club that first cleared the centred stage (shown with a club only; the
+    // line for none says so itself).
+    firstLabel_ = UiFactory::creatTextField(this, Core::rightEdge(716), 581, 60, 32, "首通", 22, 0xFFD34D, true);
+    firstLabel_->setVisible(false);
+    firstLogo_->setPosition(Core::rightEdge(774), 567);
     addChild(firstLogo_);
-    firstName_ = UiFactory::creatTextField(this, Core::rightEdge(782), 580, 290, 32,
+    firstName_ = UiFactory::creatTextField(this, Core::rightEdge(838), 580, 234, 32,
                                            LanguageBag::getWords(kNoFirstClear), 24, 0xFFFFFF, true);
     firstName_->setName("circuit_firstClear");
     CareerFrame::addBottomButtons(*this, UIType::NEW_WORD_CIRCUIT,
@@ -182,9 +186,11 @@ void CircuitView::onSelect(NBListItem& item) {
     }
     if (first) {
         firstName_->setText(first->firstTeamName);
+        firstLabel_->setVisible(true);
         firstLogo_->updateTextureByUrl(CareerFrame::crestUrl(first->firstTeamLogoId));
     } else {
         firstLogo_->clear();
+        firstLabel_->setVisible(false);
         firstName_->setText(LanguageBag::getWords(kNoFirstClear));
     }
     if (card->teamdata && stage.pkCountDay > 0) {

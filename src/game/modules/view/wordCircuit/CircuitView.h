@@ -50,7 +50,7 @@ private:
 
     std::shared_ptr<NBList> list_;
     CircuitItem* centred_ = nullptr;
-    std::shared_ptr<TextField> progress_, stars_, cap_, name_, playsLeft_, firstName_;
+    std::shared_ptr<TextField> progress_, stars_, cap_, name_, playsLeft_, firstName_, firstLabel_;
     std::shared_ptr<Image> typeIcon_, highlight_;
     std::shared_ptr<ImageL> firstLogo_;
     std::shared_ptr<Tween> pulse_;

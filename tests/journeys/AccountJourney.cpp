@@ -41,6 +41,19 @@ namespace {
 
 class AccountJourney : public Journey {
 protected:
+    // The login's build and version texts, as drawn, keep 10 px clear of the web notice's frame opened over them:
+    // read on its rim, they look as if they were the frame's.
+    void expectVersionTextsClearOf(DisplayObject& frame, const std::string& size) {
+        Rectangle f = frame.bounds(frame.stage());
+        f = {f.x - 10, f.y - 10, f.width + 20, f.height + 20};
+        for (const char* name : {"login.build", "login.version"}) {
+            auto* text = dynamic_cast<TextField*>(find(name));
+            ASSERT_NE(text, nullptr) << name;
+            const Rectangle r = text->transformationTo(text->stage()).transformBounds(text->textBounds());
+            EXPECT_TRUE(r.intersection(f).empty()) << name << " at " << r.x << "," << r.y << " " << r.width << "x"
+                                                   << r.height << " beside the frame at " << size;
+        }
+    }
     std::shared_ptr<SetView> settings() {
         return std::dynamic_pointer_cast<SetView>(gm().viewManager->getView(UIType::SET_VIEW));
     }
@@ -203,6 +216,7 @@ TEST_F(AccountJourney, ScreensOfAnActiveLoginNoticeShowItsPageUntilClosed) {
     EXPECT_GE(f.y, 0);
     EXPECT_LE(f.y + f.height, 640 - 4);
     EXPECT_LE(c.y + c.height, f.y + f.height - 4);
+    expectVersionTextsClearOf(*frame, "1136x640");
     gm().noticeManager->hasNewNotic = true;
     tap("noticeWeb.close");
     advance(0.2);
@@ -236,6 +250,22 @@ TEST_F(AccountJourney, ScreensOfAnActiveLoginNoticeShowItsPageUntilClosed) {
     gm().viewManager->openView(UIType::WEB_NOTICE_VIEW, false);
     advance(0.5);
     EXPECT_FALSE(gm().viewManager->isOpenView(UIType::WEB_NOTICE_VIEW));
+
+    // In a squarer window, which cuts the stage's sides, the texts move in with the edges and stay clear of the
+    // frame all the same.
+    restartAt(1024, 768);
+    sandbox().editState(R"({"notices": {"login": [{"targetURL": "/notice/1.html", "isActive": true}]}})");
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager != nullptr; }, 10));
+    Config::rootUrl = sandbox().webRoot();
+    ASSERT_TRUE(opened(UIType::LOGIN, 30));
+    // The splashes go; the frame above and below the stage stays on the overlay.
+    ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == 2; }, 10)) << "the splash stays";
+    ASSERT_TRUE(opened(UIType::WEB_NOTICE_VIEW));
+    ASSERT_TRUE(advanceUntil([&] { return shows("全新赛季已经到来"); }, 10));
+    advance(0.5);
+    picture("1061-1024x768");
+    ASSERT_NE(find("noticeWeb.frame"), nullptr);
+    expectVersionTextsClearOf(*find("noticeWeb.frame"), "1024x768");
 }
 
 TEST_F(AccountJourney, ScreensOfAnAndroidUpdateInstallASignedPackageAndRefuseAnyOther) {

@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "Journey.h"
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/ViewManager.h"
 #include "game/modules/view/notice/NoticeManager.h"
 #include "game/modules/view/notice/NoticeMoveFace.h"
 #include "platform/data/Json.h"
 #include "platform/data/Value.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/text/TextField.h"
 
 namespace dugout {
 namespace {
@@ -85,6 +92,77 @@ TEST_F(Journey, TheNoticeStripShowsOnlyWhileItsLineIsInIt) {
     EXPECT_FALSE(banner.noticeShowing());
     ASSERT_TRUE(advanceUntil([&] { return banner.noticeShowing(); }, 5));
     EXPECT_TRUE(shows("今晚八点开启双倍经验活动"));
+}
+
+// How far apart two colours are, in their most different channel.
+int apart(std::uint32_t a, std::uint32_t b) {
+    int most = 0;
+    for (int shift = 0; shift < 24; shift += 8)
+        most = std::max(most, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+    return most;
+}
+
+// In every window the strip's label and its line stay in what the window shows of the stage: the line comes
+// out of the strip at the window's right end and goes under it beside the label, never cut square at either,
+// and nothing beneath the strip (the login's build label at the top right) reads through it.
+TEST_F(Journey, TheNoticeStripKeepsItsLabelAndItsLineInTheWindowAndFadesTheLineInAndOut) {
+    for (const auto& [width, height] : {std::pair{1136, 640}, std::pair{1024, 768}, std::pair{2340, 1080}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        restartAt(width, height);
+        ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30)) << size;
+        // The splashes have gone: what stays on the overlay is the frame above and below a squarer window's stage.
+        const ScreenMetrics m = Core::computeMetrics(width, height);
+        const int frames = m.hasFrameBars() ? 2 : 0;
+        ASSERT_TRUE(advanceUntil([&] { return app().overlay().numChildren() == frames; }, 10)) << size;
+        gm().noticeManager->updateNotice(rolling("今晚八点开启双倍经验活动"));
+        advance(0.05);
+        auto* label = dynamic_cast<TextField*>(named("noticeBanner.label"));
+        auto* window = dynamic_cast<DisplayObjectContainer*>(named("noticeBanner.window"));
+        ASSERT_TRUE(label && window && window->clipRect() && window->numChildren() == 1) << size;
+        ASSERT_NE(dynamic_cast<TextField*>(window->childAt(0).get()), nullptr) << size;
+        auto* line = dynamic_cast<TextField*>(window->childAt(0).get());
+        // What the window shows of the stage, in window pixels.
+        const double shownLeft = std::max(0, m.viewportX),
+                     shownRight = std::min<double>(width, m.viewportX + m.gameWidth);
+        const Rectangle words = label->transformationTo(label->stage()).transformBounds(label->textBounds());
+        const Rectangle clip = window->transformationTo(window->stage()).transformBounds(*window->clipRect());
+        EXPECT_EQ(label->text(), "公告");
+        EXPECT_GE(words.x, shownLeft + 4) << size;
+        EXPECT_LT(words.right(), clip.x) << size;
+        EXPECT_LE(clip.right(), shownRight + 0.5) << size;
+        const auto lineOnStage = [&] {
+            return line->transformationTo(line->stage()).transformBounds(line->textBounds());
+        };
+        const int top = static_cast<int>(clip.y) + 4;
+        const int bottom = static_cast<int>(clip.y + 36 * m.scale);
+        // The strip's colour in a row, where no word lies.
+        const auto inkAt = [&](const Bitmap& shot, int x, int reference) {
+            int most = 0;
+            for (int y = top; y < bottom; ++y) most = std::max(most, apart(shot.pixel(x, y), shot.pixel(reference, y)));
+            return most;
+        };
+        const int leftEnd = static_cast<int>(clip.x) + 1, rightEnd = static_cast<int>(clip.right()) - 2;
+
+        // Coming in: the line reaches past the window's right end, yet nothing of it shows at that end.
+        ASSERT_TRUE(advanceUntil([&] { return lineOnStage().x < clip.right() - 20 * m.scale; }, 5)) << size;
+        EXPECT_GT(lineOnStage().right(), clip.right()) << size;
+        Bitmap shot = app().screenshot();
+        EXPECT_LE(inkAt(shot, rightEnd, leftEnd), 12) << "the line cut at the right, at " << size;
+
+        // Under way, its last word left of the middle: the strip is one colour along each row from there to
+        // its right, over the login's build label too.
+        ASSERT_TRUE(advanceUntil([&] { return lineOnStage().right() < (clip.x + clip.right()) / 2; }, 20)) << size;
+        shot = app().screenshot();
+        picture("noticeBanner-" + size);
+        for (int x = static_cast<int>((clip.x + clip.right()) / 2) + 4; x < static_cast<int>(shownRight) - 1; x += 3)
+            ASSERT_LE(inkAt(shot, x, rightEnd), 12) << "something beneath reads through at x " << x << ", " << size;
+
+        // Going out: the line reaches past the window's left end, yet nothing of it shows at that end.
+        ASSERT_TRUE(advanceUntil([&] { return lineOnStage().x < clip.x - 20 * m.scale; }, 20)) << size;
+        EXPECT_GT(lineOnStage().right(), clip.x + 60 * m.scale) << size;
+        shot = app().screenshot();
+        EXPECT_LE(inkAt(shot, leftEnd, rightEnd), 12) << "the line cut at the left, at " << size;
+    }
 }
 
 }  // namespace

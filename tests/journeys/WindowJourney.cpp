@@ -149,20 +149,20 @@ TEST_P(WindowJourney, ScreensOfTheMainFaceAndTheCompetitionsFitTheWindow) {
     // The left arrow shows once the row has moved from its start.
     auto* hub = dynamic_cast<SuperFightView*>(opened(161).get());
     ASSERT_NE(hub, nullptr);
-    // The lower row stands above the chat button, which leaves it its whole window, on to the stage's edge;
-    // where a bar lies beyond that edge, the window ends before the tile the edge would cut (its fourth), so
-    // that no tile stands cut in mid-window.
-    const bool barsBeside = w.width * 640 > w.height * 1136;
+    // The lower row's window ends before the tile that the window's edge would cut (its fourth), so that no
+    // tile stands cut through its name at rest; the arrow tells that more lie beyond.
     auto* fourth = hub->tile(SuperFightView::EUROPEAN_CLUB);
     ASSERT_NE(fourth, nullptr);
-    if (barsBeside) {
-        EXPECT_DOUBLE_EQ(hub->row()->clipRect()->right(), fourth->bounds(hub->row()).x) << size;
-    } else {
-        EXPECT_DOUBLE_EQ(hub->row()->windowLength(), std::max(910.0, Core::rightEdge(1136) - SuperFightView::ROW_X))
-            << size;
-    }
-    hub->row()->moveToLast();
-    advance(1);
+    EXPECT_DOUBLE_EQ(hub->row()->clipRect()->right(), fourth->bounds(hub->row()).x) << size;
+    // Two drags along the row, starting on its tiles, bring the last tile in whole, and press none.
+    const Rectangle tiles = fourth->bounds(&app().stage());
+    for (int i = 0; i < 2; ++i) swipeAcross(tiles.y + tiles.height / 2);
+    EXPECT_EQ(gm().viewManager->curOpenViewId, 161) << "a drag pressed a tile, at " << size;
+    auto* last = hub->tile(SuperFightView::WORLD_BOSS);
+    ASSERT_NE(last, nullptr);
+    const Rectangle shown = last->bounds(hub->row());
+    EXPECT_GE(shown.x, hub->row()->clipRect()->x - 0.5) << size;
+    EXPECT_LE(shown.right(), hub->row()->clipRect()->right() + 0.5) << size;
     expectInside(w, {"rowLeft"});
     EXPECT_EQ(find("rowRight"), nullptr) << "the right arrow at the row's end, at " << size;
 }

@@ -108,6 +108,8 @@ struct Ends {
     // The line that runs on past each end, and whether it covers what lies beneath it.
     int innerFirst = 0, innerLast = 0;
     bool solidFirst = false, solidLast = false;
+    // Across the thickness: whether that line is opaque and light.
+    bool lightFirst = false, lightLast = false;
 };
 
 Ends endsOf(const Image& image, bool across, bool thickness = false) {
@@ -177,6 +179,20 @@ Ends endsOf(const Image& image, bool across, bool thickness = false) {
         ends.innerLast = thickness ? std::max(along - 2 - last, middle) : middle;
         ends.solidFirst = solid(ends.innerFirst);
         ends.solidLast = solid(ends.innerLast);
+        // Whether a line is opaque and light: on average three quarters of white or more.
+        const auto light = [&](int i) {
+            if (!solid(i)) return false;
+            double sum = 0;
+            for (int j = 0; j < samples; ++j) {
+                const std::uint32_t p = at(i, j);
+                sum += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);
+            }
+            return sum >= 0.75 * 255 * 3 * samples;
+        };
+        if (thickness) {
+            ends.lightFirst = light(ends.innerFirst);
+            ends.lightLast = light(ends.innerLast);
+        }
         // Pixels read again from their file for this are let go of again once they are on the graphics card.
         if (!held && !const_cast<TextureBase&>(base).gpu().dirty) const_cast<TextureBase&>(base).dropPixels();
     }
@@ -293,6 +309,10 @@ public:
             // bar beyond it bright beside a dark band.
             const bool solidEnd = i % 2 == 0 ? ends.solidFirst : ends.solidLast;
             const bool acrossThickness = !sideways && !bandDown;
+            // A band whose face is light at that edge (the top bar's pale face) is not carried across its
+            // thickness: run on past the stage it would stand there as an empty pale strip. What lies beneath it
+            // there, the backdrop, runs on instead.
+            if (acrossThickness && (i % 2 == 0 ? ends.lightFirst : ends.lightLast)) continue;
             if (!ends.known || end <= 0 || (acrossThickness && !solidEnd)) {
                 drawIn(side.direct, place);
                 // A plain colour narrower than the bar (the shade between a lesson's hole and the stage's

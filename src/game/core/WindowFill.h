@@ -7,6 +7,8 @@
 // white band, a bottom strip) runs on into the bars at its ends in the same way, in its own rows only.
 // A band's picture with ends of its own (a rim, rounded corners) has its middle run on instead, with its
 // ends standing at the window's edges; one whose ends fade out over a see-through middle ends on the stage.
+// Above and below the stage a band with a light face there (the top bar) is not carried: as an empty pale
+// strip over the window's edge it would read as something missing, and the backdrop runs on there instead.
 // A plain colour lying along an edge (a shade beside a lesson's hole, a caption's backing) runs on past that
 // edge, whatever its length. A scrolled list whose window runs to the stage's edge with a bar beyond ends
 // its window before the row that edge would cut, so that it shows whole rows and no row cut in mid-window.

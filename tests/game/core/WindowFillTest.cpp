@@ -360,5 +360,32 @@ TEST_F(WindowFillTest, OnATabletABandsRimStandsAtTheWindowsTopAndTheLineInsideIt
     EXPECT_LT(blue(below), 120) << std::hex << below;
 }
 
+TEST_F(WindowFillTest, OnATabletABandWithALightFaceIsNotCarriedPastTheStageAndTheBackdropShowsThere) {
+    openWindow(1024, 768);
+    // The top bar's band: a white sheen, a pale face that darkens a little downwards, a blue rule at its foot.
+    Bitmap bar(1136, 72, 0xFFFFFFFF);
+    for (int y = 2; y < 62; ++y)
+        for (int x = 0; x < 1136; ++x)
+            bar.setPixel(x, y, 0xFF000000 | (0xF4 - y / 2) << 16 | (0xF8 - y / 3) << 8 | 0xFB);
+    for (int y = 62; y < 72; ++y)
+        for (int x = 0; x < 1136; ++x) bar.setPixel(x, y, 0xFF1F4F9C);
+    screen->addChild(std::make_shared<Image>(Texture::fromBitmap(std::move(bar))));
+    // A dark strip along the foot, for its part, runs on below the stage.
+    Bitmap strip(1136, 60, 0xFF103020);
+    auto foot = std::make_shared<Image>(Texture::fromBitmap(std::move(strip)));
+    foot->setY(580);
+    screen->addChild(foot);
+    app->step(1.0 / 30);
+    const Bitmap shot = app->screenshot();
+    // Above the stage (rows 0-42) the backdrop's red top, mirrored, not an empty pale strip; the band itself
+    // stands on the stage from row 42.
+    for (int y : {2, 20, 38}) {
+        EXPECT_GT(red(rgb(shot, 512, y)), 200) << y << " " << std::hex << rgb(shot, 512, y);
+        EXPECT_LT(blue(rgb(shot, 512, y)), 60) << y << " " << std::hex << rgb(shot, 512, y);
+    }
+    EXPECT_GT(blue(rgb(shot, 512, 50)), 200) << std::hex << rgb(shot, 512, 50);
+    EXPECT_EQ(rgb(shot, 512, 755), 0x103020u) << std::hex << rgb(shot, 512, 755);
+}
+
 }  // namespace
 }  // namespace dugout

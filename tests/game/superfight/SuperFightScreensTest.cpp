@@ -158,14 +158,25 @@ TEST_F(SuperFightScreens, EachArrowShowsWhileTheRowHoldsTilesBeyondItsEnd) {
         EXPECT_EQ(hub.leftArrow()->visible(), tilesBeyond(false)) << place.where;
         EXPECT_EQ(hub.rightArrow()->visible(), tilesBeyond(true)) << place.where;
     }
+    // At its start and at its end the row shows whole tiles only: none is cut through its name.
+    const auto noTileCut = [&](const char* where) {
+        for (int id : {1041, 610, 129, 4008, 3003}) {
+            const Rectangle r = hub.tile(id)->bounds(&row);
+            const bool inside = r.x >= window.x - 0.5 && r.right() <= window.right() + 0.5;
+            const bool out = r.right() <= window.x + 0.5 || r.x >= window.right() - 0.5;
+            EXPECT_TRUE(inside || out) << "tile " << id << " cut " << where;
+        }
+    };
     row.setContentXY(0);
     run(0.2);
     EXPECT_FALSE(hub.leftArrow()->visible());
     EXPECT_TRUE(hub.rightArrow()->visible());
+    noTileCut("at the start");
     row.moveToLast();
     run(0.2);
     EXPECT_TRUE(hub.leftArrow()->visible());
     EXPECT_FALSE(hub.rightArrow()->visible()) << "the row's last tile shows whole";
+    noTileCut("at the end");
 }
 
 TEST_F(SuperFightScreens, AChosenModeOpensAfterTheSlideOutAndASecondPressIsIgnored) {

@@ -133,14 +133,16 @@ void LoginView::addVersionTexts() {
         // Both texts keep to the edges of what is seen of the game: the screen's edges on a narrow screen, the
         // game area's on a wide one (never out in the bars beside it).
         build->setName("build");
-        build->setPosition(Core::rightEdge(1136 - 410), 8);
+        build->setPosition(Core::rightEdge(1136 - 410), 4);
         addChild(build);
     }
     format.hAlign = HAlign::Left;
     format.style.size = 20;
     auto version = std::make_shared<TextField>(300, 28, "ver:" + Config::gameVersion, format);
     version->setName("version");
-    version->setPosition(Core::leftEdge(12), 640 - 36);
+    // Along the top, as the build stands at the right: a web notice opened over this screen stands its frame
+    // from the top edge's strip to the foot, and leaves room for both above it.
+    version->setPosition(Core::leftEdge(12), 6);
     addChild(version);
 }
 

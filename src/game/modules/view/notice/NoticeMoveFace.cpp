@@ -1,13 +1,18 @@
 #include "game/modules/view/notice/NoticeMoveFace.h"
 
+#include <algorithm>
+
+#include "game/core/Core.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/modules/view/notice/NoticeManager.h"
+#include "game/uiComponent/UiFactory.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
+#include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/text/TextField.h"
 
@@ -16,10 +21,15 @@ namespace {
 
 constexpr TextId kNoticeLabel{101665};
 constexpr double kStripHeight = 42;
+constexpr double kWindowHeight = 50;
 constexpr double kWindowX = 120;
+constexpr double kSpeakerWindowX = 230;
 constexpr double kFadeWidth = 48;
-constexpr double kStripAlpha = 0.9;
-constexpr std::uint32_t kStripTop = 0xFFF4D6, kStripBottom = 0xE9D9A8;
+constexpr double kIconX = 14, kIconY = 6;
+// The notices' strip covers what lies beneath it whole: at 0.9, as the loudspeaker's dark strip is drawn, a
+// screen's light words (the top bar's figures, the login's build label) read through the cream beside and
+// under the line.
+constexpr double kNoticeAlpha = 1, kSpeakerAlpha = 0.9;
 
 TextFormat lineFormat(std::uint32_t color, bool bold = false, HAlign align = HAlign::Left) {
     TextFormat f;
@@ -36,9 +46,40 @@ std::shared_ptr<Sprite> strip(std::uint32_t top, std::uint32_t bottom) {
     auto bg = std::make_shared<Quad>(1136, kStripHeight, top);
     bg->setVertexColor(2, bottom);
     bg->setVertexColor(3, bottom);
-    bg->setAlpha(kStripAlpha);
+    bg->setAlpha(kSpeakerAlpha);
     s->addChild(bg);
     return s;
+}
+
+// The notices' band: its picture across the stage.
+std::shared_ptr<Image> band(double width) {
+    return UiFactory::creatImage(nullptr, 0, 0, UiFactory::texture("noticeBannerBg"), false, width, kStripHeight);
+}
+
+// The band going from see-through on one side to whole on the other, in slices of it each of one alpha, so
+// that where nothing lies beneath the line it is the band's own colour to the pixel. It is whole over its last
+// slices, so that a line is covered to the window's edge.
+std::shared_ptr<Sprite> fade(bool wholeAtLeft) {
+    constexpr int kSlices = 16;
+    constexpr double kSlice = kFadeWidth / kSlices;
+    auto s = std::make_shared<Sprite>();
+    s->setTouchable(false);
+    for (int i = 0; i < kSlices; ++i) {
+        auto slice = band(kSlice);
+        slice->setX(i * kSlice);
+        const int fromClear = wholeAtLeft ? kSlices - 1 - i : i;
+        slice->setAlpha(std::min(1.0, (fromClear + 1.0) / (kSlices - 2)));
+        s->addChild(slice);
+    }
+    return s;
+}
+
+// What the window shows of the stage: the strips keep their label and their words inside it.
+double shownLeft() {
+    return Core::leftEdge(0);
+}
+double shownRight() {
+    return Core::rightEdge(Core::maxWidth);
 }
 
 }  // namespace
@@ -57,40 +98,62 @@ void NoticeMoveFace::onClose(const EventPayload&) {
 }
 
 void NoticeMoveFace::buildNoticeStrip() {
-    noticeStrip_ = strip(kStripTop, kStripBottom);
-    auto label = std::make_shared<TextField>(100, kStripHeight, LanguageBag::getWords(kNoticeLabel),
-                                             lineFormat(0x608A00, true, HAlign::Center));
-    label->setPosition(10, 0);
-    noticeStrip_->addChild(label);
+    noticeStrip_ = std::make_shared<Sprite>();
+    auto bg = band(Core::maxWidth);
+    bg->setAlpha(kNoticeAlpha);
+    noticeStrip_->addChild(bg);
+    noticeIcon_ =
+        UiFactory::creatImage(noticeStrip_.get(), 0, 0, UiFactory::texture("noticeBannerIcon"), false, 30, 30);
+    noticeLabel_ = std::make_shared<TextField>(kWindowX - 48, kStripHeight, LanguageBag::getWords(kNoticeLabel),
+                                               lineFormat(0x608A00, true));
+    noticeLabel_->setName("noticeBanner.label");
+    noticeStrip_->addChild(noticeLabel_);
     noticeWindow_ = std::make_shared<Sprite>();
-    noticeWindow_->setClipRect(Rectangle{0, 0, kWindowWidth, kStripHeight});
-    noticeWindow_->setPosition(kWindowX, 0);
+    noticeWindow_->setName("noticeBanner.window");
     noticeStrip_->addChild(noticeWindow_);
-    // A line comes out of the strip rather than from beyond the screen's edge: the window's right end fades
-    // into the strip's own colours, so that a line is never seen cut square at the edge of the screen. (At
-    // its left end a line goes under the label, which is cut enough.)
-    auto fade = std::make_shared<Quad>(kFadeWidth, kStripHeight, kStripTop);
-    fade->setVertexColor(2, kStripBottom);
-    fade->setVertexColor(3, kStripBottom);
-    fade->setVertexAlpha(0, 0);
-    fade->setVertexAlpha(2, 0);
-    fade->setAlpha(kStripAlpha);
-    fade->setX(kWindowX + kWindowWidth - kFadeWidth);
-    fade->setTouchable(false);
-    noticeStrip_->addChild(fade);
+    // A line comes out of the strip at the window's right end and goes under it at the left, beside the label,
+    // rather than being cut square at either: each end fades into the strip's own colours.
+    fadeIn_ = fade(false);
+    fadeOut_ = fade(true);
+    noticeStrip_->addChild(fadeIn_);
+    noticeStrip_->addChild(fadeOut_);
 }
 
 void NoticeMoveFace::buildSpeakerStrip() {
     speakerStrip_ = strip(0x1B2F52, 0x101D36);
-    speakerName_ = std::make_shared<TextField>(200, kStripHeight, "", lineFormat(0xFED700, true, HAlign::Right));
-    speakerName_->setPosition(20, 0);
+    speakerIcon_ =
+        UiFactory::creatImage(speakerStrip_.get(), 0, 0, UiFactory::texture("speakerBannerIcon"), false, 30, 30);
+    speakerName_ =
+        std::make_shared<TextField>(kSpeakerWindowX - 58, kStripHeight, "", lineFormat(0xFED700, true, HAlign::Right));
     speakerStrip_->addChild(speakerName_);
-    auto window = std::make_shared<Sprite>();
-    window->setClipRect(Rectangle{0, 0, kWindowWidth - 230, kStripHeight});
-    window->setPosition(230, 0);
-    speakerText_ = std::make_shared<TextField>(kWindowWidth - 230, kStripHeight, "", lineFormat(0xFFFFFF));
-    window->addChild(speakerText_);
-    speakerStrip_->addChild(window);
+    speakerWindow_ = std::make_shared<Sprite>();
+    speakerText_ = std::make_shared<TextField>(kWindowWidth - kSpeakerWindowX, kStripHeight, "", lineFormat(0xFFFFFF));
+    speakerWindow_->addChild(speakerText_);
+    speakerStrip_->addChild(speakerWindow_);
+}
+
+// The label keeps to the left edge of what the window shows of the stage, and the words' window ends at its
+// right edge: a squarer window cuts up to 88 px off each side of the stage.
+void NoticeMoveFace::layout() {
+    const double left = shownLeft(), right = shownRight();
+    if (noticeStrip_) {
+        noticeIcon_->setPosition(left + kIconX, kIconY);
+        noticeLabel_->setPosition(left + 48, 0);
+        const double x = left + kWindowX;
+        const double width = std::max(2 * kFadeWidth, std::min(kWindowWidth, right - x));
+        noticeWindow_->setPosition(x, 0);
+        noticeWindow_->setClipRect(Rectangle{0, 0, width, kWindowHeight});
+        fadeOut_->setX(x);
+        fadeIn_->setX(x + width - kFadeWidth);
+    }
+    if (speakerStrip_) {
+        speakerIcon_->setPosition(left + kIconX, kIconY);
+        speakerName_->setPosition(left + 48, 0);
+        const double x = left + kSpeakerWindowX;
+        speakerWindow_->setPosition(x, 0);
+        speakerWindow_->setClipRect(
+            Rectangle{0, 0, std::max(0.0, std::min(kWindowWidth - kSpeakerWindowX, right - x)), kStripHeight});
+    }
 }
 
 void NoticeMoveFace::addSpeaker(const std::string& name, const std::string& content) {
@@ -177,6 +240,7 @@ void NoticeMoveFace::updateLayer() {
         removeFromParent();
         return;
     }
+    layout();
     if (notice) noticeStrip_->setPosition(0, speaker ? kStripHeight : 0);
     if (speaker) speakerStrip_->setPosition(0, 0);
     if (Game* game = Game::instance()) game->addChild(sharedFrom(this));  // on top of everything

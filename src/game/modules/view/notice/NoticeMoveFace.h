@@ -12,6 +12,7 @@
 namespace dugout {
 
 class DelayedCall;
+class Image;
 class TextField;
 
 class NoticeMoveFace : public Sprite {
@@ -44,10 +45,16 @@ private:
     void onLineMoved();
     void hideSpeaker();
     void updateLayer();
+    void layout();
 
     std::shared_ptr<Sprite> noticeStrip_;
+    std::shared_ptr<Image> noticeIcon_;
+    std::shared_ptr<TextField> noticeLabel_;
     std::shared_ptr<Sprite> noticeWindow_;
+    std::shared_ptr<Sprite> fadeIn_, fadeOut_;
     std::shared_ptr<Sprite> speakerStrip_;
+    std::shared_ptr<Image> speakerIcon_;
+    std::shared_ptr<Sprite> speakerWindow_;
     std::shared_ptr<TextField> speakerName_;
     std::shared_ptr<TextField> speakerText_;
     std::deque<std::shared_ptr<TextField>> queue_;

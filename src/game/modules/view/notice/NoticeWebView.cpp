@@ -29,9 +29,9 @@ void NoticeWebView::initView() {
         return;
     }
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 0.6, 0x000000, true);
-    // The frame keeps below the build stamp that the login screen shows along the top right, clear of its
-    // version at the lower left and inside the stage at its foot; the title stands as a tab over the frame's
-    // top edge. The page is read in the light well that the dialogs use, not on a bare white sheet.
+    // The frame keeps below the build stamp and the version that the login screen shows along its top, and
+    // inside the stage at its foot; the title stands as a tab over the frame's top edge. The page is read in the light
+    // well that the dialogs use, not on a bare white sheet.
     UiFactory::creatImage(this, kPageX - 16, kFrameY, UiFactory::texture("noticeFrame"), false, kPageW + 32, kFrameH)
         ->setName("frame");
     if (auto t = UiFactory::texture("noticePage")) {

@@ -21,8 +21,8 @@ public:
     static constexpr const char* kNoNotice = "现在没有公告!";
     // The page's place on the design stage.
     static constexpr double kPageX = 113, kPageY = 64, kPageW = 910, kPageH = 480;
-    // The frame, from under the title tab to 8 px above the stage's foot, the close button inside it.
-    static constexpr double kFrameY = 42, kFrameH = 590;
+    // The frame, from under the title tab to 10 px above the stage's foot, the close button inside it.
+    static constexpr double kFrameY = 50, kFrameH = 580;
 
     NoticeWebView();
 

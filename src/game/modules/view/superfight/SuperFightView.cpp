@@ -31,7 +31,9 @@ namespace {
 // The lower row stands 12 px above the 314 its mode table gives it: there its tiles' feet lay under the chat
 // button at the lower right, which ended the row's window before the button and cut a tile in mid-stage. The
 // large buttons above rise with it to keep their gap.
-constexpr double kRowY = 302, kRowW = 910, kRowH = 200;
+constexpr double kRowY = 302, kRowH = 200, kTileW = 260;
+// How far the row shows past its window's end.
+constexpr double kRowOverhang = 10;
 constexpr double kLargeY = 84;
 constexpr double kSlide = 0.4;
 constexpr double kLeaveDelay = 0.6;
@@ -65,10 +67,18 @@ void SuperFightView::initView() {
     circuitBtn_ = makeTile(*this, "superfight_xhs", WORLD_CIRCUIT, CIRCUIT_OUT_X, kLargeY);
     legendBtn_ = makeTile(*this, "superfight_cqzl", LEGEND, LEGEND_OUT_X, kLargeY);
 
-    // The row's window runs on to the stage's right edge, past its 910 px: a tile then leaves the view at the
-    // edge of the screen instead of being cut in mid-stage, under the arrow.
-    const double rowW = std::max(kRowW, Core::rightEdge(1136) - ROW_X);
-    row_ = ScrollSprint::create(rowW, static_cast<int>(kRowH), true, 0, 10, -1, -1, false);
+    // The row's window ends before the first tile that what the window shows of the stage would cut, so that
+    // at rest it shows whole tiles only, at its start and at its end alike, and the arrow tells that more lie
+    // beyond. Its 910 px would leave a sliver of the fourth, and running on to the screen's edge would cut that
+    // tile through its name.
+    const double room = Core::rightEdge(1136) - ROW_X;
+    double rowW = room - kRowOverhang;
+    for (const auto& t : kRow)
+        if (t.x + kTileW > room) {
+            rowW = t.x - kRowOverhang;
+            break;
+        }
+    row_ = ScrollSprint::create(rowW, static_cast<int>(kRowH), true, 0, kRowOverhang, -1, -1, false);
     row_->setPosition(ROW_OUT_X, kRowY);
     addChild(row_);
     for (const auto& t : kRow) {

@@ -1233,5 +1233,44 @@ TEST_F(MatchScreens, TheSkipLessonKeepsItsArrowAndCaptionsOffTheHomeClubsName) {
     game->removeFromParent();
 }
 
+// The ticker at the bottom left stands over the pitch: a holder running beneath it keeps his plate readable
+// on the ticker's top, over his head, and away from it the plate keeps its own place.
+TEST_F(MatchScreens, TheHoldersNamePlateStandsOnTheTickerWhenHeRunsBeneathIt) {
+    openScreen();
+    ASSERT_TRUE(playUntil([&] { return view->clewV->visible(); }));
+    manager->pkCenter->stopOrPlay(true);
+    Char* figure = nullptr;
+    for (const auto& child : view->scene->charLayer->children())
+        if (auto* c = dynamic_cast<Char*>(child.get()); c && c->player) figure = c;
+    ASSERT_NE(figure, nullptr);
+    auto* layer = view->scene->charLayer.get();
+    auto plate = [&]() -> Rectangle {
+        for (const auto& child : figure->children())
+            if (dynamic_cast<CharName*>(child.get())) return child->bounds(view.get());
+        return {};
+    };
+    const Rectangle ticker = view->clewV->bounds(view.get());
+    ASSERT_GT(ticker.width, 0);
+    for (double feet : {ticker.y + 40, ticker.bottom()}) {
+        SCOPED_TRACE(feet);
+        const double under = ticker.x + ticker.width / 3;
+        const Point at = layer->globalToLocal(view->localToGlobal({under, feet}));
+        figure->initXY(toInt(at.x), toInt(at.y), 2, true, 0);
+        wait(0.1);
+        const Rectangle r = plate();
+        ASSERT_GT(r.width, 0);
+        EXPECT_TRUE(r.intersection(ticker).empty()) << "the plate lies under the ticker at y " << r.y;
+        EXPECT_NEAR(r.bottom(), ticker.y, 6) << "the plate stands on the ticker's top";
+        EXPECT_TRUE(r.x < under && r.right() > under) << "the plate leaves its holder";
+        if (feet == ticker.bottom()) shoot("plate-on-ticker");
+    }
+    // Well above the ticker the plate hangs at its own height over his head.
+    const Point open = layer->globalToLocal(view->localToGlobal({ticker.x + 100, ticker.y - 150}));
+    figure->initXY(toInt(open.x), toInt(open.y), 2, true, 0);
+    wait(0.1);
+    const Point head = view->globalToLocal(layer->localToGlobal({0, toInt(open.y) - 110.0}));
+    EXPECT_NEAR(plate().y, head.y, 3.0);  // its quality frame rises a little over it
+}
+
 }  // namespace
 }  // namespace dugout

@@ -120,10 +120,12 @@ protected:
         if (!view) return;
         const auto& h = *step.guideArea;
         const Rectangle hole{double(h.x), double(h.y), double(h.width), double(h.height)};
+        // The glyphs where they show, at the size the text is set (a caption line may be set smaller).
         auto glyphs = [this](TextField& t) {
             const Rectangle g = t.textBounds();
-            const Rectangle box = t.bounds(&app().stage());
-            return Rectangle{box.x + g.x, box.y + g.y, g.width, g.height};
+            const Point a = app().stage().globalToLocal(t.localToGlobal({g.x, g.y}));
+            const Point b = app().stage().globalToLocal(t.localToGlobal({g.right(), g.bottom()}));
+            return Rectangle{a.x, a.y, b.x - a.x, b.y - a.y};
         };
         std::vector<Rectangle> names;
         std::function<void(DisplayObject&)> walk = [&](DisplayObject& o) {

@@ -581,5 +581,28 @@ TEST_F(TutorialScreens, ALessonsCaptionsStandClearOfTheTabsBesideTheirNames) {
     layer->clear();
 }
 
+// A panel text too long for one line is broken where its lines come out alike: the skip hint no longer
+// leaves "结果。" alone under a full first line. A text that fits keeps to one line in the whole box.
+TEST_F(TutorialScreens, APanelTextThatTakesTwoLinesBreaksThemAlike) {
+    auto layer = std::make_shared<GuideLayer>();
+    app->root().addChild(layer);
+    layer->update(GuideCofObj::dataHash.at(2005));
+    auto* line = dynamic_cast<TextField*>(layer->infoLayer()->childByName("text").get());
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->text(), LanguageBag::getWords(70000017));
+    const auto& lines = line->layout().lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_FALSE(line->layout().truncated()) << "a third line is cut off";
+    // Unbalanced, the second line held "结果。" alone: 96 px under 576.
+    EXPECT_GE(std::min(lines[0].width, lines[1].width), 0.75 * std::max(lines[0].width, lines[1].width))
+        << lines[0].width << " against " << lines[1].width;
+    EXPECT_NEAR(line->x() + line->width() / 2, 660, 1) << "the lines stay centred on the band";
+    shoot("guide-panel-two-lines");
+    layer->infoLayer()->update({"第一页"}, true);
+    EXPECT_EQ(line->numLines(), 1u);
+    EXPECT_EQ(line->width(), 600);
+    layer->clear();
+}
+
 }  // namespace
 }  // namespace dugout

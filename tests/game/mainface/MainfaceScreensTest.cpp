@@ -582,23 +582,40 @@ TEST_F(MainfaceScreens, EveryLessonOnTheFaceKeepsItsCaptionsOffTheNamesItDoesNot
         for (int view : {MainfaceView::kShop, MainfaceView::kGiftCentre, MainfaceView::kFriends,
                          MainfaceView::kRankings, MainfaceView::kMessages})
             band(f.control(view), 0.55);
+        // The featured player's face is read as his name is.
+        const Rectangle card = f.bestPlayerSp()->bounds(&app->root());
+        names.push_back({card.x, card.y, card.width, BestPlayerSP::chinY()});
+        // The still arrow lies over no name but its target's, and its tip still touches its hole.
+        if (step->arrow->kind == 1 || step->arrow->kind == 2) {
+            const Rectangle arrow = layer->childByName("arrow")->bounds(&app->root());
+            for (const auto& name : names) {
+                if (hole.contains(name.x + name.width / 2, name.y + name.height / 2)) continue;
+                EXPECT_TRUE(arrow.intersection(name).empty())
+                    << "step " << id << "'s arrow covers a name at " << name.x << "," << name.y;
+            }
+            const Point tip = layer->arrowPlace().tip;
+            const Rectangle near{hole.x - 24, hole.y - 24, hole.width + 48, hole.height + 48};
+            EXPECT_TRUE(near.contains(tip.x, tip.y)) << "step " << id << " points away from its hole";
+            EXPECT_TRUE(arrow.contains(tip.x, tip.y)) << "step " << id;
+        }
         for (const char* line : {"caption1", "caption2", "caption3"}) {
             auto* text = dynamic_cast<TextField*>(layer->childByName(line).get());
             ASSERT_NE(text, nullptr);
             if (text->text().empty()) continue;
+            // The glyphs where they show, at the size the line is set.
             const Rectangle g = text->textBounds();
-            const Rectangle box = text->bounds(&app->root());
-            const Rectangle on{box.x + g.x, box.y + g.y, g.width, g.height};
+            const Point a = text->localToGlobal({g.x, g.y}), b = text->localToGlobal({g.right(), g.bottom()});
+            const Rectangle on{a.x, a.y, b.x - a.x, b.y - a.y};
             EXPECT_TRUE(on.intersection(hole).empty()) << "step " << id << " " << line << " covers its hole";
             for (const auto& name : names) {
-                if (!name.intersection(hole).empty()) continue;
+                if (hole.contains(name.x + name.width / 2, name.y + name.height / 2)) continue;
                 const Rectangle over = on.intersection(name);
                 EXPECT_TRUE(over.empty())
                     << "step " << id << " " << line << " \"" << text->text() << "\" covers a name at " << name.x << ","
                     << name.y << " " << name.width << "x" << name.height;
             }
         }
-        if (id == 3 || id == 33 || id == 41) writePicture("100-lesson-" + std::to_string(id));
+        if (id == 3 || id == 16 || id == 33 || id == 41) writePicture("100-lesson-" + std::to_string(id));
         ++checked;
     }
     layer->clear();

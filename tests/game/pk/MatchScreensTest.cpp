@@ -24,6 +24,9 @@
 #include "game/manager/PlayerManager.h"
 #include "game/manager/TaskManager.h"
 #include "game/modules/DataModules/Team.h"
+#include "game/modules/view/guide/GuideCofObj.h"
+#include "game/modules/view/guide/GuideManager.h"
+#include "game/modules/view/guide/layer/GuideLayer.h"
 #include "game/modules/view/pk/PKDraw.h"
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKSoccerVideoFrame.h"
@@ -1183,6 +1186,90 @@ TEST_F(MatchScreens, TheHoldersNamePlateStaysWholeAtTheScreensEdges) {
     wait(0.1);
     const Point plateLeft = view->globalToLocal(layer->localToGlobal({toInt(mid.x) - 95.0, 0}));
     EXPECT_NEAR(plate().x, plateLeft.x, 1.0);
+}
+
+// The skip lesson points at the skip button at the top bar's left end, where the home club's name runs up
+// to it: its arrow and its captions keep off the name, however long, and the arrow still ends on the button.
+TEST_F(MatchScreens, TheSkipLessonKeepsItsArrowAndCaptionsOffTheHomeClubsName) {
+    openScreen();
+    GuideCofObj::init();
+    GuideManager::loadPictures();
+    auto game = Game::create(*app);
+    app->root().addChild(game);
+    view->removeFromParent();
+    game->viewContainer->addChild(view);
+    const std::string name = "北岸豪门足球俱乐部";
+    manager->pkMain->homeClub.clubName = name;
+    wait(0.2);
+    TextField* home = nullptr;
+    for (const auto& child : view->infoFace->children())
+        if (auto* t = dynamic_cast<TextField*>(child.get()); t && t->text() == name) home = t;
+    ASSERT_NE(home, nullptr);
+    const Rectangle g = home->textBounds();
+    const Point a = home->localToGlobal({g.x, g.y}), b = home->localToGlobal({g.right(), g.bottom()});
+    const Rectangle words{a.x, a.y, b.x - a.x, b.y - a.y};
+    const auto step = GuideCofObj::dataHash.at(2006);
+    auto layer = std::make_shared<GuideLayer>();
+    layer->update(step);
+    const auto& h = *step->guideArea;
+    const Rectangle hole{double(h.x), double(h.y), double(h.width), double(h.height)};
+    const Rectangle arrow = layer->childByName("arrow")->bounds(&app->stage());
+    EXPECT_TRUE(arrow.intersection(words).empty()) << "the arrow lies over the club's name";
+    const Point tip = layer->arrowPlace().tip;
+    EXPECT_TRUE((Rectangle{hole.x - 4, hole.y - 4, hole.width + 8, hole.height + 8}).contains(tip.x, tip.y))
+        << "the arrow points beside the skip button, at " << tip.x << "," << tip.y;
+    for (const char* line : {"caption1", "caption2"}) {
+        auto* text = dynamic_cast<TextField*>(layer->childByName(line).get());
+        ASSERT_NE(text, nullptr);
+        const Rectangle t = text->textBounds();
+        const Point p = text->localToGlobal({t.x, t.y}), q = text->localToGlobal({t.right(), t.bottom()});
+        const Rectangle on{p.x, p.y, q.x - p.x, q.y - p.y};
+        EXPECT_TRUE(on.intersection(words).empty()) << line << " prints over the club's name";
+        EXPECT_TRUE(on.intersection(arrow).empty()) << line << " prints over the arrow";
+    }
+    shoot("lesson-skip");
+    layer->clear();
+    view->removeFromParent();
+    game->removeFromParent();
+}
+
+// The ticker at the bottom left stands over the pitch: a holder running beneath it keeps his plate readable
+// on the ticker's top, over his head, and away from it the plate keeps its own place.
+TEST_F(MatchScreens, TheHoldersNamePlateStandsOnTheTickerWhenHeRunsBeneathIt) {
+    openScreen();
+    ASSERT_TRUE(playUntil([&] { return view->clewV->visible(); }));
+    manager->pkCenter->stopOrPlay(true);
+    Char* figure = nullptr;
+    for (const auto& child : view->scene->charLayer->children())
+        if (auto* c = dynamic_cast<Char*>(child.get()); c && c->player) figure = c;
+    ASSERT_NE(figure, nullptr);
+    auto* layer = view->scene->charLayer.get();
+    auto plate = [&]() -> Rectangle {
+        for (const auto& child : figure->children())
+            if (dynamic_cast<CharName*>(child.get())) return child->bounds(view.get());
+        return {};
+    };
+    const Rectangle ticker = view->clewV->bounds(view.get());
+    ASSERT_GT(ticker.width, 0);
+    for (double feet : {ticker.y + 40, ticker.bottom()}) {
+        SCOPED_TRACE(feet);
+        const double under = ticker.x + ticker.width / 3;
+        const Point at = layer->globalToLocal(view->localToGlobal({under, feet}));
+        figure->initXY(toInt(at.x), toInt(at.y), 2, true, 0);
+        wait(0.1);
+        const Rectangle r = plate();
+        ASSERT_GT(r.width, 0);
+        EXPECT_TRUE(r.intersection(ticker).empty()) << "the plate lies under the ticker at y " << r.y;
+        EXPECT_NEAR(r.bottom(), ticker.y, 6) << "the plate stands on the ticker's top";
+        EXPECT_TRUE(r.x < under && r.right() > under) << "the plate leaves its holder";
+        if (feet == ticker.bottom()) shoot("plate-on-ticker");
+    }
+    // Well above the ticker the plate hangs at its own height over his head.
+    const Point open = layer->globalToLocal(view->localToGlobal({ticker.x + 100, ticker.y - 150}));
+    figure->initXY(toInt(open.x), toInt(open.y), 2, true, 0);
+    wait(0.1);
+    const Point head = view->globalToLocal(layer->localToGlobal({0, toInt(open.y) - 110.0}));
+    EXPECT_NEAR(plate().y, head.y, 3.0);  // its quality frame rises a little over it
 }
 
 }  // namespace

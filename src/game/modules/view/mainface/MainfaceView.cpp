@@ -638,6 +638,12 @@ std::vector<Rectangle> MainfaceView::labelAreas() {
     for (int id : {MainFaceBtnSp::kDraw, MainFaceBtnSp::kCultivate, MainFaceBtnSp::kEquip})
         name(btnSp_ ? btnSp_->button(id) : nullptr, btnSp_.get(), 0.75);
     for (const auto& p : kBottomBar) name(control(p.id), bottomBar_.get(), 0.55);
+    // The featured player's face is read as his name is: a caption over it hides who he is.
+    if (bestPlayerSp_ && bestPlayerSp_->teamplayer()) {
+        Rectangle r = bestPlayerSp_->bounds(this);
+        r.x += restShift(bestPlayerSp_.get());
+        out.push_back({r.x, r.y, r.width, std::min(r.height, BestPlayerSP::chinY() * bestPlayerSp_->scaleY())});
+    }
     return out;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numbers>
 
 #include "game/core/BaseView.h"
 #include "game/core/Core.h"
@@ -15,6 +17,7 @@
 #include "platform/display/Filter.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
+#include "platform/display/Texture.h"
 #include "platform/display/Touch.h"
 
 namespace dugout {
@@ -29,6 +32,16 @@ constexpr double kPulseSeconds = 0.5;
 constexpr double kCaptionMargin = 8;  // the least room between a caption and the stage's edge
 constexpr double kCaptionGap = 6;     // between a moved caption block and the hole or pointer it stands by
 constexpr double kCaptionStep = 8;    // the grid on which a caption block looks for room
+constexpr double kCaptionScales[] = {1, 0.85, 0.7, 0.55};  // the sizes a caption block may take to find room
+constexpr double kCaptionReach = 240;                      // how far from its pointer a block may move at a size
+// The still arrow's art points right, its tip at the middle of its right end.
+constexpr double kArrowThick = 32;
+constexpr double kArrowShortest = 0.6;  // of its length, the least a shortened arrow keeps
+constexpr double kArrowStep = 4;        // the grid on which an arrow looks for room
+constexpr double kTipInset = 12;        // the least depth of a moved arrow's tip inside its hole's span
+constexpr double kTipGap = 2;           // between a turned arrow's tip and its hole's rim
+constexpr double kHalfPi = std::numbers::pi / 2;
+constexpr double kTurnCost = 400;  // a turned arrow is taken only where none along the step's way is clear
 
 }  // namespace
 
@@ -49,7 +62,8 @@ void GuideLayer::build() {
     frame_->setTouchable(false);
     frame_->setVisible(false);
     addChild(frame_);
-    arrowImg_ = UiFactory::creatImage(this, 0, 0, UiFactory::texture("guideImg_51"));
+    arrowArt_ = UiFactory::texture("guideImg_51");
+    arrowImg_ = UiFactory::creatImage(this, 0, 0, arrowArt_);
     arrowImg_->setName("arrow");
     arrowImg_->setVisible(false);
     // Each line keeps to the top of its box; showCaptions stacks them by what they hold.
@@ -82,6 +96,7 @@ void GuideLayer::update(std::shared_ptr<GuideCofData> obj) {
     if (Game* game = Game::instance()) placeOver(*game->viewContainer);
     showArrow(*step_);
     showHole(*step_);
+    keepArrowOffLabels(*step_);
     showCaptions(*step_);
     keepCaptionsOffLabels(*step_);
     info_->update(step_->info, !step_->guideArea);
@@ -137,18 +152,119 @@ void GuideLayer::showArrow(const GuideCofData& obj) {
     }
     pointer_->stop();
     pointer_->setVisible(false);
-    if (auto texture = UiFactory::texture(a.kind == 3 ? "guideImg_53" : "guideImg_51")) {
-        arrowImg_->setTexture(texture);
+    arrowArt_ = UiFactory::texture(a.kind == 3 ? "guideImg_53" : "guideImg_51");
+    if (arrowArt_) {
+        arrowImg_->setTexture(arrowArt_);
         arrowImg_->readjustSize();
     }
     // Mirrored at (x, y): it then reaches left from there and points at x less its length, while its
     // captions start at x, on its right.
     bool mirrored = a.kind == 2;
+    arrowImg_->setRotation(0);
     arrowImg_->setScaleX(mirrored ? -1 : 1);
     arrowImg_->setPivotX(0);
     arrowImg_->setPosition(a.x, a.y);
     arrowImg_->setVisible(true);
+    const double length = arrowArt_ ? arrowArt_->width() : 0;
+    arrowPlace_ = {{mirrored ? a.x - length : a.x + length, a.y + kArrowThick / 2},
+                   {mirrored ? a.x - length : static_cast<double>(a.x), static_cast<double>(a.y), length, kArrowThick},
+                   length,
+                   0};
     if (obj.moveArrow) startGlide();
+}
+
+namespace {
+Rectangle holeOf(const GuideCofData& obj) {
+    if (!obj.guideArea) return {};
+    const auto& g = *obj.guideArea;
+    return {static_cast<double>(g.x), static_cast<double>(g.y), static_cast<double>(g.width),
+            static_cast<double>(g.height)};
+}
+
+// The box an arrow of that length covers with its tip at `tip`, pointing the step's way (right for kind 1,
+// left for kind 2) or turned up or down at it.
+Rectangle arrowBox(Point tip, double length, int kind, int turned) {
+    if (turned < 0) return {tip.x - kArrowThick / 2, tip.y, kArrowThick, length};
+    if (turned > 0) return {tip.x - kArrowThick / 2, tip.y - length, kArrowThick, length};
+    return {kind == 2 ? tip.x : tip.x - length, tip.y - kArrowThick / 2, length, kArrowThick};
+}
+}  // namespace
+
+// The still arrow points at its hole from where the step puts it. Where it would lie over a word the step
+// does not point at (a club's name beside the button, a tile's title beside the tile), it keeps its tip and
+// finds the nearest clear way there: its tip slid along the hole's near edge, its tail shortened, or, with
+// neither clear, turned to point at the hole from below or above. With no clear place it covers least.
+void GuideLayer::keepArrowOffLabels(const GuideCofData& obj) {
+    if (!obj.arrow || (obj.arrow->kind != 1 && obj.arrow->kind != 2) || !obj.guideArea || !arrowArt_) return;
+    const int kind = obj.arrow->kind;
+    const auto words = labelsBeside(obj);
+    auto covered = [&words](const Rectangle& at) {
+        double area = 0;
+        for (const auto& w : words) {
+            const Rectangle i = at.intersection(w);
+            area += i.width * i.height;
+        }
+        return area;
+    };
+    ArrowPlace best = arrowPlace_;
+    double least = covered(best.box), cheapest = 0;
+    if (least <= 0) return;
+    const Rectangle hole = holeOf(obj);
+    const double full = best.length;
+    auto onStage = [](const Rectangle& r) {
+        return r.x >= Core::leftEdge(0) && r.right() <= Core::rightEdge(kStageW) && r.y >= 0 && r.bottom() <= kStageH;
+    };
+    auto consider = [&](Point tip, double length, int turned, double cost) {
+        const Rectangle box = arrowBox(tip, length, kind, turned);
+        if (!onStage(box)) return;
+        const double c = covered(box);
+        if (c < least || (c == least && cost < cheapest)) {
+            least = c;
+            cheapest = cost;
+            best = {tip, box, length, turned};
+        }
+    };
+    const Point tip = arrowPlace_.tip;
+    for (double length = full; length >= full * kArrowShortest - 1e-9; length -= kArrowStep) {
+        for (double y = hole.y + kTipInset; y <= hole.bottom() - kTipInset + 1e-9; y += kArrowStep)
+            consider({tip.x, y}, length, 0, std::abs(y - tip.y) + (full - length));
+    }
+    for (double x = hole.x + kTipInset; x <= hole.right() - kTipInset + 1e-9; x += kArrowStep) {
+        const double cost = kTurnCost + std::abs(x - (hole.x + hole.width / 2));
+        consider({x, hole.bottom() + kTipGap}, full, -1, cost);
+        consider({x, hole.y - kTipGap}, full, 1, cost);
+    }
+    arrowPlace_ = best;
+    putArrow(best, kind);
+}
+
+void GuideLayer::putArrow(const ArrowPlace& at, int kind) {
+    const double full = arrowArt_->width();
+    // A shorter arrow keeps its head and loses the end of its tail, cut from the art where the atlas holds it
+    // whole; else the art is drawn narrower.
+    std::shared_ptr<Texture> art = arrowArt_;
+    double squeeze = 1;
+    if (at.length < full - 1e-9) {
+        if (!arrowArt_->rotated() && !arrowArt_->frame()) {
+            art = Texture::fromTexture(arrowArt_, {full - at.length, 0, at.length, arrowArt_->height()});
+        } else {
+            squeeze = at.length / full;
+        }
+    }
+    arrowImg_->setTexture(art);
+    arrowImg_->readjustSize();
+    arrowImg_->setPivotX(0);
+    if (at.turned != 0) {
+        // Turned a quarter about its top left: pointing up it stands on its tip, pointing down it hangs to it.
+        arrowImg_->setScaleX(squeeze);
+        arrowImg_->setRotation(at.turned < 0 ? -kHalfPi : kHalfPi);
+        arrowImg_->setPosition(at.turned < 0 ? at.tip.x - kArrowThick / 2 : at.tip.x + kArrowThick / 2,
+                               at.turned < 0 ? at.tip.y + at.length : at.tip.y - at.length);
+        return;
+    }
+    arrowImg_->setRotation(0);
+    arrowImg_->setScaleX(kind == 2 ? -squeeze : squeeze);
+    arrowImg_->setPosition(kind == 2 ? at.tip.x + at.length : at.tip.x - at.length, at.tip.y - kArrowThick / 2);
 }
 
 void GuideLayer::startGlide() {
@@ -196,45 +312,42 @@ void GuideLayer::showHole(const GuideCofData& obj) {
 }
 
 void GuideLayer::showCaptions(const GuideCofData& obj) {
-    // The lines stand one under the other from 30 below the arrow, each as tall as its text, so that a
-    // large last line never runs into the two above it; an empty line takes no room. (At fixed places 30,
-    // 65 and 90 below the arrow the lines of our font, tall for their size, would touch: the second line's
-    // foot meets the large third line.)
+    // The lines stand one under the other, each as tall as its text, so that a large last line never runs
+    // into the two above it; an empty line takes no room. (At fixed places 30, 65 and 90 below the arrow the
+    // lines of our font, tall for their size, would touch: the second line's foot meets the large third line.)
     constexpr double kTop = 30, kGap = 2;
-    double y = obj.arrow ? obj.arrow->y + kTop : 0;
-    double right = 0;
+    double y = 0, width = 0;
     for (std::size_t i = 0; i < captions_.size(); ++i) {
         captions_[i]->setVisible(obj.arrow.has_value());
         if (!obj.arrow) continue;
-        const auto& a = *obj.arrow;
-        captions_[i]->setText(a.captions[i]);
-        captions_[i]->setPosition(a.kind == 2 ? a.x : a.x - 100, y);
-        if (a.captions[i].empty()) continue;
+        captions_[i]->setText(obj.arrow->captions[i]);
+        captions_[i]->setScale(1);
+        captions_[i]->setPosition(0, y);
+        if (obj.arrow->captions[i].empty()) continue;
         const Rectangle text = captions_[i]->textBounds();
         y += text.y + text.height + kGap;
-        right = std::max(right, captions_[i]->x() + text.x + text.width);
+        width = std::max(width, text.x + text.width);
     }
     if (!obj.arrow) return;
+    const auto& a = *obj.arrow;
+    const double height = y;
+    // Under a still arrow the lines start 100 left of its tail, or at its tail when it is mirrored; under a
+    // turned one they stand centred below or above it. The pointer and the hand keep the step's place.
+    const bool still = a.kind == 1 || a.kind == 2;
+    const Rectangle arrow = still ? arrowPlace_.box : Rectangle{double(a.x), double(a.y), 0, 0};
+    double left = a.kind == 2 ? arrow.right() : arrow.x - 100;
+    double top = arrow.y + kTop;
+    if (still && arrowPlace_.turned != 0) {
+        left = arrow.x + arrow.width / 2 - width / 2;
+        top = arrowPlace_.turned < 0 ? arrow.bottom() + kGap : arrow.y - kGap - height;
+    }
     // Whatever their length, the lines stay on what shows of the stage: a block that would run off the
     // bottom stands over the arrow instead, and one that would run off a side moves in by as much.
-    const double top = obj.arrow->y + kTop;
-    const double left = obj.arrow->kind == 2 ? obj.arrow->x : obj.arrow->x - 100;
-    const double dx = std::max(Core::leftEdge(kCaptionMargin) - left,
-                               std::min(0.0, Core::rightEdge(kStageW - kCaptionMargin) - right));
-    double dy = 0;
-    if (y > kStageH - kCaptionMargin) dy = obj.arrow->y - kGap - (y - top) - top;
-    dy = std::max(dy, kCaptionMargin - top);
-    for (auto& line : captions_) line->setPosition(line->x() + dx, line->y() + dy);
+    left = std::max(Core::leftEdge(kCaptionMargin), std::min(left, Core::rightEdge(kStageW - kCaptionMargin) - width));
+    if (top + height > kStageH - kCaptionMargin) top = arrow.y - kGap - height;
+    top = std::max(top, kCaptionMargin);
+    for (auto& line : captions_) line->setPosition(line->x() + left, line->y() + top);
 }
-
-namespace {
-Rectangle holeOf(const GuideCofData& obj) {
-    if (!obj.guideArea) return {};
-    const auto& g = *obj.guideArea;
-    return {static_cast<double>(g.x), static_cast<double>(g.y), static_cast<double>(g.width),
-            static_cast<double>(g.height)};
-}
-}  // namespace
 
 BaseView* GuideLayer::screenOf(int viewId) const {
     Game* game = Game::instance();
@@ -246,10 +359,9 @@ BaseView* GuideLayer::screenOf(int viewId) const {
     return nullptr;
 }
 
-// The words that the step's screen shows, in the layer's coordinates, but for those in the hole (the control
-// the step points at is named there, and its name may be covered by nothing but its own frame), and the
-// still pointer, which the lines must not hide either.
-std::vector<Rectangle> GuideLayer::wordsBeside(const GuideCofData& obj) {
+// The words that the step's screen shows, in the layer's coordinates, but for those in the hole: the control
+// the step points at is named there, and its name may be covered by nothing but its own frame.
+std::vector<Rectangle> GuideLayer::labelsBeside(const GuideCofData& obj) {
     std::vector<Rectangle> out;
     const Rectangle hole = holeOf(obj);
     if (BaseView* screen = screenOf(obj.viewId)) {
@@ -257,10 +369,18 @@ std::vector<Rectangle> GuideLayer::wordsBeside(const GuideCofData& obj) {
             const Point a = globalToLocal(screen->localToGlobal({r.x, r.y}));
             const Point b = globalToLocal(screen->localToGlobal({r.right(), r.bottom()}));
             const Rectangle on{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-            if (!hole.empty() && !on.intersection(hole).empty()) continue;
+            // A name whose middle lies in the hole belongs to what the step points at; a picture reaching
+            // into the hole from beside it (the featured player's face beside the market) does not.
+            if (!hole.empty() && hole.contains(on.x + on.width / 2, on.y + on.height / 2)) continue;
             out.push_back(on);
         }
     }
+    return out;
+}
+
+// What the caption lines keep off: those words and the still pointer, which the lines must not hide either.
+std::vector<Rectangle> GuideLayer::wordsBeside(const GuideCofData& obj) {
+    std::vector<Rectangle> out = labelsBeside(obj);
     if (arrowImg_->visible()) out.push_back(arrowImg_->bounds(this));
     return out;
 }
@@ -287,39 +407,54 @@ void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
         }
         return area;
     };
-    double least = covered(block);
-    if (least <= 0) return;
-    const double w = block.width, h = block.height;
-    std::vector<Point> tries = {{block.x, obj.arrow->y - kCaptionGap - h}};
+    struct Pick {
+        double covered, scale;
+        Point at;
+        double far;
+    };
+    Pick best{covered(block), 1, {block.x, block.y}, 0};
+    if (best.covered <= 0) return;
+    const double arrowTop = obj.arrow->kind == 1 || obj.arrow->kind == 2 ? arrowPlace_.box.y : obj.arrow->y;
     const Rectangle hole = holeOf(obj);
-    if (!hole.empty()) {
-        const double midX = hole.x + hole.width / 2 - w / 2, midY = hole.y + hole.height / 2 - h / 2;
-        tries.push_back({midX, hole.bottom() + kCaptionGap});
-        tries.push_back({midX, hole.y - kCaptionGap - h});
-        tries.push_back({hole.x - kCaptionGap - w, midY});
-        tries.push_back({hole.right() + kCaptionGap, midY});
-    }
-    for (double y = kCaptionMargin; y + h <= kStageH - kCaptionMargin; y += kCaptionStep)
-        for (double x = Core::leftEdge(kCaptionMargin); x + w <= Core::rightEdge(kStageW - kCaptionMargin);
-             x += kCaptionStep)
-            tries.push_back({x, y});
-    // The least covered place wins, and of those the nearest.
-    Point move{0, 0};
-    double moved = 0;
-    for (Point at : tries) {
-        at.x = std::clamp(at.x, Core::leftEdge(kCaptionMargin),
-                          std::max(Core::leftEdge(kCaptionMargin), Core::rightEdge(kStageW - kCaptionMargin) - w));
-        at.y = std::clamp(at.y, kCaptionMargin, std::max(kCaptionMargin, kStageH - kCaptionMargin - h));
-        const Rectangle there{at.x, at.y, w, h};
-        if (!hole.empty() && !there.intersection(hole).empty()) continue;
-        const double c = covered(there), far = std::hypot(at.x - block.x, at.y - block.y);
-        if (c < least || (c == least && far < moved)) {
-            least = c;
-            moved = far;
-            move = {at.x - block.x, at.y - block.y};
+    // Where the full lines find no clear room near their pointer (the main face leaves little between its
+    // tiles' names and the featured player's face), they are set smaller rather than sent across the stage.
+    for (double scale : kCaptionScales) {
+        const double w = block.width * scale, h = block.height * scale;
+        std::vector<Point> tries = {{block.x, arrowTop - kCaptionGap - h}};
+        if (!hole.empty()) {
+            const double midX = hole.x + hole.width / 2 - w / 2, midY = hole.y + hole.height / 2 - h / 2;
+            tries.push_back({midX, hole.bottom() + kCaptionGap});
+            tries.push_back({midX, hole.y - kCaptionGap - h});
+            tries.push_back({hole.x - kCaptionGap - w, midY});
+            tries.push_back({hole.right() + kCaptionGap, midY});
         }
+        for (double y = kCaptionMargin; y + h <= kStageH - kCaptionMargin; y += kCaptionStep)
+            for (double x = Core::leftEdge(kCaptionMargin); x + w <= Core::rightEdge(kStageW - kCaptionMargin);
+                 x += kCaptionStep)
+                tries.push_back({x, y});
+        // The least covered place wins, and of those the nearest.
+        Pick here{std::numeric_limits<double>::infinity(), scale, {}, 0};
+        for (Point at : tries) {
+            at.x = std::clamp(at.x, Core::leftEdge(kCaptionMargin),
+                              std::max(Core::leftEdge(kCaptionMargin), Core::rightEdge(kStageW - kCaptionMargin) - w));
+            at.y = std::clamp(at.y, kCaptionMargin, std::max(kCaptionMargin, kStageH - kCaptionMargin - h));
+            const Rectangle there{at.x, at.y, w, h};
+            if (!hole.empty() && !there.intersection(hole).empty()) continue;
+            const double c = covered(there), far = std::hypot(at.x - block.x, at.y - block.y);
+            if (c < here.covered || (c == here.covered && far < here.far)) here = {c, scale, at, far};
+        }
+        if (here.covered <= 0 && here.far <= kCaptionReach) {
+            best = here;
+            break;
+        }
+        // Else the least covered place of any size, the larger size of two alike.
+        if (here.covered < best.covered) best = here;
     }
-    for (auto& line : captions_) line->setPosition(line->x() + move.x, line->y() + move.y);
+    for (auto& line : captions_) {
+        line->setScale(best.scale);
+        line->setPosition(best.at.x + (line->x() - block.x) * best.scale,
+                          best.at.y + (line->y() - block.y) * best.scale);
+    }
 }
 
 void GuideLayer::clear() {

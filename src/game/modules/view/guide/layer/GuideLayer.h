@@ -22,6 +22,7 @@ class Painter;
 class Quad;
 class Scale9Image;
 class TextField;
+class Texture;
 class Tween;
 
 class GuideLayer : public BaseSprint {
@@ -40,6 +41,16 @@ public:
     InfoLayer* infoLayer() const { return info_.get(); }
     bool pointerShown() const;
     bool frameShown() const;
+    // Where the still arrow stands once kept off the words it does not point at: the point it points at,
+    // the box it covers on the layer, and which way it points (0 as the step has it, -1 turned to point up
+    // at its hole from below, 1 turned to point down at it from above).
+    struct ArrowPlace {
+        Point tip;
+        Rectangle box;
+        double length = 0;
+        int turned = 0;
+    };
+    const ArrowPlace& arrowPlace() const { return arrowPlace_; }
     // Whether a pop-up on top of both layers (a reward, the level-up banner, a message box) is up: the
     // lesson then neither draws nor moves on with a tap, and comes back as it was when that closes.
     bool underAPopUp() const;
@@ -53,9 +64,12 @@ private:
     void build();
     void placeOver(DisplayObjectContainer& layer);
     void showArrow(const GuideCofData& obj);
+    void keepArrowOffLabels(const GuideCofData& obj);
+    void putArrow(const ArrowPlace& at, int kind);
     void showHole(const GuideCofData& obj);
     void showCaptions(const GuideCofData& obj);
     void keepCaptionsOffLabels(const GuideCofData& obj);
+    std::vector<Rectangle> labelsBeside(const GuideCofData& obj);
     std::vector<Rectangle> wordsBeside(const GuideCofData& obj);
     BaseView* screenOf(int viewId) const;
     void startGlide();
@@ -67,6 +81,8 @@ private:
     std::array<std::shared_ptr<Quad>, 4> mask_;
     std::shared_ptr<Scale9Image> frame_;
     std::shared_ptr<Image> arrowImg_;
+    std::shared_ptr<Texture> arrowArt_;
+    ArrowPlace arrowPlace_;
     std::array<std::shared_ptr<TextField>, 3> captions_;
     std::shared_ptr<MovieClip> pointer_;
     std::shared_ptr<InfoLayer> info_;

@@ -28,7 +28,9 @@ public:
     std::size_t pagesLeft() const { return info_.size() - index_; }
 
 private:
+    static constexpr double kLineX = 360, kLineWidth = 600;
     void showText();
+    void balanceLines();
     void onTouch(Event& event);
     void listen(bool on);
 

@@ -26,6 +26,8 @@ constexpr double kStepSeconds = 0.06;
 constexpr double kNameX = -95;
 constexpr double kNameY = -110;
 constexpr double kScreenWidth = 1136;
+constexpr const char* kTickerName = "pk_ticker";  // the match screen's ticker, named so by itself
+constexpr double kTickerGap = 2;
 
 std::map<std::string, std::vector<std::shared_ptr<Texture>>>& charResource() {
     static std::map<std::string, std::vector<std::shared_ptr<Texture>>> table;
@@ -121,6 +123,7 @@ void Char::initXY(int x, int y, int dir, bool showName, int behavior) {
 void Char::keepNameOnScreen(double x, double y) {
     if (!charName) return;
     charName->setX(kNameX);
+    charName->setY(kNameY);
     // The figures stand in the scene's layer; the screen that holds the scene is in design pixels.
     auto layer = parent();
     auto scene = layer ? layer->parent() : nullptr;
@@ -142,6 +145,15 @@ void Char::keepNameOnScreen(double x, double y) {
         shift = right - b.x;
     }
     charName->setX(kNameX + shift / unit);
+    // The ticker at the foot of the screen stands over the pitch: a plate that would go under it stands on
+    // its top instead, still over the holder's head as he runs beneath it.
+    auto ticker = screen->childByName(kTickerName);
+    if (!ticker || !ticker->visible()) return;
+    const Rectangle t = ticker->bounds(screen.get());
+    const double h = charName->height() * unit;
+    const Rectangle plate{a.x + shift, a.y, w * unit, h};
+    if (t.empty() || plate.intersection(t).empty()) return;
+    charName->setY(kNameY + (t.y - kTickerGap - h - a.y) / unit);
 }
 
 void Char::updateStatus(int value) {

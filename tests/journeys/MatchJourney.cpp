@@ -642,6 +642,9 @@ TEST_F(MatchJourney, AFriendAssistLendsAPlayerAndTheMatchThenOffersTheFriendship
         EXPECT_NE(row->badge()->texture(), nullptr);
     }
 
+    // The empty spot beside the pitch says whom it is for until a card stands on it.
+    EXPECT_TRUE(assist->besideHint().visible());
+    EXPECT_TRUE(shows("选择右侧\n助战球员"));
     // The club from outside the friend list lends the last offer.
     auto lenderRow = assist->rows().back();
     ASSERT_FALSE(lenderRow->isFriend);
@@ -650,6 +653,7 @@ TEST_F(MatchJourney, AFriendAssistLendsAPlayerAndTheMatchThenOffersTheFriendship
     advance(1.0);
     picture("match-156");
     ASSERT_TRUE(assist->chosen());
+    EXPECT_FALSE(assist->besideHint().visible()) << "the borrowed or the displaced player stands beside the pitch";
     ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("LineupService.updateLineupPosition"); }, 5));
     const auto lineup = sandbox().received("LineupService.updateLineupPosition").back();
     EXPECT_EQ(lineup.rps.at("frmTmId"), std::to_string(lender.frId));

@@ -161,7 +161,8 @@ TEST_F(ShopJourney, ScreensOfTheShopSellPropsByTheirOwnRequestsAndTheCoinPlusOpe
     shop = view<StoreView>(UIType::STORE);
     auto* coinPack = named("storeItem192");
     ASSERT_NE(coinPack, nullptr);
-    EXPECT_NEAR(coinPack->bounds(&app().stage()).x, 88, 2) << "the coin pack stands at the strip's left edge";
+    EXPECT_NEAR(coinPack->bounds(&app().stage()).x, shop->strip().x(), 2)
+        << "the coin pack stands at the strip's left edge";
     picture("128-coins");
 
     // The experience box is used as it is bought: 80 at 80 %, 64.

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "../game/ButtonOverlaps.h"
 #include "Journey.h"
@@ -15,6 +16,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/modules/view/activities/ActivitiesRechargeView.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/equipChange/EquipChangeView.h"
 #include "game/modules/view/equipListView/EquipListView.h"
@@ -37,6 +39,7 @@
 #include "game/modules/view/union/UnionView.h"
 #include "game/modules/view/union/unionStore/UnionStorePanel.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/PagerArrows.h"
 #include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/pageList/PageListSprint.h"
 #include "platform/display/Bitmap.h"
@@ -708,6 +711,75 @@ INSTANTIATE_TEST_SUITE_P(Sizes, EveryScreenJourney,
                          });
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowJourney, ::testing::Values(Window{1024, 768}, Window{2340, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+// The rows that scroll sideways in whole items, the shop's goods and the recharge gifts' tiers, show whole
+// cards at rest at every size, with the arrow on each side the row goes on; a tap on an arrow brings in the
+// next card whole, and at the row's end its last card stands whole.
+class PagerJourney : public WindowJourney {
+protected:
+    // The items the window cuts: shown, crossing the window's edge.
+    std::vector<std::string> cutItems(ScrollSprint& row) {
+        std::vector<std::string> cut;
+        const Rectangle window = row.transformationTo(&app().stage()).transformBounds(*row.clipRect());
+        for (const auto& item : row.content().children()) {
+            if (!item->visible() || item->alpha() < 0.01) continue;
+            const Rectangle r = item->bounds(&app().stage());
+            if (r.right() <= window.x + 0.5 || r.x >= window.right() - 0.5) continue;
+            if (r.x < window.x - 0.5 || r.right() > window.right() + 0.5)
+                cut.push_back(item->name() + " " + std::to_string(r.x) + ".." + std::to_string(r.right()));
+        }
+        return cut;
+    }
+    void pageThrough(ScrollSprint& row, PagerArrows& arrows, const std::string& what) {
+        const Window w = GetParam();
+        const std::string at = what + " at " + std::to_string(w.width) + "x" + std::to_string(w.height);
+        EXPECT_EQ(cutItems(row), std::vector<std::string>{}) << at << " as it opens";
+        EXPECT_FALSE(arrows.previous().visible()) << at;
+        ASSERT_TRUE(arrows.next().visible()) << at << ": the row goes on";
+        for (ButtonL* arrow : {&arrows.previous(), &arrows.next()}) {
+            const Rectangle r = arrow->bounds(&app().stage());
+            EXPECT_GE(r.x, 0) << at;
+            EXPECT_LE(r.right(), w.width) << at;
+        }
+        for (int i = 0; i < 12 && arrows.next().visible(); ++i) {
+            const double before = row.contentXY();
+            tapOn(arrows.next());
+            advance(0.5);
+            EXPECT_LT(row.contentXY(), before) << at;
+            EXPECT_EQ(cutItems(row), std::vector<std::string>{}) << at << " after " << i + 1 << " taps";
+            EXPECT_TRUE(arrows.previous().visible()) << at;
+        }
+        EXPECT_FALSE(arrows.next().visible()) << at << ": the row's end";
+        EXPECT_FALSE(row.moreAfter()) << at;
+    }
+};
+
+TEST_P(PagerJourney, TheShopAndTheRechargeGiftsShowWholeCardsAndStepByTheirArrows) {
+    const Window w = GetParam();
+    const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
+    ASSERT_NO_FATAL_FAILURE(enterAtSize(w));
+    tap("shop");
+    auto store = opened<StoreView>(UIType::STORE);
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(advanceUntil([&] { return store->cards().size() > StoreView::kShown; }, 10)) << whatHappened();
+    advance(1);
+    picture("pager-128-" + size);
+    pageThrough(store->strip(), store->arrows(), "the shop");
+
+    gm().viewManager->openView(UIType::ACTIVATE_TYPE_RECHARGE);
+    auto gifts = opened<ActivitiesRechargeView>(UIType::ACTIVATE_TYPE_RECHARGE);
+    ASSERT_NE(gifts, nullptr);
+    ASSERT_TRUE(advanceUntil([&] { return gifts->cards().size() > 3; }, 10)) << whatHappened();
+    advance(1);
+    picture("pager-3002-" + size);
+    pageThrough(gifts->tiers(), gifts->arrows(), "the recharge gifts");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PagerJourney,
+                         ::testing::Values(Window{1136, 640}, Window{1024, 768}, Window{2340, 1080}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

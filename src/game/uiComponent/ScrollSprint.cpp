@@ -46,6 +46,7 @@ std::shared_ptr<DisplayObject> ScrollSprint::addItem(std::shared_ptr<DisplayObje
         backdrop_->setSize(std::max(1.0, b.right()), h_);
     else
         backdrop_->setSize(w_, std::max(1.0, b.bottom()));
+    notifyMoved();
     return child;
 }
 
@@ -59,6 +60,7 @@ void ScrollSprint::setContentXY(double v) {
     else
         content_->setY(v);
     applyVisibility();
+    notifyMoved();
 }
 
 void ScrollSprint::setWindowSize(double w, double h) {
@@ -79,6 +81,7 @@ void ScrollSprint::shortenWindow(double by) {
     }
     setClipRect(clip);
     applyVisibility();
+    notifyMoved();
 }
 
 void ScrollSprint::addClickFunction(Callback<DisplayObject&> fun, ClassTest clickClass) {
@@ -188,6 +191,7 @@ void ScrollSprint::moveBy(double d) {
         content_->setX(content_->x() + d);
     else
         content_->setY(content_->y() + d);
+    notifyMoved();
 }
 
 void ScrollSprint::onStageTouch(Event& event) {
@@ -269,9 +273,13 @@ void ScrollSprint::settle() {
     if (target != pos) {
         auto tw = Juggler::main().tween(content_, 0.2);
         tw->animate(line_ ? TweenProperty::X : TweenProperty::Y, target);
-        tw->onComplete(Callback<>::bind(this, [this] { applyVisibility(); }));
+        tw->onComplete(Callback<>::bind(this, [this] {
+            applyVisibility();
+            notifyMoved();
+        }));
     } else {
         applyVisibility();
+        notifyMoved();
     }
 }
 
@@ -298,6 +306,39 @@ void ScrollSprint::clear(bool resetPoint, bool dispose) {
     content_->removeChildren(0, -1, dispose);
     backdrop_.reset();
     updateEmptyLine();
+    notifyMoved();
+}
+
+bool ScrollSprint::moreBefore() const {
+    return contentXY() < -0.5;
+}
+
+bool ScrollSprint::moreAfter() const {
+    return contentLength() + contentXY() > clipLength() + 0.5;
+}
+
+void ScrollSprint::stepBy(double by) {
+    const double limit = std::min(0.0, -(contentLength() - clipLength()));
+    const double target = std::clamp(contentXY() - by, limit, 0.0);
+    Juggler::main().removeTweens(content_.get());
+    if (target == contentXY()) return;
+    if (size_ > 0 && changSizeFun_) changSizeFun_(static_cast<int>(std::lround(-target / size_)));
+    // The items within a window's length beyond it are already shown, so the glide brings no blank in.
+    auto tw = Juggler::main().tween(content_, 0.2);
+    tw->animate(line_ ? TweenProperty::X : TweenProperty::Y, target);
+    tw->onComplete(Callback<>::bind(this, [this] {
+        applyVisibility();
+        notifyMoved();
+    }));
+}
+
+void ScrollSprint::setMovedFunction(Callback<> fun) {
+    movedFun_ = std::move(fun);
+    notifyMoved();
+}
+
+void ScrollSprint::notifyMoved() {
+    if (movedFun_) movedFun_();
 }
 
 void ScrollSprint::setEmptyText(const std::string& text) {

@@ -51,6 +51,13 @@ public:
     // (the next of a row of items), within the content's ends.
     void bringIntoView(double start, double length);
     void clear(bool resetPoint = true, bool dispose = false);
+    // Whether some of the content lies before the window's start or beyond its end.
+    bool moreBefore() const;
+    bool moreAfter() const;
+    // Moves the content `by` design pixels onward (back when negative) in a short glide, within its ends.
+    void stepBy(double by);
+    // Called whenever the content has moved or changed, once it stands where it is going.
+    void setMovedFunction(Callback<> fun);
     // A line in the middle of the window that shows while the list holds no item, saying why it is empty.
     void setEmptyText(const std::string& text);
     bool showsEmptyLine() const;
@@ -70,6 +77,7 @@ private:
     void stopListening();
     void applyVisibility();
     void updateEmptyLine();
+    void notifyMoved();
     void applyVisibility(DisplayObject& child);
     void moveBy(double d);
     double contentLength() const;
@@ -86,6 +94,7 @@ private:
     double mover_ = 20;
     int size_ = 0;
     Callback<int> changSizeFun_;
+    Callback<> movedFun_;
     Callback<DisplayObject&> clickFun_;
     ClassTest clickClass_;
     Callback<DisplayObject&, const Touch&> moveFun_;

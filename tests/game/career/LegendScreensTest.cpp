@@ -24,8 +24,10 @@
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/ScrollSprint.h"
+#include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/newPlayerPanel/FragmentPanel.h"
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
+#include "platform/display/Image.h"
 
 namespace dugout {
 namespace {
@@ -162,8 +164,14 @@ TEST_F(CareerScreens, TheAllStarHubCountsDownEachWindowAndAGroupRefusesAStagePla
     Value played = Value::object({{"circuitId", 904}, {"star", 3}, {"allStarTimes", 2}});
     ASSERT_TRUE(answer("CircuitService.queryAllStarData", Value::object({{"list", Value::array({played})}})));
     ASSERT_EQ(group->cards().size(), 2u);
-    EXPECT_DOUBLE_EQ(group->cards()[0]->x(), 190);
-    EXPECT_DOUBLE_EQ(group->cards()[1]->x(), 490);
+    // Two cards 300 apart, standing in the middle of the stage.
+    EXPECT_DOUBLE_EQ(group->cards()[1]->x() - group->cards()[0]->x(), 300);
+    EXPECT_DOUBLE_EQ((group->cards()[0]->x() + group->cards()[1]->x() + 260) / 2, 1136 / 2.0);
+    // The header wears the group's own mark, the one its hub card and stage cards carry.
+    const auto* mark = dynamic_cast<const Image*>(group->childByName("gamestar_icon").get());
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->texture(), UiFactory::texture("allstarIcon"));
+    EXPECT_NE(mark->texture(), nullptr);
     EXPECT_EQ(group->playsText(0)->text(), LanguageBag::getWords(50000651) + "2/2");
     EXPECT_EQ(group->playsText(1)->text(), LanguageBag::getWords(50000651) + "0/2");
     shot("1042");

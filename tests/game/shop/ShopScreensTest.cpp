@@ -27,6 +27,7 @@
 #include "game/modules/view/store/StoreView.h"
 #include "game/modules/view/timeSalePackage/TimeSaleBuyView.h"
 #include "game/modules/view/vip/VipView.h"
+#include "game/uiComponent/PagerArrows.h"
 #include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
 #include "platform/text/TextField.h"
@@ -114,9 +115,10 @@ protected:
 };
 
 TEST_F(ShopScreens, TheStripFillsUpToFourPlacesAndOpensOnTheCardAskedFor) {
-    // Nothing on sale: four empty places.
+    // Nothing on sale: four empty places, and nothing else: no arrow leads to the empty place beyond.
     EXPECT_EQ(open<StoreView>(UIType::STORE).placeholders(), 4);
     EXPECT_TRUE(open<StoreView>(UIType::STORE).cards().empty());
+    EXPECT_FALSE(open<StoreView>(UIType::STORE).arrows().visible());
     screen("128-empty");
     views->closeView(UIType::STORE);
 
@@ -136,6 +138,7 @@ TEST_F(ShopScreens, TheStripFillsUpToFourPlacesAndOpensOnTheCardAskedFor) {
         auto& shop = open<StoreView>(UIType::STORE);
         EXPECT_EQ(shop.cards().size(), 3u);
         EXPECT_EQ(shop.placeholders(), 1);
+        EXPECT_FALSE(shop.arrows().visible()) << "three goods stand whole in the window";
         EXPECT_DOUBLE_EQ(shop.strip().contentXY(), c.x) << c.showProp;
         views->closeView(UIType::STORE);
         app->step(1.0 / 30);

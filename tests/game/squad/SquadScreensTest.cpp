@@ -32,6 +32,7 @@
 #include "game/uiComponent/newPlayerPanel/FragmentPanel.h"
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
+#include "platform/display/Quad.h"
 #include "platform/text/TextField.h"
 #include "squad/SquadFixture.h"
 
@@ -42,7 +43,7 @@ class SquadScreens : public test::SquadKit {
 protected:
     void SetUp() override {
         SquadKit::SetUp();
-        auto bg = UiFactory::creatQuad(game->viewContainer.get(), 0, 0, 1136, 640, 1, 0x14284a);
+        bg = UiFactory::creatQuad(game->viewContainer.get(), 0, 0, 1136, 640, 1, 0x14284a);
         bg->setVertexColor(2, 0x0b1730);
         bg->setVertexColor(3, 0x0b1730);
         auto& t = *GameManager::getInstance().playerManager->team;
@@ -58,6 +59,9 @@ protected:
         TeamInfoFace::services = {};
         SquadKit::TearDown();
     }
+    // The plain ground under the full screens; a dialog pictured alone lifts it, so that its dim lies over
+    // the stadium as over the screen it opens from, not over a ground dimmed to black.
+    std::shared_ptr<Quad> bg;
     // Writes the stage as <name>.png when pictures are asked for.
     void screen(const std::string& name) {
         const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
@@ -363,9 +367,10 @@ TEST_F(SquadScreens, ThePlayerDetailPages) {
     screen("1023-details-bottom");
     view->close();
 
-    g.newPlayerInfoManager->showSinglePlayerDetailsView(
-        card(*footballer(8, 1), 404,
-             R"("maxLevel":60,"exp":300,"maxExp":800,"salary":90,"shootSkill":5,"maxShootSkill":10)"));
+    auto singleCard = card(*footballer(8, 1), 404,
+                           R"("maxLevel":60,"exp":300,"maxExp":800,"salary":90,"shootSkill":5,"maxShootSkill":10)");
+    g.newPlayerInfoManager->showSinglePlayerDetailsView(singleCard);
+    bg->setVisible(false);
     auto single = std::make_shared<SinglePlayerInfosView>();
     single->open();
     for (int i = 0; i < 200 && !single->isInit; ++i) app->step(1.0 / 30);
@@ -374,9 +379,9 @@ TEST_F(SquadScreens, ThePlayerDetailPages) {
     run(0.3);
     screen("1025");
 
-    // The skill dialog opens over a detail page and draws with that page's atlases.
+    // The skill dialog opens over a detail page, for that page's card, and draws with the page's atlases.
     ConfigCofObj::recevie(json::parse(R"([{"id":18,"value":"{\"fpForUpgrade\":5000,\"skillGradeConfig\":)"
-                                      R"({\"3\":\"3,90\"}}"}])")
+                                      R"({\"5\":\"3,90\"}}"}])")
                               .value);
     pm.team->fp = 12000;
     UserProp::Catalogue props;
@@ -385,7 +390,7 @@ TEST_F(SquadScreens, ThePlayerDetailPages) {
     props[book->equipmentId] = book;
     g.itemManager = std::make_shared<ItemManager>();
     g.itemManager->propList = &props;
-    g.newPlayerInfoManager->skillCard = card(*footballer(6, 3), 405, R"("shootSkill":3,"maxShootSkill":9)");
+    g.newPlayerInfoManager->skillCard = singleCard;
     auto skill = std::make_shared<PlayerSkillView>();
     skill->open();
     for (int i = 0; i < 200 && !skill->isInit; ++i) app->step(1.0 / 30);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/PagerArrows.h"
 #include "game/uiComponent/UiFactory.h"
 #include "uiComponent/UiKitFixture.h"
 
@@ -115,6 +117,43 @@ TEST_F(Scroll, AnEmptyListShowsItsLineUntilAnItemComes) {
     EXPECT_TRUE(row->showsEmptyLine());
     row->setEmptyText("没有更多了");
     EXPECT_EQ(test::emptyLines(*row), std::vector<std::string>{"没有更多了"});
+}
+
+// The arrows beside a row stand outside its window and show only the ways it goes on; a tap moves it one
+// item, never past its ends, and a drag or an emptied row sets them too.
+TEST_F(Scroll, PagerArrowsShowTheWaysTheRowGoesOnAndStepOneItem) {
+    fill(6);  // tiles of 90 at 100 apart: the last ends at 590, the window shows four whole
+    auto arrows = PagerArrows::add(*game, row, 100);
+    auto& prev = arrows->previous();
+    auto& next = arrows->next();
+    EXPECT_LE(prev.x() + prev.width(), row->x() - PagerArrows::kGap + 1e-9);
+    EXPECT_GE(next.x(), row->x() + row->windowWidth() + PagerArrows::kGap - 1e-9);
+    auto shown = [&] { return std::pair{prev.visible(), next.visible()}; };
+    EXPECT_EQ(shown(), std::pair(false, true));
+    auto tapOn = [&](ButtonL& b) {
+        const double x = b.x() + b.width() / 2, y = b.y() + b.height() / 2;
+        touch(TouchPhase::Began, x, y);
+        touch(TouchPhase::Ended, x, y);
+        run(0.3);
+    };
+    struct Step {
+        bool onward;
+        double at;
+        std::pair<bool, bool> arrows;
+    };
+    for (const Step& s : {Step{true, -100, {true, true}}, Step{true, -190, {true, false}},
+                          Step{false, -90, {true, true}}, Step{false, 0, {false, true}}}) {
+        tapOn(s.onward ? next : prev);
+        EXPECT_EQ(row->contentXY(), s.at);
+        EXPECT_EQ(shown(), s.arrows) << s.at;
+    }
+    drag(490, 110, -380);
+    run(0.3);
+    EXPECT_EQ(shown(), std::pair(true, false));
+    row->clear(true, true);
+    EXPECT_EQ(shown(), std::pair(false, false));
+    fill(4);  // four whole tiles fit: nothing lies beyond either end
+    EXPECT_EQ(shown(), std::pair(false, false));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/modules/view/activities/ActivitiesRechargeView.h"
 
+#include <algorithm>
+
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
@@ -14,6 +16,7 @@
 #include "game/net/NetManager.h"
 #include "game/sdk/SDKManger.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/PagerArrows.h"
 #include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
@@ -26,8 +29,12 @@
 namespace dugout {
 
 namespace {
-constexpr double kScrollW = 1000, kScrollX = (1136 - kScrollW) / 2, kScrollY = 196, kPitch = 287, kBarY = 556;
-constexpr int kSettle = 288;
+// The row's window shows three whole tier cards; the arrows beside it tell that more lie beyond.
+constexpr double kPitch = 287, kScrollW = 2 * kPitch + RechargeItem::kWidth, kScrollY = 186, kBarY = 556;
+constexpr double kPillarW = 60, kMargin = 10;
+// The row settles a card at a time, by the cards' own pitch: a step of 288 would cut one more pixel off
+// the first card in view at every step.
+constexpr int kSettle = static_cast<int>(kPitch);
 }  // namespace
 
 void RechargeItem::update(const std::string& icon, const std::string& title, const std::string& desc, int state,
@@ -102,27 +109,35 @@ void ActivitiesRechargeView::initView() {
     if (activity) tiers_ = tiersOf(activity->activityConfig);
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("rechargeview_1"), false, 1136, 640);
     auto side =
-        UiFactory::creatImage(this, Core::leftEdge(0), 150, UiFactory::texture("rechargeview_5"), false, 60, 380);
-    auto other =
-        UiFactory::creatImage(this, Core::rightEdge(1136), 150, UiFactory::texture("rechargeview_5"), false, 60, 380);
+        UiFactory::creatImage(this, Core::leftEdge(0), 150, UiFactory::texture("rechargeview_5"), false, kPillarW, 380);
+    auto other = UiFactory::creatImage(this, Core::rightEdge(1136), 150, UiFactory::texture("rechargeview_5"), false,
+                                       kPillarW, 380);
     other->setScaleX(-1);
     (void)side;
     UiFactory::creatTextField(this, Core::leftEdge(60), 92, 400, 56, "累计充值返利", 42, 0xFFE27A, true);
     const std::int64_t left = activity ? activity->openEndTime - Core::getServerTime() : 0;
-    UiFactory::creatTextField(this, Core::rightEdge(1136 - 40) - 480, 96, 480, 32,
-                              "活动剩余时间：" + ConsumeRewardView::timeLeft(left), 24, 0xFFFFFF, true, "right")
+    // The two lines on the right end clear of the pillar beneath them.
+    const double linesEnd = Core::rightEdge(1136 - kPillarW - kMargin);
+    UiFactory::creatTextField(this, linesEnd - 480, 96, 480, 32, "活动剩余时间：" + ConsumeRewardView::timeLeft(left),
+                              24, 0xFFFFFF, true, "right")
         ->setName("rechargeTimeLeft");
-    amount_ = UiFactory::creatTextField(this, Core::rightEdge(1136 - 40) - 480, 134, 480, 40, "您已累计充值：", 28,
-                                        0x7CFC8A, true, "right");
+    amount_ =
+        UiFactory::creatTextField(this, linesEnd - 480, 134, 480, 40, "您已累计充值：", 28, 0x7CFC8A, true, "right");
     amount_->setName("rechargeAmount");
-    UiFactory::creatTextField(this, 0, 530, 1136, 32, "累计充值达到指定额度可获得超级大奖！", 24, 0xFFE27A, true,
+    UiFactory::creatTextField(this, 0, 521, 1136, 32, "累计充值达到指定额度可获得超级大奖！", 24, 0xFFE27A, true,
                               "center");
 
+    // Between the pillars; where a squarer window cuts the stage's sides the cards shrink to fit there with
+    // their arrows.
+    const double room = Core::rightEdge(1136) - Core::leftEdge(0) - 2 * (kPillarW + kMargin) - PagerArrows::kRoom;
+    const double scale = std::min(1.0, room / kScrollW);
     scroll_ = ScrollSprint::create(kScrollW, static_cast<int>(RechargeItem::kHeight), true, 0, 0, -1, -1, false);
-    scroll_->setPosition(kScrollX, kScrollY);
+    scroll_->setScale(scale);
+    scroll_->setPosition((1136 - kScrollW * scale) / 2, kScrollY + RechargeItem::kHeight * (1 - scale) / 2);
     scroll_->setScrollSize(kSettle);
     scroll_->setName("tiers");
     addChild(scroll_);
+    arrows_ = PagerArrows::add(*this, scroll_, kSettle);
 
     UiFactory::creatButton(
         this, Core::leftEdge(20), kBarY, UiFactory::texture("funBtn_back"),

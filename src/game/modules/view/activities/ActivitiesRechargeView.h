@@ -13,6 +13,7 @@
 namespace dugout {
 
 class ButtonL;
+class PagerArrows;
 class ScrollSprint;
 class TextField;
 
@@ -47,6 +48,8 @@ public:
 
     int currentCost() const { return currentCost_; }
     const std::vector<std::shared_ptr<RechargeItem>>& cards() const { return cards_; }
+    ScrollSprint& tiers() { return *scroll_; }
+    PagerArrows& arrows() { return *arrows_; }
 
 protected:
     void initView() override;
@@ -61,6 +64,7 @@ private:
     std::vector<std::string> rewardStatus_;
     std::shared_ptr<TextField> amount_;
     std::shared_ptr<ScrollSprint> scroll_;
+    std::shared_ptr<PagerArrows> arrows_;
     std::vector<std::shared_ptr<RechargeItem>> cards_;
 };
 

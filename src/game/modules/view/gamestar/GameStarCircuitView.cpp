@@ -42,8 +42,12 @@ GameStarCircuitView::GameStarCircuitView() : BaseView(UIType::GAME_STAR_CIRCUIT)
     isDestroyAts = true;
 }
 
+// The group's cards stand 300 apart, centred on the stage whatever their number. The places 40 (190 for
+// a pair) are those of a stage 960 wide, on which they stood centred; on ours they would leave the right
+// third empty.
 double GameStarCircuitView::cardX(std::size_t i, std::size_t n) {
-    return static_cast<double>(i) * 300 + (n == 2 ? 190 : 40);
+    const double span = (static_cast<double>(std::max<std::size_t>(n, 1)) - 1) * kPitch + kCardW;
+    return (1136 - span) / 2 + static_cast<double>(i) * kPitch;
 }
 
 void GameStarCircuitView::initView() {
@@ -51,7 +55,10 @@ void GameStarCircuitView::initView() {
     UiFactory::creatQuad(this, 0, 72, 1136, 48, 0.6, 0x081326);
     UiFactory::creatQuad(this, 0, 576, 1136, 64, 0.55, 0x081326);
     // The header's icon and name keep to the window's left edge, the stamina to its right one.
-    UiFactory::creatImage(this, Core::leftEdge(14), 64, UiFactory::texture("gameStarIcon"));
+    // The group's own mark (its atlas draws it as on its cards and its hub card), else the all-star star.
+    auto mark = UiFactory::texture("allstarIcon");
+    UiFactory::creatImage(this, Core::leftEdge(14), 64, mark ? mark : UiFactory::texture("gameStarIcon"))
+        ->setName("gamestar_icon");
     auto config = ActivityConfigCofObj::getActiveConfig(type_);
     UiFactory::creatTextField(this, Core::leftEdge(80), 78, 300, 40, config ? config->name : "", 30, 0xFFFFFF, true)
         ->setName("gamestar_title");

@@ -20,6 +20,7 @@ public:
     GameStarCircuitView();
 
     // Where card i of a group of n stages stands: two stages stand centred.
+    static constexpr double kPitch = 300, kCardW = 260;
     static double cardX(std::size_t i, std::size_t n);
     const std::vector<std::shared_ptr<ButtonL>>& cards() const { return cards_; }
     TextField* playsText(std::size_t i) const { return plays_[i].get(); }

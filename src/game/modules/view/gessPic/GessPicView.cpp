@@ -48,7 +48,8 @@ GessPicView::GessPicView() : BaseView(UIType::GESS_PIC) {
 void GessPicView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("viewBg10"), false, 1136, 640);
     UiFactory::creatQuad(this, 0, 70, 1136, 46, 0.45, 0x050B18);
-    UiFactory::creatQuad(this, 96, 150, 500, 306, 0.35, 0x050B18);
+    // The band behind the portrait and its hints ends under the portrait's frame, not in an empty strip.
+    UiFactory::creatQuad(this, 96, 150, 500, kPortraitY + 240 - 150, 0.35, 0x050B18);
     UiFactory::creatQuad(this, 0, kBarY - 6, 1136, 90, 0.5, 0x050B18);
 
     free_ = ThreeTfs::create(LanguageBag::getWords(kFreeLeft), std::to_string(GessPicManger::FREE_QUESTIONS), "", 26,

@@ -273,6 +273,12 @@ void PKFriendView::initView() {
     spot->setPosition(beside[0] - 8, beside[1] - 4);
     spot->setTouchable(false);
     addChild(spot);
+    // Until a borrowed or a displaced player stands there, the spot says whom it is for.
+    besideHint_ = pkdraw::text(this, beside[0] - 8, beside[1] + 22, kBox + 16, 48, kBesideHint, 17, 0x9FB3D6, true,
+                               HAlign::Center);
+    besideHint_->setWordWrap(true);
+    besideHint_->setName("pkfriend_besideHint");
+    besideHint_->setTouchable(false);
 
     auto header = std::make_shared<Quad>(kListW, 46, 0x0c1a33);
     header->setAlpha(0.8);
@@ -391,6 +397,15 @@ void PKFriendView::update(int line, bool reset) {
         c->setScale(kCardScale);
         c->placeAt(pt.x, pt.y);
     }
+    markBeside();
+}
+
+void PKFriendView::markBeside() {
+    if (!besideHint_) return;
+    bool taken = false;
+    for (const auto& c : cards_)
+        if (c && c->currentData() && c->currentData()->currPosition == kBeside) taken = true;
+    besideHint_->setVisible(!taken);
 }
 
 void PKFriendView::choose(PKFriendItem& row) {
@@ -441,6 +456,7 @@ void PKFriendView::choose(PKFriendItem& row) {
     Point to = point(line, p);
     Juggler::main().tween(sharedFrom(&twelve), kGlide, Transition::EaseOut)->moveTo(to.x, to.y);
     addChild(sharedFrom(&twelve));
+    markBeside();
     sendLineup();
     if (gm.guideManager) gm.guideManager->nextGuide(kGuideGroup);
 }
@@ -492,6 +508,7 @@ void PKFriendView::onTouch(Event& event) {
             Point a = point(line, mine->currPosition), b = point(line, theirs->currPosition);
             dragged->placeAt(a.x, a.y);
             under->placeAt(b.x, b.y);
+            markBeside();
             sendLineup();
         } else {
             Point back = point(line, mine->currPosition);

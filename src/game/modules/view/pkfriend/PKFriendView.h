@@ -64,6 +64,10 @@ public:
     static constexpr int kBeside = 12;
     static constexpr double kCardScale = 1.3, kDragScale = 1.4;
     static constexpr double kBox = 65;
+    // What the spot beside the pitch says while it is empty.
+    static constexpr const char* kBesideHint = "选择右侧\n助战球员";
+
+    const TextField& besideHint() const { return *besideHint_; }
 
     PKFriendView();
     // Listens for the match context from the moment it opens, before its atlases are in.
@@ -107,6 +111,8 @@ private:
     void onImages(double ratio);
     void onTouch(Event& event);
     PKFriendCard* cardAt(Point p);
+    // Shows the empty spot's hint while no card stands beside the pitch.
+    void markBeside();
     void sendLineup();
     int formation() const;
 
@@ -121,7 +127,7 @@ private:
     bool chosenIsFriend_ = false;
     std::shared_ptr<ScrollSprint> list_;
     std::shared_ptr<Button> refresh_;
-    std::shared_ptr<TextField> cap_, count_;
+    std::shared_ptr<TextField> cap_, count_, besideHint_;
     std::shared_ptr<Image> marker_;
     PKFriendCard* dragging_ = nullptr;
     bool listening_ = false, leaving_ = false;

@@ -12,19 +12,14 @@
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/sdk/SDKManger.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/PagerArrows.h"
 #include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/UiFactory.h"
 
 namespace dugout {
 
 namespace {
-constexpr double kStripX = 88, kStripY = 92, kBarY = 560;
-
-// The strip keeps 14 px from the window's left edge where a squarer window cuts the stage, and still ends
-// where it does on the full stage.
-double stripX() {
-    return std::max(kStripX, Core::leftEdge(14));
-}
+constexpr double kStripY = 92, kBarY = 560, kMargin = 10;
 }  // namespace
 
 StoreView::StoreView() : BaseView(UIType::STORE) {
@@ -37,10 +32,15 @@ void StoreView::initView() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("storeBg"), false, 1136, 640);
     UiFactory::creatQuad(this, 0, kBarY - 6, 1136, 86, 0.5, 0x050B18);
 
-    const double x = stripX();
-    strip_ = ScrollSprint::create(kStripX + kWindowW - x, static_cast<int>(kWindowH), true, 0, 0, -1, -1, false);
+    // Three whole cards in place of a window onto three and a sliver of the fourth, which read as a card cut
+    // in two: the arrows beside the strip tell that it goes on. Where a squarer window cuts the stage's
+    // sides, the strip shrinks until it and its arrows fit between the edges.
+    const double room = Core::rightEdge(1136) - Core::leftEdge(0) - 2 * kMargin - PagerArrows::kRoom;
+    const double scale = std::min(1.0, room / kWindowW);
+    strip_ = ScrollSprint::create(kWindowW, static_cast<int>(kWindowH), true, 0, 0, -1, -1, false);
     strip_->setName("strip");
-    strip_->setPosition(x, kStripY);
+    strip_->setScale(scale);
+    strip_->setPosition((1136 - kWindowW * scale) / 2, kStripY);
     addChild(strip_);
 
     auto& store = gm.storeManager;
@@ -65,6 +65,10 @@ void StoreView::initView() {
     strip_->addClickFunction<StoreItem>(Callback<DisplayObject&>(this, &StoreView::onCard));
     // The card asked for stands at the strip's left edge.
     if (shownAt > 0) strip_->setContentXY(-shownAt * kPitch);
+    arrows_ = PagerArrows::add(*this, strip_, kPitch);
+    // Only goods beyond the window call for the arrows: with three or fewer the places after them are
+    // empty ones, and an empty shop shows its empty places and nothing else.
+    arrows_->setVisible(props.size() > static_cast<std::size_t>(kShown));
 
     auto button = [this](double x, const char* texture, const char* name, auto action) {
         auto b = UiFactory::creatButton(this, x, kBarY, UiFactory::texture(texture),

@@ -10,18 +10,22 @@
 
 namespace dugout {
 
+class PagerArrows;
 class ScrollSprint;
 class StoreItem;
 
 class StoreView : public BaseView {
 public:
-    static constexpr double kPitch = 310, kWindowW = 960, kWindowH = 470;
+    // The strip shows three whole cards at a time, the arrows beside it saying that more lie beyond.
+    static constexpr int kShown = 3;
+    static constexpr double kPitch = 310, kWindowW = (kShown - 1) * kPitch + 300, kWindowH = 470;
     static constexpr int kMinPlaces = 4;
 
     StoreView();
     void close() override;
 
     ScrollSprint& strip() { return *strip_; }
+    PagerArrows& arrows() { return *arrows_; }
     const std::vector<std::shared_ptr<StoreItem>>& cards() const { return cards_; }
     int placeholders() const { return placeholders_; }
 
@@ -33,6 +37,7 @@ private:
     void back();
 
     std::shared_ptr<ScrollSprint> strip_;
+    std::shared_ptr<PagerArrows> arrows_;
     std::vector<std::shared_ptr<StoreItem>> cards_;
     int placeholders_ = 0;
 };

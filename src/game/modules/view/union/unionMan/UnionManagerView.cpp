@@ -27,7 +27,8 @@ constexpr TextId kTitle{107200}, kClub{106960}, kLevel{106961}, kRole{107103}, k
 // The panel, centred on the stage, and the list's corner in the screen's space: the column heads 20 below the
 // well's top, the list under them ending 10 above the buttons at the well's foot.
 constexpr double kPanelW = 940, kPanelH = 580, kPanelTop = 320 - kPanelH / 2;
-constexpr double kX = 138, kY = 88;
+// The well's left edge; the rows keep 12 px inside it on either side.
+constexpr double kWellX = 138, kX = kWellX + 12, kY = 88;
 
 }  // namespace
 
@@ -44,7 +45,7 @@ void UnionManagerItem::build() {
     grade_ = UiFactory::creatTextField(this, 320, 6, 110, 32, "", 24, 0xDFE8F5);
     role_ = UiFactory::creatTextField(this, 450, 6, 120, 32, "", 24, 0xF45617, true);
     contribution_ = UiFactory::creatTextField(this, 590, 6, 160, 32, "", 24, 0xDFE8F5);
-    expel_ = UiFactory::creatButton(this, 780, 0, UiFactory::texture("unionImg_40"),
+    expel_ = UiFactory::creatButton(this, kExpelX, 0, UiFactory::texture("unionImg_40"),
                                     ButtonL::Click(this, &UnionManagerItem::onExpel), "踢出", UiFactory::noId(),
                                     0xFFFFFF, 22);
     expel_->setName("expel");
@@ -99,9 +100,10 @@ void UnionManagerView::initView() {
     const std::pair<double, TextId> heads[] = {{56, kClub}, {320, kLevel}, {450, kRole}, {590, kContribution}};
     for (const auto& [x, id] : heads)
         UiFactory::creatTextField(this, kX + x, kY + 56, 160, 30, LanguageBag::getWords(id), 22, 0x7FA6D9, true);
-    // The expel column's head ends with the row: from the expel button's x it would run past the frame.
-    UiFactory::creatTextField(this, kX + UnionManagerItem::kWidth - 160, kY + 56, 160, 30,
-                              LanguageBag::getWords(kExpelHead), 22, 0x7FA6D9, true, "right");
+    // The expel column's head stands centred over the button that the chosen row shows.
+    UiFactory::creatTextField(this, kX + UnionManagerItem::kExpelX + UnionManagerItem::kExpelW / 2 - 80, kY + 56, 160,
+                              30, LanguageBag::getWords(kExpelHead), 22, 0x7FA6D9, true, "center")
+        ->setName("expelHead");
     // Six rows show at a time; under them a line tells what choosing a member does, for the expel column
     // stays empty until a row is chosen.
     list_ = ListPool::create<UnionManagerItem>(static_cast<int>(UnionManagerItem::kWidth), 6 * 43, 43, 10, 0, false);
@@ -119,7 +121,7 @@ void UnionManagerView::initView() {
     // The hand-over button is a flat one, so its label is lifted less than the deep buttons' beside it.
     const char* names[] = {"close", "appoint", "dismiss", "handOver"};
     for (int i = 0; i < 4; ++i) {
-        buttons_[i] = UiFactory::creatScale3Button(this, kX + 20 + i * 212, kPanelTop + dialog::buttonY(kPanelH),
+        buttons_[i] = UiFactory::creatScale3Button(this, kWellX + 20 + i * 212, kPanelTop + dialog::buttonY(kPanelH),
                                                    buttons[i].second, Callback<int>(this, &UnionManagerView::onButton),
                                                    196, buttons[i].first, i + 1, 0xFFFFFF,
                                                    i == 3 ? UiFactory::kFlatLabelLift : UiFactory::kDeepLabelLift, 28);

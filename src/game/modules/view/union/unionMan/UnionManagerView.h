@@ -21,7 +21,9 @@ class VipItemIcon;
 
 class UnionManagerItem : public ListPoolItem {
 public:
-    static constexpr double kWidth = 860, kHeight = 42;
+    static constexpr double kWidth = 836, kHeight = 42;
+    // The expel button's place in the row, under its column's head.
+    static constexpr double kExpelX = 736, kExpelW = 70;
     UnionManagerItem() = default;
     void update(const std::any& value) override;
     void setSelected(bool on);

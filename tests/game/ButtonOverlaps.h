@@ -7,6 +7,7 @@
 // face sliding in, a row flying to its slot) is judged once it is at rest.
 #pragma once
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -120,6 +121,29 @@ inline std::vector<std::string> buttonOverlapFaults(const DisplayObjectContainer
                                  overlaps::box(buttons[i].box) + " and '" + overlaps::name(*buttons[j].button) + "' " +
                                  overlaps::box(buttons[j].box) + " lie on each other");
             }
+    return faults;
+}
+
+// The kit keeps a bar's buttons above the stage's foot: a plate drawn down to the foot reads as cut off. A round
+// button touches the foot at one point of its disc and keeps less.
+inline constexpr double kFootMargin = 8, kRoundFootMargin = 4;
+
+// Every shown button of the screens under `root` whose picture comes nearer the stage's foot (y 640) than the kit's
+// margin, or runs past it, in `root`'s coordinates; a button parked wholly below the stage is not shown.
+inline std::vector<std::string> buttonFootFaults(const DisplayObjectContainer& root) {
+    std::vector<std::vector<overlaps::Drawn>> screens;
+    std::vector<overlaps::Drawn> loose;
+    overlaps::collect(root, root, loose, screens);
+    screens.push_back(std::move(loose));
+    std::vector<std::string> faults;
+    for (const auto& buttons : screens)
+        for (const auto& b : buttons) {
+            const bool round = std::abs(b.box.width - b.box.height) <= 2;
+            const double margin = round ? kRoundFootMargin : kFootMargin;
+            if (b.box.y >= 640 || b.box.bottom() <= 640 - margin + 0.5) continue;
+            faults.push_back("button '" + overlaps::name(*b.button) + "' " + overlaps::box(b.box) +
+                             " stands on the stage's foot");
+        }
     return faults;
 }
 

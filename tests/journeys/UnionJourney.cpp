@@ -439,6 +439,12 @@ TEST_F(UnionJourney, TheUnionMatchShowsTheStandingCheersAUnionAndFindsAnOpponent
         const auto& glyphs = rule->layout().glyphs();
         EXPECT_TRUE(std::all_of(glyphs.begin(), glyphs.end(), [](const LaidGlyph& g) { return g.line >= 0; }))
             << "a line cut off: " << rule->text();
+        // Its lines break between words: the closing "多倍返利" is not split as "多 / 倍返利".
+        const auto many = std::adjacent_find(glyphs.begin(), glyphs.end(), [](const LaidGlyph& a, const LaidGlyph& b) {
+            return a.c == U'多' && b.c == U'倍';
+        });
+        ASSERT_NE(many, glyphs.end());
+        EXPECT_EQ(many->line, std::next(many)->line) << rule->text();
         const Rectangle text = rule->transformationTo(&app().stage()).transformBounds(rule->textBounds());
         for (const char* other : {"unionMatch.umCheer.close", "speakerBtn"}) {
             ASSERT_NE(find(other), nullptr) << other;

@@ -693,6 +693,8 @@ TEST_P(EveryScreenJourney, NoScreenLaysAControlOrALineUnderTheChatButtonOrOneBut
         const std::size_t before = covered.size();
         // No two of its own buttons lie on each other.
         for (const auto& fault : test::buttonOverlapFaults(*view)) covered += "\n  " + std::to_string(id) + " " + fault;
+        // Nor does one stand on the stage's foot.
+        for (const auto& fault : test::buttonFootFaults(*view)) covered += "\n  " + std::to_string(id) + " " + fault;
         auto* chat = dynamic_cast<Button*>(find("speakerBtn"));
         if (chat) {
             ++checked;

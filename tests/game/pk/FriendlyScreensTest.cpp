@@ -38,6 +38,7 @@
 #include "game/modules/view/friendly/FriendlyMatchView.h"
 #include "game/modules/view/friendly/MyMatchInfoItem.h"
 #include "game/modules/view/friendly/ScorePanel.h"
+#include "game/modules/view/pk/PKDraw.h"
 #include "game/modules/view/pkfriend/PKAddFriendView.h"
 #include "game/modules/view/pkfriend/PKFriendView.h"
 #include "game/modules/view/pkover/PKoverview.h"
@@ -431,6 +432,15 @@ TEST_F(FriendlyScreens, AUnionResultSearchesTheNextOpponentAndRetriesErrors) {
     }
     ASSERT_TRUE(result->loseBtn());
     EXPECT_TRUE(result->loseBtn()->visible()) << "the advice is still a way on";
+    // The round is headed as lost, above the score, clear of the message's block.
+    ASSERT_TRUE(result->lostV()->headline());
+    EXPECT_TRUE(result->lostV()->headline()->visible());
+    EXPECT_EQ(result->lostV()->headline()->texture(), pkdraw::texture("pkOverImg6"));
+    EXPECT_TRUE(result->lostV()
+                    ->headline()
+                    ->bounds(&app->root())
+                    .intersection(result->unionBlock()->bounds(&app->root()))
+                    .empty());
     shoot("110-union");
 
     result->onUnionButton(1);
@@ -473,6 +483,9 @@ TEST_F(FriendlyScreens, AUnionSearchGivesUpAfterAMinute) {
                 "playerId": 1001}})");
     wait(1.5);
     shoot("110-union-win");
+    ASSERT_TRUE(result->winV()->headline());
+    EXPECT_TRUE(result->winV()->headline()->visible()) << "the round is headed as won";
+    EXPECT_EQ(result->winV()->headline()->texture(), pkdraw::texture("pkOverImg5"));
     ASSERT_TRUE(result->unionCard());
     const auto* held = dynamic_cast<const NewPlayerCardPanel*>(result->unionCard().get());
     ASSERT_TRUE(held);

@@ -259,5 +259,30 @@ TEST_F(PlayerCard, CardsAndFragmentCardsLetGoOfTheirPictures) {
     EXPECT_EQ(ImageLAssets::useCount(Config::getLoadResourceUrl("p_" + std::to_string(p->logoId))), 0);
 }
 
+// A fragment card drawn small writes its footballer's name at 12 px on the stage at least, whole and on the
+// card's width: on one line while shrinking keeps it readable, on two when it would not.
+TEST_F(PlayerCard, AFragmentCardsNameReadsAtTheSizeItIsDrawn) {
+    Player p = *footballer(7);
+    p.name = "马里奥·达费马瓦";
+    struct Case {
+        double scale;
+        std::size_t lines;
+    };
+    // Full size, the fragment screen's list (110 px high) and the mystery shop's slot (100 px).
+    for (const Case c : {Case{1.0, 1}, Case{110.0 / 190, 2}, Case{100.0 / 190, 2}}) {
+        auto card = FragmentPanel::create(p);
+        card->setScale(c.scale);
+        game->addChild(card);
+        app->step(1.0 / 30);
+        auto& name = card->nameText();
+        const TextLayout& laid = name.layout();
+        EXPECT_GE(name.fontSize() * laid.scale() * c.scale, 12 - 1e-6) << c.scale;
+        EXPECT_FALSE(laid.truncated() || laid.ellipsized()) << c.scale;
+        EXPECT_EQ(laid.lines().size(), c.lines) << c.scale;
+        EXPECT_LE(name.x() + laid.bounds().x + laid.bounds().width, card->background().width()) << c.scale;
+        card->dispose();
+    }
+}
+
 }  // namespace
 }  // namespace dugout

@@ -222,5 +222,22 @@ TEST_F(ItemIcons, ALevelOverAPictureStandsOnADarkBacking) {
     grid->dispose();
 }
 
+// The five grades of experience card are told apart at a glance: no two share a picture, and each grade's
+// plate has a colour of its own.
+TEST_F(ItemIcons, EachGradeOfExperienceCardHasItsOwnPicture) {
+    std::vector<Bitmap> cards;
+    for (int id = 27; id <= 31; ++id) {
+        auto picture = Bitmap::decode(test::packedFile("dynamicAssets/img/item_p_" + std::to_string(id) + ".png"));
+        ASSERT_TRUE(picture) << id;
+        cards.push_back(std::move(*picture));
+    }
+    for (std::size_t a = 0; a < cards.size(); ++a)
+        for (std::size_t b = a + 1; b < cards.size(); ++b) {
+            // The plate's colour, low in its middle, below the pictogram.
+            const std::uint32_t pa = cards[a].pixel(50, 88) & 0xFFFFFF, pb = cards[b].pixel(50, 88) & 0xFFFFFF;
+            EXPECT_NE(pa, pb) << "grades " << a + 1 << " and " << b + 1;
+        }
+}
+
 }  // namespace
 }  // namespace dugout

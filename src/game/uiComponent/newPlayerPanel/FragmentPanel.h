@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "game/core/BaseView.h"
 #include "game/modules/DataModules/Player.h"
@@ -24,13 +25,20 @@ public:
 
     void clear();
 
+    void render(Painter& painter) override;
+
 protected:
     void onDispose() override;
 
 private:
+    // Lays the name out for the scale the card is drawn at on the stage.
+    void fitName(double drawn);
+
     std::shared_ptr<Image> bg_, icon_;
     std::shared_ptr<ImageL> portrait_;
     std::shared_ptr<TextField> name_, count_;
+    double fittedScale_ = -1;
+    std::string fittedName_;
 };
 
 }  // namespace dugout

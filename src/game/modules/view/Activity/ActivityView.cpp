@@ -152,7 +152,7 @@ void ActivityView::initView() {
         ->setName("back");
     auto giftCode = ActivityConfigCofObj::getActiveConfig(ActivityConfig::ACTIVITY_GIFT_CODE);
     if (ActivityConfigCofObj::isOpen(giftCode.get(), Core::getServerTime())) {
-        UiFactory::creatScale3Button(this, Core::rightEdge(1136 - 20 - 240), kBarY + 6, "buttonImg2",
+        UiFactory::creatScale3Button(this, Core::rightEdge(1136 - 20 - 240), kBarY + 4, "buttonImg2",
                                      Callback<int>::bind(this, [this](int) { perform(BUTTON_GIFT_CODE); }), 240,
                                      "激活码兑换", -1, 0xFFFFFF, -10, 28)
             ->setName("giftCode");

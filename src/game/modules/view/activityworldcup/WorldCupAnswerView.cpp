@@ -142,7 +142,7 @@ void WorldCupAnswerView::initView() {
         table_->setScale(std::min(scale, (Game::aboveSpeaker() - kTableTop) / kTableH));
     }
 
-    auto share = UiFactory::creatButton(this, 1136 - 100 - 20, kBarY, UiFactory::texture("wcasharebtn"),
+    auto share = UiFactory::creatButton(this, 1136 - 100 - 20, kBarY - 4, UiFactory::texture("wcasharebtn"),
                                         ButtonL::Click::bind(this,
                                                              [this] {
                                                                  if (gm.sdkManger) gm.sdkManger->share(true);

@@ -22,7 +22,9 @@ namespace {
 
 constexpr std::string_view kTeamEvent = "playerManager_update_team";
 constexpr double kColumnGap = 300, kRowGap = 190, kItemWidth = 280;
-constexpr double kListY = 146, kLineY = 508, kBarY = 550;
+// The bottom bar's middle: the 84-high VIP plate keeps the kit's 8 px above the stage's foot, and the back
+// button beside it shares its middle line.
+constexpr double kListY = 146, kLineY = 508, kBarY = 548, kRoundY = kBarY + 2;
 
 }  // namespace
 
@@ -48,7 +50,7 @@ void IOSRechargeView::initView() {
 
     NextVipLine::add(*this, kLineY);
 
-    UiFactory::creatButton(this, 20, kBarY, UiFactory::texture("funBtn_back"),
+    UiFactory::creatButton(this, 20, kRoundY, UiFactory::texture("funBtn_back"),
                            ButtonL::Click::bind(this,
                                                 [this](const Value&) {
                                                     if (gm.viewManager) gm.viewManager->openView(UIType::MAIN_FACE);

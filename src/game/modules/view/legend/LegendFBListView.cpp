@@ -100,7 +100,7 @@ void LegendFBListView::initView() {
         stars_[i] =
             UiFactory::creatImage(this, 500 + 64 * static_cast<double>(i), 452, UiFactory::texture("legendStar"));
     }
-    start_ = UiFactory::creatScale3Button(this, 900, 562, "buttonImg2", Callback<int>(this, &LegendFBListView::onStart),
+    start_ = UiFactory::creatScale3Button(this, 900, 560, "buttonImg2", Callback<int>(this, &LegendFBListView::onStart),
                                           220, LanguageBag::getWords(kStart), 1, 0xFFFFFF, -10, 28);
     start_->setName("legend_start");
     CareerFrame::addBottomButtons(*this, UIType::LEGEND_VIEW,

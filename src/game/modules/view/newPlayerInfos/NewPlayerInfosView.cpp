@@ -62,7 +62,7 @@ void NewPlayerInfosView::initView() {
     auto press = Callback<int>(this, &NewPlayerInfosView::onButton);
     double x = 150;
     for (auto [id, label] : {std::pair{HOME, kHome}, {BACK, kBack}, {COPY, kCopy}, {SELL, kSell}}) {
-        auto button = UiFactory::creatScale3Button(this, x, 566, id == SELL ? "buttonImg4" : "buttonImg3", press, 190,
+        auto button = UiFactory::creatScale3Button(this, x, 560, id == SELL ? "buttonImg4" : "buttonImg3", press, 190,
                                                    LanguageBag::getWords(label), id, 0xFFFFFF, -4, 28);
         button->setName("details.button" + std::to_string(id));
         x += 220;

@@ -88,14 +88,20 @@ void FinshRewardItem::build(const std::string& icon, const std::string& label, i
     if (activity && ActivityConfigCofObj::isOpen(activity.get(), Core::getServerTime())) {
         const auto* t = team();
         const bool member = t && t->BrioVip;
-        tip_ = pkdraw::text(this, 0, 66, 250, 26, LanguageBag::getWords(kVipTip, {vipAdd}), 18,
-                            member ? 0xFF9500 : 0x7F7F7F, true, HAlign::Center);
+        // The tip is the counter's second line, inside its box: the counter rises to the box's upper part and
+        // the tip stands under it, right-aligned with it. Below the box it floated over the reward row.
+        text_->setY(2);
+        text_->setSize(96, 40);
+        tip_ = pkdraw::text(this, 64, 40, 180, 22, LanguageBag::getWords(kVipTip, {vipAdd}), 16,
+                            member ? 0xFF9500 : 0x7F7F7F, true, HAlign::Right);
     }
 }
 
 void FinshRewardItem::setUnionState(const std::string& label) {
     icon_->setVisible(false);
     if (tip_) tip_->setVisible(false);
+    text_->setY(4);
+    text_->setSize(96, 56);
     label_->setText(label);
     // The label takes the icon's place. Label and counter stay where they are, in the middle of the box's
     // height: lowered by a further 10 px, as a union caption once was, they sat on the box's lower rim.
@@ -139,7 +145,8 @@ void FinshRewardItem::onDispose() {
 // ---- the union block, in either panel
 
 void ResultPanel::setUnionCount(const PKResult& r) {
-    if (centre_) centre_->setVisible(false);
+    // The headline (胜利, 失利, 平局) stays: it stands at the top, clear of the block below the counters, and a
+    // union round without it told the player the score but not whether his club had won.
     unionBlock_ = std::make_shared<Sprite>();
     addChild(unionBlock_);
     // The band of the message starts below the counters; the card stands at its left, from a little above the

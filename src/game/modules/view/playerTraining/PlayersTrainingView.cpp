@@ -152,6 +152,10 @@ void PlayersTrainingView::initView() {
     info_ = PlayersTrainingInformation::create(Callback<>(this, &PlayersTrainingView::onUpgrade));
     group_->addChild(info_);
     auto strip = UiFactory::creatImage(this, 0, 596, UiFactory::texture("trainingbg_10"), false, 1136, 44);
+    // The rules line pulses between full and faint; a steady pale copy beneath it keeps it readable on the dark
+    // strip at the faint end, so that the pulse reads as a glow of the yellow over it.
+    UiFactory::creatTextField(this, 20, 604, 1096, 30, LanguageBag::getWords(kTextRules), 20, 0xDFE8F5, false, "center")
+        ->setName("training.rulesBase");
     rules_ = UiFactory::creatTextField(this, 20, 604, 1096, 30, LanguageBag::getWords(kTextRules), 20, 0xFFE27A, false,
                                        "center");
     auto pulse = juggler.tween(rules_, 1);

@@ -74,8 +74,9 @@ void StoreView::initView() {
         auto b = UiFactory::creatButton(this, x, kBarY, UiFactory::texture(texture),
                                         ButtonL::Click::bind(this, [this, action](const Value&) { action(*this); }));
         b->setName(name);
-        // A taller button (the round ones are 96 high in some atlases) rises so as to stand whole on the stage.
-        b->setY(std::min(kBarY, 640 - 6 - b->height()));
+        // A taller button (the round ones are 96 high in some atlases, the recharge plate 84) rises so as to keep
+        // the kit's 8 px above the stage's foot.
+        b->setY(std::min(kBarY, 640 - 8 - b->height()));
     };
     button(Core::leftEdge(20), "funBtn_back", "back", [](StoreView& v) { v.back(); });
     button(Core::leftEdge(120), "funBtn_main", "main", [](StoreView& v) {

@@ -168,7 +168,7 @@ std::shared_ptr<TitleBottom> TitleBottom::create() {
     blink->fadeTo(0.3);
     blink->setReverse(true);
     blink->setRepeatCount(0);
-    auto market = UiFactory::creatButton(b.get(), marketX, 6, UiFactory::texture("breakCopyBtn"),
+    auto market = UiFactory::creatButton(b.get(), marketX, 4, UiFactory::texture("breakCopyBtn"),
                                          ButtonL::Click(b, &TitleBottom::onMarket));
     market->setName("break.market");
     return b;

@@ -29,7 +29,10 @@ namespace dugout {
 
 namespace {
 // Four cards a page at their pitch, centred.
-constexpr double kListW = 4 * 232, kListX = (1136 - kListW) / 2, kListY = 190, kBarY = 556;
+constexpr double kListW = 4 * 232, kListX = (1136 - kListW) / 2, kListY = 190;
+// The bottom bar's middle: the 84-high recharge plate keeps the kit's 8 px above the stage's foot, and the back
+// button beside it shares its middle line.
+constexpr double kBarY = 548, kRoundY = kBarY + 2;
 
 bool readInt(std::string_view text, int& out) {
     if (text.empty()) return false;
@@ -149,7 +152,7 @@ void TimeSalePackageView::initView() {
     right->setScaleX(-1);
     right_ = right;
 
-    UiFactory::creatButton(this, Core::leftEdge(20), kBarY, UiFactory::texture("funBtn_back"),
+    UiFactory::creatButton(this, Core::leftEdge(20), kRoundY, UiFactory::texture("funBtn_back"),
                            ButtonL::Click::bind(this,
                                                 [this](const Value&) {
                                                     if (gm.viewManager)

@@ -228,7 +228,7 @@ void UnionView::initView() {
     back->setName("back");
     const BottomRow row = bottomRow();
     auto bottom = [&](int id, const std::string& text, const char* name, int place) {
-        auto b = UiFactory::creatScale3Button(content_.get(), row.x(place), 566, "buttonImg3",
+        auto b = UiFactory::creatScale3Button(content_.get(), row.x(place), 560, "buttonImg3",
                                               Callback<int>(this, &UnionView::onButton), row.width, text, id, 0xFFFFFF,
                                               -10, 26);
         b->setName(name);
@@ -276,7 +276,7 @@ Scale3ButtonL& UnionView::bottomButton(int id) {
 void UnionView::onIsOpen(const Value& reply) {
     if (!reply["rsp"]["isOpen"].asBool() || match_ || !ScreenHooks::isScreenBuilt(UIType::UNION_MATCH)) return;
     const BottomRow row = bottomRow();
-    match_ = UiFactory::creatScale3Button(content_.get(), row.x(recharge_->visible() ? 5 : 4), 566, "buttonImg3",
+    match_ = UiFactory::creatScale3Button(content_.get(), row.x(recharge_->visible() ? 5 : 4), 560, "buttonImg3",
                                           Callback<int>(this, &UnionView::onButton), row.width, "公会战", BTN_MATCH,
                                           0xFFFFFF, -10, 26);
     match_->setName("unionMatch");

@@ -26,7 +26,9 @@ constexpr TextId kAtTop{50000238};
 constexpr TextId kCouponsToBecome{50000235};
 constexpr TextId kVip{50001019};
 constexpr TextId kMorePrivileges{105060};
-constexpr double kPagesY = 150, kLineY = 498, kBarY = 556;
+// The bottom bar's middle: the 84-high recharge plate keeps the kit's 8 px above the stage's foot, and the
+// round buttons beside it share its middle line.
+constexpr double kPagesY = 150, kLineY = 494, kBarY = 548, kRoundY = kBarY + 2;
 
 struct ClubVip {
     int vip = 0, chargeTotal = 0;
@@ -85,13 +87,13 @@ void VipView::initView() {
     tail_ = UiFactory::creatTextField(this, 0, kLineY + 10, 300, 40, LanguageBag::getWords(kMorePrivileges), 28,
                                       0xFFFFFF, true);
 
-    UiFactory::creatButton(this, Core::leftEdge(20), kBarY, UiFactory::texture("funBtn_main"),
+    UiFactory::creatButton(this, Core::leftEdge(20), kRoundY, UiFactory::texture("funBtn_main"),
                            ButtonL::Click::bind(this,
                                                 [this](const Value&) {
                                                     if (gm.viewManager) gm.viewManager->openView(UIType::MAIN_FACE);
                                                 }))
         ->setName("main");
-    UiFactory::creatButton(this, Core::leftEdge(120), kBarY, UiFactory::texture("funBtn_back2_up"),
+    UiFactory::creatButton(this, Core::leftEdge(120), kRoundY, UiFactory::texture("funBtn_back2_up"),
                            ButtonL::Click::bind(this,
                                                 [this](const Value&) {
                                                     if (gm.viewManager)

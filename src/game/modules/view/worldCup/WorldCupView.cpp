@@ -73,7 +73,7 @@ void WorldCupView::initView() {
     UiFactory::creatTextField(this, 130, 70, 130, 40, LanguageBag::getWords(kHeading), 23, 0xFFE27A, true)
         ->setName("wc_heading");
     UiFactory::creatQuad(this, 0, 640 - kStripH, 1136, kStripH, 0.4, 0x000000);
-    UiFactory::creatButton(this, Core::leftEdge(20), 640 - kStripH + 3, UiFactory::texture("funBtn_back"),
+    UiFactory::creatButton(this, Core::leftEdge(20), 640 - kStripH + 1, UiFactory::texture("funBtn_back"),
                            ButtonL::Click::bind(this,
                                                 [this](const Value&) {
                                                     if (gm.viewManager)

@@ -29,7 +29,7 @@ void LineGrropView::initView() {
     auto back = UiFactory::creatButton(this, Core::leftEdge(24), 554, LineupArt::texture("funBtn_back"),
                                        ButtonL::Click(this, &LineGrropView::onButton), {}, Value(UIType::MAIN_FACE));
     back->setName("grrop.back");
-    auto toLineup = UiFactory::creatButton(this, Core::rightEdge(846), 558, LineupArt::texture("lineGrropToLineup"),
+    auto toLineup = UiFactory::creatButton(this, Core::rightEdge(846), 556, LineupArt::texture("lineGrropToLineup"),
                                            ButtonL::Click(this, &LineGrropView::onButton), {}, Value(UIType::LINEUP));
     toLineup->setName("grrop.lineup");
 }

@@ -194,9 +194,9 @@ void FanpaiView::initView() {
     // The way home at the left; the task and continue buttons where the tutorial frames them.
     main_ = button("funBtn_main", "", 107, 549, 0, &FanpaiView::onMain);
     main_->setName("fanpai_main");
-    task_ = button("fanpaiImg3", "任务", 560, 568, 0xFFFFFF, &FanpaiView::onTask);
+    task_ = button("fanpaiImg3", "任务", 560, 560, 0xFFFFFF, &FanpaiView::onTask);
     task_->setName("fanpai_task");
-    continue_ = button("fanpaiImg4", "继续", 820, 568, 0xFFFFFF, &FanpaiView::onContinue);
+    continue_ = button("fanpaiImg4", "继续", 820, 560, 0xFFFFFF, &FanpaiView::onContinue);
     continue_->setName("fanpai_continue");
     continue_->setEnabled(PKLinks::get().userGrade() > 3);
     auto bar = TeamInfoFace::getInstance();

@@ -168,7 +168,7 @@ void UnionListView::initView() {
     auto back = UiFactory::creatButton(this, Core::leftEdge(30), 556, UiFactory::texture("funBtn_back"),
                                        ButtonL::Click(this, &UnionListView::onBack), {}, Value(100));
     back->setName("back");
-    create_ = UiFactory::creatScale3Button(this, Core::rightEdge(880), 566, "buttonImg3",
+    create_ = UiFactory::creatScale3Button(this, Core::rightEdge(880), 560, "buttonImg3",
                                            Callback<int>(this, &UnionListView::onCreate), 220,
                                            LanguageBag::getWords(kCreate), 1);
     create_->setName("create");

@@ -2146,7 +2146,7 @@ TEST(SandboxRewards, APropUsedFromTheBagGivesWhatItsTextSays) {
     } cases[] = {
         {42, "trainPoint", 50},   // 训练点礼包Ⅰ: 使用后获得50训练点
         {44, "trainPoint", 150},  // 训练点礼包Ⅲ
-        {49, "fp", 10000},        // 小袋球币: 使用后获得10000球币
+        {49, "fp", 10000},        // 小袋金币: 使用后获得10000金币
         {134, "fk", 10},          // 10点券礼包
     };
     for (const auto& c : cases) {

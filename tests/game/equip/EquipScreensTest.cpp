@@ -109,14 +109,17 @@ protected:
             return std::optional<TeamRecord>(
                 TeamRecord{c.teamId, c.teamName, c.logoId, c.grade, c.fp, c.fk, c.exp, c.maxExp});
         };
-        const Player* fw = footballer(5, 3);
-        const Player* gk = footballer(3, 0);
-        ASSERT_TRUE(fw && gk);
-        // Two of the veteran's cards as the server sends them: their footballers' attributes at grade 12,
-        // and the strength those give with the pieces each wears (counted again as pieces are filed).
-        star = card(*fw, 41, attributesAt(*fw, 12));
-        keeper = card(*gk, 42, attributesAt(*gk, 12));
-        for (auto* c : {&star, &keeper}) (*c)->cap = DataModules::PlayerUtile::getBaseCap(**c);
+        // Two of the veteran's cards as the server sends them: the strongest of his bench, whom the pieces
+        // below dress as the sandbox dresses him, and his keeper; their strength is counted again as pieces
+        // are filed.
+        const auto squad = json::parse(test::veteran::kSquad);
+        const auto& cards = squad.value.elements();
+        ASSERT_GE(cards.size(), 12u);
+        star = DataModules::TeamPlayer::getData(cards.back());
+        keeper = DataModules::TeamPlayer::getData(cards.front());
+        ASSERT_EQ(keeper->position, 0);
+        star->id = 41;
+        keeper->id = 42;
         g.playerManager->teamPlayerList = {star, keeper};
         EquipChangeView::_LastViewId = EquipChangeView::NO_RETURN;
     }

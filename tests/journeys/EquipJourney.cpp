@@ -350,7 +350,7 @@ TEST_F(EquipJourney, TheBagsPropsGiveWhatTheirTextSaysAndThePotionWaitsForSpentS
         }
         return nullptr;
     };
-    // The figure a row's text promises ("使用后获得10000球币").
+    // The figure a row's text promises ("使用后获得10000金币").
     auto promised = [](const UserProp& stack) {
         std::string digits;
         for (char c : stack.baseProp ? stack.baseProp->summary : stack.summary)

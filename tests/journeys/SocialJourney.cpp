@@ -206,13 +206,17 @@ TEST_F(SocialJourney, TheMailPageIsWrittenOutFromItsTemplatesAndPushedMessagesGo
     auto* screen = view<SystemMessageView>(UIType::SYSTEM_MESSAGE_VIEW);
     ASSERT_TRUE(advanceUntil([&] { return screen->rows().size() == 5; }, 10));
     EXPECT_FALSE(screen->hint()->visible());
+    // The page reads in time order, oldest first, so that what arrives later goes on below it.
     const auto& rows = screen->rows();
-    EXPECT_TRUE(rows[0]->newMark());
+    const auto& mails = gm().systemMessageManger->mailList;
+    for (std::size_t i = 1; i < mails.size(); ++i) EXPECT_LE(mails[i - 1].createTime, mails[i].createTime) << i;
+    EXPECT_TRUE(rows[4]->newMark());
+    EXPECT_TRUE(rows[3]->newMark());
     EXPECT_FALSE(rows[2]->newMark());
-    EXPECT_EQ(rows[0]->text()->text(), "亲爱的经理，欢迎来到球队！祝你在新赛季取得佳绩！");
-    EXPECT_EQ(rows[1]->text()->text(), "蓝湾猎鹰送给你5点体力，记得去好友界面领取");
-    EXPECT_EQ(rows[3]->text()->text(), "球队已达到60级，全部功能均已开放。") << "type 1000 is its first value";
-    EXPECT_EQ(rows[0]->time()->text(), MailLanguage::time(gm().systemMessageManger->mailList[0].createTime));
+    EXPECT_EQ(rows[4]->text()->text(), "亲爱的经理，欢迎来到球队！祝你在新赛季取得佳绩！");
+    EXPECT_EQ(rows[3]->text()->text(), "蓝湾猎鹰送给你5点体力，记得去好友界面领取");
+    EXPECT_EQ(rows[1]->text()->text(), "球队已达到60级，全部功能均已开放。") << "type 1000 is its first value";
+    EXPECT_EQ(rows[0]->time()->text(), MailLanguage::time(mails[0].createTime));
     picture("journey-900");
 
     // A mail and a system message pushed while the page is open go under it; reading sends nothing.

@@ -138,7 +138,7 @@ TEST_F(TaskJourney, AClaimedTaskPaysEveryPartOfTheRewardItsDetailLists) {
     ASSERT_TRUE(RewardCofObj::dataHash.count(defines.at(kTraining)->rewardId));
     const Reward& reward = *RewardCofObj::dataHash.at(defines.at(kTraining)->rewardId);
     const std::string listed = reward.getRewardString();
-    for (const char* part : {"球币x", "球员经验x", "训练点x", "战术点x", "声望x", "碎片 x6"})
+    for (const char* part : {"金币x", "球员经验x", "训练点x", "战术点x", "声望x", "碎片 x6"})
         EXPECT_NE(listed.find(part), std::string::npos) << part << " in " << listed;
     ASSERT_EQ(reward.playerChip.size(), 1u);
 

@@ -338,7 +338,7 @@ TEST_F(TimedActivityJourney, WelfareGiftsShowFourAPageAndTheLevelsDecideTheClaim
     advance(1);
     EXPECT_EQ(screen->list().maxPage(), 3);
     // The line under the gifts tells the next gift to claim from the start, and the next once it is claimed.
-    EXPECT_EQ(screen->introduceLine().text(), "新秀礼包：5级可领：球币20000、训练手册x2");
+    EXPECT_EQ(screen->introduceLine().text(), "新秀礼包：5级可领：金币20000、训练手册x2");
     tap("gift1.claim");
     ASSERT_TRUE(advanceUntil([&] { return shows("领取完成"); }, 10)) << whatHappened();
     EXPECT_TRUE(screen->gifts()[0]->flag);

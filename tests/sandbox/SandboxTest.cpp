@@ -2146,7 +2146,7 @@ TEST(SandboxRewards, APropUsedFromTheBagGivesWhatItsTextSays) {
     } cases[] = {
         {42, "trainPoint", 50},   // 训练点礼包Ⅰ: 使用后获得50训练点
         {44, "trainPoint", 150},  // 训练点礼包Ⅲ
-        {49, "fp", 10000},        // 小袋球币: 使用后获得10000球币
+        {49, "fp", 10000},        // 小袋金币: 使用后获得10000金币
         {134, "fk", 10},          // 10点券礼包
     };
     for (const auto& c : cases) {
@@ -2853,6 +2853,28 @@ TEST(SandboxClubs, AStageRivalFieldsNoneOfTheFootballersOfferedOnTheAssistScreen
     ASSERT_EQ(after.size(), 11u);
     for (long long offered : {before[0], before[9]})
         EXPECT_EQ(std::count(after.begin(), after.end(), offered), 0) << offered;
+}
+
+// The mail page holds the newest mails, as many as the page asks, oldest first: the mail screen lists it in
+// that order and puts what is pushed later below it, so that the screen reads in time order. What the page
+// left out stays unread.
+TEST(SandboxMail, ThePageHoldsTheNewestMailsOldestFirstAndLeavesTheRestUnread) {
+    Sandbox sandbox{gameTables()};
+    Peer peer(sandbox.gamePort(), 1);
+    const auto teamId = loginOf(peer, "rookie")["team"]["teamId"].dump();
+    auto stored = [](int id, long long time) {
+        return json{
+            {"id", id},    {"boxType", 0},       {"type", 1000}, {"content", {"第" + std::to_string(id) + "封"}},
+            {"isRead", 0}, {"createTime", time}, {"read", false}};
+    };
+    const json mails = {stored(1, 3000), stored(2, 1000), stored(3, 5000), stored(4, 2000)};
+    sandbox.editState(json{{"clubs", {{teamId, {{"mails", mails}}}}}}.dump());
+    const json page = {{"mailBoxType", "0"}, {"pageIndex", "1"}, {"pageSize", "3"}};
+    const auto list = peer.answer("MailService.getEmailTitleList", page)["rsp"]["mailTitleList"];
+    std::vector<int> ids;
+    for (const auto& m : list) ids.push_back(m["id"].get<int>());
+    EXPECT_EQ(ids, (std::vector<int>{4, 1, 3}));
+    EXPECT_EQ(peer.answer("MailService.getNoReadCount")["rsp"]["noRead"], 1) << "the oldest was not shown";
 }
 
 }  // namespace

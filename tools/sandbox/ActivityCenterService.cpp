@@ -26,7 +26,7 @@ json defaultActivities(World& world, std::int64_t now) {
         {"activityCenterDiscountpackageConfigEnties",
          json::array({{{"id", 1},
                        {"title", "新手成长礼包"},
-                       {"desc", "内含大量球币与经验，助你快速成长"},
+                       {"desc", "内含大量金币与经验，助你快速成长"},
                        {"count", 3},
                        {"defaultValue", 120},
                        {"discountValue", 30},

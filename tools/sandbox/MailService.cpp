@@ -6,6 +6,7 @@
 #include "World.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace sandbox {
 namespace {
@@ -65,13 +66,21 @@ const Services::Answer noReadCount("MailService.getNoReadCount", [](Call& call) 
     return nlohmann::json{{"noRead", unread}};
 });
 
+// The page holds the newest mails, up to its size, oldest first: the screen lists the page in the order sent
+// and puts every message pushed while it is open below it, so that the whole list reads in time order.
 const Services::Answer getEmailTitleList("MailService.getEmailTitleList", [](Call& call) {
-    auto& club = call.club();
-    box(call);
+    auto& mails = box(call);
+    const auto size = static_cast<std::size_t>(std::max(1LL, call.number("pageSize")));
+    std::vector<std::size_t> order(mails.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const auto time = [&](std::size_t i) { return mails[i].value("createTime", 0LL); };
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return time(a) > time(b); });
+    if (order.size() > size) order.resize(size);
+    std::sort(order.begin(), order.end());
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return time(a) < time(b); });
     nlohmann::json list = nlohmann::json::array();
-    const auto size = std::max(1LL, call.number("pageSize"));
-    for (const auto& m : club["mails"]) {
-        if (static_cast<long long>(list.size()) >= size) break;
+    for (const std::size_t i : order) {
+        const auto& m = mails[i];
         auto row = m;
         if (!row.contains("type")) {
             row = mail(m.value("id", 0LL), 2, {"欢迎回来！"}, call.world.now(), !m.value("read", true));
@@ -80,8 +89,8 @@ const Services::Answer getEmailTitleList("MailService.getEmailTitleList", [](Cal
     }
     // What the page sent has been shown: the box marks it read, so the next page and the unread count
     // no longer count it.
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        auto& stored = club["mails"][i];
+    for (const std::size_t i : order) {
+        auto& stored = mails[i];
         if (stored.value("read", false) && stored.value("isRead", 1) == 1) continue;
         stored["read"] = true;
         if (stored.contains("isRead")) stored["isRead"] = 1;

@@ -21,7 +21,7 @@ constexpr int kUpdateRemove = 2, kUpdateChange = 3;
 constexpr int kNoSuchCard = 1400000;     // 球员不存在
 constexpr int kCannotBreak = 1400007;    // 突破次数已达上限
 constexpr int kWrongMaterial = 1400006;  // 突破材料不足
-constexpr int kShortOfCoins = 400003;    // 球币不足
+constexpr int kShortOfCoins = 400003;    // 金币不足
 constexpr int kQualityTooLow = 1600041;
 constexpr int kMaterialsShort = 1600042;
 constexpr int kSoulDust = 206;

@@ -136,7 +136,7 @@ json spendConfig(World& world) {
     };
     const Prize prizes[] = {
         {"20点券", "item_fk", {{"fk", 20}}},
-        {"球币x20000", "item_fp", {{"fp", 20000}}},
+        {"金币x20000", "item_fp", {{"fp", 20000}}},
         {"金球x2", "item_p_152", {{"propList", props({{152, 2}})}}},
         {"训练手册x3", "item_p_32", {{"propList", props({{32, 3}})}}},
         {"喇叭x5", "item_p_116", {{"propList", props({{116, 5}})}}},
@@ -378,11 +378,11 @@ json welfareGifts() {
         json reward;
     };
     const Gift gifts[] = {
-        {1, "新秀礼包", 5, 0, "5级可领：球币20000、训练手册x2", {{"fp", 20000}, {"propList", props({{32, 2}})}}},
+        {1, "新秀礼包", 5, 0, "5级可领：金币20000、训练手册x2", {{"fp", 20000}, {"propList", props({{32, 2}})}}},
         {2, "成长礼包", 10, 0, "10级可领：点券20、体力药剂x2", {{"fk", 20}, {"propList", props({{189, 2}})}}},
         {3, "进阶礼包", 20, 0, "20级可领：点券50、金球x2", {{"fk", 50}, {"propList", props({{152, 2}})}}},
         {4, "贵族礼包", 20, 2, "20级、贵族2可领：点券100、喇叭x5", {{"fk", 100}, {"propList", props({{116, 5}})}}},
-        {5, "精英礼包", 30, 0, "30级可领：球币80000", {{"fp", 80000}}},
+        {5, "精英礼包", 30, 0, "30级可领：金币80000", {{"fp", 80000}}},
         {6, "豪华礼包", 30, 3, "30级、贵族3可领：点券300", {{"fk", 300}}},
         {7, "巨星礼包", 40, 0, "40级可领：百搭碎片x20", {{"playerChipList", {{{"id", 0}, {"count", 20}}}}}},
         {8, "王者礼包", 50, 4, "50级、贵族4可领：点券500、金球x10", {{"fk", 500}, {"propList", props({{152, 10}})}}},
@@ -674,7 +674,7 @@ std::string TimedActivities::config(World& world, int activityId) {
 
 std::string TimedActivities::nameOf(World& world, const json& reward) {
     if (reward.value("fk", 0) > 0) return "点券x" + std::to_string(reward.value("fk", 0));
-    if (reward.value("fp", 0) > 0) return "球币x" + std::to_string(reward.value("fp", 0));
+    if (reward.value("fp", 0) > 0) return "金币x" + std::to_string(reward.value("fp", 0));
     for (const auto& p : reward.value("propList", json::array()))
         for (const auto& row : world.tables().rows("t_prop"))
             if (row.number("equipmentId", 0) == p.value("id", 0LL))

@@ -225,7 +225,7 @@ void TextLayout::place(const TextRuns& runs, const TextFormat& format, float wid
             float x = 0;
             std::size_t brk = std::string::npos;
             // The last break after a blank, and how far along the line it stands: blanks part the items of
-            // a list ("球币x8000 战术点x15"), which break there rather than inside an item when the line
+            // a list ("金币x8000 战术点x15"), which break there rather than inside an item when the line
             // is at least half full by then.
             std::size_t blankBrk = std::string::npos;
             float blankX = 0;

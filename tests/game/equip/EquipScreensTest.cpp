@@ -42,14 +42,27 @@ namespace dugout {
 namespace {
 
 // A piece as the server sends it: the catalogue row's name, slot, grade and footballer with the owner's
-// quality, state and wearer.
+// quality, state and wearer, and the row's attributes at the share its quality gives them, truncated.
 std::string piece(int id, int equipmentId, int quality, int state, int playerId = 0, int exp = 0) {
     const auto& row = *EquipCofObj::dataHash.at(equipmentId);
+    const double share = quality >= 0 && quality < static_cast<int>(row.propertyCoefficients.size())
+                             ? row.propertyCoefficients[static_cast<std::size_t>(quality)] / 100
+                             : 1;
+    std::string attributes;
+    for (auto [name, value] : {std::pair{"shoot", row.shoot},
+                               {"breakThrough", row.breakThrough},
+                               {"pass", row.pass},
+                               {"velocity", row.velocity},
+                               {"interception", row.interception},
+                               {"slideTackle", row.slideTackle},
+                               {"save", row.save},
+                               {"hitOut", row.hitOut}})
+        attributes += R"(,")" + std::string(name) + R"(":)" + std::to_string(static_cast<int>(value * share));
     return R"({"id":)" + std::to_string(id) + R"(,"equipmentId":)" + std::to_string(equipmentId) + R"(,"name":")" +
            row.name + R"(","type":)" + std::to_string(row.type) + R"(,"grade":)" + std::to_string(row.grade) +
            R"(,"exclusivePlayerId":)" + std::to_string(row.exclusivePlayerId) + R"(,"quality":)" +
            std::to_string(quality) + R"(,"state":)" + std::to_string(state) + R"(,"playerId":)" +
-           std::to_string(playerId) + R"(,"exp":)" + std::to_string(exp) + "}";
+           std::to_string(playerId) + R"(,"exp":)" + std::to_string(exp) + attributes + "}";
 }
 
 std::string list(std::initializer_list<std::string> pieces, int updateType = 0) {
@@ -96,14 +109,17 @@ protected:
             return std::optional<TeamRecord>(
                 TeamRecord{c.teamId, c.teamName, c.logoId, c.grade, c.fp, c.fk, c.exp, c.maxExp});
         };
-        const Player* fw = footballer(5, 3);
-        const Player* gk = footballer(3, 0);
-        ASSERT_TRUE(fw && gk);
-        // Two of the veteran's cards as the server sends them: their footballers' attributes at grade 12,
-        // and the strength those give with the pieces each wears (counted again as pieces are filed).
-        star = card(*fw, 41, attributesAt(*fw, 12));
-        keeper = card(*gk, 42, attributesAt(*gk, 12));
-        for (auto* c : {&star, &keeper}) (*c)->cap = DataModules::PlayerUtile::getBaseCap(**c);
+        // Two of the veteran's cards as the server sends them: the strongest of his bench, whom the pieces
+        // below dress as the sandbox dresses him, and his keeper; their strength is counted again as pieces
+        // are filed.
+        const auto squad = json::parse(test::veteran::kSquad);
+        const auto& cards = squad.value.elements();
+        ASSERT_GE(cards.size(), 12u);
+        star = DataModules::TeamPlayer::getData(cards.back());
+        keeper = DataModules::TeamPlayer::getData(cards.front());
+        ASSERT_EQ(keeper->position, 0);
+        star->id = 41;
+        keeper->id = 42;
         g.playerManager->teamPlayerList = {star, keeper};
         EquipChangeView::_LastViewId = EquipChangeView::NO_RETURN;
     }
@@ -202,7 +218,7 @@ protected:
 const std::string& bag() {
     static const std::string b =
         list({piece(1, 3028, 3, 0), piece(2, 3029, 4, 0), piece(3, 3110, 5, 0), piece(4, 3001, 2, 0),
-              piece(5, 3003, 4, 1, 41), piece(6, 3201, 0, 2), piece(7, 3010, 2, 2)});
+              piece(5, 3003, 4, 1, 41), piece(6, 3201, 0, 2), piece(7, 3010, 2, 2), piece(8, 3029, 4, 1, 41)});
     return b;
 }
 

@@ -252,6 +252,24 @@ TEST_F(PackedTables, HoldEveryPropAndLevelThatTheGameNames) {
     for (int level = 0; level <= VipCofData::MAX_LEVEL; ++level) EXPECT_TRUE(VipCofData::get(level)) << level;
 }
 
+// The club's coins are named 金币 wherever a shipped text or prop names them, so that one purse never reads
+// under two names on the way from a task's list to the pop-up that pays it.
+TEST_F(PackedTables, NameTheCoinsOneWayInEveryTextAndProp) {
+    ASSERT_EQ(LanguageCofObj::init(packed("assets/buildAssets/language.dp")), "");
+    int coins = 0;
+    auto check = [&](const std::string& where, const std::string& text) {
+        for (const char* other : {"球币", "金钱"})
+            EXPECT_EQ(text.find(other), std::string::npos) << where << " " << text;
+        if (text.find("金币") != std::string::npos) ++coins;
+    };
+    for (const auto& [id, text] : LanguageCofObj::dataHash) check("text " + id, text);
+    for (const auto& [id, prop] : PropCofObj::dataHash) {
+        check("prop " + std::to_string(id), prop->name);
+        check("prop " + std::to_string(id), prop->summary);
+    }
+    EXPECT_GT(coins, 20) << "the coins are named somewhere";
+}
+
 // The settings that the sandbox sends at login, read as the client reads them.
 TEST(ShippedSettings, AnswerEveryAccessorTheGameUses) {
     std::ifstream in(std::string(DUGOUT_RESOURCES_DIR) + "/tables/t_config.tsv");

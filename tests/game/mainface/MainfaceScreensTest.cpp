@@ -108,37 +108,42 @@ protected:
         UiKit::TearDown();
     }
 
-    // A club at `grade` with eleven players in the attack formation, a twelfth on the bench and a coach.
+    // The veteran's club at `grade`: his eleven in the attack formation, his strongest bench card and his
+    // coach, as the sandbox sends them, so that the face shows his strength.
     void buildClub(int grade) {
         auto& t = *pm->team;
         test::veteran::seat(t);
         t.grade = grade;
         t.currLineup = 1;
-        t.playerSalary = 412;
-        t.totalSalaryCap = 450;
+        t.playerSalary = test::veteran::kSalary;
+        t.totalSalaryCap = test::veteran::kSalaryCap;
         auto& s = *pm->teamStat;
         s.maxPower = 120;
         s.power = 87;
         s.normalCardTime = std::numeric_limits<double>::quiet_NaN();
         pm->teamPlayerList.clear();
         std::string lineup;
-        for (int i = 1; i <= 12; ++i) {
-            auto card = std::make_shared<DataModules::TeamPlayer>();
-            card->id = 500 + i;
-            card->playerId = 1000 + i;
-            card->logoId = 1000 + i;
-            card->storedName = i == 9 ? "林远航" : "球员" + std::to_string(i);
-            card->position = DataModules::PlayerUtile::lineUpArr[0][std::min(i, 11) - 1];
-            card->cap = i == 9 ? 128400 : 60000 + i * 100;
-            card->currPosition = i <= 11 ? i : 0;
-            card->attack = card->organize = card->defense = card->goalkeep = 1200 + i * 10;
+        const auto squad = json::parse(test::veteran::kSquad);
+        for (const auto& sent : squad.value.elements()) {
+            auto card = DataModules::TeamPlayer::getData(sent);
             pm->teamPlayerList.push_back(card);
-            if (i <= 11)
-                lineup += (lineup.empty() ? "" : ",") + ("\"" + std::to_string(card->id) + "\": " + std::to_string(i));
+            if (card->currPosition >= 1)
+                lineup += (lineup.empty() ? "" : ",") +
+                          ("\"" + std::to_string(card->id) + "\": " + std::to_string(card->currPosition));
         }
-        auto lineups = json::parse(R"([{"teamId": )" + std::to_string(t.teamId) +
-                                   R"(, "type": 1, "grade": 3, "playerPosition": {)" + lineup + "}}]");
+        auto lineups =
+            json::parse(R"([{"teamId": )" + std::to_string(t.teamId) + R"(, "type": 1, "grade": )" +
+                        std::to_string(test::veteran::kLineupGrade) + R"(, "playerPosition": {)" + lineup + "}}]");
         GameManager::getInstance().lineupManager->mergeLineups(lineups.value);
+        auto coach = std::make_shared<coach::Coach>();
+        coach->coachId = test::veteran::kCoachId;
+        coach->name = "周指导";
+        coach->grade = test::veteran::kCoachGrade;
+        coach->status = coach::Coach::STATUS_USEING;
+        coach->attack = test::veteran::kCoachAttack;
+        coach->organize = test::veteran::kCoachOrganize;
+        coach->defend = test::veteran::kCoachDefend;
+        pm->curCoach = coach;
     }
     MainfaceView& openFace() {
         auto view = GameManager::getInstance().viewManager->openView(UIType::MAIN_FACE);
@@ -177,17 +182,18 @@ TEST_F(MainfaceScreens, TheFaceShowsTheClubAtAGlanceAndRestsWhereTheTutorialPoin
     EXPECT_EQ(f.control(MainfaceView::kCoach)->x(), 509);
     EXPECT_EQ(f.control(MainfaceView::kShop)->y(), 556);
     EXPECT_EQ(f.powerText().text(), "120/120");
-    EXPECT_EQ(f.salaryText().text(), "412/450");
+    EXPECT_EQ(f.salaryText().text(), "209/900");
+    // The veteran's eleven and his coach make the strength the sandbox sends for him.
+    EXPECT_EQ(f.teamCap, test::veteran::kStrength);
     EXPECT_EQ(f.teamCap, pm->team->cap);
     EXPECT_EQ(f.capText().text(), std::to_string(pm->team->cap));
     EXPECT_GT(f.teamCap, 0);
     ASSERT_TRUE(f.bestplayer());
-    EXPECT_EQ(f.bestplayer()->storedName, "林远航");
-    EXPECT_EQ(f.bestPlayerSp()->capText()->text(), "1284");
-    // No purchase setting: the salary "+" never shows. No coach: the tip and grade are absent.
+    EXPECT_EQ(f.bestplayer()->storedName, "奥斯卡·罗科伦");
+    EXPECT_EQ(f.bestPlayerSp()->capText()->text(), "195");
+    // No purchase setting: the salary "+" never shows. The coach in use heads his panel.
     EXPECT_FALSE(f.buySalaryButton()->visible());
-    EXPECT_EQ(f.coachTip(), nullptr);
-    EXPECT_EQ(f.coachTitle().text(), "未聘教练");
+    EXPECT_EQ(f.coachTitle().text(), "主教练");
     EXPECT_FALSE(f.mailDotShown());
     EXPECT_FALSE(f.noticeDotShown());
     EXPECT_EQ(f.lockOf(MainfaceView::kLadder), nullptr);
@@ -198,6 +204,7 @@ TEST_F(MainfaceScreens, TheFaceShowsTheClubAtAGlanceAndRestsWhereTheTutorialPoin
 
 TEST_F(MainfaceScreens, EveryLessonOnTheFaceFramesItsControlWhole) {
     GuideCofObj::init();
+    pm->curCoach.reset();  // the coach's lesson comes before a coach is hired
     auto& f = openFace();
     auto* strip = f.btnSp();
     const struct {
@@ -249,8 +256,11 @@ TEST_F(MainfaceScreens, EveryLessonOnTheFaceFramesItsControlWhole) {
 
 TEST_F(MainfaceScreens, AGradeOneClubSeesEveryLockAndALockedTapOnlyToasts) {
     buildClub(1);
+    pm->curCoach.reset();  // a new club has hired no coach
     auto& f = openFace();
     writePicture("100-grade1");
+    EXPECT_EQ(f.coachTip(), nullptr);
+    EXPECT_EQ(f.coachTitle().text(), "未聘教练");
     const std::pair<int, int> locks[] = {{161, 2}, {604, 3}, {139, 9}, {116, 15}, {606, 16}, {1054, 17}};
     for (auto [view, level] : locks) {
         auto* lock = f.lockOf(view);
@@ -403,7 +413,7 @@ TEST_F(MainfaceScreens, FiguresFollowTheClubAndTheSalaryPlusHidesWhenPurchasesRu
     pm->team->selfSalaryCapCount = 3;
     pm->teamStat->power = 30;
     EventDrive::doEvent(PlayerManager::UPDATE_TEAM);
-    EXPECT_EQ(f.salaryText().text(), "9/450");
+    EXPECT_EQ(f.salaryText().text(), "9/900");
     EXPECT_LT(f.buySalaryButton()->x(), plusX);  // the "+" follows the shorter figures
     EXPECT_FALSE(f.buySalaryButton()->visible());
     EXPECT_EQ(f.powerText().text(), "30/120");
@@ -480,7 +490,7 @@ TEST_F(MainfaceScreens, TheMiniPitchFollowsTheFormationAndTheFilledPlaces) {
     auto at = [pitch](int slot) { return std::pair{pitch->dot(slot)->x(), pitch->dot(slot)->y()}; };
     EXPECT_EQ(at(6), (std::pair{124.0, 49.0}));
     EXPECT_EQ(pitch->formationText().text(), "当前进攻阵型");
-    EXPECT_EQ(pitch->gradeText().text(), "Lv.3");
+    EXPECT_EQ(pitch->gradeText().text(), "Lv.1");
     pm->team->currLineup = 3;
     pm->teamPlayerList[9]->currPosition = 0;  // slot 10 emptied
     EventDrive::doEvent(LineUpManager::UPDATE_LINEUP);

@@ -25,8 +25,8 @@ Value parse(std::string_view text) {
 class PlayerManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LanguageCofObj::dataHash = {{"100350", "球币不足{0}"},
-                                    {"100351", "购买球币"},
+        LanguageCofObj::dataHash = {{"100350", "金币不足{0}"},
+                                    {"100351", "购买金币"},
                                     {"100353", "点券不足{0}"},
                                     {"100354", "充值"},
                                     {"100355", "取消"},
@@ -36,7 +36,7 @@ protected:
                                     {"50000310", "（剩{0}次）"},
                                     {"50000311", "次数已用完"},
                                     {"50010109", "{0}点券{1}加{2}"},
-                                    {"50010110", "{0}球币{1}加{2}"},
+                                    {"50010110", "{0}金币{1}加{2}"},
                                     {"50010111", "免费："},
                                     {"50010112", "免费补满"},
                                     {"50010113", "稍后"},
@@ -73,14 +73,14 @@ TEST_F(PlayerManagerTest, TooFewCoinsOffersTheShopAndSendsNothing) {
     pm->team->fp = 99;
     EXPECT_FALSE(pm->judgeFP(100));
     ASSERT_EQ(offers.size(), 1u);
-    EXPECT_EQ(offers[0].text, "球币不足100");
+    EXPECT_EQ(offers[0].text, "金币不足100");
     EXPECT_EQ(offers[0].kind, PlayerManager::ALERT_KIND_COINS);
     offers[0].onOk();
     EXPECT_EQ(shopProp, 192);
     muted = PlayerManager::ALERT_KIND_COINS;
     EXPECT_FALSE(pm->judgeFP(100));
     EXPECT_EQ(offers.size(), 1u);
-    EXPECT_EQ(toasts, std::vector<std::string>{"球币不足100"});
+    EXPECT_EQ(toasts, std::vector<std::string>{"金币不足100"});
     EXPECT_FALSE(pm->judgeFP(100, false));
     EXPECT_EQ(toasts.size(), 1u);
     EXPECT_TRUE(pm->judgeFP(99));
@@ -129,7 +129,7 @@ TEST_F(PlayerManagerTest, OffersSalaryCapAndBenchPlaces) {
     ConfigCofObj::recevie(parse(R"([{"id":24,"value":"{\"addSalary\":10,\"salaryCost\":[5000,50]}"}])"));
     pm->team->fp = 10000;
     EXPECT_TRUE(pm->buySalaryCap("薪金不足。"));
-    EXPECT_EQ(offers.back().text, "薪金不足。球币5000加10");
+    EXPECT_EQ(offers.back().text, "薪金不足。金币5000加10");
     offers.back().onOk();
     EXPECT_EQ(sent.back(), "TeamService.addSelfSalary");
     pm->team->selfSalaryCapCount = 1;

@@ -121,12 +121,13 @@ TEST_F(SocialScreens, TheMessageScreenListsThePageAndAPushedMessageBelowIt) {
     // Mails of this evening, a few minutes past the hour, so that the minutes show their leading zero.
     const std::int64_t now = DateUtil::localMillis(2026, 12, 31, 21, 6);
     Core::updateServerTime(now + 5 * 60000);
+    // The page comes oldest first, as the server sends it, with the newest mail unread.
     for (int i = 0; i < 4; ++i) {
         Mail m;
-        m.type = i == 0 ? 105 : 1000;
-        m.content = i == 0 ? Value::array({Value("蓝湾猎鹰"), Value(5)}) : Value::array({Value("  祝你好运！\n")});
-        m.createTime = now - i * 3600000;
-        m.isRead = i == 0 ? 0 : 1;
+        m.type = i == 3 ? 105 : 1000;
+        m.content = i == 3 ? Value::array({Value("蓝湾猎鹰"), Value(5)}) : Value::array({Value("  祝你好运！\n")});
+        m.createTime = now - (3 - i) * 3600000;
+        m.isRead = i == 3 ? 0 : 1;
         store.mailList.push_back(m);
     }
     open(UIType::SYSTEM_MESSAGE_VIEW);
@@ -136,8 +137,9 @@ TEST_F(SocialScreens, TheMessageScreenListsThePageAndAPushedMessageBelowIt) {
     EventDrive::doEvent(ChatManager::SHOW_MAIL_VIEW_LIST);
     ASSERT_EQ(screenView->rows().size(), 4u);
     EXPECT_FALSE(screenView->hint()->visible());
-    EXPECT_TRUE(screenView->rows()[0]->newMark());
-    EXPECT_EQ(store.mailList[0].isRead, 1) << "shown mail is read in memory";
+    EXPECT_TRUE(screenView->rows()[3]->newMark());
+    EXPECT_FALSE(screenView->rows()[2]->newMark());
+    EXPECT_EQ(store.mailList[3].isRead, 1) << "shown mail is read in memory";
     EXPECT_EQ(screenView->rows()[1]->text()->text(), "祝你好运！") << "trimmed";
     EXPECT_EQ(screenView->rows()[1]->boxHeight(), MessageBar::kMinBox);
     // The page fills the list once; a push goes below it.
@@ -148,9 +150,9 @@ TEST_F(SocialScreens, TheMessageScreenListsThePageAndAPushedMessageBelowIt) {
     EventDrive::doEvent(ChatManager::UPDATE_SHOW_SYSTEM_MESSAGE_LIST, pushed);
     ASSERT_EQ(screenView->rows().size(), 5u);
     EXPECT_GT(screenView->rows()[4]->y(), screenView->rows()[3]->y());
-    // Every row is dated: a mail by its own time, a push by when it arrived.
-    EXPECT_EQ(screenView->rows()[0]->time()->text(), "2026/12/31  21:06");
-    EXPECT_EQ(screenView->rows()[3]->time()->text(), "2026/12/31  18:06");
+    // Every row is dated, a mail by its own time and a push by when it arrived, and the list reads in time order.
+    EXPECT_EQ(screenView->rows()[0]->time()->text(), "2026/12/31  18:06");
+    EXPECT_EQ(screenView->rows()[3]->time()->text(), "2026/12/31  21:06");
     EXPECT_EQ(screenView->rows()[4]->time()->text(), "2026/12/31  21:11");
     run(0.3);
     screen("900");

@@ -101,7 +101,7 @@ TEST_F(OperatingActivities, TheOnlineGiftCountsDownItsSecondsUnlessItHasNoneToCo
 }
 
 TEST(ActivityCenterReward, TheLineListsCurrenciesItemsFragmentsAndEachPlayerOnce) {
-    ASSERT_EQ(LanguageCofObj::init(test::dp(R"({"101201": "点券x{0}  ", "101202": "球币x{0}  "})")), "");
+    ASSERT_EQ(LanguageCofObj::init(test::dp(R"({"101201": "点券x{0}  ", "101202": "金币x{0}  "})")), "");
     auto prop = std::make_shared<Prop>();
     prop->name = "经验卡";
     PropCofObj::dataHash[27] = prop;
@@ -115,7 +115,7 @@ TEST(ActivityCenterReward, TheLineListsCurrenciesItemsFragmentsAndEachPlayerOnce
         "playerChipList": [{"id": 0, "count": 5}, {"id": 9, "count": 3}], "playerIdsList": [7, 7, 9]})"));
     EXPECT_EQ(bundle->getRewardString(), "点券x20  经验卡x2  获得 百搭碎片 x5  周海碎片 x3  获得球员 林远航x2 周海x1 ");
     auto tiers = ActivityCenterRewardVO::getData(parse(R"({"fp": 300, "playerIdsList": [{"id": 9, "count": 4}]})"));
-    EXPECT_EQ(tiers->getRewardString(true), "球币x300  获得球员 周海x4 ");
+    EXPECT_EQ(tiers->getRewardString(true), "金币x300  获得球员 周海x4 ");
     EXPECT_EQ(ActivityCenterRewardVO::getData(Value())->getRewardString(), "");
     PropCofObj::dataHash.erase(27);
     PlayerCofObj::dataHash.erase(7);

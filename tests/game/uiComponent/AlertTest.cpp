@@ -165,7 +165,7 @@ TEST_F(MessageBox, AlignmentTitlesAndPanelsLastUntilTheBoxCloses) {
 
 TEST_F(MessageBox, AToastRisesTakesNoTouchesAndLiesBelowTheBox) {
     Alert::show("打开的对话框");
-    auto toast = UpClew::addClew("球币不足");
+    auto toast = UpClew::addClew("金币不足");
     EXPECT_EQ(toast->rawParent(), game->uiContainer.get());
     EXPECT_TRUE(toast->hasBackground());
     EXPECT_EQ(toast->line().fontSize(), 32);

@@ -208,12 +208,12 @@ ItemData shopProp(int n) {
     };
     static const Row rows[] = {{27, "初级经验卡", "为球员增加500点经验"},
                                {28, "中级经验卡", "为球员增加2000点经验"},
-                               {100, "签名足球", "可出售换取球币"},
-                               {101, "纪念奖杯", "可出售换取球币"},
+                               {100, "签名足球", "可出售换取金币"},
+                               {101, "纪念奖杯", "可出售换取金币"},
                                {116, "喇叭", "在喇叭频道发言，全服玩家都能看到"},
                                {134, "10点券礼包", "使用后获得10点券"},
                                {190, "射门技能书", "提升射门技能所需的技能书"},
-                               {192, "球币宝箱", "购买后立即开启，获得球币"}};
+                               {192, "金币宝箱", "购买后立即开启，获得金币"}};
     const Row& r = rows[static_cast<std::size_t>(n) % std::size(rows)];
     ItemData d;
     d.equipmentId = r.id;
@@ -241,7 +241,7 @@ public:
         PageListBaseItem::setData(v);
         int n = std::any_cast<int>(v);
         item_->setItemData(shopProp(n));
-        price_->setText(std::to_string(n * 100) + " 球币");
+        price_->setText(std::to_string(n * 100) + " 金币");
     }
     BaseItem& item() { return *item_; }
 

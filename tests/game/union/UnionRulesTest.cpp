@@ -92,10 +92,10 @@ TEST(UnionRules, PagesPlacesAndColours) {
     for (auto [total, pages] : {std::pair{0, 0}, {1, 1}, {20, 1}, {40, 2}, {41, 3}})
         EXPECT_EQ(UnionListView::pageCount(total), pages) << total;
     for (auto [rank, label] :
-         std::vector<std::pair<int, std::string>>{{1, ""}, {2, "2.nd"}, {3, "3.rd"}, {4, "4.th"}, {21, "21.th"}})
+         std::vector<std::pair<int, std::string>>{{1, ""}, {2, "2.ND"}, {3, "3.RD"}, {4, "4.TH"}, {21, "21.TH"}})
         EXPECT_EQ(unionui::listRankLabel(rank), label) << rank;
     for (auto [place, label] : std::vector<std::pair<int, std::string>>{
-             {1, "1.st"}, {2, "2.nd"}, {3, "3.rd"}, {11, "11.th"}, {21, "21.th"}, {22, "22.th"}})
+             {1, "1.ST"}, {2, "2.ND"}, {3, "3.RD"}, {11, "11.TH"}, {21, "21.TH"}, {22, "22.TH"}})
         EXPECT_EQ(unionui::ordinal(place), label) << place;
     EXPECT_EQ(UnionManager::getRoleColor(3), 0xFFA900u);
     EXPECT_EQ(UnionManager::getRoleColor(2), 0xF45617u);

@@ -135,8 +135,8 @@ TEST_F(UnionScreens, TheListPagesByTwentyAndOffersJoiningOnlyWhereItCan) {
     EXPECT_TRUE(row(0)->crown().visible());
     EXPECT_EQ(row(0)->rankText().text(), "");
     EXPECT_FALSE(row(1)->crown().visible());
-    EXPECT_EQ(row(1)->rankText().text(), "2.nd");
-    EXPECT_EQ(row(2)->rankText().text(), "3.rd");
+    EXPECT_EQ(row(1)->rankText().text(), "2.ND");
+    EXPECT_EQ(row(2)->rankText().text(), "3.RD");
     // At rest the window shows whole rows only: none is cut by its foot.
     ASSERT_TRUE(list->list().clipRect());
     const Rectangle window = *list->list().clipRect();

@@ -245,10 +245,10 @@ def prop_rows():
         prop(35 + i, n, "为教练增加{}点经验".format(e), 20 + i * 20, 4)
     for i in range(7):
         prop(42 + i, "训练点礼包{}".format("ⅠⅡⅢⅣⅤⅥⅦ"[i]), "使用后获得{}训练点".format(50 * (i + 1)), 10 * (i + 1), 1)
-    prop(49, "小袋球币", "使用后获得10000球币", 20, 1, on_sale=1)
-    prop(50, "大袋球币", "使用后获得100000球币", 180, 1, on_sale=1)
+    prop(49, "小袋金币", "使用后获得10000金币", 20, 1, on_sale=1)
+    prop(50, "大袋金币", "使用后获得100000金币", 180, 1, on_sale=1)
     for i, n in enumerate(["旧球鞋", "破损护腿板", "褪色队旗", "签名足球", "纪念奖杯"]):
-        prop(97 + i, n, "可出售换取球币", 0, 1)
+        prop(97 + i, n, "可出售换取金币", 0, 1)
     prop(102, "超级经验卡", "为球员增加100000点经验", 300, 3)
     prop(103, "名帅手札", "为教练增加100000点经验", 300, 4)
     # A whole number of coupons a piece, so that the shop's card, its dialog and its confirmation agree.
@@ -264,7 +264,7 @@ def prop_rows():
     prop(188, "竞猜券", "参与真实比赛竞猜所需的奖券", 5, 1, on_sale=1)
     prop(189, "体力药剂", "使用后体力回满", 40, 1, on_sale=1)
     prop(190, "射门技能书", "提升射门技能所需的技能书", 30, 3, on_sale=1)
-    for i, n in enumerate(["球币宝箱", "经验宝箱", "训练宝箱", "装备宝箱", "碎片宝箱"]):
+    for i, n in enumerate(["金币宝箱", "经验宝箱", "训练宝箱", "装备宝箱", "碎片宝箱"]):
         prop(192 + i, n, "购买后立即开启，获得{}".format(n[:2]), 50 + 30 * i, 6, discount=[100, 80, 100, 100, 100][i],
              on_sale=1)
     prop(198, "点券福袋", "使用后随机获得点券", 0, 1)

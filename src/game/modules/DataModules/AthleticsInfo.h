@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/gameConfigData/Ordinals.h"
 #include "platform/data/Value.h"
 
 namespace dugout {
@@ -62,15 +63,9 @@ struct Athletics {
         a.lastPrestige = obj["lastPrestige"].asInt();
         return a;
     }
-    // The ordinal suffix shown after a rank.
-    static std::string title(int rank) {
-        switch (rank) {
-            case 1: return ".ST";
-            case 2: return ".ND";
-            case 3: return ".RD";
-            default: return "";
-        }
-    }
+    // The ordinal suffix shown after a rank: the arena marks only the first three places with it, and writes
+    // every other place as its bare number.
+    static std::string title(int rank) { return rank >= 1 && rank <= 3 ? ordinalSuffix(rank) : ""; }
 };
 
 struct Situation {

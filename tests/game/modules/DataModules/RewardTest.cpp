@@ -20,7 +20,7 @@ Value parse(std::string_view text) {
 class RewardTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LanguageCofObj::dataHash = {{"101201", "点券x{0}  "}, {"101202", "球币x{0}  "}, {"101208", "声望x{0}  "}};
+        LanguageCofObj::dataHash = {{"101201", "点券x{0}  "}, {"101202", "金币x{0}  "}, {"101208", "声望x{0}  "}};
         auto prop = std::make_shared<Prop>();
         prop->name = "金球";
         PropCofObj::dataHash[152] = prop;
@@ -42,7 +42,7 @@ TEST_F(RewardTest, WritesABundleAsOneLine) {
     EXPECT_EQ(r->item[2].category, ItemData::CATEGORY_EQUIP);
     EXPECT_EQ(r->item[2].name, "冠军球鞋");
     EXPECT_EQ(r->getRewardString(),
-              "点券x10  球币x500  金球x2  金球x1  冠军球鞋x1  获得 百搭碎片 x3  卢卡·巴多碎片 x2  ");
+              "点券x10  金币x500  金球x2  金球x1  冠军球鞋x1  获得 百搭碎片 x3  卢卡·巴多碎片 x2  ");
     Reward loss;
     loss.prestige = -5;
     EXPECT_EQ(loss.getRewardString(), "声望x-5  ");

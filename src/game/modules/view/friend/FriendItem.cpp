@@ -8,6 +8,7 @@
 #include "game/core/UIType.h"
 #include "game/events/EventDrive.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/gameConfigData/Ordinals.h"
 #include "game/gameConfigData/TextId.h"
 #include "game/manager/FriendManager.h"
 #include "game/manager/PlayerManager.h"
@@ -56,12 +57,7 @@ std::shared_ptr<RankingsIcon> RankingsIcon::create() {
 }
 
 std::string RankingsIcon::suffix(int rank) {
-    switch (rank) {
-        case 1: return ".ST";
-        case 2: return ".ND";
-        case 3: return ".RD";
-        default: return ".TH";
-    }
+    return ordinalSuffix(rank);
 }
 
 std::string RankingsIcon::pictureOf(int rank) {

@@ -8,6 +8,7 @@
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/gameConfigData/Ordinals.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/Team.h"
 #include "game/modules/view/ranking/RankingManager.h"
@@ -50,12 +51,7 @@ const char* ranking::RankingsIcon::badgeOf(int rank) {
 }
 
 const char* ranking::RankingsIcon::suffixOf(int rank) {
-    switch (rank) {
-        case 1: return ".ST";
-        case 2: return ".ND";
-        case 3: return ".RD";
-        default: return ".TH";
-    }
+    return ordinalSuffix(rank);
 }
 
 void ranking::RankingsIcon::setRank(int rank) {

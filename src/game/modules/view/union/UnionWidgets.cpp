@@ -6,6 +6,7 @@
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/gameConfigData/Ordinals.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/view/tips/TipsManager.h"
 #include "game/modules/view/union/UnionManager.h"
@@ -143,11 +144,11 @@ std::shared_ptr<ImageL> logo(DisplayObjectContainer* parent, int logoId, double 
 
 std::string listRankLabel(int rank) {
     if (rank == 1) return "";
-    return std::to_string(rank) + (rank == 2 ? ".nd" : rank == 3 ? ".rd" : ".th");
+    return std::to_string(rank) + ordinalSuffix(rank);
 }
 
 std::string ordinal(int place) {
-    return std::to_string(place) + (place == 1 ? ".st" : place == 2 ? ".nd" : place == 3 ? ".rd" : ".th");
+    return std::to_string(place) + ordinalSuffix(place);
 }
 
 void title(DisplayObjectContainer* parent, double x, double y, const std::string& text) {

@@ -77,9 +77,11 @@ namespace unionui {
 
 // A club's logo, the loaded image "t_" and its id, at the given scale.
 std::shared_ptr<ImageL> logo(DisplayObjectContainer* parent, int logoId, double x, double y, double scale);
-// A place in the union list: nothing for the first (its row marks it), then ".nd", ".rd" and ".th".
+// A place in the union list: nothing for the first (its row marks it), then "2.ND", "3.RD", "4.TH" ...
+// The union screens write their suffixes in capitals too, as the rankings and the friends list do, rather
+// than in small letters of their own, so that a place reads alike on every screen.
 std::string listRankLabel(int rank);
-// A place in the union-match panels: ".st", ".nd", ".rd", then ".th" for every other place.
+// A place in the union-match panels: "1.ST", "2.ND", "3.RD", then ".TH" for every other place.
 std::string ordinal(int place);
 // A title plate with a badge, as the union screens head their pages.
 void title(DisplayObjectContainer* parent, double x, double y, const std::string& text);

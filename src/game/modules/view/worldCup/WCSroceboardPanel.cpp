@@ -1,6 +1,7 @@
 #include "game/modules/view/worldCup/WCSroceboardPanel.h"
 
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/gameConfigData/Ordinals.h"
 #include "game/gameConfigData/WCTeamCofObj.h"
 #include "game/modules/view/worldCup/WCCommon.h"
 #include "game/uiComponent/ButtonL.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr double kX = 98, kY = 64, kListX = 138, kListY = 170, kListH = 430;
 constexpr const char* kFields[] = {"changci", "win", "ping", "loss", "jq", "sq", "jsq", "score"};
 constexpr double kNumberX = 330, kNumberPitch = 66;
-constexpr const char* kSuffix[] = {".ST", ".ND", ".RD", ".TH"};
 // The column heads: team, played, won, drawn, lost, goals for and against, difference, points.
 constexpr std::int64_t kHeads[] = {50000329, 50000330, 50000327, 50000252, 50000251,
                                    50000331, 50000333, 50000334, 50000335};
@@ -107,7 +107,7 @@ void WCSroceboardPanel::build() {
             if (n < 2)
                 UiFactory::creatImage(&content, 0, y,
                                       UiFactory::texture(n == 0 ? "wc_scoreboard_yellow" : "wc_scoreboard_orange"));
-            UiFactory::creatTextField(&content, 0, y, 56, 44, std::to_string(n + 1) + kSuffix[n], 18,
+            UiFactory::creatTextField(&content, 0, y, 56, 44, std::to_string(n + 1) + ordinalSuffix(n + 1), 18,
                                       n < 2 ? 0x000000 : 0xFFFFFF, true, "center");
         }
     }

@@ -55,6 +55,7 @@
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/ScrollSprint.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "game/uiComponent/pageList/PageList.h"
 #include "platform/data/Json.h"
 
@@ -678,6 +679,9 @@ TEST_F(MatchJourney, AFriendAssistLendsAPlayerAndTheMatchThenOffersTheFriendship
     ASSERT_GT(lender.frCap, 0);
     EXPECT_NE(lender.frCap, lender.cap);
     EXPECT_EQ(offer->strength(), LanguageBag::getWords(104601) + std::to_string(lender.frCap));
+    // Beside its name the lending club wears its own crest.
+    ASSERT_GT(lender.logoId, 0);
+    EXPECT_EQ(offer->picture(), PictureName::crest(lender.logoId));
     advance(0.4);
     picture("match-166");
     tap("addfriend_ok");

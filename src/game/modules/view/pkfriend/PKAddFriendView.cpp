@@ -10,6 +10,7 @@
 #include "game/modules/view/pk/PKManager.h"
 #include "game/uiComponent/DialogLayout.h"
 #include "game/uiComponent/UiFactory.h"
+#include "game/uiComponent/imgTobren/PictureName.h"
 #include "platform/display/Quad.h"
 
 namespace dugout {
@@ -49,7 +50,13 @@ PKAddFriendView::PKAddFriendView() : BaseView(UIType::ASSIST_ADDFRIEND_VIEW) {
 
 void PKAddFriendView::loadResourceOver() {
     if (!openState) return;
-    pkdraw::loadImages({"item_fp"}, Callback<double>(this, &PKAddFriendView::onImages));
+    pkdraw::loadImages({picture()}, Callback<double>(this, &PKAddFriendView::onImages));
+}
+
+// The lending club's crest, which its friend-list row and its page show: a coin stood for a club here. The
+// coin is kept for an offer that names no crest.
+std::string PKAddFriendView::picture() const {
+    return lender_ && lender_->logoId > 0 ? PictureName::crest(lender_->logoId) : std::string("item_fp");
 }
 
 void PKAddFriendView::onImages(double ratio) {
@@ -64,7 +71,7 @@ void PKAddFriendView::initView() {
     PKFriendVo lender = lender_.value_or(PKFriendVo{});
     dialog::title(*p, kPanelW, LanguageBag::getWords(kTitle));
     dialog::band(*p, dialog::kWellX + 8, 110, kPanelW - dialog::kWellX - dialog::kWellRight - 16, 210, 0xB9D4E0, 0.5);
-    auto picture = pkdraw::image(p, "item_fp", 70, 130);
+    auto picture = pkdraw::image(p, this->picture(), 70, 130);
     picture->setWidth(150);
     picture->setHeight(150);
     pkdraw::text(p, 250, 124, 400, 44, lender.frNm, 32, 0x1b2f52, true);

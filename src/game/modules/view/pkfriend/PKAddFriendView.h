@@ -27,6 +27,8 @@ public:
     std::string question() const { return question_ ? question_->text() : std::string(); }
     std::string formation() const { return formation_ ? formation_->text() : std::string(); }
     std::string strength() const { return strength_ ? strength_->text() : std::string(); }
+    // The picture beside the lending club's name.
+    std::string picture() const;
 
 protected:
     void loadResourceOver() override;

@@ -268,6 +268,8 @@ TeamService::TeamGains TeamService::teamGains(const Value& before, const Value& 
     g.expNum = gain("exp", expBase);
     g.moneyNum = gain("fp", before["fp"].asInt());
     g.cashNum = gain("fk", before["fk"].asInt());
+    g.trainNum = before.has("trainPoint") ? gain("trainPoint", before["trainPoint"].asInt()) : 0;
+    g.tacticNum = before.has("tacticalIntegral") ? gain("tacticalIntegral", before["tacticalIntegral"].asInt()) : 0;
     return g;
 }
 

@@ -21,6 +21,8 @@ public:
         int expNum = 0;
         int moneyNum = 0;
         int cashNum = 0;
+        int trainNum = 0;   // training points
+        int tacticNum = 0;  // tactical points
     };
     static constexpr int FLY_TYPE_GAINS = 2;
     // `before` is the own team as it stands, `pushed` the server's team object; a field that the push

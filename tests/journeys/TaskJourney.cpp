@@ -72,11 +72,13 @@ protected:
         for (int i = 0; i < 8 && fly.flying(); ++i) {
             ++shown;
             advance(1);
+            shownLines.push_back(fly.line());
             tapAt(568, 320);
         }
         EXPECT_TRUE(advanceUntil([&] { return !fly.isUp(); }, 5)) << "the fly-in stays up";
         return shown;
     }
+    std::vector<std::string> shownLines;  // the fly-in's lines, in the order dismissFlyIn met them
 };
 
 TEST_F(TaskJourney, ARunningTaskLeadsWhereItIsPlayedAndAFinishedOneIsClaimedWithItsGainsFlyingIn) {
@@ -250,7 +252,19 @@ TEST_F(TaskJourney, EachKindOfRewardATaskListsArrivesWhereThePlayerKeepsIt) {
         if (reward.teamExp && after["grade"] == before.at("grade")) {
             EXPECT_EQ(after["experience"] - before.at("experience"), reward.teamExp) << mission;
         }
+        shownLines.clear();
         dismissFlyIn();
+        // The reward layer shows the points it paid, as it shows coins and coupons.
+        auto shown = [&](const std::string& line) {
+            return std::find(shownLines.begin(), shownLines.end(), line) != shownLines.end();
+        };
+        if (reward.trainPoint) {
+            EXPECT_TRUE(shown("训练点 " + LanguageBag::countText(reward.trainPoint))) << mission << ": " << listed;
+        }
+        if (reward.tacticalIntegral) {
+            EXPECT_TRUE(shown("战术点 " + LanguageBag::countText(reward.tacticalIntegral)))
+                << mission << ": " << listed;
+        }
     }
     for (const char* kind : {"coins", "coupons", "training", "tactical", "prop", "equipment", "card"})
         EXPECT_TRUE(kindsPaid.count(kind)) << kind << " was not among the rewards claimed";

@@ -40,6 +40,9 @@ constexpr int kHeadingEquip = 103250;
 // their icon alone, so their line names them as a prop's line does ("金币 x2000").
 constexpr int kCoinsName = 102458;
 constexpr int kCouponsName = 102459;
+// The names a task's reward line gives them ("训练点x30", "战术点x15").
+constexpr const char* kTrainPointsName = "训练点";
+constexpr const char* kTacticalPointsName = "战术点";
 
 std::shared_ptr<Image> picture(const char* name) {
     auto texture = AssetManager::main().getTexture(name);
@@ -304,7 +307,7 @@ bool FlyManager::showNext() {
         present();
         return false;
     }
-    if (moneyNum > 0 || expNum > 0 || cashNum > 0) {
+    if (moneyNum > 0 || expNum > 0 || cashNum > 0 || trainNum > 0 || tacticNum > 0) {
         if (flyType == 2) {
             counters();
             return false;
@@ -333,6 +336,12 @@ void FlyManager::counters() {
     } else if (cashNum > 0) {
         fillCounter(kHeadingCurrency, "item_fk", cashNum, words(kCouponsName));
         cashNum = 0;
+    } else if (trainNum > 0) {
+        fillCounter(kHeadingCurrency, "item_trainPoint", trainNum, kTrainPointsName);
+        trainNum = 0;
+    } else if (tacticNum > 0) {
+        fillCounter(kHeadingCurrency, "item_tactic", tacticNum, kTacticalPointsName);
+        tacticNum = 0;
     } else {
         if (showNext()) {
             // The other listeners refresh once more; this handler stands aside for that raise.

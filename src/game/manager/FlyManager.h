@@ -77,6 +77,10 @@ public:
     int moneyNum = 0;
     int expNum = 0;
     int cashNum = 0;
+    // Training and tactical points a reward paid: shown after coins, experience and coupons, as a task's
+    // reward line lists them.
+    int trainNum = 0;
+    int tacticNum = 0;
     std::string currPage;
     bool delyCall = false;
     FlyWaitQueue waitQueue;

@@ -26,7 +26,9 @@ Value teamBefore(const DataModules::Team& t) {
                           {"maxExp", t.maxExp},
                           {"fp", t.fp},
                           {"fk", t.fk},
-                          {"totalSalaryCap", t.totalSalaryCap}});
+                          {"totalSalaryCap", t.totalSalaryCap},
+                          {"trainPoint", t.trainPoint},
+                          {"tacticalIntegral", t.tacticalIntegral}});
 }
 
 }  // namespace
@@ -43,6 +45,8 @@ void PushMerges::updateTeam(GameManager& gm, const Value& pushed) {
         fly.expNum = gains.expNum;
         fly.moneyNum = gains.moneyNum;
         fly.cashNum = gains.cashNum;
+        fly.trainNum = gains.trainNum;
+        fly.tacticNum = gains.tacticNum;
     }
     DataModules::Team::reset(*players.team, pushed);
 }

@@ -10,6 +10,8 @@
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/manager/FlyManager.h"
 #include "game/modules/DataModules/Equipment.h"
+#include "game/modules/DataModules/TeamPlayer.h"
+#include "game/modules/DataModules/UserEquipment.h"
 #include "game/modules/view/activities/OperatingActivitiesManger.h"
 #include "game/modules/view/activities/OperatingActivitiesVO.h"
 #include "game/modules/view/alert/Alert.h"
@@ -151,6 +153,29 @@ int CrazyTurningView::couponsWon(const std::vector<int>& drawn, const Value& rew
     return sum;
 }
 
+std::shared_ptr<DataModules::TeamPlayer> DataAnylaze::obj2Player(const Value& entry) {
+    auto player = std::make_shared<DataModules::TeamPlayer>();
+    player->playerId = entry.isObject() ? entry["id"].asInt() : entry.asInt();
+    return player;
+}
+
+PlayerChip DataAnylaze::obj2PlayerChips(const Value& entry) {
+    PlayerChip chip;
+    chip.playerId = entry["id"].asInt();
+    chip.count = entry["count"].asInt();
+    return chip;
+}
+
+std::shared_ptr<UserEquipment> DataAnylaze::obj2UserEquipment(const Value& entry) {
+    // A general piece of the board is drawn as a piece of type 1 of its quality, whatever its own type: the
+    // board's prizes name their pictures so.
+    auto piece = std::make_shared<UserEquipment>();
+    piece->equipmentId = entry["id"].asInt();
+    piece->quality = entry["quality"].asInt();
+    piece->type = 1;
+    return piece;
+}
+
 std::string DataAnylaze::analyzeData(const Value& reward) {
     std::string key;
     const int parts = partsOf(reward, &key);
@@ -163,17 +188,16 @@ std::string DataAnylaze::analyzeData(const Value& reward) {
     if (key == "fk") return "item_fk";
     if (key == "fp") return "item_fp";
     if (key == "equipmentList") {
-        auto it = EquipCofObj::dataHash.find(first["id"].asInt());
+        const auto piece = obj2UserEquipment(first);
+        auto it = EquipCofObj::dataHash.find(piece->equipmentId);
         const int exclusive = it != EquipCofObj::dataHash.end() && it->second ? it->second->exclusivePlayerId : 0;
-        // A general piece of the wheel is drawn as a piece of type 1 of its quality, whatever its own type: the
-        // wheel's rewards name their pictures so.
-        return PictureName::equipment(first["id"].asInt(), 1, first["quality"].asInt(), exclusive);
+        return PictureName::equipment(piece->equipmentId, piece->type, piece->quality, exclusive);
     }
     if (key == "playerChipList") {
-        const int id = first["id"].asInt();
-        return id == 0 ? "item_fragment" : PictureName::portrait(id);
+        const PlayerChip chip = obj2PlayerChips(first);
+        return chip.playerId == PlayerChip::ALL_MATCH_CHIP_ID ? "item_fragment" : PictureName::portrait(chip.playerId);
     }
-    if (key == "playerIdsList") return PictureName::portrait(first.isObject() ? first["id"].asInt() : first.asInt());
+    if (key == "playerIdsList") return PictureName::portrait(obj2Player(first)->playerId);
     if (key == "propList")
         return PictureName::prop(first.has("propId") ? first["propId"].asInt() : first["id"].asInt());
     return "item_p_205";
@@ -332,9 +356,13 @@ void CrazyTurningView::onDraw(int draws) {
 void CrazyTurningView::onResult(const Value& reply) {
     endPos_ = drawnCells(reply["rsp"]["result"], config_["rewards"]);
     const Pace pace = paceFor(turntableTimes_);
+    baseCircle_ = pace.baseCircle;
     baseV_ = pace.baseV;
-    route_ = route(frameCell(), pace.baseCircle, stopCell(endPos_));
-    routeAt_ = 0;
+    currCircle_ = 0;
+    stopAt_ = stopCell(endPos_);
+    legKind_ = Leg::LeadIn;
+    leg_ = route(frameCell(), 0, 0);
+    legAt_ = 0;
     running_ = true;
     step();
 }
@@ -345,13 +373,30 @@ void CrazyTurningView::onRefused(const Value& reply) {
     endDraw();
 }
 
-void CrazyTurningView::step() {
-    if (routeAt_ >= route_.size()) {
+void CrazyTurningView::nextLeg() {
+    legAt_ = 0;
+    if (legKind_ == Leg::Lap) ++currCircle_;
+    if (legKind_ == Leg::Stop) {
+        leg_.clear();
         running_ = false;
+        return;
+    }
+    if (currCircle_ < baseCircle_) {
+        legKind_ = Leg::Lap;
+        leg_ = route(0, 1, 0);
+    } else {
+        legKind_ = Leg::Stop;
+        leg_ = route(0, 0, stopAt_);
+    }
+}
+
+void CrazyTurningView::step() {
+    while (running_ && legAt_ >= leg_.size()) nextLeg();
+    if (!running_) {
         endDraw();
         return;
     }
-    const auto& cell = cellOffsets()[static_cast<std::size_t>(route_[routeAt_++])];
+    const auto& cell = cellOffsets()[static_cast<std::size_t>(leg_[legAt_++])];
     Juggler::main()
         .tween(frame_, baseV_)
         ->moveTo(kFrameX + cell.x, kFrameY + cell.y)

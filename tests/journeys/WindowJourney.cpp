@@ -157,6 +157,7 @@ TEST_P(WindowJourney, ScreensOfTheMainFaceAndTheCompetitionsFitTheWindow) {
     auto* fourth = hub->tile(SuperFightView::EUROPEAN_CLUB);
     ASSERT_NE(fourth, nullptr);
     EXPECT_DOUBLE_EQ(hub->row()->clipRect()->right(), fourth->bounds(hub->row()).x) << size;
+    const double window = hub->row()->clipRect()->width;
     // Two drags along the row, starting on its tiles, bring the last tile in whole, and press none.
     const Rectangle tiles = fourth->bounds(&app().stage());
     for (int i = 0; i < 2; ++i) swipeAcross(tiles.y + tiles.height / 2);
@@ -168,6 +169,24 @@ TEST_P(WindowJourney, ScreensOfTheMainFaceAndTheCompetitionsFitTheWindow) {
     EXPECT_LE(shown.right(), hub->row()->clipRect()->right() + 0.5) << size;
     expectInside(w, {"rowLeft"});
     EXPECT_EQ(find("rowRight"), nullptr) << "the right arrow at the row's end, at " << size;
+
+    // While the world boss is open, a club past level 30 finds the row turned to the boss's tile as the row
+    // slides in: the tile stands whole at the window's end, in the window the row has at its start.
+    tap("superfight_main");
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->curOpenViewId == UIType::MAIN_FACE; }, 10));
+    sandbox().editState(R"({"worldBossOpen": true})");
+    advance(2);
+    tap("competitions");
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->curOpenViewId == 161; }, 10)) << whatHappened();
+    advance(2);
+    hub = dynamic_cast<SuperFightView*>(opened(161).get());
+    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(hub->worldBossOpen());
+    const Rectangle clip = *hub->row()->clipRect();
+    const Rectangle boss = hub->tile(SuperFightView::WORLD_BOSS)->bounds(hub->row());
+    EXPECT_GE(boss.x, clip.x - 0.5) << size;
+    EXPECT_LE(boss.right(), clip.right() + 0.5) << "the boss's tile whole at the row's end, at " << size;
+    EXPECT_DOUBLE_EQ(clip.width, window) << size;
 }
 
 // Adds to `off` every written line of a screen that, as drawn, runs off either side of the window.

@@ -725,6 +725,35 @@ TEST_P(EveryScreenJourney, NoScreenLaysAControlOrALineUnderTheChatButtonOrOneBut
     EXPECT_GE(checked, 100) << size;
 }
 
+// The lucky board's column of draw buttons stands beside its ring of prizes at every size: where the
+// window cuts the stage's sides it came in to the window's edge and lay over the ring's left cells.
+TEST_P(WindowJourney, TheLuckyBoardsDrawButtonsStandBesideItsRing) {
+    const Window w = GetParam();
+    const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
+    ASSERT_NO_FATAL_FAILURE(enterAtSize(w));
+    auto view = gm().viewManager->openView(UIType::CRAZY_TURN_PANEL_VIEW);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(advanceUntil([&] { return view->isInit; }, 10)) << whatHappened();
+    advance(1);
+    expectInside(w, {"draw3", "draw5", "draw10", "wheelWindow", "records", "rules", "recharge"});
+    // The window's dates are measured by their words, not by their field's box.
+    auto* dates = dynamic_cast<TextField*>(find("wheelWindow"));
+    ASSERT_NE(dates, nullptr);
+    const Rectangle words = dates->transformationTo(dates->stage()).transformBounds(dates->textBounds());
+    for (int cell : {0, 8, 9}) {
+        Rectangle r;
+        const std::string icon = "cell" + std::to_string(cell);
+        ASSERT_TRUE(drawnBox(icon.c_str(), r)) << icon;
+        EXPECT_LE(words.right(), r.x + 0.5) << "the dates reach " << icon << " at " << size;
+        for (const char* name : {"draw3", "draw5", "draw10"}) {
+            Rectangle b;
+            ASSERT_TRUE(drawnBox(name, b));
+            EXPECT_TRUE(b.intersection(r).empty()) << name << " on " << icon << " at " << size;
+        }
+    }
+    picture("4010-" + size);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, EveryScreenJourney,
                          ::testing::Values(Window{1136, 640}, Window{1024, 768}, Window{2340, 1080}),
                          [](const auto& info) {

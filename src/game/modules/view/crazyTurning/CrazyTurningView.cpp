@@ -1,5 +1,6 @@
 #include "game/modules/view/crazyTurning/CrazyTurningView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/core/Config.h"
@@ -242,13 +243,17 @@ void CrazyTurningView::initView() {
     }
     const int price = config_["fkPerTime"].asInt();
 
-    const double left = Core::leftEdge(50);
-    UiFactory::creatTextField(this, left, 96, 380, 56, "幸运转盘", 44, 0xFFE27A, true);
-    UiFactory::creatImage(this, left, 156, UiFactory::texture("line1"), false, 360, 4);
-    UiFactory::creatTextField(this, left, 166, 380, 30, "活动时间：", 22, 0xB8C4DA, false);
-    UiFactory::creatTextField(this, left, 194, 380, 30, window, 20, 0xFFFFFF, false)->setName("wheelWindow");
-    UiFactory::creatImage(this, left, 232, UiFactory::texture("line2"), false, 360, 4);
-    UiFactory::creatImage(this, left, 512, UiFactory::texture("line2"), false, 360, 4);
+    // The title, the activity's dates and the draw buttons stand in a column left of the ring.
+    auto column = std::make_shared<Sprite>();
+    column->setName("wheelColumn");
+    addChild(column);
+    auto title = UiFactory::creatTextField(column.get(), 0, 96, 380, 56, "幸运转盘", 44, 0xFFE27A, true);
+    UiFactory::creatImage(column.get(), 0, 156, UiFactory::texture("line1"), false, 360, 4);
+    UiFactory::creatTextField(column.get(), 0, 166, 380, 30, "活动时间：", 22, 0xB8C4DA, false);
+    auto dates = UiFactory::creatTextField(column.get(), 0, 194, 380, 30, window, 20, 0xFFFFFF, false);
+    dates->setName("wheelWindow");
+    UiFactory::creatImage(column.get(), 0, 232, UiFactory::texture("line2"), false, 360, 4);
+    UiFactory::creatImage(column.get(), 0, 512, UiFactory::texture("line2"), false, 360, 4);
 
     // The ring's cells and their prizes; the frame above them.
     const auto& cells = cellOffsets();
@@ -282,20 +287,32 @@ void CrazyTurningView::initView() {
         double x, y;
     };
     const DrawButton buttons[] = {{1, 1, "startTurnBtn", kFrameX + 150, kFrameY + 130},
-                                  {2, 3, "oneTurnBtn", left, 250},
-                                  {3, 5, "tenTurnBtn", left, 334},
-                                  {4, 10, "fiftyTurnBtn", left, 418}};
+                                  {2, 3, "oneTurnBtn", 0, 250},
+                                  {3, 5, "tenTurnBtn", 0, 334},
+                                  {4, 10, "fiftyTurnBtn", 0, 418}};
+    double columnWidth = std::max({360.0, title->textWidth(), dates->textWidth()});
     for (const auto& b : buttons) {
         std::string label = b.draws == 1
                                 ? std::string()
                                 : "抽奖" + std::to_string(b.draws) + "次" + std::to_string(b.draws * price) + "点卷";
         const int draws = b.draws;
-        auto button = UiFactory::creatButton(this, b.x, b.y, UiFactory::texture(b.image),
+        DisplayObjectContainer* parent = b.draws == 1 ? static_cast<DisplayObjectContainer*>(this) : column.get();
+        auto button = UiFactory::creatButton(parent, b.x, b.y, UiFactory::texture(b.image),
                                              ButtonL::Click::bind(this, [this, draws](const Value&) { onDraw(draws); }),
                                              label, Value(b.id), 0xFFFFFF, 26);
         button->setName("draw" + std::to_string(b.draws));
         drawButtons_.push_back(button);
+        if (b.draws != 1) columnWidth = std::max(columnWidth, button->width());
     }
+    // Where the window cuts the stage's sides the column moves in to the window's edge and, if it still would
+    // reach under the ring's left cells, is drawn smaller about its middle, so that no button lies on a prize.
+    const double room = kFrameX + 6 - 14;
+    double left = Core::leftEdge(50);
+    if (left + columnWidth > room) left = std::min(left, Core::leftEdge(20));
+    const double scale = std::min(1.0, (room - left) / columnWidth);
+    constexpr double kColumnTop = 96, kColumnBottom = 516;
+    column->setScale(scale);
+    column->setPosition(left, (kColumnTop + kColumnBottom) / 2 * (1 - scale));
 
     UiFactory::creatButton(
         this, Core::leftEdge(20), kBarY, UiFactory::texture("backfdsBtn"),

@@ -287,6 +287,7 @@ TEST_F(TimedActivityJourney, TheBoardRunsItsLapsStopsOnTheLastCellAndThenLetsThe
         advance(1);
         EXPECT_FALSE(gm().flyManager->flying()) << "nothing shows while the frame runs";
         ASSERT_TRUE(advanceUntil([&] { return screen->turntableTimes() == 0; }, 12)) << whatHappened();
+        EXPECT_EQ(screen->currCircle(), CrazyTurningView::paceFor(draws).baseCircle) << draws << " draws";
         const auto sent = sandbox().received("ActivityCenterService.revolveWheel");
         EXPECT_EQ(sent.back().rps.at("times"), std::to_string(draws));
         EXPECT_GE(dismissFlyIn(), 1) << draws << " draws fly in once the frame stops" << whatHappened();

@@ -157,6 +157,7 @@ TEST_P(WindowJourney, ScreensOfTheMainFaceAndTheCompetitionsFitTheWindow) {
     auto* fourth = hub->tile(SuperFightView::EUROPEAN_CLUB);
     ASSERT_NE(fourth, nullptr);
     EXPECT_DOUBLE_EQ(hub->row()->clipRect()->right(), fourth->bounds(hub->row()).x) << size;
+    const double window = hub->row()->clipRect()->width;
     // Two drags along the row, starting on its tiles, bring the last tile in whole, and press none.
     const Rectangle tiles = fourth->bounds(&app().stage());
     for (int i = 0; i < 2; ++i) swipeAcross(tiles.y + tiles.height / 2);
@@ -168,6 +169,24 @@ TEST_P(WindowJourney, ScreensOfTheMainFaceAndTheCompetitionsFitTheWindow) {
     EXPECT_LE(shown.right(), hub->row()->clipRect()->right() + 0.5) << size;
     expectInside(w, {"rowLeft"});
     EXPECT_EQ(find("rowRight"), nullptr) << "the right arrow at the row's end, at " << size;
+
+    // While the world boss is open, a club past level 30 finds the row turned to the boss's tile as the row
+    // slides in: the tile stands whole at the window's end, in the window the row has at its start.
+    tap("superfight_main");
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->curOpenViewId == UIType::MAIN_FACE; }, 10));
+    sandbox().editState(R"({"worldBossOpen": true})");
+    advance(2);
+    tap("competitions");
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->curOpenViewId == 161; }, 10)) << whatHappened();
+    advance(2);
+    hub = dynamic_cast<SuperFightView*>(opened(161).get());
+    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(hub->worldBossOpen());
+    const Rectangle clip = *hub->row()->clipRect();
+    const Rectangle boss = hub->tile(SuperFightView::WORLD_BOSS)->bounds(hub->row());
+    EXPECT_GE(boss.x, clip.x - 0.5) << size;
+    EXPECT_LE(boss.right(), clip.right() + 0.5) << "the boss's tile whole at the row's end, at " << size;
+    EXPECT_DOUBLE_EQ(clip.width, window) << size;
 }
 
 // Adds to `off` every written line of a screen that, as drawn, runs off either side of the window.
@@ -704,6 +723,35 @@ TEST_P(EveryScreenJourney, NoScreenLaysAControlOrALineUnderTheChatButtonOrOneBut
     }
     EXPECT_EQ(covered, "") << "under the chat button or on each other at " << size;
     EXPECT_GE(checked, 100) << size;
+}
+
+// The lucky board's column of draw buttons stands beside its ring of prizes at every size: where the
+// window cuts the stage's sides it came in to the window's edge and lay over the ring's left cells.
+TEST_P(WindowJourney, TheLuckyBoardsDrawButtonsStandBesideItsRing) {
+    const Window w = GetParam();
+    const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
+    ASSERT_NO_FATAL_FAILURE(enterAtSize(w));
+    auto view = gm().viewManager->openView(UIType::CRAZY_TURN_PANEL_VIEW);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(advanceUntil([&] { return view->isInit; }, 10)) << whatHappened();
+    advance(1);
+    expectInside(w, {"draw3", "draw5", "draw10", "wheelWindow", "records", "rules", "recharge"});
+    // The window's dates are measured by their words, not by their field's box.
+    auto* dates = dynamic_cast<TextField*>(find("wheelWindow"));
+    ASSERT_NE(dates, nullptr);
+    const Rectangle words = dates->transformationTo(dates->stage()).transformBounds(dates->textBounds());
+    for (int cell : {0, 8, 9}) {
+        Rectangle r;
+        const std::string icon = "cell" + std::to_string(cell);
+        ASSERT_TRUE(drawnBox(icon.c_str(), r)) << icon;
+        EXPECT_LE(words.right(), r.x + 0.5) << "the dates reach " << icon << " at " << size;
+        for (const char* name : {"draw3", "draw5", "draw10"}) {
+            Rectangle b;
+            ASSERT_TRUE(drawnBox(name, b));
+            EXPECT_TRUE(b.intersection(r).empty()) << name << " on " << icon << " at " << size;
+        }
+    }
+    picture("4010-" + size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EveryScreenJourney,

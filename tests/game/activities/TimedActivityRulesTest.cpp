@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/modules/DataModules/TeamPlayer.h"
+#include "game/modules/DataModules/UserEquipment.h"
 #include "game/modules/view/activities/ActivitiesCollectionView.h"
 #include "game/modules/view/activities/ActivitiesRechargeView.h"
 #include "game/modules/view/consumeReward/ConsumeRewardView.h"
@@ -139,6 +141,21 @@ TEST(LuckyBoard, ACellShowsTheIconOfItsOnePartOrOfHowManyPartsItHas) {
                           {R"({"fk": 20, "propList": [{"id": 1}, {"id": 2}]})", "item_p_203"},
                           {R"({"exp": 5})", "item_p_205"}};
     for (const auto& c : cases) EXPECT_EQ(DataAnylaze::analyzeData(parse(c.reward)), c.icon) << c.reward;
+}
+
+TEST(LuckyBoard, APrizeEntryBecomesTheRecordItStandsFor) {
+    // A player is listed by his bare id or as an object holding it.
+    EXPECT_EQ(DataAnylaze::obj2Player(parse("1188"))->playerId, 1188);
+    EXPECT_EQ(DataAnylaze::obj2Player(parse(R"({"id": 1189})"))->playerId, 1189);
+    const PlayerChip chip = DataAnylaze::obj2PlayerChips(parse(R"({"id": 1187, "count": 3})"));
+    EXPECT_EQ(chip.playerId, 1187);
+    EXPECT_EQ(chip.count, 3);
+    EXPECT_EQ(DataAnylaze::obj2PlayerChips(parse(R"({"id": 0, "count": 5})")).playerId, PlayerChip::ALL_MATCH_CHIP_ID);
+    // Whatever the piece's own type, the board takes it as type 1.
+    const auto piece = DataAnylaze::obj2UserEquipment(parse(R"({"id": 4021, "quality": 4, "type": 3})"));
+    EXPECT_EQ(piece->equipmentId, 4021);
+    EXPECT_EQ(piece->quality, 4);
+    EXPECT_EQ(piece->type, 1);
 }
 
 TEST(WelfareGifts, TheClaimedTextMarksOnlyTheGiftsItNames) {

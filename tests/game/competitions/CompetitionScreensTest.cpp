@@ -2,6 +2,9 @@
 // give it, written when DUGOUT_SCREENS_DIR is set; the checks hold either way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -460,6 +463,36 @@ TEST_F(CompetitionScreens, TheTowersToastKeepsOffItsPanelsWords) {
         run(0.2);
         if (i == 1) screen("4008-toast");
     }
+}
+
+// A place reads on its badge: the figures and suffix stand at the contrast small bold lettering needs
+// (4.5 : 1) against the badge round them; white on the gold, silver and bronze badges gave 1.3 to 2.2.
+TEST_F(CompetitionScreens, APlaceReadsOnItsBadge) {
+    loadAtlas("rankingResource");
+    auto luminance = [](std::uint32_t c) {
+        auto channel = [](std::uint32_t v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel((c >> 16) & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) + 0.0722 * channel(c & 0xFF);
+    };
+    auto contrast = [&](std::uint32_t a, std::uint32_t b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    auto icon = std::make_shared<ranking::RankingsIcon>();
+    icon->setPosition(300, 200);
+    app->root().addChild(icon);
+    for (int rank : {1, 2, 3, 4, 12}) {
+        icon->setRank(rank);
+        app->step(1.0 / 30);
+        const Bitmap shot = test::stagedPicture(*app);
+        // The badge's face just inside its left end, level with the text's top, where no letter stands.
+        const Rectangle r = icon->text().bounds(&app->stage());
+        const std::uint32_t face = shot.pixel(static_cast<int>(icon->x() + 14), static_cast<int>(r.y + 6));
+        EXPECT_GE(contrast(face & 0xFFFFFF, icon->text().color()), 4.5) << rank;
+    }
+    icon->removeFromParent(true);
 }
 
 }  // namespace

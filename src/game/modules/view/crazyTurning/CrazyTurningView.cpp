@@ -1,5 +1,6 @@
 #include "game/modules/view/crazyTurning/CrazyTurningView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/core/Config.h"
@@ -10,6 +11,8 @@
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/manager/FlyManager.h"
 #include "game/modules/DataModules/Equipment.h"
+#include "game/modules/DataModules/TeamPlayer.h"
+#include "game/modules/DataModules/UserEquipment.h"
 #include "game/modules/view/activities/OperatingActivitiesManger.h"
 #include "game/modules/view/activities/OperatingActivitiesVO.h"
 #include "game/modules/view/alert/Alert.h"
@@ -151,6 +154,29 @@ int CrazyTurningView::couponsWon(const std::vector<int>& drawn, const Value& rew
     return sum;
 }
 
+std::shared_ptr<DataModules::TeamPlayer> DataAnylaze::obj2Player(const Value& entry) {
+    auto player = std::make_shared<DataModules::TeamPlayer>();
+    player->playerId = entry.isObject() ? entry["id"].asInt() : entry.asInt();
+    return player;
+}
+
+PlayerChip DataAnylaze::obj2PlayerChips(const Value& entry) {
+    PlayerChip chip;
+    chip.playerId = entry["id"].asInt();
+    chip.count = entry["count"].asInt();
+    return chip;
+}
+
+std::shared_ptr<UserEquipment> DataAnylaze::obj2UserEquipment(const Value& entry) {
+    // A general piece of the board is drawn as a piece of type 1 of its quality, whatever its own type: the
+    // board's prizes name their pictures so.
+    auto piece = std::make_shared<UserEquipment>();
+    piece->equipmentId = entry["id"].asInt();
+    piece->quality = entry["quality"].asInt();
+    piece->type = 1;
+    return piece;
+}
+
 std::string DataAnylaze::analyzeData(const Value& reward) {
     std::string key;
     const int parts = partsOf(reward, &key);
@@ -163,17 +189,16 @@ std::string DataAnylaze::analyzeData(const Value& reward) {
     if (key == "fk") return "item_fk";
     if (key == "fp") return "item_fp";
     if (key == "equipmentList") {
-        auto it = EquipCofObj::dataHash.find(first["id"].asInt());
+        const auto piece = obj2UserEquipment(first);
+        auto it = EquipCofObj::dataHash.find(piece->equipmentId);
         const int exclusive = it != EquipCofObj::dataHash.end() && it->second ? it->second->exclusivePlayerId : 0;
-        // A general piece of the wheel is drawn as a piece of type 1 of its quality, whatever its own type: the
-        // wheel's rewards name their pictures so.
-        return PictureName::equipment(first["id"].asInt(), 1, first["quality"].asInt(), exclusive);
+        return PictureName::equipment(piece->equipmentId, piece->type, piece->quality, exclusive);
     }
     if (key == "playerChipList") {
-        const int id = first["id"].asInt();
-        return id == 0 ? "item_fragment" : PictureName::portrait(id);
+        const PlayerChip chip = obj2PlayerChips(first);
+        return chip.playerId == PlayerChip::ALL_MATCH_CHIP_ID ? "item_fragment" : PictureName::portrait(chip.playerId);
     }
-    if (key == "playerIdsList") return PictureName::portrait(first.isObject() ? first["id"].asInt() : first.asInt());
+    if (key == "playerIdsList") return PictureName::portrait(obj2Player(first)->playerId);
     if (key == "propList")
         return PictureName::prop(first.has("propId") ? first["propId"].asInt() : first["id"].asInt());
     return "item_p_205";
@@ -218,13 +243,17 @@ void CrazyTurningView::initView() {
     }
     const int price = config_["fkPerTime"].asInt();
 
-    const double left = Core::leftEdge(50);
-    UiFactory::creatTextField(this, left, 96, 380, 56, "幸运转盘", 44, 0xFFE27A, true);
-    UiFactory::creatImage(this, left, 156, UiFactory::texture("line1"), false, 360, 4);
-    UiFactory::creatTextField(this, left, 166, 380, 30, "活动时间：", 22, 0xB8C4DA, false);
-    UiFactory::creatTextField(this, left, 194, 380, 30, window, 20, 0xFFFFFF, false)->setName("wheelWindow");
-    UiFactory::creatImage(this, left, 232, UiFactory::texture("line2"), false, 360, 4);
-    UiFactory::creatImage(this, left, 512, UiFactory::texture("line2"), false, 360, 4);
+    // The title, the activity's dates and the draw buttons stand in a column left of the ring.
+    auto column = std::make_shared<Sprite>();
+    column->setName("wheelColumn");
+    addChild(column);
+    auto title = UiFactory::creatTextField(column.get(), 0, 96, 380, 56, "幸运转盘", 44, 0xFFE27A, true);
+    UiFactory::creatImage(column.get(), 0, 156, UiFactory::texture("line1"), false, 360, 4);
+    UiFactory::creatTextField(column.get(), 0, 166, 380, 30, "活动时间：", 22, 0xB8C4DA, false);
+    auto dates = UiFactory::creatTextField(column.get(), 0, 194, 380, 30, window, 20, 0xFFFFFF, false);
+    dates->setName("wheelWindow");
+    UiFactory::creatImage(column.get(), 0, 232, UiFactory::texture("line2"), false, 360, 4);
+    UiFactory::creatImage(column.get(), 0, 512, UiFactory::texture("line2"), false, 360, 4);
 
     // The ring's cells and their prizes; the frame above them.
     const auto& cells = cellOffsets();
@@ -258,20 +287,32 @@ void CrazyTurningView::initView() {
         double x, y;
     };
     const DrawButton buttons[] = {{1, 1, "startTurnBtn", kFrameX + 150, kFrameY + 130},
-                                  {2, 3, "oneTurnBtn", left, 250},
-                                  {3, 5, "tenTurnBtn", left, 334},
-                                  {4, 10, "fiftyTurnBtn", left, 418}};
+                                  {2, 3, "oneTurnBtn", 0, 250},
+                                  {3, 5, "tenTurnBtn", 0, 334},
+                                  {4, 10, "fiftyTurnBtn", 0, 418}};
+    double columnWidth = std::max({360.0, title->textWidth(), dates->textWidth()});
     for (const auto& b : buttons) {
         std::string label = b.draws == 1
                                 ? std::string()
                                 : "抽奖" + std::to_string(b.draws) + "次" + std::to_string(b.draws * price) + "点卷";
         const int draws = b.draws;
-        auto button = UiFactory::creatButton(this, b.x, b.y, UiFactory::texture(b.image),
+        DisplayObjectContainer* parent = b.draws == 1 ? static_cast<DisplayObjectContainer*>(this) : column.get();
+        auto button = UiFactory::creatButton(parent, b.x, b.y, UiFactory::texture(b.image),
                                              ButtonL::Click::bind(this, [this, draws](const Value&) { onDraw(draws); }),
                                              label, Value(b.id), 0xFFFFFF, 26);
         button->setName("draw" + std::to_string(b.draws));
         drawButtons_.push_back(button);
+        if (b.draws != 1) columnWidth = std::max(columnWidth, button->width());
     }
+    // Where the window cuts the stage's sides the column moves in to the window's edge and, if it still would
+    // reach under the ring's left cells, is drawn smaller about its middle, so that no button lies on a prize.
+    const double room = kFrameX + 6 - 14;
+    double left = Core::leftEdge(50);
+    if (left + columnWidth > room) left = std::min(left, Core::leftEdge(20));
+    const double scale = std::min(1.0, (room - left) / columnWidth);
+    constexpr double kColumnTop = 96, kColumnBottom = 516;
+    column->setScale(scale);
+    column->setPosition(left, (kColumnTop + kColumnBottom) / 2 * (1 - scale));
 
     UiFactory::creatButton(
         this, Core::leftEdge(20), kBarY, UiFactory::texture("backfdsBtn"),
@@ -332,9 +373,13 @@ void CrazyTurningView::onDraw(int draws) {
 void CrazyTurningView::onResult(const Value& reply) {
     endPos_ = drawnCells(reply["rsp"]["result"], config_["rewards"]);
     const Pace pace = paceFor(turntableTimes_);
+    baseCircle_ = pace.baseCircle;
     baseV_ = pace.baseV;
-    route_ = route(frameCell(), pace.baseCircle, stopCell(endPos_));
-    routeAt_ = 0;
+    currCircle_ = 0;
+    stopAt_ = stopCell(endPos_);
+    legKind_ = Leg::LeadIn;
+    leg_ = route(frameCell(), 0, 0);
+    legAt_ = 0;
     running_ = true;
     step();
 }
@@ -345,13 +390,30 @@ void CrazyTurningView::onRefused(const Value& reply) {
     endDraw();
 }
 
-void CrazyTurningView::step() {
-    if (routeAt_ >= route_.size()) {
+void CrazyTurningView::nextLeg() {
+    legAt_ = 0;
+    if (legKind_ == Leg::Lap) ++currCircle_;
+    if (legKind_ == Leg::Stop) {
+        leg_.clear();
         running_ = false;
+        return;
+    }
+    if (currCircle_ < baseCircle_) {
+        legKind_ = Leg::Lap;
+        leg_ = route(0, 1, 0);
+    } else {
+        legKind_ = Leg::Stop;
+        leg_ = route(0, 0, stopAt_);
+    }
+}
+
+void CrazyTurningView::step() {
+    while (running_ && legAt_ >= leg_.size()) nextLeg();
+    if (!running_) {
         endDraw();
         return;
     }
-    const auto& cell = cellOffsets()[static_cast<std::size_t>(route_[routeAt_++])];
+    const auto& cell = cellOffsets()[static_cast<std::size_t>(leg_[legAt_++])];
     Juggler::main()
         .tween(frame_, baseV_)
         ->moveTo(kFrameX + cell.x, kFrameY + cell.y)

@@ -9,10 +9,15 @@
 #include <vector>
 
 #include "game/core/BaseView.h"
+#include "game/modules/DataModules/PlayerChip.h"
 #include "platform/data/Value.h"
 
 namespace dugout {
 
+namespace DataModules {
+class TeamPlayer;
+}
+struct UserEquipment;
 class ButtonL;
 class Image;
 class TextField;
@@ -21,6 +26,13 @@ class TextField;
 struct DataAnylaze {
     // The icon name of a cell's prize; empty for a prize of no part.
     static std::string analyzeData(const Value& reward);
+
+    // The records the entries of a prize's lists stand for. A player entry is the footballer's id itself or an
+    // object holding it as `id`; a fragment entry holds the footballer's `id` (0 for the wildcard) and `count`;
+    // an equipment entry its catalogue `id` and `quality`, and is always taken as a piece of type 1.
+    static std::shared_ptr<DataModules::TeamPlayer> obj2Player(const Value& entry);
+    static PlayerChip obj2PlayerChips(const Value& entry);
+    static std::shared_ptr<UserEquipment> obj2UserEquipment(const Value& entry);
 };
 
 class CrazyTurningView : public BaseView {
@@ -53,6 +65,8 @@ public:
     void close() override;
 
     int turntableTimes() const { return turntableTimes_; }
+    // Laps the frame has run in the current draw, or in the last one once it has stopped.
+    int currCircle() const { return currCircle_; }
     int frameCell() const;
     const std::vector<std::shared_ptr<ButtonL>>& drawButtons() const { return drawButtons_; }
     const std::vector<std::string>& cellIcons() const { return icons_; }
@@ -65,6 +79,7 @@ private:
     void onResult(const Value& reply);
     void onRefused(const Value& reply);
     void step();
+    void nextLeg();
     void endDraw();
     void setDrawing(bool drawing);
 
@@ -75,8 +90,14 @@ private:
     std::vector<std::string> icons_;
     int turntableTimes_ = 0;
     std::vector<int> endPos_;
-    std::vector<int> route_;
-    std::size_t routeAt_ = 0;
+    // The run goes in legs: the lead-in to cell 0, one leg a lap, then the way to the stop cell.
+    enum class Leg { LeadIn, Lap, Stop };
+    Leg legKind_ = Leg::LeadIn;
+    std::vector<int> leg_;
+    std::size_t legAt_ = 0;
+    int stopAt_ = 0;
+    int baseCircle_ = 0;
+    int currCircle_ = 0;
     double baseV_ = 0.2;
     bool running_ = false;
 };

@@ -54,8 +54,20 @@ const char* ranking::RankingsIcon::suffixOf(int rank) {
     return ordinalSuffix(rank);
 }
 
+std::uint32_t ranking::RankingsIcon::textColorOf(int rank) {
+    // White read at under 2.5 : 1 on the light gold, silver and bronze badges; their places are written in a
+    // dark shade of the badge's own metal, the other places white on their dark badge.
+    switch (rank) {
+        case 1: return 0x4A2E00;
+        case 2: return 0x27344D;
+        case 3: return 0x3D1F08;
+        default: return 0xFFFFFF;
+    }
+}
+
 void ranking::RankingsIcon::setRank(int rank) {
     badge_->setTexture(UiFactory::texture(badgeOf(rank)));
+    text_->setColor(textColorOf(rank));
     text_->setText(std::to_string(rank) + suffixOf(rank));
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,7 @@ public:
     void setRank(int rank);
     static const char* badgeOf(int rank);
     static const char* suffixOf(int rank);
+    static std::uint32_t textColorOf(int rank);
     TextField& text() { return *text_; }
 
 private:

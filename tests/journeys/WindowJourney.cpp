@@ -233,6 +233,19 @@ TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
         picture(std::to_string(screen.id) + "-" + size);
     }
 
+    // The ladder, from the main face's tile, which fetches its rivals: the chat button leaves its five rows
+    // free, the club's own among them.
+    gm().viewManager->openView(UIType::MAIN_FACE);
+    ASSERT_NE(opened(UIType::MAIN_FACE), nullptr);
+    advance(2);
+    tap("ladder");
+    ASSERT_NE(opened(UIType::KUAFU_RANKS_VIEW), nullptr) << whatHappened();
+    ASSERT_TRUE(advanceUntil([&] { return find("ladder_row4") != nullptr; }, 10)) << whatHappened();
+    advance(1);
+    ASSERT_TRUE(chatShown()) << size;
+    expectClear(w, "speakerBtn", {"ladder_row0", "ladder_row1", "ladder_row2", "ladder_row3", "ladder_row4"});
+    picture("1054-" + size);
+
     // The activity centre's icon strip, wider than a squarer window shows of the stage, stays whole. (Its
     // pages' text is not measured: the pages beside the one shown lie outside the window, masked.)
     gm().viewManager->openView(UIType::ACTIVITY_CENTER);
@@ -562,6 +575,17 @@ TEST_P(WindowJourney, TheMailRowsAndTheMatchTickerStayWholeInsideTheirFrames) {
     ASSERT_TRUE(opened(UIType::DAREVIEW));
     advance(0.5);
     tap("dare_start");
+    // The line-ups before the match: both clubs' names, strengths and formations stay inside the window.
+    {
+        auto info = opened(UIType::PK_INFO, 30);
+        ASSERT_NE(info, nullptr) << whatHappened();
+        ASSERT_TRUE(advanceUntil([&] { return named("pkInfo.away") != nullptr; }, 10)) << whatHappened();
+        advance(0.3);
+        std::string off;
+        collectTextOff(*info, w.width, off);
+        EXPECT_EQ(off, "") << "the line-ups at " << size;
+        picture("109-" + size);
+    }
     auto live = opened<PKView>(UIType::PK, 30);
     ASSERT_NE(live, nullptr) << whatHappened();
     ASSERT_TRUE(advanceUntil([&] { return find("pk_ticker") && live->clewV->infoText() == "控球"; }, 30));

@@ -490,6 +490,17 @@ TEST_P(WindowJourney, TheShopAndTheUnionKeepClearOfTheWindowsEdgesAndOfTheChatBu
         EXPECT_TRUE(drawn(&item->buyButton()).intersection(speaker).empty()) << "a buy button under the chat button";
     }
     picture("606-store-" + size);
+    // The union match's battle report stands whole inside the window, its rim clear of the window's edges.
+    ASSERT_TRUE(advanceUntil([&] { return home->matchButton() != nullptr; }, 10)) << whatHappened();
+    tap("union.unionMatch");
+    ASSERT_NE(opened(UIType::UNION_MATCH), nullptr) << whatHappened();
+    advance(1);
+    tap("unionMatch.report");
+    ASSERT_TRUE(advanceUntil([&] { return find("unionMatch.umReport.frame") != nullptr; }, 5)) << whatHappened();
+    advance(1);
+    clearOfEdges(find("unionMatch.umReport.frame"), "the union match's report");
+    picture("6004-report-" + size);
+    tap("unionMatch.umReport.close");
     gm().viewManager->openView(UIType::UNION_LIST);
     auto list = opened(UIType::UNION_LIST);
     ASSERT_NE(list, nullptr);

@@ -1,8 +1,10 @@
-// The gallery's pictures of the screens that the screen tests do not stage: the veteran walks from his main
-// face to each, by the tour's route to it or by the few taps of its own way below, and the screen is pictured
-// as <view id>.png once it has come in and filled, so that the gallery shows it with a played club's data. A
-// way that does not lead to its screen fails where it went astray. The gallery's check of its pictures
-// (GalleryCoverage) fails on a registered screen that neither these nor the screen tests picture.
+// The gallery's pictures of the screens that the screen tests do not stage, and of the two whose screen tests
+// stage a club of their own making (the bag's, the friendly matches'), so that the gallery shows the club that
+// the pictures at other window sizes show: the veteran walks from his main face to each, by the tour's route to it or
+// by the few taps of its own way below, and the screen is pictured as <view id>.png once it has come in and filled, so
+// that the gallery shows it with a played club's data. A way that does not lead to its screen fails where it went
+// astray. The gallery's check of its pictures (GalleryCoverage) fails on a registered screen that neither these nor the
+// screen tests picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,6 +81,10 @@ protected:
              atNoon},
             {UIType::WELFARE_GIFT, "the welfare gifts", page(15, UIType::WELFARE_GIFT), atNoon},
             {UIType::GIFT_CENTER_DATA, "the gift centre", {press("giftCentre"), waitFor(UIType::GIFT_CENTER_DATA)}, {}},
+            {UIType::BAG,
+             "the bag",
+             {press("shop"), waitFor(UIType::STORE), pause(1), press("bag"), waitFor(UIType::BAG)},
+             {}},
         };
         const int fromTheTour[] = {
             UIType::PK_FRIEND_VIEW,
@@ -102,6 +108,7 @@ protected:
             UIType::CRAZY_TURN_PANEL_VIEW,
             UIType::CONSUME_REWARD,
             UIType::GREEN_LEGEND_ROAD,
+            UIType::FRIENDLY_MATCH,
         };
         const auto tour = routes();
         for (int id : fromTheTour) {

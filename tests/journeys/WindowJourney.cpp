@@ -252,6 +252,19 @@ TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
         picture(std::to_string(screen.id) + "-" + size);
     }
 
+    // The ladder, from the main face's tile, which fetches its rivals: the chat button leaves its five rows
+    // free, the club's own among them.
+    gm().viewManager->openView(UIType::MAIN_FACE);
+    ASSERT_NE(opened(UIType::MAIN_FACE), nullptr);
+    advance(2);
+    tap("ladder");
+    ASSERT_NE(opened(UIType::KUAFU_RANKS_VIEW), nullptr) << whatHappened();
+    ASSERT_TRUE(advanceUntil([&] { return find("ladder_row4") != nullptr; }, 10)) << whatHappened();
+    advance(1);
+    ASSERT_TRUE(chatShown()) << size;
+    expectClear(w, "speakerBtn", {"ladder_row0", "ladder_row1", "ladder_row2", "ladder_row3", "ladder_row4"});
+    picture("1054-" + size);
+
     // The activity centre's icon strip, wider than a squarer window shows of the stage, stays whole. (Its
     // pages' text is not measured: the pages beside the one shown lie outside the window, masked.)
     gm().viewManager->openView(UIType::ACTIVITY_CENTER);
@@ -496,6 +509,17 @@ TEST_P(WindowJourney, TheShopAndTheUnionKeepClearOfTheWindowsEdgesAndOfTheChatBu
         EXPECT_TRUE(drawn(&item->buyButton()).intersection(speaker).empty()) << "a buy button under the chat button";
     }
     picture("606-store-" + size);
+    // The union match's battle report stands whole inside the window, its rim clear of the window's edges.
+    ASSERT_TRUE(advanceUntil([&] { return home->matchButton() != nullptr; }, 10)) << whatHappened();
+    tap("union.unionMatch");
+    ASSERT_NE(opened(UIType::UNION_MATCH), nullptr) << whatHappened();
+    advance(1);
+    tap("unionMatch.report");
+    ASSERT_TRUE(advanceUntil([&] { return find("unionMatch.umReport.frame") != nullptr; }, 5)) << whatHappened();
+    advance(1);
+    clearOfEdges(find("unionMatch.umReport.frame"), "the union match's report");
+    picture("6004-report-" + size);
+    tap("unionMatch.umReport.close");
     gm().viewManager->openView(UIType::UNION_LIST);
     auto list = opened(UIType::UNION_LIST);
     ASSERT_NE(list, nullptr);
@@ -581,6 +605,17 @@ TEST_P(WindowJourney, TheMailRowsAndTheMatchTickerStayWholeInsideTheirFrames) {
     ASSERT_TRUE(opened(UIType::DAREVIEW));
     advance(0.5);
     tap("dare_start");
+    // The line-ups before the match: both clubs' names, strengths and formations stay inside the window.
+    {
+        auto info = opened(UIType::PK_INFO, 30);
+        ASSERT_NE(info, nullptr) << whatHappened();
+        ASSERT_TRUE(advanceUntil([&] { return named("pkInfo.away") != nullptr; }, 10)) << whatHappened();
+        advance(0.3);
+        std::string off;
+        collectTextOff(*info, w.width, off);
+        EXPECT_EQ(off, "") << "the line-ups at " << size;
+        picture("109-" + size);
+    }
     auto live = opened<PKView>(UIType::PK, 30);
     ASSERT_NE(live, nullptr) << whatHappened();
     ASSERT_TRUE(advanceUntil([&] { return find("pk_ticker") && live->clewV->infoText() == "控球"; }, 30));

@@ -137,8 +137,9 @@ void moveLeft(DisplayObjectContainer& box, DisplayObject& first, const Rectangle
 }
 
 // A scrolled list whose window reaches under the button `button` (in the space of `space`) ends its window
-// before `corner`, the button with the gap round it, along the axis it scrolls: its rows stay whole and in
-// place, and the one that would lie under the button scrolls into the clear. A list that stands clear of
+// before `corner`, the button with the gap round it, along the axis it scrolls, and before the row that end
+// would cut where that leaves it half its window: its rows stay whole and in place, and the one that would lie
+// under the button scrolls into the clear. A list that stands clear of
 // the button itself, within the gap only, keeps its window and its whole rows: ending it there would show a
 // row cut short beside the button. A list that it would leave with less than half its window, and any
 // other clipped box, keeps to its screen's layout.
@@ -160,10 +161,27 @@ void endListBefore(DisplayObjectContainer& box, const Rectangle& corner, const R
     }
     if (!rowThere) return;
     const auto m = box.transformationTo(space);
-    const double scale = list->scrollsAcross() ? m.a : m.d;
+    const bool across = list->scrollsAcross();
+    const double scale = across ? m.a : m.d;
     if (scale <= 0) return;
-    const double by = (list->scrollsAcross() ? window.right() - corner.x : window.bottom() - corner.y) / scale;
+    const double end = across ? window.right() : window.bottom();
+    double by = (end - (across ? corner.x : corner.y)) / scale;
     if (by > list->windowLength() / 2) return;
+    // It ends before the row that its new end would cut, where that leaves it half its window: a card cut
+    // through its middle beside the button reads as a fault, a whole row beyond the end as more to scroll to.
+    const double newEnd = end - by * scale, start = across ? window.x : window.y;
+    double cut = newEnd;
+    for (const auto& layer : box.children()) {
+        const auto* rows = dynamic_cast<const DisplayObjectContainer*>(layer.get());
+        if (!rows || !rows->visible()) continue;
+        for (const auto& row : rows->children()) {
+            if (!row->visible() || row->alpha() <= 0.01) continue;
+            const Rectangle r = drawnIn(*row, space);
+            const double from = across ? r.x : r.y, to = across ? r.right() : r.bottom();
+            if (from > start + 0.5 && from < newEnd - 0.5 && to > newEnd + 0.5) cut = std::min(cut, from);
+        }
+    }
+    if ((end - cut) / scale <= list->windowLength() / 2) by = (end - cut) / scale;
     list->shortenWindow(by);
 }
 

@@ -544,7 +544,7 @@ TEST_F(EquipScreens, TheBagListsItsTabsAndUsesWhatCanBeUsed) {
     ASSERT_TRUE(view);
     EXPECT_EQ(view->countText(BagView::TAB_TEAM).text(), LanguageBag::getWords(101612, {Value(10)}));
     EXPECT_EQ(view->countText(BagView::TAB_COACH).text(), LanguageBag::getWords(101612, {Value(6)}));
-    screen("601");
+    screen("601-tabs");
     auto* pack = dynamic_cast<BagItemUI*>(view->list().getItemByIndex(0));
     ASSERT_TRUE(pack && pack->data);
     EXPECT_EQ(pack->data->propId, 202);

@@ -221,7 +221,7 @@ TEST_F(FriendlyScreens, OpponentsShowTheirButtonLabelCountDownOrScore) {
     expectFaces(1, 5);  // the club's own row and the page's four friends
     // The back button stands at the foot of the menu panel, inside its rim.
     EXPECT_THAT(dugout::test::panelRimFaults(app->stage(), "friendly.menu", {"friendly.back"}), testing::IsEmpty());
-    shoot("610");
+    shoot("610-friends");
 
     // The protection runs out on the server's clock: the button comes without asking again.
     int asked = count("FriendService.queryFriendGameInfo");
@@ -322,7 +322,7 @@ TEST_F(FriendlyScreens, LogRowsOfferBefriendChallengeBackOrOnlyTheScore) {
     // 3:1 and 4:0 won, 1:2 lost, and 0:0 neither: a draw is not told as a loss.
     const std::string verdicts[] = {"你赢了", "你输了", "你赢了", "打成平局"};
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(shown[i]->verdict(), verdicts[i]) << i;
-    shoot("610-log");
+    shoot("610-log-kinds");
 
     int befriended = 0;
     listen("TYPE_ADD_FRIEND", [&](const EventPayload&) { ++befriended; });

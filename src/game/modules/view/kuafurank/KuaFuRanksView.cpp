@@ -1,8 +1,10 @@
 #include "game/modules/view/kuafurank/KuaFuRanksView.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "game/core/Core.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -134,11 +136,17 @@ void KuaFuRanksView::initView() {
                                                         }))
         ->setName("ladder_rules");
 
+    // A window that cuts the stage's sides brings the chat button in over the last row's right end: the rows
+    // are drawn a little narrower about their left ends, so that the last ends before the button.
+    constexpr double kRowX = 400, kRowStep = 12;
+    const double lastX = kRowX + (ROWS - 1) * kRowStep;
+    const double rowScale = std::clamp((Game::leftOfSpeaker(0) - lastX) / KFRankItem::WIDTH, 0.8, 1.0);
     for (int i = 0; i < ROWS; ++i) {
         auto row = std::make_shared<KFRankItem>();
         row->setName("ladder_row" + std::to_string(i));
         // Stepped down the screen, each a little further right.
-        row->setPosition(400 + i * 12, 146 + i * 80);
+        row->setPosition(kRowX + i * kRowStep, 146 + i * 80);
+        row->setScale(rowScale);
         addChild(row);
         rows_[static_cast<std::size_t>(i)] = row;
     }

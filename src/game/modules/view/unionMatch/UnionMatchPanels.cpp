@@ -132,7 +132,9 @@ void UnionMatchReport::build() {
     // The window stands almost the stage's height and a little wider than the rows, so that the column titles,
     // a page of ten rows and 确定 below them all stand inside its well, clear of its rim.
     constexpr double kW = 960, kH = 620, kTop = (640 - kH) / 2, kButtonW = 190, kButtonH = 64;
-    dialog::title(*UiFactory::creatNewViewBg1(*this, kW, kH), kW, "战报");
+    auto frame = UiFactory::creatNewViewBg1(*this, kW, kH);
+    frame->setName("frame");
+    dialog::title(*frame, kW, "战报");
     const double wellTop = kTop + dialog::kWellY;
     const std::pair<double, const char*> heads[] = {
         {0, "序号"}, {90, "时间"}, {260, "对战信息"}, {600, "对手荣誉"}, {720, "战果(荣誉)"}};
@@ -143,6 +145,14 @@ void UnionMatchReport::build() {
     list_->setPosition(138, wellTop + 42);
     addChild(list_);
     closeButton(*this, (1136 - kButtonW) / 2, kTop + dialog::buttonY(kH, kButtonH), "umBtn", "确定");
+    // A window that cuts the stage's sides shows no more than the window's 960: there the report is drawn a
+    // little smaller about the stage's middle, so that its rim stands whole inside the window.
+    constexpr double kMargin = 10;
+    const double shown = Core::rightEdge(1136) - Core::leftEdge(0);
+    if (const double s = (shown - 2 * kMargin) / kW; s < 1) {
+        setScale(s);
+        setPosition(1136 / 2.0 * (1 - s), 640 / 2.0 * (1 - s));
+    }
     if (NetManager::battleUnionService)
         NetManager::battleUnionService->logs(ServiceManager::Reply(this, &UnionMatchReport::onLogs));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/gameConfigData/LanguageBag.h"
@@ -223,18 +224,29 @@ void PKInfoView::initView() {
 }
 
 void PKInfoView::addClub(const PKClub& club, bool home) {
-    // Home on the left reads toward the centre: texts, crest, best player; the away block mirrors it.
-    double x = home ? 14 : 782;
-    pkdraw::image(this, "pkinfoimg2", x, 14)->setAlpha(0.9);
-    auto crest = pkdraw::image(this, PictureName::crest(club.clubLogo), home ? x + 172 : x + 92, 22);
+    // Home on the left reads toward the centre: texts, crest, best player; the away block mirrors it. Each
+    // block stands on its plate, 340 px wide, its inner end beside the title; a window that cuts the stage's
+    // sides draws it smaller about that end, so that the club's name stays whole inside the window.
+    constexpr double kPlateW = 340, kPlateH = 120, kPlateY = 14, kInset = 6;
+    const double inner = home ? 14 + kPlateW : 782;
+    const double room = home ? inner - (Core::leftEdge(0) + kInset) : Core::rightEdge(1136) - kInset - inner;
+    const double scale = std::clamp(room / kPlateW, 0.5, 1.0);
+    auto block = std::make_shared<Sprite>();
+    block->setScale(scale);
+    block->setPosition(home ? inner - kPlateW * scale : inner, kPlateY + kPlateH * (1 - scale) / 2);
+    block->setName(home ? "pkInfo.home" : "pkInfo.away");
+    addChild(block);
+    DisplayObjectContainer* b = block.get();
+    pkdraw::image(b, "pkinfoimg2", 0, 0)->setAlpha(0.9);
+    auto crest = pkdraw::image(b, PictureName::crest(club.clubLogo), home ? 172 : 92, 8);
     crest->setScale(0.7);
     HAlign align = home ? HAlign::Right : HAlign::Left;
-    double tx = home ? x + 8 : x + 180;
-    pkdraw::text(this, tx, 20, 156, 34, club.clubName, 26, 0xFFFFFF, true, align);
-    pkdraw::text(this, tx, 56, 156, 26, std::to_string(club.actualStrength), 22, 0xFFD34D, true, align);
-    pkdraw::text(this, tx, 84, 156, 26, LanguageBag::getLineUpStr(club.lineupModel), 20, 0xCFE0FF, false, align);
+    double tx = home ? 8 : 180;
+    pkdraw::text(b, tx, 6, 156, 34, club.clubName, 26, 0xFFFFFF, true, align);
+    pkdraw::text(b, tx, 42, 156, 26, std::to_string(club.actualStrength), 22, 0xFFD34D, true, align);
+    pkdraw::text(b, tx, 70, 156, 26, LanguageBag::getLineUpStr(club.lineupModel), 20, 0xCFE0FF, false, align);
     if (const PKPlayer* best = bestPlayer(club)) {
-        auto face = pkdraw::image(this, PictureName::portrait(best->playerId), home ? x + 250 : x + 6, 22);
+        auto face = pkdraw::image(b, PictureName::portrait(best->playerId), home ? 250 : 6, 8);
         face->setScale(0.8);
     }
 }

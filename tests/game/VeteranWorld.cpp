@@ -12,6 +12,7 @@
 #include "Tables.h"
 #include "World.h"
 #include "game/core/GameManager.h"
+#include "game/gameConfigData/ConfigCofObj.h"
 #include "game/manager/CircuitManager.h"
 #include "game/manager/EquipManager.h"
 #include "game/manager/FriendManager.h"
@@ -65,9 +66,12 @@ Value answer(const std::string& serviceId, const std::string& params) {
 void seatWorld(GameManager& gm) {
     const Value login =
         answer("TeamService.teamLogin", R"({"teamId": ")" + std::to_string(veteranTeam(startState())) + R"("})");
+    ConfigCofObj::recevie(login["info"]["configs"]);
     if (gm.playerManager) {
         gm.playerManager->receiveLogin(login["info"], login["timerServices"]);
         gm.playerManager->curCoach.reset();
+        // The coach is named from the texts, as the game names him once they are read.
+        if (coach::Coach::coachInfos.empty()) coach::Coach::initStaticTexts();
         const Value used = answer("CoachService.getUsedCoach");
         if (used["coach"].isObject()) gm.playerManager->curCoach = coach::Coach::getData(used["coach"]);
     }

@@ -19,8 +19,8 @@ namespace dugout::test::veteran {
 Value answer(const std::string& serviceId, const std::string& params = "{}");
 
 // Seats the veteran as the session load does, on every manager the game manager holds: the team login
-// (club, statistics, squad, fragments, stages), the formations, the coach in use, the equipment and the
-// friends.
+// (the server's settings, club, statistics, squad, fragments, stages), the formations, the coach in use, the equipment
+// and the friends.
 void seatWorld(GameManager& gm);
 
 // The manager face number (1 to 12) of a portrait address that the sandbox gives a club.

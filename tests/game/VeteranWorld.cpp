@@ -20,6 +20,7 @@
 #include "game/manager/LineUpManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/Coach.h"
+#include "game/modules/DataModules/TeamPlayer.h"
 #include "platform/data/Json.h"
 
 namespace dugout::test::veteran {
@@ -37,6 +38,15 @@ const nlohmann::json& startState() {
 
 std::int64_t veteranTeam(const nlohmann::json& state) {
     return state["accounts"][sandbox::Clubs::kVeteran]["teams"][0].get<std::int64_t>();
+}
+
+// The coach in use, whose bonus counts in the club's strength.
+void seatCoach(PlayerManager& players) {
+    players.curCoach.reset();
+    // The coach is named from the texts, as the game names him once they are read.
+    if (coach::Coach::coachInfos.empty()) coach::Coach::initStaticTexts();
+    const Value used = answer("CoachService.getUsedCoach");
+    if (used["coach"].isObject()) players.curCoach = coach::Coach::getData(used["coach"]);
 }
 
 }  // namespace
@@ -63,17 +73,36 @@ Value answer(const std::string& serviceId, const std::string& params) {
     return std::move(parsed.value);
 }
 
+void seatSquad(GameManager& gm) {
+    const Value login =
+        answer("TeamService.teamLogin", R"({"teamId": ")" + std::to_string(veteranTeam(startState())) + R"("})");
+    if (gm.playerManager) {
+        const Value& team = login["info"]["team"];
+        auto& own = *gm.playerManager->team;
+        own.cap = team["cap"].asInt();
+        own.currLineup = team["currLineup"].asInt();
+        own.playerSalary = team["playerSalary"].asInt();
+        auto& cards = gm.playerManager->teamPlayerList;
+        cards.clear();
+        for (const auto& card : login["info"]["playerList"].elements())
+            cards.push_back(DataModules::TeamPlayer::getData(card));
+        seatCoach(*gm.playerManager);
+    }
+    if (gm.lineupManager) gm.lineupManager->mergeLineups(answer("LineupService.getLineups")["lineups"]);
+    if (gm.equipManager) {
+        gm.equipManager->userEquipmentList.clear();
+        gm.equipManager->playerEquipmentList.clear();
+        gm.equipManager->receiveLogin(answer("EquipmentService.getAllUserEquipments")["list"]);
+    }
+}
+
 void seatWorld(GameManager& gm) {
     const Value login =
         answer("TeamService.teamLogin", R"({"teamId": ")" + std::to_string(veteranTeam(startState())) + R"("})");
     ConfigCofObj::recevie(login["info"]["configs"]);
     if (gm.playerManager) {
         gm.playerManager->receiveLogin(login["info"], login["timerServices"]);
-        gm.playerManager->curCoach.reset();
-        // The coach is named from the texts, as the game names him once they are read.
-        if (coach::Coach::coachInfos.empty()) coach::Coach::initStaticTexts();
-        const Value used = answer("CoachService.getUsedCoach");
-        if (used["coach"].isObject()) gm.playerManager->curCoach = coach::Coach::getData(used["coach"]);
+        seatCoach(*gm.playerManager);
     }
     if (gm.circuitManager) gm.circuitManager->receiveCircuitInfos(login["info"]["circuitInfos"]);
     if (gm.lineupManager) gm.lineupManager->mergeLineups(answer("LineupService.getLineups")["lineups"]);

@@ -23,6 +23,10 @@ Value answer(const std::string& serviceId, const std::string& params = "{}");
 // and the friends.
 void seatWorld(GameManager& gm);
 
+// Seats only the veteran's squad, its formations, its equipment and its coach, and the club's strength, salary and
+// formation in use: for a screen whose fixture keeps its own progress and figures beside them.
+void seatSquad(GameManager& gm);
+
 // The manager face number (1 to 12) of a portrait address that the sandbox gives a club.
 int faceOf(const std::string& figureUrl);
 

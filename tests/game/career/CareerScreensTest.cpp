@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "VeteranWorld.h"
 #include "career/CareerFixture.h"
 #include "game/core/UIType.h"
 #include "game/gameConfigData/LanguageBag.h"
@@ -194,11 +195,11 @@ TEST_F(CareerScreens, TheStageListCentresTheFrontierAndSendsAnOpenStageToTheChal
     // A locked card ignores the tap; the frontier card opens the challenge over the list.
     tapOn(*later);
     EXPECT_FALSE(views().isOpenView(UIType::DAREVIEW));
-    // The club's figure is counted from its eleven, not taken from a record the cards have since outgrown: one
-    // forward of shooting 30000 is worth 9000, weighed 1.01833 + 0.24 in a level-5 attack formation.
-    auto forward = DataModules::TeamPlayer::getData(Value::object({{"id", 501}, {"shoot", 30000}, {"position", 3}}));
-    GameManager::getInstance().playerManager->teamPlayerList.push_back(forward);
-    GameManager::getInstance().lineupManager->lineupPostions[1] = {{9, 501}};
+    // The club's figure is counted from its eleven, not taken from a record the cards have since outgrown:
+    // the veteran's eleven, formations and equipment as the sandbox sends them give the strength it gives.
+    test::veteran::seatSquad(GameManager::getInstance());
+    GameManager::getInstance().lineupManager->openLineUpView();  // as the main face does on the way here
+    GameManager::getInstance().playerManager->team->cap = 1;
     tapOn(*centred);
     auto dare = waitFor<DareView>(UIType::DAREVIEW);
     ASSERT_TRUE(dare);
@@ -206,11 +207,12 @@ TEST_F(CareerScreens, TheStageListCentresTheFrontierAndSendsAnOpenStageToTheChal
     EXPECT_EQ(career().pkfriendBackViewID, UIType::CIRCUIT);
     ASSERT_TRUE(dare->stage());
     EXPECT_EQ(dare->stage()->circuitId, 20);
-    // The rival's 5-4-1 at level 2 restrains the club's 4-3-3 at level 5: 9 % of its strength.
+    // The rival's 5-4-1 at level 2 restrains the club's 4-3-3 at level 1: (2 - 1) / 2 + 10.5 = 11 % of its
+    // strength, rounded up.
     EXPECT_EQ(dare->rivalButton(3)->text(), "Lv2") << "written as the club's own buttons";
     EXPECT_EQ(dare->rivalButton(1)->text(), "");
-    EXPECT_EQ(dare->ownButton(1)->text(), "Lv5");
-    EXPECT_EQ(dare->ownCapText()->text(), "11325 -1020");
+    EXPECT_EQ(dare->ownButton(1)->text(), "Lv1");
+    EXPECT_EQ(dare->ownCapText()->text(), std::to_string(test::veteran::kStrength) + " -22994");
     EXPECT_EQ(dare->rivalCapText()->text(), std::to_string(800 + 20 * 120));
     shot("107");
     // The bonus clause joins a stage's own reward with 、, and follows the bare head as "奖励：".

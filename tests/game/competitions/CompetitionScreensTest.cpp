@@ -13,6 +13,7 @@
 
 #include "StagedPicture.h"
 #include "VeteranClub.h"
+#include "VeteranWorld.h"
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/CoreSeams.h"
@@ -22,6 +23,7 @@
 #include "game/gameConfigData/ConfigCofObj.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/manager/KuaFuRanksManger.h"
+#include "game/manager/LineUpManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/NewTeamRankInfo.h"
 #include "game/modules/DataModules/Player.h"
@@ -390,16 +392,24 @@ TEST_F(CompetitionScreens, TheWorldBossAndItsPreMatchScreen) {
     EXPECT_FALSE(boss.startCounting() || boss.coolDownCounting());
     EXPECT_FALSE(boss.cover().visible()) << "no full health, no cover";
 
+    // The club's own formations at the levels the sandbox gives the veteran.
+    auto& gm = GameManager::getInstance();
+    gm.lineupManager = std::make_shared<LineUpManager>();
+    test::veteran::seatSquad(gm);
     auto& dare = open<WorldBossDareView>(3004, false);
     dare.updateShow(
         parsed(R"({"teamId": 730001, "teamName": "世界首领", "logoId": 9005, "cap": 229935, "currLineup": 2})"), 5);
     run(0.4);
     screen("3004");
-    EXPECT_EQ(dare.bossLine().text(), "229935");
+    // The club's 4-3-3 at level 1 restrains the boss's 4-4-2 at level 5: (1 - 5) / 2 + 10.5 = 8.5 %, rounded up.
+    EXPECT_EQ(dare.bossLine().text(), "229935 -19545");
     // Both sides' buttons in one casing: the boss plays its organise lineup at grade 5.
     EXPECT_EQ(dare.bossLevels()[1]->text(), "Lv5");
     EXPECT_EQ(dare.bossLevels()[0]->text(), "");
-    EXPECT_EQ(dare.ownLevels()[0]->text().substr(0, 2), "Lv");
+    for (int type = 1; type <= 3; ++type)
+        EXPECT_EQ(dare.ownLevels()[type - 1]->text(),
+                  "Lv" + std::to_string(gm.lineupManager->lineupList.at(type)->grade));
+    gm.lineupManager.reset();
 }
 
 // Both rankings head their columns where the rows draw them: "服务器" starts where a row's server does and

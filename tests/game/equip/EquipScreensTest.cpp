@@ -9,6 +9,7 @@
 
 #include "StagedPicture.h"
 #include "VeteranClub.h"
+#include "VeteranWorld.h"
 #include "game/core/Config.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -241,28 +242,16 @@ TEST_F(EquipScreens, ThePlayerListSortsByBaseStrengthAndOpensTheWearScreenOfARow
     EXPECT_EQ(second->strengthText().text(), "球员实力 " + std::to_string(keeper->displayCapValue()));
     EXPECT_EQ(second->bonusText().text(), "");
     EXPECT_EQ(first->region().place(0).status(), EquipGrid::OPEN);
-    screen("4001");
     EquipChangeView::show(first->teamPlayer(), UIType::EQUIP_LIST_VIEW);
     run(0.3);
     EXPECT_TRUE(GameManager::getInstance().viewManager->isOpenView(UIType::EQUIP_CHANGE_VIEW));
 }
 
 TEST_F(EquipScreens, AFullPageOfThePlayerListKeepsItsRowsClearOfThePageDots) {
-    equip(bag());
-    auto& cards = GameManager::getInstance().playerManager->teamPlayerList;
-    // Seven more of the squad, different men, sent as the star and the keeper are.
-    std::set<int> taken{star->playerId, keeper->playerId};
-    int id = 43;
-    for (const auto& entry : PlayerCofObj::dataHash) {
-        const Player& p = *entry.second;
-        if (id > 49) break;
-        if (p.quality != 3 || p.type != Player::TYPE_General || !taken.insert(p.playerId).second) continue;
-        auto c = card(p, id, attributesAt(p, 12));
-        c->cap = DataModules::PlayerUtile::getBaseCap(*c);
-        cards.push_back(c);
-        ++id;
-    }
-    ASSERT_EQ(id, 50);
+    // The veteran's squad and equipment as the sandbox sends them: pages of his men, each at the strength
+    // the server gives him with what he wears.
+    test::veteran::seatWorld(GameManager::getInstance());
+    ASSERT_GT(GameManager::getInstance().playerManager->teamPlayerList.size(), 12u);
     auto view = open<EquipListView>(UIType::EQUIP_LIST_VIEW);
     ASSERT_TRUE(view && view->dots());
     const auto& rows = view->list().getItemList();
@@ -273,7 +262,7 @@ TEST_F(EquipScreens, AFullPageOfThePlayerListKeepsItsRowsClearOfThePageDots) {
         const Rectangle r = row->bounds(view.get());
         EXPECT_LE(r.bottom(), dots.y) << "a row at " << r.y << " runs into the dots at " << dots.y;
     }
-    screen("4001-full");
+    screen("4001");
 }
 
 TEST_F(EquipScreens, MakingShowsTheOpenSupplierAndRefusesWhatItCannotDo) {

@@ -7,7 +7,9 @@
 #include "DialogRims.h"
 #include "LineupFixture.h"
 #include "VeteranClub.h"
+#include "VeteranWorld.h"
 #include "game/gameConfigData/PlayerGropCofObj.h"
+#include "game/manager/EquipManager.h"
 #include "game/modules/DataModules/Coach.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/alert/GuideSourceAlert.h"
@@ -91,7 +93,6 @@ TEST_F(LineupScreens, TheEditorPlacesDragsAndFillsUnderTheCap) {
     // The closed drawer's tabs stand along the stage's foot below the pitch, not on its rim.
     EXPECT_THAT(dugout::test::panelRimFaults(app->stage(), "lineup.pitch", {"drawer.bench", "drawer.grop"}, false),
                 testing::IsEmpty());
-    shoot("604");
 
     // The bench: no starter, no baby card, strongest first.
     tapOn("drawer.bench");
@@ -105,7 +106,6 @@ TEST_F(LineupScreens, TheEditorPlacesDragsAndFillsUnderTheCap) {
     }
     EXPECT_TRUE(std::is_sorted(bench.begin(), bench.end(), [](auto& a, auto& b) { return a->cap > b->cap; }));
     run(0.3);
-    shoot("604-drawer");
 
     // A second card of the forward in slot 9 may only take his place.
     EXPECT_EQ(drawer.benchList().showItems().size(), bench.size());  // one page of the kit's cards
@@ -254,7 +254,6 @@ TEST_F(LineupScreens, TheChooserUpgradesAndSwitchesFormations) {
     EXPECT_EQ(chooser.card(3).needZXJFTxt().text(), LanguageBag::getWords(TextId{50000505}));
     EXPECT_FALSE(chooser.card(1).useButton().enabled());
     EXPECT_TRUE(chooser.card(2).useButton().enabled());
-    shoot("114");
 
     tapOn("chang.3.upgrade");
     EXPECT_TRUE(sent.empty());
@@ -365,6 +364,37 @@ TEST_F(LineupScreens, TheCombinationsPageAndFilter) {
     EXPECT_EQ(panel.nameText().text(), "");
     EXPECT_EQ(panel.selecter().dotCount(), PlayerGropCofObj::dataList().size());
     EXPECT_FALSE(panel.selecter().lit(0));
+}
+
+// The veteran's own squad, formations and equipment as the server sends them: the editor reckons the
+// strength that the server gives the club, its salary is the eleven's against the club's cap, and the
+// chooser shows the formations at the levels the club has.
+TEST_F(LineupScreens, TheVeteransElevenShowsTheStrengthTheServerGivesIt) {
+    gm.equipManager = std::make_shared<EquipManager>();
+    test::veteran::seatWorld(gm);
+    EXPECT_EQ(team().cap, test::veteran::kStrength);
+    show(std::make_shared<LineUpView>());
+    auto& pitch = editor().pitch();
+    for (int slot = 1; slot <= 11; ++slot) ASSERT_TRUE(pitch.item(slot).player) << slot;
+    EXPECT_EQ(editor().capBar().curCap, team().cap);
+    EXPECT_EQ(editor().capBar().salaryText().text(), std::to_string(team().playerSalary));
+    shoot("604");
+    tapOn("drawer.bench");
+    ASSERT_TRUE(editor().drawer().isOpen());
+    EXPECT_FALSE(editor().drawer().benchData().empty());
+    run(0.3);
+    shoot("604-drawer");
+    tapOn("lineup.back");
+    run(0.5);
+
+    show(std::make_shared<ChangLineUpView>());
+    auto& chooser = static_cast<ChangLineUpView&>(*view);
+    for (int type = 1; type <= 3; ++type) {
+        const auto& stored = gm.lineupManager->lineupList.at(type);
+        EXPECT_EQ(chooser.card(type).levelText().text(), std::to_string(stored->grade)) << type;
+    }
+    shoot("114");
+    gm.equipManager.reset();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "StagedPicture.h"
 #include "VeteranClub.h"
+#include "VeteranWorld.h"
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/Dialogs.h"
@@ -108,42 +109,12 @@ protected:
         UiKit::TearDown();
     }
 
-    // The veteran's club at `grade`: his eleven in the attack formation, his strongest bench card and his
-    // coach, as the sandbox sends them, so that the face shows his strength.
+    // The veteran as the sandbox sends him: his eleven, formations, coach, stamina and the server's settings.
+    // A club below his grade keeps his men and coach, so that the face's lessons and locks are pictured on
+    // the same club.
     void buildClub(int grade) {
-        auto& t = *pm->team;
-        test::veteran::seat(t);
-        t.grade = grade;
-        t.currLineup = 1;
-        t.playerSalary = test::veteran::kSalary;
-        t.totalSalaryCap = test::veteran::kSalaryCap;
-        auto& s = *pm->teamStat;
-        s.maxPower = 120;
-        s.power = 87;
-        s.normalCardTime = std::numeric_limits<double>::quiet_NaN();
-        pm->teamPlayerList.clear();
-        std::string lineup;
-        const auto squad = json::parse(test::veteran::kSquad);
-        for (const auto& sent : squad.value.elements()) {
-            auto card = DataModules::TeamPlayer::getData(sent);
-            pm->teamPlayerList.push_back(card);
-            if (card->currPosition >= 1)
-                lineup += (lineup.empty() ? "" : ",") +
-                          ("\"" + std::to_string(card->id) + "\": " + std::to_string(card->currPosition));
-        }
-        auto lineups =
-            json::parse(R"([{"teamId": )" + std::to_string(t.teamId) + R"(, "type": 1, "grade": )" +
-                        std::to_string(test::veteran::kLineupGrade) + R"(, "playerPosition": {)" + lineup + "}}]");
-        GameManager::getInstance().lineupManager->mergeLineups(lineups.value);
-        auto coach = std::make_shared<coach::Coach>();
-        coach->coachId = test::veteran::kCoachId;
-        coach->name = "周指导";
-        coach->grade = test::veteran::kCoachGrade;
-        coach->status = coach::Coach::STATUS_USEING;
-        coach->attack = test::veteran::kCoachAttack;
-        coach->organize = test::veteran::kCoachOrganize;
-        coach->defend = test::veteran::kCoachDefend;
-        pm->curCoach = coach;
+        test::veteran::seatWorld(GameManager::getInstance());
+        pm->team->grade = grade;
     }
     MainfaceView& openFace() {
         auto view = GameManager::getInstance().viewManager->openView(UIType::MAIN_FACE);
@@ -181,18 +152,17 @@ TEST_F(MainfaceScreens, TheFaceShowsTheClubAtAGlanceAndRestsWhereTheTutorialPoin
     EXPECT_EQ(f.control(MainfaceView::kLineup)->x(), 316);
     EXPECT_EQ(f.control(MainfaceView::kCoach)->x(), 509);
     EXPECT_EQ(f.control(MainfaceView::kShop)->y(), 556);
-    EXPECT_EQ(f.powerText().text(), "120/120");
+    const std::string most = std::to_string(pm->teamStat->maxPower);
+    EXPECT_EQ(f.powerText().text(), most + "/" + most);
     EXPECT_EQ(f.salaryText().text(), "209/900");
-    // The veteran's eleven and his coach make the strength the sandbox sends for him.
     EXPECT_EQ(f.teamCap, test::veteran::kStrength);
-    EXPECT_EQ(f.teamCap, pm->team->cap);
-    EXPECT_EQ(f.capText().text(), std::to_string(pm->team->cap));
-    EXPECT_GT(f.teamCap, 0);
+    EXPECT_EQ(f.capText().text(), std::to_string(test::veteran::kStrength));
+    // The strongest of the eleven, as the sandbox's veteran fields him.
     ASSERT_TRUE(f.bestplayer());
     EXPECT_EQ(f.bestplayer()->storedName, "奥斯卡·罗科伦");
     EXPECT_EQ(f.bestPlayerSp()->capText()->text(), "195");
-    // No purchase setting: the salary "+" never shows. The coach in use heads his panel.
-    EXPECT_FALSE(f.buySalaryButton()->visible());
+    // The server's settings offer salary places to buy. The coach in use has his title.
+    EXPECT_TRUE(f.buySalaryButton()->visible());
     EXPECT_EQ(f.coachTitle().text(), "主教练");
     EXPECT_FALSE(f.mailDotShown());
     EXPECT_FALSE(f.noticeDotShown());
@@ -200,6 +170,16 @@ TEST_F(MainfaceScreens, TheFaceShowsTheClubAtAGlanceAndRestsWhereTheTutorialPoin
     EXPECT_EQ(f.timeGiftButton(), nullptr);
     EXPECT_EQ(f.mainTaskPicture(), "task_finsh");
     EXPECT_EQ(f.dayTaskText()->text(), "");
+
+    // With no coach the tip and grade are absent; with no purchase setting the salary "+" never shows.
+    GameManager::getInstance().viewManager->closeView(UIType::MAIN_FACE);
+    run(0.1);
+    pm->curCoach.reset();
+    ConfigCofObj::dataHash.clear();
+    auto& coachless = openFace();
+    EXPECT_EQ(coachless.coachTip(), nullptr);
+    EXPECT_EQ(coachless.coachTitle().text(), "未聘教练");
+    EXPECT_FALSE(coachless.buySalaryButton()->visible());
 }
 
 TEST_F(MainfaceScreens, EveryLessonOnTheFaceFramesItsControlWhole) {
@@ -412,18 +392,21 @@ TEST_F(MainfaceScreens, FiguresFollowTheClubAndTheSalaryPlusHidesWhenPurchasesRu
     pm->team->playerSalary = 9;
     pm->team->selfSalaryCapCount = 3;
     pm->teamStat->power = 30;
+    pm->teamStat->nextRecoverPowertime = Core::getServerTime() + 3600 * 1000;  // spent: the next point is due later
     EventDrive::doEvent(PlayerManager::UPDATE_TEAM);
     EXPECT_EQ(f.salaryText().text(), "9/900");
     EXPECT_LT(f.buySalaryButton()->x(), plusX);  // the "+" follows the shorter figures
     EXPECT_FALSE(f.buySalaryButton()->visible());
-    EXPECT_EQ(f.powerText().text(), "30/120");
+    const std::string most = "/" + std::to_string(pm->teamStat->maxPower);
+    EXPECT_EQ(f.powerText().text(), "30" + most);
     pm->teamStat->power = 31;
     run(1.1);  // the stamina follows every second
-    EXPECT_EQ(f.powerText().text(), "31/120");
+    EXPECT_EQ(f.powerText().text(), "31" + most);
 }
 
 TEST_F(MainfaceScreens, TheStaminaBarRunsOnlyWhenTheStaminaChanges) {
-    pm->teamStat->power = 120;
+    const int most = pm->teamStat->maxPower;
+    pm->teamStat->power = most;
     auto& f = openFace();
     const double full = f.powerBar().fill()->sliceWidth();
     run(3);  // the bar has run up to full
@@ -435,19 +418,17 @@ TEST_F(MainfaceScreens, TheStaminaBarRunsOnlyWhenTheStaminaChanges) {
         ASSERT_EQ(f.powerBar().fill()->sliceWidth(), shown) << "frame " << frame << ", full " << full;
     }
     // A match's cost shows at once: the bar runs again, to the lower value.
-    pm->teamStat->power = 60;
+    pm->teamStat->power = most / 2;
+    pm->teamStat->nextRecoverPowertime = Core::getServerTime() + 3600 * 1000;
     run(1.1);
-    EXPECT_EQ(f.powerText().text(), "60/120");
+    EXPECT_EQ(f.powerText().text(), std::to_string(most / 2) + "/" + std::to_string(most));
     EXPECT_NE(f.powerBar().fill()->sliceWidth(), shown);
     run(5);
     EXPECT_NEAR(f.powerBar().fill()->sliceWidth(), shown / 2, 1);
 }
 
 TEST_F(MainfaceScreens, TipsFollowTheCoachTheDrawCooldownAndTheTraining) {
-    pm->curCoach = std::make_shared<coach::Coach>();
-    pm->curCoach->coachId = 3;
-    pm->curCoach->name = "马克·赫尔曼";
-    pm->curCoach->grade = 4;
+    ASSERT_TRUE(pm->curCoach);  // the veteran's own
     ConfigCofObj::recevie(json::parse(R"([{"id": 16, "value": "{\"extremeCardCount\": 5}"}])").value);
     pm->teamStat->normalCardTime = static_cast<double>(Core::getServerTime() + 1500);
     pm->teamStat->dailyNormalCard = 4;
@@ -490,9 +471,11 @@ TEST_F(MainfaceScreens, TheMiniPitchFollowsTheFormationAndTheFilledPlaces) {
     auto at = [pitch](int slot) { return std::pair{pitch->dot(slot)->x(), pitch->dot(slot)->y()}; };
     EXPECT_EQ(at(6), (std::pair{124.0, 49.0}));
     EXPECT_EQ(pitch->formationText().text(), "当前进攻阵型");
-    EXPECT_EQ(pitch->gradeText().text(), "Lv.1");
+    EXPECT_EQ(pitch->gradeText().text(),
+              "Lv." + std::to_string(GameManager::getInstance().lineupManager->lineupList.at(1)->grade));
     pm->team->currLineup = 3;
-    pm->teamPlayerList[9]->currPosition = 0;  // slot 10 emptied
+    for (auto& card : pm->teamPlayerList)
+        if (card->currPosition == 10) card->currPosition = 0;  // slot 10 emptied
     EventDrive::doEvent(LineUpManager::UPDATE_LINEUP);
     EXPECT_EQ(at(6), (std::pair{125.0, 53.0}));
     EXPECT_EQ(at(11), (std::pair{123.0, 15.0}));

@@ -14,6 +14,7 @@
 #include "FaceServer.h"
 #include "StagedPicture.h"
 #include "VeteranClub.h"
+#include "VeteranWorld.h"
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
@@ -94,7 +95,7 @@ protected:
         auto& team = *gm.playerManager->team;
         test::veteran::seat(team);
         team.nickName = test::veteran::kName;  // as the club was named at its creation
-        team.figureurl = faces.face(1);
+        team.figureurl = faces.face(test::veteran::faceOf(known(-1)["figureurl"].asString()));
         gm.playerManager->teamStat->dailyFriendGameCount = 4;
         TeamInfoFace::services.team = [] {
             const auto& t = *GameManager::getInstance().playerManager->team;
@@ -142,9 +143,31 @@ protected:
     }
     // Every club on the screen shows the face its address links to: faces first to last, each downloaded
     // and in use.
-    void expectFaces(int first, int last) {
+    void expectFaces(std::initializer_list<int> shown) {
         test::waitForDownloads(*app);
-        for (int k = first; k <= last; ++k) EXPECT_GE(ImageLAssets::useCount(faces.face(k)), 1) << "face " << k;
+        for (int k : shown) EXPECT_GE(ImageLAssets::useCount(faces.face(k)), 1) << "face " << k;
+    }
+    // The veteran's friend i (0 蓝湾猎鹰, 1 北岸铁卫) as the sandbox lists him, or the veteran's own club (-1).
+    static Value known(int i) {
+        if (i < 0) {
+            return test::veteran::answer(
+                "TeamService.teamLogin",
+                R"({"teamId": ")" + std::to_string(test::veteran::kTeamId) + R"("})")["info"]["team"];
+        }
+        return test::veteran::answer(
+            "FriendService.queryFriendGameInfo")["info"]["frdList"][static_cast<std::size_t>(i)];
+    }
+    int faceOf(const Value& club) { return test::veteran::faceOf(club["figureurl"].asString()); }
+    // A row of the friends list for the veteran's friend i: his name, level, strength, face and crest.
+    std::string friendRow(int i, bool online) {
+        const Value f = known(i);
+        return R"({"frdId": )" + std::to_string(f["frdId"].asInt64()) + R"(, "teamId": )" +
+               std::to_string(f["teamId"].asInt64()) + R"(, "frdName": ")" + f["frdName"].asString() +
+               R"(", "frdTlName": ")" + f["frdTlName"].asString() + R"(", "grade": )" +
+               std::to_string(f["grade"].asInt()) + R"(, "cap": )" + std::to_string(f["cap"].asInt64()) +
+               R"(, "figureurl": ")" + faces.face(faceOf(f)) + R"(", "logoId": )" +
+               std::to_string(f["logoId"].asInt()) + R"(, "myScore": 0, "frdScore": 0, "beginPkTime": 0, "online": )" +
+               (online ? "true" : "false") + "}";
     }
     void shoot(const std::string& name) {
         Bitmap shot = dugout::test::stagedPicture(*app);
@@ -156,25 +179,21 @@ protected:
     std::string friends() {
         // The count of the log is the number of its entries, the four that the log tab lists.
         return R"({"info": {"logCount": 4, "frdList": [
-            {"frdId": 201, "teamId": 201, "frdName": "蓝湾猎鹰", "frdTlName": "蓝湾猎鹰", "grade": 1, "cap": 40232,
-             "figureurl": ")" +
-               faces.face(2) + R"(", "logoId": 9007, "myScore": 0, "frdScore": 0, "beginPkTime": 0, "online": true},
-            {"frdId": 202, "teamId": 202, "frdName": "北岸铁卫", "frdTlName": "北岸铁卫", "grade": 1, "cap": 40165,
-             "figureurl": ")" +
-               faces.face(3) + R"(", "logoId": 9002, "myScore": 0, "frdScore": 0, "beginPkTime": 0, "online": false},
+            )" +
+               friendRow(0, true) + "," + friendRow(1, false) + R"(,
             {"frdId": 203, "teamId": 203, "frdName": "西山流星", "frdTlName": "流星", "grade": 25, "cap": 12100,
              "figureurl": ")" +
-               faces.face(4) + R"(", "logoId": 9003, "myScore": 0, "frdScore": 0, "beginPkTime": )" +
+               faces.face(2) + R"(", "logoId": 9003, "myScore": 0, "frdScore": 0, "beginPkTime": )" +
                std::to_string(kNow + 3'725'000) + R"(, "online": false},
             {"frdId": 204, "teamId": 204, "frdName": "东港之星", "frdTlName": "阿星", "grade": 33, "cap": 19100,
              "figureurl": ")" +
-               faces.face(5) + R"(", "logoId": 9004, "myScore": 0, "frdScore": 1, "beginPkTime": 0, "online": false},
+               faces.face(3) + R"(", "logoId": 9004, "myScore": 0, "frdScore": 1, "beginPkTime": 0, "online": false},
             {"frdId": 205, "teamId": 205, "frdName": "南城联", "frdTlName": "大南", "grade": 29, "cap": 14800,
              "figureurl": ")" +
-               faces.face(6) + R"(", "logoId": 9005, "myScore": 2, "frdScore": 2, "beginPkTime": 0, "online": false},
+               faces.face(4) + R"(", "logoId": 9005, "myScore": 2, "frdScore": 2, "beginPkTime": 0, "online": false},
             {"frdId": 206, "teamId": 206, "frdName": "红土竞技", "frdTlName": "红土", "grade": 31, "cap": 17500,
              "figureurl": ")" +
-               faces.face(7) +
+               faces.face(5) +
                R"(", "logoId": 9006, "myScore": 3, "frdScore": 1, "beginPkTime": 0, "online": false}]}})";
     }
     // Declared first, so that it serves until the screen and its downloads have gone.
@@ -218,7 +237,8 @@ TEST_F(FriendlyScreens, OpponentsShowTheirButtonLabelCountDownOrScore) {
     wait(0.02);
     EXPECT_THAT(shown[2]->countDown()->shown(), testing::AnyOf("01:02:05", "01:02:04"));
     wait(1.0);
-    expectFaces(1, 5);  // the club's own row and the page's four friends
+    // The club's own row and the page's four friends.
+    expectFaces({faceOf(known(-1)), faceOf(known(0)), faceOf(known(1)), 2, 3});
     // The back button stands at the foot of the menu panel, inside its rim.
     EXPECT_THAT(dugout::test::panelRimFaults(app->stage(), "friendly.menu", {"friendly.back"}), testing::IsEmpty());
     shoot("610-friends");
@@ -234,7 +254,7 @@ TEST_F(FriendlyScreens, OpponentsShowTheirButtonLabelCountDownOrScore) {
     // With challenges left the challenge goes at once.
     shown[1]->button()->onTriggered.emit();
     ASSERT_NE(last("PKService.startFriendPK"), nullptr);
-    EXPECT_EQ(last("PKService.startFriendPK")->params["friendId"].asInt(), 202);
+    EXPECT_EQ(last("PKService.startFriendPK")->params["friendId"].asInt64(), known(1)["frdId"].asInt64());
 }
 
 TEST_F(FriendlyScreens, NoChallengesLeftAsksFirstAndCancelSendsNothing) {
@@ -252,7 +272,7 @@ TEST_F(FriendlyScreens, NoChallengesLeftAsksFirstAndCancelSendsNothing) {
     shown[1]->button()->onTriggered.emit();
     Alert::instance()->showData().okHandler();
     ASSERT_EQ(count("PKService.startFriendPK"), 1);
-    EXPECT_EQ(last("PKService.startFriendPK")->params["friendId"].asInt(), 202);
+    EXPECT_EQ(last("PKService.startFriendPK")->params["friendId"].asInt64(), known(1)["frdId"].asInt64());
 }
 
 TEST_F(FriendlyScreens, ProtectionNeedsTwentyCouponsThenCountsDown) {
@@ -296,16 +316,16 @@ TEST_F(FriendlyScreens, LogRowsOfferBefriendChallengeBackOrOnlyTheScore) {
     answer("FriendService.queryFriendGameLogList",
            R"({"list": [
         {"teamId": 301, "nickName": "海鸥", "figureurl": ")" +
-               faces.face(3) + R"(", "logoId": 9007, "myScore": 3, "friendScore": 1, "getFp": 1200,
+               faces.face(9) + R"(", "logoId": 9007, "myScore": 3, "friendScore": 1, "getFp": 1200,
          "createTime": 1797990000000, "status": 1, "beginPkTime": 0, "online": false},
         {"teamId": 302, "nickName": "铁壁", "figureurl": ")" +
-               faces.face(4) + R"(", "logoId": 9002, "myScore": 1, "friendScore": 2, "getFp": 0,
+               faces.face(10) + R"(", "logoId": 9008, "myScore": 1, "friendScore": 2, "getFp": 0,
          "createTime": 1797980000000, "status": 1, "beginPkTime": 0, "online": true},
-        {"teamId": 303, "nickName": "流星", "figureurl": ")" +
-               faces.face(5) + R"(", "logoId": 9003, "myScore": 4, "friendScore": 0, "getFp": 900,
+        {"teamId": 303, "nickName": "白鹭", "figureurl": ")" +
+               faces.face(11) + R"(", "logoId": 9001, "myScore": 4, "friendScore": 0, "getFp": 900,
          "createTime": 1797970000000, "status": 2, "beginPkTime": 0, "online": false},
-        {"teamId": 304, "nickName": "阿星", "figureurl": ")" +
-               faces.face(6) + R"(", "logoId": 9004, "myScore": 0, "friendScore": 0, "getFp": 0,
+        {"teamId": 304, "nickName": "石头", "figureurl": ")" +
+               faces.face(12) + R"(", "logoId": 9009, "myScore": 0, "friendScore": 0, "getFp": 0,
          "createTime": 1797960000000, "status": 1, "beginPkTime": 0, "online": false}]})");
     EXPECT_EQ(view->logText(), LanguageBag::getWords(102603, {4}));
     auto shown = rows<FriendlyChallengeItem>(*view->challengeList->list);
@@ -318,7 +338,7 @@ TEST_F(FriendlyScreens, LogRowsOfferBefriendChallengeBackOrOnlyTheScore) {
     EXPECT_EQ(shown[3]->score()->shown(), "0 : 0");
     EXPECT_FALSE(shown[3]->score()->showsWin());
     EXPECT_EQ(shown[0]->firstLine(), "海鸥" + LanguageBag::getWords(102561));
-    expectFaces(3, 6);
+    expectFaces({9, 10, 11, 12});
     // 3:1 and 4:0 won, 1:2 lost, and 0:0 neither: a draw is not told as a loss.
     const std::string verdicts[] = {"你赢了", "你输了", "你赢了", "打成平局"};
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(shown[i]->verdict(), verdicts[i]) << i;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FaceServer.h"
+#include "VeteranWorld.h"
 #include "game/core/Core.h"
 #include "game/core/UIType.h"
 #include "game/events/EventDrive.h"
@@ -46,10 +47,6 @@ protected:
         gm().chatManager->listen();
         gm().systemMessageManger = std::make_shared<SystemMessageManger>();
         gm().friendManager = std::make_shared<FriendManager>();
-        auto& team = *gm().playerManager->team;
-        team.nickName = "海港经理";
-        team.maxCap = 52000;
-        team.capRank = 1;
     }
     void TearDown() override {
         gm().chatManager.reset();
@@ -159,39 +156,40 @@ TEST_F(SocialScreens, TheMessageScreenListsThePageAndAPushedMessageBelowIt) {
 }
 
 TEST_F(SocialScreens, TheOvertakenFriendsSwapPlacesWeakerFirstAndTheButtonsWaitForTheSwap) {
-    Friend weaker, stronger;
-    weaker.friendId = 31001;
-    weaker.teamName = "北岸铁卫";
-    weaker.nickName = "老李";
-    weaker.maxCap = 48000;
-    weaker.capRank = 3;
-    // Each club carries its face's full address and its crest, as the server sends them.
+    // The veteran and his two friends as the sandbox sends them, each with his own face and crest; he has
+    // just passed both, first 北岸铁卫 and then the stronger 蓝湾猎鹰.
+    test::veteran::seatWorld(gm());
+    std::vector<Friend> friends;
+    for (const auto& f : gm().friendManager->friendList)
+        if (!f.isMySelf(test::veteran::kTeamId)) friends.push_back(f);
+    ASSERT_EQ(friends.size(), 2u);
+    Friend weaker = friends[0].maxCap < friends[1].maxCap ? friends[0] : friends[1];
+    Friend stronger = friends[0].maxCap < friends[1].maxCap ? friends[1] : friends[0];
+    ASSERT_EQ(weaker.teamName, "北岸铁卫");
     test::FaceServer faces;
-    weaker.figureurl = faces.face(3);
-    weaker.teamLogoId = 9002;
-    gm().playerManager->team->figureurl = faces.face(1);
-    gm().playerManager->team->logoId = 9001;
-    stronger = weaker;
-    stronger.friendId = 31002;
-    stronger.teamName = "蓝湾猎鹰";
-    stronger.figureurl = faces.face(5);
-    stronger.teamLogoId = 9007;
-    stronger.maxCap = 51000;
+    auto& own = *gm().playerManager->team;
+    const int ownFace = test::veteran::faceOf(own.figureurl), weakerFace = test::veteran::faceOf(weaker.figureurl);
+    own.figureurl = faces.face(ownFace);
+    weaker.figureurl = faces.face(weakerFace);
+    stronger.figureurl = faces.face(test::veteran::faceOf(stronger.figureurl));
+    own.capRank = 1;
+    weaker.capRank = 3;
     stronger.capRank = 2;
+    const auto weakerId = weaker.friendId, strongerId = stronger.friendId;
     CapRankChangeView::show(&stronger, &weaker);
     auto popUp = ready<CapRankChangeView>(UIType::CAP_RANK_CHANGE_VIEW);
     ASSERT_TRUE(popUp);
-    EXPECT_EQ(popUp->friendRow()->teamId(), 31001);
+    EXPECT_EQ(popUp->friendRow()->teamId(), weakerId);
     EXPECT_EQ(popUp->downNumber()->text(), "3");
     tapOn(*popUp->confirmButton());
     EXPECT_EQ(popUp->current(), 0) << "a tap during the swap does nothing";
     run(1.1);
     test::waitForDownloads(*app);
-    for (int face : {1, 3}) EXPECT_GE(ImageLAssets::useCount(faces.face(face)), 1) << "face " << face;
+    for (int face : {ownFace, weakerFace}) EXPECT_GE(ImageLAssets::useCount(faces.face(face)), 1) << "face " << face;
     screen("617");
     tapOn(*popUp->confirmButton());
     EXPECT_EQ(popUp->current(), 1);
-    EXPECT_EQ(popUp->friendRow()->teamId(), 31002);
+    EXPECT_EQ(popUp->friendRow()->teamId(), strongerId);
     EXPECT_EQ(popUp->upNumber()->text(), "1") << "the club's own rank both times";
     run(1.1);
     tapOn(*popUp->confirmButton());

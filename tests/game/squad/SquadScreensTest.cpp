@@ -11,6 +11,7 @@
 #include "DialogRims.h"
 #include "StagedPicture.h"
 #include "VeteranClub.h"
+#include "VeteranWorld.h"
 #include "game/gameConfigData/ConfigCofObj.h"
 #include "game/manager/ItemManager.h"
 #include "game/modules/view/newPlayerInfos/LeftRegion.h"
@@ -273,33 +274,14 @@ TEST_F(SquadScreens, TheCarouselTurnsByASwipeAndLeavesNoPictureBehind) {
 }
 
 TEST_F(SquadScreens, TheSquadListInItsModes) {
-    auto& pm = *GameManager::getInstance().playerManager;
-    pm.team->substituteCount = 60;
+    // The veteran's thirty men and fragments as the sandbox sends them, and an experience card beside them.
+    auto& g = GameManager::getInstance();
+    test::veteran::seatWorld(g);
+    auto& pm = *g.playerManager;
+    ASSERT_EQ(pm.teamPlayerList.size(), 32u);  // thirty men and two spare copies of the strongest
+    ASSERT_FALSE(pm.playerChipList.empty());
     pm.team->babyMaxCount = 20;
-    int id = 300;
-    for (int q : {8, 7, 6, 5, 5, 4, 3, 2}) {
-        // The price a card fetches, which the sell mode shows in place of the strength.
-        const std::string price = "\"price\":" + std::to_string(q * 1200);
-        pm.teamPlayerList.push_back(card(*footballer(q, id % 4), id, price));
-        ++id;
-    }
-    // The rest of the veteran's thirty men, each a different one, behind those eight.
-    std::set<int> held;
-    for (const auto& c : pm.teamPlayerList) held.insert(c->playerId);
-    for (const auto& entry : PlayerCofObj::dataHash) {
-        const Player& p = *entry.second;
-        if (pm.teamPlayerList.size() >= 30) break;
-        if (p.type != Player::TYPE_General || p.quality < 3 || p.quality > 4 || !held.insert(p.playerId).second)
-            continue;
-        pm.teamPlayerList.push_back(card(p, id++, "\"price\":" + std::to_string(p.quality * 1200)));
-    }
-    ASSERT_EQ(pm.teamPlayerList.size(), 30u);
-    pm.teamPlayerList.push_back(card(*footballer(2, -1, Player::TYPE_EXP), id++, R"("outExp":2400)"));
-    pm.playerChipList.push_back(std::make_shared<PlayerChip>(PlayerChip{0, 0, 9}));
-    for (int q : {7, 5, 3}) {
-        const Player* p = footballer(q, 1);
-        pm.playerChipList.push_back(std::make_shared<PlayerChip>(PlayerChip{0, p->playerId, 4 + q * 2}));
-    }
+    pm.teamPlayerList.push_back(card(*footballer(2, -1, Player::TYPE_EXP), 9001, R"("outExp":2400)"));
     auto view = std::make_shared<TeamplayerListView>();
     view->open();
     for (int i = 0; i < 200 && !view->isInit; ++i) app->step(1.0 / 30);
@@ -407,31 +389,10 @@ TEST_F(SquadScreens, ThePlayerDetailPages) {
 
 TEST_F(SquadScreens, TheClubCardAndTheLogoChooser) {
     auto& pm = *GameManager::getInstance().playerManager;
-    test::veteran::seat(*pm.team);
-    pm.team->maxCap = test::veteran::kStrength;
-    pm.team->vip = 3;
-    std::string players;
-    std::set<int> picked;  // five different men, two of them of one quality
-    for (int q : {8, 7, 7, 6, 5}) {
-        const Player* p = nullptr;
-        for (const auto& [id, row] : PlayerCofObj::dataHash)
-            if (row->quality == q && row->type == Player::TYPE_General && !picked.contains(row->playerId)) {
-                p = row.get();
-                break;
-            }
-        ASSERT_NE(p, nullptr) << q;
-        picked.insert(p->playerId);
-        players += (players.empty() ? "" : ",") + std::string(R"({"id":)") + std::to_string(600 + q) +
-                   R"(,"playerId":)" + std::to_string(p->playerId) + R"(,"logoId":)" + std::to_string(p->logoId) +
-                   R"(,"position":)" + std::to_string(p->position) + R"(,"name":")" + p->name +
-                   R"(","grade":50,"cap":120000})";
-    }
-    Value reply = json::parse(R"({"teamView":{"team":{"teamId":10003},"teamRank":{"capRank":3},
-        "lineup":{"type":1,"grade":12},"maninPlayers":[)" +
-                              players +
-                              R"(],"qualityStatics":{"2":6,"3":9,"4":5,"5":3,"6":2,"7":4,"8":1},
-        "coach":{"coachId":3,"name":"马尔科","grade":7}}})")
-                      .value;
+    test::veteran::seatWorld(GameManager::getInstance());
+    // The club's card as the sandbox answers for the veteran's own club.
+    Value reply = test::veteran::answer("TeamService.viewTeam",
+                                        R"({"teamId": ")" + std::to_string(test::veteran::kTeamId) + R"("})");
     auto card = std::make_shared<TeamInfoView>();
     card->update(EventPayload(reply));
     card->open();

@@ -1,0 +1,33 @@
+// The veteran's world as the sandbox builds it, asked in-process: the screens' fixtures seat the club, its
+// squad, formations, coach, equipment and friends from the answers the sandbox gives the veteran, so that
+// every picture of the club shows the one club that a played game shows.
+#pragma once
+
+#include <string>
+
+#include "platform/data/Value.h"
+
+namespace dugout {
+class GameManager;
+}
+
+namespace dugout::test::veteran {
+
+// The body (`rsp`) of the sandbox's answer to the veteran's request, as the client receives it. Each
+// answer is given by a world as the sandbox starts it, so that no fixture sees what another has asked.
+// `params` is the request's parameters as JSON text.
+Value answer(const std::string& serviceId, const std::string& params = "{}");
+
+// Seats the veteran as the session load does, on every manager the game manager holds: the team login
+// (the server's settings, club, statistics, squad, fragments, stages), the formations, the coach in use, the equipment
+// and the friends.
+void seatWorld(GameManager& gm);
+
+// Seats only the veteran's squad, its formations, its equipment and its coach, and the club's strength, salary and
+// formation in use: for a screen whose fixture keeps its own progress and figures beside them.
+void seatSquad(GameManager& gm);
+
+// The manager face number (1 to 12) of a portrait address that the sandbox gives a club.
+int faceOf(const std::string& figureUrl);
+
+}  // namespace dugout::test::veteran

@@ -756,6 +756,23 @@ protected:
         }
         EXPECT_FALSE(arrows.next().visible()) << at << ": the row's end";
         EXPECT_FALSE(row.moreAfter()) << at;
+        // A slow drag back by part of a card comes to rest on whole cards too.
+        const Rectangle window = row.transformationTo(&app().stage()).transformBounds(*row.clipRect());
+        const double y = window.y + window.height / 2, from = window.x + window.width / 3;
+        const double by = window.width / 5;
+        app().injectTouch(TouchPhase::Began, from, y);
+        advance(1.0 / 30);
+        for (int i = 1; i <= 20; ++i) {
+            app().injectTouch(TouchPhase::Moved, from + by * i / 20, y);
+            advance(1.0 / 30);
+        }
+        for (int i = 0; i < 6; ++i) {
+            app().injectTouch(TouchPhase::Moved, from + by, y);
+            advance(1.0 / 30);
+        }
+        app().injectTouch(TouchPhase::Ended, from + by, y);
+        advance(1);
+        EXPECT_EQ(cutItems(row), std::vector<std::string>{}) << at << " after a drag";
     }
 };
 

@@ -809,12 +809,15 @@ protected:
     std::vector<std::string> cutItems(ScrollSprint& row) {
         std::vector<std::string> cut;
         const Rectangle window = row.transformationTo(&app().stage()).transformBounds(*row.clipRect());
+        const bool across = row.scrollsAcross();
+        const double start = across ? window.x : window.y, end = across ? window.right() : window.bottom();
         for (const auto& item : row.content().children()) {
             if (!item->visible() || item->alpha() < 0.01) continue;
             const Rectangle r = item->bounds(&app().stage());
-            if (r.right() <= window.x + 0.5 || r.x >= window.right() - 0.5) continue;
-            if (r.x < window.x - 0.5 || r.right() > window.right() + 0.5)
-                cut.push_back(item->name() + " " + std::to_string(r.x) + ".." + std::to_string(r.right()));
+            const double from = across ? r.x : r.y, to = across ? r.right() : r.bottom();
+            if (to <= start + 0.5 || from >= end - 0.5) continue;
+            if (from < start - 0.5 || to > end + 0.5)
+                cut.push_back(item->name() + " " + std::to_string(from) + ".." + std::to_string(to));
         }
         return cut;
     }
@@ -839,6 +842,23 @@ protected:
         }
         EXPECT_FALSE(arrows.next().visible()) << at << ": the row's end";
         EXPECT_FALSE(row.moreAfter()) << at;
+        // A slow drag back by part of a card comes to rest on whole cards too.
+        const Rectangle window = row.transformationTo(&app().stage()).transformBounds(*row.clipRect());
+        const double y = window.y + window.height / 2, from = window.x + window.width / 3;
+        const double by = window.width / 5;
+        app().injectTouch(TouchPhase::Began, from, y);
+        advance(1.0 / 30);
+        for (int i = 1; i <= 20; ++i) {
+            app().injectTouch(TouchPhase::Moved, from + by * i / 20, y);
+            advance(1.0 / 30);
+        }
+        for (int i = 0; i < 6; ++i) {
+            app().injectTouch(TouchPhase::Moved, from + by, y);
+            advance(1.0 / 30);
+        }
+        app().injectTouch(TouchPhase::Ended, from + by, y);
+        advance(1);
+        EXPECT_EQ(cutItems(row), std::vector<std::string>{}) << at << " after a drag";
     }
 };
 
@@ -861,6 +881,35 @@ TEST_P(PagerJourney, TheShopAndTheRechargeGiftsShowWholeCardsAndStepByTheirArrow
     advance(1);
     picture("pager-3002-" + size);
     pageThrough(gifts->tiers(), gifts->arrows(), "the recharge gifts");
+}
+
+// The ladder's points shop shows both its lines of goods whole, the second not cut above the chat button,
+// and clear of the back button and of the window's edges.
+TEST_P(PagerJourney, TheLadderShopShowsBothLinesWholeBetweenTheBackAndTheChatButtons) {
+    const Window w = GetParam();
+    const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
+    ASSERT_NO_FATAL_FAILURE(enterAtSize(w));
+    gm().viewManager->openView(UIType::KUAFU_MARKET_VIEW);
+    ASSERT_TRUE(opened(UIType::KUAFU_MARKET_VIEW));
+    auto* area = dynamic_cast<ScrollSprint*>(find("ladderShop_area"));
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(advanceUntil([&] { return area->content().numChildren() > 8 && find("speakerBtn"); }, 10));
+    advance(2);
+    picture("pager-1058-" + size);
+    EXPECT_EQ(cutItems(*area), std::vector<std::string>{}) << size;
+    const Rectangle goods = area->bounds(&app().stage());
+    EXPECT_GE(goods.x, 0) << size;
+    EXPECT_LE(goods.right(), w.width) << size;
+    for (const char* other : {"ladder_back", "speakerBtn"}) {
+        auto* o = dynamic_cast<Button*>(find(other));
+        ASSERT_NE(o, nullptr) << other;
+        const Rectangle shown = o->skin()->bounds(&app().stage());
+        for (const auto& item : area->content().children()) {
+            if (!item->visible() || item->alpha() < 0.01) continue;
+            EXPECT_TRUE(item->bounds(&app().stage()).intersection(shown).empty())
+                << item->name() << " under " << other << " at " << size;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PagerJourney,

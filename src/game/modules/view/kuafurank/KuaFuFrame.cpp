@@ -15,7 +15,7 @@ void KuaFuFrame::addHeader(DisplayObjectContainer& parent) {
 }
 
 void KuaFuFrame::addBack(DisplayObjectContainer& parent, const Callback<const Value&>& back) {
-    UiFactory::creatButton(&parent, Core::leftEdge(20), 548, UiFactory::texture("funBtn_back"), back)
+    UiFactory::creatButton(&parent, Core::leftEdge(kBackX), 548, UiFactory::texture("funBtn_back"), back)
         ->setName("ladder_back");
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/core/Config.h"
 #include "game/core/Core.h"
+#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -375,9 +376,15 @@ void KuaFuJifenMarketView::initView() {
         *this, Callback<const Value&>::bind(this, [](const Value&) { openScreen(UIType::KUAFU_RANKS_VIEW); }));
     points_ = UiFactory::creatTextField(this, 600, 88, 440, 40, "", 28, 0xFFE27A, true, "right");
     points_->setName("ladderShop_pointsLine");
-    // Both lines of seven goods show whole, clear of the back button and of the loudspeaker's corner.
-    area_ = ScrollSprint::create(950, 480, false, 0, 10, -1, -1, false);
-    area_->setPosition(104, 138);
+    // Both lines of seven goods show whole, clear of the back button and of the loudspeaker's corner. Where a
+    // squarer window cuts the stage's sides, those two move in, and the goods shrink to stand between them:
+    // else the list would end its window above the loudspeaker, in the middle of the second line.
+    constexpr double kAreaX = 104, kAreaY = 138, kAreaW = 950, kAreaH = 480;
+    const double left = std::max(kAreaX, Core::leftEdge(KuaFuFrame::kBackRight) + 4);
+    const double right = std::min(kAreaX + kAreaW, Game::leftOfSpeaker(0));
+    area_ = ScrollSprint::create(kAreaW, static_cast<int>(kAreaH), false, 0, 10, -1, -1, false);
+    area_->setScale(std::min(1.0, (right - left) / kAreaW));
+    area_->setPosition(left, kAreaY);
     area_->setName("ladderShop_area");
     addChild(area_);
     showPoints();

@@ -39,6 +39,8 @@ void StoreView::initView() {
     const double scale = std::min(1.0, room / kWindowW);
     strip_ = ScrollSprint::create(kWindowW, static_cast<int>(kWindowH), true, 0, 0, -1, -1, false);
     strip_->setName("strip");
+    // A drag comes to rest on whole cards, as the arrows' steps do.
+    strip_->setScrollSize(static_cast<int>(kPitch));
     strip_->setScale(scale);
     strip_->setPosition((1136 - kWindowW * scale) / 2, kStripY);
     addChild(strip_);

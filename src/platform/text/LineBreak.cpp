@@ -28,7 +28,7 @@ static_assert(std::ranges::is_sorted(kNoStart) && std::ranges::is_sorted(kNoEnd)
 // "一下 / 吧" and "出场 / 助战". Each is one word wherever it stands in these texts.
 constexpr std::u32string_view kWords[] = {
     U"出场", U"助战",   U"一下", U"节奏", U"提升", U"碎片", U"巡回赛",   U"以上", U"加时赛", U"下半场", U"免费",
-    U"候选", U"罚球点", U"站上", U"熟悉", U"金币", U"立即", U"所向披靡", U"所需", U"多倍",   U"返利",
+    U"候选", U"罚球点", U"站上", U"熟悉", U"金币", U"立即", U"所向披靡", U"所需", U"多倍",   U"返利",   U"按钮",
 };
 
 // A name written in characters for its sounds parts its names with a middle dot ("卢卡·卡特图德"): it breaks

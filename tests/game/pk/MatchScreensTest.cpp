@@ -55,6 +55,7 @@
 #include "platform/core/Num.h"
 #include "platform/data/Json.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Button.h"
 #include "platform/text/TextField.h"
 #include "soccerengine/main/SoccerBall.h"
 #include "soccerengine/main/SoccerPlayer.h"
@@ -1188,9 +1189,10 @@ TEST_F(MatchScreens, TheHoldersNamePlateStaysWholeAtTheScreensEdges) {
     EXPECT_NEAR(plate().x, plateLeft.x, 1.0);
 }
 
-// The skip lesson points at the skip button at the top bar's left end, where the home club's name runs up
-// to it: its arrow and its captions keep off the name, however long, and the arrow still ends on the button.
-TEST_F(MatchScreens, TheSkipLessonKeepsItsArrowAndCaptionsOffTheHomeClubsName) {
+// The skip and speed lessons point at the top bar's end buttons, where the clubs' names run up to them and the
+// zoom button stands beside the speed button: their arrows and captions keep off the names, however long, and
+// off the other buttons, and each arrow still ends on its own button.
+TEST_F(MatchScreens, TheTopBarsLessonsKeepTheirArrowsAndCaptionsOffTheNamesAndTheOtherButtons) {
     openScreen();
     GuideCofObj::init();
     GuideManager::loadPictures();
@@ -1198,39 +1200,51 @@ TEST_F(MatchScreens, TheSkipLessonKeepsItsArrowAndCaptionsOffTheHomeClubsName) {
     app->root().addChild(game);
     view->removeFromParent();
     game->viewContainer->addChild(view);
-    const std::string name = "北岸豪门足球俱乐部";
-    manager->pkMain->homeClub.clubName = name;
+    const std::string home = "北岸豪门足球俱乐部", away = "南湾海鸥竞技联队";
+    manager->pkMain->homeClub.clubName = home;
+    manager->pkMain->awayClub.clubName = away;
     wait(0.2);
-    TextField* home = nullptr;
-    for (const auto& child : view->infoFace->children())
-        if (auto* t = dynamic_cast<TextField*>(child.get()); t && t->text() == name) home = t;
-    ASSERT_NE(home, nullptr);
-    const Rectangle g = home->textBounds();
-    const Point a = home->localToGlobal({g.x, g.y}), b = home->localToGlobal({g.right(), g.bottom()});
-    const Rectangle words{a.x, a.y, b.x - a.x, b.y - a.y};
-    const auto step = GuideCofObj::dataHash.at(2006);
-    auto layer = std::make_shared<GuideLayer>();
-    layer->update(step);
-    const auto& h = *step->guideArea;
-    const Rectangle hole{double(h.x), double(h.y), double(h.width), double(h.height)};
-    const Rectangle arrow = layer->childByName("arrow")->bounds(&app->stage());
-    EXPECT_TRUE(arrow.intersection(words).empty()) << "the arrow lies over the club's name";
-    const Point tip = layer->arrowPlace().tip;
-    EXPECT_TRUE((Rectangle{hole.x - 4, hole.y - 4, hole.width + 8, hole.height + 8}).contains(tip.x, tip.y))
-        << "the arrow points beside the skip button, at " << tip.x << "," << tip.y;
-    for (const char* line : {"caption1", "caption2"}) {
-        auto* text = dynamic_cast<TextField*>(layer->childByName(line).get());
-        ASSERT_NE(text, nullptr);
-        const Rectangle t = text->textBounds();
-        const Point p = text->localToGlobal({t.x, t.y}), q = text->localToGlobal({t.right(), t.bottom()});
-        const Rectangle on{p.x, p.y, q.x - p.x, q.y - p.y};
-        EXPECT_TRUE(on.intersection(words).empty()) << line << " prints over the club's name";
-        EXPECT_TRUE(on.intersection(arrow).empty()) << line << " prints over the arrow";
+    auto glyphs = [](TextField& t) {
+        const Rectangle g = t.textBounds();
+        const Point a = t.localToGlobal({g.x, g.y}), b = t.localToGlobal({g.right(), g.bottom()});
+        return Rectangle{a.x, a.y, b.x - a.x, b.y - a.y};
+    };
+    std::vector<std::pair<std::string, Rectangle>> marks;
+    for (const auto& child : view->infoFace->children()) {
+        if (!child->visible()) continue;
+        if (auto* t = dynamic_cast<TextField*>(child.get()); t && (t->text() == home || t->text() == away))
+            marks.emplace_back(t->text(), glyphs(*t));
+        if (dynamic_cast<Button*>(child.get())) marks.emplace_back(child->name(), child->bounds(&app->stage()));
     }
-    shoot("lesson-skip");
+    ASSERT_GE(marks.size(), 3u) << "both names and the zoom button";
+    auto layer = std::make_shared<GuideLayer>();
+    for (int id : {2004, 2006}) {
+        SCOPED_TRACE(id);
+        const auto step = GuideCofObj::dataHash.at(id);
+        layer->update(step);
+        const auto& h = *step->guideArea;
+        const Rectangle hole{double(h.x), double(h.y), double(h.width), double(h.height)};
+        const Rectangle arrow = layer->childByName("arrow")->bounds(&app->stage());
+        const Point tip = layer->arrowPlace().tip;
+        EXPECT_TRUE((Rectangle{hole.x - 4, hole.y - 4, hole.width + 8, hole.height + 8}).contains(tip.x, tip.y))
+            << "the arrow points beside its button, at " << tip.x << "," << tip.y;
+        std::vector<Rectangle> lines;
+        for (const char* line : {"caption1", "caption2", "caption3"}) {
+            auto* text = dynamic_cast<TextField*>(layer->childByName(line).get());
+            ASSERT_NE(text, nullptr);
+            if (!text->text().empty()) lines.push_back(glyphs(*text));
+        }
+        for (const auto& line : lines) EXPECT_TRUE(line.intersection(arrow).empty()) << "a caption over the arrow";
+        for (const auto& [what, at] : marks) {
+            if (hole.contains(at.x + at.width / 2, at.y + at.height / 2)) continue;
+            EXPECT_TRUE(arrow.intersection(at).empty()) << "the arrow lies over " << what;
+            for (const auto& line : lines) EXPECT_TRUE(line.intersection(at).empty()) << "a caption over " << what;
+        }
+        shoot(id == 2006 ? "lesson-skip" : "lesson-speed");
+    }
     layer->clear();
     view->removeFromParent();
-    game->removeFromParent();
+    game->removeFromParent(true);  // and with it the game's hold on the screens
 }
 
 // The ticker at the bottom left stands over the pitch: a holder running beneath it keeps his plate readable

@@ -80,6 +80,7 @@ TEST(TextLayout, BreaksLinesByTheRulesOfChineseAndLatinText) {
         {"时实力提升4%", 40, "时实力/提升4%"},
         {"比赛进入加时赛", 60, "比赛进入/加时赛"},
         {"助威获得冠军的球队，可获得多倍返利", 150, "助威获得冠军的球队，可获得/多倍返利"},
+        {"点一下加速按钮，让比赛", 60, "点一下加速/按钮，让比赛"},
         // A name parted by a middle dot breaks after its dot, not inside a name.
         {"卢卡·卡特图德", 40, "卢卡·/卡特图德"},
         {"雨果·巴皮加利专属", 80, "雨果·巴皮加利/专属"},

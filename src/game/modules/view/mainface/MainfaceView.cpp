@@ -611,11 +611,11 @@ std::vector<Rectangle> MainfaceView::labelAreas() {
         return 0.0;
     };
     for (const auto& child : children()) addTextAreas(*child, restShift(child.get()), out);
-    // A tip's pill ("可抽卡", "可鼓舞") is a label as a whole, not only its words: a caption over its rim reads as
-    // one text over another.
+    // A tip's pill ("可抽卡", "可鼓舞") and a lock's badge are labels as a whole, not only their words: a caption
+    // over a rim reads as one text over another.
     std::function<void(const DisplayObject&, double)> addTips = [&](const DisplayObject& o, double dx) {
         if (!o.visible() || o.alpha() <= 0) return;
-        if (dynamic_cast<const TipsSp*>(&o)) {
+        if (dynamic_cast<const TipsSp*>(&o) || dynamic_cast<const ViewLockIcon*>(&o)) {
             Rectangle r = o.bounds(this);
             r.x += dx;
             out.push_back(r);

@@ -1,6 +1,7 @@
 #include "game/modules/view/pk/fighting/PKView.h"
 
 #include <array>
+#include <functional>
 
 #include "game/core/Config.h"
 #include "game/core/Core.h"
@@ -20,6 +21,7 @@
 #include "platform/anim/Tween.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/core/Num.h"
+#include "platform/display/Button.h"
 
 namespace dugout {
 
@@ -192,6 +194,25 @@ void PKView::close() {
     BaseView::close();
     auto& assets = AssetManager::main();
     for (const auto& name : imgNames) assets.removeTexture(name);
+}
+
+// The round buttons of the top bar and the action buttons carry no words, but their pictures say what they
+// do: a lesson's arrow or caption laid over the zoom button reads as pointing at it.
+std::vector<Rectangle> PKView::labelAreas() {
+    std::vector<Rectangle> out = BaseView::labelAreas();
+    std::function<void(const DisplayObject&)> add = [&](const DisplayObject& o) {
+        if (!o.visible() || o.alpha() <= 0) return;
+        if (dynamic_cast<const Button*>(&o)) {
+            out.push_back(o.bounds(this));
+            return;
+        }
+        if (auto* box = dynamic_cast<const DisplayObjectContainer*>(&o))
+            for (const auto& c : box->children()) add(*c);
+    };
+    for (const DisplayObject* part :
+         {static_cast<const DisplayObject*>(infoFace.get()), static_cast<const DisplayObject*>(pkBtnFace.get())})
+        if (part) add(*part);
+    return out;
 }
 
 }  // namespace dugout

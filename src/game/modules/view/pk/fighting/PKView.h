@@ -31,6 +31,8 @@ public:
     std::vector<std::string> imgNames;
 
     void close() override;
+    // Its texts, and the top bar's and the action buttons, whose pictures name them.
+    std::vector<Rectangle> labelAreas() override;
 
 protected:
     void loadResourceOver() override;

@@ -2877,5 +2877,29 @@ TEST(SandboxMail, ThePageHoldsTheNewestMailsOldestFirstAndLeavesTheRestUnread) {
     EXPECT_EQ(peer.answer("MailService.getNoReadCount")["rsp"]["noRead"], 1) << "the oldest was not shown";
 }
 
+// A union member's strength follows his level as the world's clubs do: none is weaker than a new club of
+// level 1, and a higher level is never weaker than a lower one.
+TEST(SandboxUnions, AMembersStrengthFollowsHisLevelAsAClubsDoes) {
+    Sandbox sandbox{gameTables()};
+    Peer peer(sandbox.gamePort(), 1);
+    const long long newClub = loginOf(peer, "rookie")["team"]["cap"].get<long long>();
+    ASSERT_GT(newClub, 0);
+    ASSERT_TRUE(isSuccess(peer.answer("TeamUnionService.queryUnions", {{"pageIndex", "1"}, {"pageSize", "10"}})));
+    std::vector<std::pair<int, long long>> members;
+    for (const auto& u : json::parse(sandbox.state()).value("unions", json::array())) {
+        for (const char* list : {"members", "applicants"})
+            for (const auto& m : u.value(list, json::array()))
+                members.emplace_back(m["grade"].get<int>(), m["cap"].get<long long>());
+    }
+    ASSERT_GT(members.size(), 20u);
+    std::sort(members.begin(), members.end());
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        EXPECT_GE(members[i].second, newClub * 99 / 100) << "level " << members[i].first;
+        if (i > 0 && members[i].first > members[i - 1].first) {
+            EXPECT_GT(members[i].second, members[i - 1].second) << "level " << members[i].first;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dugout

@@ -7,6 +7,7 @@
 #include "World.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sandbox {
 
@@ -31,12 +32,19 @@ const char* const kNames[] = {"夜灯联盟", "北岸之星", "红狮同盟", "�
 const char* const kAbbr[] = {"夜", "北", "狮", "蓝", "铁", "金", "晨", "风", "银", "绿", "光", "焰",
                              "山", "港", "雷", "鸽", "马", "鹰", "冰", "征", "梦", "荣", "星", "王"};
 
-json fakeMember(std::int64_t id, const std::string& name, int role, int grade, int cap, int contribution) {
+// A member's strength as his level gives it in this world: a new club of level 1 fields some 40200, the
+// veteran at level 60 some 209000; each club a hair above or below the line, less than a level apart.
+long long memberStrength(std::int64_t id, int grade) {
+    const double line = 40200 + 2860.0 * (grade - 1);
+    return std::llround(line * static_cast<double>(199 + id % 3) / 200);
+}
+
+json fakeMember(std::int64_t id, const std::string& name, int role, int grade, int contribution) {
     return {{"teamId", id},
             {"teamName", name},
             {"logoId", 9001 + id % 12},
             {"grade", grade},
-            {"cap", cap},
+            {"cap", memberStrength(id, grade)},
             {"vip", static_cast<int>(id % 4)},
             {"unionRole", role},
             {"unionContribution", contribution},
@@ -80,15 +88,15 @@ json& seed(World& world) {
         auto& members = u["members"];
         const int count = i == 2 ? 30 : 4 + (i * 7) % 20;  // the third is full
         const std::int64_t base = 800000 + static_cast<std::int64_t>(id) * 100;
-        members.push_back(fakeMember(base, memberName(named++), kRoleLeader, 55, 9800, 6000));
-        members.push_back(fakeMember(base + 1, memberName(named++), kRoleDeputy, 48, 8200, 3000));
+        members.push_back(fakeMember(base, memberName(named++), kRoleLeader, 55, 6000));
+        members.push_back(fakeMember(base + 1, memberName(named++), kRoleDeputy, 48, 3000));
         for (int m = 2; m < count; ++m)
-            members.push_back(fakeMember(base + m, memberName(named++), kRoleMember, 20 + m, 4000 + m * 150, 200 * m));
+            members.push_back(fakeMember(base + m, memberName(named++), kRoleMember, 20 + m, 200 * m));
         list.push_back(std::move(u));
     }
     // Two clubs wait to be let into the first union.
     list[0]["applicants"] =
-        json::array({fakeMember(890001, "南港旋风", 0, 30, 5200, 0), fakeMember(890002, "东岭青年", 0, 22, 4100, 0)});
+        json::array({fakeMember(890001, "南港旋风", 0, 30, 0), fakeMember(890002, "东岭青年", 0, 22, 0)});
     world.changed();
     return list;
 }

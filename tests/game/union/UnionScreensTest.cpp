@@ -95,9 +95,9 @@ protected:
         };
         Value members = Value::array(
             {teamObj(test::veteran::kTeamId, test::veteran::kName, leaderRole, test::veteran::kStrength, 5),
-             member(11, "长风竞技", 2, 48, 8200, 1, 3000, 3800), member(12, "银狐竞技", 1, 23, 4450, 3, 600, 1400),
-             member(13, "晨光竞技", 1, 22, 4300, 2, 400, 1200)});
-        if (leaderRole != 3) members.push(member(14, "青山竞技", 3, 55, 9800, 0, 6000, 6800));
+             member(11, "长风竞技", 2, 48, 174620, 1, 3000, 3800), member(12, "银狐竞技", 1, 23, 102604, 3, 600, 1400),
+             member(13, "晨光竞技", 1, 22, 100761, 2, 400, 1200)});
+        if (leaderRole != 3) members.push(member(14, "青山竞技", 3, 55, 193667, 0, 6000, 6800));
         Value u = unionObj(1, 8, 0, 30, false, "夜灯联盟");
         u.set("reputation", 52000);
         u.set("brio", "3080001");

@@ -99,9 +99,14 @@ protected:
             tapAt(a.x + a.width / 2.0, a.y + a.height / 2.0);
         } else if (step->arrow && step->arrow->kind == 3 && step->moveArrow) {
             // A lesson leaves the team stronger: the card it drags from the bench betters the slot it ends on.
+            // A player takes the card the hand is drawn over, and lets go where the hand's glide ends: the
+            // drag runs from the middle of the hand's picture, not from the point the step names.
             const int before = gm().lineupManager->getTeamCap();
             const int id = step->id;
-            drag(step->arrow->x, step->arrow->y, step->moveArrow->first, step->moveArrow->second);
+            const auto& hand = guide().guideLayer->arrowPlace();
+            const double dx = hand.box.x + hand.box.width / 2 - hand.tip.x;
+            const double dy = hand.box.y + hand.box.height / 2 - hand.tip.y;
+            drag(hand.tip.x + dx, hand.tip.y + dy, step->moveArrow->first + dx, step->moveArrow->second + dy);
             EXPECT_GT(gm().lineupManager->getTeamCap(), before) << "the drag of step " << id << " weakens the team";
         } else if (step->arrow) {
             tapAt(step->arrow->x, step->arrow->y);

@@ -93,7 +93,7 @@ TEST_F(GuideManagerTest, TheScriptHoldsEveryStepAndPlacesRightAnchoredRowsForThe
     EXPECT_EQ(GuideCofObj::dataHash[1]->arrow->captions[0], "点击这里");
     EXPECT_EQ(GuideCofObj::dataHash[67]->arrow->captions[1], "订制装备");
     EXPECT_TRUE(GuideCofObj::dataHash[60]->anyGrade());
-    EXPECT_EQ(GuideCofObj::dataHash[18]->moveArrow, (std::pair{240, 120}));
+    EXPECT_EQ(GuideCofObj::dataHash[18]->moveArrow, (std::pair{262, 165}));
     EXPECT_FALSE(GuideCofObj::dataHash[14]->arrow);
     // Building again after a re-login changes nothing.
     GuideCofObj::init();

@@ -101,7 +101,9 @@ const std::vector<StepRow>& stepTable() {
         // The lineup keeps its bench drawer's tab at the bottom left and its way back at the bottom right, left
         // of the loudspeaker's corner and with the window's right edge: the pointer rests on that button.
         {17, 5, 3, 604, arrow(0, 112, 612)},
-        {18, 5, 3, 604, arrow(3, 160, 470), nullopt, std::pair{240, 120}},
+        // The drag hand's fingertip starts on the drawer's first card (68 to 188 across, 410 to 600 down),
+        // which the drawer puts first for this lesson, and ends on the left forward's card.
+        {18, 5, 3, 604, arrow(3, 118, 478), nullopt, std::pair{262, 165}},
         {19, 5, 3, 604, arrow(0, 1026, 592), nullopt, nullopt, {}, 0, 0, kRightAnchored},
         {20, 6, 3, 100, arrow(1, 740, 140, "100100", "100101", "100102"), hole(885, 134, 160, 154)},
         {21, 6, 3, 117, arrow(0, 830, 150)},
@@ -153,7 +155,7 @@ const std::vector<StepRow>& stepTable() {
          0,
          1},
         {50, 14, 11, 605, arrow(0, 888, 566)},
-        {51, 14, 11, 605, arrow(3, 188, 446), nullopt, std::pair{325, 249}},
+        {51, 14, 11, 605, arrow(3, 208, 458), nullopt, std::pair{345, 261}},
         {52, 14, 11, 602, arrow(0, 632, 446)},
         {53,
          20,

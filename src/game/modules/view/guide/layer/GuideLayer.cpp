@@ -42,6 +42,9 @@ constexpr double kTipInset = 12;        // the least depth of a moved arrow's ti
 constexpr double kTipGap = 2;           // between a turned arrow's tip and its hole's rim
 constexpr double kHalfPi = std::numbers::pi / 2;
 constexpr double kTurnCost = 400;  // a turned arrow is taken only where none along the step's way is clear
+// The drag hand's fingertip in its art: a drag step's points are where the fingertip starts and ends, so
+// that the hand is drawn over the card it takes, not beside it.
+constexpr Point kHandTip{20, 12};
 
 }  // namespace
 
@@ -165,12 +168,17 @@ void GuideLayer::showArrow(const GuideCofData& obj) {
     arrowImg_->setPivotX(0);
     arrowImg_->setPosition(a.x, a.y);
     arrowImg_->setVisible(true);
+    if (a.kind == 3) {
+        arrowImg_->setPosition(a.x - kHandTip.x, a.y - kHandTip.y);
+        arrowPlace_ = {{static_cast<double>(a.x), static_cast<double>(a.y)}, arrowImg_->bounds(this), 0, 0};
+        if (obj.moveArrow) startGlide();
+        return;
+    }
     const double length = arrowArt_ ? arrowArt_->width() : 0;
     arrowPlace_ = {{mirrored ? a.x - length : a.x + length, a.y + kArrowThick / 2},
                    {mirrored ? a.x - length : static_cast<double>(a.x), static_cast<double>(a.y), length, kArrowThick},
                    length,
                    0};
-    if (obj.moveArrow) startGlide();
 }
 
 namespace {
@@ -269,9 +277,9 @@ void GuideLayer::putArrow(const ArrowPlace& at, int kind) {
 
 void GuideLayer::startGlide() {
     const auto& a = *step_->arrow;
-    arrowImg_->setPosition(a.x, a.y);
+    arrowImg_->setPosition(a.x - kHandTip.x, a.y - kHandTip.y);
     glide_ = Juggler::main().tween(arrowImg_, kGlideSeconds);
-    glide_->moveTo(step_->moveArrow->first, step_->moveArrow->second);
+    glide_->moveTo(step_->moveArrow->first - kHandTip.x, step_->moveArrow->second - kHandTip.y);
     glide_->onComplete(Callback<>(this, &GuideLayer::startGlide));
 }
 

@@ -43,7 +43,8 @@ public:
     bool frameShown() const;
     // Where the still arrow stands once kept off the words it does not point at: the point it points at,
     // the box it covers on the layer, and which way it points (0 as the step has it, -1 turned to point up
-    // at its hole from below, 1 turned to point down at it from above).
+    // at its hole from below, 1 turned to point down at it from above). For a drag step's hand: where its
+    // fingertip starts its glide and the box its art covers there.
     struct ArrowPlace {
         Point tip;
         Rectangle box;

@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "../Contrast.h"
 #include "StagedPicture.h"
 #include "VeteranClub.h"
 #include "VeteranWorld.h"
@@ -479,17 +480,7 @@ TEST_F(CompetitionScreens, TheTowersToastKeepsOffItsPanelsWords) {
 // (4.5 : 1) against the badge round them; white on the gold, silver and bronze badges gave 1.3 to 2.2.
 TEST_F(CompetitionScreens, APlaceReadsOnItsBadge) {
     loadAtlas("rankingResource");
-    auto luminance = [](std::uint32_t c) {
-        auto channel = [](std::uint32_t v) {
-            const double s = v / 255.0;
-            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel((c >> 16) & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) + 0.0722 * channel(c & 0xFF);
-    };
-    auto contrast = [&](std::uint32_t a, std::uint32_t b) {
-        const double la = luminance(a), lb = luminance(b);
-        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-    };
+    const auto contrast = test::contrastRatio;
     auto icon = std::make_shared<ranking::RankingsIcon>();
     icon->setPosition(300, 200);
     app->root().addChild(icon);

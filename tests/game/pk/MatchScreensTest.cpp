@@ -159,6 +159,18 @@ protected:
             }
         }
     }
+    // The last figure on the pitch that plays a footballer, and where his name plate stands on the screen.
+    Char* aPlayersFigure() const {
+        Char* figure = nullptr;
+        for (const auto& child : view->scene->charLayer->children())
+            if (auto* c = dynamic_cast<Char*>(child.get()); c && c->player) figure = c;
+        return figure;
+    }
+    Rectangle namePlateOf(const Char& figure) const {
+        for (const auto& child : figure.children())
+            if (dynamic_cast<CharName*>(child.get())) return child->bounds(view.get());
+        return {};
+    }
     std::unique_ptr<App> app;
     std::shared_ptr<PKView> view;
     std::shared_ptr<Sprite> top;
@@ -1161,16 +1173,10 @@ TEST_F(MatchScreens, TheLastSecondsCountTakesTheMiddleOfThePitchFromTheKickOffCr
 TEST_F(MatchScreens, TheHoldersNamePlateStaysWholeAtTheScreensEdges) {
     openScreen();
     manager->pkCenter->stopOrPlay(true);
-    Char* figure = nullptr;
-    for (const auto& child : view->scene->charLayer->children())
-        if (auto* c = dynamic_cast<Char*>(child.get()); c && c->player) figure = c;
+    Char* figure = aPlayersFigure();
     ASSERT_NE(figure, nullptr);
     auto* layer = view->scene->charLayer.get();
-    auto plate = [&]() -> Rectangle {
-        for (const auto& child : figure->children())
-            if (dynamic_cast<CharName*>(child.get())) return child->bounds(view.get());
-        return {};
-    };
+    auto plate = [&] { return namePlateOf(*figure); };
     for (double edge : {Core::leftEdge(0) + 8, Core::rightEdge(1136) - 8}) {
         SCOPED_TRACE(edge);
         const Point at = layer->globalToLocal(view->localToGlobal({edge, 320}));
@@ -1253,16 +1259,10 @@ TEST_F(MatchScreens, TheHoldersNamePlateStandsOnTheTickerWhenHeRunsBeneathIt) {
     openScreen();
     ASSERT_TRUE(playUntil([&] { return view->clewV->visible(); }));
     manager->pkCenter->stopOrPlay(true);
-    Char* figure = nullptr;
-    for (const auto& child : view->scene->charLayer->children())
-        if (auto* c = dynamic_cast<Char*>(child.get()); c && c->player) figure = c;
+    Char* figure = aPlayersFigure();
     ASSERT_NE(figure, nullptr);
     auto* layer = view->scene->charLayer.get();
-    auto plate = [&]() -> Rectangle {
-        for (const auto& child : figure->children())
-            if (dynamic_cast<CharName*>(child.get())) return child->bounds(view.get());
-        return {};
-    };
+    auto plate = [&] { return namePlateOf(*figure); };
     const Rectangle ticker = view->clewV->bounds(view.get());
     ASSERT_GT(ticker.width, 0);
     for (double feet : {ticker.y + 40, ticker.bottom()}) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "../Contrast.h"
 #include "game/modules/view/tips/TipsManager.h"
 #include "game/uiComponent/UiFactory.h"
 #include "platform/text/TextLayout.h"
@@ -160,17 +161,7 @@ TEST_F(ItemIcons, APieceStandsInTheMiddleOfItsSlotWhateverThePicturesSize) {
 // contrast that small bold lettering needs (4.5 to 1; the orange and gold of qualities 5 to 7 gave 2.9 and 1.9).
 TEST_F(ItemIcons, APortraitsNameReadsOnItsPlateInEveryQuality) {
     loadAtlas("circuitView");
-    auto luminance = [](std::uint32_t c) {
-        auto channel = [](std::uint32_t v) {
-            const double s = v / 255.0;
-            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel((c >> 16) & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) + 0.0722 * channel(c & 0xFF);
-    };
-    auto contrast = [&](std::uint32_t a, std::uint32_t b) {
-        const double la = luminance(a), lb = luminance(b);
-        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-    };
+    const auto contrast = test::contrastRatio;
     for (int quality = 0; quality <= 8; ++quality) {
         auto item = PlayerPortraitItem::create();
         item->setPosition(300, 200);

@@ -2903,3 +2903,43 @@ TEST(SandboxUnions, AMembersStrengthFollowsHisLevelAsAClubsDoes) {
 
 }  // namespace
 }  // namespace dugout
+
+// A tower floor won pays a prop besides its coins and experience, and every tenth floor a player pack too, as
+// the tower's rules promise ("金钱、道具、经验", "每10关更有特殊奖励"): each lands in the bag, and the
+// result's drop lists exactly what landed.
+TEST(SandboxPrizes, ATowerFloorWonDropsThePropsItsResultLists) {
+    Sandbox sandbox{gameTables()};
+    Peer peer(sandbox.gamePort(), 1);
+    const auto teamId = loginOf(peer, "veteran")["team"]["teamId"].dump();
+    struct Case {
+        const char* floor;
+        std::map<long long, long long> drop;  // prop id → count
+    };
+    for (const Case& c : {Case{"501", {{49, 1}}}, Case{"510", {{49, 1}, {202, 1}}}}) {
+        SCOPED_TRACE(c.floor);
+        std::map<long long, long long> had;
+        const auto state = json::parse(sandbox.state());
+        for (const auto& p : state["clubs"][teamId]["props"])
+            had[p["propId"].get<long long>()] = p["count"].get<long long>();
+        ASSERT_TRUE(isSuccess(peer.answer("PKService.startEuropeMatch", {{"circuitId", c.floor}})));
+        peer.answer("PKService.goal", {{"homeScore", "1"}, {"awayScore", "0"}});
+        auto finished = callWithPushes(peer, "PKService.finishPK");
+        ASSERT_TRUE(isSuccess(finished.reply)) << finished.reply.dump();
+        std::map<long long, long long> listed;
+        for (const auto& p : finished.reply["rsp"]["result"]["homeTeam"]["dropReward"].value("prop", json::array()))
+            listed[p["id"].get<long long>()] += p["count"].get<long long>();
+        EXPECT_EQ(listed, c.drop);
+        std::map<long long, long long> pushed;
+        for (const auto& m : finished.pushes)
+            if (m["si"] == "PushService.updateInfo" && m["payload"].contains("userProps"))
+                for (const auto& p : m["payload"]["userProps"])
+                    pushed[p["propId"].get<long long>()] = p["count"].get<long long>();
+        for (const auto& [id, count] : c.drop) EXPECT_EQ(pushed[id], had[id] + count) << "prop " << id;
+        EXPECT_EQ(pushed.size(), c.drop.size()) << "nothing else lands in the bag";
+    }
+    // A floor lost drops nothing.
+    ASSERT_TRUE(isSuccess(peer.answer("PKService.startEuropeMatch", {{"circuitId", "502"}})));
+    peer.answer("PKService.goal", {{"homeScore", "0"}, {"awayScore", "1"}});
+    const auto lost = peer.answer("PKService.finishPK")["rsp"]["result"]["homeTeam"]["dropReward"];
+    EXPECT_FALSE(lost.contains("prop")) << lost.dump();
+}

@@ -116,7 +116,7 @@ void addOtherModes(const World& world, json& list) {
             // Each group's rivals a little stronger than the last's, each stage than the one before.
             const auto cap = Career::rivalStrength(world, 15 + 10 * order + 5 * (type - kAllStarGroups[0].first));
             json stage = rival(id, 2, type, order, cap, kRivalNames[static_cast<std::size_t>(id) % kRivalNames.size()]);
-            stage["circuitInfo"] = "技能书、球员经验";
+            stage["circuitInfo"] = "金币、经验、球员卡";
             list.push_back(std::move(stage));
         }
     }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "Career.h"
 #include "Clubs.h"
@@ -43,6 +44,8 @@ constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);  // read by colu
 constexpr int kTypeCircuit = 1, kTypeLegend = 2, kTypeAthletics = 3, kTypeFriend = 4, kTypeAllStar = 14,
               kTypeBattleNet = 15, kTypeBoss = 16, kTypeUnion = 17, kTypeWorldCup = WorldCup::kGameType,
               kTypeTower = 18;
+// What a tower floor drops: a small bag of coins, and on every tenth floor a player pack besides.
+constexpr long long kCoinBagProp = 49, kPlayerPackProp = 202;
 
 // The attribute names of a card, and the side's description as the match screens read it.
 // The coach a club brings to a match, named as the client's language file names the six (in their order); a
@@ -431,6 +434,30 @@ std::optional<json> dropBaby(Call& call) {
     return card;
 }
 
+// Puts props into the club's bag and pushes them; the entries as a match drop lists them.
+json dropProps(Call& call, std::initializer_list<std::pair<long long, long long>> props) {
+    auto& club = call.club();
+    const auto teamId = club["team"].value("teamId", std::int64_t{0});
+    auto& bag = club["props"];
+    if (!bag.is_array()) bag = json::array();
+    json changed = json::array(), dropped = json::array();
+    for (const auto& [id, count] : props) {
+        auto it = std::find_if(bag.begin(), bag.end(),
+                               [&](const json& own) { return own.value("propId", own.value("id", 0LL)) == id; });
+        int updateType = 3;
+        if (it == bag.end()) {
+            bag.push_back({{"id", id}, {"propId", id}, {"teamId", teamId}, {"count", 0}});
+            it = bag.end() - 1;
+            updateType = 1;
+        }
+        (*it)["count"] = it->value("count", 0LL) + count;
+        changed.push_back({{"propId", id}, {"teamId", teamId}, {"count", (*it)["count"]}, {"updateType", updateType}});
+        dropped.push_back({{"id", id}, {"count", count}, {"rate", 100}, {"quality", 1}});
+    }
+    call.push("PushService.updateInfo", {{"userProps", changed}});
+    return dropped;
+}
+
 // Pays the result into the club and pushes the changed records; the reply carries the result.
 json finish(Call& call) {
     auto& club = call.club();
@@ -476,6 +503,13 @@ json finish(Call& call) {
         // club has a free place for it.
         if (won && home - away >= 2) {
             if (auto baby = dropBaby(call)) homeSide["dropReward"]["teamPlayer"] = json::array({*baby});
+        }
+        // A tower floor won pays a prop besides its coins and experience, and every tenth floor a player pack
+        // as well: what the tower's rules promise ("金钱、道具、经验", "每10关更有特殊奖励").
+        if (won && match.value("gameType", 0) == kTypeTower) {
+            const bool tenth = match["extra"].value("layer", 1) % 10 == 0;
+            homeSide["dropReward"]["prop"] = tenth ? dropProps(call, {{kCoinBagProp, 1}, {kPlayerPackProp, 1}})
+                                                   : dropProps(call, {{kCoinBagProp, 1}});
         }
     }
     // A career stage won: three face-down gifts to flip for, kept for the flips of this result.

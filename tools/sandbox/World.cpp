@@ -84,7 +84,7 @@ nlohmann::json activityConfigs(std::int64_t now) {
                               {"openActivity", r.code},
                               {"name", r.name},
                               {"description", std::string(r.name) + "火热进行中"},
-                              {"dropDescription", r.code < 100 ? "掉落：技能书、球员经验" : ""},
+                              {"dropDescription", r.code < 100 ? "掉落：金币、经验、球员卡" : ""},
                               {"activating", true},
                               {"openStartTime", now - 7 * day},
                               {"openEndTime", now + 30 * day},

@@ -128,7 +128,7 @@ protected:
         static const char* const kRivals[] = {"河畔联", "钢城竞技", "北港水手", "山城雄狮", "南湾海鸥", "东郊铁军"};
         // What a stage gives, as the server words it: a legend copy's stages its player's fragments.
         const std::string prize = mode == 1   ? "传奇球员碎片×" + std::to_string(order)
-                                  : mode == 2 ? std::string("技能书、球员经验")
+                                  : mode == 2 ? std::string("金币、经验、球员卡")
                                               : std::string("金币、道具、经验");
         return Value::object({{"circuitId", id},
                               {"circuitInfo", prize},

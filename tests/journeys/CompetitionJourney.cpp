@@ -17,6 +17,7 @@
 #include "game/gameConfigData/ConfigCofObj.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/manager/EquipManager.h"
+#include "game/manager/FlyManager.h"
 #include "game/manager/KuaFuRanksManger.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/NewTeamRankInfo.h"
@@ -552,11 +553,19 @@ TEST_F(CompetitionJourney, TheLadderRefillsRefreshesClaimsRetriesAndShowsItsSide
     tapName("ladderShop_coupons" + std::to_string(piece.id));
     answerOk();
     EXPECT_TRUE(advanceUntil([&] { return stored() == before + 1; }, 5)) << whatHappened();
+    // The piece flies in, though a ladder match was played before the shop: the result's hold on fly-ins
+    // ended with the match. A tap lets it go.
+    ASSERT_TRUE(advanceUntil([&] { return gm().flyManager->isUp(); }, 5)) << whatHappened();
+    for (int i = 0; i < 8 && gm().flyManager->isUp(); ++i) {
+        advance(1);
+        if (gm().flyManager->isUp()) tapAt(568, 320);
+    }
+    ASSERT_TRUE(advanceUntil([&] { return !gm().flyManager->isUp(); }, 5));
 
     // The goods come late and the player has left the shop meanwhile: the closed shop, its pictures released,
     // builds no rows from them.
     tap("ladder_back");
-    ASSERT_TRUE(opened(UIType::KUAFU_RANKS_VIEW));
+    ASSERT_TRUE(opened(UIType::KUAFU_RANKS_VIEW)) << whatHappened();
     advance(1);
     sandbox().fail(test::Sandbox::Fault::Late, "TeamService.getBattleNetMarkets", 1, 0, 1500);
     tap("ladder_shop");

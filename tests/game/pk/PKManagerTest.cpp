@@ -97,6 +97,26 @@ TEST_F(MatchTest, EveryKindOfMatchLeadsBackToItsOwnScreen) {
     EXPECT_EQ(opened, std::vector<int>{100});
 }
 
+// While a result shows, props and equipment gained do not fly in; once the match is left they do again,
+// whether or not the result offered a card flip (whose closing lets them go too).
+TEST_F(MatchTest, LeavingAResultLetsGainedPropsFlyInAgain) {
+    std::vector<int> modes;
+    PKLinks::get().setFlyType = [&](int type) { modes.push_back(type); };
+    for (int type : {3, 18, 4}) {
+        SCOPED_TRACE(type);
+        modes.clear();
+        manager->pkMain = PKMain::getData(test::matchJson(type));
+        manager->showResult();
+        EXPECT_EQ(modes, std::vector<int>{1}) << "held while the result shows";
+        ASSERT_EQ(requests.back().id, "PKService.finishPK");
+        requests.back().ok(resultReply(2, 0, 100));
+        manager->quitPK();
+        ASSERT_FALSE(modes.empty());
+        EXPECT_EQ(modes.back(), 0) << "let go once the match is left";
+    }
+    PKLinks::get().setFlyType = [](int) {};
+}
+
 TEST_F(MatchTest, AWonFriendMatchSaysWhatItEarned) {
     std::vector<std::string> alerts;
     manager->routes.alert = [&](const std::string& text, const std::string&, const std::string&,

@@ -383,6 +383,11 @@ void PKManager::destroy() {
     fanpaiNum = 0;
     curCircuit.reset();
     if (pkCenter) pkCenter->destroy();
+    // The result held back the fly-ins of props and equipment while it showed. The card flip lets them go
+    // when it closes, but a result that offers no flip (a tower floor, the arena, a friendly, a union match)
+    // would leave them held for the rest of the session: a prop bought or claimed later would arrive
+    // without a word. Leaving the match lets them go.
+    PKLinks::get().setFlyType(0);
 }
 
 }  // namespace dugout

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -101,6 +101,19 @@ protected:
         }
         sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"players": )" + json::write(players) + "}}}");
         return static_cast<long long>(main["id"].asNumber());
+    }
+    // Where the visible text holding `words` is drawn on the stage; empty when none shows.
+    Rectangle drawnText(std::string_view words) {
+        std::function<Rectangle(DisplayObject&)> seek = [&](DisplayObject& o) -> Rectangle {
+            if (!o.visible() || o.alpha() <= 0) return {};
+            if (auto* t = dynamic_cast<TextField*>(&o); t && t->text().find(words) != std::string::npos)
+                return t->transformationTo(t->stage()).transformBounds(t->textBounds());
+            if (auto* box = dynamic_cast<DisplayObjectContainer*>(&o))
+                for (const auto& c : box->children())
+                    if (Rectangle r = seek(*c); !r.empty()) return r;
+            return {};
+        };
+        return seek(app().stage());
     }
     void enterTheMainFace() {
         enterGame("veteran", "新人球队", 150);
@@ -214,8 +227,8 @@ TEST_F(GrowthJourney, AViceCardShowsWhatItGivesAndTheUpgradePaysIt) {
         }
     }
     ASSERT_GT(worth, 0);
-    // The card stops at its maximum level, 30, and the threshold of that level, 2900.
-    const int total = std::min(400 + worth, 2900);
+    // The card keeps all it is given, at its maximum level (30) too: the result says what the panel previewed.
+    const int total = 400 + worth;
     auto& training = *gm().playersTrainingManager;
     std::shared_ptr<DataModules::TeamPlayer> main;
     for (const auto& card : gm().playerManager->teamPlayerList)
@@ -487,7 +500,15 @@ TEST_F(GrowthJourney, AStrongCardIsReplacedByItsEditionAndTheServersRefusalsAreN
     EXPECT_EQ(named("replace.needs"), nullptr);
     tapName("replace.babies");
     EXPECT_TRUE(shows("请先选择一张球员卡片!"));
-    advance(1.2);
+    // The toast rises clear of the screen's own line, not printed over it.
+    for (int i = 0; i < 6; ++i) {
+        const Rectangle toast = drawnText("请先选择一张球员卡片!"), line = drawnText("这里列出置换所需的材料");
+        ASSERT_FALSE(line.empty());
+        if (!toast.empty()) {
+            EXPECT_TRUE(toast.intersection(line).empty()) << "toast at y " << toast.y;
+        }
+        advance(0.2);
+    }
 
     tapName("replace.choose");
     ASSERT_TRUE(screen.picker().visible());

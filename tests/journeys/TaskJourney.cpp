@@ -428,7 +428,12 @@ TEST_F(TaskJourney, TheGiftCentreOffersWhatItGivesAndTheStaminaPackFillsTheStami
     advance(0.4);
     tapOn(Alert::instance()->okButton());
     EXPECT_TRUE(advanceUntil([&] { return stat.power == stat.maxPower; }, 10)) << stat.power;
+    shownLines.clear();
     if (advanceUntil([&] { return gm().flyManager->flying(); }, 3)) dismissFlyIn();
+    // The reward window names the stamina the pack refilled, beside the experience that came with it.
+    const std::string refilled = "体力 x" + std::to_string(stat.maxPower - shown);
+    EXPECT_NE(std::find(shownLines.begin(), shownLines.end(), refilled), shownLines.end())
+        << refilled << " among " << ::testing::PrintToString(shownLines);
     EXPECT_FALSE(rowOf(PackageCenter::TYPE_TILI_PACKAGE)) << "taken for today";
 
     // The media pack is had for a code only: its tap says so, once the experience that came with the stamina

@@ -2095,12 +2095,12 @@ TEST(SandboxRewards, AClaimedMissionPaysEveryPartOfItsRewardRow) {
             const auto& now = pushedCards[card["id"].get<long long>()];
             if (card["grade"] == card["maxLevel"]) continue;
             // Grade g needs more than 100 × (g − 1) in all, a total exactly at a threshold staying below it; at
-            // the maximum level the experience stops at its threshold.
+            // the maximum level the card keeps the whole of what it was given.
             const int maxLevel = card["maxLevel"].get<int>();
             const long long total = card["exp"].get<long long>() + c.playerExp;
             const int reached = std::min<long long>(maxLevel, 1 + (total - 1) / 100);
             EXPECT_EQ(now["grade"].get<int>(), std::max(card["grade"].get<int>(), reached)) << card.dump();
-            EXPECT_EQ(now["exp"].get<long long>(), std::min<long long>(total, 100LL * (maxLevel - 1)));
+            EXPECT_EQ(now["exp"].get<long long>(), total);
         }
         EXPECT_EQ(starters, 11);
 
@@ -2222,7 +2222,7 @@ TEST(SandboxRewards, EveryCardIsSentWithWhatItGivesInTrainingAndAnUpgradeAddsIt)
     ASSERT_TRUE(isSuccess(trained.reply)) << trained.reply.dump();
     const auto& card = trained.reply["rsp"]["teamPlayer"];
     const long long exp = 400 + vice["outExp"].get<long long>();
-    EXPECT_EQ(card["exp"], std::min<long long>(exp, 2900));
+    EXPECT_EQ(card["exp"], exp) << "the card keeps what the vice card gave, at its cap too";
     EXPECT_EQ(card["grade"], std::min<long long>(30, 1 + (exp - 1) / 100));
     EXPECT_GT(card["attack"].get<long long>() + card["organize"].get<long long>() + card["defense"].get<long long>() +
                   card["goalkeep"].get<long long>(),
@@ -2899,6 +2899,33 @@ TEST(SandboxUnions, AMembersStrengthFollowsHisLevelAsAClubsDoes) {
             EXPECT_GT(members[i].second, members[i - 1].second) << "level " << members[i].first;
         }
     }
+}
+
+// A card whose bar stands full one level below its cap gains that level and the whole experience the
+// training screen previewed, not a level for "+0"; at its cap the bar stands full.
+TEST(SandboxRewards, TrainingToTheLevelCapKeepsTheExperienceItGave) {
+    Sandbox sandbox;
+    Peer peer(sandbox.gamePort(), 1);
+    const auto teamId = enterVeteranOnTables(sandbox, peer);
+    auto players = json::parse(sandbox.state())["clubs"][teamId]["players"];
+    json main, vice;
+    for (const auto& card : players) {
+        if (card.value("currPosition", 0) != 0) continue;
+        (main.is_null() ? main : vice.is_null() ? vice : main) = card;
+    }
+    ASSERT_FALSE(vice.is_null());
+    for (auto& card : players)
+        if (card["id"] == main["id"]) card.update({{"grade", 29}, {"exp", 2900}, {"maxExp", 2900}, {"maxLevel", 30}});
+    sandbox.editState(json{{"clubs", {{teamId, {{"players", players}}}}}}.dump());
+    auto reply =
+        peer.answer("TeamPlayerService.upgradePlayer", {{"id", main["id"].dump()}, {"ids", vice["id"].dump()}});
+    ASSERT_TRUE(isSuccess(reply)) << reply.dump();
+    const auto& card = reply["rsp"]["teamPlayer"];
+    const long long given = vice["outExp"].get<long long>();
+    ASSERT_GT(given, 0);
+    EXPECT_EQ(card["grade"], 30);
+    EXPECT_EQ(card["exp"].get<long long>() - 2900, given);
+    EXPECT_EQ(card["maxExp"], card["exp"]) << "the bar stands full at the cap";
 }
 
 }  // namespace

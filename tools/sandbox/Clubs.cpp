@@ -667,8 +667,8 @@ void Clubs::makeVeteran(World& world) {
                      {"defend", 25},
                      {"morale", 80},
                      {"boostRate", 0},
-                     {"maxFkBoost", 10},
-                     {"maxFpBoost", 2000},
+                     {"maxFkBoost", Clubs::kCouponBoosts},
+                     {"maxFpBoost", Clubs::kCoinBoosts},
                      {"createTime", now - 30 * day},
                      {"updateTime", now - day},
                      {"taskStatus", json::array({1, 1, 0, 0, 0, 0})},
@@ -801,7 +801,9 @@ int Clubs::growCard(World& world, const json& club, json& card, long long experi
     int reach = grade;
     // A total exactly at a threshold stays below it, as the training screen previews it.
     while (reach < maxLevel && exp > gradeExp(reach + 1)) ++reach;
-    if (reach >= maxLevel) exp = std::min(exp, gradeExp(maxLevel));
+    // At the level cap the card keeps all it was given, as the training screen previews it: a card whose
+    // bar stood full one level below its cap gains its last level and the whole of the vice cards'
+    // experience, not a level for "+0". What lies past the cap counts once a break-through raises it.
     // Each group value grows by its share of the growth up to the base maximum grade.
     const int m = std::max(base.value("maxGrade", 30) - 1, 1);
     const double r = base.value("upgradeCapRatio", 1500) / 1000.0 - 1;
@@ -811,7 +813,7 @@ int Clubs::growCard(World& world, const json& club, json& card, long long experi
     }
     card["grade"] = reach;
     card["exp"] = exp;
-    card["maxExp"] = reach >= maxLevel ? gradeExp(maxLevel) : gradeExp(reach + 1);
+    card["maxExp"] = reach >= maxLevel ? std::max(gradeExp(maxLevel), exp) : gradeExp(reach + 1);
     card["outExp"] = outExp(p, reach);
     Equipment::recountCap(world, club, card);
     return reach - grade;

@@ -82,6 +82,8 @@ public:
     // until the next match ends or its half hour runs out. Ends a running boost when `matchOver` or its
     // time has come, putting the club and its coach in use back to no boost; true when it did.
     static constexpr long long kBoostMs = 30LL * 60 * 1000;
+    // The boosts a coach allows at a time: a hundred paid with coupons, ten with coins.
+    static constexpr int kCouponBoosts = 100, kCoinBoosts = 10;
     static bool endBoost(nlohmann::json& club, long long now, bool matchOver);
 
     // The reply body of the team login.

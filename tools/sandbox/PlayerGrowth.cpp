@@ -128,7 +128,8 @@ const Services::Answer breakTeamPlayer("TeamPlayerService.breakTeamPlayer", [](C
     main = findCard(club, mainId);
     (*main)["breakCount"] = breakCount + 1;
     (*main)["maxLevel"] = main->value("maxLevel", 0) + 5;
-    (*main)["maxExp"] = 100 * (main->value("grade", 1) + 1);
+    // Experience kept past the old cap shows as a full bar until the next training spends it.
+    (*main)["maxExp"] = std::max<long long>(100 * (main->value("grade", 1) + 1), main->value("exp", 0LL));
     // As the break-through screen promises: each detailed attribute gains a fifth of the footballer's
     // catalogue value, and the four group values a fifth of their own.
     const json footballer = catalogueRow(call.world, main->value("playerId", 0LL));

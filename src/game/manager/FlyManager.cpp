@@ -43,6 +43,9 @@ constexpr int kCouponsName = 102459;
 // The names a task's reward line gives them ("训练点x30", "战术点x15").
 constexpr const char* kTrainPointsName = "训练点";
 constexpr const char* kTacticalPointsName = "战术点";
+constexpr int kStaminaName = 102514;
+// The stamina pack's own picture (体力药剂), for the stamina it refills.
+constexpr const char* kStaminaIcon = "item_p_189";
 
 std::shared_ptr<Image> picture(const char* name) {
     auto texture = AssetManager::main().getTexture(name);
@@ -281,6 +284,13 @@ void FlyManager::onTeam(const EventPayload&) {
     counters();
 }
 
+void FlyManager::staminaRefilled(int points) {
+    if (flyType != 2 || points <= 0) return;
+    powerNum += points;
+    // A pop-up on show keeps its place; the stamina follows it at the tap that takes it away.
+    if (!isUp() && queue_.empty()) counters();
+}
+
 void FlyManager::enqueue(const FlyGain& gain) {
     if (!built_) build();
     auto same = [&](const Entry& e) {
@@ -307,7 +317,7 @@ bool FlyManager::showNext() {
         present();
         return false;
     }
-    if (moneyNum > 0 || expNum > 0 || cashNum > 0 || trainNum > 0 || tacticNum > 0) {
+    if (moneyNum > 0 || expNum > 0 || cashNum > 0 || trainNum > 0 || tacticNum > 0 || powerNum > 0) {
         if (flyType == 2) {
             counters();
             return false;
@@ -342,6 +352,9 @@ void FlyManager::counters() {
     } else if (tacticNum > 0) {
         fillCounter(kHeadingCurrency, "item_tactic", tacticNum, kTacticalPointsName);
         tacticNum = 0;
+    } else if (powerNum > 0) {
+        fillCounter(kHeadingCurrency, kStaminaIcon, powerNum, words(kStaminaName));
+        powerNum = 0;
     } else {
         if (showNext()) {
             // The other listeners refresh once more; this handler stands aside for that raise.

@@ -81,6 +81,8 @@ public:
     // reward line lists them.
     int trainNum = 0;
     int tacticNum = 0;
+    // Stamina a reward refilled (the stamina pack's "补满体力"), shown last of the counters.
+    int powerNum = 0;
     std::string currPage;
     bool delyCall = false;
     FlyWaitQueue waitQueue;
@@ -94,6 +96,9 @@ public:
     std::string iconName() const { return iconName_; }
     // A tap anywhere on the stage while a pop-up shows.
     void tap();
+    // The club's stamina rose by `points` with a statistics update: in the reward mode the layer names it
+    // after whatever else the reward paid, or at once when nothing else shows.
+    void staminaRefilled(int points);
 
     // The exclusive player of an equipment id (0 for ordinary equipment); the equipment table answers
     // unless a test installs its own.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/load/InitManager.h"
 #include "game/manager/FlyManager.h"
@@ -49,6 +50,14 @@ void PushMerges::updateTeam(GameManager& gm, const Value& pushed) {
         fly.tacticNum = gains.tacticNum;
     }
     DataModules::Team::reset(*players.team, pushed);
+}
+
+void PushMerges::updateStat(GameManager& gm, const Value& pushed) {
+    auto& stat = *gm.playerManager->teamStat;
+    const auto now = Core::getServerTime();
+    const int before = stat.currentPower(now);
+    TeamStat::reset(stat, pushed);
+    if (gm.flyManager) gm.flyManager->staminaRefilled(stat.currentPower(now) - before);
 }
 
 void PushMerges::rebuildSquad(GameManager& gm, const Value& list) {
@@ -101,11 +110,11 @@ void PushMerges::install(GameManager& gm) {
         return EventPayload();
     });
     RecordMerge::set("TeamService.userTeamStatUpdated", [root](const Value& stat) {
-        TeamStat::reset(*root->playerManager->teamStat, stat);
+        updateStat(*root, stat);
         return EventPayload();
     });
     RecordMerge::set("PushService.updateInfo.teamStatUpdateInfo", [root](const Value& stat) {
-        TeamStat::reset(*root->playerManager->teamStat, stat);
+        updateStat(*root, stat);
         return EventPayload();
     });
     RecordMerge::set("TeamService.userTeamPlayerUpdated", [root](const Value& list) {

@@ -16,6 +16,8 @@ public:
     // The team update: works out the level-up and, with fly type 2, the gains against the record as it
     // was, then refreshes the record.
     static void updateTeam(GameManager& gm, const Value& pushed);
+    // The statistics update; stamina it raises is a gain the reward layer names (with fly type 2).
+    static void updateStat(GameManager& gm, const Value& pushed);
     // The squad rebuilt from a whole list: named cards keep their records, the others go.
     static void rebuildSquad(GameManager& gm, const Value& list);
     // The coach-list merge: known coaches are refreshed (a coach now in use becomes the current one),

@@ -336,5 +336,23 @@ TEST(TrainingWidgets, TheBarShowsItsShareAndNothingForAZeroScale) {
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(TrainingBarL::widthOf(c.cur, c.max, 198), c.width) << c.cur;
 }
 
+// A club past the lessons has trained before: on a device that never showed it the first-use overlay, the
+// screen still opens without it, and shows instead, where the attributes stand, what to do first.
+TEST_F(TrainingScreens, AClubPastTheLessonsIsNotShownTheFirstUseOverlay) {
+    for (int grade : {26, 27, 60}) {
+        gm().playerManager->team->grade = grade;
+        auto view = open<PlayersTrainingView>(UIType::PLAYERS_TRAINING_VIEW);
+        ASSERT_TRUE(view);
+        answerGrowthRows();
+        run(0.5);
+        EXPECT_EQ(gm().viewManager->isOpenView(UIType::TRAINING_AND_BREAK_MASK), grade < 27) << grade;
+        EXPECT_TRUE(texts().count("点击右侧球员\n选择一名主卡\n开始球员训练")) << grade;
+        EXPECT_FALSE(texts().count("属性:")) << "no bare placeholder rows, at " << grade;
+        gm().viewManager->closeView(UIType::TRAINING_AND_BREAK_MASK);
+        gm().viewManager->closeView(UIType::PLAYERS_TRAINING_VIEW);
+        run(0.5);
+    }
+}
+
 }  // namespace
 }  // namespace dugout::test

@@ -44,8 +44,9 @@ void addButtons(DisplayObject& from, DisplayObject& layer, std::vector<Rectangle
 }
 
 // Full screens whose panel holds its reading across the middle of the stage, where a toast rises: the
-// tower (its floors and introduction, under the skip's and the refresh's toasts).
-constexpr int kScreensKeptClear[] = {4008};
+// tower (its floors and introduction, under the skip's and the refresh's toasts) and the player replacement
+// (its line on what the requirements' place will hold, under "请先选择一张球员卡片!").
+constexpr int kScreensKeptClear[] = {4008, 6005};
 
 // The words and buttons of the open screen on top, when it stands over another open screen, in the layer's
 // coordinates. A full screen alone keeps the usual place, its toasts reporting on what it shows, unless its

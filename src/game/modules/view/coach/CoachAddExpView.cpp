@@ -114,6 +114,11 @@ void CoachAddExpView::initView() {
             if (it != catalogue->end() && it->second) {
                 cell->hasProp = true;
                 cell->setItemData(*it->second);
+                // Under its cell the prop's name: eight books and notes look alike at a glance, and the tips
+                // that would name one are off here, a tap choosing the cell.
+                auto name = UiFactory::creatTextField(box.get(), x - (kCellGap - 84) / 2, kCellY + 88, kCellGap - 4, 22,
+                                                      it->second->name, 16, 0x1B2F52, true, "center");
+                name->setName("coachExp.name" + std::to_string(i));
             }
         }
         cell->updateCount(gm.itemManager ? gm.itemManager->getUserPropNum(propId) : 0);

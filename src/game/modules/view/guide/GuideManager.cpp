@@ -28,7 +28,7 @@ constexpr int kLiveMatch = 108;
 constexpr int kMainFace = 100;
 constexpr int kFriendlyGroup = 12;
 // Above this grade the tutorial has nothing left to show.
-constexpr int kLastGuideGrade = 27;
+constexpr int kLastGuideGrade = GuideManager::kLessonsDoneGrade;
 constexpr int kFirstMatchStep = 2000;
 constexpr const char* kAtlas = "guideResource";
 

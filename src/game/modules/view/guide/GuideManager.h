@@ -26,6 +26,11 @@ public:
     // The features announced since the process started; a re-login keeps them.
     static inline std::vector<int> COMPLETE_OPENFUN;
 
+    // A club of this grade or above has come through every lesson: the tutorial starts nothing for it, and
+    // the training screen's first-use overlay counts as seen (a ready club on a new device is not taught
+    // afresh).
+    static constexpr int kLessonsDoneGrade = 27;
+
     // The in-match hint now showing.
     static constexpr int PK_GUIDE_NONE = 0, PK_GUIDE_DEFEND = 1, PK_GUIDE_SHOOT = 2, PK_GUIDE_ADDSPEED = 3;
 

@@ -1,5 +1,7 @@
 #include "game/modules/view/playerTraining/PlayersTrainingInformation.h"
 
+#include <algorithm>
+
 #include "game/core/GameManager.h"
 #include "game/events/EventDrive.h"
 #include "game/gameConfigData/LanguageBag.h"
@@ -24,6 +26,7 @@ constexpr std::int64_t kTextStrength = 104952;
 constexpr std::int64_t kTextViceCount = 104954;
 constexpr std::int64_t kTextCoins = 106850;
 constexpr std::int64_t kTextCoupons = 106852;
+constexpr std::int64_t kTextChooseMain = 104984;
 constexpr std::uint32_t kGreen = 0x4CE87A;
 constexpr std::uint32_t kGold = 0xFFD34D;
 constexpr double kSlotX = 40, kSlotY = 72;
@@ -131,6 +134,13 @@ void PlayersTrainingInformation::build(Callback<> upgrade) {
     for (int i = 0; i < PlayerPropertysInfo::kRows; ++i) {
         props_->row(i).reflesh(words(104913) + ":", "");
     }
+    // Departs from the placeholder rows on show until a main card is chosen: twelve bare "属性:" read as a
+    // panel that failed to load. The panel says instead what the player does first, in the overlay's words.
+    std::string hint = words(kTextChooseMain);
+    std::replace(hint.begin(), hint.end(), '|', '\n');
+    emptyHint_ = UiFactory::creatTextField(this, kRightX, 230, 260, 100, hint, 22, 0xDFE8F5, true, "center");
+    emptyHint_->setName("training.emptyHint");
+    props_->setVisible(false);
     for (auto* t : {fpLabel_.get(), fp_.get(), fkLabel_.get(), fk_.get()}) t->setVisible(false);
     arrow_->setVisible(false);
     toLevel_->setVisible(false);
@@ -214,6 +224,8 @@ void PlayersTrainingInformation::upgradePlayerSucceed(const std::shared_ptr<Data
 void PlayersTrainingInformation::refresh() {
     auto& t = training();
     const auto& card = t.teamPlayer();
+    props_->setVisible(card != nullptr);
+    emptyHint_->setVisible(card == nullptr);
     if (!card) {
         if (card_) card_->setVisible(false);
         highlight_->setVisible(true);

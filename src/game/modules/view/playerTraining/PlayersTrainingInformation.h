@@ -86,6 +86,8 @@ private:
     std::shared_ptr<NewPlayerCardPanel> card_;
     std::shared_ptr<Image> highlight_, arrow_;
     std::shared_ptr<TextField> level_, toLevel_, maxLevel_, gain_, cap_, fpLabel_, fp_, fkLabel_, fk_, count_;
+    // Without a main card, in the attribute panel's place: what to do first.
+    std::shared_ptr<TextField> emptyHint_;
     std::shared_ptr<TrainingBarL> bar_;
     std::shared_ptr<PlayerPropertysInfo> props_;
     std::shared_ptr<TraningButtonAdvance> upgrade_;

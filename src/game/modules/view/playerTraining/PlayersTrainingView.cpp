@@ -18,6 +18,7 @@
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/clew/UpClew.h"
 #include "game/modules/view/guide/FunManager.h"
+#include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/playerTraining/AdvancedEffectFrame.h"
 #include "game/modules/view/playerTraining/PlayersTeamInfoFace.h"
 #include "game/modules/view/playerTraining/PlayersTrainingInformation.h"
@@ -235,6 +236,8 @@ void PlayersTrainingView::initView() {
 void PlayersTrainingView::showFirstPrompt(bool chosen) {
     const long long teamId = gm.playerManager->team->teamId;
     if (LocalStorage::getPlayerTrainingHasPrompt(teamId)) return;
+    // Departs from the device's flag alone: a club past the lessons has trained before, here or elsewhere.
+    if (gm.playerManager->team->grade >= GuideManager::kLessonsDoneGrade) return;
     gm.playerManager->trainingAndBreakMaskmsg = LanguageBag::getWords(chosen ? kTextPromptChosen : kTextPromptChoose);
     // The overlay reads the message when it is built, so one already open keeps its own.
     if (chosen) gm.viewManager->closeView(UIType::TRAINING_AND_BREAK_MASK);

@@ -1,5 +1,7 @@
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 
+#include <algorithm>
+
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/Game.h"
@@ -24,6 +26,7 @@ constexpr int kShopCoinProp = 192;
 constexpr int kCoinButton = 15;
 constexpr int kCouponButton = 16;
 constexpr int kRechargeButton = 17;
+constexpr double kRechargeX = 512, kNameWidth = 300, kIdGap = 20, kBarGap = 8;
 constexpr double kFlyFromX = 550, kFlyFromY = 330;
 
 std::shared_ptr<TeamInfoFace>& holder() {
@@ -51,7 +54,7 @@ void TeamInfoFace::build() {
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("mainuitopbg"), false, 1136);
     lvTxt_ = UiFactory::creatTextField(this, 150, 4, 90, 36, "", 30, 0x0C6395, true, "center");
     lvTxt_->setAutoScale(true);
-    nameTxt_ = UiFactory::creatTextField(this, 250, 6, 300, 32, "", 24, 0x000000, true, "left", "");
+    nameTxt_ = UiFactory::creatTextField(this, 250, 6, kNameWidth, 32, "", 24, 0x000000, true, "left", "");
     nameTxt_->setAutoScale(true);
     nameTxt_->setWordWrap(false);
     idTf_ = UiFactory::creatTextField(this, 0, 6, 160, 32, "", 30, 0x989898, false, "left", "");
@@ -62,7 +65,7 @@ void TeamInfoFace::build() {
     expArea_ = UiFactory::creatQuad(this, 150, 0, 400, 55, 0.0001, 0x000000, true);
     expArea_->addEventListener(Event::kTouch, EventListener(this, &TeamInfoFace::onExpTouch));
     auto click = ButtonL::Click(this, &TeamInfoFace::onButton);
-    UiFactory::creatButton(this, 512, 11, UiFactory::texture("mainRechargeBtn"), click, {}, kRechargeButton);
+    UiFactory::creatButton(this, kRechargeX, 11, UiFactory::texture("mainRechargeBtn"), click, {}, kRechargeButton);
     UiFactory::creatImage(this, 640, 14, UiFactory::texture("mainmonerybg"), false, 210);
     UiFactory::creatImage(this, 656, 18, UiFactory::texture("maingoldicon"));
     fpNum_ = std::make_shared<TextfieldWithAnimation>(110, 30, "", "SimHei", 28, 0xFEE74C);
@@ -115,9 +118,13 @@ void TeamInfoFace::update() {
     if (!team) return;
     // Who the club is shows at once, always; only the rises of its purse and experience may wait.
     if (logo_) logo_->updateTextureByUrl(PictureName::url(PictureName::crest(team->logoId)));
-    nameTxt_->setText(team->teamName);
+    // The name and the id after it end before the recharge button: a long name shrinks into what the id
+    // leaves it, rather than pushing "ID 1000x" under the button.
     idTf_->setText("ID " + std::to_string(team->teamId));
-    idTf_->setX(nameTxt_->x() + std::min(nameTxt_->textWidth(), 300.0) + 20);
+    const double room = kRechargeX - kBarGap - nameTxt_->x() - kIdGap - idTf_->textWidth();
+    nameTxt_->setWidth(std::clamp(room, 60.0, kNameWidth));
+    nameTxt_->setText(team->teamName);
+    idTf_->setX(nameTxt_->x() + std::min(nameTxt_->textWidth(), nameTxt_->boxWidth()) + kIdGap);
     // While the reward fly-in layer shows the gains first, a bar that has shown the club holds the rises
     // back for the layer to let go. A bar built meanwhile (its view disposed the one before) has nothing to
     // rise from: it shows the purse and the level as they stand.

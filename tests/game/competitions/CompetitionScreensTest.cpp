@@ -254,9 +254,9 @@ TEST_F(CompetitionScreens, TheTowersTopNumberStandsTogether) {
 TEST_F(CompetitionScreens, TheLadderAndItsSideScreens) {
     auto& ladder = *GameManager::getInstance().kuaFuRanksManger;
     ladder.myData = BattleNetIndex::getData(parsed(R"({"team": {"teamId": 10003, "teamName": "夜灯竞技",
-            "serverName": "一区", "rank": 1004, "cap": 209032, "logoId": 9012, "beforeRank": 1010, "point": 25},
-        "teamList": [{"teamId": 1, "teamName": "极光竞技", "serverName": "二区", "rank": 1001, "cap": 52000, "logoId": 9001, "point": 40},
-                     {"teamId": 2, "teamName": "沙漠之鹰", "serverName": "一区", "rank": 1002, "cap": 50100, "logoId": 9002, "point": 35}]})"));
+            "serverName": "绿茵一区", "rank": 1004, "cap": 209032, "logoId": 9012, "beforeRank": 1010, "point": 25},
+        "teamList": [{"teamId": 1, "teamName": "极光竞技", "serverName": "绿茵二区", "rank": 1001, "cap": 52000, "logoId": 9001, "point": 40},
+                     {"teamId": 2, "teamName": "沙漠之鹰", "serverName": "绿茵一区", "rank": 1002, "cap": 50100, "logoId": 9002, "point": 35}]})"));
     auto& screen1054 = open<KuaFuRanksView>(1054);
     run(1.2);
     screen("1054");
@@ -270,9 +270,9 @@ TEST_F(CompetitionScreens, TheLadderAndItsSideScreens) {
     screen("1055");
 
     ladder.teamLogLsit = {BattleNetTeamLog::getData(parsed(R"({"win": true, "oppTeamName": "极光竞技",
-                              "oppServerName": "二区", "createTime": 1798516800000})")),
+                              "oppServerName": "绿茵二区", "createTime": 1798516800000})")),
                           BattleNetTeamLog::getData(parsed(R"({"win": false, "oppTeamName": "沙漠之鹰",
-                              "oppServerName": "一区", "createTime": 1798513200000})"))};
+                              "oppServerName": "绿茵一区", "createTime": 1798513200000})"))};
     auto& log = open<KuaFuFightInfoView>(1056);
     log.showLog();
     run(0.4);
@@ -417,7 +417,7 @@ TEST_F(CompetitionScreens, TheWorldBossAndItsPreMatchScreen) {
 // "实力" ends where its strength does, in stage coordinates.
 TEST_F(CompetitionScreens, TheRankingHeadsStandOverTheirColumns) {
     auto row = BattleNetTeam::getData(
-        parsed(R"({"teamName": "斑马军团", "serverName": "一区", "cap": 61000, "logoId": 9005})"));
+        parsed(R"({"teamName": "斑马军团", "serverName": "绿茵一区", "cap": 61000, "logoId": 9005})"));
     row->rank = 1001;
     row->currentRanks = 1;
     for (int id : {1057, 1060}) {

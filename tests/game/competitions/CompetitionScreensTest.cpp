@@ -23,6 +23,7 @@
 #include "game/events/EventDrive.h"
 #include "game/gameConfigData/ConfigCofObj.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/manager/CircuitManager.h"
 #include "game/manager/KuaFuRanksManger.h"
 #include "game/manager/LineUpManager.h"
 #include "game/manager/PlayerManager.h"
@@ -83,6 +84,7 @@ protected:
         g.arenaManager.reset();
         g.kuaFuRanksManger.reset();
         g.europeanClubChallengeManager.reset();
+        g.circuitManager.reset();
         ConfigCofObj::dataHash = saved;
         UiKit::TearDown();
     }
@@ -102,6 +104,13 @@ protected:
         if (!dir) return;
         EXPECT_TRUE(dugout::test::stagedPicture(*app).writePng((std::filesystem::path(dir) / (name + ".png")).string()))
             << name;
+    }
+    // The tower's stamina plate reads the career's figures: the veteran's, as the sandbox gives them at login.
+    void seatCareer() {
+        auto& g = GameManager::getInstance();
+        g.circuitManager = std::make_shared<CircuitManager>();
+        g.circuitManager->ports.teamStat = [] { return GameManager::getInstance().playerManager->teamStat.get(); };
+        test::veteran::seatWorld(g);
     }
     void setting(int id, const char* text) { ConfigCofObj::dataHash[id] = ConfigData{id, parsed(text)}; }
     // A setting as the server sends it at login: its row of the shipped settings table.
@@ -171,11 +180,21 @@ TEST_F(CompetitionScreens, TheRankingsShowTheCachedListOfTheirTab) {
 }
 
 TEST_F(CompetitionScreens, TheTowerAndItsSkipDialog) {
+    seatCareer();
+    auto& g = GameManager::getInstance();
+    const std::string stamina = std::to_string(g.playerManager->teamStat->power);
+    const std::string maxStamina = "/" + std::to_string(g.playerManager->teamStat->maxPower);
+    ASSERT_GT(g.playerManager->teamStat->maxPower, 0);
     shippedSetting(47);
     EuropeanClubChallengeView::teamEuropeClubStat =
         parsed(R"({"currentLayer": 2, "highestLayer": 9, "refreshTimes": 2, "buyTimesFlag": 1})");
     auto& tower = open<EuropeanClubChallengeView>(4008);
     screen("4008");
+    auto* power = dynamic_cast<TextField*>(tower.childByName("stamina_power").get());
+    auto* most = dynamic_cast<TextField*>(tower.childByName("stamina_max").get());
+    ASSERT_TRUE(power && most);
+    EXPECT_EQ(power->text(), stamina);
+    EXPECT_EQ(most->text(), maxStamina);
     EXPECT_EQ(tower.refreshText().text(), "今日刷新机会：0/2次");
     EXPECT_FALSE(tower.refreshButton().enabled()) << "both refreshes used";
     EXPECT_NEAR(tower.gauge().arrow().y(), FloorItem::arrowY(2, 10), 1e-9);
@@ -453,6 +472,7 @@ TEST_F(CompetitionScreens, TheLadderClaimLabelSitsOnItsFace) {
 // The skip refused on a low floor: its toast rises where it crosses none of the panel's words, though the
 // tower is a full screen of its own.
 TEST_F(CompetitionScreens, TheTowersToastKeepsOffItsPanelsWords) {
+    seatCareer();
     shippedSetting(47);
     EuropeanClubChallengeView::teamEuropeClubStat =
         parsed(R"({"currentLayer": 2, "highestLayer": 3, "refreshTimes": 0, "buyTimesFlag": 0})");

@@ -27,6 +27,8 @@
 #include "game/modules/view/store/StoreView.h"
 #include "game/modules/view/timeSalePackage/TimeSaleBuyView.h"
 #include "game/modules/view/vip/VipView.h"
+#include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/NumberBarL.h"
 #include "game/uiComponent/PagerArrows.h"
 #include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
@@ -150,7 +152,8 @@ TEST_F(ShopScreens, TheStripFillsUpToFourPlacesAndOpensOnTheCardAskedFor) {
 TEST_F(ShopScreens, ThePurchaseDialogsShowTheTotalInRedOnlyWhenTheCouponsFallShort) {
     constexpr std::uint32_t kRed = 0xC33408;
     auto& club = *GameManager::getInstance().playerManager->team;
-    sell(116, 300, 100);
+    // The loudspeaker at its shop price, 15 less 20 %: 25 of them come to 300.
+    sell(116, 15, 80);
     TimeSalePack pack;
     pack.id = 3;
     pack.title = "球星礼包";
@@ -174,6 +177,15 @@ TEST_F(ShopScreens, ThePurchaseDialogsShowTheTotalInRedOnlyWhenTheCouponsFallSho
             dialog.show();
             auto& view = open<BaseView>(dialog.id);
             for (int i = 0; i < 10; ++i) app->step(1.0 / 30);  // the dialog grows in
+            if (dialog.id == UIType::STORE_BUY) {
+                // Stepped up to 25 by a tap on the plus.
+                auto& stepper = static_cast<StoreBuyView&>(view).stepper();
+                stepper.setNum(24);
+                const Point plus = stepper.plusButton().localToGlobal({10, 10});
+                touch(TouchPhase::Began, plus.x, plus.y);
+                touch(TouchPhase::Ended, plus.x, plus.y);
+                ASSERT_EQ(stepper.num(), 25);
+            }
             TextField& total = dialog.total(view);
             EXPECT_EQ(total.text(), "300") << dialog.id;
             // The club's coupons change while the dialog is open.

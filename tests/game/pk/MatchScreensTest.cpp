@@ -230,6 +230,8 @@ TEST_F(MatchScreens, KickOffOpenPlayShotCornerAndGoal) {
         << "round " << manager->pkCenter->pkSoccerData->round;
     wait(1.5);
     EXPECT_FALSE(view->infoFace->visible());  // the goal clears the screen for the celebration
+    // The banner comes a second after the goal, and its lettering stands still from 1.75 s to 3 s.
+    wait(0.6);
     shoot("goal");
     // The scorer's card over the pitch, once the celebration has played: one card, its flash gone.
     int cards = 0, standing = 0;

@@ -1105,15 +1105,19 @@ TEST_F(MatchScreens, AShootOutWinNamesEachSidesGoalsFromTheSpotUnderTheLevelScor
         bool won;
         const char *home, *away;
     } cases[] = {
-        {R"({"gameType": 1, "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9012, "teamLineUp": 1, "score": 2,
-            "penalty": 3}, "awayTeam": {"teamName": "克罗地亚", "teamLogo": 346, "teamLineUp": 2, "score": 2,
-            "penalty": 2}})",
+        // World-cup knockouts of the veteran (level 60, VIP 5), paid as the sandbox pays a match: a win
+        // 20 + 2 × 60 experience with half as much again for VIP 5, and 500 + 50 × 60 coins; a loss 5 + 60
+        // experience with its VIP half, and 100 coins.
+        {R"({"gameType": 13, "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9012, "teamLineUp": 1, "score": 2,
+            "penalty": 3, "experience": 210, "winBonus": 3500, "dropReward": {"fp": 3500, "exp": 210, "expAdd": 70}},
+            "awayTeam": {"teamName": "克罗地亚", "teamLogo": 346, "teamLineUp": 2, "score": 2, "penalty": 2}})",
          true, "点球 3", "点球 2"},
-        {R"({"gameType": 1, "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9012, "teamLineUp": 1, "score": 1,
-            "penalty": 4}, "awayTeam": {"teamName": "克罗地亚", "teamLogo": 346, "teamLineUp": 2, "score": 1,
-            "penalty": 5}})",
+        {R"({"gameType": 13, "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9012, "teamLineUp": 1, "score": 1,
+            "penalty": 4, "experience": 97, "enterBonus": 100, "dropReward": {"fp": 100, "exp": 97, "expAdd": 32}},
+            "awayTeam": {"teamName": "克罗地亚", "teamLogo": 346, "teamLineUp": 2, "score": 1, "penalty": 5}})",
          false, "点球 4", "点球 5"},
-        {R"({"gameType": 1, "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9012, "teamLineUp": 1, "score": 3},
+        {R"({"gameType": 13, "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9012, "teamLineUp": 1, "score": 3,
+            "experience": 210, "winBonus": 3500, "dropReward": {"fp": 3500, "exp": 210, "expAdd": 70}},
             "awayTeam": {"teamName": "克罗地亚", "teamLogo": 346, "teamLineUp": 2, "score": 0}})",
          true, nullptr, nullptr},
     };

@@ -186,15 +186,24 @@ TEST_F(CompetitionScreens, TheTowerAndItsSkipDialog) {
     const std::string maxStamina = "/" + std::to_string(g.playerManager->teamStat->maxPower);
     ASSERT_GT(g.playerManager->teamStat->maxPower, 0);
     shippedSetting(47);
+    // The veteran's tower as the sandbox answers it: on the first floor, his free refresh of the day unused.
+    EuropeanClubChallengeView::teamEuropeClubStat =
+        test::veteran::answer("EuropeClubService.getTeamEuropeClubStat")["teamEuropeClubStat"];
+    {
+        auto& own = open<EuropeanClubChallengeView>(4008);
+        screen("4008");
+        auto* power = dynamic_cast<TextField*>(own.childByName("stamina_power").get());
+        auto* most = dynamic_cast<TextField*>(own.childByName("stamina_max").get());
+        ASSERT_TRUE(power && most);
+        EXPECT_EQ(power->text(), stamina);
+        EXPECT_EQ(most->text(), maxStamina);
+        EXPECT_EQ(own.refreshText().text(), "今日刷新机会：1/1次");
+        EXPECT_TRUE(own.refreshButton().enabled());
+        views->closeView(4008);
+    }
     EuropeanClubChallengeView::teamEuropeClubStat =
         parsed(R"({"currentLayer": 2, "highestLayer": 9, "refreshTimes": 2, "buyTimesFlag": 1})");
     auto& tower = open<EuropeanClubChallengeView>(4008);
-    screen("4008");
-    auto* power = dynamic_cast<TextField*>(tower.childByName("stamina_power").get());
-    auto* most = dynamic_cast<TextField*>(tower.childByName("stamina_max").get());
-    ASSERT_TRUE(power && most);
-    EXPECT_EQ(power->text(), stamina);
-    EXPECT_EQ(most->text(), maxStamina);
     EXPECT_EQ(tower.refreshText().text(), "今日刷新机会：0/2次");
     EXPECT_FALSE(tower.refreshButton().enabled()) << "both refreshes used";
     EXPECT_NEAR(tower.gauge().arrow().y(), FloorItem::arrowY(2, 10), 1e-9);

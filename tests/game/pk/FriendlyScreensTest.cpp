@@ -374,13 +374,12 @@ TEST_F(FriendlyScreens, BefriendOfferComesOnceThenTheResult) {
     gm.circuitManager = std::make_shared<CircuitManager>();
     gm.friendManager = std::make_shared<FriendManager>();
     PKAddFriendView::connect(*manager);
-    PKFriendVo lender;
-    lender.frId = 777;
-    lender.frNm = "晨星联队";  // not one of the club's friends, who are offered nothing
-    lender.lv = 41;
-    lender.cap = 23800;
-    lender.lnType = 2;
-    lender.lnLv = 6;
+    // The outside club's offer as the sandbox makes it for the veteran, after his friends' (friends are
+    // offered nothing): its name, crest, level, strength and formation.
+    const Value offers = test::veteran::answer("FriendService.queryPlayerAssist")["list"];
+    ASSERT_FALSE(offers.empty());
+    const PKFriendVo lender = PKFriendVo::getData(offers.elements().back());
+    ASSERT_GT(lender.logoId, 0);
     gm.circuitManager->assistFriend = lender;
     manager->addFriend();
     ASSERT_FALSE(opened.empty());
@@ -391,13 +390,14 @@ TEST_F(FriendlyScreens, BefriendOfferComesOnceThenTheResult) {
     for (int i = 0; i < 200 && !offer->isInit; ++i) app->step(0.02);
     ASSERT_TRUE(offer->isInit);
     app->root().addChild(offer);
-    EXPECT_EQ(offer->question(), LanguageBag::getWords(104603, {"晨星联队"}));
-    EXPECT_EQ(offer->formation(), LanguageBag::getWords(104602) + LanguageBag::getWords(101301) + " Lv.6");
+    EXPECT_EQ(offer->question(), LanguageBag::getWords(104603, {lender.frNm}));
+    EXPECT_EQ(offer->formation(), LanguageBag::getWords(104602) + LanguageBag::getLineUpStr(lender.lnType) + " " +
+                                      LanguageBag::levelText(lender.lnLv));
     wait(0.2);
     shoot("166");
     offer->onOk();
     ASSERT_NE(last("FriendService.addFriend"), nullptr);
-    EXPECT_EQ(last("FriendService.addFriend")->params["friendId"].asInt(), 777);
+    EXPECT_EQ(last("FriendService.addFriend")->params["friendId"].asInt(), lender.frId);
     offer->close();  // closing does not wait for the answer
     EXPECT_FALSE(gm.circuitManager->assistFriend.has_value());
     EXPECT_EQ(opened.back(), UIType::PK_RESULT);
@@ -407,7 +407,7 @@ TEST_F(FriendlyScreens, BefriendOfferComesOnceThenTheResult) {
     // A lender who is a friend already: straight to the result, nothing asked.
     gm.circuitManager->assistFriend = lender;
     Friend known;
-    known.friendId = 777;
+    known.friendId = lender.frId;
     gm.friendManager->addFriend(known);
     opened.clear();
     manager->addFriend();

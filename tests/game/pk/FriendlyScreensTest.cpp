@@ -433,15 +433,16 @@ TEST_F(FriendlyScreens, AUnionResultSearchesTheNextOpponentAndRetriesErrors) {
     auto result = openResult(*app, R"({"gameType": 17, "gameId": 9,
         "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9012, "teamCap": 209032, "teamLineUp": 1, "score": 1},
         "awayTeam": {"teamName": "联盟守卫", "teamLogo": 9002, "teamCap": 231760, "teamLineUp": 3, "score": 2},
-        "obj": {"aiFlag": 6, "aiMsg": "公会战第3轮：对手实力强劲，再接再厉！", "reputation": 35}})");
+        "obj": {"aiFlag": 6, "aiMsg": "未能取胜，下一个对手正在等你。", "reputation": 10}})");
     wait(1.5);
     ASSERT_TRUE(result->unionBlock());
     EXPECT_FALSE(result->unionButton(0));
     ASSERT_TRUE(result->unionButton(1));
     EXPECT_EQ(result->reward1->label(), "个人荣誉");
     EXPECT_EQ(result->reward2->label(), "公会荣誉");
-    EXPECT_EQ(result->reward1->shown(), "+35");
-    EXPECT_EQ(result->reward2->shown(), "+35");
+    // A lost round pays 10 honour each way, as the sandbox pays it.
+    EXPECT_EQ(result->reward1->shown(), "+10");
+    EXPECT_EQ(result->reward2->shown(), "+10");
     // Each caption and its count stand in the middle of their box's height, clear of its rims.
     for (const auto* item : {result->reward1.get(), result->reward2.get()}) {
         const Rectangle box = item->childAt(0)->bounds(&app->root());
@@ -488,19 +489,18 @@ TEST_F(FriendlyScreens, AUnionSearchGivesUpAfterAMinute) {
     // A round won as the club plays it: both clubs named with their crests and strengths, and the message
     // about a footballer the club holds, whose card stands beside it.
     auto& pm = *GameManager::getInstance().playerManager;
-    auto scorer = std::make_shared<DataModules::TeamPlayer>();
-    scorer->id = 701;
-    scorer->playerId = 1001;
-    scorer->logoId = 1207;
-    scorer->grade = 38;
-    scorer->position = 3;
-    scorer->setName("西蒙·塔加");
+    // As the sandbox answers a won round of the veteran's: 30 honour, and its word on his strongest card,
+    // 令狐知远 of his bench.
+    const auto squad = json::parse(test::veteran::kSquad);
+    ASSERT_TRUE(squad.ok());
+    auto scorer = DataModules::TeamPlayer::getData(squad.value.elements().back());
+    ASSERT_EQ(scorer->storedName, "令狐知远");
+    ASSERT_EQ(scorer->playerId, 1301);
     pm.teamPlayerList.push_back(scorer);
     auto result = openResult(*app, R"({"gameType": 17, "gameId": 12,
         "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9012, "teamCap": 209032, "teamLineUp": 1, "score": 2},
         "awayTeam": {"teamName": "联盟守卫", "teamLogo": 9002, "teamCap": 187440, "teamLineUp": 2, "score": 0},
-        "obj": {"aiFlag": 2, "aiMsg": "公会战第4轮：西蒙·塔加梅开二度，为公会拿下一胜！", "reputation": 10,
-                "playerId": 1001}})");
+        "obj": {"aiFlag": 1, "aiMsg": "本场表现出色，公会为你骄傲！", "reputation": 30, "playerId": 1301}})");
     wait(1.5);
     shoot("110-union-win");
     ASSERT_TRUE(result->winV()->headline());

@@ -99,8 +99,8 @@ protected:
         catalogue[id] = p;
     }
     template <class View>
-    View& open(int id) {
-        auto view = views->openView(id);
+    View& open(int id, bool closeOther = true) {
+        auto view = views->openView(id, closeOther);
         for (int i = 0; i < 300 && !(view && view->isInit); ++i) app->step(1.0 / 30);
         EXPECT_TRUE(view && view->isInit);
         for (int i = 0; i < 10; ++i) app->step(1.0 / 30);
@@ -174,8 +174,10 @@ TEST_F(ShopScreens, ThePurchaseDialogsShowTheTotalInRedOnlyWhenTheCouponsFallSho
     for (const auto& dialog : dialogs) {
         for (const auto& [coupons, red] : {std::pair{860, false}, std::pair{300, false}, std::pair{299, true}}) {
             club.fk = 860;
+            // The shop's dialog opens over the shop, as a tap on a card opens it.
+            if (dialog.id == UIType::STORE_BUY) open<StoreView>(UIType::STORE);
             dialog.show();
-            auto& view = open<BaseView>(dialog.id);
+            auto& view = open<BaseView>(dialog.id, false);
             for (int i = 0; i < 10; ++i) app->step(1.0 / 30);  // the dialog grows in
             if (dialog.id == UIType::STORE_BUY) {
                 // Stepped up to 25 by a tap on the plus.
@@ -192,8 +194,12 @@ TEST_F(ShopScreens, ThePurchaseDialogsShowTheTotalInRedOnlyWhenTheCouponsFallSho
             club.fk = coupons;
             EventDrive::doEvent(PlayerManager::UPDATE_TEAM);
             EXPECT_EQ(total.color() == kRed, red) << "dialog " << dialog.id << " with " << coupons << " coupons";
-            if (red) screen(std::to_string(dialog.id) + "-short");
+            if (red) {
+                for (int i = 0; i < 120; ++i) app->step(1.0 / 30);  // the top bar's purse counts down to it
+                screen(std::to_string(dialog.id) + "-short");
+            }
             views->closeView(dialog.id);
+            if (dialog.id == UIType::STORE_BUY) views->closeView(UIType::STORE);
             app->step(1.0 / 30);
         }
     }

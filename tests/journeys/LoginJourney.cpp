@@ -178,11 +178,13 @@ TEST_F(Journey, StartUpOffersARetryForAnUnreadableTableBehindTheLoadingScreen) {
 namespace dugout {
 namespace {
 
+// Twelve servers, named as the game's servers are: "绿茵" and the zone's number in words.
 std::string serverListReply() {
+    static const char* const kNumbers[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二"};
     Value list = Value::array();
     for (int i = 1; i <= 12; ++i) {
         Value s = Value::object({{"id", std::to_string(i)},
-                                 {"name", "绿茵" + std::to_string(i) + "服"},
+                                 {"name", std::string("绿茵") + kNumbers[i - 1] + "区"},
                                  {"region", i <= 10   ? 1
                                             : i == 11 ? 2
                                                       : 6},
@@ -210,8 +212,8 @@ TEST_F(Journey, ScreensOfTheServerChoiceLetThePlayerPickAServerOfARegion) {
 
     // No last server: the list opens over the enter-game screen on the recommended tab.
     ASSERT_TRUE(advanceUntil([&] { return find("servers.slot0") && find("select.enter"); }, 10));
-    EXPECT_TRUE(shows("绿茵12服"));
-    EXPECT_FALSE(shows("绿茵1服"));
+    EXPECT_TRUE(shows("绿茵十二区"));
+    EXPECT_FALSE(shows("绿茵一区"));
     picture("1052");
 
     // Six regions, newest on top: a region without servers says so, and its button looks chosen.
@@ -250,7 +252,7 @@ TEST_F(Journey, ScreensOfTheServerChoiceLetThePlayerPickAServerOfARegion) {
     tap("servers.region1");
     tap("servers.slot1");
     ASSERT_TRUE(advanceUntil([&] { return !gm().viewManager->isOpenView(UIType::BRIO_SELECT_VIEW); }, 5));
-    EXPECT_TRUE(shows("绿茵2服"));
+    EXPECT_TRUE(shows("绿茵二区"));
     EXPECT_EQ(Config::login_port, 4002);
     EXPECT_EQ(Config::message_type, 2);
     EXPECT_EQ(Core::serverId, "2");

@@ -2928,8 +2928,33 @@ TEST(SandboxRewards, TrainingToTheLevelCapKeepsTheExperienceItGave) {
     EXPECT_EQ(card["maxExp"], card["exp"]) << "the bar stands full at the cap";
 }
 
-}  // namespace
-}  // namespace dugout
+// The lottery's list labels each game by the competition of its headline, the last of its matches, with the
+// game-type labels the client shows: a game headed by two national sides is not labelled a club league.
+TEST(SandboxQuizzes, EachLotteryGameIsLabelledByItsHeadlinesCompetition) {
+    Sandbox sandbox{gameTables()};
+    Peer peer(sandbox.gamePort(), 1);
+    loginOf(peer, "veteran");
+    const std::map<int, std::string> labels = {{1, "英超"},   {2, "联赛杯"},   {3, "西甲"},
+                                               {4, "洲际杯"}, {5, "国家联赛"}, {10, "国际友谊赛"}};
+    const auto list = peer.answer("MatchGuessService.showGuessMatchList")["rsp"]["list"];
+    ASSERT_EQ(list.size(), 3u);
+    std::set<int> types;
+    for (const auto& game : list) {
+        const auto options =
+            peer.answer("MatchGuessService.showGuessOptions", {{"gameId", game["gameId"].dump()}})["rsp"]["oplist"];
+        ASSERT_FALSE(options.empty());
+        const auto& headline = options.back();
+        EXPECT_EQ(headline["homeName"], game["homeName"]);
+        const int type = game["gameType"].get<int>();
+        ASSERT_TRUE(labels.count(type)) << type;
+        EXPECT_EQ(headline["categoryName"], labels.at(type)) << game["gameId"];
+        if (headline["categoryType"] == 1) {
+            EXPECT_TRUE(type == 5 || type == 10) << "a national match";
+        }
+        types.insert(type);
+    }
+    EXPECT_EQ(types.size(), 3u) << "three games, three competitions";
+}
 
 // A tower floor won pays a prop besides its coins and experience, and every tenth floor a player pack too, as
 // the tower's rules promise ("金钱、道具、经验", "每10关更有特殊奖励"): each lands in the bag, and the
@@ -2970,3 +2995,6 @@ TEST(SandboxPrizes, ATowerFloorWonDropsThePropsItsResultLists) {
     const auto lost = peer.answer("PKService.finishPK")["rsp"]["result"]["homeTeam"]["dropReward"];
     EXPECT_FALSE(lost.contains("prop")) << lost.dump();
 }
+
+}  // namespace
+}  // namespace dugout

@@ -5,6 +5,8 @@
 // claims live in its own "matchGuess". Stakes and prizes go out as pushes before the reply; the pools go
 // to every logged-in club.
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "Clubs.h"
 #include "Rewards.h"
@@ -57,6 +59,15 @@ json match(const World& world, bool national, long long home, long long away, in
             {"awayResult", awayGoals}};
 }
 
+// The competitions the lottery's matches are drawn from, by the game type that labels them.
+int competitionType(std::string_view competition) {
+    static const std::pair<std::string_view, int> kTypes[] = {{"英超", 1},   {"联赛杯", 2},   {"西甲", 3},
+                                                              {"洲际杯", 4}, {"国家联赛", 5}, {"国际友谊赛", 10}};
+    for (const auto& [name, type] : kTypes)
+        if (name == competition) return type;
+    return 0;
+}
+
 json lotteryGames(const World& world, std::int64_t now) {
     struct Pair {
         bool national;
@@ -64,36 +75,38 @@ json lotteryGames(const World& world, std::int64_t now) {
         int hg, ag;
         const char* competition;
     };
-    const Pair sets[3][7] = {{{false, 501, 502, 2, 1, "超级联赛"},
-                              {false, 503, 504, 0, 0, "超级联赛"},
-                              {false, 505, 506, 1, 3, "冠军联赛"},
-                              {false, 507, 508, 2, 2, "冠军联赛"},
+    const Pair sets[3][7] = {{{false, 501, 502, 2, 1, "英超"},
+                              {false, 503, 504, 0, 0, "英超"},
+                              {false, 505, 506, 1, 3, "洲际杯"},
+                              {false, 507, 508, 2, 2, "洲际杯"},
                               {false, 509, 510, 3, 0, "联赛杯"},
-                              {true, 355, 341, 2, 0, "国家队邀请赛"},
-                              {true, 354, 352, 1, 1, "国家队邀请赛"}},
-                             {{false, 511, 512, 1, 0, "超级联赛"},
-                              {false, 513, 514, 2, 2, "超级联赛"},
-                              {false, 515, 516, 0, 1, "冠军联赛"},
-                              {false, 517, 518, 3, 1, "冠军联赛"},
+                              {true, 355, 341, 2, 0, "国际友谊赛"},
+                              {true, 354, 352, 1, 1, "国际友谊赛"}},
+                             {{false, 511, 512, 1, 0, "英超"},
+                              {false, 513, 514, 2, 2, "英超"},
+                              {false, 515, 516, 0, 1, "洲际杯"},
+                              {false, 517, 518, 3, 1, "洲际杯"},
                               {false, 519, 520, 0, 0, "联赛杯"},
                               {false, 501, 503, 1, 2, "联赛杯"},
-                              {false, 502, 504, 2, 1, "超级联赛"}},
-                             {{false, 518, 505, 2, 0, "超级联赛"},
-                              {false, 506, 507, 1, 1, "超级联赛"},
-                              {false, 508, 509, 0, 2, "冠军联赛"},
-                              {false, 510, 511, 3, 3, "冠军联赛"},
-                              {true, 350, 347, 1, 0, "国家队邀请赛"},
-                              {true, 344, 351, 0, 2, "国家队邀请赛"},
-                              {false, 519, 512, 2, 1, "超级联赛"}}};
+                              {false, 502, 504, 2, 1, "联赛杯"}},
+                             {{false, 518, 505, 2, 0, "英超"},
+                              {false, 506, 507, 1, 1, "英超"},
+                              {false, 508, 509, 0, 2, "洲际杯"},
+                              {false, 510, 511, 3, 3, "洲际杯"},
+                              {true, 350, 347, 1, 0, "国际友谊赛"},
+                              {true, 344, 351, 0, 2, "国际友谊赛"},
+                              {false, 519, 512, 2, 1, "西甲"}}};
     const std::int64_t kickOff[3] = {now + 2 * kDay + 3 * kHour, now - kHour, now - 3 * kDay};
-    const int gameType[3] = {1, 3, 10};
     json games = json::array();
     for (int g = 0; g < 3; ++g) {
         json matches = json::array();
         for (const Pair& p : sets[g])
             matches.push_back(match(world, p.national, p.home, p.away, p.hg, p.ag, p.competition));
-        games.push_back(
-            {{"gameId", 7001 + g}, {"gameTime", kickOff[g]}, {"gameType", gameType[g]}, {"matches", matches}});
+        // A game is labelled by the competition of its headline, the last of its matches.
+        games.push_back({{"gameId", 7001 + g},
+                         {"gameTime", kickOff[g]},
+                         {"gameType", competitionType(sets[g][6].competition)},
+                         {"matches", matches}});
     }
     return games;
 }

@@ -23,7 +23,7 @@ const char* const kServers = R"([
   {"id": "1", "name": "绿茵一区", "manageStatus": 1, "runStatus": 1, "region": 1, "isSuggest": true,
    "maxCount": 3000, "onlineCount": 86, "version": "", "targetId": "", "oldName": "", "description": "",
    "messageType": 1},
-  {"id": "2", "name": "星光二区", "manageStatus": 2, "runStatus": 2, "region": 1, "isSuggest": true,
+  {"id": "2", "name": "绿茵二区", "manageStatus": 2, "runStatus": 2, "region": 1, "isSuggest": true,
    "maxCount": 3000, "onlineCount": 140, "version": "", "targetId": "", "oldName": "", "description": "",
    "messageType": 2}
 ])";

@@ -23,6 +23,7 @@
 #include "game/events/EventDrive.h"
 #include "game/gameConfigData/ConfigCofObj.h"
 #include "game/gameConfigData/LanguageBag.h"
+#include "game/manager/CircuitManager.h"
 #include "game/manager/KuaFuRanksManger.h"
 #include "game/manager/LineUpManager.h"
 #include "game/manager/PlayerManager.h"
@@ -83,6 +84,7 @@ protected:
         g.arenaManager.reset();
         g.kuaFuRanksManger.reset();
         g.europeanClubChallengeManager.reset();
+        g.circuitManager.reset();
         ConfigCofObj::dataHash = saved;
         UiKit::TearDown();
     }
@@ -102,6 +104,13 @@ protected:
         if (!dir) return;
         EXPECT_TRUE(dugout::test::stagedPicture(*app).writePng((std::filesystem::path(dir) / (name + ".png")).string()))
             << name;
+    }
+    // The tower's stamina plate reads the career's figures: the veteran's, as the sandbox gives them at login.
+    void seatCareer() {
+        auto& g = GameManager::getInstance();
+        g.circuitManager = std::make_shared<CircuitManager>();
+        g.circuitManager->ports.teamStat = [] { return GameManager::getInstance().playerManager->teamStat.get(); };
+        test::veteran::seatWorld(g);
     }
     void setting(int id, const char* text) { ConfigCofObj::dataHash[id] = ConfigData{id, parsed(text)}; }
     // A setting as the server sends it at login: its row of the shipped settings table.
@@ -171,11 +180,30 @@ TEST_F(CompetitionScreens, TheRankingsShowTheCachedListOfTheirTab) {
 }
 
 TEST_F(CompetitionScreens, TheTowerAndItsSkipDialog) {
+    seatCareer();
+    auto& g = GameManager::getInstance();
+    const std::string stamina = std::to_string(g.playerManager->teamStat->power);
+    const std::string maxStamina = "/" + std::to_string(g.playerManager->teamStat->maxPower);
+    ASSERT_GT(g.playerManager->teamStat->maxPower, 0);
     shippedSetting(47);
+    // The veteran's tower as the sandbox answers it: on the first floor, his free refresh of the day unused.
+    EuropeanClubChallengeView::teamEuropeClubStat =
+        test::veteran::answer("EuropeClubService.getTeamEuropeClubStat")["teamEuropeClubStat"];
+    {
+        auto& own = open<EuropeanClubChallengeView>(4008);
+        screen("4008");
+        auto* power = dynamic_cast<TextField*>(own.childByName("stamina_power").get());
+        auto* most = dynamic_cast<TextField*>(own.childByName("stamina_max").get());
+        ASSERT_TRUE(power && most);
+        EXPECT_EQ(power->text(), stamina);
+        EXPECT_EQ(most->text(), maxStamina);
+        EXPECT_EQ(own.refreshText().text(), "今日刷新机会：1/1次");
+        EXPECT_TRUE(own.refreshButton().enabled());
+        views->closeView(4008);
+    }
     EuropeanClubChallengeView::teamEuropeClubStat =
         parsed(R"({"currentLayer": 2, "highestLayer": 9, "refreshTimes": 2, "buyTimesFlag": 1})");
     auto& tower = open<EuropeanClubChallengeView>(4008);
-    screen("4008");
     EXPECT_EQ(tower.refreshText().text(), "今日刷新机会：0/2次");
     EXPECT_FALSE(tower.refreshButton().enabled()) << "both refreshes used";
     EXPECT_NEAR(tower.gauge().arrow().y(), FloorItem::arrowY(2, 10), 1e-9);
@@ -254,9 +282,9 @@ TEST_F(CompetitionScreens, TheTowersTopNumberStandsTogether) {
 TEST_F(CompetitionScreens, TheLadderAndItsSideScreens) {
     auto& ladder = *GameManager::getInstance().kuaFuRanksManger;
     ladder.myData = BattleNetIndex::getData(parsed(R"({"team": {"teamId": 10003, "teamName": "夜灯竞技",
-            "serverName": "一区", "rank": 1004, "cap": 209032, "logoId": 9012, "beforeRank": 1010, "point": 25},
-        "teamList": [{"teamId": 1, "teamName": "极光竞技", "serverName": "二区", "rank": 1001, "cap": 52000, "logoId": 9001, "point": 40},
-                     {"teamId": 2, "teamName": "沙漠之鹰", "serverName": "一区", "rank": 1002, "cap": 50100, "logoId": 9002, "point": 35}]})"));
+            "serverName": "绿茵一区", "rank": 1004, "cap": 209032, "logoId": 9012, "beforeRank": 1010, "point": 25},
+        "teamList": [{"teamId": 1, "teamName": "极光竞技", "serverName": "绿茵二区", "rank": 1001, "cap": 52000, "logoId": 9001, "point": 40},
+                     {"teamId": 2, "teamName": "沙漠之鹰", "serverName": "绿茵一区", "rank": 1002, "cap": 50100, "logoId": 9002, "point": 35}]})"));
     auto& screen1054 = open<KuaFuRanksView>(1054);
     run(1.2);
     screen("1054");
@@ -270,9 +298,9 @@ TEST_F(CompetitionScreens, TheLadderAndItsSideScreens) {
     screen("1055");
 
     ladder.teamLogLsit = {BattleNetTeamLog::getData(parsed(R"({"win": true, "oppTeamName": "极光竞技",
-                              "oppServerName": "二区", "createTime": 1798516800000})")),
+                              "oppServerName": "绿茵二区", "createTime": 1798516800000})")),
                           BattleNetTeamLog::getData(parsed(R"({"win": false, "oppTeamName": "沙漠之鹰",
-                              "oppServerName": "一区", "createTime": 1798513200000})"))};
+                              "oppServerName": "绿茵一区", "createTime": 1798513200000})"))};
     auto& log = open<KuaFuFightInfoView>(1056);
     log.showLog();
     run(0.4);
@@ -417,7 +445,7 @@ TEST_F(CompetitionScreens, TheWorldBossAndItsPreMatchScreen) {
 // "实力" ends where its strength does, in stage coordinates.
 TEST_F(CompetitionScreens, TheRankingHeadsStandOverTheirColumns) {
     auto row = BattleNetTeam::getData(
-        parsed(R"({"teamName": "斑马军团", "serverName": "一区", "cap": 61000, "logoId": 9005})"));
+        parsed(R"({"teamName": "斑马军团", "serverName": "绿茵一区", "cap": 61000, "logoId": 9005})"));
     row->rank = 1001;
     row->currentRanks = 1;
     for (int id : {1057, 1060}) {
@@ -453,6 +481,7 @@ TEST_F(CompetitionScreens, TheLadderClaimLabelSitsOnItsFace) {
 // The skip refused on a low floor: its toast rises where it crosses none of the panel's words, though the
 // tower is a full screen of its own.
 TEST_F(CompetitionScreens, TheTowersToastKeepsOffItsPanelsWords) {
+    seatCareer();
     shippedSetting(47);
     EuropeanClubChallengeView::teamEuropeClubStat =
         parsed(R"({"currentLayer": 2, "highestLayer": 3, "refreshTimes": 0, "buyTimesFlag": 0})");

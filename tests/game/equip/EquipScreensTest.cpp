@@ -533,7 +533,8 @@ TEST_F(EquipScreens, TheBagListsItsTabsAndUsesWhatCanBeUsed) {
     ASSERT_TRUE(view);
     EXPECT_EQ(view->countText(BagView::TAB_TEAM).text(), LanguageBag::getWords(101612, {Value(10)}));
     EXPECT_EQ(view->countText(BagView::TAB_COACH).text(), LanguageBag::getWords(101612, {Value(6)}));
-    screen("601-tabs");
+    // Not pictured: the gallery's bag is the played club's, from the journey; this one holds the few props
+    // whose uses are checked here.
     auto* pack = dynamic_cast<BagItemUI*>(view->list().getItemByIndex(0));
     ASSERT_TRUE(pack && pack->data);
     EXPECT_EQ(pack->data->propId, 202);

@@ -1,6 +1,7 @@
 // The player market on the stage: each pack sent as its own request and revealed card by card, the normal
 // pack's count-down, the extreme-pack bonus, and the two copy panels. Pictures 159.png, 180.png and
-// 159-copy.png (and 159-cooling.png, the normal pack cooling down) are written when DUGOUT_SCREENS_DIR is set.
+// 159-copy.png (and 159-cooling.png, the normal pack cooling down, at rest) are written when
+// DUGOUT_SCREENS_DIR is set.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -228,11 +229,11 @@ TEST_F(MarketScreens, TheNormalPackCountsDownAndTheBonusCardIsClaimed) {
     run(0.1);
     EXPECT_TRUE(normal->coolingDown());
     EXPECT_EQ(normal->countdownText(), "01:30");
-    screen("159-cooling");
-    // At rest, the plate keeps clear of the count of draws above it and of the copy buttons below.
+    // At rest, once the packs have come in, the plate keeps clear of the count of draws above it and of the
+    // copy buttons below.
     run(1.0);
     ASSERT_TRUE(normal->coolingDown());
-    screen("159-cooling-rest");
+    screen("159-cooling");
     const Rectangle plate = normal->countdownPlate().bounds(nullptr);
     const Rectangle count = normal->remainingField().textBounds();
     const Point countFoot = normal->remainingField().localToGlobal({0, count.y + count.height});

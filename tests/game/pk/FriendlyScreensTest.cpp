@@ -374,13 +374,12 @@ TEST_F(FriendlyScreens, BefriendOfferComesOnceThenTheResult) {
     gm.circuitManager = std::make_shared<CircuitManager>();
     gm.friendManager = std::make_shared<FriendManager>();
     PKAddFriendView::connect(*manager);
-    PKFriendVo lender;
-    lender.frId = 777;
-    lender.frNm = "晨星联队";  // not one of the club's friends, who are offered nothing
-    lender.lv = 41;
-    lender.cap = 23800;
-    lender.lnType = 2;
-    lender.lnLv = 6;
+    // The outside club's offer as the sandbox makes it for the veteran, after his friends' (friends are
+    // offered nothing): its name, crest, level, strength and formation.
+    const Value offers = test::veteran::answer("FriendService.queryPlayerAssist")["list"];
+    ASSERT_FALSE(offers.empty());
+    const PKFriendVo lender = PKFriendVo::getData(offers.elements().back());
+    ASSERT_GT(lender.logoId, 0);
     gm.circuitManager->assistFriend = lender;
     manager->addFriend();
     ASSERT_FALSE(opened.empty());
@@ -391,13 +390,14 @@ TEST_F(FriendlyScreens, BefriendOfferComesOnceThenTheResult) {
     for (int i = 0; i < 200 && !offer->isInit; ++i) app->step(0.02);
     ASSERT_TRUE(offer->isInit);
     app->root().addChild(offer);
-    EXPECT_EQ(offer->question(), LanguageBag::getWords(104603, {"晨星联队"}));
-    EXPECT_EQ(offer->formation(), LanguageBag::getWords(104602) + LanguageBag::getWords(101301) + " Lv.6");
+    EXPECT_EQ(offer->question(), LanguageBag::getWords(104603, {lender.frNm}));
+    EXPECT_EQ(offer->formation(), LanguageBag::getWords(104602) + LanguageBag::getLineUpStr(lender.lnType) + " " +
+                                      LanguageBag::levelText(lender.lnLv));
     wait(0.2);
     shoot("166");
     offer->onOk();
     ASSERT_NE(last("FriendService.addFriend"), nullptr);
-    EXPECT_EQ(last("FriendService.addFriend")->params["friendId"].asInt(), 777);
+    EXPECT_EQ(last("FriendService.addFriend")->params["friendId"].asInt(), lender.frId);
     offer->close();  // closing does not wait for the answer
     EXPECT_FALSE(gm.circuitManager->assistFriend.has_value());
     EXPECT_EQ(opened.back(), UIType::PK_RESULT);
@@ -407,7 +407,7 @@ TEST_F(FriendlyScreens, BefriendOfferComesOnceThenTheResult) {
     // A lender who is a friend already: straight to the result, nothing asked.
     gm.circuitManager->assistFriend = lender;
     Friend known;
-    known.friendId = 777;
+    known.friendId = lender.frId;
     gm.friendManager->addFriend(known);
     opened.clear();
     manager->addFriend();
@@ -433,15 +433,16 @@ TEST_F(FriendlyScreens, AUnionResultSearchesTheNextOpponentAndRetriesErrors) {
     auto result = openResult(*app, R"({"gameType": 17, "gameId": 9,
         "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9012, "teamCap": 209032, "teamLineUp": 1, "score": 1},
         "awayTeam": {"teamName": "联盟守卫", "teamLogo": 9002, "teamCap": 231760, "teamLineUp": 3, "score": 2},
-        "obj": {"aiFlag": 6, "aiMsg": "公会战第3轮：对手实力强劲，再接再厉！", "reputation": 35}})");
+        "obj": {"aiFlag": 6, "aiMsg": "未能取胜，下一个对手正在等你。", "reputation": 10}})");
     wait(1.5);
     ASSERT_TRUE(result->unionBlock());
     EXPECT_FALSE(result->unionButton(0));
     ASSERT_TRUE(result->unionButton(1));
     EXPECT_EQ(result->reward1->label(), "个人荣誉");
     EXPECT_EQ(result->reward2->label(), "公会荣誉");
-    EXPECT_EQ(result->reward1->shown(), "+35");
-    EXPECT_EQ(result->reward2->shown(), "+35");
+    // A lost round pays 10 honour each way, as the sandbox pays it.
+    EXPECT_EQ(result->reward1->shown(), "+10");
+    EXPECT_EQ(result->reward2->shown(), "+10");
     // Each caption and its count stand in the middle of their box's height, clear of its rims.
     for (const auto* item : {result->reward1.get(), result->reward2.get()}) {
         const Rectangle box = item->childAt(0)->bounds(&app->root());
@@ -488,19 +489,18 @@ TEST_F(FriendlyScreens, AUnionSearchGivesUpAfterAMinute) {
     // A round won as the club plays it: both clubs named with their crests and strengths, and the message
     // about a footballer the club holds, whose card stands beside it.
     auto& pm = *GameManager::getInstance().playerManager;
-    auto scorer = std::make_shared<DataModules::TeamPlayer>();
-    scorer->id = 701;
-    scorer->playerId = 1001;
-    scorer->logoId = 1207;
-    scorer->grade = 38;
-    scorer->position = 3;
-    scorer->setName("西蒙·塔加");
+    // As the sandbox answers a won round of the veteran's: 30 honour, and its word on his strongest card,
+    // 令狐知远 of his bench.
+    const auto squad = json::parse(test::veteran::kSquad);
+    ASSERT_TRUE(squad.ok());
+    auto scorer = DataModules::TeamPlayer::getData(squad.value.elements().back());
+    ASSERT_EQ(scorer->storedName, "令狐知远");
+    ASSERT_EQ(scorer->playerId, 1301);
     pm.teamPlayerList.push_back(scorer);
     auto result = openResult(*app, R"({"gameType": 17, "gameId": 12,
         "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9012, "teamCap": 209032, "teamLineUp": 1, "score": 2},
         "awayTeam": {"teamName": "联盟守卫", "teamLogo": 9002, "teamCap": 187440, "teamLineUp": 2, "score": 0},
-        "obj": {"aiFlag": 2, "aiMsg": "公会战第4轮：西蒙·塔加梅开二度，为公会拿下一胜！", "reputation": 10,
-                "playerId": 1001}})");
+        "obj": {"aiFlag": 1, "aiMsg": "本场表现出色，公会为你骄傲！", "reputation": 30, "playerId": 1301}})");
     wait(1.5);
     shoot("110-union-win");
     ASSERT_TRUE(result->winV()->headline());

@@ -230,6 +230,8 @@ TEST_F(MatchScreens, KickOffOpenPlayShotCornerAndGoal) {
         << "round " << manager->pkCenter->pkSoccerData->round;
     wait(1.5);
     EXPECT_FALSE(view->infoFace->visible());  // the goal clears the screen for the celebration
+    // The banner comes a second after the goal, and its lettering stands still from 1.75 s to 3 s.
+    wait(0.6);
     shoot("goal");
     // The scorer's card over the pitch, once the celebration has played: one card, its flash gone.
     int cards = 0, standing = 0;
@@ -561,8 +563,14 @@ TEST_F(MatchScreens, TheSpeedButtonEndsOnlyItsOwnHint) {
     }
 }
 
+// A league match of the veteran against 蓝湾猎鹰. Its drop is what the sandbox pays the veteran (level 60,
+// VIP 5) for a match: a win 20 + 2 × 60 experience, half as much again for VIP 5, and 500 + 50 × 60 coins; a
+// draw or a loss 5 + 60 experience with its VIP half, and 100 coins.
 Value resultJson(int home, int away, bool drop) {
-    std::string dropText = drop ? R"(, "dropReward": {"exp": 30, "fp": 1200})" : "";
+    const bool won = home > away;
+    std::string dropText = !drop ? ""
+                           : won ? R"(, "dropReward": {"exp": 210, "fp": 3500, "expAdd": 70})"
+                                 : R"(, "dropReward": {"exp": 97, "fp": 100, "expAdd": 32})";
     std::string text = fmt::format(
         R"({{"gameType": 1, "homeTeam": {{"teamName": "夜灯竞技", "teamLogo": 9012, "teamCap": {}, "teamLineUp": 1,
              "score": {}{}}}, "awayTeam": {{"teamName": "蓝湾猎鹰", "teamLogo": 9019, "teamCap": {}, "teamLineUp": 2,
@@ -576,7 +584,13 @@ TEST_F(MatchScreens, AWinCountsItsRewardsLandsItsStarsAndLeadsOn) {
         int home, away;
         bool drop;
         const char* picture;
-    } cases[] = {{3, 0, true, "110"}, {1, 0, false, "110-nodrop"}, {2, 2, true, "110-lose"}, {1, 2, true, nullptr}};
+        const char* name;
+    } cases[] = {{3, 0, true, "110", "3-0"},
+                 // A win that drops nothing (the server sends no drop): a state the played club does not reach,
+                 // checked and not pictured.
+                 {1, 0, false, nullptr, "1-0 without a drop"},
+                 {2, 2, true, "110-lose", "2-2"},
+                 {1, 2, true, nullptr, "1-2"}};
     for (const auto& c : cases) {
         manager->pkMain = PKMain::getData(test::matchJson());
         manager->pkResult = PKResult::getData(resultJson(c.home, c.away, c.drop));
@@ -587,22 +601,22 @@ TEST_F(MatchScreens, AWinCountsItsRewardsLandsItsStarsAndLeadsOn) {
         app->root().addChild(result);
         wait(3);
         if (c.picture) shoot(c.picture, "");
-        const char* picture = c.picture ? c.picture : "1-2";
+        const char* picture = c.name;
         if (c.home > c.away) {
-            EXPECT_EQ(result->starsLanded(), PKResult::getStar(c.home - c.away)) << c.picture;
+            EXPECT_EQ(result->starsLanded(), PKResult::getStar(c.home - c.away)) << picture;
             // The stars' row stands apart below the score: each star, 6 % down its slot's picture, starts below the
             // score's whole line, room under the digits included, and ends inside the panel (40 + 250).
             const Rectangle score = result->scoreText()->textBounds();
             const double lineFoot = result->scoreText()->bounds(&app->root()).y + score.bottom();
             for (const auto& slot : result->winV()->slots()) {
                 const Rectangle b = slot->bounds(&app->root());
-                EXPECT_GE(b.y + 0.06 * b.height, lineFoot) << c.picture;
-                EXPECT_LE(b.bottom(), 290) << c.picture;
+                EXPECT_GE(b.y + 0.06 * b.height, lineFoot) << picture;
+                EXPECT_LE(b.bottom(), 290) << picture;
             }
             // A win without a drop still leads on.
             ASSERT_TRUE(result->finshBtn());
-            EXPECT_TRUE(result->finshBtn()->enabled()) << c.picture;
-            EXPECT_EQ(result->reward2->shown(), c.drop ? "+1200" : "+0");
+            EXPECT_TRUE(result->finshBtn()->enabled()) << picture;
+            EXPECT_EQ(result->reward2->shown(), c.drop ? "+3500" : "+0");
             opened.clear();
             result->onFinish();  // no card flip on offer: back to where the match began
             EXPECT_EQ(opened, std::vector<int>{100});
@@ -636,7 +650,7 @@ TEST_F(MatchScreens, TheCountUpStartsAtNoughtAfterASlowFirstFrame) {
     EXPECT_EQ(result->reward1->shown(), "+0");
     EXPECT_EQ(result->reward2->shown(), "+0");
     wait(1.2);
-    EXPECT_EQ(result->reward2->shown(), "+1200");
+    EXPECT_EQ(result->reward2->shown(), "+3500");
     result->close();
 }
 
@@ -1103,15 +1117,19 @@ TEST_F(MatchScreens, AShootOutWinNamesEachSidesGoalsFromTheSpotUnderTheLevelScor
         bool won;
         const char *home, *away;
     } cases[] = {
-        {R"({"gameType": 1, "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9012, "teamLineUp": 1, "score": 2,
-            "penalty": 3}, "awayTeam": {"teamName": "克罗地亚", "teamLogo": 346, "teamLineUp": 2, "score": 2,
-            "penalty": 2}})",
+        // World-cup knockouts of the veteran (level 60, VIP 5), paid as the sandbox pays a match: a win
+        // 20 + 2 × 60 experience with half as much again for VIP 5, and 500 + 50 × 60 coins; a loss 5 + 60
+        // experience with its VIP half, and 100 coins.
+        {R"({"gameType": 13, "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9012, "teamLineUp": 1, "score": 2,
+            "penalty": 3, "experience": 210, "winBonus": 3500, "dropReward": {"fp": 3500, "exp": 210, "expAdd": 70}},
+            "awayTeam": {"teamName": "克罗地亚", "teamLogo": 346, "teamLineUp": 2, "score": 2, "penalty": 2}})",
          true, "点球 3", "点球 2"},
-        {R"({"gameType": 1, "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9012, "teamLineUp": 1, "score": 1,
-            "penalty": 4}, "awayTeam": {"teamName": "克罗地亚", "teamLogo": 346, "teamLineUp": 2, "score": 1,
-            "penalty": 5}})",
+        {R"({"gameType": 13, "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9012, "teamLineUp": 1, "score": 1,
+            "penalty": 4, "experience": 97, "enterBonus": 100, "dropReward": {"fp": 100, "exp": 97, "expAdd": 32}},
+            "awayTeam": {"teamName": "克罗地亚", "teamLogo": 346, "teamLineUp": 2, "score": 1, "penalty": 5}})",
          false, "点球 4", "点球 5"},
-        {R"({"gameType": 1, "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9012, "teamLineUp": 1, "score": 3},
+        {R"({"gameType": 13, "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9012, "teamLineUp": 1, "score": 3,
+            "experience": 210, "winBonus": 3500, "dropReward": {"fp": 3500, "exp": 210, "expAdd": 70}},
             "awayTeam": {"teamName": "克罗地亚", "teamLogo": 346, "teamLineUp": 2, "score": 0}})",
          true, nullptr, nullptr},
     };

@@ -27,6 +27,8 @@
 #include "game/modules/view/store/StoreView.h"
 #include "game/modules/view/timeSalePackage/TimeSaleBuyView.h"
 #include "game/modules/view/vip/VipView.h"
+#include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/NumberBarL.h"
 #include "game/uiComponent/PagerArrows.h"
 #include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
@@ -97,8 +99,8 @@ protected:
         catalogue[id] = p;
     }
     template <class View>
-    View& open(int id) {
-        auto view = views->openView(id);
+    View& open(int id, bool closeOther = true) {
+        auto view = views->openView(id, closeOther);
         for (int i = 0; i < 300 && !(view && view->isInit); ++i) app->step(1.0 / 30);
         EXPECT_TRUE(view && view->isInit);
         for (int i = 0; i < 10; ++i) app->step(1.0 / 30);
@@ -150,7 +152,8 @@ TEST_F(ShopScreens, TheStripFillsUpToFourPlacesAndOpensOnTheCardAskedFor) {
 TEST_F(ShopScreens, ThePurchaseDialogsShowTheTotalInRedOnlyWhenTheCouponsFallShort) {
     constexpr std::uint32_t kRed = 0xC33408;
     auto& club = *GameManager::getInstance().playerManager->team;
-    sell(116, 300, 100);
+    // The loudspeaker at its shop price, 15 less 20 %: 25 of them come to 300.
+    sell(116, 15, 80);
     TimeSalePack pack;
     pack.id = 3;
     pack.title = "球星礼包";
@@ -171,17 +174,32 @@ TEST_F(ShopScreens, ThePurchaseDialogsShowTheTotalInRedOnlyWhenTheCouponsFallSho
     for (const auto& dialog : dialogs) {
         for (const auto& [coupons, red] : {std::pair{860, false}, std::pair{300, false}, std::pair{299, true}}) {
             club.fk = 860;
+            // The shop's dialog opens over the shop, as a tap on a card opens it.
+            if (dialog.id == UIType::STORE_BUY) open<StoreView>(UIType::STORE);
             dialog.show();
-            auto& view = open<BaseView>(dialog.id);
+            auto& view = open<BaseView>(dialog.id, false);
             for (int i = 0; i < 10; ++i) app->step(1.0 / 30);  // the dialog grows in
+            if (dialog.id == UIType::STORE_BUY) {
+                // Stepped up to 25 by a tap on the plus.
+                auto& stepper = static_cast<StoreBuyView&>(view).stepper();
+                stepper.setNum(24);
+                const Point plus = stepper.plusButton().localToGlobal({10, 10});
+                touch(TouchPhase::Began, plus.x, plus.y);
+                touch(TouchPhase::Ended, plus.x, plus.y);
+                ASSERT_EQ(stepper.num(), 25);
+            }
             TextField& total = dialog.total(view);
             EXPECT_EQ(total.text(), "300") << dialog.id;
             // The club's coupons change while the dialog is open.
             club.fk = coupons;
             EventDrive::doEvent(PlayerManager::UPDATE_TEAM);
             EXPECT_EQ(total.color() == kRed, red) << "dialog " << dialog.id << " with " << coupons << " coupons";
-            if (red) screen(std::to_string(dialog.id) + "-short");
+            if (red) {
+                for (int i = 0; i < 120; ++i) app->step(1.0 / 30);  // the top bar's purse counts down to it
+                screen(std::to_string(dialog.id) + "-short");
+            }
             views->closeView(dialog.id);
+            if (dialog.id == UIType::STORE_BUY) views->closeView(UIType::STORE);
             app->step(1.0 / 30);
         }
     }

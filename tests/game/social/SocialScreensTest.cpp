@@ -58,7 +58,8 @@ protected:
 
 TEST_F(SocialScreens, TheChatPanelShowsTheStoredLinesNewestFirstKeepsTwentySixOnANewOneAndSlidesOut) {
     auto& chat = *gm().chatManager;
-    // Lines as a server's loudspeaker carries them: several clubs, each saying something of its own.
+    // Lines as a server's loudspeaker carries them: several clubs, each saying something of its own, no line
+    // seen twice on the panel's first page.
     const struct {
         int teamId;
         const char *club, *words;
@@ -68,7 +69,10 @@ TEST_F(SocialScreens, TheChatPanelShowsTheStoredLinesNewestFirstKeepsTwentySixOn
                 {31003, "南港旋风", "刚抽到橙色门将，手气爆棚！"},
                 {31006, "西林飞鹰", "天梯赛谁在前十？求带"},
                 {31004, "红山雄狮", "世界杯小组赛明天开打，大家加油"},
-                {test::veteran::kTeamId, test::veteran::kName, "有人一起刷欧洲塔吗？"}};
+                {31007, "东岭猛虎", "出一件紫色球鞋，有意私聊"},
+                {test::veteran::kTeamId, test::veteran::kName, "有人一起刷欧洲塔吗？"},
+                {31008, "金沙海鸥", "今天的竞猜谁看好阿根廷？"},
+                {31009, "青石骑士", "新人报到，求个联盟收留"}};
     std::vector<std::string> words;
     for (int i = 0; i < 30; ++i) {
         const auto& s = said[i % std::size(said)];
@@ -86,9 +90,11 @@ TEST_F(SocialScreens, TheChatPanelShowsTheStoredLinesNewestFirstKeepsTwentySixOn
     screen("163");
 
     // A line that arrives while open goes on top; the rows past the first twenty-five go.
-    EventDrive::doEvent(ChatManager::UPDATE_NEW_CHAT_MESSAGE, line(31099, "白沙竞技", "新消息"));
+    // Its words run on past the sender menu that its club's name opens, so the line shows beside the menu.
+    const std::string fresh = "周末冲榜，缺一名前锋，速来";
+    EventDrive::doEvent(ChatManager::UPDATE_NEW_CHAT_MESSAGE, line(31099, "白沙竞技", fresh));
     ASSERT_EQ(panel->rows().size(), 26u);
-    EXPECT_EQ(panel->rows()[0]->contentText()->text(), "新消息");
+    EXPECT_EQ(panel->rows()[0]->contentText()->text(), fresh);
     // The own club's line refills a row that showed another club's.
     EventDrive::doEvent(ChatManager::UPDATE_NEW_CHAT_MESSAGE,
                         line(test::veteran::kTeamId, test::veteran::kName, "我来"));

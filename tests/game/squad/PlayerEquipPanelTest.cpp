@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "StagedPicture.h"
+#include "VeteranClub.h"
+#include "VeteranWorld.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/PlayerConfigCofobj.h"
 #include "game/modules/DataModules/TeamStat.h"
@@ -181,13 +183,24 @@ TEST_F(PlayerEquipPanelTest, DragsWearTakeOffAndMerge) {
 }
 
 TEST_F(PlayerEquipPanelTest, ScreensOfBothPanelsWithTheBodySlotsOverTheSlotsOfThePageShowingTheirCard) {
+    // The card is the strongest of the veteran's bench (card 500052), as the sandbox sends it at login, under
+    // the id the pieces below are worn by.
+    auto& pm = *GameManager::getInstance().playerManager;
+    const Value login = test::veteran::answer("TeamService.teamLogin",
+                                              R"({"teamId": ")" + std::to_string(test::veteran::kTeamId) + R"("})");
+    for (const auto& c : login["info"]["playerList"].elements())
+        if (c["id"].asInt() == 500052) owner = DataModules::TeamPlayer::getData(c);
+    ASSERT_EQ(owner->storedName, "令狐知远");
+    ASSERT_LT(owner->shootSkill, owner->maxShootSkill);
+    owner->id = 41;
+    pm.teamPlayerList = {owner};
     equip(18);
     // A page of the same card, and one of another whose answer must move nothing.
     auto page = std::make_shared<NewPlayerInfosPanel>();
     page->update(owner);
     game->viewContainer->addChild(page);
     auto stranger = card(*footballer(5), 43);
-    GameManager::getInstance().playerManager->teamPlayerList.push_back(stranger);
+    pm.teamPlayerList.push_back(stranger);
     auto otherRegion = CenterRegion::create();
     otherRegion->setPosition(0, 700);  // below the stage: it still hears the question
     otherRegion->setTeamPlayer(stranger);
@@ -201,19 +214,27 @@ TEST_F(PlayerEquipPanelTest, ScreensOfBothPanelsWithTheBodySlotsOverTheSlotsOfTh
         EXPECT_DOUBLE_EQ(panel->slot(j).localToGlobal({0, 0}).y, grids.y) << j;
     EXPECT_NEAR(panel->slot(0).localToGlobal({0, 0}).x, grids.x, 2);
 
+    auto shot = [&](const std::string& name) {
+        if (const char* dir = std::getenv("DUGOUT_SCREENS_DIR")) {
+            EXPECT_TRUE(
+                dugout::test::stagedPicture(*app).writePng((std::filesystem::path(dir) / (name + ".png")).string()));
+        }
+    };
+    loadPictures();
+    shot("equip-panels");
+
+    // The sheet of the kinds is the size of the left region too: pictured in the bag's place.
     auto sheet = EquipGainTipsPanel::create();
-    sheet->setPosition(800, 21);
+    sheet->setPosition(panel->x(), panel->y());
     sheet->setTeamPlayer(owner);
+    panel->setVisible(false);
     game->viewContainer->addChild(sheet);
     EXPECT_EQ(sheet->rowName(0).text(), LanguageBag::getWords(TextId{50000031}));
     EXPECT_EQ(sheet->rowLine(3).text(), LanguageBag::getWords(TextId{50000036}) +
                                             LanguageBag::getWords(TextId{101303}) +
                                             LanguageBag::getWords(TextId{104913}));
     loadPictures();
-    if (const char* dir = std::getenv("DUGOUT_SCREENS_DIR")) {
-        EXPECT_TRUE(
-            dugout::test::stagedPicture(*app).writePng((std::filesystem::path(dir) / "equip-panels.png").string()));
-    }
+    shot("equip-panels-sheet");
     sheet->dispose();
     otherRegion->dispose();
     page->dispose();

@@ -361,17 +361,20 @@ TEST_F(SquadScreens, ThePlayerDetailPages) {
     run(0.3);
     screen("1025");
 
-    // The skill dialog opens over a detail page, for that page's card, and draws with the page's atlases.
-    ConfigCofObj::recevie(json::parse(R"([{"id":18,"value":"{\"fpForUpgrade\":5000,\"skillGradeConfig\":)"
-                                      R"({\"5\":\"3,90\"}}"}])")
-                              .value);
-    pm.team->fp = 12000;
+    // The skill dialog opens over a detail page, for that page's card, and draws with the page's atlases. The
+    // upgrade setting, the purse and the skill books are the veteran's, as the sandbox gives them at login.
+    ConfigCofObj::recevie(
+        test::veteran::answer("TeamService.teamLogin",
+                              R"({"teamId": ")" + std::to_string(test::veteran::kTeamId) + R"("})")["info"]["configs"]);
+    pm.team->fp = test::veteran::kCoins;
     UserProp::Catalogue props;
     auto book = std::make_shared<Prop>();
     book->equipmentId = PlayerSkillView::SKILL_BOOK;
     props[book->equipmentId] = book;
     g.itemManager = std::make_shared<ItemManager>();
     g.itemManager->propList = &props;
+    g.itemManager->receiveLogin(test::veteran::answer("PropService.showMyProp")["list"]);
+    const int books = g.itemManager->getUserPropNum(PlayerSkillView::SKILL_BOOK);
     g.newPlayerInfoManager->skillCard = singleCard;
     auto skill = std::make_shared<PlayerSkillView>();
     skill->open();
@@ -380,6 +383,11 @@ TEST_F(SquadScreens, ThePlayerDetailPages) {
     run(0.2);
     screen("1024");
     EXPECT_EQ(skill->bookIcon().itemData()->equipmentId, PlayerSkillView::SKILL_BOOK);
+    // Lv.5 of the shipped setting: 5 × 5000 coins, well within the veteran's purse, and five books, red when he
+    // owns fewer.
+    EXPECT_EQ(skill->costLine().text(), "<font color='#232323'>25000</font>/" + std::to_string(test::veteran::kCoins));
+    EXPECT_EQ(skill->bookLine().text(), std::string("<font color='") + (books < 5 ? "#ff0000" : "#232323") +
+                                            "'>5</font>/" + std::to_string(books));
     skill->close();
     g.itemManager.reset();
     ConfigCofObj::dataHash.clear();

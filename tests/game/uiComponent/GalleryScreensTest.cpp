@@ -2,7 +2,11 @@
 // sheet of the controls showing the values given to them.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "game/core/Config.h"
 #include "game/effect/TeamUpEffect.h"
@@ -199,26 +203,38 @@ private:
     std::shared_ptr<TextField> label_;
 };
 
-// Props of the shop, with the icons the pack draws for them.
+// Props on sale in the shop, with the names, descriptions and prices of the shipped prop table and the icons
+// the pack draws for them.
+struct ShopProp {
+    ItemData item;
+    int coupons = 0;  // the price after the discount
+};
+const std::vector<ShopProp>& shopProps() {
+    static const std::vector<ShopProp> props = [] {
+        std::vector<ShopProp> out;
+        std::ifstream in(std::string(DUGOUT_RESOURCES_DIR) + "/tables/t_prop.tsv");
+        std::string line;
+        std::getline(in, line);  // the column names
+        while (std::getline(in, line)) {
+            std::vector<std::string> cells;
+            std::stringstream row(line);
+            for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
+            // id, name, summary, price, grade, discount, …, and on sale in the 22nd column.
+            if (cells.size() < 22 || cells[21] != "1" || std::stoi(cells[3]) <= 0) continue;
+            ShopProp p;
+            p.item.equipmentId = std::stoi(cells[0]);
+            p.item.name = cells[1];
+            p.item.summary = cells[2];
+            p.coupons = std::stoi(cells[3]) * std::stoi(cells[5]) / 100;
+            out.push_back(p);
+        }
+        return out;
+    }();
+    return props;
+}
 ItemData shopProp(int n) {
-    struct Row {
-        int id;
-        const char* name;
-        const char* summary;
-    };
-    static const Row rows[] = {{27, "初级经验卡", "为球员增加500点经验"},
-                               {28, "中级经验卡", "为球员增加2000点经验"},
-                               {100, "签名足球", "可出售换取金币"},
-                               {101, "纪念奖杯", "可出售换取金币"},
-                               {116, "喇叭", "在喇叭频道发言，全服玩家都能看到"},
-                               {134, "10点券礼包", "使用后获得10点券"},
-                               {190, "射门技能书", "提升射门技能所需的技能书"},
-                               {192, "金币宝箱", "购买后立即开启，获得金币"}};
-    const Row& r = rows[static_cast<std::size_t>(n) % std::size(rows)];
-    ItemData d;
-    d.equipmentId = r.id;
-    d.name = r.name;
-    d.summary = r.summary;
+    const auto& props = shopProps();
+    ItemData d = props[static_cast<std::size_t>(n) % props.size()].item;
     d.count = n % 3 + 1;
     return d;
 }
@@ -241,7 +257,8 @@ public:
         PageListBaseItem::setData(v);
         int n = std::any_cast<int>(v);
         item_->setItemData(shopProp(n));
-        price_->setText(std::to_string(n * 100) + " 金币");
+        const auto& props = shopProps();
+        price_->setText(std::to_string(props[static_cast<std::size_t>(n) % props.size()].coupons) + " 点券");
     }
     BaseItem& item() { return *item_; }
 

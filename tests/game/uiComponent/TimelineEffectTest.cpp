@@ -3,10 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "VeteranClub.h"
 #include "game/core/Config.h"
 #include "game/effect/EffectMange.h"
+#include "game/modules/DataModules/TeamPlayer.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
+#include "platform/data/Json.h"
 #include "uiComponent/UiKitFixture.h"
 
 namespace dugout {
@@ -93,6 +96,13 @@ TEST_F(TimelineScreens, TheGoalRaisesTheCardsItIsHandedAndDisposesThemAtItsEnd) 
     auto parent = stageLayer();
     int calls = 0;
     auto scorer = NewPlayerCardPanel::borrow(), echo = NewPlayerCardPanel::borrow();
+    // The veteran's forward who scored, as the match hands his card to both.
+    const auto squad = json::parse(test::veteran::kSquad);
+    ASSERT_TRUE(squad.ok());
+    auto card = DataModules::TeamPlayer::getData(squad.value.elements()[9]);
+    ASSERT_EQ(card->storedName, "西蒙·塔加");
+    scorer->setTeamPlayer(card);
+    echo->setTeamPlayer(card);
     auto fx = EffectMange::playEffect(parent, (dir / "scoreeff.binary").string(), {}, 2, true, {}, {},
                                       Callback<>::bind(parent, [&] { ++calls; }), {scorer, echo});
     auto middle = [&](DisplayObject& o) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "VeteranClub.h"
 #include "game/core/Core.h"
 #include "game/events/EventDrive.h"
 #include "game/gameConfigData/LanguageBag.h"
@@ -44,9 +45,10 @@ TEST_F(Tips, ScreensOfAnItemTipStayOnTheStageAndATouchClosesEveryTipAndRemovesTh
     int below = 0;
     UiFactory::creatScale3Button(game->viewContainer.get(), 40, 40, "buttonImg2",
                                  Callback<int>::bind(game, [&] { ++below; }), 157, "使用", -1, 0xFFFFFF, -4);
-    ItemData prop;
-    prop.name = "体力药水";
-    prop.summary = "恢复20点体力";
+    ItemData prop;  // the stamina potion as the prop table names it
+    prop.equipmentId = 189;
+    prop.name = "体力药剂";
+    prop.summary = "使用后体力回满";
     auto tip = TipsManager::showBaseItemTips(prop, {1100, 600});
     // Kept on the stage, a margin clear of its edges.
     EXPECT_DOUBLE_EQ(tip->container->x(), 1136 - 8 - 450);
@@ -58,9 +60,11 @@ TEST_F(Tips, ScreensOfAnItemTipStayOnTheStageAndATouchClosesEveryTipAndRemovesTh
     const double margin = marginBelowText(*tip);
     EXPECT_GT(margin, 10);
     EXPECT_LT(margin, 40) << "the panel is as tall as its text";
-    EXPECT_EQ(texts(*tip)[1], "体力药水");
+    EXPECT_EQ(texts(*tip)[1], "体力药剂");
     EXPECT_EQ(texts(*tip).size(), 4u);  // no skill-book button
-    auto second = TipsManager::showTeamExpTips(LevelExp{12, 300, 1000});
+    // The veteran's level and experience, as the top bar holds them.
+    auto second =
+        TipsManager::showTeamExpTips(LevelExp{test::veteran::kGrade, test::veteran::kExp, test::veteran::kMaxExp});
     EXPECT_EQ(TipsManager::openTips().size(), 3u);
     EXPECT_EQ(game->uiContainer->numChildren(), 3);
     run(0.3);
@@ -72,6 +76,25 @@ TEST_F(Tips, ScreensOfAnItemTipStayOnTheStageAndATouchClosesEveryTipAndRemovesTh
     EXPECT_EQ(game->uiContainer->numChildren(), 0);
     EXPECT_TRUE(second->isDisposed());
     EXPECT_EQ(EventDrive::handlerCount("timer_second"), 0u);
+}
+
+// A summary of three lines in the narrow box (the loudspeaker's) is shown whole, and the panel takes it in.
+TEST_F(Tips, ALongSummaryIsShownWholeAndThePanelGrowsToIt) {
+    ItemData prop;
+    prop.equipmentId = 116;
+    prop.name = "喇叭";
+    prop.summary = "在喇叭频道发言，全服玩家都能看到";
+    auto tip = TipsManager::showBaseItemTips(prop, {100, 100});
+    TextField* summary = nullptr;
+    for (const auto& c : tip->container->children())
+        if (auto* tf = dynamic_cast<TextField*>(c.get()); tf && tf->text() == prop.summary) summary = tf;
+    ASSERT_NE(summary, nullptr);
+    const Rectangle text = summary->textBounds();
+    EXPECT_GT(text.height, 90) << "three lines";
+    EXPECT_LE(text.y + text.height, summary->boxHeight()) << "the last line is not cut off";
+    const double margin = marginBelowText(*tip);
+    EXPECT_GT(margin, 10);
+    EXPECT_LT(margin, 40);
 }
 
 TEST_F(Tips, EquipmentListsItsNonZeroAttributesWithTheirSigns) {

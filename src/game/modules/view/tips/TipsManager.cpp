@@ -37,9 +37,12 @@ public:
         addRow(30, 50000137, vo.name, 0x06BBF4);
         auto summary = addRow(75, 50000138, vo.summary, 0xFFFFFF, 170, 100);
         summary->setVAlign(VAlign::Top);
-        // The summary's box shrinks to its text, and the panel to the box.
+        // The summary's box fits its text, and the panel the box. A summary longer than the 100-pixel box
+        // holds (three lines at this size) grows the box rather than losing its last line: the text is laid
+        // out in an open box first.
+        summary->setSize(summary->boxWidth(), 1000);
         const Rectangle text = summary->textBounds();
-        summary->setSize(summary->boxWidth(), std::clamp(text.y + text.height, 30.0, 100.0));
+        summary->setSize(summary->boxWidth(), std::max(text.y + text.height, 30.0));
         double bottom = 75 + summary->boxHeight();
         if (vo.equipmentId == TipsManager::PROP_SKILL_BOOK) {
             double y = 75 + summary->textHeight() + 20;

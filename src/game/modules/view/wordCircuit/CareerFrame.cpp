@@ -22,6 +22,7 @@ StaminaTexts CareerFrame::addStamina(DisplayObjectContainer& parent, double x, d
     t.max = UiFactory::creatTextField(&parent, x + 100, y + 6, 60, 32, "/0", 24, 0xFFFFFF, true);
     t.time = UiFactory::creatTextField(&parent, x + 160, y + 8, 66, 30, "", 20, 0x9FE6FF, false, "center");
     t.power->setName("stamina_power");
+    t.max->setName("stamina_max");
     t.time->setName("stamina_time");
     if (auto& career = GameManager::getInstance().circuitManager) career->handlerPower(t.power, t.max, t.time);
     return t;

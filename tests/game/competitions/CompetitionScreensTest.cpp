@@ -154,18 +154,24 @@ TEST_F(CompetitionScreens, TheArenaShowsItsRivalsStandingAndTopList) {
 }
 
 TEST_F(CompetitionScreens, TheRankingsShowTheCachedListOfTheirTab) {
-    NewTeamRankInfo::reset(parsed(R"({"rankType": 1, "rankList": [
-        {"teamId": 7, "teamName": "皇家王朝", "logoId": 9001, "cap": 260000, "grade": 80, "rank": 1},
-        {"teamId": 9, "teamName": "红魔之师", "logoId": 9003, "cap": 226000, "grade": 76, "rank": 3},
-        {"teamId": 8, "teamName": "银河战舰", "logoId": 9002, "cap": 243000, "grade": 78, "rank": 2},
-        {"teamId": 10003, "teamName": "夜灯竞技", "logoId": 9012, "cap": 209032, "grade": 60, "rank": 11}]})"),
-                           test::veteran::kTeamId, Core::getServerTime());
+    // The strength ranking as the sandbox sends it to the veteran: the world's first ten, out of order.
+    const Value reply = test::veteran::answer("WorldRankService.worldRank", R"({"type": 1})");
+    int own = 0, shown = 0;
+    for (const auto& row : reply["rankList"].elements()) {
+        if (row["teamId"].asInt() == test::veteran::kTeamId) own = row["rank"].asInt();
+        shown += 1;
+    }
+    ASSERT_GT(own, 1);
+    ASSERT_NE(reply["rankList"][std::size_t{0}]["rank"].asInt(), 1) << "the list comes out of order";
+    NewTeamRankInfo::reset(reply, test::veteran::kTeamId, Core::getServerTime());
     auto& ranks = open<NewRankingView>(132);
     run(1);
     screen("132");
-    ASSERT_EQ(ranks.list().dataCount(), 4);
-    EXPECT_EQ(std::any_cast<NewRankInfo>(ranks.list().datas()[1]).rank, 2) << "sorted by place";
-    EXPECT_EQ(ranks.placeText().text(), LanguageBag::getWords(90000059) + "11");
+    ASSERT_EQ(ranks.list().dataCount(), shown);
+    for (int i = 0; i < shown; ++i)
+        EXPECT_EQ(std::any_cast<NewRankInfo>(ranks.list().datas()[static_cast<std::size_t>(i)]).rank, i + 1)
+            << "sorted by place";
+    EXPECT_EQ(ranks.placeText().text(), LanguageBag::getWords(90000059) + std::to_string(own));
     NewTeamRankInfo::capRankInfo.reset();
     NewTeamRankInfo::lastUpdateTime.reset();
 }

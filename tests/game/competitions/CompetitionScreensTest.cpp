@@ -268,7 +268,7 @@ TEST_F(CompetitionScreens, TheLadderAndItsSideScreens) {
                      {"teamId": 2, "teamName": "沙漠之鹰", "serverName": "一区", "rank": 1002, "cap": 50100, "logoId": 9002, "point": 35}]})"));
     auto& screen1054 = open<KuaFuRanksView>(1054);
     run(1.2);
-    screen("1054");
+    // The gallery pictures the ladder as the played club has it, by taps from its main face.
     EXPECT_EQ(screen1054.band(), 1);
     EXPECT_TRUE(screen1054.claiming());
     EXPECT_EQ(screen1054.rows()[0]->capText().text(), KFRankItem::HIDDEN_CAP) << "the first of a band";

@@ -1,10 +1,11 @@
-// The gallery's pictures of the screens that the screen tests do not stage, and of the two whose screen tests
-// stage a club of their own making (the bag's, the friendly matches'), so that the gallery shows the club that
-// the pictures at other window sizes show: the veteran walks from his main face to each, by the tour's route to it or
-// by the few taps of its own way below, and the screen is pictured as <view id>.png once it has come in and filled, so
-// that the gallery shows it with a played club's data. A way that does not lead to its screen fails where it went
-// astray. The gallery's check of its pictures (GalleryCoverage) fails on a registered screen that neither these nor the
-// screen tests picture.
+// The gallery's pictures of the screens that the screen tests do not stage, and of those whose screen tests
+// stage a club of their own making (the bag, the friendly matches, the tasks, the market, the ladder, the mail,
+// the career's and the legends' progress, the new league and the conquest), so that the gallery shows the club
+// that the pictures at other window sizes show: the veteran walks from his main face to each, by the tour's route
+// to it or by the few taps of its own way below, and the screen is pictured as <view id>.png once it has come in
+// and filled, so that the gallery shows it with a played club's data. A way that does not lead to its screen fails
+// where it went astray. The gallery's check of its pictures (GalleryCoverage) fails on a registered screen that
+// neither these nor the screen tests picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,6 +33,10 @@ protected:
         const auto page = [&](int button, int screen) {
             return Steps{press("activities"), waitFor(UIType::ACTIVITY_CENTER), activityPage(button), waitFor(screen)};
         };
+        // The notices a login brings run across the top bar for a while: a picture after a login waits them out.
+        const Step noticesRunOut = {"the notices run out", [this] {
+                                        return advanceUntil([&] { return find("noticeBanner") == nullptr; }, 60);
+                                    }};
         const Steps unionHome = {press("union"), waitFor(UIType::UNION_INFO), pause(1.5)};
         const Steps cultivate = {press("btn160"), waitFor(UIType::TEAMPLAYER_CULTIVATE), pause(1.2)};
         // The growth hub's strip brings its last tile in with a swipe along it.
@@ -81,6 +86,36 @@ protected:
              atNoon},
             {UIType::WELFARE_GIFT, "the welfare gifts", page(15, UIType::WELFARE_GIFT), atNoon},
             {UIType::GIFT_CENTER_DATA, "the gift centre", {press("giftCentre"), waitFor(UIType::GIFT_CENTER_DATA)}, {}},
+            // The task list, the player market and the career map, as the pictures at other window sizes show them.
+            {UIType::TASK, "the tasks", {press("dayTask"), waitFor(UIType::TASK), pause(1)}, {}},
+            // The free pack waits on the hour the club was made: with the clock set to noon it stays free, as
+            // the club finds it on its first visit at any hour, once the client has read it at login.
+            {.screen = UIType::TRANSFER_VIEW,
+             .name = "the player market",
+             .steps = {press("bestPlayer"), waitFor(UIType::NEW_TEAMPLAYER_LIST), pause(0.6), press("squad.market"),
+                       waitFor(UIType::TRANSFER_VIEW), noticesRunOut},
+             .arrange =
+                 [this] { editVeteran(R"({"stat": {"normalCardTime": )" + std::to_string(sandbox().clock()) + "}}"); },
+             .readAtLogin = true},
+            {UIType::NEW_WORD_CIRCUIT,
+             "the career map",
+             {press("competitions"), waitFor(UIType::SUPER_FIGHT_VIEW), pause(1), press("mode702"),
+              waitFor(UIType::NEW_WORD_CIRCUIT), pause(0.8), press("map_tab1"), pause(0.8)},
+             {}},
+            {UIType::KUAFU_RANKS_VIEW,
+             "the ladder",
+             {press("ladder"), waitFor(UIType::KUAFU_RANKS_VIEW), pause(1)},
+             {}},
+            {UIType::SYSTEM_MESSAGE_VIEW,
+             "the mail",
+             {press("messages"), waitFor(UIType::SYSTEM_MESSAGE_VIEW), pause(1)},
+             {}},
+            {UIType::CIRCUIT,
+             "a league's stages",
+             {press("competitions"), waitFor(UIType::SUPER_FIGHT_VIEW), pause(1), press("mode702"),
+              waitFor(UIType::NEW_WORD_CIRCUIT), pause(0.8), press("map_tab1"), pause(0.8), press("map_circuit4"),
+              waitFor(UIType::CIRCUIT), pause(1)},
+             {}},
             {UIType::BAG,
              "the bag",
              {press("shop"), waitFor(UIType::STORE), pause(1), press("bag"), waitFor(UIType::BAG)},
@@ -109,6 +144,9 @@ protected:
             UIType::CONSUME_REWARD,
             UIType::GREEN_LEGEND_ROAD,
             UIType::FRIENDLY_MATCH,
+            UIType::LEGEND_VIEW,
+            UIType::OPEN_NEWCIRCUIT_VIEW,
+            UIType::SHARE_FIVE_CIRCUIT_CHENG_BA,
         };
         const auto tour = routes();
         for (int id : fromTheTour) {

@@ -2814,6 +2814,36 @@ TEST(Sandbox, TheVeteransStrongestCardAtItsCapBreaksThroughWithItsTwoSpareCopies
     EXPECT_EQ(broken["rsp"]["teamPlayer"]["maxLevel"], main["maxLevel"].get<int>() + 5);
 }
 
+// A club's place by strength is one place: the login's record, the club's own card and the strength ranking
+// give the same number, for the veteran among the first ten and for a new club below them; every listed
+// club's card gives the place the ranking lists it at, and no two share one.
+TEST(SandboxClubs, TheLoginTheClubsCardAndTheStrengthRankingGiveOnePlace) {
+    Sandbox sandbox{gameTables()};
+    for (const char* account : {"veteran", "rookie"}) {
+        SCOPED_TRACE(account);
+        Peer peer(sandbox.gamePort(), 1);
+        const auto team = loginOf(peer, account)["team"];
+        const auto ranking = peer.answer("WorldRankService.worldRank", {{"type", "1"}})["rsp"]["rankList"];
+        ASSERT_GE(ranking.size(), 10u);
+        long long listed = 0;
+        std::set<long long> places;
+        for (const auto& row : ranking) {
+            if (row["teamId"] == team["teamId"]) listed = row["rank"].get<long long>();
+            places.insert(row["rank"].get<long long>());
+            const auto card = peer.answer("TeamService.viewTeam", {{"teamId", row["teamId"].dump()}});
+            EXPECT_EQ(card["rsp"]["teamView"]["teamRank"]["capRank"], row["rank"]) << row.dump();
+        }
+        EXPECT_EQ(places.size(), ranking.size());
+        EXPECT_EQ(team["capRank"].get<long long>(), listed);
+        if (std::string(account) == "veteran") {
+            EXPECT_GT(listed, 1) << "the field has clubs stronger than the veteran";
+            EXPECT_LE(listed, 10);
+        } else {
+            EXPECT_GT(listed, 10) << "a new club stands below the first ten";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dugout
 

@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace sandbox {
@@ -122,7 +123,7 @@ json team(std::int64_t teamId, const std::string& account, const std::string& na
             {"BrioVip", false},
             {"signStatus", 0},
             {"signAwardStatus", 0},
-            {"capRank", veteran ? 18 : 0},
+            {"capRank", 0},
             {"battleNetPoint", veteran ? 1500 : 0},
             {"babyMaxCount", 10},
             {"changeNameStatus", 0},
@@ -426,7 +427,10 @@ const json& Clubs::fieldClub(World& world, int i) {
     if (accounts.contains(account) && !accounts[account].value("teams", json::array()).empty()) {
         teamId = accounts[account]["teams"][0].get<std::int64_t>();
     } else {
-        teamId = world.createClub(account, kNames[i], 1 + i % 3);
+        // Made apart from the world's draws: the field is the same whichever screen first asks for it, and
+        // asking for it changes no match or draw that follows.
+        world.drawApart(0x6669656c64ULL + static_cast<std::uint64_t>(i),
+                        [&] { teamId = world.createClub(account, kNames[i], 1 + i % 3); });
         // A squad as strong as its place: a ranking, its card and a match against it show one figure.
         strengthenTo(world, *world.club(teamId), 260000 - 17000 * i);
         auto& team = (*world.club(teamId))["team"];
@@ -436,6 +440,28 @@ const json& Clubs::fieldClub(World& world, int i) {
         world.changed();
     }
     return (*world.club(teamId))["team"];
+}
+
+std::vector<std::pair<std::int64_t, int>> Clubs::ranked(World& world,
+                                                        const std::function<long long(const json& team)>& score) {
+    for (int i = 0; i < 10; ++i) fieldClub(world, i);
+    std::vector<std::tuple<long long, std::int64_t>> clubs;
+    for (const auto& [id, club] : world.state()["clubs"].items()) {
+        if (!club.is_object() || !club.contains("team")) continue;
+        clubs.emplace_back(score(club["team"]), club["team"].value("teamId", 0LL));
+    }
+    std::sort(clubs.begin(), clubs.end(), [](const auto& a, const auto& b) {
+        return std::get<0>(a) != std::get<0>(b) ? std::get<0>(a) > std::get<0>(b) : std::get<1>(a) < std::get<1>(b);
+    });
+    std::vector<std::pair<std::int64_t, int>> places;
+    for (std::size_t i = 0; i < clubs.size(); ++i) places.emplace_back(std::get<1>(clubs[i]), static_cast<int>(i) + 1);
+    return places;
+}
+
+int Clubs::strengthPlace(World& world, std::int64_t teamId) {
+    for (const auto& [id, place] : ranked(world, [](const json& t) { return t.value("cap", 0LL); }))
+        if (id == teamId) return place;
+    return 0;
 }
 
 void Clubs::strengthenTo(const World& world, json& club, long long target) {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace sandbox {
 
@@ -73,6 +75,13 @@ public:
     // gives the club's record.
     static constexpr int kFieldSize = 12;
     static const nlohmann::json& fieldClub(World& world, int i);
+    // The world's clubs ranked by `score` of their records, the field's first ten always among them: the
+    // highest first, an equal score by the older club first. Each entry is a club's id and its place.
+    static std::vector<std::pair<std::int64_t, int>> ranked(
+        World& world, const std::function<long long(const nlohmann::json& team)>& score);
+    // A club's place by strength in that ranking: one place for a club, whether the login, its card or the
+    // strength ranking tells it.
+    static int strengthPlace(World& world, std::int64_t teamId);
 
     // Raises (or lowers) every card's attributes in proportion, so that the club's strength comes near
     // `target`; the club's record then shows the strength its squad really has.

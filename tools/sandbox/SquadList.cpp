@@ -234,10 +234,7 @@ const Services::Answer viewTeam("TeamService.viewTeam", [](Call& call) {
     int current = (*club)["team"].value("currLineup", 1);
     for (const auto& l : club->value("lineups", json::array()))
         if (l.value("type", 0) == current) lineup = l;
-    long long cap = (*club)["team"].value("maxCap", 0LL);
-    int rank = 1;
-    for (const auto& [id, other] : call.world.state()["clubs"].items())
-        if (other.is_object() && other["team"].value("maxCap", 0LL) > cap) ++rank;
+    const int rank = Clubs::strengthPlace(call.world, teamId);
     json view = {{"team", (*club)["team"]},
                  {"stat", club->value("stat", json::object())},
                  {"teamRank", {{"teamId", teamId}, {"capRank", rank}}},

@@ -115,6 +115,7 @@ const Services::Answer teamLogin("TeamService.teamLogin", [](Call& call) {
     // Strength and salary in use as the eleven stand now, whatever changed the cards since.
     Clubs::countLineupInUse(call.world, *club);
     Clubs::valueCards(call.world, *club);
+    (*club)["team"]["capRank"] = Clubs::strengthPlace(call.world, teamId);
     auto snapshot = Clubs::snapshot(call.world, *club);
     (*club)["first"] = false;
     // The away report says what happened since the last login: once told, it is spent, and the next

@@ -47,6 +47,15 @@ public:
     void seed(std::uint64_t seed) { rng_.seed(seed); }
     // Uniform in [lo, hi].
     long long random(long long lo, long long hi);
+    // Runs `make` with draws of a stream of its own, seeded by `stream`, and leaves the world's stream where it
+    // was: what it makes is the same whenever it is made, and the draws that follow are those they would be.
+    template <class Make>
+    void drawApart(std::uint64_t stream, Make&& make) {
+        const auto kept = rng_;
+        rng_.seed(stream);
+        make();
+        rng_ = kept;
+    }
     const Tables& tables() const { return tables_; }
 
     // "http://127.0.0.1:port" of the web side, known once it listens; a URL in the state that begins

@@ -54,7 +54,7 @@ TEST_F(CareerScreens, TheMapShowsTheLeaguesReachedAndTheNextLockedThenTheSuperCi
     EXPECT_TRUE(views().isOpenView(UIType::OPEN_NEWCIRCUIT_VIEW)) << "a touch during the entry does not close it";
     run(0.5);
     EXPECT_TRUE(greeting->landed());
-    shot("619");
+    // The gallery pictures the greeting as the played club meets it, on winning a league's last stage.
     touch(TouchPhase::Began, 568, 320);
     touch(TouchPhase::Ended, 568, 320);
     EXPECT_FALSE(views().isOpenView(UIType::OPEN_NEWCIRCUIT_VIEW));
@@ -86,7 +86,7 @@ TEST_F(CareerScreens, TheMapShowsTheLeaguesReachedAndTheNextLockedThenTheSuperCi
     auto* league1 = dynamic_cast<NewWordCircuitItem*>(map->item(1));
     ASSERT_TRUE(league1);
     EXPECT_TRUE(league1->hasReward());
-    shot("702");
+    // The gallery pictures the map as the played club has it, by taps from its main face.
 
     // The full-star reward waits on league 1: its tap asks for the card flip instead of the stage list.
     tapOn(*league1);
@@ -190,7 +190,7 @@ TEST_F(CareerScreens, TheStageListCentresTheFrontierAndSendsAnOpenStageToTheChal
     EXPECT_EQ(list->firstClearText()->text(), "蓝湾猎鹰");
     auto* later = dynamic_cast<CircuitItem*>(list->list()->getDataList()[5].get());
     EXPECT_FALSE(later->isOpen);
-    shot("103");
+    // The gallery pictures a league's stages as the played club has them, by taps from its main face.
 
     // A locked card ignores the tap; the frontier card opens the challenge over the list.
     tapOn(*later);

@@ -74,7 +74,7 @@ TEST_F(CareerScreens, TheLegendHubCountsCrownsAndEntersAnOpenCopyAtItsFrontier) 
     EXPECT_EQ(hub->totalText(1)->text(), "1");
     EXPECT_EQ(hub->totalText(2)->text(), "0");
     EXPECT_EQ(hub->totalText(3)->text(), "27/54");
-    shot("162");
+    // The gallery pictures the legends as the played club has them, by taps from its main face.
 
     tapOn(locked);
     EXPECT_FALSE(views().isOpenView(UIType::ECTYPE));

@@ -132,49 +132,58 @@ protected:
 };
 
 TEST_F(CompetitionScreens, TheArenaShowsItsRivalsStandingAndTopList) {
+    // The veteran's arena as the sandbox sends it, two of his five rivals since beaten with two of the day's
+    // challenges.
+    test::veteran::seatWorld(GameManager::getInstance());
+    GameManager::getInstance().playerManager->teamStat->challengeTimes = ConfigCofObj::arenaMaxCount() - 2;
     auto& arena = open<ArenaView>(129);
-    AthleticsInfo info = AthleticsInfo::getData(parsed(R"({"tacticalIntegral": 1820, "rank": 2,
-        "receiveTime": 0, "doubleEndTime": 0,
-        "rivals": [{"teamId": 1, "teamName": "雷霆竞技", "teamLogo": 9001, "cap": 39875, "result": 1},
-                   {"teamId": 2, "teamName": "海风联", "teamLogo": 9002, "cap": 40384, "result": 1},
-                   {"teamId": 3, "teamName": "金狮俱乐部", "teamLogo": 9004, "cap": 40462, "result": 0},
-                   {"teamId": 4, "teamName": "蓝焰城", "teamLogo": 9005, "cap": 41022, "result": -1},
-                   {"teamId": 5, "teamName": "北方之星", "teamLogo": 9006, "cap": 41990, "result": 0}],
-        "topTeams": [{"teamName": "皇家王朝", "tacticalIntegral": 4770, "rank": 9},
-                     {"teamName": "银河战舰", "tacticalIntegral": 4540}, {"teamName": "夜灯竞技", "tacticalIntegral": 1820}]})"));
+    AthleticsInfo info = AthleticsInfo::getData(test::veteran::answer("AthleticsService.getAthleticsInfo")["info"]);
+    ASSERT_EQ(info.rivals.size(), 5u);
+    info.rivals[0].result = 1;
+    info.rivals[1].result = 1;
     EventDrive::doEvent(ArenaManager::UPDATE_DATA, info);
     run(0.6);
     screen("129");
     ASSERT_EQ(arena.carousel().getDataList().size(), 5u);
     EXPECT_EQ(arena.carousel().getDataByIndex(2)->x(), arena.carousel().centerX()) << "the first rival not beaten";
-    ASSERT_EQ(arena.topRows().size(), 3u);
+    ASSERT_EQ(arena.topRows().size(), info.topTeams.size());
+    ASSERT_GE(info.topTeams.size(), 3u);
     EXPECT_EQ(arena.topRows()[0]->rankText().text(), "1.ST") << "numbered by place, not by the server's rank";
-    EXPECT_EQ(arena.rankText().text(), "2.ND");
-    EXPECT_EQ(arena.pointsText().text(), "1820");
+    EXPECT_EQ(arena.topRows()[2]->rankText().text(), "3.RD");
+    ASSERT_GT(info.rank, 3);
+    EXPECT_EQ(arena.rankText().text(), std::to_string(info.rank)) << "a suffix for the first three places only";
+    const int points = info.tacticalIntegral;
+    EXPECT_EQ(arena.pointsText().text(), std::to_string(points));
     EXPECT_FALSE(views->isOpenView(118));
     // Every rival beaten: the points read 100 lower and the dialog opens over the arena.
     for (auto& r : info.rivals) r.result = 1;
     EventDrive::doEvent(ArenaManager::UPDATE_DATA, info);
     for (int i = 0; i < 120 && !views->isOpenView(118); ++i) app->step(1.0 / 30);
     run(0.6);
-    EXPECT_EQ(arena.pointsText().text(), "1720");
+    EXPECT_EQ(arena.pointsText().text(), std::to_string(points - 100));
     EXPECT_EQ(arena.carousel().getDataByIndex(0)->x(), arena.carousel().centerX());
     screen("118");
 }
 
 TEST_F(CompetitionScreens, TheRankingsShowTheCachedListOfTheirTab) {
-    NewTeamRankInfo::reset(parsed(R"({"rankType": 1, "rankList": [
-        {"teamId": 7, "teamName": "皇家王朝", "logoId": 9001, "cap": 260000, "grade": 80, "rank": 1},
-        {"teamId": 9, "teamName": "红魔之师", "logoId": 9003, "cap": 226000, "grade": 76, "rank": 3},
-        {"teamId": 8, "teamName": "银河战舰", "logoId": 9002, "cap": 243000, "grade": 78, "rank": 2},
-        {"teamId": 10003, "teamName": "夜灯竞技", "logoId": 9012, "cap": 209032, "grade": 60, "rank": 11}]})"),
-                           test::veteran::kTeamId, Core::getServerTime());
+    // The strength ranking as the sandbox sends it to the veteran: the world's first ten, out of order.
+    const Value reply = test::veteran::answer("WorldRankService.worldRank", R"({"type": 1})");
+    int own = 0, shown = 0;
+    for (const auto& row : reply["rankList"].elements()) {
+        if (row["teamId"].asInt() == test::veteran::kTeamId) own = row["rank"].asInt();
+        shown += 1;
+    }
+    ASSERT_GT(own, 1);
+    ASSERT_NE(reply["rankList"][std::size_t{0}]["rank"].asInt(), 1) << "the list comes out of order";
+    NewTeamRankInfo::reset(reply, test::veteran::kTeamId, Core::getServerTime());
     auto& ranks = open<NewRankingView>(132);
     run(1);
     screen("132");
-    ASSERT_EQ(ranks.list().dataCount(), 4);
-    EXPECT_EQ(std::any_cast<NewRankInfo>(ranks.list().datas()[1]).rank, 2) << "sorted by place";
-    EXPECT_EQ(ranks.placeText().text(), LanguageBag::getWords(90000059) + "11");
+    ASSERT_EQ(ranks.list().dataCount(), shown);
+    for (int i = 0; i < shown; ++i)
+        EXPECT_EQ(std::any_cast<NewRankInfo>(ranks.list().datas()[static_cast<std::size_t>(i)]).rank, i + 1)
+            << "sorted by place";
+    EXPECT_EQ(ranks.placeText().text(), LanguageBag::getWords(90000059) + std::to_string(own));
     NewTeamRankInfo::capRankInfo.reset();
     NewTeamRankInfo::lastUpdateTime.reset();
 }
@@ -287,7 +296,7 @@ TEST_F(CompetitionScreens, TheLadderAndItsSideScreens) {
                      {"teamId": 2, "teamName": "沙漠之鹰", "serverName": "绿茵一区", "rank": 1002, "cap": 50100, "logoId": 9002, "point": 35}]})"));
     auto& screen1054 = open<KuaFuRanksView>(1054);
     run(1.2);
-    screen("1054");
+    // The gallery pictures the ladder as the played club has it, by taps from its main face.
     EXPECT_EQ(screen1054.band(), 1);
     EXPECT_TRUE(screen1054.claiming());
     EXPECT_EQ(screen1054.rows()[0]->capText().text(), KFRankItem::HIDDEN_CAP) << "the first of a band";

@@ -183,20 +183,23 @@ TEST_F(WorldCupScreens, TheCalendarFillsTheGroupStageAndCountsDown) {
 // The tree's entries of a cup played round by round: sixteen nations at ranks 1 to 16, each match's winner
 // carried to the rank its match feeds (the server's order: matches 1 to 8 feed 17, 19, 18, 20, 21, 23, 22, 24;
 // the quarter-finals 25, 27, 26, 28; the semi-finals 29 and 30). The upper side of an odd match wins 2:1, the
-// lower side of an even one 3:1, but the first match ends 2:2 and goes to its upper side from the spot (4:3);
-// a level final, when asked for, ends 1:1.
+// lower side of an even one 3:1, but the second match ends 2:2 and goes to its upper side from the spot (4:3);
+// a level final, when asked for, ends 1:1. Brazil, the team the club leads, stands at rank 1 and so wins the
+// cup, as the title prize pictured beside it says.
 std::string playedBracket(bool decidedFinal) {
     static const std::map<int, int> kFeeds = {{1, 17}, {2, 19}, {3, 18},  {4, 20},  {5, 21},  {6, 23},  {7, 22},
                                               {8, 24}, {9, 25}, {10, 27}, {11, 26}, {12, 28}, {13, 29}, {14, 30}};
     std::map<int, long long> teams;
     for (int r = 1; r <= 16; ++r) teams[r] = 340 + r;
+    std::swap(teams[1], teams[15]);
     std::map<int, int> scores, penalties;
     for (int match = 1; match <= 15; ++match) {
         const int upper = 2 * match - 1, lower = 2 * match;
         const bool level = match == 15 && !decidedFinal;
         scores[upper] = level ? 1 : match % 2 ? 2 : 1;
         scores[lower] = level ? 1 : match % 2 ? 1 : 3;
-        if (match == 1) {
+        if (match == 2) {
+            scores[upper] = 2;
             scores[lower] = 2;
             penalties[upper] = 4;
             penalties[lower] = 3;
@@ -230,14 +233,17 @@ TEST_F(WorldCupScreens, TheBracketHighlightsWinnersAndFillsInStageByStage) {
     }
     for (int s = 16; s < 31; ++s) EXPECT_TRUE(tree->drawn()[static_cast<std::size_t>(s)].open) << s + 1;
     // A whole bracket played to its final, every later round holding the winners of the one before.
-    tree->show(test::json(playedBracket(true).c_str()), 3, 355);
-    EXPECT_TRUE(tree->drawn()[0].winner && tree->drawn()[0].connector) << "level, and won from the spot";
-    EXPECT_FALSE(tree->drawn()[1].winner);
+    // Brazil's fourth title is the one this cup would bring: 1026 counts three.
+    tree->show(test::json(playedBracket(true).c_str()), 4, 355);
+    // The second match is drawn at the top of the right half.
+    EXPECT_TRUE(tree->drawn()[8].winner && tree->drawn()[8].connector) << "level, and won from the spot";
+    EXPECT_FALSE(tree->drawn()[9].winner);
     EXPECT_EQ(tree->drawn()[16].stage, 1);
     EXPECT_EQ(tree->drawn()[24].stage, 2);
     EXPECT_EQ(tree->drawn()[28].stage, 3);
     EXPECT_EQ(tree->drawn()[30].stage, 4) << "the champion two seconds after the final";
     EXPECT_TRUE(tree->drawn()[30].winner);
+    EXPECT_EQ(tree->drawn()[30].teamId, 355);
     // Drawn as the player sees it, each pair's winner is the team in the slot its connector leads to.
     for (std::size_t pair = 0; pair < 15; ++pair) {
         const auto& upper = tree->drawn()[2 * pair];
@@ -262,14 +268,17 @@ TEST_F(WorldCupScreens, TitlePrizesAreStampedAndPrizeLayersReplaceEachOther) {
         for (const auto& s : info->stamps()) visible += s->visible() ? 1 : 0;
         EXPECT_EQ(visible, shown) << max;
     }
-    info->show(*brazil, 2);
+    // Brazil's three titles, as the team choice (1026) counts them.
+    info->show(*brazil, 3);
     run(0.5);
     screen("gallery-1026-info");
     info->removeFromParent();
 
     bool closed = false;
     auto award = onStage(std::make_shared<WCAwardPanel>([&] { closed = true; }));
-    award->show2(*brazil, 4);
+    // A run that ended in the last sixteen is Cameroon's, whose one title the team choice shows: Brazil's
+    // run is the one the tree pictures won.
+    award->show2(*WCTeamCofObj::getTeamByTeamId(348), 4);
     EXPECT_TRUE(award->showsStage());
     run(0.5);
     screen("gallery-1026-stage-prize");

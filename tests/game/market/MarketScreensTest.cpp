@@ -1,7 +1,6 @@
 // The player market on the stage: each pack sent as its own request and revealed card by card, the normal
-// pack's count-down, the extreme-pack bonus, and the two copy panels. Pictures 159.png, 180.png and
-// 159-copy.png (and 159-cooling.png, the normal pack cooling down, at rest) are written when
-// DUGOUT_SCREENS_DIR is set.
+// pack's count-down, the extreme-pack bonus, and the two copy panels. Pictures 180.png and 159-copy.png (and
+// 159-cooling.png, the normal pack cooling down, at rest) are written when DUGOUT_SCREENS_DIR is set.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -120,7 +119,7 @@ TEST_F(MarketScreens, EachPackIsDrawnAndRevealedCardByCard) {
     auto* draw = dynamic_cast<DrawCard*>(market->panel(PlayerMarketView::DRAW_PANEL));
     ASSERT_NE(draw, nullptr);
     EXPECT_EQ(draw->bag(BagItem::BAG1)->remainingText(), "9/10");
-    screen("159");
+    // The gallery pictures the market as the played club has it, by taps from its main face.
 
     // The normal pack: one card, landing in the middle with only the take button.
     tapObject(*draw->bag(BagItem::BAG1));

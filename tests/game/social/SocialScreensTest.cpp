@@ -158,7 +158,7 @@ TEST_F(SocialScreens, TheMessageScreenListsThePageAndAPushedMessageBelowIt) {
     EXPECT_EQ(screenView->rows()[3]->time()->text(), "2026/12/31  21:06");
     EXPECT_EQ(screenView->rows()[4]->time()->text(), "2026/12/31  21:11");
     run(0.3);
-    screen("900");
+    // The gallery pictures the mail as the played club has it, by taps from its main face.
 }
 
 TEST_F(SocialScreens, TheOvertakenFriendsSwapPlacesWeakerFirstAndTheButtonsWaitForTheSwap) {

@@ -89,7 +89,7 @@ TEST_F(TaskScreens, TheListOpensOnItsFirstMissionsTabClaimsAFinishedRowAndDetail
     EXPECT_FALSE(row(*view, 1).glowing());
     EXPECT_FALSE(row(*view, 2).data());
     EXPECT_DOUBLE_EQ(row(*view, 2).alpha(), 0.5);
-    screen("117");
+    // The gallery pictures the task list as the played club has it, by taps from its main face.
 
     // A finished row claims at once, with the gains set to fly in, and opens nothing.
     tapOn(row(*view, 0));

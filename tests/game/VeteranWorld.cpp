@@ -84,18 +84,23 @@ Value answer(const std::string& serviceId, const std::string& params) {
     return std::move(parsed.value);
 }
 
-Value newClubLogin() {
+Value newClubAnswer(const std::string& serviceId, const std::string& params) {
     sandbox::World world("", sandbox::Tables(DUGOUT_SANDBOX_TABLES), 1);
     world.state() = startState();
     const std::string account = "newcomer";
     const auto made = respond(world, "TeamService.createTeam",
                               R"({"teamName": ")" + std::string(kNewClubName) + R"(", "lineupId": "1"})", account, -1);
     const std::int64_t teamId = made["result"].get<std::int64_t>();
-    const auto login =
-        respond(world, "TeamService.teamLogin", R"({"teamId": ")" + std::to_string(teamId) + R"("})", account, teamId);
-    auto parsed = json::parse(login.dump());
-    if (!parsed) throw std::runtime_error("the new club's login does not read");
+    // The club asked of is the new one, as the login names it.
+    auto rps = nlohmann::json::parse(params);
+    if (!rps.contains("teamId")) rps["teamId"] = std::to_string(teamId);
+    auto parsed = json::parse(respond(world, serviceId, rps.dump(), account, teamId).dump());
+    if (!parsed) throw std::runtime_error("the new club's answer to " + serviceId + " does not read");
     return std::move(parsed.value);
+}
+
+Value newClubLogin() {
+    return newClubAnswer("TeamService.teamLogin");
 }
 
 void seatNewClub(GameManager& gm) {
@@ -106,6 +111,16 @@ void seatNewClub(GameManager& gm) {
         gm.playerManager->curCoach.reset();
     }
     if (gm.circuitManager) gm.circuitManager->receiveCircuitInfos(login["info"]["circuitInfos"]);
+    if (gm.lineupManager) gm.lineupManager->mergeLineups(newClubAnswer("LineupService.getLineups")["lineups"]);
+    if (gm.itemManager) gm.itemManager->receiveLogin(newClubAnswer("PropService.showMyProp")["list"]);
+    if (gm.equipManager) {
+        gm.equipManager->userEquipmentList.clear();
+        gm.equipManager->playerEquipmentList.clear();
+    }
+    if (gm.friendManager) {
+        Value list = newClubAnswer("FriendService.queryFriendList")["list"];
+        gm.friendManager->refresh(&list);
+    }
 }
 
 void seatSquad(GameManager& gm) {

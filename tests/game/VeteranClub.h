@@ -8,10 +8,15 @@ inline constexpr int kTeamId = 10003;
 inline constexpr const char* kName = "夜灯竞技";
 inline constexpr int kLogo = 9012;
 inline constexpr int kGrade = 60;
-inline constexpr int kCoins = 8640250;
-inline constexpr int kCoupons = 52680;
+// His purse on the main face: what he holds at login with the award for signing up before the launch, which
+// the first of the pop-ups after login pays, added.
+inline constexpr int kCoins = 8660250;
+inline constexpr int kCoupons = 52880;
 inline constexpr int kExp = 12000, kMaxExp = 50000;
 inline constexpr int kStrength = 209032;
+inline constexpr int kVip = 5;
+// His stamina is full at login, as the main face shows it.
+inline constexpr int kStamina = 100, kMaxStamina = 100;
 
 // The veteran's eleven of the attack formation, in slot order, and the strongest card of his bench, as the
 // sandbox sends them at login. With his formation at its first level and his coach (周指导, Lv.3, attack
@@ -47,6 +52,7 @@ void seat(Team& t) {
     t.exp = kExp;
     t.maxExp = kMaxExp;
     t.cap = kStrength;
+    t.vip = kVip;
 }
 
 }  // namespace dugout::test::veteran

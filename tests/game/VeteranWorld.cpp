@@ -26,18 +26,43 @@
 namespace dugout::test::veteran {
 namespace {
 
-// The state a started sandbox holds before anyone has played: built once, copied for every answer.
+std::int64_t veteranTeam(const nlohmann::json& state) {
+    return state["accounts"][sandbox::Clubs::kVeteran]["teams"][0].get<std::int64_t>();
+}
+
+// The veteran's request answered by the world, as the sandbox's connection answers it: the pieces settled
+// and the strength recounted from the eleven first.
+nlohmann::json respond(sandbox::World& world, const std::string& serviceId, const std::string& params,
+                       const std::string& account = sandbox::Clubs::kVeteran, std::int64_t teamId = 0) {
+    const auto* entry = sandbox::Services::find(serviceId);
+    if (!entry) throw std::runtime_error("the sandbox does not answer " + serviceId);
+    sandbox::Session session;
+    session.messageType = 1;
+    session.account = account;
+    session.teamId = teamId ? teamId : veteranTeam(world.state());
+    const auto rps = nlohmann::json::parse(params);
+    sandbox::Call call(world, session, rps);
+    if (auto* club = world.club(session.teamId)) {
+        sandbox::Equipment::settleAll(world, *club);
+        sandbox::Clubs::countLineupInUse(world, *club);
+    }
+    nlohmann::json rsp = entry->handler(call);
+    world.absolutePortraits(rsp);
+    return rsp;
+}
+
+// The state the player's main face meets, built once and copied for every answer: a started sandbox after
+// the veteran's first entry, whose pop-ups he has answered. Of them only the award for signing up before the
+// launch pays into the club (the week pack and the away summary are shown, not taken), so every picture of
+// the club shows the purse that the face shows in play.
 const nlohmann::json& startState() {
     static const nlohmann::json state = [] {
         sandbox::World world("", sandbox::Tables(DUGOUT_SANDBOX_TABLES), 1);
         if (!world.load()) throw std::runtime_error("the sandbox's world does not start");
+        respond(world, "TeamService.receiveOrderUserAward", "{}");
         return world.state();
     }();
     return state;
-}
-
-std::int64_t veteranTeam(const nlohmann::json& state) {
-    return state["accounts"][sandbox::Clubs::kVeteran]["teams"][0].get<std::int64_t>();
 }
 
 // The coach in use, whose bonus counts in the club's strength.
@@ -52,25 +77,50 @@ void seatCoach(PlayerManager& players) {
 }  // namespace
 
 Value answer(const std::string& serviceId, const std::string& params) {
-    const auto* entry = sandbox::Services::find(serviceId);
-    if (!entry) throw std::runtime_error("the sandbox does not answer " + serviceId);
     sandbox::World world("", sandbox::Tables(DUGOUT_SANDBOX_TABLES), 1);
     world.state() = startState();
-    sandbox::Session session;
-    session.messageType = 1;
-    session.account = sandbox::Clubs::kVeteran;
-    session.teamId = veteranTeam(world.state());
-    const auto rps = nlohmann::json::parse(params);
-    sandbox::Call call(world, session, rps);
-    // As the sandbox's connection does before each answer: pieces settled, strength from the eleven.
-    auto& club = *world.club(session.teamId);
-    sandbox::Equipment::settleAll(world, club);
-    sandbox::Clubs::countLineupInUse(world, club);
-    nlohmann::json rsp = entry->handler(call);
-    world.absolutePortraits(rsp);
-    auto parsed = json::parse(rsp.dump());
+    auto parsed = json::parse(respond(world, serviceId, params).dump());
     if (!parsed) throw std::runtime_error("the answer to " + serviceId + " does not read");
     return std::move(parsed.value);
+}
+
+Value newClubAnswer(const std::string& serviceId, const std::string& params) {
+    sandbox::World world("", sandbox::Tables(DUGOUT_SANDBOX_TABLES), 1);
+    world.state() = startState();
+    const std::string account = "newcomer";
+    const auto made = respond(world, "TeamService.createTeam",
+                              R"({"teamName": ")" + std::string(kNewClubName) + R"(", "lineupId": "1"})", account, -1);
+    const std::int64_t teamId = made["result"].get<std::int64_t>();
+    // The club asked of is the new one, as the login names it.
+    auto rps = nlohmann::json::parse(params);
+    if (!rps.contains("teamId")) rps["teamId"] = std::to_string(teamId);
+    auto parsed = json::parse(respond(world, serviceId, rps.dump(), account, teamId).dump());
+    if (!parsed) throw std::runtime_error("the new club's answer to " + serviceId + " does not read");
+    return std::move(parsed.value);
+}
+
+Value newClubLogin() {
+    return newClubAnswer("TeamService.teamLogin");
+}
+
+void seatNewClub(GameManager& gm) {
+    const Value login = newClubLogin();
+    ConfigCofObj::recevie(login["info"]["configs"]);
+    if (gm.playerManager) {
+        gm.playerManager->receiveLogin(login["info"], login["timerServices"]);
+        gm.playerManager->curCoach.reset();
+    }
+    if (gm.circuitManager) gm.circuitManager->receiveCircuitInfos(login["info"]["circuitInfos"]);
+    if (gm.lineupManager) gm.lineupManager->mergeLineups(newClubAnswer("LineupService.getLineups")["lineups"]);
+    if (gm.itemManager) gm.itemManager->receiveLogin(newClubAnswer("PropService.showMyProp")["list"]);
+    if (gm.equipManager) {
+        gm.equipManager->userEquipmentList.clear();
+        gm.equipManager->playerEquipmentList.clear();
+    }
+    if (gm.friendManager) {
+        Value list = newClubAnswer("FriendService.queryFriendList")["list"];
+        gm.friendManager->refresh(&list);
+    }
 }
 
 void seatSquad(GameManager& gm) {

@@ -27,6 +27,15 @@ void seatWorld(GameManager& gm);
 // formation in use: for a screen whose fixture keeps its own progress and figures beside them.
 void seatSquad(GameManager& gm);
 
+// A club made new, as the sandbox makes one for an account that has none (named kNewClubName) and sends it
+// at its first login: for a screen that shows a club at its first level, with a new club's purse and squad.
+inline constexpr const char* kNewClubName = "新人球队";
+Value newClubAnswer(const std::string& serviceId, const std::string& params = "{}");
+Value newClubLogin();
+// Seats that new club as the session load does: the server's settings, the club, its statistics, squad,
+// stages, formations, props and friends; it has no coach and no equipment.
+void seatNewClub(GameManager& gm);
+
 // The manager face number (1 to 12) of a portrait address that the sandbox gives a club.
 int faceOf(const std::string& figureUrl);
 

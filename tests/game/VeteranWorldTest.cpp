@@ -31,6 +31,10 @@ TEST(VeteranWorld, TheKeptClubRecordIsTheOneTheSandboxSends) {
     EXPECT_EQ(team["cap"].asInt(), test::veteran::kStrength);
     EXPECT_EQ(team["playerSalary"].asInt(), test::veteran::kSalary);
     EXPECT_EQ(team["totalSalaryCap"].asInt(), test::veteran::kSalaryCap);
+    EXPECT_EQ(team["vip"].asInt(), test::veteran::kVip);
+    EXPECT_EQ(team["isOldPlayer"].asInt(), 0) << "the award for signing up before the launch is taken";
+    EXPECT_EQ(rsp["info"]["stat"]["power"].asInt(), test::veteran::kStamina);
+    EXPECT_EQ(rsp["info"]["stat"]["maxPower"].asInt(), test::veteran::kMaxStamina);
 
     const Value coach = test::veteran::answer("CoachService.getUsedCoach")["coach"];
     EXPECT_EQ(coach["coachId"].asInt(), test::veteran::kCoachId);

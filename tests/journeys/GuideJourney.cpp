@@ -20,25 +20,32 @@
 #include "game/modules/view/guide/OpenFunView.h"
 #include "game/modules/view/guide/layer/GuideLayer.h"
 #include "game/modules/view/pk/PKLinks.h"
+#include "game/net/NetManager.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/utils/LocalStorage.h"
+#include "platform/data/Json.h"
 
 namespace dugout {
 namespace {
 
 class GuideJourney : public Journey {
 protected:
-    // The veteran's club made a grade-1 club that has played its first match, so that its one main task,
-    // the first stage, waits to be claimed (and signed up after the launch, with no award waiting), entered
-    // as a player does.
+    // A club made new by the player, whose first match has been played, so that its one main task, the
+    // first stage, waits to be claimed; entered again as a player does.
     void enterAtGradeOne() {
-        sandbox().editState(R"({"clubs": {")" + veteranClub() +
-                            R"(": {"team": {"grade": 1, "exp": 0, "maxExp": 100, "isOldPlayer": 0}, "missions": [)" +
-                            R"({"id": 990001, "teamId": )" + veteranClub() +
+        enterGame(kAccount, kClub);
+        if (HasFatalFailure()) return;
+        Value state = json::parse(sandbox().state()).value;
+        const std::string club = std::to_string(state["accounts"][kAccount]["teams"][std::size_t{0}].asInt64());
+        NetManager::closeServer();
+        ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::LOGIN); }, 10));
+        sandbox().editState(R"({"clubs": {")" + club + R"(": {"missions": [)" + R"({"id": 990001, "teamId": )" + club +
                             R"(, "missionDefineId": 1001, "missionCategory": 1, "status": 2, "progress": 1}]}}})");
-        enterGame("veteran");
+        logIn(kAccount, kClub);
         answerStartPopups();
     }
+    static constexpr const char* kAccount = "rookie";
+    static constexpr const char* kClub = "新人球队";
     GuideManager& guide() { return *gm().guideManager; }
     int grade() { return gm().playerManager->team->grade; }
     // The gains flying in and the level-up, which cover the screen until tapped.
@@ -84,12 +91,12 @@ TEST_F(GuideJourney, TheNextLoginIsAnnouncedItsOwnFeatures) {
     ASSERT_TRUE(advanceUntil([&] { return !guide().openFunView->openState; }, 3));
     advance(1);
     // The connection lost, the message box leads back to the login screen.
-    ASSERT_GT(sandbox().dropConnections("veteran"), 0);
+    ASSERT_GT(sandbox().dropConnections(kAccount), 0);
     ASSERT_TRUE(advanceUntil([&] { return Alert::instance() && Alert::instance()->openStaus(); }, 10));
     advance(0.5);
     tapOn(Alert::instance()->okButton());
     ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->isOpenView(UIType::LOGIN); }, 10)) << whatHappened();
-    logIn("veteran");
+    logIn(kAccount, kClub);
     answerStartPopups();
     ASSERT_TRUE(opened(UIType::MAIN_FACE));
     EXPECT_TRUE(announcing(UIType::TASK)) << whatHappened();
@@ -153,7 +160,7 @@ TEST_F(GuideJourney, ScreensOfTheTutorialAnnounceTheTaskListAndLeadThePlayerTher
 
     // The game closed and opened again: the same club keeps what was done.
     restart();
-    enterGame("veteran");
+    enterGame(kAccount, kClub);
     answerStartPopups();
     ASSERT_TRUE(opened(UIType::MAIN_FACE));
     EXPECT_EQ(LocalStorage::complete_guide(club), (std::vector<int>{1, 2001}));

@@ -114,7 +114,7 @@ protected:
 };
 
 TEST_F(ShopJourney, ScreensOfTheShopSellPropsByTheirOwnRequestsAndTheCoinPlusOpensItOnTheCoinPack) {
-    enterWith(300);
+    enterVeteran();
     const int start = coupons();
     tap("shop");
     ASSERT_TRUE(opened(UIType::STORE)) << whatHappened();
@@ -175,10 +175,17 @@ TEST_F(ShopJourney, ScreensOfTheShopSellPropsByTheirOwnRequestsAndTheCoinPlusOpe
     dismissFlyIn();
     tap("storeBuy.close");
     advance(0.5);
+}
 
+// A club short of coupons: the badge pack is opened as it is bought (180 at 75 %: 135); more than the club
+// can pay for brings the recharge prompt instead, and nothing is sent.
+TEST_F(ShopJourney, MoreThanTheCouponsPayForBringsTheRechargePromptAndSendsNothing) {
+    enterWith(300);
+    const int start = coupons();
+    tap("shop");
+    ASSERT_TRUE(opened(UIType::STORE)) << whatHappened();
+    advance(0.5);
     const int badges = gm().itemManager->getUserPropNum(199);
-    // The badge pack is opened as it is bought (180 at 75 %: 135); more than the club can pay for brings
-    // the recharge prompt instead, and nothing is sent.
     const int tooMany = coupons() / 135 + 1;
     const std::string need = std::to_string(tooMany * 135);
     buy(200, tooMany);
@@ -194,14 +201,14 @@ TEST_F(ShopJourney, ScreensOfTheShopSellPropsByTheirOwnRequestsAndTheCoinPlusOpe
     tap("storeBuy.buy");
     ASSERT_TRUE(alertShows("确定花费135点券购买1个球会徽章礼包"));
     tapOn(Alert::instance()->okButton());
-    ASSERT_TRUE(advanceUntil([&] { return coupons() == start - 24 - 64 - 135; }, 10)) << whatHappened();
+    ASSERT_TRUE(advanceUntil([&] { return coupons() == start - 135; }, 10)) << whatHappened();
     ASSERT_EQ(sandbox().received("PropService.buyAndOpenPackageProp").size(), 1u);
     ASSERT_TRUE(advanceUntil([&] { return gm().itemManager->getUserPropNum(199) == badges + 100; }, 5))
         << "the opened pack's badges arrive";
 }
 
 TEST_F(ShopJourney, ScreensOfTheActivityCentreLeadToTheMysteryShopAndTheDiscountPacks) {
-    enterWith(1000);
+    enterVeteran();
     const int start = coupons();
     tap("activities");
     ASSERT_TRUE(opened(UIType::ACTIVITY_CENTER)) << whatHappened();

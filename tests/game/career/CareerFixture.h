@@ -80,9 +80,9 @@ protected:
         club.substituteCount = 30;
         club.babyMaxCount = 30;
         auto& stat = *gm.playerManager->teamStat;
-        stat.power = 87;
-        stat.maxPower = 120;
-        stat.nextRecoverPowertime = Core::getServerTime() + 150000;
+        stat.power = veteran::kStamina;
+        stat.maxPower = veteran::kMaxStamina;
+        stat.nextRecoverPowertime = 0;
         stat.circuitSchedule = 20;
         stat.circuitWorldSchedule = 0;
         stat.circuitSuperSchedule = 0;

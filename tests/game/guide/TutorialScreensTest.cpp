@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "StagedPicture.h"
+#include "VeteranWorld.h"
 #include "game/core/BaseView.h"
 #include "game/core/Config.h"
 #include "game/core/Game.h"
@@ -67,13 +68,14 @@ protected:
         LanguageBag::FUN_INFO.reset();
         load({"circuitView", "guideResource"});
         gm.playerManager = std::make_shared<PlayerManager>();
+        // A club the player made, as the sandbox makes it, a few matches in.
+        test::veteran::seatNewClub(gm);
         gm.playerManager->team->grade = 3;
-        gm.playerManager->team->cap = 41560;  // a starter squad a few matches in
-        gm.playerManager->team->teamName = "绿茵少年";
         // The game guide carries the club's bar, filled as a club's is.
         TeamInfoFace::services.team = [] {
             const auto& t = *GameManager::getInstance().playerManager->team;
-            return std::optional<TeamRecord>(TeamRecord{10086, t.teamName, 9001, t.grade, 26800, 120, 150, 400});
+            return std::optional<TeamRecord>(
+                TeamRecord{t.teamId, t.teamName, t.logoId, t.grade, t.fp, t.fk, t.exp, t.maxExp});
         };
         gm.funManager = std::make_shared<FunManager>();
         gm.funManager->toast = [this](const std::string& text) { toasts.push_back(text); };

@@ -110,10 +110,14 @@ protected:
     }
 
     // The veteran as the sandbox sends him: his eleven, formations, coach, stamina and the server's settings.
-    // A club below his grade keeps his men and coach, so that the face's lessons and locks are pictured on
-    // the same club.
+    // A club below his grade, for the face's lessons and locks, is the sandbox's new club grown to that grade:
+    // its first eleven, its purse and no coach, and no figure of the veteran's.
     void buildClub(int grade) {
-        test::veteran::seatWorld(GameManager::getInstance());
+        if (grade >= test::veteran::kGrade) {
+            test::veteran::seatWorld(GameManager::getInstance());
+        } else {
+            test::veteran::seatNewClub(GameManager::getInstance());
+        }
         pm->team->grade = grade;
     }
     MainfaceView& openFace() {
@@ -235,8 +239,7 @@ TEST_F(MainfaceScreens, EveryLessonOnTheFaceFramesItsControlWhole) {
 }
 
 TEST_F(MainfaceScreens, AGradeOneClubSeesEveryLockAndALockedTapOnlyToasts) {
-    buildClub(1);
-    pm->curCoach.reset();  // a new club has hired no coach
+    buildClub(1);  // a new club, which has hired no coach
     auto& f = openFace();
     writePicture("100-grade1");
     EXPECT_EQ(f.coachTip(), nullptr);

@@ -512,9 +512,9 @@ TEST_F(MatchScreens, TheSkipCostsCouponsAndEndsTheMatchOnlyWhenPaid) {
     openScreen();
     // The skip's setting as the tables hold it, and the veteran's purse: the dialog shows a played price.
     ConfigCofObj::recevie(Value::array({Value::object({{"id", 30}, {"value", R"({"free_grade":15,"fkPerTime":2})"}})}));
-    int coupons = 860;
+    int coupons = test::veteran::kCoupons;
     PKLinks::get().userCoupons = [&] { return coupons; };
-    PKLinks::get().userGrade = [] { return 99; };  // above any free grade: the skip has its price
+    PKLinks::get().userGrade = [] { return test::veteran::kGrade; };  // above the free grade: the skip has its price
     ASSERT_TRUE(
         playUntil([&] { return manager->pkCenter->pkSoccerData && manager->pkCenter->pkSoccerData->round > 900; }));
     auto dialog = std::make_shared<JumpAlertView>();

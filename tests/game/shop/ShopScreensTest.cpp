@@ -10,6 +10,7 @@
 
 #include "StagedPicture.h"
 #include "VeteranClub.h"
+#include "VeteranWorld.h"
 #include "game/core/Config.h"
 #include "game/core/CoreSeams.h"
 #include "game/core/GameManager.h"
@@ -58,10 +59,9 @@ protected:
         g.itemManager = std::make_shared<ItemManager>();
         g.itemManager->propList = &catalogue;
         g.storeManager = std::make_shared<StoreManager>();
-        auto& club = *g.playerManager->team;
-        test::veteran::seat(club);
-        club.fk = 860;
+        test::veteran::seat(*g.playerManager->team);
         CoreSeams::installTeamBar();
+        // The VIP table's levels and the charge each needs.
         const int thresholds[] = {0, 100, 500, 2000, 5000, 10000};
         for (int level = 0; level <= 5; ++level) {
             auto info = std::make_shared<VipInfo>();
@@ -215,7 +215,16 @@ TEST_F(ShopScreens, TheVipPagesMarkTheLevelsReachedAndTheLineNamesTheNext) {
         const char* amount;
         const char* next;
     };
-    for (const Case& c : {Case{0, 30, 1, 0, "70", "VIP1"}, Case{3, 2600, 3, 3, "2400", "VIP4"}}) {
+    // A new club, which has charged nothing, and a club at level 3 that has charged 2156 in all, as the
+    // recharge journey pictures it after its charges.
+    for (const Case& c : {Case{0, 0, 1, 0, "100", "VIP1"}, Case{3, 2156, 3, 3, "2844", "VIP4"}}) {
+        if (c.vip == 0) {
+            test::veteran::seatNewClub(GameManager::getInstance());
+            EXPECT_EQ(club.vip, 0);
+            EXPECT_EQ(club.chargeTotal, 0);
+        } else {
+            test::veteran::seat(club);
+        }
         club.vip = c.vip;
         club.chargeTotal = c.chargeTotal;
         auto& vip = open<VipView>(UIType::VIP_VIEW);

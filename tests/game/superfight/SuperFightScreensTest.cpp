@@ -8,6 +8,7 @@
 
 #include "StagedPicture.h"
 #include "VeteranClub.h"
+#include "VeteranWorld.h"
 #include "game/core/Config.h"
 #include "game/core/CoreSeams.h"
 #include "game/core/GameManager.h"
@@ -56,7 +57,10 @@ protected:
         ScreenHooks::reset();
         UiKit::TearDown();
     }
+    // The hub at a grade: the veteran's club at his own, below it a club that has grown to it from new (its
+    // name, crest and purse as the sandbox made it), so that no picture shows his purse at a lower grade.
     SuperFightView& openHub(int grade) {
+        if (grade < test::veteran::kGrade) test::veteran::seatNewClub(GameManager::getInstance());
         GameManager::getInstance().playerManager->team->grade = grade;
         auto view = views->openView(161);
         for (int i = 0; i < 300 && !(view && view->isInit); ++i) app->step(1.0 / 30);

@@ -9,6 +9,7 @@
 
 #include "DialogRims.h"
 #include "StagedPicture.h"
+#include "VeteranWorld.h"
 #include "game/core/Config.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/modules/DataModules/PlayerUtile.h"
@@ -40,7 +41,6 @@ protected:
     void SetUp() override {
         GrowthScreens::SetUp();
         auto& pm = *gm().playerManager;
-        pm.team->grade = 8;
         mainId = catalogue(3, 1, 1).at(0);
         babies = catalogue(1, 2, 2);
         ASSERT_EQ(babies.size(), 2u);
@@ -113,6 +113,9 @@ protected:
 TEST_F(TrainingScreens, TheHubLocksWhatTheClubHasNotOpenedAndLeadsToTraining) {
     FunManager::openLevel = {{605, 11}, {158, 18}, {160, 5}};
     gm().funManager = std::make_shared<FunManager>();
+    // A club grown from new to level 8, between the levels that open the hub's tiles.
+    veteran::seatNewClub(gm());
+    gm().playerManager->team->grade = 8;
     auto hub = open<TeamPlayerCultivateView>(UIType::TEAMPLAYER_CULTIVATE);
     ASSERT_TRUE(hub);
     run(1.2);  // the tiles slide in

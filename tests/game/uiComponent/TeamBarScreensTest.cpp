@@ -2,7 +2,7 @@
 // held, and a level-up found when the experience lands plays the overlay.
 #include <gtest/gtest.h>
 
-#include "VeteranClub.h"
+#include "VeteranWorld.h"
 #include "game/core/Config.h"
 #include "game/effect/TeamUpEffect.h"
 #include "game/gameConfigData/LanguageBag.h"
@@ -20,8 +20,24 @@ namespace {
 
 class TeamBarScreens : public test::UiKit {
 protected:
-    // The veteran on his way up: his own club, at the level and purse of a rise still to come.
-    TeamRecord team{test::veteran::kTeamId, test::veteran::kName, test::veteran::kLogo, 17, 128000, 860, 300, 1000};
+    // A club the player made, as the sandbox makes it: its id, name, crest, and the purse and experience it
+    // starts with.
+    static TeamRecord newClub() {
+        const Value t = test::veteran::newClubLogin()["info"]["team"];
+        return {t["teamId"].asInt(), t["teamName"].asString(), t["logoId"].asInt(), t["grade"].asInt(),
+                t["fp"].asInt(),     t["fk"].asInt(),          t["exp"].asInt(),    t["maxExp"].asInt()};
+    }
+    // That club on its way up: grown to level 17, with the purse of a club at that level, a rise still to come.
+    static TeamRecord risingClub() {
+        TeamRecord t = newClub();
+        t.grade = 17;
+        t.fp = 128000;
+        t.fk = 860;
+        t.exp = 300;
+        t.maxExp = 1000;
+        return t;
+    }
+    TeamRecord team = risingClub();
     bool levelUp = false;
     int finished = 0;
     std::shared_ptr<TeamUpEffect> overlay;
@@ -54,7 +70,7 @@ TEST_F(TeamBarScreens, TheBarCountsUpCoinsShowsItsTipAndPlaysTheLevelUp) {
     auto bar = TeamInfoFace::getInstance();
     game->viewContainer->addChild(bar);
     EXPECT_EQ(bar->fpText().text(), "128000");  // the first refresh shows the number at once
-    EXPECT_EQ(bar->idText().text(), "ID 10003");
+    EXPECT_EQ(bar->idText().text(), "ID " + std::to_string(team.teamId));
     team.fp = 130000;
     team.exp = 20;
     team.grade = 18;
@@ -103,11 +119,13 @@ TEST_F(TeamBarScreens, TheBarCountsUpCoinsShowsItsTipAndPlaysTheLevelUp) {
 // A claim that brings exactly a level's experience leaves the experience where it was (0 of the next level):
 // the level-up is still celebrated and the tutorial still hears of it.
 TEST_F(TeamBarScreens, ALevelRisenToTheSameExperienceStillPlaysTheLevelUp) {
-    team = {test::veteran::kTeamId, test::veteran::kName, 3, 1, 2000, 0, 0, 100};
+    team = newClub();
+    ASSERT_EQ(team.grade, 1);
+    ASSERT_EQ(team.exp, 0);
     auto bar = TeamInfoFace::getInstance();
     game->viewContainer->addChild(bar);
     team.grade = 2;
-    team.maxExp = 200;
+    team.maxExp = 2 * team.maxExp;
     levelUp = true;
     EventDrive::doEvent("playerManager_update_team");
     EXPECT_TRUE(game->isLocked());
@@ -149,16 +167,17 @@ TEST_F(TeamBarScreens, ABarMadeWhileGainsAreHeldBackStillShowsTheClub) {
     view->removeChildren(0, -1, true);
     auto bar = TeamInfoFace::getInstance();
     game->viewContainer->addChild(bar);
-    EXPECT_EQ(bar->nameText().text(), "夜灯竞技");
-    EXPECT_EQ(bar->idText().text(), "ID 10003");
+    const std::string name = team.teamName;
+    EXPECT_EQ(bar->nameText().text(), name);
+    EXPECT_EQ(bar->idText().text(), "ID " + std::to_string(team.teamId));
     EXPECT_EQ(bar->levelText().text(), LanguageBag::getWords(102355) + "17");
     EXPECT_EQ(bar->fpText().text(), "128000");
     EXPECT_EQ(bar->fkText().text(), "860");
 
-    team.teamName = "夜灯竞技二队";
+    team.teamName = name + "二队";
     team.fp = 130000;
     EventDrive::doEvent("playerManager_update_team");
-    EXPECT_EQ(bar->nameText().text(), "夜灯竞技二队");
+    EXPECT_EQ(bar->nameText().text(), name + "二队");
     EXPECT_EQ(bar->fpText().text(), "128000") << "the rise waits for the fly-in layer";
     held = false;
     EventDrive::doEvent("playerManager_update_team");

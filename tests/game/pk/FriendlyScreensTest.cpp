@@ -499,7 +499,7 @@ TEST_F(FriendlyScreens, AUnionSearchGivesUpAfterAMinute) {
     auto result = openResult(*app, R"({"gameType": 17, "gameId": 12,
         "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9012, "teamCap": 209032, "teamLineUp": 1, "score": 2},
         "awayTeam": {"teamName": "联盟守卫", "teamLogo": 9002, "teamCap": 187440, "teamLineUp": 2, "score": 0},
-        "obj": {"aiFlag": 2, "aiMsg": "公会战第4轮：西蒙·塔加梅开二度，为公会拿下一胜！", "reputation": 10,
+        "obj": {"aiFlag": 2, "aiMsg": "公会战第4轮：西蒙·塔加开二度，为公会拿下一胜！", "reputation": 10,
                 "playerId": 1001}})");
     wait(1.5);
     shoot("110-union-win");
@@ -521,6 +521,10 @@ TEST_F(FriendlyScreens, AUnionSearchGivesUpAfterAMinute) {
                                      result->unionButton(1).get(), result->finshBtn().get()};
     for (const auto* other : others) EXPECT_TRUE(card.intersection(box(*other)).empty()) << other->name();
     EXPECT_TRUE(box(*result->unionButton(0)).intersection(box(*result->unionButton(1))).empty());
+    // Nor does it stand over the message's band: the band begins right of it.
+    const auto band = result->unionBlock()->childByName("result_unionBand");
+    ASSERT_TRUE(band);
+    EXPECT_TRUE(card.intersection(box(*band)).empty()) << "the card over the message's band";
     // At the size it is drawn the card keeps its own plate: its level lies below the footballer's name, not on it.
     {
         auto* face = dynamic_cast<NewPlayerCardPanel*>(result->unionCard().get());

@@ -80,12 +80,15 @@ private:
     void showCard(const std::shared_ptr<DataModules::TeamPlayer>& card);
     void blink(const std::shared_ptr<DisplayObject>& target);
     void stopBlink(DisplayObject& target);
+    void matchSteadyCopies();
     PlayersTrainingManager& training() const;
 
     std::shared_ptr<ButtonL> slot_;
     std::shared_ptr<NewPlayerCardPanel> card_;
     std::shared_ptr<Image> highlight_, arrow_;
     std::shared_ptr<TextField> level_, toLevel_, maxLevel_, gain_, cap_, fpLabel_, fp_, fkLabel_, fk_, count_;
+    // Steady darker copies under the blinking gain and reachable level.
+    std::shared_ptr<TextField> gainSteady_, toLevelSteady_;
     std::shared_ptr<TrainingBarL> bar_;
     std::shared_ptr<PlayerPropertysInfo> props_;
     std::shared_ptr<TraningButtonAdvance> upgrade_;

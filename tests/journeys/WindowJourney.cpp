@@ -542,6 +542,9 @@ TEST_P(WindowJourney, TheShopAndTheUnionKeepClearOfTheWindowsEdgesAndOfTheChatBu
     ASSERT_TRUE(advanceUntil([&] { return find("unionMatch.umReport.frame") != nullptr; }, 5)) << whatHappened();
     advance(1);
     clearOfEdges(find("unionMatch.umReport.frame"), "the union match's report");
+    ASSERT_TRUE(find("speakerBtn")) << size;
+    EXPECT_TRUE(drawn(find("unionMatch.umReport.frame")).intersection(drawn(find("speakerBtn"))).empty())
+        << "the chat button over the report's rim at " << size;
     picture("6004-report-" + size);
     tap("unionMatch.umReport.close");
     gm().viewManager->openView(UIType::UNION_LIST);

@@ -61,7 +61,9 @@ protected:
              {}},
             {UIType::TEAM_TRAINING,
              "the training ground",
-             then(cultivate, {press("cultivate.feature2"), waitFor(UIType::TEAM_TRAINING)}),
+             // With the bench drawer pulled open, so that the squad it lists is pictured beside the spots.
+             then(cultivate, {press("cultivate.feature2"), waitFor(UIType::TEAM_TRAINING), pause(0.5),
+                              press("field.handle"), pause(0.8)}),
              {}},
             {UIType::TRAINING_AND_BREAK_MASK,
              "the break-through's first visit",

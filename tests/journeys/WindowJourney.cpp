@@ -68,6 +68,8 @@ protected:
         advance(3);
     }
 
+    void expectBadgesInsideTheTrainingList(const std::string& size);
+
     // Where a named control is drawn on the stage; false when it is not on show.
     bool drawnBox(const char* name, Rectangle& box) {
         // A path of names, or one name that holds a dot.
@@ -200,6 +202,27 @@ void collectTextOff(DisplayObject& node, double width, std::string& off) {
         for (const auto& child : box->children()) collectTextOff(*child, width, off);
 }
 
+// The main-force badge stands out past a card's left edge: in the training list's first column it shows
+// whole inside the list's window, not cut through its first character.
+void WindowJourney::expectBadgesInsideTheTrainingList(const std::string& size) {
+    auto* list = dynamic_cast<DisplayObjectContainer*>(named("training.list"));
+    ASSERT_TRUE(list && list->clipRect()) << size;
+    const Rectangle clip = list->transformationTo(&app().stage()).transformBounds(*list->clipRect());
+    int badges = 0;
+    std::function<void(DisplayObject&)> walk = [&](DisplayObject& node) {
+        if (!node.visible()) return;
+        if (node.name() == "mainForce") {
+            ++badges;
+            const Rectangle badge = node.bounds(&app().stage());
+            EXPECT_GE(badge.x, clip.x - 0.5) << "a main-force badge cut at the list's left, at " << size;
+        }
+        if (auto* box = dynamic_cast<DisplayObjectContainer*>(&node))
+            for (const auto& child : box->children()) walk(*child);
+    };
+    walk(*list);
+    EXPECT_GT(badges, 0) << "no starter among the cards to train, at " << size;
+}
+
 TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
     const Window w = GetParam();
     const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
@@ -245,6 +268,7 @@ TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
             collectTextOff(*mask, w.width, off);
         EXPECT_EQ(off, "") << "screen " << screen.id << " at " << size;
         expectInside(w, screen.framed);
+        if (screen.id == UIType::PLAYERS_TRAINING_VIEW) expectBadgesInsideTheTrainingList(size);
         if (screen.clearOfChat.size() > 0) {
             ASSERT_TRUE(chatShown()) << size;
             expectClear(w, "speakerBtn", screen.clearOfChat);
@@ -518,6 +542,9 @@ TEST_P(WindowJourney, TheShopAndTheUnionKeepClearOfTheWindowsEdgesAndOfTheChatBu
     ASSERT_TRUE(advanceUntil([&] { return find("unionMatch.umReport.frame") != nullptr; }, 5)) << whatHappened();
     advance(1);
     clearOfEdges(find("unionMatch.umReport.frame"), "the union match's report");
+    ASSERT_TRUE(find("speakerBtn")) << size;
+    EXPECT_TRUE(drawn(find("unionMatch.umReport.frame")).intersection(drawn(find("speakerBtn"))).empty())
+        << "the chat button over the report's rim at " << size;
     picture("6004-report-" + size);
     tap("unionMatch.umReport.close");
     gm().viewManager->openView(UIType::UNION_LIST);

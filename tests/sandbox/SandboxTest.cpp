@@ -3026,5 +3026,31 @@ TEST(SandboxPrizes, ATowerFloorWonDropsThePropsItsResultLists) {
     EXPECT_FALSE(lost.contains("prop")) << lost.dump();
 }
 
+// A rival takes the field in the colours of a club of its strength: the veteran's tower rival, at about a
+// seventh of his strength, is not all of the plainest quality, while a new club, whose cards are all of the
+// plainest, meets a weaker first rival dressed as plainly.
+TEST(Sandbox, ARivalWearsTheQualitiesOfAClubOfItsStrength) {
+    const auto best = [](const json& side) {
+        int q = -1;
+        for (const auto& p : side["playerList"]) q = std::max(q, p["quality"].get<int>());
+        return q;
+    };
+    Sandbox sandbox{gameTables()};
+    {
+        Peer peer(sandbox.gamePort(), 1);
+        loginOf(peer, "veteran");
+        ASSERT_TRUE(isSuccess(peer.answer("PKService.startEuropeMatch", {{"circuitId", "501"}})));
+        const auto away = peer.answer("PKService.pkMain")["rsp"]["pkMain"]["awayClub"];
+        ASSERT_EQ(away["playerList"].size(), 11u);
+        EXPECT_GT(best(away), 0) << "the rival all in the plainest colour";
+    }
+    Peer peer(sandbox.gamePort(), 2);
+    loginOf(peer, "rookie");
+    ASSERT_TRUE(isSuccess(peer.answer("PKService.startCircuit", {{"circuitId", "1"}})));
+    const auto main = peer.answer("PKService.pkMain")["rsp"]["pkMain"];
+    ASSERT_LT(main["awayClub"]["actualStrength"].get<long long>(), main["homeClub"]["actualStrength"].get<long long>());
+    EXPECT_EQ(best(main["awayClub"]), 0);
+}
+
 }  // namespace
 }  // namespace dugout

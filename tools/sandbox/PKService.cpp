@@ -3,7 +3,8 @@
 //
 // The user's club is always at home, with the eleven of its lineup in use in orders 1 to 11. A rival is
 // made from catalogue players of the plainest quality, scaled to the stage's strength: early stages are
-// clearly weaker than a new club, since a side only a little weaker can hardly score.
+// clearly weaker than a new club, since a side only a little weaker can hardly score. Its cards carry the
+// qualities of a club of that strength, so that it does not take the field all in the plainest colour.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -29,6 +30,7 @@ namespace {
 using json = nlohmann::json;
 
 constexpr int kNoMatch = 1300001;
+constexpr long long kTopQuality = 8;  // the catalogue's highest quality (彩色)
 constexpr int kNoEleven = 1300002;
 constexpr int kRounds = 2000;                 // a match's rounds, as the client counts them for a skip
 constexpr int kGiftCoins = 2;                 // a half-pass gift of coins
@@ -127,6 +129,33 @@ json homeClub(const World& world, const json& club) {
             {"coach", matchCoach(club)}};
 }
 
+// The qualities a rival of `strength` fields, order by order: those of the home club's eleven best cards,
+// a grade lower for each halving of strength below the home side's (a grade higher for each doubling above
+// it), so that a rival dresses in the colours of a club of its standing rather than all in the plainest.
+// A card's quality is its footballer's, in the catalogue.
+std::array<long long, 11> rivalQualities(const World& world, const json& home, long long strength) {
+    std::array<long long, 11> qualities{};
+    std::map<long long, long long> catalogue;
+    for (const auto& row : world.tables().rows("t_player"))
+        catalogue[row.number("playerId", kNoColumn)] = row.number("quality", kNoColumn);
+    std::vector<std::pair<long long, long long>> cards;  // strength, quality
+    for (const auto& card : home.value("players", json::array())) {
+        const auto q = catalogue.find(card.value("playerId", 0LL));
+        cards.emplace_back(Clubs::cardStrength(card), q == catalogue.end() ? 0 : std::max(0LL, q->second));
+    }
+    std::sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    if (cards.size() > qualities.size()) cards.resize(qualities.size());
+    long long own = 0;
+    for (const auto& c : cards) own += c.first;
+    if (cards.empty() || own <= 0 || strength <= 0) return qualities;
+    const auto shift = std::lround(std::log2(static_cast<double>(own) / static_cast<double>(strength)));
+    for (std::size_t i = 0; i < qualities.size(); ++i) {
+        const long long q = cards[std::min(i, cards.size() - 1)].second;
+        qualities[i] = std::clamp<long long>(q - shift, 0, kTopQuality);
+    }
+    return qualities;
+}
+
 // A rival of `strength` (the displayed sum of its eleven), met by `home`: for each role, the plainest catalogue
 // players that `home` does not hold (so that no name on either side is the other's; all of them when it holds
 // every one), each attribute scaled so that the eleven add up to it.
@@ -180,6 +209,7 @@ json rivalClub(const World& world, const json& home, long long teamId, const std
     const auto any = pool(false);
     json players = json::array();
     const long long each = std::max<long long>(1, strength / 11);
+    const auto qualities = rivalQualities(world, home, strength);
     for (int order = 1; order <= 11; ++order) {
         const auto role = static_cast<std::size_t>(kRoles[order - 1]);
         const auto& pool = unheld[role].empty() ? any[role] : unheld[role];
@@ -192,6 +222,7 @@ json rivalClub(const World& world, const json& home, long long teamId, const std
         const double k = natural > 0 ? static_cast<double>(each) / static_cast<double>(natural) : 1;
         for (const char* a : kAttributes) card[a] = std::lround(card.value(a, 0) * k);
         card["cap"] = Clubs::cardStrength(card);
+        card["quality"] = qualities[static_cast<std::size_t>(order - 1)];
         players.push_back(pkPlayer(card, order));
     }
     return {{"isHome", false},

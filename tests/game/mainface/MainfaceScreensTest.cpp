@@ -316,6 +316,8 @@ TEST_F(MainfaceScreens, ANewClubGetsTheBlinkingHintTenSecondsInUnlessALessonIsSh
     for (const auto& lock : f.btnSp()->locks()) {
         EXPECT_TRUE(words.intersection(lock->bounds(&app->root())).empty()) << "over a strip badge";
     }
+    // Pictured at the top of its blink, which fades it out and back over four seconds.
+    for (int i = 0; i < 40 && f.hintArrow()->alpha() < 0.95; ++i) run(0.1);
     writePicture("100-hint");
     // What opens over the face hides its hint until it has gone: here the online gift's message box.
     tapOn(*f.timeGiftButton());

@@ -521,6 +521,10 @@ TEST_F(FriendlyScreens, AUnionSearchGivesUpAfterAMinute) {
                                      result->unionButton(1).get(), result->finshBtn().get()};
     for (const auto* other : others) EXPECT_TRUE(card.intersection(box(*other)).empty()) << other->name();
     EXPECT_TRUE(box(*result->unionButton(0)).intersection(box(*result->unionButton(1))).empty());
+    // Nor does it stand over the message's band: the band begins right of it.
+    const auto band = result->unionBlock()->childByName("result_unionBand");
+    ASSERT_TRUE(band);
+    EXPECT_TRUE(card.intersection(box(*band)).empty()) << "the card over the message's band";
     // At the size it is drawn the card keeps its own plate: its level lies below the footballer's name, not on it.
     {
         auto* face = dynamic_cast<NewPlayerCardPanel*>(result->unionCard().get());

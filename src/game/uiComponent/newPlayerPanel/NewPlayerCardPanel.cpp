@@ -88,6 +88,7 @@ void NewPlayerCardPanel::build() {
     }
 
     mainForce_ = UiFactory::creatImage(c, -BADGE_OVERHANG, 265, art("mainForce_icon"));
+    mainForce_->setName("mainForce");
     mainForce_->setVisible(false);
     null_ = UiFactory::creatImage(c, 0, 0, art("nullPlayerCard"), true, CARD_W, CARD_H);
 

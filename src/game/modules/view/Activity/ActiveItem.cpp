@@ -12,7 +12,8 @@ namespace dugout {
 
 namespace {
 constexpr TextId kActivityTime{50000208};
-constexpr double kDateY = 300, kTextX = 40, kTextY = 180;
+// The date line stands in the dark band along the page picture's foot (from y 309 to 377), not across its top edge.
+constexpr double kDateY = 320, kTextX = 40, kTextY = 180;
 }  // namespace
 
 void ActiveItem::update(const std::any& value) {

@@ -19,7 +19,9 @@ namespace {
 constexpr TextId kLoadingText{21600024};
 constexpr TextId kUpdatingText{21600025};
 constexpr double kBarWidth = 406;
-constexpr double kBarY = 560;
+// The bar and its caption stand below where a message box ends (y 560): a box the loading asks over it (a
+// failed download's retry) left the bar's foot peeking out under its rim.
+constexpr double kBarY = 594;
 
 }  // namespace
 
@@ -55,7 +57,7 @@ void Loading::initView() {
     format.style.size = 18;
     format.hAlign = HAlign::Center;
     info_ = std::make_shared<TextField>(700, 30, LanguageBag::getWords(kLoadingText), format);
-    info_->setPosition((1136 - 700) / 2.0, kBarY - 36);
+    info_->setPosition((1136 - 700) / 2.0, kBarY - 34);
     addChild(info_);
     setBar(0);
 

@@ -51,7 +51,7 @@ constexpr int kMembershipActivity = 132, kLadderActivity = 111;
 constexpr int kCompetitionGuideGroup = 11, kGuideHint = 54, kHintGrade = 10;
 // The hint's caption on the face, scaled to the width of the competitions tile it points at and laid along
 // that tile's top edge; how often the hint looks whether something has opened over the face.
-constexpr double kHintCaptionX = 753, kHintCaptionY = 294, kHintCaptionScale = 0.52, kHintWatch = 0.1;
+constexpr double kHintCaptionX = 753, kHintCaptionY = 294, kHintCaptionScale = 0.5, kHintWatch = 0.1;
 constexpr int kBreakThrough = 158;
 constexpr const char* kLadderResting = "世界杯联赛正在休战中！";
 constexpr double kPowerBarWidth = 188;

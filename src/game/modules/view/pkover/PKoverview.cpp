@@ -149,15 +149,16 @@ void ResultPanel::setUnionCount(const PKResult& r) {
     // union round without it told the player the score but not whether his club had won.
     unionBlock_ = std::make_shared<Sprite>();
     addChild(unionBlock_);
-    // The band of the message starts below the counters; the card stands at its left, from a little above the
-    // band down past it to above 结束, and the buttons then begin right of it, so that neither covers the other's
-    // words. The card is drawn no smaller than 0.375: below that it writes its level larger to keep it readable, and
-    // the level and the worn pieces beside it rise into the footballer's name.
+    // The band of the message starts below the counters; the card stands left of it, from a little above the
+    // band down past it to above 结束, and the band and the buttons then begin right of it, so that the card
+    // covers neither the band nor the buttons' words. The card is drawn no smaller than 0.375: below that it writes its
+    // level larger to keep it readable, and the level and the worn pieces beside it rise into the footballer's name.
     constexpr double kBandX = 288, kBandY = 372, kBandW = 560, kBandH = 100, kCardScale = 0.375, kCardRise = 6;
     constexpr double kButtonsY = 484, kButtonW = 200, kCardGap = 12;
     auto bg = std::make_shared<Quad>(kBandW, kBandH, 0x0c1a33);
     bg->setAlpha(0.7);
     bg->setPosition(kBandX, kBandY);
+    bg->setName("result_unionBand");
     unionBlock_->addChild(bg);
     const int flag = r.aiFlag;
     const bool withCard = flag >= 1 && flag <= 4;
@@ -174,6 +175,8 @@ void ResultPanel::setUnionCount(const PKResult& r) {
         unionBlock_->addChild(card);
         unionCard_ = card;
         textX = card->x() + card->width() + kCardGap;
+        bg->setX(textX - 8);
+        bg->setWidth(kBandX + kBandW - bg->x());
     }
     if (withMessage) {
         pkdraw::text(unionBlock_.get(), textX, kBandY + 6, kBandX + kBandW - 12 - textX, kBandH - 12, r.aiMsg, 20,

@@ -28,6 +28,7 @@ constexpr std::int64_t kTextCoins = 106850;
 constexpr std::int64_t kTextCoupons = 106852;
 constexpr std::int64_t kTextChooseMain = 104984;
 constexpr std::uint32_t kGreen = 0x4CE87A;
+constexpr std::uint32_t kSteadyGreen = 0x2FA65A;
 constexpr std::uint32_t kGold = 0xFFD34D;
 constexpr double kSlotX = 40, kSlotY = 72;
 constexpr double kViceX = 18, kViceY = 402, kViceGap = 44;
@@ -93,6 +94,9 @@ void PlayersTrainingInformation::build(Callback<> upgrade) {
 
     level_ = UiFactory::creatTextField(this, kRightX, 72, 110, 34, "", 28, 0xFFFFFF, true);
     arrow_ = UiFactory::creatImage(this, kRightX + 110, 78, UiFactory::texture("trainingbg_5"));
+    // The gain and the reachable level blink to nothing and back; a steady darker copy beneath each keeps the
+    // figure readable at the faint end, so that the blink reads as a glow of the bright green over it.
+    toLevelSteady_ = UiFactory::creatTextField(this, kRightX + 150, 72, 100, 34, "", 28, kSteadyGreen, true);
     toLevel_ = UiFactory::creatTextField(this, kRightX + 150, 72, 100, 34, "", 28, kGreen, true);
     bar_ = TrainingBarL::create("trainingbg_16", "trainingbg_15", "trainingbg_17", 202, 2, 3);
     bar_->setPosition(kRightX, 110);
@@ -102,6 +106,7 @@ void PlayersTrainingInformation::build(Callback<> upgrade) {
         return UiFactory::creatTextField(this, kRightX + 110, y, 150, 24, "", 18, color, true);
     };
     maxLevel_ = labelled(134, kTextMaxLevel, 0xFFFFFF);
+    gainSteady_ = UiFactory::creatTextField(this, kRightX + 110, 158, 150, 24, "", 18, kSteadyGreen, true);
     gain_ = labelled(158, kTextExpGain, kGreen);
     cap_ = labelled(182, kTextStrength, kGold);
     props_ = PlayerPropertysInfo::create();
@@ -173,6 +178,12 @@ void PlayersTrainingInformation::stopBlink(DisplayObject& target) {
     target.setAlpha(1);
 }
 
+void PlayersTrainingInformation::matchSteadyCopies() {
+    gainSteady_->setText(gain_->text());
+    toLevelSteady_->setText(toLevel_->text());
+    toLevelSteady_->setVisible(toLevel_->visible());
+}
+
 void PlayersTrainingInformation::showCard(const std::shared_ptr<DataModules::TeamPlayer>& card) {
     if (!card_) {
         card_ = NewPlayerCardPanel::borrow();
@@ -219,6 +230,7 @@ void PlayersTrainingInformation::upgradePlayerSucceed(const std::shared_ptr<Data
     props_->setTeamPlayer(card);
     props_->refleshAddValue({});
     upgrade_->setEnabled(false);
+    matchSteadyCopies();
 }
 
 void PlayersTrainingInformation::refresh() {
@@ -240,6 +252,7 @@ void PlayersTrainingInformation::refresh() {
         props_->refleshAddValue({});
         for (auto& v : vice_) v->clear();
         upgrade_->setEnabled(false);
+        matchSteadyCopies();
         return;
     }
     showCard(card);
@@ -291,6 +304,7 @@ void PlayersTrainingInformation::refresh() {
     toLevel_->setText(std::to_string(reach));
     blink(gain_);
     blink(toLevel_);
+    matchSteadyCopies();
 }
 
 void PlayersTrainingInformation::onDispose() {

@@ -80,6 +80,7 @@ private:
     void showCard(const std::shared_ptr<DataModules::TeamPlayer>& card);
     void blink(const std::shared_ptr<DisplayObject>& target);
     void stopBlink(DisplayObject& target);
+    void matchSteadyCopies();
     PlayersTrainingManager& training() const;
 
     std::shared_ptr<ButtonL> slot_;
@@ -88,6 +89,8 @@ private:
     std::shared_ptr<TextField> level_, toLevel_, maxLevel_, gain_, cap_, fpLabel_, fp_, fkLabel_, fk_, count_;
     // Without a main card, in the attribute panel's place: what to do first.
     std::shared_ptr<TextField> emptyHint_;
+    // Steady darker copies under the blinking gain and reachable level.
+    std::shared_ptr<TextField> gainSteady_, toLevelSteady_;
     std::shared_ptr<TrainingBarL> bar_;
     std::shared_ptr<PlayerPropertysInfo> props_;
     std::shared_ptr<TraningButtonAdvance> upgrade_;

@@ -169,6 +169,7 @@ void PlayersTrainingView::initView() {
     list_ = PageListSprint::create<TrainingListCell>(462, 520, 155, 258, kPageSize, 2, 0.5,
                                                      Callback<>(this, &PlayersTrainingView::onPageChanged));
     list_->setPosition(kListX, kListY);
+    list_->letCellsStandOutLeft(NewPlayerCardPanel::BADGE_OVERHANG * 0.5);  // the cards at half size
     list_->setName("training.list");
     list_->addClickFunction<TrainingListCell>(Callback<DisplayObject&>(this, &PlayersTrainingView::onCardTap));
     group_->addChild(list_);

@@ -90,9 +90,15 @@ void SuperFightView::initView() {
 
     // The arrows at both ends of the row hint that it scrolls; where the screen cuts the stage at the sides they
     // keep inside it, over the ends of the row.
-    constexpr double kArrowInset = 4;
+    // The right one stands just past the last tile the window shows whole, so that it reads as the row's own
+    // "more" rather than a mark left alone in the gap before the stage's edge.
+    constexpr double kArrowInset = 4, kArrowGap = 8, kArrowLength = 48;  // turned a quarter: its height runs across
+    double lastWhole = 0;
+    for (const auto& t : kRow)
+        if (t.x + kTileW <= rowW) lastWhole = std::max(lastWhole, t.x + kTileW);
     const double leftX = std::max(72.0, Core::leftEdge(0) + kArrowInset);
-    const double rightX = std::min(1064.0, Core::rightEdge(1136) - kArrowInset);
+    const double rightX =
+        std::min({1064.0, Core::rightEdge(1136) - kArrowInset, ROW_X + lastWhole + kArrowGap + kArrowLength});
     leftArrow_ = UiFactory::creatImage(this, leftX, kRowY + kRowH / 2 + 20, UiFactory::texture("mainscrolltri"));
     leftArrow_->setName("rowLeft");
     leftArrow_->setRotation(-1.5707963267948966);

@@ -146,10 +146,12 @@ void UnionMatchReport::build() {
     addChild(list_);
     closeButton(*this, (1136 - kButtonW) / 2, kTop + dialog::buttonY(kH, kButtonH), "umBtn", "确定");
     // A window that cuts the stage's sides shows no more than the window's 960: there the report is drawn a
-    // little smaller about the stage's middle, so that its rim stands whole inside the window.
+    // little smaller about the stage's middle, so that its rim stands whole inside the window, and its right
+    // rim ends before the chat button, which stands over every screen in the window's lower right corner.
     constexpr double kMargin = 10;
     const double shown = Core::rightEdge(1136) - Core::leftEdge(0);
-    if (const double s = (shown - 2 * kMargin) / kW; s < 1) {
+    const double beforeChat = (Game::leftOfSpeaker(0) - 1136 / 2.0) / (kW / 2);
+    if (const double s = std::min((shown - 2 * kMargin) / kW, beforeChat); s < 1) {
         setScale(s);
         setPosition(1136 / 2.0 * (1 - s), 640 / 2.0 * (1 - s));
     }

@@ -2901,5 +2901,34 @@ TEST(SandboxUnions, AMembersStrengthFollowsHisLevelAsAClubsDoes) {
     }
 }
 
+// The career's rivals each field their own footballers: no name plays for two clubs, none twice in one eleven,
+// and a club met again on a later stage brings the same eleven.
+TEST(SandboxCareer, EachRivalClubFieldsItsOwnElevenWhereverItIsMet) {
+    Sandbox sandbox{gameTables()};
+    Peer peer(sandbox.gamePort(), 1);
+    loginOf(peer, "rookie");
+    std::map<std::string, std::vector<std::string>> elevens;
+    std::map<std::string, std::string> clubOf;
+    for (int stage = 1; stage <= 9; ++stage) {
+        ASSERT_TRUE(isSuccess(peer.answer("PKService.startCircuit", {{"circuitId", std::to_string(stage)}})))
+            << "stage " << stage;
+        const auto away = peer.answer("PKService.pkMain")["rsp"]["pkMain"]["awayClub"];
+        const auto club = away["teamName"].get<std::string>();
+        std::vector<std::string> names;
+        for (const auto& p : away["playerList"]) names.push_back(p["name"].get<std::string>());
+        ASSERT_EQ(names.size(), 11u) << club;
+        if (auto seen = elevens.find(club); seen != elevens.end()) {
+            EXPECT_EQ(seen->second, names) << club << " met again on stage " << stage;
+            continue;
+        }
+        for (const auto& n : names) {
+            auto [it, fresh] = clubOf.emplace(n, club);
+            EXPECT_TRUE(fresh) << n << " plays for " << it->second << " and " << club;
+        }
+        elevens[club] = names;
+    }
+    EXPECT_EQ(elevens.size(), 8u);
+}
+
 }  // namespace
 }  // namespace dugout

@@ -2930,5 +2930,23 @@ TEST(SandboxCareer, EachRivalClubFieldsItsOwnElevenWhereverItIsMet) {
     EXPECT_EQ(elevens.size(), 8u);
 }
 
+// The style a club is created with stays in its record, where the training field reads which spots it opens.
+TEST(SandboxCareer, TheStyleChosenAtCreationStaysWithTheClub) {
+    Sandbox sandbox{gameTables()};
+    for (int style : {0, 2}) {
+        Peer peer(sandbox.gamePort(), 1);
+        peer.auth("style" + std::to_string(style));
+        peer.answer("TeamService.createTeam", {{"teamName", "晨星联队" + std::to_string(style)},
+                                               {"gameVersion", "1.0.0"},
+                                               {"lineupId", std::to_string(style)}});
+        const auto teams = peer.answer("TeamService.getTeams")["rsp"]["list"];
+        ASSERT_EQ(teams.size(), 1u);
+        const auto info = peer.answer(
+            "TeamService.teamLogin",
+            {{"teamId", teams[0]["teamId"].dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}})["rsp"]["info"];
+        EXPECT_EQ(info["team"]["initPositionType"], style);
+    }
+}
+
 }  // namespace
 }  // namespace dugout

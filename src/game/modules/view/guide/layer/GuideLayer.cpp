@@ -348,6 +348,13 @@ void GuideLayer::showCaptions(const GuideCofData& obj) {
     if (still && arrowPlace_.turned != 0) {
         left = arrow.x + arrow.width / 2 - width / 2;
         top = arrowPlace_.turned < 0 ? arrow.bottom() + kGap : arrow.y - kGap - height;
+        // An arrow by the stage's side would push centred lines against its edge: they stand beside the
+        // shaft instead, on the side with room, level with its middle.
+        const double least = Core::leftEdge(kCaptionMargin), most = Core::rightEdge(kStageW - kCaptionMargin) - width;
+        if (left < least || left > most) {
+            left = left > most ? arrow.x - kCaptionGap - width : arrow.right() + kCaptionGap;
+            top = arrow.y + arrow.height / 2 - height / 2;
+        }
     }
     // Whatever their length, the lines stay on what shows of the stage: a block that would run off the
     // bottom stands over the arrow instead, and one that would run off a side moves in by as much.

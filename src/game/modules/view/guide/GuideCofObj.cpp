@@ -66,6 +66,8 @@ constexpr int kAny = 0;
 constexpr std::pair<int, int> kTaskRowTip{720, 135};
 constexpr std::pair<int, int> kAssistTip{660, 560};
 constexpr std::pair<int, int> kChallengeTip{910, 560};
+// The assist screen's start button, at its right end: on its middle the ripple lay over the word 挑战.
+constexpr std::pair<int, int> kAssistStartTip{865, 555};
 constexpr bool kRightAnchored = true;
 
 struct StepRow {
@@ -96,7 +98,7 @@ const std::vector<StepRow>& stepTable() {
         // Our assist screen lists its offers in a column at x 730 that keeps its place whatever the window:
         // the pointer and the hole frame its first row there, not the table's right-held (780, 165).
         {8, 2, 2, 156, arrow(1, 585, 182, "100106", "50000302", "50000303"), hole(726, 144, 398, 112)},
-        {9, 2, 2, 156, arrow(0, 800, 550)},
+        {9, 2, 2, 156, arrow(0, kAssistStartTip.first, kAssistStartTip.second)},
         {10, 3, 2, 111, arrow(0, 500, 350)},
         {11, 3, 2, 111, arrow(0, 650, 540), hole(540, 550, 260, 95)},
         {12, 0, 2, 117, arrow(0, kTaskRowTip.first, kTaskRowTip.second)},

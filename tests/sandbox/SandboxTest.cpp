@@ -3052,5 +3052,52 @@ TEST(Sandbox, ARivalWearsTheQualitiesOfAClubOfItsStrength) {
     EXPECT_EQ(best(main["awayClub"]), 0);
 }
 
+// The career's rivals each field their own footballers: no name plays for two clubs, none twice in one eleven,
+// and a club met again on a later stage brings the same eleven.
+TEST(SandboxCareer, EachRivalClubFieldsItsOwnElevenWhereverItIsMet) {
+    Sandbox sandbox{gameTables()};
+    Peer peer(sandbox.gamePort(), 1);
+    loginOf(peer, "rookie");
+    std::map<std::string, std::vector<std::string>> elevens;
+    std::map<std::string, std::string> clubOf;
+    for (int stage = 1; stage <= 9; ++stage) {
+        ASSERT_TRUE(isSuccess(peer.answer("PKService.startCircuit", {{"circuitId", std::to_string(stage)}})))
+            << "stage " << stage;
+        const auto away = peer.answer("PKService.pkMain")["rsp"]["pkMain"]["awayClub"];
+        const auto club = away["teamName"].get<std::string>();
+        std::vector<std::string> names;
+        for (const auto& p : away["playerList"]) names.push_back(p["name"].get<std::string>());
+        ASSERT_EQ(names.size(), 11u) << club;
+        if (auto seen = elevens.find(club); seen != elevens.end()) {
+            EXPECT_EQ(seen->second, names) << club << " met again on stage " << stage;
+            continue;
+        }
+        for (const auto& n : names) {
+            auto [it, fresh] = clubOf.emplace(n, club);
+            EXPECT_TRUE(fresh) << n << " plays for " << it->second << " and " << club;
+        }
+        elevens[club] = names;
+    }
+    EXPECT_EQ(elevens.size(), 8u);
+}
+
+// The style a club is created with stays in its record, where the training field reads which spots it opens.
+TEST(SandboxCareer, TheStyleChosenAtCreationStaysWithTheClub) {
+    Sandbox sandbox{gameTables()};
+    for (int style : {0, 2}) {
+        Peer peer(sandbox.gamePort(), 1);
+        peer.auth("style" + std::to_string(style));
+        peer.answer("TeamService.createTeam", {{"teamName", "晨星联队" + std::to_string(style)},
+                                               {"gameVersion", "1.0.0"},
+                                               {"lineupId", std::to_string(style)}});
+        const auto teams = peer.answer("TeamService.getTeams")["rsp"]["list"];
+        ASSERT_EQ(teams.size(), 1u);
+        const auto info = peer.answer(
+            "TeamService.teamLogin",
+            {{"teamId", teams[0]["teamId"].dump()}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}})["rsp"]["info"];
+        EXPECT_EQ(info["team"]["initPositionType"], style);
+    }
+}
+
 }  // namespace
 }  // namespace dugout

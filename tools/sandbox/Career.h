@@ -2,6 +2,8 @@
 // stage changes in the club.
 #pragma once
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 namespace sandbox {
@@ -36,6 +38,9 @@ public:
     // group (the leagues, the top or the super circuits, the legend copies), those a club made further on
     // counts as won.
     static int shownStars(const World& world, const nlohmann::json& club, int circuitId);
+    // The place of a career rival's name among the clubs the stages meet, or -1 for another name: a club of
+    // that name fields the same eleven wherever it is met.
+    static int rivalOf(const std::string& teamName);
     // The first stage id of a league type; the stage ids run on across the types.
     static int firstStageOf(int type);
 };

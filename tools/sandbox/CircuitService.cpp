@@ -35,6 +35,16 @@ json leagueOneRewardPlayers(const World& world) {
     return ids;
 }
 
+}  // namespace
+
+int Career::rivalOf(const std::string& teamName) {
+    for (std::size_t i = 0; i < kRivalNames.size(); ++i)
+        if (teamName == kRivalNames[i]) return static_cast<int>(i);
+    return -1;
+}
+
+namespace {
+
 int stagesOf(int type) {
     return kCrowns[static_cast<std::size_t>(type - 1) * 3 + 2] / 3;
 }

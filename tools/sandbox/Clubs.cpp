@@ -555,6 +555,8 @@ json Clubs::newClub(World& world, const std::string& account, std::int64_t teamI
                    {"fp", 1000}}},
                  {"props", json::array()},
                  {"equipments", json::array()}};
+    // The style chosen at creation stays with the club: the training field opens its spots by it.
+    club["team"]["initPositionType"] = lineupId;
     // A starting eleven of the plainest cards.
     for (const auto& p : pickPlayers(world, cataloguePlayers(world), 11, false)) {
         club["players"].push_back(card(world, teamId, p, 1));

@@ -156,14 +156,18 @@ std::array<long long, 11> rivalQualities(const World& world, const json& home, l
     return qualities;
 }
 
-// A rival of `strength` (the displayed sum of its eleven), met by `home`: for each role, the plainest catalogue
-// players that `home` does not hold (so that no name on either side is the other's; all of them when it holds
-// every one), each attribute scaled so that the eleven add up to it.
+// A rival of `strength` (the displayed sum of its eleven), met by `home`: for each role, plain catalogue players
+// that `home` does not hold (so that no name on either side is the other's; all of them when it holds every
+// one), each attribute scaled so that the eleven add up to it. Each career rival takes its own run of the
+// pool, so that no footballer plays for two of them; any other club takes the run its id falls on.
 json rivalClub(const World& world, const json& home, long long teamId, const std::string& name, int logo,
                int lineupModel, long long strength) {
     static const int kRoles[11] = {0, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3};
+    static const int kPerRole[4] = {1, 4, 3, 3};
     static const char* kAttributes[] = {"shoot",        "breakThrough", "pass", "velocity",
                                         "interception", "slideTackle",  "save", "hitOut"};
+    // Enough plain players of a role for eight clubs' worth before the pool takes the next quality up.
+    constexpr std::size_t kClubsApart = 8;
     std::set<long long> heldIds;
     std::set<std::string> heldNames;
     if (home.contains("players")) {
@@ -180,41 +184,50 @@ json rivalClub(const World& world, const json& home, long long teamId, const std
     };
     const auto& rows = world.tables().rows("t_player");
     const auto pool = [&](bool skipHeld) {
-        // The plainest quality that each role has in the catalogue.
-        long long plainest[4] = {-1, -1, -1, -1};
+        // Each role's players, plainest quality first (catalogue order within one), cut after the quality
+        // that brings the role's pool to eight clubs' worth.
+        std::array<std::vector<std::pair<long long, const Tables::Row*>>, 4> byRole;
         for (const auto& row : rows) {
             const auto role = row.number("position", kNoColumn), quality = row.number("quality", kNoColumn);
             if (role < 0 || role > 3 || quality < 0 || row.number("playerId", kNoColumn) <= 0) continue;
             if (skipHeld && held(row)) continue;
-            if (plainest[role] < 0 || quality < plainest[role]) plainest[role] = quality;
+            byRole[static_cast<std::size_t>(role)].emplace_back(quality, &row);
         }
         std::array<std::vector<json>, 4> plain;
-        for (const auto& row : rows) {
-            const auto role = row.number("position", kNoColumn);
-            if (role < 0 || role > 3 || row.number("quality", kNoColumn) != plainest[role]) continue;
-            if (skipHeld && held(row)) continue;
-            json card = {{"id", teamId * 100 + static_cast<long long>(plain[role].size())},
-                         {"playerId", row.number("playerId", kNoColumn)},
-                         {"name", row.text("name", kNoColumn)},
-                         {"position", role},
-                         {"logoId", row.number("logoId", kNoColumn)},
-                         {"quality", 0},
-                         {"grade", 1}};
-            for (const char* a : kAttributes) card[a] = row.number(a, kNoColumn);
-            plain[role].push_back(std::move(card));
+        for (std::size_t role = 0; role < 4; ++role) {
+            auto& list = byRole[role];
+            std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            const std::size_t want = kClubsApart * static_cast<std::size_t>(kPerRole[role]);
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                if (plain[role].size() >= want && list[i].first != list[i - 1].first) break;
+                const auto& row = *list[i].second;
+                json card = {{"id", teamId * 100 + static_cast<long long>(plain[role].size())},
+                             {"playerId", row.number("playerId", kNoColumn)},
+                             {"name", row.text("name", kNoColumn)},
+                             {"position", static_cast<long long>(role)},
+                             {"logoId", row.number("logoId", kNoColumn)},
+                             {"quality", 0},
+                             {"grade", 1}};
+                for (const char* a : kAttributes) card[a] = row.number(a, kNoColumn);
+                plain[role].push_back(std::move(card));
+            }
         }
         return plain;
     };
     const auto unheld = pool(true);
     const auto any = pool(false);
+    const int careerRival = Career::rivalOf(name);
+    const long long squad = careerRival >= 0 ? careerRival : teamId;
     json players = json::array();
     const long long each = std::max<long long>(1, strength / 11);
     const auto qualities = rivalQualities(world, home, strength);
+    int inRole[4] = {0, 0, 0, 0};
     for (int order = 1; order <= 11; ++order) {
         const auto role = static_cast<std::size_t>(kRoles[order - 1]);
         const auto& pool = unheld[role].empty() ? any[role] : unheld[role];
+        const auto at = static_cast<std::size_t>(squad * kPerRole[role] + inRole[role]++);
         if (pool.empty()) continue;
-        json card = pool[static_cast<std::size_t>(order + teamId) % pool.size()];
+        json card = pool[at % pool.size()];
         card["id"] = teamId * 100 + order;
         // Its attributes scaled so that its strength is its share of the club's: the club's strength is the
         // weighted sum of its cards' strengths, in the same units.

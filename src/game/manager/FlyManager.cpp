@@ -40,7 +40,9 @@ constexpr int kHeadingEquip = 103250;
 // their icon alone, so their line names them as a prop's line does ("金币 x2000").
 constexpr int kCoinsName = 102458;
 constexpr int kCouponsName = 102459;
-// The names a task's reward line gives them ("训练点x30", "战术点x15").
+// The names a task's reward line gives them ("球队经验x100", "训练点x30", "战术点x15"): every pop-up's line
+// says what came under the heading of its kind, the club's experience too, not a bare "x100".
+constexpr const char* kClubExpName = "球队经验";
 constexpr const char* kTrainPointsName = "训练点";
 constexpr const char* kTacticalPointsName = "战术点";
 constexpr int kStaminaName = 102514;
@@ -341,7 +343,7 @@ void FlyManager::counters() {
         fillCounter(kHeadingCurrency, "item_fp", moneyNum, words(kCoinsName));
         moneyNum = 0;
     } else if (expNum > 0) {
-        fillCounter(kHeadingExp, "item_exp", expNum);
+        fillCounter(kHeadingExp, "item_exp", expNum, kClubExpName);
         expNum = 0;
     } else if (cashNum > 0) {
         fillCounter(kHeadingCurrency, "item_fk", cashNum, words(kCouponsName));

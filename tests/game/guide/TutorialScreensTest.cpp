@@ -36,6 +36,7 @@
 #include "game/modules/view/task/TaskView.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
 #include "game/utils/StringUtil.h"
 #include "platform/anim/Juggler.h"
@@ -603,6 +604,54 @@ TEST_F(TutorialScreens, APanelTextThatTakesTwoLinesBreaksThemAlike) {
     layer->infoLayer()->update({"第一页"}, true);
     EXPECT_EQ(line->numLines(), 1u);
     EXPECT_EQ(line->width(), 600);
+    layer->clear();
+}
+
+// The tapping pointer keeps its fingertip on the step's point and turns its hand to the side that covers no
+// words: on the challenge dialog the reward and stamina lines stand just above the assist and challenge
+// buttons it points at, and the hand reaching up over them hid "奖励：".
+TEST_F(TutorialScreens, TheTappingPointerTurnsItsHandOffTheWordsAboveItsTarget) {
+    auto game = Game::create(*app);
+    app->root().addChild(game);
+    GuideManager::loadPictures();
+    auto dialog = std::make_shared<BaseView>(UIType::DAREVIEW);
+    dialog->openState = true;
+    game->viewContainer->addChild(dialog);
+    // The dialog's lines as it sets them: the reward line, the stamina line and the two buttons' names.
+    struct Line {
+        double x, y;
+        const char* text;
+        int size;
+    } lines[] = {{436, 442, "奖励：金币、经验、球员卡", 22},
+                 {500, 468, "消耗体力 5", 22},
+                 {512, 522, "好友助战", 28},
+                 {800, 522, "挑战", 28}};
+    std::vector<Rectangle> words;
+    for (const auto& l : lines) {
+        auto line = UiFactory::creatTextField(dialog.get(), l.x, l.y, 300, 40, l.text, l.size, 0xFFFFFF);
+        const Rectangle g = line->textBounds();
+        words.push_back({l.x + g.x, l.y + g.y, g.width, g.height});
+    }
+    auto layer = std::make_shared<GuideLayer>();
+    game->addChild(layer);
+    for (int id : {7, 25}) {
+        SCOPED_TRACE(id);
+        const auto step = GuideCofObj::dataHash.at(id);
+        layer->update(step);
+        auto pointer = layer->childByName("pointer");
+        ASSERT_TRUE(pointer && pointer->visible());
+        // The fingertip: the frame's (80, 100) at its scale, mirrored with it.
+        const Point tip{pointer->x() + 80 * (pointer->scaleX() > 0 ? 1 : -1),
+                        pointer->y() + 100 * (pointer->scaleY() > 0 ? 1 : -1)};
+        EXPECT_NEAR(tip.x, step->arrow->x, 0.5);
+        EXPECT_NEAR(tip.y, step->arrow->y, 0.5);
+        const Rectangle hand = layer->pointerHand();
+        for (const auto& w : words) {
+            const Rectangle i = hand.intersection(w);
+            EXPECT_LT(i.width * i.height, 0.1 * w.width * w.height)
+                << "the hand covers the words at " << w.x << "," << w.y;
+        }
+    }
     layer->clear();
 }
 

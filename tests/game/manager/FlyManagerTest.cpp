@@ -155,12 +155,12 @@ TEST_F(FlyManagerTest, CountersComeFirstInTheRewardModeAndReplaceThePopUp) {
     fly->expNum = 20;
     fly->cashNum = 8;
     EventDrive::doEvent(FlyManager::UPDATE_TEAM);
-    // Coins and coupons are named on their line; experience by its heading.
+    // Each line names what came, as a prop's line does: coins, the club's experience, coupons.
     EXPECT_EQ(fly->line(), "金币 x500");
     EXPECT_EQ(fly->iconName(), "item_fp");
     fly->tap();
     EXPECT_EQ(fly->iconName(), "item_exp");
-    EXPECT_EQ(fly->line(), "x20");
+    EXPECT_EQ(fly->line(), "球队经验 x20");
     fly->tap();
     EXPECT_EQ(fly->iconName(), "item_fk");
     EXPECT_EQ(fly->line(), "点券 x8");

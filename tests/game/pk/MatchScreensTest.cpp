@@ -302,6 +302,7 @@ TEST_F(MatchScreens, AStopOnTheTimingBarShowsItsGradeAndLeavesNoBurstBehind) {
     // The copy swells out of the grade, about the same middle: the grade is not written twice side by side.
     ASSERT_TRUE(bar->gradeImage()->visible());
     const Rectangle shown = bar->gradeImage()->bounds(bar.get());
+    EXPECT_LE(shown.bottom(), 0) << "the grade lies across the bar's top edge";
     const Rectangle copy = bar->childAt(bar->numChildren() - 1)->bounds(bar.get());
     EXPECT_NEAR(copy.x + copy.width / 2, shown.x + shown.width / 2, 1);
     EXPECT_NEAR(copy.y + copy.height / 2, shown.y + shown.height / 2, 1);
@@ -1258,7 +1259,12 @@ TEST_F(MatchScreens, TheTopBarsLessonsKeepTheirArrowsAndCaptionsOffTheNamesAndTh
             ASSERT_NE(text, nullptr);
             if (!text->text().empty()) lines.push_back(glyphs(*text));
         }
-        for (const auto& line : lines) EXPECT_TRUE(line.intersection(arrow).empty()) << "a caption over the arrow";
+        for (const auto& line : lines) {
+            EXPECT_TRUE(line.intersection(arrow).empty()) << "a caption over the arrow";
+            // Clear of the stage's sides by more than the least margin, not pressed against them.
+            EXPECT_GE(line.x, Core::leftEdge(16)) << "a caption against the left edge";
+            EXPECT_LE(line.right(), Core::rightEdge(1136 - 16)) << "a caption against the right edge";
+        }
         for (const auto& [what, at] : marks) {
             if (hole.contains(at.x + at.width / 2, at.y + at.height / 2)) continue;
             EXPECT_TRUE(arrow.intersection(at).empty()) << "the arrow lies over " << what;

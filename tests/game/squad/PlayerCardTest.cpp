@@ -243,6 +243,11 @@ TEST_F(PlayerCard, CardsAndFragmentCardsLetGoOfTheirPictures) {
     std::string portrait = c->portrait().url(), crest = c->logo().url();
     EXPECT_EQ(ImageLAssets::useCount(portrait), 1);
     EXPECT_EQ(fragments->countText()->text(), "X3");
+    // The count stands clear of the portrait's face, on the card.
+    const Rectangle count = fragments->countText()->bounds(fragments.get());
+    const Rectangle face = fragments->portrait()->bounds(fragments.get());
+    EXPECT_TRUE(count.intersection(face).empty()) << count.y << " over the portrait down to " << face.bottom();
+    EXPECT_LE(count.right(), fragments->width());
     EXPECT_EQ(single->countText(), nullptr);
 
     c->clear();

@@ -16,6 +16,7 @@
 #include "game/core/ViewManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/DataModules/Team.h"
+#include "game/modules/view/gamestar/GameStarManager.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/superfight/SuperFightView.h"
 #include "game/uiComponent/ButtonL.h"
@@ -53,6 +54,7 @@ protected:
         g.viewManager.reset();
         g.playerManager.reset();
         g.funManager.reset();
+        g.gameStarManager.reset();
         FunManager::openLevel.clear();
         ScreenHooks::reset();
         UiKit::TearDown();
@@ -194,6 +196,34 @@ TEST_F(SuperFightScreens, AChosenModeOpensAfterTheSlideOutAndASecondPressIsIgnor
     run(0.5);
     EXPECT_EQ(views->curOpenViewId, 702);
     EXPECT_FALSE(views->isOpenView(1041));
+}
+
+}  // namespace
+}  // namespace dugout
+
+namespace dugout {
+namespace {
+
+// A running all-star event flags its tile, but only once the club may enter it: a locked tile shows its lock
+// and its level, not a call to act.
+TEST_F(SuperFightScreens, TheRunningEventsMarkWaitsUntilItsTileOpens) {
+    constexpr std::int64_t kNow = 10'000'000;
+    auto stars = std::make_shared<GameStarManager>();
+    stars->ports.serverTime = [] { return kNow; };
+    stars->windows[1] = {kNow - 1000, kNow + 1000};
+    GameManager::getInstance().gameStarManager = stars;
+
+    struct Case {
+        int grade;
+        bool marked;
+    } cases[] = {{7, false}, {8, true}};
+    for (const auto& c : cases) {
+        auto& hub = openHub(c.grade);
+        EXPECT_EQ(hub.hasStarMark(), c.marked) << "level " << c.grade;
+        EXPECT_EQ(hub.lockOf(1041) != nullptr, !c.marked) << "level " << c.grade;
+        views->closeView(161);
+        run(0.1);
+    }
 }
 
 }  // namespace

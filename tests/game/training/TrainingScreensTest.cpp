@@ -216,8 +216,16 @@ TEST_F(TrainingScreens, AMainCardAndBabiesArePreviewedTrainedAndConsumed) {
     EXPECT_EQ(frame->levelsGained(), 8);
     EXPECT_EQ(frame->gainText().text(), "+900");
     // One burst run a level: past the first run (12 frames at 7 a second) the card and the level text both
-    // stand one level up, and the frame is still running.
-    run(2);
+    // stand one level up, and the frame is still running. The attributes count up once over all the runs:
+    // a run that began them again from the old card's values would take them down at each level.
+    double last = frame->properties().newValue(1).strValue();
+    for (int i = 0; i < 60; ++i) {
+        run(1.0 / 30);
+        const double now = frame->properties().newValue(1).strValue();
+        EXPECT_GE(now, last) << "the attack counts down at frame " << i;
+        last = now;
+    }
+    EXPECT_GT(last, std::stod(frame->properties().oldValue(1).text())) << "the attack has begun to count";
     EXPECT_EQ(frame->effect().card().levelText().text(), LanguageBag::getWords(102355) + "4");
     EXPECT_EQ(frame->levelText().text(), "Lv.4");
     EXPECT_FALSE(frame->ended());

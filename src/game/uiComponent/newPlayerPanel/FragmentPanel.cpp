@@ -22,8 +22,12 @@ std::shared_ptr<FragmentPanel> FragmentPanel::create(const Player& player, int c
     p->name_->setVAlign(VAlign::Top);
     p->name_->setAutoScale(true);
     if (count > 1) {
-        // Shrunk to stay on the card, whose frame is narrower than the text's box.
-        p->count_ = UiFactory::creatTextField(s, 95, 110, 52, 35, "X" + std::to_string(count), 32, 0x000000, true);
+        // In the card's top band, right of centre, above the portrait: our portraits fill their square to its
+        // foot, and at (95, 110) the count printed over the footballer's chin and collar. Shrunk to stay on
+        // the card, whose frame is narrower than the text's box.
+        p->count_ =
+            UiFactory::creatTextField(s, 84, 0, 58, 22, "X" + std::to_string(count), 20, 0x000000, true, "right");
+        p->count_->setVAlign(VAlign::Top);
         p->count_->setAutoScale(true);
     }
     return p;

@@ -60,6 +60,14 @@ GuideArea hole(int x, int y, int w, int h) {
 }
 
 constexpr int kAny = 0;
+// Where the tapping pointer's fingertip rests on our task row and challenge dialog: on the row's title line
+// past its name, and at the outer end of the dialog's assist and challenge buttons, so that the hand, turned
+// to the side with room, leaves the row's 已完成 and the dialog's reward and stamina lines readable.
+constexpr std::pair<int, int> kTaskRowTip{720, 135};
+constexpr std::pair<int, int> kAssistTip{660, 560};
+constexpr std::pair<int, int> kChallengeTip{910, 560};
+// The assist screen's start button, at its right end: on its middle the ripple lay over the word 挑战.
+constexpr std::pair<int, int> kAssistStartTip{865, 555};
 constexpr bool kRightAnchored = true;
 
 struct StepRow {
@@ -81,19 +89,19 @@ const std::vector<StepRow>& stepTable() {
     using std::nullopt;
     static const std::vector<StepRow> rows = {
         {1, 1, 1, 100, arrow(1, 740, 140, "100100", "100101", "100102"), hole(885, 134, 160, 154)},
-        {2, 1, 1, 117, arrow(0, 830, 150)},
+        {2, 1, 1, 117, arrow(0, kTaskRowTip.first, kTaskRowTip.second)},
         {3, 2, 2, 100, arrow(1, 590, 270, "100103", "100104", "100105"), hole(740, 283, 155, 130)},
         {4, 2, 2, 161, arrow(0, 270, 160)},
         {5, 2, 2, 702, arrow(0, 930, 270)},
         {6, 2, 2, 103, arrow(0, 540, 280)},
-        {7, 2, 2, 107, arrow(0, 510, 520), hole(423, 500, 300, 100)},
+        {7, 2, 2, 107, arrow(0, kAssistTip.first, kAssistTip.second), hole(423, 500, 300, 100)},
         // Our assist screen lists its offers in a column at x 730 that keeps its place whatever the window:
         // the pointer and the hole frame its first row there, not the table's right-held (780, 165).
         {8, 2, 2, 156, arrow(1, 585, 182, "100106", "50000302", "50000303"), hole(726, 144, 398, 112)},
-        {9, 2, 2, 156, arrow(0, 800, 550)},
+        {9, 2, 2, 156, arrow(0, kAssistStartTip.first, kAssistStartTip.second)},
         {10, 3, 2, 111, arrow(0, 500, 350)},
         {11, 3, 2, 111, arrow(0, 650, 540), hole(540, 550, 260, 95)},
-        {12, 0, 2, 117, arrow(0, 830, 150)},
+        {12, 0, 2, 117, arrow(0, kTaskRowTip.first, kTaskRowTip.second)},
         {13, 4, 3, 100, arrow(2, 590, 250, "100109", "100110", "100111"), hole(300, 172, 150, 244)},
         // Our market's fragment pack rests at (330, 92), 220 by 310 with its rim: the hole frames it whole.
         {14, 4, 3, 159, nullopt, hole(330, 96, 222, 300)},
@@ -106,24 +114,24 @@ const std::vector<StepRow>& stepTable() {
         {18, 5, 3, 604, arrow(3, 118, 478), nullopt, std::pair{262, 165}},
         {19, 5, 3, 604, arrow(0, 1026, 592), nullopt, nullopt, {}, 0, 0, kRightAnchored},
         {20, 6, 3, 100, arrow(1, 740, 140, "100100", "100101", "100102"), hole(885, 134, 160, 154)},
-        {21, 6, 3, 117, arrow(0, 830, 150)},
+        {21, 6, 3, 117, arrow(0, kTaskRowTip.first, kTaskRowTip.second)},
         {22, 6, 4, 117, arrow(1, 185, 140, "100109", "100115", "100116"), hole(328, 75, 722, 128)},
         {23, 6, 4, 177, arrow(0, 660, 510)},
         {24, 6, 4, 103, arrow(0, 540, 280)},
-        {25, 6, 4, 107, arrow(0, 870, 520)},
+        {25, 6, 4, 107, arrow(0, kChallengeTip.first, kChallengeTip.second)},
         {26, 7, 4, 111, arrow(0, 500, 350)},
         {27, 7, 4, 111, arrow(0, 650, 540), hole(540, 550, 260, 95)},
         {28, 8, 4, 103, arrow(0, 540, 280)},
-        {29, 8, 4, 107, arrow(0, 870, 520)},
+        {29, 8, 4, 107, arrow(0, kChallengeTip.first, kChallengeTip.second)},
         {30, 8, 4, 111, arrow(0, 500, 350)},
         {31, 8, 4, 111, arrow(0, 650, 540), hole(540, 550, 260, 95)},
-        {32, 8, 4, 117, arrow(0, 830, 150)},
+        {32, 8, 4, 117, arrow(0, kTaskRowTip.first, kTaskRowTip.second)},
         {33, 9, 5, 100, arrow(1, 315, 250, "100117", "100118", "100119"), hole(448, 172, 148, 244)},
         {34, 9, 5, 160, arrow(0, 270, 200)},
         {35, 10, 5, 100, arrow(1, 600, 173, "21600050", "21600051", "105801"), hole(740, 133, 160, 156)},
         {36, 10, 5, 177, arrow(0, 660, 510)},
         {37, 10, 5, 103, arrow(0, 540, 280)},
-        {38, 10, 5, 107, arrow(0, 870, 520)},
+        {38, 10, 5, 107, arrow(0, kChallengeTip.first, kChallengeTip.second)},
         {39, 10, 5, 111, arrow(0, 500, 350)},
         {40, 10, 5, 111, arrow(2, 345, 525, "21600050", "21600052", ""), hole(100, 550, 110, 95)},
         {41,

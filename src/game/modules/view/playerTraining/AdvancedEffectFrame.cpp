@@ -321,14 +321,17 @@ void AdvancedEffectFrame::playStar() {
 }
 
 void AdvancedEffectFrame::run() {
-    if (!effect_) {
+    const bool first = !effect_;
+    if (first) {
         effect_ = AdvancedEffect::create(levels_ + 1, Callback<>(this, &AdvancedEffectFrame::onComplete2));
         effect_->setTeamPlayer(old_);
         addChild(effect_);
     }
     effect_->play();
     nextStep();
-    props_->play(*old_, *new_, effect_->getTimes());
+    // The attributes count from the old card's values to the new once, over every run that the first run's
+    // duration spans (all of them): begun again at each run, they fell back to the old values at every level.
+    if (first) props_->play(*old_, *new_, effect_->getTimes());
 }
 
 void AdvancedEffectFrame::onComplete2() {

@@ -119,7 +119,10 @@ void SuperFightView::initView() {
     addChild(bar);
     bar->update();
 
-    if (gm.gameStarManager && gm.gameStarManager->getOpenFlag()) {
+    // The running event's mark calls the player in; a tile still locked for the club's level shows its lock
+    // alone, so the mark waits until the mode opens.
+    const bool starLocked = gm.funManager && gm.funManager->getNotOpenReason(GAME_STAR);
+    if (!starLocked && gm.gameStarManager && gm.gameStarManager->getOpenFlag()) {
         if (auto* star = tile(GAME_STAR)) {
             starMark_ = UiFactory::creatImage(&row_->content(), star->x() + 220, star->y() - 6,
                                               UiFactory::texture("haverewardflag"));

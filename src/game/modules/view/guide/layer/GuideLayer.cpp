@@ -45,6 +45,11 @@ constexpr double kTurnCost = 400;  // a turned arrow is taken only where none al
 // The drag hand's fingertip in its art: a drag step's points are where the fingertip starts and ends, so
 // that the hand is drawn over the card it takes, not beside it.
 constexpr Point kHandTip{20, 12};
+// The tapping pointer: its fingertip lies at (80, 100) of its frame at the scale it is drawn, and the hand with
+// its ripple takes this much about the tip, reaching up and to the left of it.
+constexpr double kPointerScale = 1.5;
+constexpr Point kPointerTip{80, 100};
+constexpr Rectangle kPointerAboutTip{-62, -82, 86, 96};
 
 }  // namespace
 
@@ -83,7 +88,7 @@ void GuideLayer::build() {
     }
     pointer_ = std::make_shared<MovieClip>(AssetManager::main().getTextures("guideArrow_"), 12);
     pointer_->setName("pointer");
-    pointer_->setScale(1.5);
+    pointer_->setScale(kPointerScale);
     pointer_->setTouchable(false);
     pointer_->setVisible(false);
     addChild(pointer_);
@@ -147,7 +152,27 @@ void GuideLayer::showArrow(const GuideCofData& obj) {
     }
     const auto& a = *obj.arrow;
     if (a.kind == 0) {
-        pointer_->setPosition(a.x - 80, a.y - 100);
+        // The fingertip stays on the step's point; the hand turns to whichever side of it covers the fewest
+        // words, so that it does not hide the line the player must read above its target.
+        const auto words = screenWords(obj);
+        double best = std::numeric_limits<double>::infinity();
+        int flipX = 1, flipY = 1;
+        for (const auto& [fx, fy] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
+            const Rectangle hand = handAbout({double(a.x), double(a.y)}, fx, fy);
+            double covered = 0;
+            for (const auto& w : words) {
+                const Rectangle i = hand.intersection(w);
+                covered += i.width * i.height;
+            }
+            if (covered < best) {
+                best = covered;
+                flipX = fx;
+                flipY = fy;
+            }
+        }
+        pointer_->setScaleX(kPointerScale * flipX);
+        pointer_->setScaleY(kPointerScale * flipY);
+        pointer_->setPosition(a.x - kPointerTip.x * flipX, a.y - kPointerTip.y * flipY);
         pointer_->setVisible(true);
         pointer_->play();
         arrowImg_->setVisible(false);
@@ -348,6 +373,13 @@ void GuideLayer::showCaptions(const GuideCofData& obj) {
     if (still && arrowPlace_.turned != 0) {
         left = arrow.x + arrow.width / 2 - width / 2;
         top = arrowPlace_.turned < 0 ? arrow.bottom() + kGap : arrow.y - kGap - height;
+        // An arrow by the stage's side would push centred lines against its edge: they stand beside the
+        // shaft instead, on the side with room, level with its middle.
+        const double least = Core::leftEdge(kCaptionMargin), most = Core::rightEdge(kStageW - kCaptionMargin) - width;
+        if (left < least || left > most) {
+            left = left > most ? arrow.x - kCaptionGap - width : arrow.right() + kCaptionGap;
+            top = arrow.y + arrow.height / 2 - height / 2;
+        }
     }
     // Whatever their length, the lines stay on what shows of the stage: a block that would run off the
     // bottom stands over the arrow instead, and one that would run off a side moves in by as much.
@@ -372,15 +404,35 @@ BaseView* GuideLayer::screenOf(int viewId) const {
 std::vector<Rectangle> GuideLayer::labelsBeside(const GuideCofData& obj) {
     std::vector<Rectangle> out;
     const Rectangle hole = holeOf(obj);
+    for (const Rectangle& on : screenWords(obj)) {
+        // A name whose middle lies in the hole belongs to what the step points at; a picture reaching
+        // into the hole from beside it (the featured player's face beside the market) does not.
+        if (!hole.empty() && hole.contains(on.x + on.width / 2, on.y + on.height / 2)) continue;
+        out.push_back(on);
+    }
+    return out;
+}
+
+Rectangle GuideLayer::handAbout(Point tip, int flipX, int flipY) {
+    Rectangle hand = kPointerAboutTip;
+    if (flipX < 0) hand.x = -hand.right();
+    if (flipY < 0) hand.y = -hand.bottom();
+    return {hand.x + tip.x, hand.y + tip.y, hand.width, hand.height};
+}
+
+Rectangle GuideLayer::pointerHand() const {
+    const int fx = pointer_->scaleX() < 0 ? -1 : 1, fy = pointer_->scaleY() < 0 ? -1 : 1;
+    return handAbout({pointer_->x() + kPointerTip.x * fx, pointer_->y() + kPointerTip.y * fy}, fx, fy);
+}
+
+// Every word the step's screen shows, in the layer's coordinates, those of the control it points at too.
+std::vector<Rectangle> GuideLayer::screenWords(const GuideCofData& obj) {
+    std::vector<Rectangle> out;
     if (BaseView* screen = screenOf(obj.viewId)) {
         for (const Rectangle& r : screen->labelAreas()) {
             const Point a = globalToLocal(screen->localToGlobal({r.x, r.y}));
             const Point b = globalToLocal(screen->localToGlobal({r.right(), r.bottom()}));
-            const Rectangle on{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-            // A name whose middle lies in the hole belongs to what the step points at; a picture reaching
-            // into the hole from beside it (the featured player's face beside the market) does not.
-            if (!hole.empty() && hole.contains(on.x + on.width / 2, on.y + on.height / 2)) continue;
-            out.push_back(on);
+            out.push_back({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
         }
     }
     return out;

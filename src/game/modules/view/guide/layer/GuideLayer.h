@@ -52,6 +52,10 @@ public:
         int turned = 0;
     };
     const ArrowPlace& arrowPlace() const { return arrowPlace_; }
+    // Where the tapping pointer's hand and ripple are drawn, in the layer's coordinates.
+    Rectangle pointerHand() const;
+    // The hand about a fingertip, mirrored across it on either axis.
+    static Rectangle handAbout(Point tip, int flipX, int flipY);
     // Whether a pop-up on top of both layers (a reward, the level-up banner, a message box) is up: the
     // lesson then neither draws nor moves on with a tap, and comes back as it was when that closes.
     bool underAPopUp() const;
@@ -71,6 +75,7 @@ private:
     void showCaptions(const GuideCofData& obj);
     void keepCaptionsOffLabels(const GuideCofData& obj);
     std::vector<Rectangle> labelsBeside(const GuideCofData& obj);
+    std::vector<Rectangle> screenWords(const GuideCofData& obj);
     std::vector<Rectangle> wordsBeside(const GuideCofData& obj);
     BaseView* screenOf(int viewId) const;
     void startGlide();

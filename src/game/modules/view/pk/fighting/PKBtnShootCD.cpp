@@ -23,6 +23,10 @@ int PKBtnShootCD::gradeAt(double x) {
     return value > 4.5 ? 2 : 1;
 }
 
+namespace {
+constexpr double kGradeGap = 2;  // between the grade's foot and the bar's top
+}  // namespace
+
 double PKBtnShootCD::moveTimeFor(int quality) {
     static constexpr std::array<double, 9> kSlow{0, 0, 0.2, 0.4, 0.6, 0.8, 1, 1, 1};
     // A quality outside the table counts as the nearest one in it.
@@ -108,7 +112,9 @@ int PKBtnShootCD::stop() {
     static const char* const kGrades[] = {"pkbtnImg8", "pkbtnImg7", "pkbtnImg6"};
     gradeImg_->setTexture(pkdraw::texture(kGrades[type - 1]));
     gradeImg_->readjustSize();
-    gradeImg_->setX(x - 20);
+    // The grade stands on the bar's top edge, wholly above it: our lettering fills its picture's height, and
+    // at 35 px above the bar its lower half lay across the bar's rim.
+    gradeImg_->setPosition(x - 20, -gradeImg_->height() - kGradeGap);
     if (auto burst = pkdraw::clip(this, "pkbtn_effect_red", 24)) {
         burst->setPosition(x - 90, ball_->y() - 100);
         burst->setLoop(false);

@@ -134,6 +134,8 @@ TEST_F(TrainingScreens, TheHubLocksWhatTheClubHasNotOpenedAndLeadsToTraining) {
 }
 
 TEST_F(TrainingScreens, AMainCardAndBabiesArePreviewedTrainedAndConsumed) {
+    // A club still in its lessons: one past them is not shown the first-use overlay.
+    gm().playerManager->team->grade = 8;
     auto view = open<PlayersTrainingView>(UIType::PLAYERS_TRAINING_VIEW);
     ASSERT_TRUE(view);
     answerGrowthRows();

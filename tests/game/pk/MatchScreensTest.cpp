@@ -764,6 +764,14 @@ TEST_F(MatchScreens, TheAdviceAfterALossLeadsToGettingStrongerOrBack) {
     manager->routes.grade = [] { return 3; };  // nothing fits yet: the player market
     for (int button : {1, -1}) {
         manager->pkMain = PKMain::getData(test::matchJson(3));
+        // The advice opens over the lost match's result, whose button opens it.
+        manager->pkResult = PKResult::getData(resultJson(1, 2, true));
+        auto lost = std::make_shared<PKoverview>();
+        lost->open();
+        for (int i = 0; i < 200 && !lost->isInit; ++i) app->step(0.02);
+        ASSERT_TRUE(lost->isInit);
+        app->root().addChild(lost);
+        wait(3);
         auto advice = std::make_shared<PkFailHandlerView>();
         EXPECT_EQ(advice->showBestId, 1);
         advice->open();
@@ -776,6 +784,7 @@ TEST_F(MatchScreens, TheAdviceAfterALossLeadsToGettingStrongerOrBack) {
         EXPECT_EQ(opened, std::vector<int>{button == 1 ? 159 : 129});  // the market, or back to the arena
         EXPECT_FALSE(manager->pkMain);
         advice->close();
+        lost->close();
     }
 }
 

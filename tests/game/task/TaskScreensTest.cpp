@@ -3,12 +3,16 @@
 // either way.
 #include <gtest/gtest.h>
 
+#include "VeteranWorld.h"
 #include "game/core/Core.h"
 #include "game/core/UIType.h"
+#include "game/gameConfigData/ActivityConfigCofObj.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/PackageCenterCofObj.h"
 #include "game/load/InitManager.h"
+#include "game/modules/DataModules/ActivityConfig.h"
 #include "game/modules/view/activationcode/ActivationCodeView.h"
+#include "game/modules/view/activities/OperatingActivitiesManger.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/daysign/DaySignItem.h"
 #include "game/modules/view/daysign/DaySignPanleItem.h"
@@ -371,6 +375,16 @@ TEST_F(GiftCentre, APackNotYetDueOnlyTellsWhatItNeedsAndTheStaminaPackAsksFirst)
 }
 
 TEST_F(TaskScreens, TheGiftCodeDialogWantsACodeBeforeItSendsOne) {
+    // The dialog opens over the activity centre, whose button opens it: the centre's pages as the sandbox
+    // answers them for the veteran at the session load.
+    gm().operatingActivitiesManger = std::make_shared<OperatingActivitiesManger>();
+    const Value activities = test::veteran::answer("ActivityCenterService.getActivitys");
+    for (const auto& row : activities["list"].elements()) gm().operatingActivitiesManger->addActivity(row);
+    ActivityConfigCofObj::receiveLogin(ActivityConfig::getList(
+        test::veteran::answer("ActivityService.queryActivityConfigs")["list"], Core::getServerTime()));
+    open(UIType::ACTIVITY_CENTER);
+    ASSERT_TRUE(ready<BaseView>(UIType::ACTIVITY_CENTER));
+    run(0.5);
     auto view = std::dynamic_pointer_cast<ActivationCodeView>(open(UIType::ACTIVATION_CODE_VIEW, false));
     ASSERT_TRUE(view);
     EXPECT_TRUE(shows("激活码兑换"));
@@ -384,6 +398,9 @@ TEST_F(TaskScreens, TheGiftCodeDialogWantsACodeBeforeItSendsOne) {
     screen("1062");
     tapOn(*named(*view, "cancel"));
     EXPECT_FALSE(isOpen(UIType::ACTIVATION_CODE_VIEW));
+    gm().viewManager->closeView(UIType::ACTIVITY_CENTER);
+    ActivityConfigCofObj::receiveLogin({});
+    gm().operatingActivitiesManger.reset();
 }
 
 TEST_F(TaskScreens, TheWeekPackFlagsTheDaysBeforeTodayAndClosesWithoutAPackForToday) {

@@ -63,7 +63,7 @@ constexpr int kAny = 0;
 // Where the tapping pointer's fingertip rests on our task row and challenge dialog: on the row's title line
 // past its name, and at the outer end of the dialog's assist and challenge buttons, so that the hand, turned
 // to the side with room, leaves the row's 已完成 and the dialog's reward and stamina lines readable.
-constexpr std::pair<int, int> kTaskRowTip{720, 135};
+constexpr std::pair<int, int> kTaskRowTip{720, 146};
 constexpr std::pair<int, int> kAssistTip{660, 560};
 constexpr std::pair<int, int> kChallengeTip{910, 560};
 // The assist screen's start button, at its right end: on its middle the ripple lay over the word 挑战.

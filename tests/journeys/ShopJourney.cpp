@@ -135,6 +135,7 @@ TEST_F(ShopJourney, ScreensOfTheShopSellPropsByTheirOwnRequestsAndTheCoinPlusOpe
     auto* dialog = view<StoreBuyView>(UIType::STORE_BUY);
     EXPECT_EQ(dialog->totalText().text(), "24");
     EXPECT_EQ(dialog->couponsText().text(), "/" + std::to_string(start));
+    advance(0.6);  // the confirmation's box grows to its size as it opens
     picture("131");
     ASSERT_TRUE(alertShows("确定花费24点券购买2个喇叭"));
     tapOn(Alert::instance()->okButton());

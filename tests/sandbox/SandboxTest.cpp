@@ -3026,10 +3026,11 @@ TEST(SandboxPrizes, ATowerFloorWonDropsThePropsItsResultLists) {
     EXPECT_FALSE(lost.contains("prop")) << lost.dump();
 }
 
-// A rival takes the field in the colours of a club of its strength: the veteran's tower rival, at about a
-// seventh of his strength, is not all of the plainest quality, while a new club, whose cards are all of the
-// plainest, meets a weaker first rival dressed as plainly.
-TEST(Sandbox, ARivalWearsTheQualitiesOfAClubOfItsStrength) {
+// Each side takes the field in its cards' colours: the veteran's eleven in the qualities of his footballers,
+// and a rival in those of a club of its strength. The veteran's tower rival, at about a seventh of his
+// strength, is not all of the plainest quality and wears none above his own, while a new club, whose cards
+// are all of the plainest, meets a weaker first rival dressed as plainly.
+TEST(Sandbox, EachSideWearsItsCardsColoursAndARivalThoseOfAClubOfItsStrength) {
     const auto best = [](const json& side) {
         int q = -1;
         for (const auto& p : side["playerList"]) q = std::max(q, p["quality"].get<int>());
@@ -3040,9 +3041,12 @@ TEST(Sandbox, ARivalWearsTheQualitiesOfAClubOfItsStrength) {
         Peer peer(sandbox.gamePort(), 1);
         loginOf(peer, "veteran");
         ASSERT_TRUE(isSuccess(peer.answer("PKService.startEuropeMatch", {{"circuitId", "501"}})));
-        const auto away = peer.answer("PKService.pkMain")["rsp"]["pkMain"]["awayClub"];
+        const auto main = peer.answer("PKService.pkMain")["rsp"]["pkMain"];
+        const auto &home = main["homeClub"], &away = main["awayClub"];
         ASSERT_EQ(away["playerList"].size(), 11u);
+        EXPECT_GT(best(home), 0) << "the veteran's eleven all in the plainest colour";
         EXPECT_GT(best(away), 0) << "the rival all in the plainest colour";
+        EXPECT_LE(best(away), best(home));
     }
     Peer peer(sandbox.gamePort(), 2);
     loginOf(peer, "rookie");

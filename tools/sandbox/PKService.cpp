@@ -84,6 +84,12 @@ json pkPlayer(const json& card, int order) {
 }
 
 // The user's eleven: the cards on slots 1 to 11 of the lineup in use, slot order being match order.
+long long catalogueQuality(const World& world, long long playerId) {
+    for (const auto& row : world.tables().rows("t_player"))
+        if (row.number("playerId", kNoColumn) == playerId) return std::max(0LL, row.number("quality", kNoColumn));
+    return 0;
+}
+
 json homeClub(const World& world, const json& club) {
     const auto& team = club["team"];
     const int current = team.value("currLineup", 1);
@@ -109,7 +115,11 @@ json homeClub(const World& world, const json& club) {
             eleven[slot] = &(*assist)["card"];
             assist = nullptr;
         }
-        if (eleven.count(slot)) players.push_back(pkPlayer(*eleven[slot], slot));
+        if (!eleven.count(slot)) continue;
+        // A card's quality is its footballer's, in the catalogue: the line-up boards dress each man in it.
+        json card = *eleven[slot];
+        if (!card.contains("quality")) card["quality"] = catalogueQuality(world, card.value("playerId", 0LL));
+        players.push_back(pkPlayer(card, slot));
     }
     // The strength that the club's record shows, counted for the eleven that plays: the same figure on
     // the challenge, the prologue and the result.
@@ -132,17 +142,11 @@ json homeClub(const World& world, const json& club) {
 // The qualities a rival of `strength` fields, order by order: those of the home club's eleven best cards,
 // a grade lower for each halving of strength below the home side's (a grade higher for each doubling above
 // it), so that a rival dresses in the colours of a club of its standing rather than all in the plainest.
-// A card's quality is its footballer's, in the catalogue.
 std::array<long long, 11> rivalQualities(const World& world, const json& home, long long strength) {
     std::array<long long, 11> qualities{};
-    std::map<long long, long long> catalogue;
-    for (const auto& row : world.tables().rows("t_player"))
-        catalogue[row.number("playerId", kNoColumn)] = row.number("quality", kNoColumn);
     std::vector<std::pair<long long, long long>> cards;  // strength, quality
-    for (const auto& card : home.value("players", json::array())) {
-        const auto q = catalogue.find(card.value("playerId", 0LL));
-        cards.emplace_back(Clubs::cardStrength(card), q == catalogue.end() ? 0 : std::max(0LL, q->second));
-    }
+    for (const auto& card : home.value("players", json::array()))
+        cards.emplace_back(Clubs::cardStrength(card), catalogueQuality(world, card.value("playerId", 0LL)));
     std::sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     if (cards.size() > qualities.size()) cards.resize(qualities.size());
     long long own = 0;

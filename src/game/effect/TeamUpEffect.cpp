@@ -14,8 +14,10 @@
 namespace dugout {
 namespace {
 constexpr std::uint32_t kRowCaption = 0x97A5D6;
-// The rows stand 28 apart on 26-high strips: their texts are smaller than the pitch, so each keeps to its strip.
-constexpr float kRowText = 22;
+// The rows stand 28 apart on 26-high strips: their texts are smaller than the pitch and stand in the strips'
+// middles, so that each keeps inside its strip, clear of the strips' rims.
+constexpr float kRowText = 20;
+constexpr double kRowTextY = -12, kRowTextH = 26;
 
 // Each part scales about its own centre, and is hidden until its time comes.
 std::shared_ptr<Image> centred(DisplayObjectContainer* parent, std::string_view name, double x, double y) {
@@ -109,30 +111,34 @@ void TeamUpEffect::showRows() {
     UiFactory::creatImage(this, -163, -6, UiFactory::texture("playerUpreward"));
     auto caption = kRowCaption;
     auto level = addRow(41, 0);
-    UiFactory::creatTextField(level.get(), -190, -13, 150, 32, LanguageBag::getWords(50000112), kRowText, caption);
-    UiFactory::creatTextField(level.get(), -60, -13, 100, 32, LanguageBag::levelText(info_.grade - 1), kRowText,
-                              0xFFFFFF, false, "right");
+    UiFactory::creatTextField(level.get(), -190, kRowTextY, 150, kRowTextH, LanguageBag::getWords(50000112), kRowText,
+                              caption);
+    UiFactory::creatTextField(level.get(), -60, kRowTextY, 100, kRowTextH, LanguageBag::levelText(info_.grade - 1),
+                              kRowText, 0xFFFFFF, false, "right");
     auto arrowTex = UiFactory::texture("teamlvuprow");
     auto a1 = UiFactory::creatImage(level.get(), 50, -10, arrowTex);
     a1->setColor(0xF06EF6);
-    UiFactory::creatTextField(level.get(), 90, -13, 120, 32, std::to_string(info_.grade), kRowText, 0xF06EF6);
+    UiFactory::creatTextField(level.get(), 90, kRowTextY, 120, kRowTextH, std::to_string(info_.grade), kRowText,
+                              0xF06EF6);
 
     auto cap = addRow(69, 0.15);
-    UiFactory::creatTextField(cap.get(), -190, -13, 150, 32, LanguageBag::getWords(50000113), kRowText, caption);
-    auto oldCap =
-        UiFactory::creatTextField(cap.get(), -40, -13, 100, 32, std::to_string(info_.oldSalaryCap), kRowText, 0xFFFFFF);
+    UiFactory::creatTextField(cap.get(), -190, kRowTextY, 150, kRowTextH, LanguageBag::getWords(50000113), kRowText,
+                              caption);
+    auto oldCap = UiFactory::creatTextField(cap.get(), -40, kRowTextY, 100, kRowTextH,
+                                            std::to_string(info_.oldSalaryCap), kRowText, 0xFFFFFF);
     oldCap->setWordWrap(false);
     auto a2 = UiFactory::creatImage(cap.get(), -40 + oldCap->textWidth() + 8, -10, arrowTex);
     a2->setColor(0x3AED77);
-    auto newCap = UiFactory::creatTextField(cap.get(), a2->x() + a2->quadWidth() + 8, -13, 110, 32,
+    auto newCap = UiFactory::creatTextField(cap.get(), a2->x() + a2->quadWidth() + 8, kRowTextY, 110, kRowTextH,
                                             std::to_string(info_.salaryCap), kRowText, 0x3AED77);
     newCap->setAutoScale(true);
 
     if (info_.hasLevelGift) {
         auto gift = addRow(97, 0.3);
         UiFactory::creatImage(gift.get(), -200, -18, UiFactory::texture("playerUpgift"), false, 36, 36);
-        UiFactory::creatTextField(gift.get(), -160, -13, 150, 32, LanguageBag::getWords(50000114), kRowText, caption);
-        auto text = UiFactory::creatTextField(gift.get(), -10, -13, 200, 32,
+        UiFactory::creatTextField(gift.get(), -160, kRowTextY, 150, kRowTextH, LanguageBag::getWords(50000114),
+                                  kRowText, caption);
+        auto text = UiFactory::creatTextField(gift.get(), -10, kRowTextY, 200, kRowTextH,
                                               std::to_string(info_.grade) + LanguageBag::getWords(50000115), kRowText,
                                               0xFE8302, false, "right");
         text->setAutoScale(true);

@@ -243,11 +243,8 @@ void SuperFightView::leaveFor(int viewId) {
 
 void SuperFightView::updateArrows() {
     if (!row_ || !leftArrow_ || !rightArrow_) return;
-    const double at = row_->contentXY();
-    const double clip = row_->clipRect() ? row_->clipRect()->right() : row_->windowWidth();
-    const double end = clip - row_->content().bounds(&row_->content()).right();
-    leftArrow_->setVisible(at < -0.5);
-    rightArrow_->setVisible(at > end + 0.5);
+    leftArrow_->setVisible(row_->moreBefore());
+    rightArrow_->setVisible(row_->moreAfter());
 }
 
 void SuperFightView::close() {

@@ -12,6 +12,8 @@
 #include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/ThreeTfs.h"
 #include "game/uiComponent/UiFactory.h"
+#include "platform/anim/Juggler.h"
+#include "platform/anim/Tween.h"
 #include "platform/display/Touch.h"
 
 namespace dugout {
@@ -126,6 +128,21 @@ WCTeamPanel::WCTeamPanel() {
     list_->setPosition(88, 148);
     list_->setName("wc_teams");
     addChild(list_);
+    // Where the window shows fewer cards than the list holds (a squarer window ends the list before the chat
+    // button), an arrow just past its end says that more lie beyond.
+    moreArrow_ = UiFactory::creatImage(this, 0, 0, UiFactory::texture("wc_scroll_arrow"));
+    moreArrow_->setName("wc_teams_more");
+    moreArrow_->setRotation(1.5707963267948966);
+    moreArrow_->setVisible(false);
+}
+
+void WCTeamPanel::updateArrow() {
+    if (!list_ || !moreArrow_) return;
+    // Turned a quarter, the arrow's height runs across: it spans the 48 px left of its x.
+    constexpr double kGap = 6, kLength = 48;
+    const double end = list_->clipRect() ? list_->clipRect()->right() : list_->windowWidth();
+    moreArrow_->setPosition(list_->x() + end + kGap + kLength, list_->y() + 200 - 20);
+    moreArrow_->setVisible(list_->moreAfter());
 }
 
 std::shared_ptr<WCTeamItem> WCTeamPanel::itemAt(std::size_t i) {
@@ -153,9 +170,12 @@ void WCTeamPanel::show(const std::vector<std::shared_ptr<WCTeamInfo>>& teams, co
     }
     shown_ = static_cast<int>(i);
     list_->setScrollSize(shown_);
+    if (!arrowWatch_) arrowWatch_ = Juggler::main().delayCall(Callback<>(this, &WCTeamPanel::updateArrow), 0.05, 0);
 }
 
 void WCTeamPanel::onDispose() {
+    if (arrowWatch_) Juggler::main().remove(arrowWatch_.get());
+    arrowWatch_.reset();
     for (auto& item : items_) item->dispose();
     items_.clear();
     BaseSprint::onDispose();

@@ -13,6 +13,7 @@
 namespace dugout {
 
 class ButtonL;
+class DelayedCall;
 class Image;
 class ScrollSprint;
 class TextField;
@@ -64,8 +65,11 @@ protected:
 
 private:
     std::shared_ptr<WCTeamItem> itemAt(std::size_t i);
+    void updateArrow();
     std::shared_ptr<ThreeTfs> counter_;
     std::shared_ptr<ScrollSprint> list_;
+    std::shared_ptr<DisplayObject> moreArrow_;
+    std::shared_ptr<DelayedCall> arrowWatch_;
     std::vector<std::shared_ptr<WCTeamItem>> items_;
     int shown_ = 0;
 };

@@ -500,12 +500,19 @@ TEST_F(GrowthJourney, AStrongCardIsReplacedByItsEditionAndTheServersRefusalsAreN
     EXPECT_EQ(named("replace.needs"), nullptr);
     tapName("replace.babies");
     EXPECT_TRUE(shows("请先选择一张球员卡片!"));
-    // The toast rises clear of the screen's own line, not printed over it.
+    // The toast rises clear of the screen's own line and of its buttons' names, printed over neither.
     for (int i = 0; i < 6; ++i) {
-        const Rectangle toast = drawnText("请先选择一张球员卡片!"), line = drawnText("这里列出置换所需的材料");
-        ASSERT_FALSE(line.empty());
+        const Rectangle toast = drawnText("请先选择一张球员卡片!");
         if (!toast.empty()) {
+            const Rectangle line = drawnText("这里列出置换所需的材料");
+            ASSERT_FALSE(line.empty());
             EXPECT_TRUE(toast.intersection(line).empty()) << "toast at y " << toast.y;
+            for (const char* button : {"replace.choose", "replace.babies", "replace.replace"}) {
+                auto* b = named(button);
+                ASSERT_NE(b, nullptr) << button;
+                EXPECT_TRUE(toast.intersection(b->bounds(&app().stage())).empty())
+                    << button << ", toast at y " << toast.y;
+            }
         }
         advance(0.2);
     }

@@ -305,10 +305,17 @@ TEST_F(TaskJourney, ADueSignInOpensOnEnteringAGiftIsClaimedAndACodeIsRedeemedInt
     // earned and lost while away.
     const auto& team = *gm().playerManager->team;
     const auto fp = team.fp;
+    std::set<std::string> flown;
+    afterFrame = [&] {
+        if (gm().flyManager && gm().flyManager->isUp()) flown.insert(gm().flyManager->line());
+    };
     EXPECT_EQ(answerStartPopups(),
               (std::vector<int>{UIType::APPOINTMENT_AWARD_VIEW, UIType::WEEK_PACK_CENTER, UIType::ASSIST_VIEW}));
+    afterFrame = nullptr;
     EXPECT_EQ(team.isOldPlayer, 0);
     EXPECT_GT(team.fp, fp);
+    // The award says what it paid, as the week pack does.
+    EXPECT_TRUE(flown.count("金币 x20000") && flown.count("点券 x200")) << ::testing::PrintToString(flown);
     EXPECT_EQ(sandbox().received("TeamService.receiveOrderUserAward").size(), 1u);
     EXPECT_FALSE(WeekPackView::openFlag) << "the week pack is offered once";
     EXPECT_EQ(gm().playerManager->gameTip.assistFp + gm().playerManager->gameTip.loseFp, 0);

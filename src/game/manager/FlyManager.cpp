@@ -283,6 +283,9 @@ void FlyManager::onBox(const EventPayload& p) {
 }
 
 void FlyManager::onTeam(const EventPayload&) {
+    // A counter on show stays until it is tapped away: a second update of the club in the same moment (the
+    // appointment award's coins, then its coupons) would otherwise replace it before it was ever seen.
+    if (flying_ && counterUp_) return;
     counters();
 }
 
@@ -317,6 +320,7 @@ bool FlyManager::showNext() {
         queue_.erase(queue_.begin());
         fillGain(entry);
         present();
+        counterUp_ = false;
         return false;
     }
     if (moneyNum > 0 || expNum > 0 || cashNum > 0 || trainNum > 0 || tacticNum > 0 || powerNum > 0) {
@@ -369,6 +373,7 @@ void FlyManager::counters() {
     }
     flying_ = false;  // a counter replaces whatever was on screen at once
     present();
+    counterUp_ = true;
 }
 
 void FlyManager::fillCounter(int textId, const char* icon, int amount, const std::string& name) {

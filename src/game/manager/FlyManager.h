@@ -135,6 +135,7 @@ private:
 
     std::vector<Entry> queue_;
     bool flying_ = false;
+    bool counterUp_ = false;  // what is on show is a counter (coins, experience …), not a record's gain
     bool built_ = false;
     std::string iconName_;
     std::shared_ptr<Sprite> container_;

@@ -43,11 +43,13 @@ void PushMerges::updateTeam(GameManager& gm, const Value& pushed) {
         players.oldTotalSalaryCap = gains.oldTotalSalaryCap;
     }
     if (gains.flies) {
-        fly.expNum = gains.expNum;
-        fly.moneyNum = gains.moneyNum;
-        fly.cashNum = gains.cashNum;
-        fly.trainNum = gains.trainNum;
-        fly.tacticNum = gains.tacticNum;
+        // Added to what is still waiting to be shown: a second update of the club (the appointment award's
+        // flag after its coins and coupons) must not wipe out the coupons the layer has yet to name.
+        fly.expNum += gains.expNum;
+        fly.moneyNum += gains.moneyNum;
+        fly.cashNum += gains.cashNum;
+        fly.trainNum += gains.trainNum;
+        fly.tacticNum += gains.tacticNum;
     }
     DataModules::Team::reset(*players.team, pushed);
 }

@@ -297,7 +297,29 @@ TEST_F(LineupScreens, TheMoraleDialogShowsTheGainAndGuardsEachBoost) {
     EXPECT_EQ(dialog.beforeText().text(), "2100");
     EXPECT_EQ(dialog.gainText().text(), "+200");
     EXPECT_EQ(dialog.rateText().text(), "+10%");
+
+    // The gallery's picture is the veteran's: his coach, his strength, a coach boosted once, and the boosts
+    // a coach allows (ten with coins, a hundred with coupons), as play shows them.
+    coach->name = "周指导";
+    coach->attack = test::veteran::kCoachAttack;
+    coach->organize = test::veteran::kCoachOrganize;
+    coach->boostRate = 1;
+    coach->morale = 80;
+    coach->maxFpBoost = 9;
+    coach->maxFkBoost = 100;
+    team().cap = test::veteran::kStrength;
+    team().boostRate = 0;
+    team().currLineup = 1;
+    EventDrive::doEvent(PlayerManager::UPDATE_TEAM);
+    run(0.1);
+    // b = 209032 / (100 + 30 / 10): the strength before the boost is the club's, the gain 1 % of b.
+    EXPECT_EQ(dialog.beforeText().text(), std::to_string(test::veteran::kStrength));
+    EXPECT_EQ(dialog.gainText().text(), "+2030");
     shoot("115");
+    coach->maxFpBoost = 0;
+    coach->maxFkBoost = 3;
+    coach->boostRate = 10;
+    coach->morale = 30;
 
     tapOn("morale.fp");  // coins enough, no coin boosts left
     EXPECT_TRUE(shows(LanguageBag::getWords(TextId{102763})));

@@ -198,6 +198,30 @@ TEST_F(SuperFightScreens, AChosenModeOpensAfterTheSlideOutAndASecondPressIsIgnor
     EXPECT_FALSE(views->isOpenView(1041));
 }
 
+// An arrow the player sees is tapped: a tap moves the row one tile that way, and a tap where no arrow shows
+// does nothing.
+TEST_F(SuperFightScreens, ATapOnAnArrowMovesTheRowOneTile) {
+    auto& hub = openHub(20);
+    auto& row = *hub.row();
+    row.setContentXY(0);
+    run(0.3);
+    const auto tapAt = [&](const DisplayObject& arrow) {
+        const Rectangle r = arrow.bounds(&app->stage());
+        touch(TouchPhase::Began, r.x + r.width / 2, r.y + r.height / 2);
+        touch(TouchPhase::Ended, r.x + r.width / 2, r.y + r.height / 2);
+        run(0.5);
+    };
+    ASSERT_TRUE(hub.rightArrow()->visible());
+    tapAt(*hub.rightArrow());
+    EXPECT_NEAR(row.contentXY(), -290, 0.5) << "one tile on";
+    ASSERT_TRUE(hub.leftArrow()->visible());
+    tapAt(*hub.leftArrow());
+    EXPECT_NEAR(row.contentXY(), 0, 0.5) << "and back";
+    EXPECT_FALSE(hub.leftArrow()->visible());
+    tapAt(*hub.leftArrow());
+    EXPECT_NEAR(row.contentXY(), 0, 0.5) << "no arrow, no move";
+}
+
 }  // namespace
 }  // namespace dugout
 

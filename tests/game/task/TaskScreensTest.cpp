@@ -421,9 +421,9 @@ TEST_F(TaskScreens, TheWeekPackFlagsTheDaysBeforeTodayAndClosesWithoutAPackForTo
     auto view = ready<WeekPackView>(UIType::WEEK_PACK_CENTER);
     ASSERT_TRUE(view);
     EXPECT_EQ(view->flags().size(), 3u);
-    // Each day but today tells the best of its pack, from the package and reward tables.
+    // Each day, today's too, tells the best of its pack, from the package and reward tables.
     const std::pair<const char*, const char*> lines[] = {
-        {"day1", "经验50"}, {"day2", "金币4000"}, {"day4", "今日可领"}, {"day5", "金币10000"}, {"day6", "金币12000"}};
+        {"day1", "经验50"}, {"day2", "金币4000"}, {"day4", "点券40"}, {"day5", "金币10000"}, {"day6", "金币12000"}};
     for (const auto& [name, line] : lines) {
         auto* text = dynamic_cast<TextField*>(named(*view, name));
         ASSERT_TRUE(text) << name;

@@ -3,6 +3,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/manager/FlyManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/manager/StartViewManger.h"
 #include "game/net/NetManager.h"
@@ -43,6 +44,9 @@ void AppointmentAward::initView() {
 
 void AppointmentAward::onTake(const Value&) {
     if (!NetManager::teamService) return;
+    // Departs from the bare request: the award's coins and coupons are shown as they arrive, in the reward
+    // layer as the week pack's are, rather than only counting up on the top bar.
+    if (gm.flyManager) gm.flyManager->flyType = 2;
     NetManager::teamService->receiveOrderUserAward(ServiceManager::Reply(this, &AppointmentAward::onGranted),
                                                    ServiceManager::Reply(this, &AppointmentAward::onRefused));
 }

@@ -45,8 +45,10 @@ void addButtons(DisplayObject& from, DisplayObject& layer, std::vector<Rectangle
 
 // Full screens whose panel holds its reading across the middle of the stage, where a toast rises: the
 // tower (its floors and introduction, under the skip's and the refresh's toasts) and the player replacement
-// (its line on what the requirements' place will hold, under "请先选择一张球员卡片!").
+// (its line on what the requirements' place will hold, under "请先选择一张球员卡片!"). The replacement's row of
+// buttons under that line is kept clear too: the toast would otherwise print over their names.
 constexpr int kScreensKeptClear[] = {4008, 6005};
+constexpr int kButtonsKeptClear[] = {6005};
 
 // The words and buttons of the open screen on top, when it stands over another open screen, in the layer's
 // coordinates. A full screen alone keeps the usual place, its toasts reporting on what it shows, unless its
@@ -73,7 +75,9 @@ std::vector<Rectangle> wordsOfTopDialog(Game& root) {
         out.push_back({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
     }
     // A full screen's edges are lined with buttons, which leave no band clear; its words alone are kept.
-    if (dialog) addButtons(top, layer, out);
+    const bool buttons = std::find(std::begin(kButtonsKeptClear), std::end(kButtonsKeptClear), top.viewId) !=
+                         std::end(kButtonsKeptClear);
+    if (dialog || buttons) addButtons(top, layer, out);
     return out;
 }
 }  // namespace

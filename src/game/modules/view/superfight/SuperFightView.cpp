@@ -22,6 +22,7 @@
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Transitions.h"
 #include "platform/anim/Tween.h"
+#include "platform/display/Touch.h"
 #include "services/PKService.h"
 
 namespace dugout {
@@ -32,6 +33,8 @@ namespace {
 // button at the lower right, which ended the row's window before the button and cut a tile in mid-stage. The
 // large buttons above rise with it to keep their gap.
 constexpr double kRowY = 302, kRowH = 200, kTileW = 260;
+// From one tile of the row to the next, and the width an arrow takes touches over.
+constexpr double kTilePitch = 290, kArrowTouch = 64;
 // How far the row shows past its window's end.
 constexpr double kRowOverhang = 10;
 constexpr double kLargeY = 84;
@@ -105,6 +108,20 @@ void SuperFightView::initView() {
     rightArrow_ = UiFactory::creatImage(this, rightX, kRowY + kRowH / 2 - 20, UiFactory::texture("mainscrolltri"));
     rightArrow_->setName("rowRight");
     rightArrow_->setRotation(1.5707963267948966);
+    // A tap on an arrow moves the row one tile that way, as a drag along it does; the touch area is wider than
+    // the arrow's thin picture, which a finger would miss.
+    for (auto [arrow, by] : {std::pair{leftArrow_.get(), -kTilePitch}, std::pair{rightArrow_.get(), kTilePitch}}) {
+        const Rectangle at = arrow->bounds(this);
+        auto area = UiFactory::creatQuad(this, at.x + at.width / 2 - kArrowTouch / 2, at.y + at.height / 2 - 50,
+                                         kArrowTouch, 100, 0.01, 0x000000, true);
+        area->setName(std::string(arrow->name()) + "Tap");
+        DisplayObject* shown = arrow;
+        area->addEventListener(Event::kTouch, EventListener::bind(this, [this, shown, by, a = area.get()](Event& e) {
+                                   if (!shown->visible() || !row_) return;
+                                   if (static_cast<TouchEvent&>(e).getTouch(*a, TouchPhase::Ended)) row_->stepBy(by);
+                               }));
+        (by < 0 ? leftTap_ : rightTap_) = area;
+    }
     // Each arrow shows only while tiles lie beyond its end of the row.
     updateArrows();
     arrowWatch_ = Juggler::main().delayCall(Callback<>(this, &SuperFightView::updateArrows), 0.05, 0);
@@ -245,6 +262,8 @@ void SuperFightView::updateArrows() {
     if (!row_ || !leftArrow_ || !rightArrow_) return;
     leftArrow_->setVisible(row_->moreBefore());
     rightArrow_->setVisible(row_->moreAfter());
+    if (leftTap_) leftTap_->setVisible(leftArrow_->visible());
+    if (rightTap_) rightTap_->setVisible(rightArrow_->visible());
 }
 
 void SuperFightView::close() {

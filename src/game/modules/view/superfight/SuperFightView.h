@@ -64,6 +64,8 @@ private:
     std::shared_ptr<ButtonL> circuitBtn_, legendBtn_;
     std::shared_ptr<ScrollSprint> row_;
     std::shared_ptr<DisplayObject> leftArrow_, rightArrow_;
+    // The arrows' touch areas, shown with them.
+    std::shared_ptr<DisplayObject> leftTap_, rightTap_;
     std::shared_ptr<DelayedCall> arrowWatch_;
     std::vector<std::shared_ptr<ButtonL>> tiles_;
     std::vector<std::shared_ptr<ViewLockIcon>> locks_;

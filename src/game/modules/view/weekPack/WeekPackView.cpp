@@ -69,13 +69,14 @@ void WeekPackView::initView() {
         const bool today = i + 1 == m->weeekPack->limitValue;
         UiFactory::creatTextField(this, x + 12, y + 10, 96, 40, "第" + std::to_string(i + 1) + "天", 30,
                                   today ? 0xFFE27A : 0xDFE8F5, true);
-        // Today's cell says it may be taken; every other day tells the best part of its pack.
+        // Every day tells the best part of its pack, today's too, in green under its gold title: "今日可领" alone
+        // left the one pack the player takes now the only one whose worth he could not read.
         auto day = days.find(i + 1);
         auto reward = day != days.end() && day->second ? RewardCofObj::get(day->second->rewardId) : nullptr;
         auto line = UiFactory::creatTextField(this, x + 12, y + 60, 86, 36,
-                                              today    ? "今日可领"
-                                              : reward ? headline(*reward)
-                                                       : "登录礼包",
+                                              reward  ? headline(*reward)
+                                              : today ? "今日可领"
+                                                      : "登录礼包",
                                               22, today ? 0x7CF29A : 0x9FB8D8);
         line->setAutoScale(true);
         line->setName("day" + std::to_string(i + 1));

@@ -52,14 +52,16 @@ nlohmann::json respond(sandbox::World& world, const std::string& serviceId, cons
 }
 
 // The state the player's main face meets, built once and copied for every answer: a started sandbox after
-// the veteran's first entry, whose pop-ups he has answered. Of them only the award for signing up before the
-// launch pays into the club (the week pack and the away summary are shown, not taken), so every picture of
-// the club shows the purse that the face shows in play.
+// the veteran's first entry, whose pop-ups he has answered. Two of them pay into the club: the award for
+// signing up before the launch (coins and coupons) and the first day's pack of the week (row 9 of the package
+// table: experience); the away summary only tells what the login's figures already hold. So every picture of
+// the club shows the purse and experience that the face shows in play.
 const nlohmann::json& startState() {
     static const nlohmann::json state = [] {
         sandbox::World world("", sandbox::Tables(DUGOUT_SANDBOX_TABLES), 1);
         if (!world.load()) throw std::runtime_error("the sandbox's world does not start");
         respond(world, "TeamService.receiveOrderUserAward", "{}");
+        respond(world, "TeamService.receivePackageCenterAward", R"({"id": "9"})");
         return world.state();
     }();
     return state;

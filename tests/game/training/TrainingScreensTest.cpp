@@ -134,8 +134,13 @@ TEST_F(TrainingScreens, TheHubLocksWhatTheClubHasNotOpenedAndLeadsToTraining) {
 }
 
 TEST_F(TrainingScreens, AMainCardAndBabiesArePreviewedTrainedAndConsumed) {
-    // A club still in its lessons: one past them is not shown the first-use overlay.
-    gm().playerManager->team->grade = 8;
+    // A club still in its lessons, grown from new to level 8 (one past them is not shown the first-use
+    // overlay), with the cards this test trains.
+    auto& pm = *gm().playerManager;
+    const auto cards = pm.teamPlayerList;
+    veteran::seatNewClub(gm());
+    pm.teamPlayerList = cards;
+    pm.team->grade = 8;
     auto view = open<PlayersTrainingView>(UIType::PLAYERS_TRAINING_VIEW);
     ASSERT_TRUE(view);
     answerGrowthRows();
@@ -153,7 +158,7 @@ TEST_F(TrainingScreens, AMainCardAndBabiesArePreviewedTrainedAndConsumed) {
     auto& training = *gm().playersTrainingManager;
     ASSERT_TRUE(training.teamPlayer());
     EXPECT_EQ(training.teamPlayer()->id, 11);
-    EXPECT_TRUE(LocalStorage::getPlayerTrainingHasPrompt(test::veteran::kTeamId));
+    EXPECT_TRUE(LocalStorage::getPlayerTrainingHasPrompt(pm.team->teamId));
     // The vice candidates: babies first, the least experience first; the main card is not among them.
     ASSERT_EQ(view->candidates().size(), 3u);
     EXPECT_EQ(view->candidates()[0]->id, 22);
@@ -253,7 +258,6 @@ TEST_F(TrainingScreens, AMainCardAndBabiesArePreviewedTrainedAndConsumed) {
     EXPECT_EQ(info.currentLevel().text(), LanguageBag::getWords(102355) + "11");
 
     // The consumed cards leave the list when the squad update arrives.
-    auto& pm = *gm().playerManager;
     pm.teamPlayerList = {training.teamPlayer(), pm.teamPlayerList[3]};
     EventDrive::doEvent("playerManager_update_players");
     ASSERT_EQ(view->candidates().size(), 1u);

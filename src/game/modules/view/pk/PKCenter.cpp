@@ -536,7 +536,9 @@ void PKCenter::inGoalEffect(int senderTeamId, int order) {
             if (!isPlayGoalEff) {
                 isPlayGoalEff = true;
                 inGoalEff = std::make_shared<InGoalEffect>();
-                if (auto top = PKLinks::get().topLayer()) top->addChild(inGoalEff);
+                // On the match screen itself, not the layer above every screen: a dialog opened over the
+                // match (the skip offer) stands over the celebration as it stands over the pitch.
+                if (auto view = matchView()) view->addChild(inGoalEff);
                 inGoalEff->play();
                 wait = 2000;
             }
@@ -592,7 +594,7 @@ void PKCenter::endCelebration() {
 
 void PKCenter::screenClosed() {
     if (startPK && celebration_ != 0) return endCelebration();
-    // The banner of a celebration that has ended lies on the layer above the screens.
+    // The banner of a celebration that has ended goes with its screen.
     if (inGoalEff) inGoalEff->dispose();
     inGoalEff.reset();
 }

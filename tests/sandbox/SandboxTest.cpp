@@ -739,6 +739,14 @@ TEST(Sandbox, AStageMatchIsPlayedFromTheReportedGoalsAndPaysIntoTheClub) {
     // One figure for one thing: the club plays at the strength its record shows, the rival at the strength
     // its stage shows on the challenge.
     EXPECT_EQ(home["actualStrength"], team["cap"]);
+    // Each footballer plays at his card's strength, in the card's own units: the goal's scorer card shows
+    // it as the squad's card does.
+    std::map<long long, long long> cardCap;
+    for (const auto& card : login["rsp"]["info"]["playerList"]) cardCap[card["id"].get<long long>()] = card["cap"];
+    for (const auto& p : home["playerList"]) {
+        ASSERT_TRUE(cardCap.count(p["id"].get<long long>())) << p.dump();
+        EXPECT_EQ(p["cap"], cardCap[p["id"].get<long long>()]) << p.dump();
+    }
     auto stages = peer.call("CircuitService.queryCircuitData")["rsp"]["list"];
     ASSERT_FALSE(stages.empty());
     EXPECT_EQ(stages[0]["circuitId"], 1);

@@ -69,7 +69,8 @@ json pkPlayer(const json& card, int order) {
             {"position", card.value("position", 0)},
             {"name", card.value("name", "")},
             {"quality", card.value("quality", 0)},
-            {"cap", card.value("cap", 0LL) / 100},
+            // The card's strength as the squad holds it: the match shows it as a card does, divided by 100.
+            {"cap", card.value("cap", 0LL)},
             {"logoId", card.value("logoId", 0)},
             {"shoot", card.value("shoot", 0)},
             {"breakThrough", card.value("breakThrough", 0)},

@@ -38,6 +38,7 @@
 #include "game/modules/view/pk/fighting/PkInfoFace.h"
 #include "game/modules/view/pk/fighting/char/Char.h"
 #include "game/modules/view/pk/fighting/eventClew/EventClewTxt.h"
+#include "game/modules/view/pk/fighting/eventClew/InGoalEffect.h"
 #include "game/modules/view/pk/fighting/eventClew/PKOverClew.h"
 #include "game/modules/view/pk/jump/JumpAlertView.h"
 #include "game/modules/view/pk/prologue/PKInfoView.h"
@@ -233,6 +234,16 @@ TEST_F(MatchScreens, KickOffOpenPlayShotCornerAndGoal) {
     // The banner comes a second after the goal, and its lettering stands still from 1.75 s to 3 s.
     wait(0.6);
     shoot("goal");
+    // The banner plays on the match screen, so that a dialog opened over the match covers it.
+    auto holds = [](const DisplayObject& o, auto& self) -> bool {
+        if (dynamic_cast<const InGoalEffect*>(&o)) return true;
+        if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
+            for (const auto& child : c->children())
+                if (self(*child, self)) return true;
+        return false;
+    };
+    EXPECT_TRUE(holds(*view, holds));
+    EXPECT_FALSE(holds(*top, holds)) << "the goal banner on the layer above every screen";
     // The scorer's card over the pitch, once the celebration has played: one card, its flash gone.
     int cards = 0, standing = 0;
     std::function<void(DisplayObject&)> count = [&](DisplayObject& o) {
@@ -348,7 +359,7 @@ TEST_F(MatchScreens, TheScorerListReadsInTheOrderOfTheGoalsUnderTheScorePlate) {
 }
 
 // The first kick-off's "比赛开始" stands clear of the kick-off caption above it.
-TEST_F(MatchScreens, TheMatchStartLetteringStandsClearOfTheKickOffCaption) {
+TEST_F(MatchScreens, TheMatchStartLetteringComesAloneOnTheBandBeforeTheKickOffCaption) {
     auto& assets = AssetManager::main();
     assets.enqueue(Config::localPath(Config::getViewResourceUrl("pkResource1")));
     assets.enqueue(Config::localPath(Config::getViewResourceUrlXML("pkResource1")));
@@ -359,16 +370,35 @@ TEST_F(MatchScreens, TheMatchStartLetteringStandsClearOfTheKickOffCaption) {
     app->root().addChild(screen);
     banner->show(22, screen.get());
     ASSERT_TRUE(shown);
-    wait(0.7);  // the caption at rest
     ASSERT_EQ(screen->numChildren(), 1);
     auto* layer = dynamic_cast<DisplayObjectContainer*>(screen->childAt(0).get());
     ASSERT_NE(layer, nullptr);
     // The band, the group of whistle and caption, the lettering.
     ASSERT_EQ(layer->numChildren(), 3);
-    const Rectangle caption = layer->childAt(1)->bounds(&app->root());
-    const Rectangle lettering = layer->childAt(2)->bounds(&app->root());
-    EXPECT_GE(lettering.y, caption.bottom()) << "比赛开始 over 开球";
-    EXPECT_LE(lettering.bottom(), 640.5);
+    const Rectangle band = layer->childAt(0)->bounds(&app->root());
+    auto group = layer->childAt(1);
+    auto lettering = layer->childAt(2);
+    const Rectangle letters = lettering->bounds(&app->root());
+    EXPECT_GE(letters.y, band.y);
+    EXPECT_LE(letters.bottom(), band.bottom()) << "比赛开始 off its band, over the crests";
+    double letteringUntil = -1, captionFrom = -1;
+    for (double t = 0; t < 4 && screen->numChildren() > 0; t += 0.02) {
+        bool a = lettering->alpha() > 0.01, c = group->alpha() > 0.01;
+        EXPECT_FALSE(a && c) << "比赛开始 and 开球 at once at " << t << " s";
+        if (a) letteringUntil = t;
+        if (c && captionFrom < 0) captionFrom = t;
+        app->step(0.02);
+    }
+    EXPECT_GT(letteringUntil, 0.5);
+    EXPECT_GT(captionFrom, letteringUntil) << "开球 before 比赛开始";
+    EXPECT_EQ(screen->numChildren(), 0) << "the banner goes";
+    // A later kick-off of the match sweeps its caption at once, without the lettering.
+    banner->show(22, screen.get());
+    ASSERT_EQ(screen->numChildren(), 1);
+    layer = dynamic_cast<DisplayObjectContainer*>(screen->childAt(0).get());
+    EXPECT_EQ(layer->numChildren(), 2);
+    wait(0.3);
+    EXPECT_GT(layer->childAt(1)->alpha(), 0.2);
     screen->removeFromParent(true);
 }
 
@@ -1317,6 +1347,37 @@ TEST_F(MatchScreens, TheHoldersNamePlateStandsOnTheTickerWhenHeRunsBeneathIt) {
     wait(0.1);
     const Point head = view->globalToLocal(layer->localToGlobal({0, toInt(open.y) - 110.0}));
     EXPECT_NEAR(plate().y, head.y, 3.0);  // its quality frame rises a little over it
+}
+
+// The kick-off's crests and big scores take the middle of the pitch only once its banner has crossed the band
+// there, and then stand a while before open play clears them.
+TEST_F(MatchScreens, TheKickOffCrestsWaitForTheKickOffBanner) {
+    openScreen();
+    auto& center = *manager->pkCenter;
+    center.stopOrPlay(true);
+    auto bigScores = [&] {
+        int shown = 0;
+        for (const auto& child : view->scene->children())
+            if (auto* t = dynamic_cast<TextField*>(child.get()); t && t->fontSize() == 150 && t->visible()) ++shown;
+        return shown;
+    };
+    center.eventCaptions()->show(36, view.get());
+    ASSERT_TRUE(center.eventCaptions()->showing());
+    EventDrive::doEvent(PKCenter::UPDATE_PKVIEW_STATUS, PKCenter::PKVIEW_STATUS_KICKOFF);
+    double crestsFrom = -1;
+    for (double t = 0; t < 3 && crestsFrom < 0; t += 0.02) {
+        if (bigScores() > 0) {
+            crestsFrom = t;
+            EXPECT_FALSE(center.eventCaptions()->showing()) << "开球 over the score at " << t << " s";
+        }
+        app->step(0.02);
+    }
+    ASSERT_GT(crestsFrom, 1.0) << "the crests never waited for the banner";
+    EXPECT_EQ(bigScores(), 2);
+    wait(1.3);
+    EXPECT_EQ(bigScores(), 2) << "the crests stand a while after the banner";
+    wait(0.4);
+    EXPECT_EQ(bigScores(), 0) << "open play clears them";
 }
 
 }  // namespace

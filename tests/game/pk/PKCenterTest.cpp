@@ -195,6 +195,12 @@ TEST_F(MatchTest, AStrongShotDuelsAfterItsPauseAndASeenDuelIsSkipped) {
                                     const std::vector<PKLinks::EffectText>& texts, std::function<void()> onEnd) {
         EXPECT_EQ(file, "startshoot");
         EXPECT_EQ(texts.size(), 12u);
+        // Both strengths as a card shows them, divided by 100: the fixture's footballers hold a share of
+        // their club's, 3000 / 11 = 272 and 1500 / 11 = 136 in card units.
+        if (texts.size() == 12u) {
+            EXPECT_EQ(texts[5].text, "3");
+            EXPECT_EQ(texts[11].text, "1");
+        }
         duels.push_back(std::move(onEnd));
     };
     auto& center = *manager->pkCenter;

@@ -1,6 +1,7 @@
 #include "game/modules/view/pk/PKCenter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/core/Core.h"
 #include "game/core/UIType.h"
@@ -40,6 +41,11 @@ constexpr int kAddSpeedStep = 2004;
 
 std::string key(bool home, int order) {
     return (home ? "home" : "away") + std::to_string(order);
+}
+
+// A footballer's strength comes as his card holds it; like every card, the match shows it divided by 100.
+int shownStrength(int cap) {
+    return static_cast<int>(std::floor(cap / 100.0 + 0.5));
 }
 
 std::shared_ptr<DisplayObjectContainer> matchView() {
@@ -405,13 +411,13 @@ void PKCenter::operate(int type, int probability, bool isPlayShoot) {
                 {std::to_string(s.shoot)},
                 {LanguageBag::getWords(104202)},
                 {std::to_string(s.breakThrough)},
-                {std::to_string(s.cap)},
+                {std::to_string(shownStrength(s.cap))},
                 quality(k),
                 {LanguageBag::getWords(100627)},
                 {std::to_string(k.save)},
                 {LanguageBag::getWords(100628)},
                 {std::to_string(k.hitOut)},
-                {std::to_string(k.cap)},
+                {std::to_string(shownStrength(k.cap))},
             };
             std::weak_ptr<PKCenter> weak = sharedFrom(this);
             int serial = serial_;
@@ -536,7 +542,9 @@ void PKCenter::inGoalEffect(int senderTeamId, int order) {
             if (!isPlayGoalEff) {
                 isPlayGoalEff = true;
                 inGoalEff = std::make_shared<InGoalEffect>();
-                if (auto top = PKLinks::get().topLayer()) top->addChild(inGoalEff);
+                // On the match screen itself, not the layer above every screen: a dialog opened over the
+                // match (the skip offer) stands over the celebration as it stands over the pitch.
+                if (auto view = matchView()) view->addChild(inGoalEff);
                 inGoalEff->play();
                 wait = 2000;
             }
@@ -592,7 +600,7 @@ void PKCenter::endCelebration() {
 
 void PKCenter::screenClosed() {
     if (startPK && celebration_ != 0) return endCelebration();
-    // The banner of a celebration that has ended lies on the layer above the screens.
+    // The banner of a celebration that has ended goes with its screen.
     if (inGoalEff) inGoalEff->dispose();
     inGoalEff.reset();
 }

@@ -115,6 +115,8 @@ public:
     int addSpeedGuideSteps() const { return addSpeedGuideStep; }
     const std::vector<std::shared_ptr<DisplayObject>>& sprites() const { return charList; }
     const std::shared_ptr<PkOverCountDown>& halfCountDown() const { return count; }
+    // The event banner of this match; null before it starts.
+    const std::shared_ptr<EventClewTxt>& eventCaptions() const { return eventClewTxt; }
     const std::shared_ptr<PKOverClew>& overClew() const { return pkOverClew; }
 
 private:

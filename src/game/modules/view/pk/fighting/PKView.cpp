@@ -1,5 +1,6 @@
 #include "game/modules/view/pk/fighting/PKView.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -16,6 +17,7 @@
 #include "game/modules/view/pk/fighting/PKScene.h"
 #include "game/modules/view/pk/fighting/PkInfoFace.h"
 #include "game/modules/view/pk/fighting/char/Char.h"
+#include "game/modules/view/pk/fighting/eventClew/EventClewTxt.h"
 #include "game/uiComponent/imgTobren/PictureName.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
@@ -27,6 +29,9 @@ namespace dugout {
 
 namespace {
 constexpr double kKickOffShown = 3.0;
+// A kick-off's crests that wait for its banner still stand this long once it has gone.
+constexpr double kCrestsAfterBanner = 1.5;
+constexpr double kBannerPoll = 0.1;
 
 PKManager* manager() {
     return GameManager::getInstance().pkManager.get();
@@ -132,11 +137,9 @@ void PKView::applyStatus(int status) {
         case PKCenter::PKVIEW_STATUS_KICKOFF:
             scene->center();
             scene->setScale(0.5);
-            scene->setLogoShowStatus(true);
             infoFace->setVisible(true);
             pkBtnFace->setVisible(true);
-            statusTimerId = Juggler::main().delayCall(
-                Callback<>::bind(this, [this] { applyStatus(PKCenter::PKVIEW_STATUS_NO); }), kKickOffShown);
+            showKickOffCrests(kKickOffShown);
             break;
         case PKCenter::PKVIEW_STATUS_OVER:
             scene->giangQuan->setVisible(false);
@@ -154,6 +157,24 @@ void PKView::applyStatus(int status) {
             scene->setLogoShowStatus(false);
             break;
     }
+}
+
+void PKView::showKickOffCrests(double seconds) {
+    // The kick-off banner crosses the middle of the pitch where the crests and big scores stand: the
+    // caption "开球" printed over the score. The crests wait for the banner, then take the middle.
+    const PKManager* m = manager();
+    const EventClewTxt* captions = m && m->pkCenter ? m->pkCenter->eventCaptions().get() : nullptr;
+    if (captions && captions->showing()) {
+        scene->setLogoShowStatus(false);
+        statusTimerId = Juggler::main().delayCall(
+            Callback<>::bind(
+                this, [this, seconds] { showKickOffCrests(std::max(seconds - kBannerPoll, kCrestsAfterBanner)); }),
+            kBannerPoll);
+        return;
+    }
+    scene->setLogoShowStatus(true);
+    statusTimerId =
+        Juggler::main().delayCall(Callback<>::bind(this, [this] { applyStatus(PKCenter::PKVIEW_STATUS_NO); }), seconds);
 }
 
 void PKView::onStep(const EventPayload& payload) {

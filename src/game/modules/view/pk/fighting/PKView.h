@@ -46,6 +46,8 @@ private:
     void onEnergy(const EventPayload& payload);
     void applyStatus(int status);
     void cancelStatusTimer();
+    // Shows the kick-off's crests and big scores for `seconds`, once no event banner crosses the band.
+    void showKickOffCrests(double seconds);
     std::shared_ptr<DelayedCall> statusTimerId;
     bool portraitsDone_ = false;
 };

@@ -11,7 +11,9 @@
 
 namespace dugout {
 namespace {
-constexpr double kLiyiGap = 8;
+constexpr double kLiyiIn = 0.3;
+constexpr double kLiyiHold = 0.6;
+constexpr double kLiyiOut = 0.3;
 }  // namespace
 
 EventClewTxt::EventClewTxt(std::function<bool()> running, bool* firstKickOffShown)
@@ -24,7 +26,7 @@ void EventClewTxt::show(int eventId, DisplayObjectContainer* screen) {
     // One banner at a time: a caption that comes while another crosses the band waits for it to go (a
     // corner straight after a foul printed "角球" over "犯规"). Only the latest waits; an older waiting one
     // is stale by then.
-    if (auto shown = banner_.lock(); shown && shown->parent()) {
+    if (showing()) {
         waiting_ = eventId;
         waitingScreen_ = sharedFrom(screen);
         return;
@@ -42,12 +44,16 @@ void EventClewTxt::show(int eventId, DisplayObjectContainer* screen) {
     pkdraw::image(group.get(), caption, 160, 0);
     banner->addChild(group);
     group->setPosition(0, toInt((640 - group->height()) / 2));
+    // The first kick-off of a match opens on its lettering "比赛开始", alone on the band; the whistle and
+    // "开球" sweep across once it has gone. Both at once printed the one word over the other.
+    double sweepDelay = 0;
+    std::shared_ptr<Image> liyi;
     if (eventId == 22 && liyiShown_ && !*liyiShown_) {
         *liyiShown_ = true;
-        // At least a gap below the caption's group: at its bare 350 the opening picture's lettering ran
-        // into the caption's foot, the two words printed over each other.
-        auto liyi = pkdraw::image(banner.get(), "liyiImg", 0, 0);
-        liyi->setPosition((1136 - liyi->width()) / 2, std::max(350.0, group->y() + group->height() + kLiyiGap));
+        liyi = pkdraw::image(banner.get(), "liyiImg", 0, 0);
+        liyi->setPosition(toInt((1136 - liyi->width()) / 2), toInt(band->y() + (band->height() - liyi->height()) / 2));
+        liyi->setAlpha(0);
+        sweepDelay = kLiyiIn + kLiyiHold + kLiyiOut;
     }
     double restX = toInt((1136 - group->width()) / 2);
     group->setAlpha(0);
@@ -62,7 +68,21 @@ void EventClewTxt::show(int eventId, DisplayObjectContainer* screen) {
         if (auto b = weak.lock()) b->removeFromParent(true);
         if (auto me = self.lock()) me->showWaiting();
     }));
-    j.tween(group, 0.7, Transition::EaseOut)->moveTo(restX, group->y()).fadeTo(1).setNextTween(out);
+    if (liyi) {
+        auto gone = std::make_shared<Tween>(liyi, kLiyiOut, Transition::EaseIn);
+        gone->fadeTo(0).setDelay(kLiyiHold);
+        j.tween(liyi, kLiyiIn, Transition::EaseOut)->fadeTo(1).setNextTween(gone);
+    }
+    j.tween(group, 0.7, Transition::EaseOut)
+        ->moveTo(restX, group->y())
+        .fadeTo(1)
+        .setDelay(sweepDelay)
+        .setNextTween(out);
+}
+
+bool EventClewTxt::showing() const {
+    auto shown = banner_.lock();
+    return shown && shown->parent();
 }
 
 void EventClewTxt::showWaiting() {

@@ -1,5 +1,5 @@
 // The banner of a foul, a corner, a free ball or a kick-off: a whistle and the event's caption sweep
-// across a dark band; the first kick-off of a match also shows the opening picture.
+// across a dark band; the first kick-off of a match opens on its lettering first.
 #pragma once
 
 #include <functional>
@@ -19,6 +19,8 @@ public:
     // a banner is shown, the event waits for it to go, and only the latest event waits.
     void show(int eventId, DisplayObjectContainer* screen);
     void clear();
+    // True while a banner crosses the band.
+    bool showing() const;
     // The event waiting for the shown banner to go; 0 when none waits.
     int waiting() const { return waiting_; }
 

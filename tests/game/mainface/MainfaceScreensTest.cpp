@@ -3,6 +3,7 @@
 // are written when DUGOUT_SCREENS_DIR is set; the checks hold either way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -44,6 +45,7 @@
 #include "game/modules/view/notice/NoticeManager.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/uiComponent/ButtonL.h"
+#include "game/uiComponent/PressButton.h"
 #include "game/uiComponent/Scale3BarL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/ViewLockIcon.h"
@@ -596,6 +598,37 @@ TEST_F(MainfaceScreens, EveryLessonOnTheFaceKeepsItsCaptionsOffTheNamesItDoesNot
             EXPECT_TRUE(near.contains(tip.x, tip.y)) << "step " << id << " points away from its hole";
             EXPECT_TRUE(arrow.contains(tip.x, tip.y)) << "step " << id;
         }
+        // Every control on the face, tiles with the icons drawn on them and the featured player's card, but
+        // the one the step points at.
+        std::vector<Rectangle> controls{card};
+        std::function<void(DisplayObject&)> buttons = [&](DisplayObject& o) {
+            if (!o.visible() || o.alpha() <= 0 || &o == layer.get()) return;
+            if (dynamic_cast<Button*>(&o) || dynamic_cast<PressButton*>(&o))
+                return controls.push_back(o.bounds(&app->root()));
+            if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o))
+                for (const auto& child : c->children()) buttons(*child);
+        };
+        buttons(f);
+        std::erase_if(controls, [&hole](const Rectangle& r) {
+            return hole.contains(r.x + r.width / 2, r.y + r.height / 2) ||
+                   r.contains(hole.x + hole.width / 2, hole.y + hole.height / 2);
+        });
+        auto* backing = layer->childByName("captionBacking").get();
+        ASSERT_NE(backing, nullptr);
+        const bool backed = backing->visible();
+        const Rectangle plate = backing->bounds(&app->root());
+        if (backed) {
+            for (const auto& name : names) {
+                if (hole.contains(name.x + name.width / 2, name.y + name.height / 2)) continue;
+                EXPECT_TRUE(plate.intersection(name).empty())
+                    << "step " << id << "'s caption backing covers a name at " << name.x << "," << name.y;
+            }
+            EXPECT_TRUE(plate.intersection(hole).empty()) << "step " << id << "'s caption backing covers its hole";
+        }
+        // The pointer the captions label: the still arrow, the drag hand or the tapping hand.
+        const Rectangle pointer =
+            step->arrow->kind == 0 ? layer->pointerHand() : layer->childByName("arrow")->bounds(&app->root());
+        Rectangle block;
         for (const char* line : {"caption1", "caption2", "caption3"}) {
             auto* text = dynamic_cast<TextField*>(layer->childByName(line).get());
             ASSERT_NE(text, nullptr);
@@ -604,7 +637,16 @@ TEST_F(MainfaceScreens, EveryLessonOnTheFaceKeepsItsCaptionsOffTheNamesItDoesNot
             const Rectangle g = text->textBounds();
             const Point a = text->localToGlobal({g.x, g.y}), b = text->localToGlobal({g.right(), g.bottom()});
             const Rectangle on{a.x, a.y, b.x - a.x, b.y - a.y};
+            block = block.united(on);
             EXPECT_TRUE(on.intersection(hole).empty()) << "step " << id << " " << line << " covers its hole";
+            // Over a tile or a button it does not point at, a caption stands on its backing, or reads as a
+            // word printed on that control.
+            for (const auto& c : controls) {
+                if (on.intersection(c).empty()) continue;
+                EXPECT_TRUE(backed && plate.contains(on.x, on.y) && plate.contains(on.right(), on.bottom()))
+                    << "step " << id << " " << line << " \"" << text->text() << "\" lies bare on a control at " << c.x
+                    << "," << c.y << " " << c.width << "x" << c.height;
+            }
             for (const auto& name : names) {
                 if (hole.contains(name.x + name.width / 2, name.y + name.height / 2)) continue;
                 const Rectangle over = on.intersection(name);
@@ -613,7 +655,19 @@ TEST_F(MainfaceScreens, EveryLessonOnTheFaceKeepsItsCaptionsOffTheNamesItDoesNot
                     << name.y << " " << name.width << "x" << name.height;
             }
         }
-        if (id == 3 || id == 16 || id == 33 || id == 41) writePicture("100-lesson-" + std::to_string(id));
+        // The lines read as the pointer's label: they stand by it or beside what it points at, not across the
+        // face.
+        if (!block.empty()) {
+            auto gap = [&block](const Rectangle& r) {
+                const double dx = std::max({0.0, block.x - r.right(), r.x - block.right()});
+                const double dy = std::max({0.0, block.y - r.bottom(), r.y - block.bottom()});
+                return std::hypot(dx, dy);
+            };
+            EXPECT_LE(std::min(gap(pointer), gap(hole)), 140)
+                << "step " << id << "'s captions stand " << gap(pointer) << " from its pointer";
+        }
+        if (id == 3 || id == 16 || id == 33 || id == 41 || id == 61 || id == 66 || id == 106)
+            writePicture("100-lesson-" + std::to_string(id));
         ++checked;
     }
     layer->clear();

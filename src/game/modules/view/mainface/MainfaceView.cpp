@@ -23,6 +23,7 @@
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/clew/UpClew.h"
 #include "game/modules/view/guide/FunManager.h"
+#include "game/modules/view/guide/layer/GuideLayer.h"
 #include "game/modules/view/mainface/BestPlayerSP.h"
 #include "game/modules/view/mainface/LineupSp.h"
 #include "game/modules/view/mainface/MainFaceBtnSp.h"
@@ -599,17 +600,19 @@ void MainfaceView::openStatue() {
     }
 }
 
+// How far a panel still has to slide before it rests.
+double MainfaceView::restShift(const DisplayObject* panel) const {
+    for (const auto& slide : slides_)
+        if (slide.target.get() == panel) return slide.restX - panel->x();
+    return 0.0;
+}
+
 // The face's lessons come while its panels still slide in: its words are given where they rest. The tiles
 // carry their names in their art, along their lower edge (from 60 % of a column tile's height, 75 % of a
 // strip tile's); the sign-in and notice tiles and the membership button hold their names beside their icons,
 // the bottom bar under them.
 std::vector<Rectangle> MainfaceView::labelAreas() {
     std::vector<Rectangle> out;
-    auto restShift = [this](const DisplayObject* panel) {
-        for (const auto& slide : slides_)
-            if (slide.target.get() == panel) return slide.restX - panel->x();
-        return 0.0;
-    };
     for (const auto& child : children()) addTextAreas(*child, restShift(child.get()), out);
     // A tip's pill ("可抽卡", "可鼓舞") and a lock's badge are labels as a whole, not only their words: a caption
     // over a rim reads as one text over another.
@@ -643,6 +646,18 @@ std::vector<Rectangle> MainfaceView::labelAreas() {
         Rectangle r = bestPlayerSp_->bounds(this);
         r.x += restShift(bestPlayerSp_.get());
         out.push_back({r.x, r.y, r.width, std::min(r.height, BestPlayerSP::chinY() * bestPlayerSp_->scaleY())});
+    }
+    return out;
+}
+
+// The face's tiles, buttons and icons where they rest, and the featured player's card, which opens his page.
+std::vector<Rectangle> MainfaceView::controlAreas() {
+    std::vector<Rectangle> out;
+    for (const auto& child : children()) GuideLayer::addControlAreas(*child, this, restShift(child.get()), out);
+    if (bestPlayerSp_ && bestPlayerSp_->visible()) {
+        Rectangle r = bestPlayerSp_->bounds(this);
+        r.x += restShift(bestPlayerSp_.get());
+        out.push_back(r);
     }
     return out;
 }

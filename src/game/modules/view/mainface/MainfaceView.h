@@ -130,6 +130,9 @@ public:
     DisplayObject* hintArrow() const { return guideArrow_.get(); }
     // The face's words as they stand once its panels rest: its texts and the names drawn into its tiles.
     std::vector<Rectangle> labelAreas() override;
+    // Where the face shows controls (its tiles, with the icons drawn on them, its buttons and the featured
+    // player's card) as they rest, in its own coordinates.
+    std::vector<Rectangle> controlAreas();
     // Whether the panels stand at rest (true) or off-screen; false while one moves.
     bool panelsAtRest() const;
     bool panelsAway() const;
@@ -181,6 +184,7 @@ private:
     void startLights();
     void playBeams();
     void stopTweens();
+    double restShift(const DisplayObject* panel) const;
 
     std::shared_ptr<DataModules::TeamPlayer> bestplayer_;
     std::vector<Slide> slides_;

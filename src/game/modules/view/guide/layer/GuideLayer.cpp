@@ -4,16 +4,20 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 #include "game/core/BaseView.h"
 #include "game/core/Core.h"
 #include "game/core/Game.h"
 #include "game/modules/view/guide/layer/InfoLayer.h"
+#include "game/modules/view/mainface/MainfaceView.h"
+#include "game/uiComponent/PressButton.h"
 #include "game/uiComponent/UiFactory.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/app/App.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/display/Button.h"
 #include "platform/display/Filter.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
@@ -33,7 +37,13 @@ constexpr double kCaptionMargin = 8;  // the least room between a caption and th
 constexpr double kCaptionGap = 6;     // between a moved caption block and the hole or pointer it stands by
 constexpr double kCaptionStep = 8;    // the grid on which a caption block looks for room
 constexpr double kCaptionScales[] = {1, 0.85, 0.7, 0.55};  // the sizes a caption block may take to find room
-constexpr double kCaptionReach = 240;                      // how far from its pointer a block may move at a size
+constexpr double kCaptionLeast = 0.55;
+constexpr double kCaptionBackedLeast = 0.45;
+constexpr double kCaptionReach = 48;      // the most room between a caption block and its pointer
+constexpr double kCaptionFarReach = 140;  // where the face leaves it no room so near
+constexpr double kBackingPad = 6;         // the plain backing's rim about a caption block
+constexpr std::uint32_t kBackingColor = 0x0B1830;
+constexpr double kBackingAlpha = 0.92;
 // The still arrow's art points right, its tip at the middle of its right end.
 constexpr double kArrowThick = 32;
 constexpr double kArrowShortest = 0.6;  // of its length, the least a shortened arrow keeps
@@ -74,6 +84,10 @@ void GuideLayer::build() {
     arrowImg_ = UiFactory::creatImage(this, 0, 0, arrowArt_);
     arrowImg_->setName("arrow");
     arrowImg_->setVisible(false);
+    backing_ = UiFactory::creatQuad(this, 0, 0, 1, 1, kBackingAlpha, kBackingColor, false);
+    backing_->setName("captionBacking");
+    backing_->setTouchable(false);
+    backing_->setVisible(false);
     // Each line keeps to the top of its box; showCaptions stacks them by what they hold.
     const struct {
         double height;
@@ -445,11 +459,71 @@ std::vector<Rectangle> GuideLayer::wordsBeside(const GuideCofData& obj) {
     return out;
 }
 
-// The caption lines hang below their pointer. Where they would lie over a name the step does not point at (a
-// tab, a tile's name, the featured player's), they move as one block to the nearest place that covers none:
-// over the pointer, beside the hole, or failing those anywhere on what shows of the stage, off the hole.
-// With no such place they take the one that covers least.
+// The controls that the step's screen shows (its buttons and tiles, whose art carries their icons), in the
+// layer's coordinates, but for the one it points at: the control whose middle lies in the hole, or which
+// holds the hole.
+std::vector<Rectangle> GuideLayer::controlsBeside(const GuideCofData& obj) {
+    std::vector<Rectangle> out;
+    BaseView* screen = screenOf(obj.viewId);
+    if (!screen) return out;
+    const Rectangle hole = holeOf(obj);
+    std::vector<Rectangle> areas;
+    if (auto* face = dynamic_cast<MainfaceView*>(screen)) {
+        areas = face->controlAreas();
+    } else {
+        for (const auto& child : screen->children()) addControlAreas(*child, screen, 0, areas);
+    }
+    for (const Rectangle& r : areas) {
+        const Point a = globalToLocal(screen->localToGlobal({r.x, r.y}));
+        const Point b = globalToLocal(screen->localToGlobal({r.right(), r.bottom()}));
+        const Rectangle on{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+        if (!hole.empty() && (hole.contains(on.x + on.width / 2, on.y + on.height / 2) ||
+                              on.contains(hole.x + hole.width / 2, hole.y + hole.height / 2)))
+            continue;
+        out.push_back(on);
+    }
+    return out;
+}
+
+void GuideLayer::addControlAreas(const DisplayObject& from, const DisplayObject* space, double dx,
+                                 std::vector<Rectangle>& out) {
+    if (!from.visible() || from.alpha() <= 0) return;
+    if (dynamic_cast<const Button*>(&from) || dynamic_cast<const PressButton*>(&from)) {
+        Rectangle r = from.bounds(space);
+        r.x += dx;
+        out.push_back(r);
+        return;
+    }
+    if (auto* box = dynamic_cast<const DisplayObjectContainer*>(&from)) {
+        if (box->clipRect()) return;
+        for (const auto& c : box->children()) addControlAreas(*c, space, dx, out);
+    }
+}
+
+Rectangle GuideLayer::pointerBox(const GuideCofData& obj) const {
+    if (!obj.arrow) return {};
+    if (obj.arrow->kind == 0) return pointerHand();
+    return arrowPlace_.box;
+}
+
+namespace {
+// The room left between two boxes, nought where they touch or overlap.
+double gapBetween(const Rectangle& a, const Rectangle& b) {
+    const double dx = std::max({0.0, a.x - b.right(), b.x - a.right()});
+    const double dy = std::max({0.0, a.y - b.bottom(), b.y - a.bottom()});
+    return std::hypot(dx, dy);
+}
+}  // namespace
+
+// The caption lines hang below their pointer and read as its label, so they stay within reach of it. Where
+// they would lie over a name the step does not point at (a tab, a tile's name, the featured player's) or over
+// a control or icon it does not point at (a tile, a "+", the gift), they move as one block, and shrink if
+// need be, to the nearest place by the pointer that covers none. The face is tiled edge to edge and often has
+// no such place: the block then stands by its pointer clear of every name, on a plain backing, over as
+// little of the controls as it can. Failing even that, it goes further out, and last of all takes the place
+// that covers least.
 void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
+    backing_->setVisible(false);
     if (!obj.arrow) return;
     Rectangle block;
     for (const auto& line : captions_) {
@@ -459,61 +533,109 @@ void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
     }
     if (block.empty()) return;
     const auto words = wordsBeside(obj);
-    auto covered = [&words](const Rectangle& at) {
+    const auto controls = controlsBeside(obj);
+    auto covered = [](const std::vector<Rectangle>& boxes, const Rectangle& at) {
         double area = 0;
-        for (const auto& w : words) {
+        for (const auto& w : boxes) {
             const Rectangle i = at.intersection(w);
             area += i.width * i.height;
         }
         return area;
     };
-    struct Pick {
-        double covered, scale;
-        Point at;
-        double far;
+    auto padded = [](const Rectangle& r) {
+        return Rectangle{r.x - kBackingPad, r.y - kBackingPad, r.width + 2 * kBackingPad, r.height + 2 * kBackingPad};
     };
-    Pick best{covered(block), 1, {block.x, block.y}, 0};
-    if (best.covered <= 0) return;
-    const double arrowTop = obj.arrow->kind == 1 || obj.arrow->kind == 2 ? arrowPlace_.box.y : obj.arrow->y;
+    const Rectangle by = pointerBox(obj);
     const Rectangle hole = holeOf(obj);
-    // Where the full lines find no clear room near their pointer (the main face leaves little between its
-    // tiles' names and the featured player's face), they are set smaller rather than sent across the stage.
-    for (double scale : kCaptionScales) {
+    struct Pick {
+        double words = std::numeric_limits<double>::infinity(), controls = 0, scale = 1;
+        Point at;
+        double far = 0;
+    };
+    // The Part's own place stands where it covers nothing.
+    if (covered(words, block) <= 0 && covered(controls, block) <= 0 && gapBetween(block, by) <= kCaptionReach) return;
+    const double left = Core::leftEdge(kCaptionMargin + kBackingPad);
+    const double right = Core::rightEdge(kStageW - kCaptionMargin - kBackingPad);
+    const double top = kCaptionMargin + kBackingPad, bottom = kStageH - kCaptionMargin - kBackingPad;
+    // Every place of a size off the hole, by the pointer (`reach` 0), by the pointer or beside the control it
+    // points at (1), a little further from the pointer (2) or anywhere (3), with what it covers; a place on a backing
+    // is counted with its backing.
+    auto places = [&](double scale, int reach, auto&& take) {
         const double w = block.width * scale, h = block.height * scale;
-        std::vector<Point> tries = {{block.x, arrowTop - kCaptionGap - h}};
-        if (!hole.empty()) {
-            const double midX = hole.x + hole.width / 2 - w / 2, midY = hole.y + hole.height / 2 - h / 2;
-            tries.push_back({midX, hole.bottom() + kCaptionGap});
-            tries.push_back({midX, hole.y - kCaptionGap - h});
-            tries.push_back({hole.x - kCaptionGap - w, midY});
-            tries.push_back({hole.right() + kCaptionGap, midY});
+        for (double y = top; y + h <= bottom + 1e-9; y += kCaptionStep) {
+            for (double x = left; x + w <= right + 1e-9; x += kCaptionStep) {
+                const Rectangle there{x, y, w, h};
+                const double gap = gapBetween(there, by);
+                const bool byHole = !hole.empty() && gapBetween(there, hole) <= kCaptionReach;
+                if (reach == 0 && gap > kCaptionReach) continue;
+                if (reach == 1 && gap > kCaptionReach && !byHole) continue;
+                if (reach == 2 && gap > kCaptionFarReach && !byHole) continue;
+                const Rectangle plate = padded(there);
+                if (!hole.empty() && !plate.intersection(hole).empty()) continue;
+                take(Pick{covered(words, plate),
+                          covered(controls, plate),
+                          scale,
+                          {x, y},
+                          std::hypot(x - block.x, y - block.y)});
+            }
         }
-        for (double y = kCaptionMargin; y + h <= kStageH - kCaptionMargin; y += kCaptionStep)
-            for (double x = Core::leftEdge(kCaptionMargin); x + w <= Core::rightEdge(kStageW - kCaptionMargin);
-                 x += kCaptionStep)
-                tries.push_back({x, y});
-        // The least covered place wins, and of those the nearest.
-        Pick here{std::numeric_limits<double>::infinity(), scale, {}, 0};
-        for (Point at : tries) {
-            at.x = std::clamp(at.x, Core::leftEdge(kCaptionMargin),
-                              std::max(Core::leftEdge(kCaptionMargin), Core::rightEdge(kStageW - kCaptionMargin) - w));
-            at.y = std::clamp(at.y, kCaptionMargin, std::max(kCaptionMargin, kStageH - kCaptionMargin - h));
-            const Rectangle there{at.x, at.y, w, h};
-            if (!hole.empty() && !there.intersection(hole).empty()) continue;
-            const double c = covered(there), far = std::hypot(at.x - block.x, at.y - block.y);
-            if (c < here.covered || (c == here.covered && far < here.far)) here = {c, scale, at, far};
+    };
+    std::optional<Pick> pick;
+    bool backed = false;
+    auto clear = [&](double scale, int reach) {
+        places(scale, reach, [&](const Pick& p) {
+            if (p.words <= 0 && p.controls <= 0 && (!pick || p.far < pick->far)) pick = p;
+        });
+        return pick.has_value();
+    };
+    auto onBacking = [&](double scale, int reach) {
+        places(scale, reach, [&](const Pick& p) {
+            if (p.words > 0) return;
+            if (!pick || p.controls < pick->controls - 1e-9 ||
+                (std::abs(p.controls - pick->controls) <= 1e-9 && p.far < pick->far))
+                pick = p;
+        });
+        return backed = pick.has_value();
+    };
+    // By the pointer and clear of everything at a size that still reads; else on a backing, a little smaller
+    // so as to hide less of the face; then at the least size, clear or backed; then beside the control it
+    // points at. A backing larger than the lines need would hide more of the face than a smaller clear place.
+    [&] {
+        for (double scale : {1.0, 0.85, 0.7})
+            if (clear(scale, 0)) return;
+        for (double scale : {0.85, 0.7})
+            if (onBacking(scale, 0)) return;
+        for (int reach : {0, 1}) {
+            if (clear(kCaptionLeast, reach) || onBacking(kCaptionLeast, reach)) return;
         }
-        if (here.covered <= 0 && here.far <= kCaptionReach) {
-            best = here;
-            break;
+        // On its backing a smaller block still reads; it fits between a tile's icon and the words above it.
+        for (int reach : {0, 1})
+            if (onBacking(kCaptionBackedLeast, reach)) return;
+        for (double scale : kCaptionScales)
+            if (clear(scale, 2)) return;
+        for (double scale : kCaptionScales)
+            if (onBacking(scale, 2)) return;
+    }();
+    // Anywhere, the least covered.
+    if (!pick) {
+        for (double scale : kCaptionScales) {
+            places(scale, 3, [&](const Pick& p) {
+                if (!pick || p.words + p.controls < pick->words + pick->controls) pick = p;
+            });
         }
-        // Else the least covered place of any size, the larger size of two alike.
-        if (here.covered < best.covered) best = here;
+        backed = pick && pick->controls > 0;
     }
+    if (!pick) return;
     for (auto& line : captions_) {
-        line->setScale(best.scale);
-        line->setPosition(best.at.x + (line->x() - block.x) * best.scale,
-                          best.at.y + (line->y() - block.y) * best.scale);
+        line->setScale(pick->scale);
+        line->setPosition(pick->at.x + (line->x() - block.x) * pick->scale,
+                          pick->at.y + (line->y() - block.y) * pick->scale);
+    }
+    if (backed && pick->controls > 0) {
+        const Rectangle plate = padded({pick->at.x, pick->at.y, block.width * pick->scale, block.height * pick->scale});
+        backing_->setPosition(plate.x, plate.y);
+        backing_->setSize(plate.width, plate.height);
+        backing_->setVisible(true);
     }
 }
 

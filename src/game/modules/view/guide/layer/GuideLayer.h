@@ -56,6 +56,10 @@ public:
     Rectangle pointerHand() const;
     // The hand about a fingertip, mirrored across it on either axis.
     static Rectangle handAbout(Point tip, int flipX, int flipY);
+    // Adds the boxes of the buttons on show under `from`, in `space`'s coordinates moved by `dx`; a list's
+    // rows are left out.
+    static void addControlAreas(const DisplayObject& from, const DisplayObject* space, double dx,
+                                std::vector<Rectangle>& out);
     // Whether a pop-up on top of both layers (a reward, the level-up banner, a message box) is up: the
     // lesson then neither draws nor moves on with a tap, and comes back as it was when that closes.
     bool underAPopUp() const;
@@ -77,6 +81,8 @@ private:
     std::vector<Rectangle> labelsBeside(const GuideCofData& obj);
     std::vector<Rectangle> screenWords(const GuideCofData& obj);
     std::vector<Rectangle> wordsBeside(const GuideCofData& obj);
+    std::vector<Rectangle> controlsBeside(const GuideCofData& obj);
+    Rectangle pointerBox(const GuideCofData& obj) const;
     BaseView* screenOf(int viewId) const;
     void startGlide();
     void stopAnimations();
@@ -89,6 +95,7 @@ private:
     std::shared_ptr<Image> arrowImg_;
     std::shared_ptr<Texture> arrowArt_;
     ArrowPlace arrowPlace_;
+    std::shared_ptr<Quad> backing_;  // under the caption lines where they must stand over a control
     std::array<std::shared_ptr<TextField>, 3> captions_;
     std::shared_ptr<MovieClip> pointer_;
     std::shared_ptr<InfoLayer> info_;

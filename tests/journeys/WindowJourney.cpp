@@ -655,7 +655,8 @@ TEST_P(WindowJourney, TheMailRowsAndTheMatchTickerStayWholeInsideTheirFrames) {
         const ScreenMetrics m = Core::computeMetrics(w.width, w.height);
         const Bitmap shot = app().screenshot();
         const int x = m.viewportX > 0 ? m.viewportX / 2 : w.width / 2;
-        const int y = m.viewportY > 0 ? w.height - m.viewportY / 2 : w.height / 2;
+        // Below the middle, where the kick-off's band may still cross the pitch as play begins.
+        const int y = m.viewportY > 0 ? w.height - m.viewportY / 2 : w.height * 3 / 4;
         const std::uint32_t p = shot.pixel(x * shot.width() / w.width, y * shot.height() / w.height);
         EXPECT_GT((p >> 8) & 0xFF, 90u) << "the bar beside the pitch at " << size;
     }

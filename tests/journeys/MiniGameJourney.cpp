@@ -211,6 +211,11 @@ TEST_F(MiniGameJourney, ScreensOfTheLiveQuizAskTheQuestionOfTheWindowAndSellChan
     const auto digits = left.find_first_of("0123456789");
     const int seconds = digits == std::string::npos ? 0 : std::atoi(left.c_str() + digits);
     EXPECT_TRUE(seconds > 100 && seconds <= 180) << left;
+    // The header clock counts down the same window, as minutes and seconds.
+    const std::string clock = live->clock().text();
+    ASSERT_EQ(clock.size(), 5u) << clock;
+    const int onClock = std::atoi(clock.c_str()) * 60 + std::atoi(clock.c_str() + 3);
+    EXPECT_LE(std::abs(onClock - seconds), 1) << clock << " beside " << left;
     EXPECT_TRUE(shows("答题机会：6/6"));
     EXPECT_TRUE(shows("10+")) << "the club's own row";
     for (int i = 0; i < 10; ++i) EXPECT_TRUE(live->rankRow(i).visible()) << i;

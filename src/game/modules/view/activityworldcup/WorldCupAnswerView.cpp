@@ -241,7 +241,7 @@ void WorldCupAnswerView::updateShow() {
     }
     EventDrive::registerEvent(TimerManager::SECOND, EventHandler(this, &WorldCupAnswerView::getNewData));
     boundary_ = nextBoundary(now, match_.startTime);
-    clock_->setText("00:00");
+    showWindowClock(now);
     if (NetManager::worldCupAnswerService)
         NetManager::worldCupAnswerService->getOpenQuestion(
             ServiceManager::Reply(this, &WorldCupAnswerView::onQuestions));
@@ -264,10 +264,17 @@ void WorldCupAnswerView::timehandler(const std::any&) {
     readMatch();
 }
 
+// Once the match has begun the header clock counts down the question's five minutes, beside the line that
+// says the seconds left of them; held at 00:00 for the whole match it read as a clock that had stopped.
+void WorldCupAnswerView::showWindowClock(std::int64_t now) {
+    clock_->setText(StringUtil::getTimeHMS(std::max<std::int64_t>(0, boundary_ - now), false));
+}
+
 void WorldCupAnswerView::getNewData(const std::any&) {
     const std::int64_t now = Core::getServerTime();
     if (now <= boundary_) {
         countdown_->setText(LanguageBag::getWords(kSecondsLeft, {Value((boundary_ - now) / 1000)}));
+        showWindowClock(now);
         return;
     }
     // One re-read at a time: ticks past the boundary wait for the reply already asked for.

@@ -71,6 +71,7 @@ private:
     void noMatch();
     void updateShow();
     void timehandler(const std::any&);
+    void showWindowClock(std::int64_t now);
     void getNewData(const std::any&);
     void onQuestions(const Value& reply);
     void showQuest();

@@ -1284,6 +1284,8 @@ TEST_F(MatchScreens, TheTopBarsLessonsKeepTheirArrowsAndCaptionsOffTheNamesAndTh
     auto layer = std::make_shared<GuideLayer>();
     for (int id : {2004, 2006}) {
         SCOPED_TRACE(id);
+        // The skip lesson comes when the skip button shows, and its hole frames it.
+        if (id == 2006) view->infoFace->childByName("pk_skip")->setVisible(true);
         const auto step = GuideCofObj::dataHash.at(id);
         layer->update(step);
         const auto& h = *step->guideArea;

@@ -320,7 +320,7 @@ TEST_F(CareerScreens, TheAwaySummaryShowsOnlyWhatHappenedClearsItAndGoesOnToTheN
     EXPECT_NE(std::find(lines.begin(), lines.end(), "+36  " + unit), lines.end());
     EXPECT_EQ(label.find("积分"), std::string::npos) << label << " +36  " << unit << ": two kinds of points";
     EXPECT_NE(std::find(lines.begin(), lines.end(), LanguageBag::getWords(101558, {Value(36)})), lines.end());
-    shot("165");
+    // Pictured over the main face it opens over, by the face's own screens.
     tapOn(*find<DisplayObject>("assist_ok"));
     EXPECT_FALSE(views().isOpenView(UIType::ASSIST_VIEW));
     EXPECT_TRUE(views().isOpenView(UIType::APPOINTMENT_AWARD_VIEW));

@@ -23,12 +23,14 @@
 #include "game/manager/EquipManager.h"
 #include "game/manager/FlyManager.h"
 #include "game/manager/LineUpManager.h"
+#include "game/manager/PackageCenterManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/manager/TaskManager.h"
 #include "game/manager/TimerManager.h"
 #include "game/modules/DataModules/ActivityConfig.h"
 #include "game/modules/DataModules/Coach.h"
 #include "game/modules/DataModules/Lineup.h"
+#include "game/modules/DataModules/PackageCenter.h"
 #include "game/modules/DataModules/PlayerUtile.h"
 #include "game/modules/DataModules/TeamPlayer.h"
 #include "game/modules/DataModules/UserEquipment.h"
@@ -673,6 +675,40 @@ TEST_F(MainfaceScreens, EveryLessonOnTheFaceKeepsItsCaptionsOffTheNamesItDoesNot
     layer->clear();
     EXPECT_GE(checked, 10);
     ActivityConfigCofObj::receiveLogin({});
+}
+
+// The pop-ups that follow a login stand over the main face, one at a time, with the face dimmed beneath: the
+// away summary of a club whose friends beat it while it was away, and the week pack's day.
+TEST_F(MainfaceScreens, TheLoginsPopUpsStandOverTheDimmedFace) {
+    auto& gm = GameManager::getInstance();
+    openFace();
+    auto& views = *gm.viewManager;
+    auto& tip = pm->gameTip;
+    // Beaten twice by the veteran's own friends, and the arena's points of the night.
+    const Value friends = test::veteran::answer("FriendService.queryFriendGameInfo")["info"]["frdList"];
+    ASSERT_GE(friends.size(), 2u);
+    tip.loseFp = 300;
+    tip.friendName1 = friends[0]["frdName"].asString();
+    tip.friendName2 = friends[1]["frdName"].asString();
+    tip.athleticsIntegral = 36;
+    views.openView(UIType::ASSIST_VIEW, false);
+    run(0.8);
+    ASSERT_TRUE(views.isOpenView(UIType::ASSIST_VIEW));
+    EXPECT_TRUE(views.isOpenView(UIType::MAIN_FACE)) << "the summary lies over the face";
+    writePicture("165");
+    views.closeView(UIType::ASSIST_VIEW);
+
+    gm.packageCenterManager = std::make_shared<PackageCenterManager>();
+    const auto days = PackageCenter::getWeekPack();
+    gm.packageCenterManager->weeekPack = days.at(4);
+    views.openView(UIType::WEEK_PACK_CENTER, false);
+    run(0.8);
+    ASSERT_TRUE(views.isOpenView(UIType::WEEK_PACK_CENTER));
+    EXPECT_TRUE(views.isOpenView(UIType::MAIN_FACE)) << "the week pack lies over the face";
+    writePicture("1050");
+    views.closeView(UIType::WEEK_PACK_CENTER);
+    run(0.2);
+    gm.packageCenterManager.reset();
 }
 
 }  // namespace

@@ -429,7 +429,7 @@ TEST_F(TaskScreens, TheWeekPackFlagsTheDaysBeforeTodayAndClosesWithoutAPackForTo
         ASSERT_TRUE(text) << name;
         EXPECT_EQ(text->text(), line) << name;
     }
-    screen("1050");
+    // Pictured over the main face it opens over, by the face's own screens.
     // The pop-ups after login come one at a time: the award is pictured as it comes, over the main face
     // alone, not over the week pack.
     gm().viewManager->closeView(UIType::WEEK_PACK_CENTER);

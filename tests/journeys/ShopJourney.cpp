@@ -330,5 +330,48 @@ TEST_F(ShopJourney, ScreensOfTheActivityCentreLeadToTheMysteryShopAndTheDiscount
     EXPECT_FALSE(gm().viewManager->isOpenView(UIType::TIME_SALE_BUY_VIEW));
 }
 
+// A discount pack dearer than the club's coupons: the purchase dialog, over the pack screen, shows the total in
+// red against the coupons held, and the server's refusal takes nothing and delivers nothing.
+TEST_F(ShopJourney, ScreensOfAPackDearerThanTheCouponsShowItsTotalShortAndTheBuyTakesNothing) {
+    // With the appointment award's coupons the club holds enough for one piece of pack 3 and not for two.
+    enterWith(99);
+    const int held = coupons();
+    ASSERT_TRUE(held >= 150 && held < 300) << held;
+    tap("activities");
+    ASSERT_TRUE(opened(UIType::ACTIVITY_CENTER)) << whatHappened();
+    advance(0.8);
+    auto* centre = view<ActivityView>(UIType::ACTIVITY_CENTER);
+    int page = 0;
+    for (std::size_t i = 0; i < centre->shownPages().size(); ++i)
+        if (centre->shownPages()[i].entry->buttonId == 17) page = static_cast<int>(i) + 1;
+    ASSERT_GT(page, 0) << "the discount packs are on show";
+    tap("activityIcon" + std::to_string(page));
+    advance(0.5);
+    tap("activityPage17");
+    ASSERT_TRUE(opened(UIType::TIME_SALE_PACKAGE)) << whatHappened();
+    ASSERT_TRUE(advanceUntil([&] { return find("timeSalePack3") != nullptr; }, 10)) << whatHappened();
+    advance(1);
+    tap("timeSalePack3");
+    ASSERT_TRUE(opened(UIType::TIME_SALE_BUY_VIEW));
+    EXPECT_TRUE(gm().viewManager->isOpenView(UIType::TIME_SALE_PACKAGE)) << "the dialog lies over the packs";
+    advance(0.5);
+    auto* dialog = view<TimeSaleBuyView>(UIType::TIME_SALE_BUY_VIEW);
+    tapOn(dialog->stepper().plusButton());
+    advance(0.2);
+    EXPECT_EQ(dialog->totalText().text(), "300");
+    EXPECT_EQ(dialog->totalText().color(), 0xC33408u) << "red: more than the coupons held";
+    EXPECT_TRUE(shows("/" + std::to_string(held)));
+    picture("4006-short");
+    const std::size_t giftsBefore = gm().packageCenterManager->packList.size();
+    sandbox().clearReceived();
+    tap("timeSaleBuy.buy");
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("ActivityCenterService.getDiscountPackageReward"); }, 5));
+    advance(1.5);
+    EXPECT_EQ(coupons(), held);
+    EXPECT_FALSE(shows("购买成功,请去礼包中心查看"));
+    EXPECT_EQ(gm().packageCenterManager->packList.size(), giftsBefore);
+    EXPECT_EQ(dialog->leftText().text(), "剩余可购买个数：2") << "nothing counted as bought";
+}
+
 }  // namespace
 }  // namespace dugout

@@ -194,7 +194,8 @@ TEST_F(ShopScreens, ThePurchaseDialogsShowTheTotalInRedOnlyWhenTheCouponsFallSho
             club.fk = coupons;
             EventDrive::doEvent(PlayerManager::UPDATE_TEAM);
             EXPECT_EQ(total.color() == kRed, red) << "dialog " << dialog.id << " with " << coupons << " coupons";
-            if (red) {
+            // The pack dialog's is pictured over the pack screen, by the discount packs' journey.
+            if (red && dialog.id == UIType::STORE_BUY) {
                 for (int i = 0; i < 120; ++i) app->step(1.0 / 30);  // the top bar's purse counts down to it
                 screen(std::to_string(dialog.id) + "-short");
             }

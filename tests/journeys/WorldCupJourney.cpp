@@ -286,6 +286,8 @@ TEST_F(WorldCupJourney, ABoughtEntryIsCheeredAndPlaysAGroupMatchToItsScoreboard)
     tap("wc_cheer");
     ASSERT_TRUE(cup->overlayShown());
     EXPECT_TRUE(shows(LanguageBag::getWords(50000097) + "20%"));
+    advance(0.4);
+    picture("1026-cheer");
     tap("wc_prompt_cheer_go");
     ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("WorldCupService.guwu"); }, 15));
     EXPECT_FALSE(find("wc_cheer")) << "the cheer button goes";

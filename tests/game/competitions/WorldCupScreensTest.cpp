@@ -26,7 +26,6 @@
 #include "game/modules/view/worldCup/WCAward.h"
 #include "game/modules/view/worldCup/WCCalendarPanel.h"
 #include "game/modules/view/worldCup/WCInfoPanel.h"
-#include "game/modules/view/worldCup/WCPromptInfoPanel.h"
 #include "game/modules/view/worldCup/WCTeamPanel.h"
 #include "game/modules/view/worldCup/WCTreePanel.h"
 #include "game/modules/view/worldCup/WorldCupView.h"
@@ -290,10 +289,7 @@ TEST_F(WorldCupScreens, TitlePrizesAreStampedAndPrizeLayersReplaceEachOther) {
     EXPECT_FALSE(closed);
     award->removeFromParent();
 
-    auto prompt = onStage(std::make_shared<WCPromptInfoPanel>());
-    prompt->worldCupInspiredTips("20", 50, {}, {});
-    run(0.3);
-    screen("gallery-1026-cheer");
+    // The cheer's prompt is pictured over the run's calendar it opens from, by the cup's journey.
 }
 
 // Each nation's flag is its own: no two teams' flags look alike at the size lists show them (Mexico's

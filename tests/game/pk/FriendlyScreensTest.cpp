@@ -40,6 +40,7 @@
 #include "game/modules/view/friendly/MyMatchInfoItem.h"
 #include "game/modules/view/friendly/ScorePanel.h"
 #include "game/modules/view/pk/PKDraw.h"
+#include "game/modules/view/pk/fighting/PKView.h"
 #include "game/modules/view/pkfriend/PKAddFriendView.h"
 #include "game/modules/view/pkfriend/PKFriendView.h"
 #include "game/modules/view/pkover/PKoverview.h"
@@ -385,6 +386,16 @@ TEST_F(FriendlyScreens, BefriendOfferComesOnceThenTheResult) {
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened.back(), UIType::ASSIST_ADDFRIEND_VIEW);
 
+    // The offer opens over the match just played, once its full-time flash has run.
+    manager->pkMain = PKMain::getData(test::matchJson(1, test::kVeteranStrength, test::kRivalStrength));
+    Core::status = GameStatus::GAME;
+    auto match = std::make_shared<PKView>();
+    match->open();
+    for (int i = 0; i < 400 && !match->isInit; ++i) app->step(0.02);
+    ASSERT_TRUE(match->isInit);
+    app->root().addChild(match);
+    runUntil([] { return false; }, 400);  // to full time
+    wait(0.5);
     auto offer = std::make_shared<PKAddFriendView>();
     offer->open();
     for (int i = 0; i < 200 && !offer->isInit; ++i) app->step(0.02);
@@ -395,6 +406,7 @@ TEST_F(FriendlyScreens, BefriendOfferComesOnceThenTheResult) {
                                       LanguageBag::levelText(lender.lnLv));
     wait(0.2);
     shoot("166");
+    match->close();
     offer->onOk();
     ASSERT_NE(last("FriendService.addFriend"), nullptr);
     EXPECT_EQ(last("FriendService.addFriend")->params["friendId"].asInt(), lender.frId);
@@ -636,6 +648,17 @@ TEST_F(FriendlyScreens, TheConqueredLeaguesPromptAndTheShareOfferShowTheirParts)
     EXPECT_EQ(byId->circuitId(), 1) << "opened by its id alone, the first league";
     views->closeView(UIType::SHARE_FIVE_CIRCUIT_CHENG_BA);
 
+    // The share offer comes as the player leaves a friendly won against a friend, over its result: the
+    // veteran's 2-1 over his friend 蓝湾猎鹰, paying the 1200 coins the offer repeats.
+    const Value friendClub = known(0);
+    auto won =
+        openResult(*app, R"({"gameType": 4, "homeTeam": {"teamName": ")" + std::string(test::veteran::kName) +
+                             R"(", "teamLogo": )" + std::to_string(known(-1)["logoId"].asInt()) +
+                             R"(, "score": 2, "dropReward": {"exp": 40, "fp": 1200}}, "awayTeam": {"teamName": ")" +
+                             friendClub["frdName"].asString() + R"(", "teamLogo": )" +
+                             std::to_string(friendClub["logoId"].asInt()) + R"(, "score": 1}})");
+    wait(3);
+    EXPECT_EQ(manager->friendWinText(), LanguageBag::getWords(104500, {Value(1200)}));
     int shares = 0, others = 0;
     AlertWithTallo::show(
         "第一条", [&] { ++shares; }, [&] { ++others; });
@@ -656,6 +679,7 @@ TEST_F(FriendlyScreens, TheConqueredLeaguesPromptAndTheShareOfferShowTheirParts)
     AlertWithTallo::show("没有回调", nullptr, nullptr);
     offer->otherButton()->clickFun(0);
     EXPECT_FALSE(views->isOpenView(UIType::ALERT_WITH_TALLO)) << "a button without its answer closes the box";
+    won->close();
 
     views->destroy();
     gm.viewManager.reset();

@@ -90,7 +90,7 @@ TEST_F(CareerScreens, TheLegendHubCountsCrownsAndEntersAnOpenCopyAtItsFrontier) 
     EXPECT_EQ(list->progressText()->text(), "3/6");
     EXPECT_EQ(list->nameText()->text(), "雷霆" + LanguageBag::getWords(106001));
     EXPECT_EQ(list->totalText(2)->text(), "1") << "this header counts copy 2 at the first crown";
-    shot("123");
+    // The gallery pictures the copy's stages as the played club has them, by taps from its main face.
 
     // The first stage's fights are used up for the day: its start button is off.
     list->showIndex(0);

@@ -146,6 +146,20 @@ TEST_F(CompetitionScreens, TheArenaShowsItsRivalsStandingAndTopList) {
     screen("129");
     ASSERT_EQ(arena.carousel().getDataList().size(), 5u);
     EXPECT_EQ(arena.carousel().getDataByIndex(2)->x(), arena.carousel().centerX()) << "the first rival not beaten";
+    // The cards beside the centre card show their names and strengths whole, clear of the card drawn over them.
+    auto& centre = dynamic_cast<ArenaItem&>(*arena.carousel().getDataByIndex(2));
+    const Rectangle front = centre.bounds(&app->stage());
+    for (int i : {1, 3}) {
+        auto& card = dynamic_cast<ArenaItem&>(*arena.carousel().getDataByIndex(i));
+        EXPECT_LT(card.shownTo() - card.shownFrom(), ArenaItem::WIDTH) << "card " << i << " lies partly under";
+        for (TextField* field : {&card.nameText(), &card.capText()}) {
+            const Rectangle g = field->textBounds();
+            const Point a = field->localToGlobal({g.x, g.y}), b = field->localToGlobal({g.right(), g.bottom()});
+            const Rectangle glyphs{a.x, a.y, b.x - a.x, b.y - a.y};
+            EXPECT_TRUE(glyphs.intersection(front).empty())
+                << "card " << i << "'s \"" << field->text() << "\" runs under the centre card";
+        }
+    }
     ASSERT_EQ(arena.topRows().size(), info.topTeams.size());
     ASSERT_GE(info.topTeams.size(), 3u);
     EXPECT_EQ(arena.topRows()[0]->rankText().text(), "1.ST") << "numbered by place, not by the server's rank";

@@ -44,6 +44,28 @@ void NBList::layout(NBListItem& item) {
     if (item.x() == centerX() && selectHandler) selectHandler(item);
 }
 
+std::pair<double, double> NBList::shownSpan(double width, double scale, double offset, int gap, double drawnFrom,
+                                            double drawnTo) {
+    double lo = 0, hi = width;
+    const double d = std::abs(offset);
+    if (gap > 0 && d > gap / 2.0 && scale > 0) {
+        const double front = d - gap;
+        const double frontEdge = front + width / 2 * scaleAt(std::abs(front));
+        const double covered = std::clamp((frontEdge - d) / scale + width / 2, 0.0, width);
+        if (offset > 0) {
+            lo = covered;
+        } else {
+            hi = width - covered;
+        }
+    }
+    if (scale > 0) {
+        lo = std::max(lo, drawnFrom / scale + width / 2);
+        hi = std::min(hi, drawnTo / scale + width / 2);
+        if (hi < lo) hi = lo;
+    }
+    return {lo, hi};
+}
+
 void NBList::sortDepths() {
     std::stable_sort(depth_.begin(), depth_.end(),
                      [](const NBListItem* a, const NBListItem* b) { return a->scaleX() < b->scaleX(); });

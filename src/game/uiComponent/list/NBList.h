@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "game/uiComponent/list/NBListItem.h"
@@ -40,6 +41,12 @@ public:
 
     // A card's scale at a distance d from the centre slot.
     static double scaleAt(double d) { return 1 - 0.002 * d; }
+    // The part of a card `width` wide (its pivot at its middle) that stays in sight where it is placed: the
+    // card a gap nearer the centre is drawn over it, so beside the centre only its outer part shows, and
+    // nothing shows past the carousel's ends. From and to, in the card's own units; the arguments are those
+    // of `NBListItem::placed` and the card's scale.
+    static std::pair<double, double> shownSpan(double width, double scale, double offset, int gap, double drawnFrom,
+                                               double drawnTo);
 
     int gap() const { return gap_; }
     double centerX() const { return 2.0 * gap_; }

@@ -1,9 +1,13 @@
 #include "game/modules/view/arena/ArenaItem.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/modules/view/wordCircuit/CareerFrame.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/list/NBList.h"
 
 namespace dugout {
 
@@ -23,11 +27,38 @@ ArenaItem::ArenaItem() {
     addChild(logo_);
     name_ = UiFactory::creatTextField(this, 10, 166, WIDTH - 20, 36, "", 26, 0xFFFFFF, true, "center");
     name_->setAutoScale(true);
-    UiFactory::creatTextField(this, 10, 214, WIDTH - 20, 26, LanguageBag::getWords(101544), 20, 0xCFE0FF, false,
-                              "center");
+    label_ = UiFactory::creatTextField(this, 10, 214, WIDTH - 20, 26, LanguageBag::getWords(101544), 20, 0xCFE0FF,
+                                       false, "center");
+    label_->setAutoScale(true);
     cap_ = UiFactory::creatTextField(this, 10, 240, WIDTH - 20, 36, "", 28, 0xFFE27A, true, "center");
     win_ = UiFactory::creatImage(this, WIDTH - 104, 8, UiFactory::texture("arenaImg_1"));
     win_->setVisible(false);
+    cap_->setAutoScale(true);
+}
+
+void ArenaItem::placed(double offset, int gap, double drawnFrom, double drawnTo) {
+    offset_ = offset;
+    gap_ = gap;
+    drawnFrom_ = drawnFrom;
+    drawnTo_ = drawnTo;
+    layOut();
+}
+
+// The card a gap nearer the centre is drawn over this one: beside the centre the crest, the name and the
+// strength gather in the part that stays in sight, or they would be cut at the front card's edge (a name
+// read "海风耶", a strength "4016").
+void ArenaItem::layOut() {
+    std::tie(shownLo_, shownHi_) = NBList::shownSpan(WIDTH, scaleX(), offset_, gap_, drawnFrom_, drawnTo_);
+    const double w = shownHi_ - shownLo_, mid = (shownLo_ + shownHi_) / 2;
+    const double margin = w >= WIDTH - 0.5 ? 10 : 4, inner = std::max(0.0, w - 2 * margin), left = shownLo_ + margin;
+    logo_->setX(std::clamp(mid - 48, shownLo_, std::max(shownLo_, shownHi_ - 96)));
+    name_->setPosition(left, 166);
+    name_->setSize(inner, 36);
+    label_->setPosition(left, 214);
+    label_->setSize(inner, 26);
+    cap_->setPosition(left, 240);
+    cap_->setSize(inner, 36);
+    win_->setX(std::max(shownLo_, shownHi_ - 104));
 }
 
 const char* ArenaItem::backgroundOf(int at) {

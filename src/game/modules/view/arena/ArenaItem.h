@@ -27,14 +27,24 @@ public:
     int index = 0;
     bool winMarkShown() const;
     TextField& nameText() { return *name_; }
+    TextField& capText() { return *cap_; }
+    void placed(double offset, int gap, double drawnFrom, double drawnTo) override;
+    // The part of the card left in sight by the card in front of it, in the card's own units.
+    double shownFrom() const { return shownLo_; }
+    double shownTo() const { return shownHi_; }
 
 protected:
     void onDispose() override;
 
 private:
+    void layOut();
+
     std::shared_ptr<Image> bg_, win_;
     std::shared_ptr<ImageL> logo_;
-    std::shared_ptr<TextField> name_, cap_;
+    std::shared_ptr<TextField> name_, label_, cap_;
+    double offset_ = 0, drawnFrom_ = -1e9, drawnTo_ = 1e9;
+    int gap_ = 0;
+    double shownLo_ = 0, shownHi_ = WIDTH;
 };
 
 class ArenaRankItem : public Sprite {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "game/core/Config.h"
 #include "game/gameConfigData/LanguageBag.h"
@@ -78,25 +79,7 @@ void CircuitItem::layOut() {
     // The card a gap nearer the centre is drawn over this one, so beside the centre only the card's outer part
     // shows: its name, crest, strength, badge and stars gather there, or they would be cut at the neighbour's
     // edge (a name read "钢" or "狮").
-    shownLo_ = 0;
-    shownHi_ = kWidth;
-    const double d = std::abs(offset_), s = scaleX();
-    if (gap_ > 0 && d > gap_ / 2.0 && s > 0) {
-        const double front = d - gap_;
-        const double frontEdge = front + kWidth / 2 * NBList::scaleAt(std::abs(front));
-        const double covered = std::clamp((frontEdge - d) / s + kWidth / 2, 0.0, kWidth);
-        if (offset_ > 0) {
-            shownLo_ = covered;
-        } else {
-            shownHi_ = kWidth - covered;
-        }
-    }
-    // Nor does the card show past the carousel's ends.
-    if (s > 0) {
-        shownLo_ = std::max(shownLo_, drawnFrom_ / s + kWidth / 2);
-        shownHi_ = std::min(shownHi_, drawnTo_ / s + kWidth / 2);
-        if (shownHi_ < shownLo_) shownHi_ = shownLo_;
-    }
+    std::tie(shownLo_, shownHi_) = NBList::shownSpan(kWidth, scaleX(), offset_, gap_, drawnFrom_, drawnTo_);
     if (!name_) return;
     const double w = shownHi_ - shownLo_, mid = (shownLo_ + shownHi_) / 2;
     const bool whole = w >= kWidth - 0.5;

@@ -2654,6 +2654,24 @@ TEST(SandboxClubs, AnAssistOfferNamesItsClubsStrengthAsTheFriendListDoes) {
     EXPECT_GT(friends, 0) << "no offer came from a friend";
 }
 
+// The club outside the friends that lends a player is one club for everyone: the same crest, strength and card
+// whether it is first asked for by a club at once or after the world has made other clubs (the arena's).
+TEST(SandboxClubs, TheOutsideLenderIsTheSameClubWhicheverClubsCameBeforeIt) {
+    auto outsideOffer = [](bool arenaFirst) {
+        Sandbox sandbox{gameTables()};
+        Peer peer(sandbox.gamePort(), 1);
+        loginOf(peer, "veteran");
+        if (arenaFirst) peer.answer("AthleticsService.getAthleticsInfo");
+        const auto offers = peer.answer("FriendService.queryPlayerAssist", {{"isNew", "0"}})["rsp"]["list"];
+        for (const auto& o : offers)
+            if (o["frNm"] == "北岸联队") return o;
+        ADD_FAILURE() << "no offer from outside the friends: " << offers.dump();
+        return json::object();
+    };
+    const json first = outsideOffer(false), later = outsideOffer(true);
+    for (const char* field : {"logoId", "frCap", "plyId", "cap", "lv"}) EXPECT_EQ(first[field], later[field]) << field;
+}
+
 namespace dugout {
 namespace {
 

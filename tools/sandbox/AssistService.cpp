@@ -14,12 +14,20 @@ using json = nlohmann::json;
 constexpr int kRefreshPrice = 5;
 constexpr std::size_t kMaxFriends = 3;
 
-// The club outside the friend list that lends a player: made the first time it is needed.
+// The club outside the friend list that lends a player: made the first time it is needed, with draws of its own
+// and a crest of its own, so that it is the same club (squad, strength and crest) whichever clubs the world made
+// before it: a computer club's crest follows its id, which depends on them.
+constexpr std::uint64_t kLenderDraws = 0x6c656e646572;
+constexpr int kLenderLogo = 9027;
+
 std::int64_t lenderClub(World& world) {
     const auto& accounts = world.state()["accounts"];
     if (accounts.contains("rival-lender") && !accounts["rival-lender"].value("teams", json::array()).empty())
         return accounts["rival-lender"]["teams"][0].get<std::int64_t>();
-    return world.createClub("rival-lender", "北岸联队", 1);
+    std::int64_t id = 0;
+    world.drawApart(kLenderDraws, [&] { id = world.createClub("rival-lender", "北岸联队", 1); });
+    if (auto* club = world.club(id)) (*club)["team"]["logoId"] = kLenderLogo;
+    return id;
 }
 
 // The offer of a club's strongest card, skipping the footballers in `skip`.

@@ -25,6 +25,7 @@
 #include "game/modules/view/trainingandbreakmask/TrainingAndBreakMask.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
+#include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
 #include "game/uiComponent/pageList/PageListSprint.h"
@@ -126,6 +127,20 @@ TEST_F(TrainingScreens, TheHubLocksWhatTheClubHasNotOpenedAndLeadsToTraining) {
     EXPECT_DOUBLE_EQ(hub->feature(3).x(), 110 + 308 * 3);
     EXPECT_FALSE(hub->completionBadge().visible());
     screen("160");
+    // Dragged to its end, the row ends at its last tile, and the first shows as the fourth peeks at the start,
+    // not as a sliver at the edge.
+    hub->strip().moveToLast();
+    run(0.3);
+    constexpr double kStripWidth = 1135;
+    for (int i = 0; i < TeamPlayerCultivateView::kFeatures; ++i) {
+        const Rectangle tile = hub->feature(i).bounds(&hub->strip());
+        const double shown = std::max(0.0, std::min(tile.right(), kStripWidth) - std::max(tile.x, 0.0));
+        EXPECT_TRUE(shown == 0 || shown >= tile.width / 2) << "tile " << i << " shows " << shown << " px";
+        if (i == TeamPlayerCultivateView::kFeatures - 1) {
+            EXPECT_NEAR(tile.right(), kStripWidth, 1) << "the row ends at its last tile";
+        }
+    }
+    hub->strip().setContentXY(0);
     hub->onButton(Value(0.0));
     run(0.1);
     EXPECT_TRUE(gm().viewManager->isOpenView(UIType::PLAYERS_TRAINING_VIEW));

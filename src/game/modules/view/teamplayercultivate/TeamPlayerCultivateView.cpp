@@ -89,7 +89,9 @@ void TeamPlayerCultivateView::initView() {
         b->id = Value(double(i));
         b->stopTouch = false;  // the strip beneath can be dragged from a button
         b->setName("cultivate.feature" + std::to_string(i));
-        b->setPosition(f.startX, kButtonY);
+        // Added where it comes to rest, so that the strip scrolls as far as the row at rest and no further (added
+        // off the stage for the slide, the row ran on past its last tile and its end left a sliver of the first).
+        b->setPosition(restX(i), kButtonY);
         strip_->addItem(b);
         buttons_[static_cast<std::size_t>(i)] = b;
         const bool locked = f.locks && fun && fun->getNotOpenReason(f.view).has_value();
@@ -103,6 +105,10 @@ void TeamPlayerCultivateView::initView() {
         } else {
             b->setScaleWhenDown(0.9);
         }
+    }
+    for (int i = 0; i < kFeatures; ++i) {
+        auto& b = buttons_[static_cast<std::size_t>(i)];
+        b->setX(kFeatureSpecs[i].startX);
         juggler.tween(b, 0.4, Transition::EaseOutBack)->moveTo(restX(i), kButtonY).setDelay(i == 0 ? 0.6 : 0.4);
     }
     badge_ = TimeOut::create();

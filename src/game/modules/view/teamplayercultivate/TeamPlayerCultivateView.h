@@ -42,6 +42,7 @@ public:
     TeamPlayerCultivateView();
     void close() override;
     ButtonL& feature(int index) { return *buttons_[static_cast<std::size_t>(index)]; }
+    ScrollSprint& strip() { return *strip_; }
     bool hasLockBadge(int index) const;
     TimeOut& completionBadge() { return *badge_; }
     void onButton(const Value& id);

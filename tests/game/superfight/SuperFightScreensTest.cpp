@@ -183,6 +183,20 @@ TEST_F(SuperFightScreens, EachArrowShowsWhileTheRowHoldsTilesBeyondItsEnd) {
     EXPECT_TRUE(hub.leftArrow()->visible());
     EXPECT_FALSE(hub.rightArrow()->visible()) << "the row's last tile shows whole";
     noTileCut("at the end");
+    // Let go after a drag, the row comes to rest on a tile's start: none is left cut at the row's start edge
+    // beside the left arrow.
+    for (double by : {160.0, 460.0}) {
+        row.setContentXY(0);
+        run(0.2);
+        const Rectangle at = hub.tile(610)->bounds(&app->stage());
+        const double x = at.x + at.width / 2, y = at.y + at.height / 2;
+        touch(TouchPhase::Began, x, y);
+        for (int step = 1; step <= 8; ++step) touch(TouchPhase::Moved, x - by * step / 8, y);
+        touch(TouchPhase::Ended, x - by, y);
+        run(0.6);
+        EXPECT_LT(row.contentXY(), 0) << "the drag moved the row";
+        noTileCut(("after a drag of " + std::to_string(static_cast<int>(by))).c_str());
+    }
 }
 
 TEST_F(SuperFightScreens, AChosenModeOpensAfterTheSlideOutAndASecondPressIsIgnored) {

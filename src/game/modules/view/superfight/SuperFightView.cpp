@@ -89,7 +89,9 @@ void SuperFightView::initView() {
         // A drag that starts on a tile scrolls the row; a tap still presses it.
         tile->stopTouch = false;
     }
-    row_->setScrollSize(0);
+    // Let go after a drag, the row comes to rest on a tile's start, so that no tile is left cut in the air at
+    // the window's start beside the left arrow.
+    row_->setScrollSize(static_cast<int>(kTilePitch));
 
     // The arrows at both ends of the row hint that it scrolls; where the screen cuts the stage at the sides they
     // keep inside it, over the ends of the row.

@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "VeteranWorld.h"
 #include "career/CareerFixture.h"
 #include "game/core/UIType.h"
 #include "game/gameConfigData/ActivityConfigCofObj.h"
@@ -122,19 +123,26 @@ TEST_F(CareerScreens, TheAllStarHubCountsDownEachWindowAndAGroupRefusesAStagePla
     auto& stars = *GameManager::getInstance().gameStarManager;
     stars.ports.serverTime = [nine] { return nine; };
     stars.ports.career = [] { return GameManager::getInstance().circuitManager.get(); };
-    auto config = [](int code, const char* name, const char* start, const char* end) {
+    // The groups' names and the lines their cards show, as the sandbox sends them at login; the windows are the
+    // fixture's own, for the countdowns.
+    const Value sent = test::veteran::answer("ActivityService.queryActivityConfigs")["list"];
+    auto config = [&sent](int code, const char* start, const char* end) {
         ActivityConfig c;
         c.openActivity = code;
         c.activating = true;
-        c.name = name;
-        c.description = "挑战全明星球队，赢取技能书";
-        c.dropDescription = "掉落：技能书";
+        for (const auto& row : sent.elements()) {
+            if (row["openActivity"].asInt() != code) continue;
+            c.name = row["name"].asString();
+            c.description = row["description"].asString();
+            c.dropDescription = row["dropDescription"].asString();
+        }
+        EXPECT_FALSE(c.name.empty()) << "the sandbox's group " << code;
         c.startTime = start;
         c.endTime = end;
         return c;
     };
     ActivityConfigCofObj::receiveLogin(
-        {config(4, "明星赛", "0 0 10 * * ?", "0 0 12 * * ?"), config(5, "夜场赛", "0 0 8 * * ?", "0 0 20 * * ?")});
+        {config(4, "0 0 10 * * ?", "0 0 12 * * ?"), config(5, "0 0 8 * * ?", "0 0 20 * * ?")});
     stars.initBaseCircuitData();
     auto hub = openScreen<GameStarMainView>(UIType::GAME_STAR_MAIN);
     ASSERT_TRUE(hub);
@@ -146,6 +154,13 @@ TEST_F(CareerScreens, TheAllStarHubCountsDownEachWindowAndAGroupRefusesAStagePla
     EXPECT_EQ(closed.title->text(), LanguageBag::getWords(50000638));
     EXPECT_TRUE(open.open);
     EXPECT_EQ(open.countdown->text(), "11:00:00");
+    // Each card names what its group's stages drop, as the stages do, whole on its line.
+    for (const auto* card : {&closed, &open}) {
+        auto* drops = dynamic_cast<TextField*>(card->button->childByName("gamestar_drops").get());
+        ASSERT_NE(drops, nullptr);
+        EXPECT_EQ(drops->text(), "掉落：金币、经验、球员卡");
+        EXPECT_LE(drops->textWidth() * drops->scaleX(), drops->width() + 0.5) << "the drops cut at the card's edge";
+    }
     // At places 0 and 1, 300 px apart, in the row the player drags sideways; the two fit the window, so the
     // pair stands in the middle of the row's span (40 to the stage's right edge), not against its left end.
     const auto first = closed.button->bounds(hub.get()), second = open.button->bounds(hub.get());

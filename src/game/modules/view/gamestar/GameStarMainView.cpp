@@ -85,7 +85,11 @@ void GameStarMainView::initView() {
             auto about =
                 UiFactory::creatTextField(b, 16, 246, 228, 80, config->description, 20, 0xCFE0FF, false, "center");
             about->setWordWrap(true);
-            UiFactory::creatTextField(b, 16, 330, 228, 30, config->dropDescription, 20, 0x9FE6FF, false, "center");
+            // The drops the server names, on one line: a longer list is set smaller rather than cut.
+            auto drops =
+                UiFactory::creatTextField(b, 16, 330, 228, 30, config->dropDescription, 20, 0x9FE6FF, false, "center");
+            drops->setAutoScale(true);
+            drops->setName("gamestar_drops");
             row_->addItem(card.button);
             cards_[type] = card;
         }

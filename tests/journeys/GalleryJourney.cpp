@@ -1,11 +1,11 @@
 // The gallery's pictures of the screens that the screen tests do not stage, and of those whose screen tests
 // stage a club of their own making (the bag, the friendly matches, the tasks, the market, the ladder, the mail,
-// the career's and the legends' progress, the new league and the conquest), so that the gallery shows the club
-// that the pictures at other window sizes show: the veteran walks from his main face to each, by the tour's route
-// to it or by the few taps of its own way below, and the screen is pictured as <view id>.png once it has come in
-// and filled, so that the gallery shows it with a played club's data. A way that does not lead to its screen fails
-// where it went astray. The gallery's check of its pictures (GalleryCoverage) fails on a registered screen that
-// neither these nor the screen tests picture.
+// the career's and the legends' progress, the new league, the conquest and the guessing game), so that the
+// gallery shows the club that the pictures at other window sizes show: the veteran walks from his main face to
+// each, by the tour's route to it or by the few taps of its own way below, and the screen is pictured as
+// <view id>.png once it has come in and filled, so that the gallery shows it with a played club's data. A way that
+// does not lead to its screen fails where it went astray. The gallery's check of its pictures (GalleryCoverage)
+// fails on a registered screen that neither these nor the screen tests picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -149,6 +149,7 @@ protected:
             UIType::LEGEND_VIEW,
             UIType::OPEN_NEWCIRCUIT_VIEW,
             UIType::SHARE_FIVE_CIRCUIT_CHENG_BA,
+            UIType::GESS_PIC,
         };
         const auto tour = routes();
         for (int id : fromTheTour) {

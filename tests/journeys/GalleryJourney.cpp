@@ -1,11 +1,12 @@
 // The gallery's pictures of the screens that the screen tests do not stage, and of those whose screen tests
-// stage a club of their own making (the bag, the friendly matches, the tasks, the market, the ladder, the mail,
-// the career's and the legends' progress (the hub and a copy's stages), the new league and the conquest), so that the
-// gallery shows the club that the pictures at other window sizes show: the veteran walks from his main face to each, by
-// the tour's route to it or by the few taps of its own way below, and the screen is pictured as <view id>.png once it
-// has come in and filled, so that the gallery shows it with a played club's data. A way that does not lead to its
-// screen fails where it went astray. The gallery's check of its pictures (GalleryCoverage) fails on a registered screen
-// that neither these nor the screen tests picture.
+// stage a club of their own making or only part of the played one (the main face, the bag, the friendly matches,
+// the tasks, the market, the ladder, the mail, the career's and the legends' progress (the hub and a copy's stages),
+// the new league, the conquest and the guessing game), so that the gallery shows the club that the pictures at other
+// window sizes show: the veteran walks from his main face to each, by the tour's route to it or by the few taps of its
+// own way below, and the screen is pictured as <view id>.png once it has come in and filled, so that the gallery shows
+// it with a played club's data. A way that does not lead to its screen fails where it went astray. The gallery's
+// check of its pictures (GalleryCoverage) fails on a registered screen that neither these nor the screen tests
+// picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,6 +59,15 @@ protected:
              "the customer service",
              {press("settings"), waitFor(UIType::SET_VIEW), pause(0.5), press("service"),
               waitFor(UIType::CUSTOMERSERVICEMAIN_VIEW)},
+             {}},
+            {UIType::TEAMPLAYER_CULTIVATE, "the growth hub", cultivate, {}},
+            {UIType::PLAYERS_TRAINING_VIEW,
+             "the training",
+             then(cultivate, {press("cultivate.feature0"), waitFor(UIType::PLAYERS_TRAINING_VIEW), pause(1)}),
+             {}},
+            {UIType::SUPER_FIGHT_VIEW,
+             "the competitions",
+             {press("competitions"), waitFor(UIType::SUPER_FIGHT_VIEW), pause(1)},
              {}},
             {UIType::TEAM_TRAINING,
              "the training ground",
@@ -150,6 +160,7 @@ protected:
             UIType::ECTYPE,
             UIType::OPEN_NEWCIRCUIT_VIEW,
             UIType::SHARE_FIVE_CIRCUIT_CHENG_BA,
+            UIType::GESS_PIC,
         };
         const auto tour = routes();
         for (int id : fromTheTour) {
@@ -164,9 +175,19 @@ protected:
 TEST_P(ScreensOfThePlayedClub, EachIsReachedByTapsAndPicturedOnceFilled) {
     pace = 3;
     noon();
+    // The face's free pack waits on the hour the club was made, as a played club finds it at any later hour.
+    if (GetParam() == 0) editVeteran(R"({"stat": {"normalCardTime": )" + std::to_string(sandbox().clock()) + "}}");
     enterVeteran();
-    const auto table = galleryRoutes();
     int pictured = 0;
+    // The face itself, as the veteran finds it on entering once the login's notices have run out.
+    if (GetParam() == 0) {
+        ASSERT_TRUE(advanceUntil([&] { return find("noticeBanner") == nullptr; }, 60)) << whatHappened();
+        advance(2);
+        ASSERT_TRUE(opened(UIType::MAIN_FACE)) << whatHappened();
+        picture(std::to_string(UIType::MAIN_FACE));
+        ++pictured;
+    }
+    const auto table = galleryRoutes();
     for (std::size_t i = static_cast<std::size_t>(GetParam()); i < table.size(); i += kGalleryShards) {
         if (walk(table[i])) {
             // The slide-in, the replies and the fades have run.

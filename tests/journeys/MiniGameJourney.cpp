@@ -147,7 +147,6 @@ TEST_F(MiniGameJourney, ScreensOfTheGuessingGameBlinkAWrongNamePraiseARightOneAn
     EXPECT_EQ(quiz->answersLine().field(1).text(), "8/10");
     EXPECT_TRUE(shows("请根据头像、球队和国家猜出这名球员"));
     EXPECT_TRUE(quiz->emblem().visible() && quiz->flag().visible()) << "a catalogue footballer has his hints";
-    picture("1010");
 
     const auto right = split(club()["teamAnswer"]["exam"]["right"].asString());
     ASSERT_EQ(static_cast<int>(right.size()), quiz->sheet().count());

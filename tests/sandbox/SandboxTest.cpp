@@ -3131,3 +3131,24 @@ TEST(SandboxCareer, TheStyleChosenAtCreationStaysWithTheClub) {
 
 }  // namespace
 }  // namespace dugout
+
+// The guessing game's question of the day is the club's own: the same whatever the club did before it opened
+// the game, as long as the day and the questions answered are the same; a right answer brings the next one.
+TEST(SandboxQuizzes, TheGuessingGamesQuestionIsTheClubsOwnWhateverWasDrawnBeforeIt) {
+    auto firstQuestion = [](bool drawFirst) {
+        Sandbox sandbox{gameTables()};
+        Peer peer(sandbox.gamePort(), 1);
+        loginOf(peer, "veteran");
+        if (drawFirst) {
+            // A card pack drawn first takes draws of the world's own.
+            const auto pack = peer.answer("TeamPlayerService.newNormalCard", {{"useFk", "true"}});
+            EXPECT_TRUE(isSuccess(pack)) << pack.dump();
+        }
+        const auto reply = peer.answer("TeamAnswerService.randExamQuestion", {{"useFk", "false"}});
+        EXPECT_TRUE(isSuccess(reply)) << reply.dump();
+        return reply["rsp"]["teamAnswerInfo"]["examQuestion"];
+    };
+    const auto plain = firstQuestion(false), afterAPack = firstQuestion(true);
+    ASSERT_TRUE(plain.contains("id")) << plain.dump();
+    EXPECT_EQ(afterAPack, plain);
+}

@@ -109,7 +109,12 @@ const Services::Answer randExamQuestion("TeamAnswerService.randExamQuestion", []
     } else {
         day["useFreeCount"] = day.value("useFreeCount", 0) + 1;
     }
-    day["exam"] = newExam(call);
+    // Each of the day's questions is the club's own, drawn apart from the world's stream by the club, the day
+    // and the questions answered: a club meets the same question whatever it did before opening the game.
+    const auto stream = 0x657861ULL ^ (static_cast<std::uint64_t>(call.session.teamId) << 24) ^
+                        (static_cast<std::uint64_t>(day.value("day", 0LL)) << 8) ^
+                        static_cast<std::uint64_t>(day.value("useAnswerCount", 0));
+    call.world.drawApart(stream, [&] { day["exam"] = newExam(call); });
     call.world.changed();
     info["teamAnswer"] = counters(day);
     info["examQuestion"] = question(day["exam"]);

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DialogRims.h"
 #include "LineupFixture.h"
 #include "VeteranClub.h"
@@ -11,6 +13,7 @@
 #include "game/gameConfigData/PlayerGropCofObj.h"
 #include "game/manager/EquipManager.h"
 #include "game/modules/DataModules/Coach.h"
+#include "game/modules/DataModules/PlayerGropData.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/alert/GuideSourceAlert.h"
 #include "game/modules/view/com/PlayerPortraitItem.h"
@@ -60,7 +63,7 @@ protected:
         store(1, slots);
         store(2, slots);
         store(3, {});
-        thirdMember = add(1124, 35);
+        add(1124, 35);
         twin = add(forwards[0], 20);
         gm.playerManager->getTeamPlayerById(twin)->cap -= 300;  // a weaker card of the same footballer
         baby = add(1901, 1);
@@ -78,7 +81,7 @@ protected:
         return {};
     }
     std::map<int, int>& slotMap() { return gm.lineupManager->lineupPostions[team().currLineup]; }
-    int forward = 0, thirdMember = 0, twin = 0, baby = 0;
+    int forward = 0, twin = 0, baby = 0;
 };
 
 TEST_F(LineupScreens, TheEditorPlacesDragsAndFillsUnderTheCap) {
@@ -155,30 +158,88 @@ TEST_F(LineupScreens, TheEditorPlacesDragsAndFillsUnderTheCap) {
     EXPECT_EQ(parts, "{" + members + "},,{},,{}");
 }
 
+// The veteran's own squad as the sandbox sends it: two members of 十字军团 start in his attack formation and the
+// other two wait on his bench, so the drawer's page for it shows two of four, and pulling the two in completes it.
 TEST_F(LineupScreens, ACombinationCompletedFromTheDrawerIsMarkedAndRaisesTheStrength) {
-    buildSquad();
+    gm.equipManager = std::make_shared<EquipManager>();
+    test::veteran::seatWorld(gm);
     show(std::make_shared<LineUpView>());
     auto& pitch = editor().pitch();
     const int strength = editor().capBar().curCap;
+    EXPECT_EQ(strength, team().cap);
     const int marks = pitch.markCount();
+    const int ringedBefore = [&] {
+        int n = 0;
+        for (int slot = 1; slot <= 11; ++slot) n += pitch.item(slot).portrait().overlay().numChildren() > 0 ? 1 : 0;
+        return n;
+    }();
+
+    // The combination as the club holds it: who of it starts, who waits on the bench.
+    const auto& grops = PlayerGropCofObj::dataList();
+    const auto at = std::find_if(grops.begin(), grops.end(), [](const auto& g) { return g->name == "十字军团"; });
+    ASSERT_NE(at, grops.end());
+    const PlayerGropData& grop = **at;
+    ASSERT_GT(grop.getAddByLineUp(team().currLineup), 0) << "it counts in the attack formation the veteran plays";
+    auto slotOf = [&](int cardId) {
+        for (const auto& [slot, id] : slotMap())
+            if (slot >= 1 && id == cardId) return slot;
+        return 0;
+    };
+    std::vector<std::size_t> benched;
+    for (std::size_t i = 0; i < grop.players.size(); ++i) {
+        auto card = gm.playerManager->getTeamPlayerByPlayerId(grop.players[i]);
+        ASSERT_TRUE(card) << grop.players[i] << " is the club's";
+        if (slotOf(card->id) == 0) benched.push_back(i);
+    }
+    ASSERT_EQ(benched.size(), 2u) << "two start and two wait";
 
     team().grade = 5;
     tapOn("drawer.bench");
     tapOn("drawer.grop");
     EXPECT_EQ(editor().drawer().curShow(), 1);  // the combinations open at grade 6
     run(3);                                     // and the locked tab's toast has gone before the club is 30
-    team().grade = 30;
-    tapOn("drawer.grop");
-    ASSERT_EQ(editor().drawer().curShow(), 2);
-    auto* pager = editor().drawer().playerGrop().pager();
-    ASSERT_NE(pager, nullptr);
-    pager->setCurrentPage(2);  // the second combination: two members start, the third is on the bench
-    run(0.3);
+    team().grade = test::veteran::kGrade;
+    auto openPage = [&] {
+        tapOn("drawer.grop");
+        ASSERT_EQ(editor().drawer().curShow(), 2);
+        auto* pager = editor().drawer().playerGrop().pager();
+        ASSERT_NE(pager, nullptr);
+        pager->setCurrentPage(static_cast<int>(at - grops.begin()) + 1);
+        run(0.3);
+    };
+    ASSERT_NO_FATAL_FAILURE(openPage());
     shoot("604-combinations");
-    pull(centreOf("grop.102.2"), centreOf("slot.5"));
-    EXPECT_EQ(slotMap()[5], thirdMember);  // the owned card itself, with its salary
-    EXPECT_EQ(editor().capBar().salaryText().text(), "425");
-    EXPECT_EQ(pitch.markCount(), marks + 3 + 3);  // three rings and a closed triangle of beams
+
+    // Each waiting member takes the place of the weakest starter of his role who is of no combination.
+    int beforeLast = strength;
+    for (std::size_t k = 0; k < benched.size(); ++k) {
+        const auto member = gm.playerManager->getTeamPlayerByPlayerId(grop.players[benched[k]]);
+        int target = 0, weakest = 0;
+        for (const auto& [slot, id] : slotMap()) {
+            auto held = gm.playerManager->getTeamPlayerById(id);
+            if (slot < 1 || !held || held->position != member->position) continue;
+            if (PlayerGropCofObj::playerBeGrop.contains(held->playerId)) continue;
+            if (target == 0 || held->cap < weakest) {
+                target = slot;
+                weakest = held->cap;
+            }
+        }
+        ASSERT_NE(target, 0) << member->playerId;
+        if (k > 0) {
+            ASSERT_NO_FATAL_FAILURE(openPage());
+        }
+        beforeLast = editor().capBar().curCap;
+        pull(centreOf("grop." + std::to_string(grop.id) + "." + std::to_string(benched[k])),
+             centreOf("slot." + std::to_string(target)));
+        EXPECT_EQ(slotMap()[target], member->id);  // the owned card itself, with its salary
+    }
+    int salary = 0;
+    for (const auto& [slot, id] : slotMap()) {
+        auto held = gm.playerManager->getTeamPlayerById(id);
+        if (slot >= 1 && held) salary += held->salary;
+    }
+    EXPECT_EQ(editor().capBar().salaryText().text(), std::to_string(salary));
+    EXPECT_EQ(pitch.markCount(), marks + 4 + 4);  // four rings and a closed ring of four beams
     EXPECT_GT(editor().capBar().curCap, strength);
     // Each member's ring lies on its face, beneath its position, strength and name, which stay readable.
     int ringed = 0;
@@ -190,14 +251,15 @@ TEST_F(LineupScreens, ACombinationCompletedFromTheDrawerIsMarkedAndRaisesTheStre
              std::initializer_list<DisplayObject*>{&face.nameText(), &face.capText(), &face.positionText()})
             EXPECT_GT(face.childIndex(word), face.childIndex(&face.overlay())) << slot;
     }
-    EXPECT_EQ(ringed, 2 + 3);
+    EXPECT_EQ(ringed, ringedBefore + 4);
     // The number counts a step a frame (a second at 60 frames a second) up to the figure that the floating
-    // text adds: the picture is taken when both show the same rise.
+    // text adds for the pull that completed the combination: the picture is taken when both show that rise.
     auto& cap = editor().capBar();
     for (int frame = 0; frame < 60 && cap.strength().shownValue() != cap.curCap; ++frame) app->step(1.0 / 60);
     EXPECT_EQ(cap.strength().shownValue(), cap.curCap);
-    EXPECT_TRUE(shows(LanguageBag::getWords(TextId{102920}) + "+" + std::to_string(cap.curCap - strength)));
+    EXPECT_TRUE(shows(LanguageBag::getWords(TextId{102920}) + "+" + std::to_string(cap.curCap - beforeLast)));
     shoot("604-complete");
+    gm.equipManager.reset();
 }
 
 TEST_F(LineupScreens, TheDrawerHandsOnlyAMemberTheClubOwns) {

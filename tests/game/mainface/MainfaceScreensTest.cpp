@@ -152,7 +152,6 @@ TEST_F(MainfaceScreens, TheFaceShowsTheClubAtAGlanceAndRestsWhereTheTutorialPoin
     pm->teamStat->power = 150;  // stored above the maximum
     auto& f = openFace();
     run(5);  // portraits and crests arrive
-    writePicture("100");
 
     EXPECT_TRUE(f.panelsAtRest());
     EXPECT_EQ(f.bestPlayerSp()->x(), 99);

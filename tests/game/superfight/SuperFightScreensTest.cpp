@@ -96,7 +96,8 @@ TEST_F(SuperFightScreens, LockedModesWearTheirLevelAndOnlyExplainThemselves) {
     EXPECT_DOUBLE_EQ(hub.tile(162)->x(), SuperFightView::LEGEND_X);
     EXPECT_DOUBLE_EQ(hub.row()->x(), SuperFightView::ROW_X);
     if (const char* dir = std::getenv("DUGOUT_SCREENS_DIR")) {
-        EXPECT_TRUE(dugout::test::stagedPicture(*app).writePng((std::filesystem::path(dir) / "161.png").string()));
+        EXPECT_TRUE(
+            dugout::test::stagedPicture(*app).writePng((std::filesystem::path(dir) / "161-locked.png").string()));
     }
 
     const std::pair<int, int> locked[] = {{162, 10}, {610, 10}, {129, 14}, {3003, 30}};

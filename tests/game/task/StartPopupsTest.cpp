@@ -2,6 +2,8 @@
 // dismissed; and the share offer of a new top card.
 #include <gtest/gtest.h>
 
+#include "VeteranClub.h"
+#include "VeteranWorld.h"
 #include "game/core/Core.h"
 #include "game/core/UIType.h"
 #include "game/gameConfigData/LanguageBag.h"
@@ -110,7 +112,17 @@ TEST_F(StartPopupScreens, EachRunShowsTheFirstPopUpThatApplies) {
 TEST_F(StartPopupScreens, DismissingEachPopUpBringsTheNextInTurnUntilNoneIsLeft) {
     team().grade = 12;
     gm().playerManager->gameTip.loseFp = 300;
-    popups().theNewBestCard = card(5, 90000);
+    // The card offered is the veteran's strongest, as the sandbox sends it: the gallery's picture shows his
+    // own card at the strength his squad shows it.
+    const Value login = test::veteran::answer("TeamService.teamLogin",
+                                              R"({"teamId": ")" + std::to_string(test::veteran::kTeamId) + R"("})");
+    std::shared_ptr<DataModules::TeamPlayer> best;
+    for (const auto& c : login["info"]["playerList"].elements()) {
+        auto card = DataModules::TeamPlayer::getData(c);
+        if (!best || card->cap > best->cap) best = card;
+    }
+    ASSERT_TRUE(best);
+    popups().theNewBestCard = best;
     popups().open();
     auto summary = ready<BaseView>(UIType::ASSIST_VIEW);
     ASSERT_TRUE(summary);
@@ -118,7 +130,9 @@ TEST_F(StartPopupScreens, DismissingEachPopUpBringsTheNextInTurnUntilNoneIsLeft)
     auto share = ready<ShareNbCard>(UIType::SHARE_NB_CARD);
     ASSERT_TRUE(share);
     EXPECT_FALSE(isOpen(UIType::ASSIST_VIEW));
-    EXPECT_EQ(share->titleText()->text(), LanguageBag::getWords(50002111, {Value(LanguageBag::getQualityStr(5))}));
+    EXPECT_EQ(share->titleText()->text(),
+              LanguageBag::getWords(50002111, {Value(LanguageBag::getQualityStr(best->quality()))}));
+    EXPECT_EQ(share->teamPlayer(), best);
     EXPECT_TRUE(shows(share->teamPlayer()->player()->name));
     // No platform to share through: the share button is not there.
     EXPECT_FALSE(share->shareButton()->visible());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "StagedPicture.h"
+#include "VeteranWorld.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/manager/TeamPlayerBreakManager.h"
 #include "game/modules/view/teamplayerbreak/PlayerUpgradeEffect.h"
@@ -25,9 +26,15 @@ protected:
         gm().teamPlayerBreakManager = std::make_shared<TeamPlayerBreakManager>();
         // The cost map is already held, so the list fills without a request.
         gm().teamPlayerBreakManager->fpNeed = Value::object();
-        const int footballer = catalogue(3, 1, 1).at(0);
-        main = card(11, footballer, 30);
-        auto dup = card(12, footballer, 1);
+        // The veteran's cards as the sandbox sends them: his strongest card stands at its level cap, with spare
+        // first-level copies of it on the bench, and these two are the cards the screen is shown.
+        veteran::seatWorld(gm());
+        for (const auto& c : pm().teamPlayerList)
+            if (c->grade == c->maxLevel && (!main || c->cap > main->cap)) main = c;
+        ASSERT_TRUE(main);
+        for (const auto& c : pm().teamPlayerList)
+            if (c != main && c->playerId == main->playerId) dup = c;
+        ASSERT_TRUE(dup) << "a spare copy of " << main->playerId;
         pm().teamPlayerList = {main, dup};
     }
     void TearDown() override {
@@ -42,7 +49,7 @@ protected:
         EXPECT_TRUE(dugout::test::stagedPicture(*app).writePng((std::filesystem::path(dir) / (name + ".png")).string()))
             << name;
     }
-    std::shared_ptr<DataModules::TeamPlayer> main;
+    std::shared_ptr<DataModules::TeamPlayer> main, dup;
 };
 
 TEST_F(BreakScreens, ThePresetCardIsPlacedOnlyWhileOwnedAndAbleToBreak) {
@@ -53,11 +60,12 @@ TEST_F(BreakScreens, ThePresetCardIsPlacedOnlyWhileOwnedAndAbleToBreak) {
         int breakCount;
         bool placed;
     };
+    const int cap = main->maxLevel;
     const Case cases[] = {
-        {"owned at its cap", true, 30, 0, true},
-        {"sold since", false, 30, 0, false},
-        {"below its cap", true, 29, 0, false},
-        {"broken through three times", true, 30, 3, false},
+        {"owned at its cap", true, cap, 0, true},
+        {"sold since", false, cap, 0, false},
+        {"below its cap", true, cap - 1, 0, false},
+        {"broken through three times", true, cap, 3, false},
     };
     for (const auto& c : cases) {
         main->grade = c.grade;
@@ -67,17 +75,17 @@ TEST_F(BreakScreens, ThePresetCardIsPlacedOnlyWhileOwnedAndAbleToBreak) {
         EXPECT_EQ(TeamPlayerBreakView::presetCard() != nullptr, c.placed) << c.what;
         pm().teamPlayerList = {main};
     }
-    main->grade = 30;
+    main->grade = cap;
     main->breakCount = 0;
-    pm().teamPlayerList = {main, card(12, main->playerId, 1)};
+    pm().teamPlayerList = {main, dup};
     TeamPlayerBreakView::presetCardId = main->id;
     auto view = open<TeamPlayerBreakView>(UIType::TEAMPLAYER_BREAK);
     ASSERT_TRUE(view);
     ASSERT_TRUE(view->mainCard());
-    EXPECT_EQ(view->mainCard()->id, 11);
+    EXPECT_EQ(view->mainCard()->id, main->id);
     run(3);  // the parts come in, the list fills
     ASSERT_EQ(view->shownList().size(), 1u);
-    EXPECT_EQ(view->shownList()[0]->id, 12);
+    EXPECT_EQ(view->shownList()[0]->id, dup->id);
     EXPECT_EQ(view->materialPanel().heading().text(), LanguageBag::getWords(106200, {Value(2.0)}));
     screen("158");
 }
@@ -87,7 +95,7 @@ TEST_F(BreakScreens, TheCardChangesAtFrameTwentySixOrAtTheLastFrameOfAShortBurst
     ASSERT_TRUE(view);
     auto after = main->copy();
     after->breakCount = 1;
-    after->maxLevel = 35;
+    after->maxLevel = main->maxLevel + 5;
     for (int frames : {30, 10}) {
         auto effect = PlayerUpgradeEffect::create(main, after);
         view->addChild(effect);

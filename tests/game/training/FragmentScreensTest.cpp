@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "StagedPicture.h"
+#include "VeteranWorld.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/PlayerConfigCofobj.h"
 #include "game/modules/DataModules/Lineup.h"
@@ -160,12 +161,10 @@ TEST_F(FragmentScreens, OpeningShowsTheReadyListAndAFilterKeepsTheListUntilTheNe
     EXPECT_TRUE(item->badgeShown());
     EXPECT_EQ(item->countText().text(), LanguageBag::getWords(50001005) + "8/15");
     EXPECT_EQ(item->wildcardText().text(), LanguageBag::getWords(50001006) + "7");
-    screen("171");
 
     // Gold leaves the ready list empty, and it stays the list shown.
     tapObject(panel.qualitySelect().header());
     run(0.2);
-    screen("171-quality");
     tapObject(panel.qualitySelect().entry(1));
     run(0.5);
     EXPECT_EQ(panel.quality(), 6);
@@ -184,6 +183,52 @@ TEST_F(FragmentScreens, OpeningShowsTheReadyListAndAFilterKeepsTheListUntilTheNe
     EXPECT_EQ(panel.wildcardCount().text(), "2");
     ASSERT_NE(row(panel, q3[0]), nullptr);
     EXPECT_FALSE(row(panel, q3[0])->badgeShown());
+}
+
+// The gallery's pictures: the veteran's own stacks, wildcards and spare cards as the sandbox sends them at login,
+// against the game's own tables, so that the fragments screen counts the wildcards that the squad list's
+// fragments tab counts.
+TEST_F(FragmentScreens, TheVeteransFragmentsAreTheOnesHisSquadListCounts) {
+    PlayerConfigCofobj::dataHash = saved_;
+    test::veteran::seatWorld(gm());
+    auto& pm = *gm().playerManager;
+    ASSERT_FALSE(pm.playerChipList.empty());
+    std::vector<std::shared_ptr<Lineup>> lineups;
+    const Value stored = test::veteran::answer("LineupService.getLineups")["lineups"];
+    for (const auto& l : stored.elements()) lineups.push_back(Lineup::getData(l));
+    DataModules::TeamPlayer::lineupList = [lineups] { return lineups; };
+    auto view = open<FragmentView>(UIType::FRAGMENT_VIEW);
+    ASSERT_TRUE(view);
+    run(1);
+    auto& panel = view->composePanel();
+    EXPECT_EQ(panel.wildcardCount().text(), std::to_string(pm.getAllMatchChipCount()));
+    // Each row counts the fragments the club holds of its footballer, as the squad list's tab does.
+    ASSERT_FALSE(panel.rows().shownRows().empty());
+    for (const auto& r : panel.rows().shownRows()) {
+        auto* item = dynamic_cast<FragmentItem*>(r.get());
+        ASSERT_TRUE(item && item->chip());
+        const std::string owned =
+            LanguageBag::getWords(50001005) + std::to_string(pm.getPlayerChipNum(item->chip()->playerId));
+        EXPECT_EQ(item->countText().text().substr(0, owned.size()), owned) << item->chip()->playerId;
+    }
+    EXPECT_GT(panel.rows().dataCount(), 0);
+    screen("171");
+    tapObject(panel.qualitySelect().header());
+    run(0.2);
+    screen("171-quality");
+    tapObject(panel.qualitySelect().entry(0));
+    run(0.5);
+
+    // His spare cards, offered for breaking up: none of them in a formation.
+    tapObject(*find(*view, "fragment.tab2"));
+    run(0.5);
+    ASSERT_EQ(view->selectedTab(), FragmentView::kDecompose);
+    auto& spares = view->decomposePanel();
+    ASSERT_FALSE(spares.rows().empty());
+    for (const auto& r : spares.rows())
+        for (const auto& l : lineups) EXPECT_LT(l->slotOf(r->card()->id), 1) << r->card()->id;
+    run(1);  // the portraits load
+    screen("171-decompose");
 }
 
 TEST_F(FragmentScreens, AReadyStackIsSentWithTheBoxAsTickedAndAnotherIsRefusedHere) {
@@ -236,8 +281,6 @@ TEST_F(FragmentScreens, OnlySpareCardsAreOfferedForBreakingUpAndEachAsksFirst) {
     ASSERT_EQ(panel.rows().size(), 1u);
     EXPECT_EQ(panel.rows()[0]->card()->id, 11);
     EXPECT_EQ(panel.rows()[0]->gain(), 6);
-    run(1);  // the portraits load
-    screen("171-decompose");
 
     // Cancel sends nothing; OK breaks the card up and says so.
     tapObject(*panel.rows()[0]);

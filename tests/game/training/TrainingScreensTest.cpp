@@ -1,6 +1,6 @@
 // Player training on the stage: the cultivation hub with its locks, the training screen with its first-use
 // overlay, a main card and babies chosen, the preview, the upgrade and its result, and the toast that
-// replaces the result on a low-end device. Pictures 160.png, 1021.png and 1021-result.png are written
+// replaces the result on a low-end device. Pictures 160-locked.png, 1021-preview.png and 1021-result.png are written
 // when DUGOUT_SCREENS_DIR is set.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -126,7 +126,7 @@ TEST_F(TrainingScreens, TheHubLocksWhatTheClubHasNotOpenedAndLeadsToTraining) {
     EXPECT_FALSE(hub->hasLockBadge(3));
     EXPECT_DOUBLE_EQ(hub->feature(3).x(), 110 + 308 * 3);
     EXPECT_FALSE(hub->completionBadge().visible());
-    screen("160");
+    screen("160-locked");
     // Dragged to its end, the row ends at its last tile, and the first shows as the fourth peeks at the start,
     // not as a sliver at the edge.
     hub->strip().moveToLast();
@@ -195,7 +195,7 @@ TEST_F(TrainingScreens, AMainCardAndBabiesArePreviewedTrainedAndConsumed) {
     // The upgrade dial stands inside the information panel, above the rules strip.
     EXPECT_THAT(dugout::test::panelRimFaults(app->stage(), "training.infoPanel", {"training.upgrade"}),
                 testing::IsEmpty());
-    screen("1021");
+    screen("1021-preview");
 
     // The server grows the card as the preview says, and sends the strength its new values give.
     const auto gains = training.getAddPropertyByOrder();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "StagedPicture.h"
+#include "VeteranWorld.h"
 #include "game/core/UIType.h"
 #include "game/events/EventDrive.h"
 #include "game/modules/DataModules/Team.h"
@@ -146,6 +147,27 @@ TEST_F(UnionScreens, TheListPagesByTwentyAndOffersJoiningOnlyWhereItCan) {
         const Rectangle r = shown->bounds(&list->list());
         EXPECT_TRUE(r.bottom() <= window.bottom() + 0.5 || r.y >= window.bottom() - 0.5)
             << "row " << i << " from " << r.y << " to " << r.bottom() << " in a window to " << window.bottom();
+    }
+}
+
+// The gallery's picture: the list as the sandbox answers the veteran, a member of his own union, so that it
+// shows the unions that the list shows at every window size.
+TEST_F(UnionScreens, TheVeteranSeesTheUnionsTheServerListsAndMayJoinNone) {
+    test::veteran::seatWorld(gm());
+    ASSERT_GT(gm().playerManager->team->unionId, 0);
+    auto list = open<UnionListView>(UIType::UNION_LIST);
+    auto total = expect("TeamUnionService.queryTotal");
+    answer(total, test::veteran::answer("TeamUnionService.queryTotal", json::write(total["rps"])));
+    auto page = expect("TeamUnionService.queryUnions");
+    const Value unions = test::veteran::answer("TeamUnionService.queryUnions", json::write(page["rps"]));
+    answer(page, unions);
+    run(1);
+    ASSERT_FALSE(unions["unionList"].empty());
+    ASSERT_EQ(list->list().shownRows().size(), std::min<std::size_t>(unions["unionList"].size(), 20));
+    for (std::size_t i = 0; i < list->list().shownRows().size(); ++i) {
+        auto* item = dynamic_cast<UnionListItem*>(list->list().shownRows()[i].get());
+        ASSERT_NE(item, nullptr);
+        EXPECT_FALSE(item->joinButton().enabled()) << "a member applies nowhere: row " << i;
     }
     screen("136");
 }

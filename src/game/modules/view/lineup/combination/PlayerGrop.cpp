@@ -54,9 +54,11 @@ void PlayerGropItem::update(const std::any& value) {
     UiFactory::creatTextField(this, 10, 20, 340, 36, grop.name, 28, 0xFFE27A, true);
     auto desc = UiFactory::creatTextField(this, 10, 62, 330, 80, grop.desc, 20, 0xCFE0FF);
     desc->setWordWrap(true);
-    UiFactory::creatTextField(
+    // A formation's effect ("使用进攻阵型时实力提升3%") runs longer than the line: it shrinks to stay whole.
+    auto effect = UiFactory::creatTextField(
         this, 10, 150, 340, 30,
         LanguageBag::getWords(kEffectLabel) + LanguageBag::getPlayerGropInfo(grop.type, grop.value), 20, 0x8EF58E);
+    effect->setAutoScale(true);
     UiFactory::creatTextField(this, 10, 186, 340, 30,
                               LanguageBag::getWords(kOwnedLabel) + std::to_string(ownership.ownedCount) + " / " +
                                   std::to_string(grop.needPlayerCount),

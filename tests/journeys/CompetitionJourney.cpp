@@ -47,6 +47,7 @@
 #include "game/uiComponent/list/NBList.h"
 #include "game/uiComponent/pageList/PageListSprint.h"
 #include "net/ServiceManager.h"
+#include "platform/data/Json.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "services/TeamService.h"
@@ -148,9 +149,18 @@ TEST_F(CompetitionJourney, TheArenaIsChallengedRefilledDoubledAndResetAndComesBa
     EXPECT_EQ(arena->rankText().text(), "57");
     EXPECT_EQ(arena->rewardText().text(), std::to_string(ArenaManager::rewardOf(57)) + LanguageBag::getWords(101532));
 
-    // The veteran has no challenge left today: a rival tapped offers the refill rather than a challenge that
-    // the server would refuse; the refill's count comes with the statistics push.
-    EXPECT_EQ(gm().playerManager->teamStat->challengeTimes, 0);
+    // The day's challenges are there without a refill bought.
+    const auto arenaMax = std::to_string(ConfigCofObj::arenaMaxCount());
+    EXPECT_EQ(arena->timesText().text(), LanguageBag::getWords(101531) + arenaMax + "/" + arenaMax);
+    EXPECT_EQ(json::parse(sandbox().state()).value["clubs"][veteranClub()]["stat"]["challengeTimes"].asInt(),
+              ConfigCofObj::arenaMaxCount());
+
+    // With today's challenges played, a rival tapped offers the refill rather than a challenge that the
+    // server would refuse; the refill's count comes with the statistics push.
+    editClub(R"({"stat": {"challengeTimes": 0}})");
+    sandbox().push("TeamService.userTeamStatUpdated", R"({"challengeTimes": 0})", "veteran");
+    ASSERT_TRUE(advanceUntil([&] { return gm().playerManager->teamStat->challengeTimes == 0; }, 5));
+    EXPECT_EQ(arena->timesText().text(), LanguageBag::getWords(101531) + "0/" + arenaMax);
     const int times = ConfigCofObj::arenaMaxCount();
     const std::string refill =
         LanguageBag::getWords(50000080, {Value(times * ConfigCofObj::arenaBuyCountExpend()), Value(times)});

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -305,6 +306,15 @@ TEST_F(TaskJourney, ADueSignInOpensOnEnteringAGiftIsClaimedAndACodeIsRedeemedInt
     // earned and lost while away.
     const auto& team = *gm().playerManager->team;
     const auto fp = team.fp;
+    // Today's pack of the first week gives each card of the eleven its player experience besides the club's.
+    const auto dayPack = PackageCenter::isHaveNumDayPack(team, *gm().playerManager->teamStat, Core::getServerTime());
+    ASSERT_TRUE(dayPack);
+    const auto dayReward = RewardCofObj::get(dayPack->rewardId);
+    ASSERT_TRUE(dayReward && dayReward->playerExp > 0);
+    std::map<int, int> elevenExp;
+    for (const auto& card : gm().playerManager->teamPlayerList)
+        if (card->currPosition >= 1 && card->currPosition <= 11) elevenExp[card->id] = card->exp;
+    ASSERT_EQ(elevenExp.size(), 11u);
     std::set<std::string> flown;
     afterFrame = [&] {
         if (gm().flyManager && gm().flyManager->isUp()) flown.insert(gm().flyManager->line());
@@ -316,6 +326,12 @@ TEST_F(TaskJourney, ADueSignInOpensOnEnteringAGiftIsClaimedAndACodeIsRedeemedInt
     EXPECT_GT(team.fp, fp);
     // The award says what it paid, as the week pack does.
     EXPECT_TRUE(flown.count("金币 x20000") && flown.count("点券 x200")) << ::testing::PrintToString(flown);
+    EXPECT_TRUE(flown.count("球员经验 " + LanguageBag::countText(dayReward->playerExp)))
+        << ::testing::PrintToString(flown);
+    for (const auto& card : gm().playerManager->teamPlayerList) {
+        if (!elevenExp.count(card->id)) continue;
+        EXPECT_EQ(card->exp - elevenExp[card->id], dayReward->playerExp) << card->name();
+    }
     EXPECT_EQ(sandbox().received("TeamService.receiveOrderUserAward").size(), 1u);
     EXPECT_FALSE(WeekPackView::openFlag) << "the week pack is offered once";
     EXPECT_EQ(gm().playerManager->gameTip.assistFp + gm().playerManager->gameTip.loseFp, 0);
@@ -369,7 +385,7 @@ TEST_F(TaskJourney, ADueSignInOpensOnEnteringAGiftIsClaimedAndACodeIsRedeemedInt
 }
 
 // The gift centre at half past twelve, local time: a month card's gift is not offered to a club without a
-// card, the stamina pack quotes the stamina the face shows and fills it, and the media pack answers its tap.
+// card, the stamina pack quotes the stamina the face shows and fills it, and the media pack takes a code.
 TEST_F(TaskJourney, TheGiftCentreOffersWhatItGivesAndTheStaminaPackFillsTheStaminaItQuotes) {
     std::time_t t = static_cast<std::time_t>(sandbox().clock() / 1000);
     std::tm tm{};
@@ -401,19 +417,19 @@ TEST_F(TaskJourney, TheGiftCentreOffersWhatItGivesAndTheStaminaPackFillsTheStami
         10));
     auto* gifts = view<GiftCenterView>(UIType::GIFT_CENTER_DATA);
     advance(0.5);
-    auto rowOf = [&](int type) -> GiftItem* {
+    auto rowWhere = [&](const std::function<bool(const PackageCenter&)>& which) -> GiftItem* {
         for (int i = 0; i < static_cast<int>(gifts->list().getDataList()->size()); ++i) {
             auto pack = std::any_cast<std::shared_ptr<PackageCenter>>((*gifts->list().getDataList())[i]);
-            if (pack->type != type) continue;
+            if (!which(*pack)) continue;
             gifts->list().gotoItemByIndex(i, 0, false);
             advance(kFrame);
-            for (int k = 0; k < 12; ++k) {
-                auto* row = dynamic_cast<GiftItem*>(gifts->list().getItemByIndex(k));
-                if (row && row->data() == pack) return row;
-            }
+            // The list keeps a row for each entry it has laid out, by the entry's index.
+            auto* row = dynamic_cast<GiftItem*>(gifts->list().getItemByIndex(i));
+            if (row && row->data() == pack) return row;
         }
         return nullptr;
     };
+    auto rowOf = [&](int type) { return rowWhere([type](const PackageCenter& p) { return p.type == type; }); };
     for (int card : {PackageCenter::TYPE_MONTH_CARD_30, PackageCenter::TYPE_MONTH_CARD_100})
         EXPECT_FALSE(rowOf(card)) << "a month card's gift without a card";
     for (const auto& p : gm().packageCenterManager->getCanReceive())
@@ -443,13 +459,29 @@ TEST_F(TaskJourney, TheGiftCentreOffersWhatItGivesAndTheStaminaPackFillsTheStami
         << refilled << " among " << ::testing::PrintToString(shownLines);
     EXPECT_FALSE(rowOf(PackageCenter::TYPE_TILI_PACKAGE)) << "taken for today";
 
-    // The media pack is had for a code only: its tap says so, once the experience that came with the stamina
-    // has flown to its bar (the stage takes no touches meanwhile).
+    // The media pack is had for a code only: its tap, once the experience that came with the stamina has
+    // flown to its bar (the stage takes no touches meanwhile), opens the gift-code dialog; the code's gift
+    // comes to the list, and claimed it pays the coins it names.
     ASSERT_TRUE(advanceUntil([&] { return !app().stage().touchLocked(); }, 10));
     auto* media = rowOf(PackageCenter::TYPE_CODE_PACKAGE);
     ASSERT_TRUE(media);
+    EXPECT_EQ(media->data()->receiveStatus, PackageCenter::STATUS_NOT_RECEIVE) << "not counted as claimable";
     tapObject(*media);
-    EXPECT_TRUE(advanceUntil([&] { return shows("礼包码无效"); }, 5)) << whatHappened();
+    ASSERT_TRUE(advanceUntil([&] { return find("activationCode.code") != nullptr; }, 5)) << whatHappened();
+    EXPECT_FALSE(sandbox().sent("TeamService.receivePackageCenterAward") &&
+                 sandbox().received("TeamService.receivePackageCenterAward").back().rps.at("id") == "23")
+        << "no claim without a code";
+    dynamic_cast<TextInput*>(find("activationCode.code"))->setText("DUGOUT-LEGEND");
+    tap("activationCode.ok");
+    ASSERT_TRUE(advanceUntil([&] { return !isOpen(UIType::ACTIVATION_CODE_VIEW); }, 5)) << whatHappened();
+    auto* gift = rowWhere([](const PackageCenter& p) { return p.name == "传奇兑换礼包"; });
+    ASSERT_TRUE(gift) << "the code's gift is listed";
+    EXPECT_EQ(gift->data()->receiveStatus, PackageCenter::STATUS_BE_RECEIVE);
+    const auto coins = gm().playerManager->team->fp;
+    advance(0.5);
+    tapObject(*gift);
+    EXPECT_TRUE(advanceUntil([&] { return gm().playerManager->team->fp == coins + 100000; }, 10))
+        << gm().playerManager->team->fp - coins;
 }
 
 // A refused day-gift list at entry still lands the player on the main face, told why.

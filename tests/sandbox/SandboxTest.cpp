@@ -3152,3 +3152,70 @@ TEST(SandboxQuizzes, TheGuessingGamesQuestionIsTheClubsOwnWhateverWasDrawnBefore
     ASSERT_TRUE(plain.contains("id")) << plain.dump();
     EXPECT_EQ(afterAPack, plain);
 }
+
+// The day's counts come back whole at each new day of the server clock: a club has them from its making, a
+// day that turns while it plays brings them with the next heartbeat (or the arena's page), and the arena's
+// challenge refused at 0 is played once they arrive. An arena ticket's challenge above the day's is kept;
+// a clock set back gives nothing.
+TEST(SandboxCompetitions, EachNewDayGivesTheDaysChallengesAndMatches) {
+    constexpr std::int64_t kDay = 24LL * 3600 * 1000;
+    const auto table = settingsTable();
+    const int arena = table.at(28)["maxTimes"].get<int>(), ladder = table.at(2001)["max_times"].get<int>();
+    ASSERT_GT(arena, 0);
+    Sandbox sandbox{gameTables()};
+    const std::int64_t made = sandbox.clock() / kDay * kDay + kDay / 2;
+    sandbox.setClock(made);
+    Peer peer(sandbox.gamePort(), 1);
+    const auto info = loginOf(peer, "veteran");
+    const auto teamId = info["team"]["teamId"].dump();
+    const auto stat = [&] { return json::parse(sandbox.state())["clubs"][teamId]["stat"]; };
+    EXPECT_EQ(info["stat"]["challengeTimes"], arena) << "the veteran's first day";
+    EXPECT_EQ(info["stat"]["battleNetChallengeCount"], ladder);
+    EXPECT_EQ(info["stat"]["dailyFriendGameCount"], 10);
+
+    // The day played out: no challenge is left, and the same day's heartbeat brings none.
+    const json played = {{"challengeTimes", 0},
+                         {"challengeCount", 2},
+                         {"battleNetChallengeCount", 0},
+                         {"dailyFriendGameCount", 0},
+                         {"dailyFillPowerCount", 3}};
+    sandbox.editState(json{{"clubs", {{teamId, {{"stat", played}}}}}}.dump());
+    const auto rival = peer.answer("AthleticsService.getAthleticsInfo")["rsp"]["info"]["rivals"][0]["teamId"].dump();
+    const auto refused = peer.answer("PKService.startAthletics", {{"teamId", rival}});
+    EXPECT_FALSE(isSuccess(refused));
+    EXPECT_EQ(refused["rsp"]["code"], 2300001) << refused.dump();
+    auto beat = callWithPushes(peer, "TeamService.heartbeat");
+    EXPECT_TRUE(pushOf(beat, "TeamService.userTeamStatUpdated").empty());
+    EXPECT_EQ(stat()["challengeTimes"], 0);
+
+    // Midnight passes while the club plays.
+    sandbox.setClock(made + kDay / 2 + 1000);
+    beat = callWithPushes(peer, "TeamService.heartbeat");
+    ASSERT_TRUE(isSuccess(beat.reply));
+    const json pushed = pushOf(beat, "TeamService.userTeamStatUpdated");
+    const json whole = {{"challengeTimes", arena},
+                        {"challengeCount", 10},
+                        {"battleNetChallengeCount", ladder},
+                        {"dailyFriendGameCount", 10},
+                        {"dailyFillPowerCount", 0}};
+    for (const auto& [key, value] : whole.items()) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(pushed[key], value) << "pushed";
+        EXPECT_EQ(stat()[key], value) << "kept";
+    }
+    EXPECT_TRUE(isSuccess(peer.answer("PKService.startAthletics", {{"teamId", rival}}))) << "the day's challenge";
+
+    // Tickets' challenges above the day's stay; the arena's page brings the day as the heartbeat does.
+    sandbox.editState(
+        json{{"clubs", {{teamId, {{"stat", {{"challengeTimes", arena + 2}, {"challengeCount", 0}}}}}}}}.dump());
+    sandbox.setClock(made + 2 * kDay);
+    auto page = callWithPushes(peer, "AthleticsService.getAthleticsInfo");
+    EXPECT_EQ(pushOf(page, "TeamService.userTeamStatUpdated")["challengeCount"], 10);
+    EXPECT_EQ(stat()["challengeTimes"], arena + 2);
+
+    // A clock set back to an earlier day begins no day.
+    sandbox.editState(json{{"clubs", {{teamId, {{"stat", played}}}}}}.dump());
+    sandbox.setClock(made);
+    Peer again(sandbox.gamePort(), 1);
+    EXPECT_EQ(loginOf(again, "veteran")["stat"]["challengeTimes"], 0);
+}

@@ -55,6 +55,7 @@ std::int64_t nextReward(std::int64_t now) {
 }
 
 const Services::Answer getAthleticsInfo("AthleticsService.getAthleticsInfo", [](Call& call) {
+    if (Clubs::settleDay(call.world, call.club())) call.push("TeamService.userTeamStatUpdated", call.club()["stat"]);
     auto& arena = Competitions::arenaOf(call);
     const auto& team = call.club()["team"];
     const int rank = arena.value("rank", 57);

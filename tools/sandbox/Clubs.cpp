@@ -142,10 +142,10 @@ json stat(std::int64_t teamId, bool veteran, std::int64_t now) {
             {"friendContWinGameCount", 0},
             {"totalOnlineTime", veteran ? 360000000 : 0},
             {"dailyMissionCount", 0},
-            {"dailyFriendGameCount", 10},
+            {"dailyFriendGameCount", Clubs::kFriendlyMatchesADay},
             {"dailyQuickFinishedCount", 0},
             {"challengeTimes", 0},
-            {"challengeCount", 10},
+            {"challengeCount", Clubs::kArenaRefillsADay},
             {"upgradeAward", json::object()},
             {"dailyPackageAward", json::object()},
             {"exchangeItems", json::array()},
@@ -562,6 +562,7 @@ json Clubs::newClub(World& world, const std::string& account, std::int64_t teamI
         club["players"].push_back(card(world, teamId, p, 1));
     }
     fillLineups(world, club);
+    settleDay(world, club);
     return club;
 }
 
@@ -620,6 +621,8 @@ void Clubs::makeVeteran(World& world) {
     auto now = world.now();
     club["team"] = team(teamId, kVeteran, "夜灯竞技", kVeteranGrade, world);
     club["stat"] = stat(teamId, true, now);
+    club.erase("countsDay");
+    settleDay(world, club);
     club["first"] = false;
     auto catalogue = cataloguePlayers(world);
     club["players"] = json::array();
@@ -769,6 +772,22 @@ void Clubs::settleStamina(World& world, json& club) {
     }
     stat["power"] = power;
     stat["nextRecoverPowertime"] = power >= most ? 0 : next;
+}
+
+bool Clubs::settleDay(World& world, json& club) {
+    constexpr long long kDayMs = 24LL * 3600 * 1000;
+    const long long today = world.now() / kDayMs;
+    if (club.contains("countsDay") && club.value("countsDay", 0LL) >= today) return false;
+    club["countsDay"] = today;
+    auto& stat = club["stat"];
+    const auto atLeast = [&](const char* key, int full) { stat[key] = std::max(stat.value(key, 0), full); };
+    atLeast("challengeTimes", world.setting(28).value("maxTimes", 0));
+    atLeast("battleNetChallengeCount", world.setting(2001).value("max_times", 0));
+    stat["challengeCount"] = kArenaRefillsADay;
+    stat["dailyFriendGameCount"] = kFriendlyMatchesADay;
+    stat["dailyFillPowerCount"] = 0;
+    world.changed();
+    return true;
 }
 
 json Clubs::snapshot(World& world, const json& club) {

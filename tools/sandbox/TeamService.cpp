@@ -111,6 +111,7 @@ const Services::Answer teamLogin("TeamService.teamLogin", [](Call& call) {
     Gifts::onLogin(*club, call.world.now());
     Gifts::settlePackages(call.world, *club);
     Clubs::settleStamina(call.world, *club);
+    Clubs::settleDay(call.world, *club);
     (*club)["team"]["lastLoginTime"] = call.world.now();
     // Strength and salary in use as the eleven stand now, whatever changed the cards since.
     Clubs::countLineupInUse(call.world, *club);
@@ -125,7 +126,12 @@ const Services::Answer teamLogin("TeamService.teamLogin", [](Call& call) {
     return snapshot;
 });
 
-const Services::Answer heartbeat("TeamService.heartbeat", [](Call&) { return json::object(); });
+// A day that begins while the club plays brings the day's counts with it, as the statistics.
+const Services::Answer heartbeat("TeamService.heartbeat", [](Call& call) {
+    auto* club = call.session.teamId ? call.world.club(call.session.teamId) : nullptr;
+    if (club && Clubs::settleDay(call.world, *club)) call.push("TeamService.userTeamStatUpdated", (*club)["stat"]);
+    return json::object();
+});
 
 // A proposed name for the team-creation screen, drawn from the seeded source.
 const Services::Answer getBrioNickName("TeamService.getBrioNickName", [](Call& call) {

@@ -45,6 +45,7 @@ constexpr int kCouponsName = 102459;
 constexpr const char* kClubExpName = "球队经验";
 constexpr const char* kTrainPointsName = "训练点";
 constexpr const char* kTacticalPointsName = "战术点";
+constexpr const char* kPlayerExpName = "球员经验";
 constexpr int kStaminaName = 102514;
 // The stamina pack's own picture (体力药剂), for the stamina it refills.
 constexpr const char* kStaminaIcon = "item_p_189";
@@ -296,6 +297,12 @@ void FlyManager::staminaRefilled(int points) {
     if (!isUp() && queue_.empty()) counters();
 }
 
+void FlyManager::elevenGainedExp(int experience) {
+    if (flyType != 2 || experience <= 0) return;
+    playerExpNum += experience;
+    if (!isUp() && queue_.empty()) counters();
+}
+
 void FlyManager::enqueue(const FlyGain& gain) {
     if (!built_) build();
     auto same = [&](const Entry& e) {
@@ -323,7 +330,8 @@ bool FlyManager::showNext() {
         counterUp_ = false;
         return false;
     }
-    if (moneyNum > 0 || expNum > 0 || cashNum > 0 || trainNum > 0 || tacticNum > 0 || powerNum > 0) {
+    if (moneyNum > 0 || expNum > 0 || cashNum > 0 || trainNum > 0 || tacticNum > 0 || powerNum > 0 ||
+        playerExpNum > 0) {
         if (flyType == 2) {
             counters();
             return false;
@@ -361,6 +369,9 @@ void FlyManager::counters() {
     } else if (powerNum > 0) {
         fillCounter(kHeadingCurrency, kStaminaIcon, powerNum, words(kStaminaName));
         powerNum = 0;
+    } else if (playerExpNum > 0) {
+        fillCounter(kHeadingExp, "item_exp", playerExpNum, kPlayerExpName);
+        playerExpNum = 0;
     } else {
         if (showNext()) {
             // The other listeners refresh once more; this handler stands aside for that raise.

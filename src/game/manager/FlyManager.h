@@ -83,6 +83,8 @@ public:
     int tacticNum = 0;
     // Stamina a reward refilled (the stamina pack's "补满体力"), shown last of the counters.
     int powerNum = 0;
+    // Experience a reward gave each card of the eleven (a package's "球员经验"), shown after the stamina.
+    int playerExpNum = 0;
     std::string currPage;
     bool delyCall = false;
     FlyWaitQueue waitQueue;
@@ -99,6 +101,8 @@ public:
     // The club's stamina rose by `points` with a statistics update: in the reward mode the layer names it
     // after whatever else the reward paid, or at once when nothing else shows.
     void staminaRefilled(int points);
+    // A claimed reward grew each card of the eleven by `experience`: named as the stamina is.
+    void elevenGainedExp(int experience);
 
     // The exclusive player of an equipment id (0 for ordinary equipment); the equipment table answers
     // unless a test installs its own.

@@ -4,6 +4,7 @@
 #include "game/core/GameManager.h"
 #include "game/events/EventDrive.h"
 #include "game/gameConfigData/PackageCenterCofObj.h"
+#include "game/gameConfigData/RewardCofObj.h"
 #include "game/manager/FlyManager.h"
 #include "game/manager/PlayerManager.h"
 #include "game/net/NetManager.h"
@@ -63,8 +64,14 @@ void PackageCenterManager::claim(const std::shared_ptr<PackageCenter>& pack, Cal
     if (!pack || !team) return;
     if (gm.flyManager) gm.flyManager->flyType = 2;
     std::weak_ptr<PackageCenterManager> self = sharedFrom(this);
-    auto granted = ServiceManager::Reply::unowned([self, pack, done](const Value&) {
+    // The experience a package gives each card of the eleven comes as the cards' own updates, which the
+    // reward window does not count: it is named from the package's bundle once the claim is granted.
+    const auto table = pack->type == PackageCenter::SERVER_PUSH ? nullptr : RewardCofObj::get(pack->rewardId);
+    const int playerExp = table ? table->playerExp : pack->reward.playerExp;
+    auto granted = ServiceManager::Reply::unowned([self, pack, done, playerExp](const Value&) {
         if (auto m = self.lock()) m->remove(pack);
+        auto& fly = GameManager::getInstance().flyManager;
+        if (fly && playerExp > 0) fly->elevenGainedExp(playerExp);
         done();
     });
     if (pack->type == PackageCenter::SERVER_PUSH) {

@@ -6,6 +6,7 @@
 #include "VeteranWorld.h"
 #include "game/core/Core.h"
 #include "game/core/UIType.h"
+#include "game/core/ViewManager.h"
 #include "game/gameConfigData/ActivityConfigCofObj.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/PackageCenterCofObj.h"
@@ -26,6 +27,7 @@
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/list/ListPool.h"
+#include "game/utils/DateUtil.h"
 #include "platform/data/Json.h"
 #include "platform/text/TextInput.h"
 #include "task/TaskFixture.h"
@@ -338,7 +340,7 @@ TEST_F(GiftCentre, ListsWhatCanBeClaimedNowThenLaterAndShowsAPushedGiftAtOnce) {
 TEST_F(GiftCentre, APackNotYetDueOnlyTellsWhatItNeedsAndTheStaminaPackAsksFirst) {
     auto view = std::dynamic_pointer_cast<GiftCenterView>(open(UIType::GIFT_CENTER_DATA));
     ASSERT_TRUE(view);
-    auto list = listed(*view);
+    std::vector<std::shared_ptr<PackageCenter>> list;
     auto indexOf = [&](const std::string& name) {
         auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p->name == name; });
         EXPECT_NE(it, list.end()) << name;
@@ -346,16 +348,33 @@ TEST_F(GiftCentre, APackNotYetDueOnlyTellsWhatItNeedsAndTheStaminaPackAsksFirst)
     };
     struct Case {
         std::string pack;
+        int hour;  // local time
         int power;
         std::string content;
         bool withCancel;
     };
+    // The stamina pack is had from 12:00 until 14:00: before and after, it is listed as not yet, is not
+    // counted, and its tap tells its hours.
     const Case cases[] = {
-        {"15级礼包", 0, "球队达到15级即可领取", false},
-        {"午间体力", 0, LanguageBag::getWords(50000385), false},
-        {"午间体力", 40, LanguageBag::getWords(50000386, {Value(40)}), true},
+        {"15级礼包", 12, 0, "球队达到15级即可领取", false},
+        {"午间体力", 12, 0, LanguageBag::getWords(50000385), false},
+        {"午间体力", 13, 40, LanguageBag::getWords(50000386, {Value(40)}), true},
+        {"午间体力", 16, 95, "每天12点至14点可领取体力", false},
+        {"午间体力", 11, 95, "每天12点至14点可领取体力", false},
     };
+    const std::tm today = DateUtil::localDate(Core::getServerTime());
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.pack + " at " + std::to_string(c.hour));
+        Core::updateServerTime(DateUtil::localMillis(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday, c.hour, 8));
+        view->refresh();
+        list = listed(*view);
+        const bool due = c.hour >= 12 && c.hour < 14;
+        EXPECT_TRUE(has(list, "午间体力", due ? 1 : 0));
+        const auto& claimable = gm().packageCenterManager->getCanReceive();
+        EXPECT_EQ(std::count_if(claimable.begin(), claimable.end(),
+                                [](const auto& p) { return p->type == PackageCenter::TYPE_TILI_PACKAGE; }),
+                  due ? 1 : 0);
+        EXPECT_EQ(view->countText().text(), LanguageBag::getWords(50000241) + std::to_string(claimable.size()));
         // The stamina as the face shows it: no point due back before the question is answered.
         auto& stat = *gm().playerManager->teamStat;
         stat.power = c.power;
@@ -372,6 +391,21 @@ TEST_F(GiftCentre, APackNotYetDueOnlyTellsWhatItNeedsAndTheStaminaPackAsksFirst)
         EXPECT_EQ(Alert::instance()->showData().cancelBtnLable.empty(), !c.withCancel) << c.pack;
         Alert::close();
     }
+
+    // The media pack is had for a code: it is not counted as claimable, and its tap opens the gift-code
+    // dialog over the list rather than claiming it with no code.
+    list = listed(*view);
+    EXPECT_TRUE(has(list, "媒体礼包", 0));
+    const int media = indexOf("媒体礼包");
+    view->list().gotoItemByIndex(media, 0, false);
+    run(0.1);
+    auto* row = view->list().getItemByIndex(media);
+    ASSERT_NE(row, nullptr);
+    tapOn(*row);
+    run(0.1);
+    EXPECT_TRUE(isOpen(UIType::ACTIVATION_CODE_VIEW));
+    EXPECT_TRUE(isOpen(UIType::GIFT_CENTER_DATA));
+    EXPECT_FALSE(Alert::instance() && Alert::instance()->openStaus());
 }
 
 TEST_F(TaskScreens, TheGiftCodeDialogWantsACodeBeforeItSendsOne) {

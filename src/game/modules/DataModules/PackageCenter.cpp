@@ -96,6 +96,19 @@ int PackageCenter::isCanReceive(const PackageCenter& pc, const DataModules::Team
         case TYPE_PASS_WORLD_CUP:
             state = (team.property & DataModules::Team::PROPERTY_PASS_WORLD_CUP) ? STATUS_BE_RECEIVE : STATUS_RECEIVE;
             break;
+        // Two rules of our own, where the game's rule would call every such package claimable: the stamina
+        // pack is had only in its hours (its description names them, and the server refuses it outside them),
+        // so outside them it is listed as not yet; a code pack is paid only for a code, which the gift-code
+        // dialog takes, so it is never claimable by a tap and not counted as such.
+        case TYPE_TILI_PACKAGE: {
+            const int hour = DateUtil::localDate(now).tm_hour;
+            if (state == STATUS_BE_RECEIVE && (hour < TILI_FROM_HOUR || hour >= TILI_TO_HOUR))
+                state = STATUS_NOT_RECEIVE;
+            break;
+        }
+        case TYPE_CODE_PACKAGE:
+            if (state == STATUS_BE_RECEIVE) state = STATUS_NOT_RECEIVE;
+            break;
         default: break;
     }
     return state;

@@ -22,6 +22,8 @@ struct PackageCenter {
                          TYPE_MONTH_CARD_30 = 15, TYPE_MONTH_CARD_100 = 16;
     static constexpr int STATUS_NOT_RECEIVE = 0, STATUS_BE_RECEIVE = 1, STATUS_RECEIVE = 2;
     static constexpr std::int64_t DAY_TIME = 86400000, WEEK_TIME = 604800000;
+    // The stamina pack's hours, local time: from 12:00 until 14:00.
+    static constexpr int TILI_FROM_HOUR = 12, TILI_TO_HOUR = 14;
 
     int id = 0;
     int type = 0;

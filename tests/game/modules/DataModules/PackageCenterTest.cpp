@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "game/gameConfigData/PackageCenterCofObj.h"
 #include "game/utils/DateUtil.h"
 #include "gameConfigData/TableFixture.h"
@@ -33,7 +35,7 @@ int state(int id, const DataModules::Team& team, const TeamStat& stat, std::int6
 TEST(PackageCenter, OpensEachKindOfPackageAtItsTime) {
     PackageCenterCofObj table;
     table.recevieFile(test::table({pack(1, 1, 10), pack(2, 1, 15), pack(3, 1, 20), pack(4, 4, 5), pack(5, 11, 0, 3),
-                                   pack(6, 7, 99), pack(7, 5, 3), pack(8, 6, 0)}));
+                                   pack(6, 7, 99), pack(7, 5, 3), pack(8, 6, 0), pack(9, 9, 0), pack(10, 2, 0)}));
     DataModules::Team team;
     TeamStat stat;
     team.grade = 12;
@@ -73,6 +75,14 @@ TEST(PackageCenter, OpensEachKindOfPackageAtItsTime) {
     EXPECT_EQ(state(8, team, stat, monday + 3600000), 0);
     EXPECT_EQ(state(8, team, stat, monday + PackageCenter::DAY_TIME), 1);
     EXPECT_EQ(state(8, team, stat, monday + 3 * PackageCenter::DAY_TIME), 2);
+
+    // The stamina pack in its hours only, 12:00 until 14:00 local time; the code pack never by a tap.
+    for (const auto& [hour, minute, expected] :
+         {std::tuple{11, 59, 0}, {12, 0, 1}, {13, 59, 1}, {14, 0, 0}, {16, 8, 0}}) {
+        EXPECT_EQ(state(9, team, stat, DateUtil::localMillis(2026, 6, 2, hour, minute)), expected)
+            << hour << ":" << minute;
+        EXPECT_EQ(state(10, team, stat, DateUtil::localMillis(2026, 6, 2, hour, minute)), 0);
+    }
 
     PackageCenter server;
     server.type = PackageCenter::SERVER_PUSH;

@@ -96,6 +96,12 @@ void GiftCenterView::onRow(ListPoolItem& row) {
     auto& m = gm.packageCenterManager;
     if (!item || !item->data() || !m) return;
     auto pack = item->data();
+    // A code pack takes its code in the gift-code dialog, whose reward comes to this list as a gift of its
+    // own; claimed with no code it would only be refused.
+    if (pack->type == PackageCenter::TYPE_CODE_PACKAGE) {
+        if (gm.viewManager) gm.viewManager->openView(UIType::ACTIVATION_CODE_VIEW, false);
+        return;
+    }
     if (m->receiveState(*pack) != PackageCenter::STATUS_BE_RECEIVE) {
         Alert::show(pack->description, {}, "确定", "");
         return;

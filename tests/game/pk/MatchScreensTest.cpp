@@ -1381,7 +1381,8 @@ TEST_F(MatchScreens, TheKickOffCrestsWaitForTheKickOffBanner) {
 }
 
 // At a kick-off the crests and big scores stand first, the banner then crosses the band where they stood,
-// and open play follows: each shows once, the crests never coming back after the banner.
+// and open play follows: each shows once, the crests never coming back after the banner, and the clock
+// standing still until the banner ("比赛开始", then "开球") has gone.
 TEST_F(MatchScreens, TheFirstKickOffShowsItsCrestsOnceAndThenItsBanner) {
     openScreen();
     auto& center = *manager->pkCenter;
@@ -1394,9 +1395,15 @@ TEST_F(MatchScreens, TheFirstKickOffShowsItsCrestsOnceAndThenItsBanner) {
     int crestRuns = 0, bannerRuns = 0;
     bool crestsWere = false, bannerWas = false;
     double bannerFrom = -1, crestsUntil = -1;
+    const auto round = [&] { return center.pkSoccerData ? center.pkSoccerData->round : 0; };
+    int roundUnderBanner = -1;
     for (double t = 0; t < 8 && center.startPK; t += 0.02) {
         const bool crests = bigScores() > 0, banner = center.eventCaptions()->showing();
         EXPECT_FALSE(crests && banner) << "the banner over the score at " << t << " s";
+        if (banner && roundUnderBanner < 0) roundUnderBanner = round();
+        if (banner) {
+            EXPECT_EQ(round(), roundUnderBanner) << "the clock runs under the banner at " << t << " s";
+        }
         if (crests && !crestsWere) ++crestRuns;
         if (banner && !bannerWas) {
             ++bannerRuns;
@@ -1413,6 +1420,7 @@ TEST_F(MatchScreens, TheFirstKickOffShowsItsCrestsOnceAndThenItsBanner) {
     EXPECT_LT(crestsUntil, bannerFrom) << "the crests stand before the banner, not after it";
     EXPECT_NEAR(bannerFrom, 1.5, 0.3) << "the banner follows the whistle by 1.5 s";
     EXPECT_EQ(bigScores(), 0);
+    EXPECT_GT(round(), roundUnderBanner + 50) << "open play follows the banner";
 }
 
 }  // namespace

@@ -1382,5 +1382,48 @@ TEST_F(MatchScreens, TheKickOffCrestsWaitForTheKickOffBanner) {
     EXPECT_EQ(bigScores(), 0) << "open play clears them";
 }
 
+// At a kick-off the crests and big scores stand first, the banner then crosses the band where they stood,
+// and open play follows: each shows once, the crests never coming back after the banner, and the clock
+// standing still until the banner ("比赛开始", then "开球") has gone.
+TEST_F(MatchScreens, TheFirstKickOffShowsItsCrestsOnceAndThenItsBanner) {
+    openScreen();
+    auto& center = *manager->pkCenter;
+    auto bigScores = [&] {
+        int shown = 0;
+        for (const auto& child : view->scene->children())
+            if (auto* t = dynamic_cast<TextField*>(child.get()); t && t->fontSize() == 150 && t->visible()) ++shown;
+        return shown;
+    };
+    int crestRuns = 0, bannerRuns = 0;
+    bool crestsWere = false, bannerWas = false;
+    double bannerFrom = -1, crestsUntil = -1;
+    const auto round = [&] { return center.pkSoccerData ? center.pkSoccerData->round : 0; };
+    int roundUnderBanner = -1;
+    for (double t = 0; t < 8 && center.startPK; t += 0.02) {
+        const bool crests = bigScores() > 0, banner = center.eventCaptions()->showing();
+        EXPECT_FALSE(crests && banner) << "the banner over the score at " << t << " s";
+        if (banner && roundUnderBanner < 0) roundUnderBanner = round();
+        if (banner) {
+            EXPECT_EQ(round(), roundUnderBanner) << "the clock runs under the banner at " << t << " s";
+        }
+        if (crests && !crestsWere) ++crestRuns;
+        if (banner && !bannerWas) {
+            ++bannerRuns;
+            if (bannerFrom < 0) bannerFrom = t;
+        }
+        if (crests) crestsUntil = t;
+        crestsWere = crests;
+        bannerWas = banner;
+        app->step(0.02);
+    }
+    EXPECT_EQ(crestRuns, 1) << "the crests showed, went and came back";
+    EXPECT_EQ(bannerRuns, 1);
+    ASSERT_GT(bannerFrom, 0);
+    EXPECT_LT(crestsUntil, bannerFrom) << "the crests stand before the banner, not after it";
+    EXPECT_NEAR(bannerFrom, 1.5, 0.3) << "the banner follows the whistle by 1.5 s";
+    EXPECT_EQ(bigScores(), 0);
+    EXPECT_GT(round(), roundUnderBanner + 50) << "open play follows the banner";
+}
+
 }  // namespace
 }  // namespace dugout

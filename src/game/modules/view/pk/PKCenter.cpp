@@ -325,9 +325,20 @@ void PKCenter::kickOff(int eventId) {
     later(1500, [this, eventId] {
         showCaption(eventId);
         EventDrive::doEvent(UPDATE_PKVIEW_STATUS, PKVIEW_STATUS_KICKOFF);
-        later(1500, [this] { isStop = false; });
+        later(1500, [this] { resumeAfterKickOffBanner(); });
     });
     EventDrive::doEvent(UPDATE_PKVIEW_STATUS, PKVIEW_STATUS_KICKOFF);
+}
+
+void PKCenter::resumeAfterKickOffBanner() {
+    // Play goes on 1.5 s after the kick-off's caption, the time its sweep takes. The match's first
+    // kick-off opens on "比赛开始" before the sweep, and resumed on time its clock ran for a second under
+    // "开球" (some minutes of it at the fast step): play waits until the banner has gone.
+    if (eventClewTxt && eventClewTxt->showing()) {
+        later(100, [this] { resumeAfterKickOffBanner(); });
+        return;
+    }
+    isStop = false;
 }
 
 void PKCenter::startShootEffect(const std::shared_ptr<Char>& shooter) {

@@ -127,6 +127,8 @@ private:
     void scoreReport();
     void halfTime();
     void kickOff(int eventId);
+    // Lets play go on once no event banner crosses the band.
+    void resumeAfterKickOffBanner();
     void startShootEffect(const std::shared_ptr<Char>& shooter);
     void tackleEffect(const std::shared_ptr<Char>& tackler);
     void pressEffect();

@@ -126,6 +126,7 @@ void PKView::onStatus(const EventPayload& payload) {
 
 void PKView::applyStatus(int status) {
     cancelStatusTimer();
+    if (status != PKCenter::PKVIEW_STATUS_KICKOFF) kickOffCrestsStood_ = false;
     switch (status) {
         case PKCenter::PKVIEW_STATUS_INGOAL:
         case PKCenter::PKVIEW_STATUS_HALFOVER:
@@ -161,11 +162,19 @@ void PKView::applyStatus(int status) {
 
 void PKView::showKickOffCrests(double seconds) {
     // The kick-off banner crosses the middle of the pitch where the crests and big scores stand: the
-    // caption "开球" printed over the score. The crests wait for the banner, then take the middle.
+    // caption "开球" printed over the score. Crests that have not stood yet (the second half's kick-off
+    // comes with its banner) wait for it, then take the middle. Crests that stood before the banner came
+    // (a kick-off's banner follows its whistle by 1.5 s) give it the middle and stay gone: brought back
+    // after it they showed, vanished and showed again, which read as a flicker.
     const PKManager* m = manager();
     const EventClewTxt* captions = m && m->pkCenter ? m->pkCenter->eventCaptions().get() : nullptr;
     if (captions && captions->showing()) {
         scene->setLogoShowStatus(false);
+        if (kickOffCrestsStood_) {
+            statusTimerId = Juggler::main().delayCall(
+                Callback<>::bind(this, [this] { applyStatus(PKCenter::PKVIEW_STATUS_NO); }), seconds);
+            return;
+        }
         statusTimerId = Juggler::main().delayCall(
             Callback<>::bind(
                 this, [this, seconds] { showKickOffCrests(std::max(seconds - kBannerPoll, kCrestsAfterBanner)); }),
@@ -173,6 +182,7 @@ void PKView::showKickOffCrests(double seconds) {
         return;
     }
     scene->setLogoShowStatus(true);
+    kickOffCrestsStood_ = true;
     statusTimerId =
         Juggler::main().delayCall(Callback<>::bind(this, [this] { applyStatus(PKCenter::PKVIEW_STATUS_NO); }), seconds);
 }

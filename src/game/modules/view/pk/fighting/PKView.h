@@ -50,6 +50,8 @@ private:
     void showKickOffCrests(double seconds);
     std::shared_ptr<DelayedCall> statusTimerId;
     bool portraitsDone_ = false;
+    // This kick-off's crests have taken the middle already: its banner clears them, and they do not return.
+    bool kickOffCrestsStood_ = false;
 };
 
 }  // namespace dugout

@@ -74,6 +74,23 @@ std::shared_ptr<TextField> UiFactory::creatEmptyLine(ParentPtr parent, double x,
     return line;
 }
 
+void UiFactory::balanceLines(TextField& line, double x, double width) {
+    line.setWidth(width);
+    line.setX(x);
+    const std::size_t lines = line.numLines();
+    if (lines < 2) return;
+    double low = width / static_cast<double>(lines), high = width;
+    while (high - low > 1) {
+        const double mid = (low + high) / 2;
+        line.setWidth(mid);
+        // Lines beyond the box's height are left out of the count: a cut text counts as more lines.
+        const bool more = line.numLines() > lines || line.layout().truncated();
+        (more ? low : high) = mid;
+    }
+    line.setWidth(high);
+    line.setX(x + (width - high) / 2);
+}
+
 std::shared_ptr<TextButtonL> UiFactory::creatTextBtn(Callback<int> click, ParentPtr parent, double x, double y,
                                                      double width, double height, const std::string& text, float size,
                                                      std::uint32_t color, bool bold, std::string_view align, int id,

@@ -43,6 +43,10 @@ public:
     // to fit it on one line. Named "emptyLine".
     static std::shared_ptr<TextField> creatEmptyLine(ParentPtr parent, double x, double y, double width, double height,
                                                      const std::string& text, float size = 26);
+    // A centred text that takes two lines or more is broken where its lines come out alike, not with a word or
+    // two left alone under a full line: the box, `width` wide at `x`, narrows about its middle to the least
+    // width that keeps the count of lines. A text that fits keeps the whole box.
+    static void balanceLines(TextField& line, double x, double width);
     static std::shared_ptr<TextButtonL> creatTextBtn(Callback<int> click, ParentPtr parent, double x, double y,
                                                      double width, double height, const std::string& text, float size,
                                                      std::uint32_t color = 0xFFFFFF, bool bold = true,

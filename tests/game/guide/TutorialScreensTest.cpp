@@ -394,6 +394,28 @@ TEST_F(TutorialScreens, AnAnnouncementShowsTheFeatureAndPagesItsTexts) {
     tapAt(568, 500);
     wait(1);
     EXPECT_EQ(passes, 2);
+
+    // A text of two lines breaks them alike: cultivation's left "主力。" alone under a full first line.
+    app->root().addChild(view);
+    view->openNewFun(GuideCofObj::funOpenData[160]);
+    wait(1.5);
+    auto* panel = dynamic_cast<DisplayObjectContainer*>(view->childByName("panel").get());
+    ASSERT_NE(panel, nullptr);
+    auto* line = dynamic_cast<TextField*>(panel->childByName("text").get());
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->text(), LanguageBag::getWords(std::int64_t{50000373}));
+    const auto& lines = line->layout().lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_GE(std::min(lines[0].width, lines[1].width), 0.5 * std::max(lines[0].width, lines[1].width))
+        << lines[0].width << " against " << lines[1].width;
+    EXPECT_NEAR(line->x() + line->width() / 2, 660, 1) << "the lines stay centred on the band";
+    shoot("openFun-two-lines");
+    tapAt(568, 500);
+    EXPECT_EQ(line->numLines(), 1u) << "the second text fits on one line";
+    EXPECT_EQ(line->width(), 600);
+    tapAt(568, 500);
+    wait(1);
+    EXPECT_EQ(passes, 3);
 }
 
 TEST_F(TutorialScreens, TheGameGuideListsTheEntriesOfTheGradeAndOpensThemThroughTheGate) {

@@ -544,8 +544,18 @@ TEST_F(MainfaceScreens, EveryLessonOnTheFaceKeepsItsCaptionsOffTheNamesItDoesNot
     strip->drawTip()->setVisible(true);
     auto layer = std::make_shared<GuideLayer>();
     int checked = 0;
-    for (const auto& [id, step] : GuideCofObj::dataHash) {
-        if (step->viewId != UIType::MAIN_FACE || !step->arrow || !step->guideArea) continue;
+    // Each lesson at the grade it comes at, with the tiles of the features still closed under their locks.
+    std::vector<std::shared_ptr<GuideCofData>> steps;
+    for (const auto& [id, step] : GuideCofObj::dataHash)
+        if (step->viewId == UIType::MAIN_FACE && step->arrow && step->guideArea) steps.push_back(step);
+    std::ranges::sort(steps, {}, [](const auto& step) { return std::pair{step->level, step->id}; });
+    for (const auto& step : steps) {
+        const int id = step->id;
+        if (pm->team->grade != step->level) {
+            pm->team->grade = step->level;
+            EventDrive::doEvent(PlayerManager::UPDATE_TEAM);
+            strip->drawTip()->setVisible(FunManager::getOpenLevel(UIType::TRANSFER_VIEW) <= step->level);
+        }
         const auto& h = *step->guideArea;
         const Rectangle hole{double(h.x), double(h.y), double(h.width), double(h.height)};
         layer->update(step);
@@ -657,18 +667,18 @@ TEST_F(MainfaceScreens, EveryLessonOnTheFaceKeepsItsCaptionsOffTheNamesItDoesNot
             }
         }
         // The lines read as the pointer's label: they stand by it or beside what it points at, not across the
-        // face.
+        // face (nor 130 px off on the top bar, as the cultivation lesson's once did).
         if (!block.empty()) {
             auto gap = [&block](const Rectangle& r) {
                 const double dx = std::max({0.0, block.x - r.right(), r.x - block.right()});
                 const double dy = std::max({0.0, block.y - r.bottom(), r.y - block.bottom()});
                 return std::hypot(dx, dy);
             };
-            EXPECT_LE(std::min(gap(pointer), gap(hole)), 140)
-                << "step " << id << "'s captions stand " << gap(pointer) << " from its pointer";
+            EXPECT_TRUE(gap(pointer) <= 48 || (gap(hole) <= 48 && gap(pointer) <= 96))
+                << "step " << id << "'s captions stand " << gap(pointer) << " from its pointer and " << gap(hole)
+                << " from its hole";
         }
-        if (id == 3 || id == 16 || id == 33 || id == 41 || id == 61 || id == 66 || id == 106)
-            writePicture("100-lesson-" + std::to_string(id));
+        writePicture("100-lesson-" + std::to_string(id));
         ++checked;
     }
     layer->clear();

@@ -18,6 +18,7 @@ constexpr double kWingInLeft = 550, kWingInRight = 600;
 constexpr double kWingOutLeft = 455, kWingOutRight = 680;
 constexpr double kWingY = 340;
 constexpr double kTrailX = 535, kTrailY = 362;
+constexpr double kLineX = 360, kLineWidth = 600;
 
 struct StarPlace {
     double x, y, alpha, delay;  // delay after the wings spread, in seconds
@@ -63,7 +64,7 @@ void OpenFunView::initView() {
     band->setWidth(kStageW);
     UiFactory::creatImage(panel_.get(), 30, 0, UiFactory::texture("guideImg_63"));
     nextMark_ = UiFactory::creatImage(panel_.get(), 1000, 270, UiFactory::texture("guideImg_64"));
-    line_ = UiFactory::creatTextField(panel_.get(), 360, 235, 600, 100, "", 32, 0xFFFFFF, false, "center");
+    line_ = UiFactory::creatTextField(panel_.get(), kLineX, 235, kLineWidth, 100, "", 32, 0xFFFFFF, false, "center");
     line_->setName("text");
 }
 
@@ -96,7 +97,7 @@ void OpenFunView::start() {
         close();
         return;
     }
-    line_->setText(data_->info.empty() ? "" : LanguageBag::getWords(static_cast<std::int64_t>(data_->info[0])));
+    showLine(data_->info.empty() ? "" : LanguageBag::getWords(static_cast<std::int64_t>(data_->info[0])));
     if (!data_->info.empty()) ++index_;
     name_->setText(name);
 
@@ -166,11 +167,16 @@ void OpenFunView::onTouch(Event& event) {
 
 void OpenFunView::showNextText() {
     if (data_ && index_ < data_->info.size()) {
-        line_->setText(LanguageBag::getWords(static_cast<std::int64_t>(data_->info[index_])));
+        showLine(LanguageBag::getWords(static_cast<std::int64_t>(data_->info[index_])));
         ++index_;
         return;
     }
     playExit();
+}
+
+void OpenFunView::showLine(std::string text) {
+    line_->setText(std::move(text));
+    UiFactory::balanceLines(*line_, kLineX, kLineWidth);
 }
 
 void OpenFunView::playExit() {

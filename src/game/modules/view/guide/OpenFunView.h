@@ -52,6 +52,7 @@ private:
     void listen(bool on);
     void onTouch(Event& event);
     void showNextText();
+    void showLine(std::string text);
     void playExit();
     void onWingsIn();
     void flyTrail();

@@ -38,9 +38,12 @@ constexpr double kCaptionGap = 6;     // between a moved caption block and the h
 constexpr double kCaptionStep = 8;    // the grid on which a caption block looks for room
 constexpr double kCaptionScales[] = {1, 0.85, 0.7, 0.55};  // the sizes a caption block may take to find room
 constexpr double kCaptionLeast = 0.55;
-constexpr double kCaptionBackedLeast = 0.45;
+// On a backing, where the face leaves no clear room: the least sizes, so that the plate hides little of it.
+constexpr double kCaptionBackedScales[] = {0.55, 0.45, 0.4};
 constexpr double kCaptionReach = 48;      // the most room between a caption block and its pointer
 constexpr double kCaptionFarReach = 140;  // where the face leaves it no room so near
+constexpr double kPictureSpan = 0.6;      // of a control's width and height, the middle where its picture stands
+constexpr double kPictureWeight = 3;      // how much more hiding that picture counts than its plain ground
 constexpr double kBackingPad = 6;         // the plain backing's rim about a caption block
 constexpr std::uint32_t kBackingColor = 0x0B1830;
 constexpr double kBackingAlpha = 0.92;
@@ -542,6 +545,22 @@ void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
         }
         return area;
     };
+    // A backing is measured by how much of each control it hides: a corner of a large tile leaves the tile
+    // to be known, where as much again over a small button (充值, a "+") hides it whole. A control's picture
+    // (a tile's icon, a button's glyph) stands about its middle, and hiding it counts for more than hiding
+    // the plain ground round it.
+    auto hidden = [](const std::vector<Rectangle>& boxes, const Rectangle& at) {
+        double part = 0;
+        for (const auto& w : boxes) {
+            if (w.width <= 0 || w.height <= 0) continue;
+            const Rectangle i = at.intersection(w);
+            const Rectangle picture{w.x + w.width * (1 - kPictureSpan) / 2, w.y + w.height * (1 - kPictureSpan) / 2,
+                                    w.width * kPictureSpan, w.height * kPictureSpan};
+            const Rectangle p = at.intersection(picture);
+            part += (i.width * i.height + kPictureWeight * p.width * p.height) / (w.width * w.height);
+        }
+        return part;
+    };
     auto padded = [](const Rectangle& r) {
         return Rectangle{r.x - kBackingPad, r.y - kBackingPad, r.width + 2 * kBackingPad, r.height + 2 * kBackingPad};
     };
@@ -573,7 +592,7 @@ void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
                 const Rectangle plate = padded(there);
                 if (!hole.empty() && !plate.intersection(hole).empty()) continue;
                 take(Pick{covered(words, plate),
-                          covered(controls, plate),
+                          hidden(controls, plate),
                           scale,
                           {x, y},
                           std::hypot(x - block.x, y - block.y)});
@@ -597,20 +616,19 @@ void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
         });
         return backed = pick.has_value();
     };
-    // By the pointer and clear of everything at a size that still reads; else on a backing, a little smaller
-    // so as to hide less of the face; then at the least size, clear or backed; then beside the control it
-    // points at. A backing larger than the lines need would hide more of the face than a smaller clear place.
+    // By the pointer and clear of everything, at a size that still reads, down to the least; smaller type
+    // hides nothing, where a backing hides part of a tile's picture. Else on a backing by the pointer, at
+    // the least sizes, over as little of the face as it can; then beside the control it points at; then a
+    // little further out.
     [&] {
-        for (double scale : {1.0, 0.85, 0.7})
+        for (double scale : kCaptionScales)
             if (clear(scale, 0)) return;
-        for (double scale : {0.85, 0.7})
-            if (onBacking(scale, 0)) return;
-        for (int reach : {0, 1}) {
-            if (clear(kCaptionLeast, reach) || onBacking(kCaptionLeast, reach)) return;
-        }
         // On its backing a smaller block still reads; it fits between a tile's icon and the words above it.
-        for (int reach : {0, 1})
-            if (onBacking(kCaptionBackedLeast, reach)) return;
+        for (double scale : kCaptionBackedScales)
+            if (onBacking(scale, 0)) return;
+        if (clear(kCaptionLeast, 1)) return;
+        for (double scale : kCaptionBackedScales)
+            if (onBacking(scale, 1)) return;
         for (double scale : kCaptionScales)
             if (clear(scale, 2)) return;
         for (double scale : kCaptionScales)

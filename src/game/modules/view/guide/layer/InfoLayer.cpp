@@ -46,28 +46,8 @@ void InfoLayer::showText() {
         listen(false);
     }
     line_->setText(index_ < info_.size() ? info_[index_] : "");
-    balanceLines();
+    UiFactory::balanceLines(*line_, kLineX, kLineWidth);
     ++index_;
-}
-
-// A text that takes two lines or more is broken where its lines come out alike, not with a word or two left
-// alone under a full line: the box narrows, about its middle, to the least width that keeps the count of
-// lines.
-void InfoLayer::balanceLines() {
-    line_->setWidth(kLineWidth);
-    line_->setX(kLineX);
-    const std::size_t lines = line_->numLines();
-    if (lines < 2) return;
-    double low = kLineWidth / static_cast<double>(lines), high = kLineWidth;
-    while (high - low > 1) {
-        const double mid = (low + high) / 2;
-        line_->setWidth(mid);
-        // Lines beyond the box's height are left out of the count: a cut text counts as more lines.
-        const bool more = line_->numLines() > lines || line_->layout().truncated();
-        (more ? low : high) = mid;
-    }
-    line_->setWidth(high);
-    line_->setX(kLineX + (kLineWidth - high) / 2);
 }
 
 void InfoLayer::listen(bool on) {

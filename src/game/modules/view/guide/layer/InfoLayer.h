@@ -30,7 +30,6 @@ public:
 private:
     static constexpr double kLineX = 360, kLineWidth = 600;
     void showText();
-    void balanceLines();
     void onTouch(Event& event);
     void listen(bool on);
 

@@ -86,6 +86,16 @@ Value answer(const std::string& serviceId, const std::string& params) {
     return std::move(parsed.value);
 }
 
+Value answers(const std::vector<std::pair<std::string, std::string>>& requests) {
+    sandbox::World world("", sandbox::Tables(DUGOUT_SANDBOX_TABLES), 1);
+    world.state() = startState();
+    auto bodies = nlohmann::json::array();
+    for (const auto& [serviceId, params] : requests) bodies.push_back(respond(world, serviceId, params));
+    auto parsed = json::parse(bodies.dump());
+    if (!parsed) throw std::runtime_error("the answers do not read");
+    return std::move(parsed.value);
+}
+
 Value newClubAnswer(const std::string& serviceId, const std::string& params) {
     sandbox::World world("", sandbox::Tables(DUGOUT_SANDBOX_TABLES), 1);
     world.state() = startState();

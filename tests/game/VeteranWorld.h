@@ -4,6 +4,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/data/Value.h"
 
@@ -17,6 +19,9 @@ namespace dugout::test::veteran {
 // answer is given by a world as the sandbox starts it, so that no fixture sees what another has asked.
 // `params` is the request's parameters as JSON text.
 Value answer(const std::string& serviceId, const std::string& params = "{}");
+// The bodies of the answers to requests made one after another in one such world, in order: for a screen that
+// shows what a request leaves behind (a match started, then its description).
+Value answers(const std::vector<std::pair<std::string, std::string>>& requests);
 
 // Seats the veteran as the session load does, on every manager the game manager holds: the team login
 // (the server's settings, club, statistics, squad, fragments, stages), the formations, the coach in use, the equipment

@@ -2870,6 +2870,90 @@ TEST(SandboxClubs, TheLoginTheClubsCardAndTheStrengthRankingGiveOnePlace) {
     }
 }
 
+// The ladder's clubs are clubs of the world, one name one club: the page, both rankings and the fight log give
+// each club one id, one strength and one server, and each one's card opens under its name.
+TEST(SandboxClubs, TheLadderItsRankingsAndItsFightLogGiveEachClubOneNameStrengthAndServer) {
+    Sandbox sandbox{gameTables()};
+    Peer peer(sandbox.gamePort(), 1);
+    const auto mine = loginOf(peer, "veteran")["team"]["teamId"];
+    struct Seen {
+        long long teamId;
+        std::string server;
+        json cap;
+    };
+    std::map<std::string, Seen> clubs;
+    const auto see = [&](const std::string& where, long long teamId, const std::string& name, const std::string& server,
+                         const json& cap) {
+        SCOPED_TRACE(where + " " + name);
+        if (teamId == mine.get<long long>()) return;
+        const auto card = peer.answer("TeamService.viewTeam", {{"teamId", std::to_string(teamId)}});
+        ASSERT_TRUE(isSuccess(card)) << card.dump();
+        EXPECT_EQ(card["rsp"]["teamView"]["team"]["teamName"], name);
+        const auto [it, fresh] = clubs.emplace(name, Seen{teamId, server, cap});
+        if (fresh) return;
+        EXPECT_EQ(it->second.teamId, teamId) << "one name, two clubs";
+        EXPECT_EQ(it->second.server, server);
+        if (!cap.is_null() && !it->second.cap.is_null()) {
+            EXPECT_EQ(it->second.cap, cap);
+        }
+    };
+    const auto rows = [&](const std::string& where, const json& list) {
+        for (const auto& t : list) see(where, t["teamId"].get<long long>(), t["teamName"], t["serverName"], t["cap"]);
+    };
+    rows("page", peer.answer("PKService.enterBattleNetMatch")["rsp"]["result"]["teamList"]);
+    rows("all servers", peer.answer("TeamService.getBattleNetRank")["rsp"]["result"]);
+    const auto local = peer.answer("TeamService.getBattleNetLocalRank")["rsp"]["result"];
+    rows("own server", local);
+    for (const auto& t : local) EXPECT_EQ(t["serverName"], local[0]["serverName"]) << "own server only";
+    const auto log = peer.answer("TeamService.getBattleNetTeamLogs")["rsp"]["result"];
+    ASSERT_EQ(log.size(), 3u);
+    for (const auto& e : log)
+        see("log", e["oppTeamId"].get<long long>(), e["oppTeamName"], e["oppServerName"], nullptr);
+    EXPECT_GE(clubs.size(), 14u);
+}
+
+// The union season's 联盟守卫 is one club: its rankings list it, a union match meets it at the strength its card
+// shows, and a second match meets the same eleven.
+TEST(SandboxClubs, TheUnionSeasonsRivalIsOneClubOfTheWorld) {
+    Sandbox sandbox{gameTables()};
+    Peer peer(sandbox.gamePort(), 1);
+    loginOf(peer, "veteran");
+    const auto ranks = peer.answer("BattleUnionService.ranks")["rsp"]["ranks"]["teamRanks"];
+    json guard;
+    for (const auto& t : ranks)
+        if (t["teamName"] == "联盟守卫") guard = t;
+    ASSERT_TRUE(guard.is_object()) << ranks.dump();
+    const auto card = peer.answer("TeamService.viewTeam", {{"teamId", guard["teamId"].dump()}});
+    ASSERT_TRUE(isSuccess(card)) << card.dump();
+    std::vector<json> met;
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(isSuccess(peer.answer("PKService.startBattleUnionMatch")));
+        const auto away = peer.answer("PKService.pkMain")["rsp"]["pkMain"]["awayClub"];
+        EXPECT_EQ(away["teamId"], guard["teamId"]);
+        EXPECT_EQ(away["teamName"], "联盟守卫");
+        EXPECT_EQ(away["actualStrength"], card["rsp"]["teamView"]["team"]["cap"]) << "one figure";
+        met.push_back(away["playerList"]);
+        peer.answer("PKService.goal", {{"homeScore", "1"}, {"awayScore", "0"}});
+        ASSERT_TRUE(isSuccess(peer.answer("PKService.finishPK")));
+    }
+    EXPECT_EQ(met[0], met[1]);
+}
+
+// A rival's bench never has the coach of the club it meets: the veteran's coach is 周指导, and no stage brings him.
+TEST(SandboxClubs, NoRivalBringsTheCoachOfTheClubItMeets) {
+    Sandbox sandbox{gameTables()};
+    Peer peer(sandbox.gamePort(), 1);
+    loginOf(peer, "veteran");
+    for (int stage = 1; stage <= 12; ++stage) {
+        SCOPED_TRACE(stage);
+        ASSERT_TRUE(isSuccess(peer.answer("PKService.startCircuit", {{"circuitId", std::to_string(stage)}})));
+        const auto match = peer.answer("PKService.pkMain")["rsp"]["pkMain"];
+        ASSERT_EQ(match["homeClub"]["coach"]["name"], "周指导");
+        EXPECT_NE(match["awayClub"]["coach"]["name"], "周指导");
+        EXPECT_NE(match["awayClub"]["coach"]["coachId"], 0);
+    }
+}
+
 }  // namespace
 }  // namespace dugout
 
@@ -3090,7 +3174,7 @@ TEST(SandboxCareer, EachRivalClubFieldsItsOwnElevenWhereverItIsMet) {
     loginOf(peer, "rookie");
     std::map<std::string, std::vector<std::string>> elevens;
     std::map<std::string, std::string> clubOf;
-    for (int stage = 1; stage <= 9; ++stage) {
+    for (int stage = 1; stage <= 8; ++stage) {
         ASSERT_TRUE(isSuccess(peer.answer("PKService.startCircuit", {{"circuitId", std::to_string(stage)}})))
             << "stage " << stage;
         const auto away = peer.answer("PKService.pkMain")["rsp"]["pkMain"]["awayClub"];
@@ -3108,7 +3192,31 @@ TEST(SandboxCareer, EachRivalClubFieldsItsOwnElevenWhereverItIsMet) {
         }
         elevens[club] = names;
     }
-    EXPECT_EQ(elevens.size(), 8u);
+    EXPECT_EQ(elevens.size(), 8u) << "each stage its own club";
+}
+
+// A club's name is the club: every stage of the career (the leagues, the all-star groups and the tower) meets a
+// club of its own, named as its challenge names it, and no great club of the tower stands at a league rival's
+// very strength.
+TEST(SandboxCareer, EveryStageMeetsAClubOfItsOwnName) {
+    Sandbox sandbox{gameTables()};
+    Peer peer(sandbox.gamePort(), 1);
+    loginOf(peer, "veteran");
+    const auto stages = peer.answer("CircuitService.queryCircuitData")["rsp"]["list"];
+    ASSERT_GT(stages.size(), 200u);
+    std::map<std::string, json> byName;
+    std::set<long long> leagueStrengths;
+    for (const auto& s : stages)
+        if (s["circuitMode"] == 0) leagueStrengths.insert(s["teamCap"].get<long long>());
+    for (const auto& s : stages) {
+        SCOPED_TRACE(s.dump());
+        EXPECT_EQ(s["clubName"], s["teamName"]) << "the stage's club is the club it names";
+        const auto [it, fresh] = byName.emplace(s["teamName"].get<std::string>(), s);
+        EXPECT_TRUE(fresh) << "also stage " << it->second["circuitId"] << " at " << it->second["teamCap"];
+        if (s["circuitMode"] == 3) {
+            EXPECT_FALSE(leagueStrengths.count(s["teamCap"].get<long long>()));
+        }
+    }
 }
 
 // The style a club is created with stays in its record, where the training field reads which spots it opens.

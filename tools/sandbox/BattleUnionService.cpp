@@ -2,6 +2,7 @@
 // union rankings, and cheering for a union, open on Mondays of the sandbox clock (or when the state says
 // so under "unionMatch": {"cheerOpen": true}); "state" there sets the season's state (2 while the rewards
 // go out).
+#include "Clubs.h"
 #include "Services.h"
 #include "Unions.h"
 #include "World.h"
@@ -52,13 +53,14 @@ json userTeam(json& club) {
 // The clubs of the season by honour, the own club among them.
 json teamRanks(Call& call) {
     json list = json::array();
-    const char* names[] = {"联盟守卫", "北岸之星", "红狮", "蓝色海岸", "铁壁", "金靴", "晨曦", "风暴", "银河"};
-    for (int i = 0; i < 9; ++i)
-        list.push_back({{"teamId", 720001 + i},
+    for (int i = 0; i < kSeasonClubs; ++i) {
+        const auto& t = seasonClub(call.world, i);
+        list.push_back({{"teamId", t.value("teamId", 0LL)},
                         {"unionId", i % 4 + 1},
-                        {"logoId", 9001 + i},
-                        {"teamName", names[i]},
+                        {"logoId", t.value("logoId", 1)},
+                        {"teamName", t.value("teamName", "")},
                         {"reputation", 900 - i * 90}});
+    }
     list.push_back(userTeam(call.club()));
     std::stable_sort(list.begin(), list.end(),
                      [](const json& a, const json& b) { return a["reputation"] > b["reputation"]; });
@@ -137,8 +139,8 @@ const Services::Answer logs("BattleUnionService.logs", [](Call& call) {
         const auto& t = club["team"];
         const auto now = call.world.now();
         r["logs"].push_back({{"battleTime", now - 3600 * 1000},
-                             {"teamId", 720003},
-                             {"teamName", "红狮"},
+                             {"teamId", seasonClub(call.world, 2).value("teamId", 0LL)},
+                             {"teamName", seasonClub(call.world, 2).value("teamName", "")},
                              {"teamIdChallenged", t.value("teamId", 0)},
                              {"teamNameChallenged", t.value("teamName", "")},
                              {"reputation", 610},
@@ -149,8 +151,8 @@ const Services::Answer logs("BattleUnionService.logs", [](Call& call) {
         r["logs"].push_back({{"battleTime", now - 26 * 3600 * 1000},
                              {"teamId", t.value("teamId", 0)},
                              {"teamName", t.value("teamName", "")},
-                             {"teamIdChallenged", 720001},
-                             {"teamNameChallenged", "联盟守卫"},
+                             {"teamIdChallenged", seasonClub(call.world, 0).value("teamId", 0LL)},
+                             {"teamNameChallenged", seasonClub(call.world, 0).value("teamName", "")},
                              {"reputation", 90},
                              {"reputationChallenged", 900},
                              {"winFlag", 0},
@@ -191,6 +193,16 @@ const Services::Answer cheer("BattleUnionService.cheer", [](Call& call) {
 });
 
 }  // namespace
+
+const json& seasonClub(World& world, int i) {
+    i = std::clamp(i, 0, kSeasonClubs - 1);
+    // Names no other club of the world and no union has.
+    static const char* const kNames[kSeasonClubs] = {"联盟守卫", "星光卫士", "红狮",     "蓝鲸",    "铁壁卫士",
+                                                     "金靴竞技", "晨曦竞技", "风暴竞技", "银河流星"};
+    const std::string name = kNames[i];
+    // As strong as a club of the union's members' levels, each a little below the one before.
+    return Clubs::computerClub(world, "union-" + std::to_string(i + 1), name, 188000 - 9000LL * i, 9002 + i, 1 + i % 3);
+}
 
 void recordUnionMatch(World& world, json& club, bool won, const json& rival, int honour) {
     auto& r = record(club);

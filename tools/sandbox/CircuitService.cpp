@@ -22,8 +22,6 @@ constexpr std::array<int, 45> kCrowns = {20, 40, 60, 18, 36, 54, 20, 40, 60, 20,
                                          14, 28, 42, 20, 40, 60, 20, 40, 60, 21, 22, 63, 25, 50, 75,
                                          6,  12, 18, 6,  12, 18, 6,  12, 18, 6,  12, 18, 6,  12, 18};
 constexpr int kLeagueTypes = 15;
-constexpr std::array<const char*, 8> kRivalNames = {"河畔联",   "钢城竞技", "北港水手", "山城雄狮",
-                                                    "南湾海鸥", "东郊铁军", "西岭猎豹", "古堡骑士"};
 // The reward players of league 1's last stage, its clearing card then its domination card: the last two
 // footballers of the catalogue.
 json leagueOneRewardPlayers(const World& world) {
@@ -38,9 +36,8 @@ json leagueOneRewardPlayers(const World& world) {
 }  // namespace
 
 int Career::rivalOf(const std::string& teamName) {
-    for (std::size_t i = 0; i < kRivalNames.size(); ++i)
-        if (teamName == kRivalNames[i]) return static_cast<int>(i);
-    return -1;
+    const int n = Clubs::computerNameIndex(teamName);
+    return n >= 0 && n < Clubs::kStageNames ? n : -1;
 }
 
 namespace {
@@ -50,6 +47,7 @@ int stagesOf(int type) {
 }
 
 void addOtherModes(const World& world, json& list);
+int lastStageOf(int type);
 
 // Stage ids run on from 1 across the fifteen league types; each next stage's rival is stronger.
 json stageTable(const World& world) {
@@ -60,8 +58,9 @@ json stageTable(const World& world) {
         for (int order = 1; order <= count; ++order, ++id) {
             json stage = {{"circuitId", id},
                           {"teamId", 900000 + id},
-                          {"teamName", kRivalNames[static_cast<std::size_t>(id) % kRivalNames.size()]},
-                          {"clubName", kRivalNames[static_cast<std::size_t>(id + 3) % kRivalNames.size()]},
+                          // Each stage its own club: a name met on two stages would be one club at two strengths.
+                          {"teamName", Clubs::computerName(id)},
+                          {"clubName", Clubs::computerName(id)},
                           {"teamCap", Career::rivalStrength(world, id)},
                           {"teamLogoId", 9001 + id % 40},
                           {"teamCurrLineup", 1 + id % 3},
@@ -125,13 +124,17 @@ void addOtherModes(const World& world, json& list) {
         for (int order = 1; order <= count; ++order, ++id) {
             // Each group's rivals a little stronger than the last's, each stage than the one before.
             const auto cap = Career::rivalStrength(world, 15 + 10 * order + 5 * (type - kAllStarGroups[0].first));
-            json stage = rival(id, 2, type, order, cap, kRivalNames[static_cast<std::size_t>(id) % kRivalNames.size()]);
+            // Named after the league stages, from the same table.
+            json stage = rival(id, 2, type, order, cap,
+                               Clubs::computerName(lastStageOf(kLeagueTypes) + 1 + id - kAllStarFirstId));
             stage["circuitInfo"] = "金币、经验、球员卡";
             list.push_back(std::move(stage));
         }
     }
     for (int floor = 1; floor <= kTowerFloors; ++floor) {
-        json stage = rival(kTowerFirstId + floor - 1, kModeTower, 1, floor, Career::rivalStrength(world, 2 * floor),
+        // Between the strengths of two league stages, so that no great club reads as a copy of a league rival.
+        const auto cap = (Career::rivalStrength(world, 2 * floor) + Career::rivalStrength(world, 2 * floor + 1)) / 2;
+        json stage = rival(kTowerFirstId + floor - 1, kModeTower, 1, floor, cap,
                            kTowerRivals[static_cast<std::size_t>(floor - 1)]);
         stage["circuitInfo"] = "金币、道具、经验";
         list.push_back(std::move(stage));

@@ -416,6 +416,80 @@ void Clubs::countLineupInUse(const World& world, json& club) {
     team["playerSalary"] = salary;
 }
 
+namespace {
+
+// Places and nicknames of the computer clubs' names. No place begins a name that the sandbox gives a club of
+// its own (the friends, the field, the arena, the tower), so that no generated name meets one of those.
+constexpr const char* kPlaces[] = {"河畔", "钢城", "北港", "山城", "南湾", "东郊", "西岭", "古堡", "青石", "白沙",
+                                   "红崖", "金谷", "银湖", "松林", "云岭", "雪原", "江城", "枫林", "星河", "翠湖",
+                                   "黑岩", "紫荆", "长风", "铁山", "蓝湖", "石桥", "沙洲", "月湾", "朝阳", "凤凰",
+                                   "龙泉", "鹰嘴", "狮峰", "临海", "清河", "桃源", "玉门", "天山", "落霞", "锦城"};
+constexpr const char* kNicknames[] = {"联",   "竞技", "水手", "雄狮", "海鸥", "铁军",
+                                      "猎豹", "骑士", "流星", "飞鹰", "巨人", "勇士"};
+constexpr int kPlaceCount = static_cast<int>(std::size(kPlaces)),
+              kNicknameCount = static_cast<int>(std::size(kNicknames));
+static_assert(kPlaceCount * kNicknameCount == Clubs::kComputerNames);
+
+}  // namespace
+
+std::string Clubs::computerName(int n) {
+    n = ((n % kComputerNames) + kComputerNames) % kComputerNames;
+    // Place n mod 40; the nickname turns one on with each round of the places, so that the first names run
+    // through different nicknames as well as places.
+    const int place = n % kPlaceCount, round = n / kPlaceCount;
+    return std::string(kPlaces[place]) + kNicknames[(place + round) % kNicknameCount];
+}
+
+int Clubs::computerNameIndex(const std::string& name) {
+    for (int place = 0; place < kPlaceCount; ++place) {
+        if (!name.starts_with(kPlaces[place])) continue;
+        const std::string rest = name.substr(std::string(kPlaces[place]).size());
+        for (int nick = 0; nick < kNicknameCount; ++nick)
+            if (rest == kNicknames[nick])
+                return place + kPlaceCount * ((nick - place % kNicknameCount + kNicknameCount) % kNicknameCount);
+    }
+    return -1;
+}
+
+std::string Clubs::freshComputerName(World& world) {
+    std::set<std::string> taken;
+    for (const auto& [id, club] : world.state()["clubs"].items())
+        if (club.is_object() && club.contains("team")) taken.insert(club["team"].value("teamName", std::string()));
+    auto& state = world.state();
+    constexpr int kFresh = kComputerNames - kStageNames;
+    int next = state.value("nextComputerName", kStageNames);
+    for (int tries = 0; tries < kFresh; ++tries) {
+        const int n = kStageNames + (next - kStageNames) % kFresh;
+        ++next;
+        if (!taken.count(computerName(n))) {
+            state["nextComputerName"] = next;
+            world.changed();
+            return computerName(n);
+        }
+    }
+    // Every name of the table is held: the next comes with a number.
+    state["nextComputerName"] = next;
+    return computerName(next) + std::to_string(next / kComputerNames);
+}
+
+const json& Clubs::computerClub(World& world, const std::string& account, const std::string& name, long long strength,
+                                int logoId, int lineupId) {
+    const auto& accounts = world.state()["accounts"];
+    if (accounts.contains(account) && !accounts[account].value("teams", json::array()).empty()) {
+        if (auto* club = world.club(accounts[account]["teams"][0].get<std::int64_t>())) return (*club)["team"];
+    }
+    std::int64_t teamId = 0;
+    std::uint64_t stream = 0x636c7562ULL;
+    for (char c : account) stream = stream * 131 + static_cast<unsigned char>(c);
+    // Made apart from the world's draws: the club is the same whichever screen first asks for it.
+    world.drawApart(stream, [&] { teamId = world.createClub(account, name, lineupId); });
+    auto& club = *world.club(teamId);
+    strengthenTo(world, club, strength);
+    club["team"]["logoId"] = logoId;
+    world.changed();
+    return club["team"];
+}
+
 const json& Clubs::fieldClub(World& world, int i) {
     static const char* const kNames[kFieldSize] = {"皇家王朝", "银河战舰", "红魔之师", "蓝月竞技",
                                                    "斑马军团", "米兰之光", "巴伐利亚", "橙衣风暴",

@@ -76,6 +76,22 @@ public:
     static long long elevenStrength(const World& world, const nlohmann::json& club,
                                     const std::function<const nlohmann::json*(int)>& cardOnSlot);
 
+    // The names of the computer clubs that the sandbox makes beyond its few fixed ones: a place and a
+    // nickname, each pair given once, so that no two clubs share a name. The first 256 are the career's
+    // stage rivals (stage id n is name n, the all-star stages after the leagues); the rest go to the clubs
+    // the ladder makes, one at a time as they are first met (`freshComputerName`).
+    static constexpr int kComputerNames = 480, kStageNames = 256;
+    static std::string computerName(int n);
+    // The place of a name in that table, or -1 for any other name.
+    static int computerNameIndex(const std::string& name);
+    // The next name of the table's second part that no club of the world holds yet.
+    static std::string freshComputerName(World& world);
+    // A club of a computer account, made on first use apart from the world's draws (so that asking for it
+    // changes no match or draw that follows), its squad as strong as `strength` and wearing `logoId`; later
+    // calls give the same club, whatever they pass. Gives the club's record.
+    static const nlohmann::json& computerClub(World& world, const std::string& account, const std::string& name,
+                                              long long strength, int logoId, int lineupId = 1);
+
     // The world's strongest clubs, of computer accounts made on first use: the rankings, the arena's top ten
     // and the ladder's rankings list them, and their cards open. Place i from 0 (strongest) to kFieldSize - 1;
     // gives the club's record.

@@ -88,15 +88,27 @@ json Competitions::otherServer(Call& call) {
     return own;
 }
 
+json Competitions::serverOf(Call& call, long long teamId) {
+    for (int i = 1; i < Clubs::kFieldSize; i += 2)
+        if (Clubs::fieldClub(call.world, i).value("teamId", 0LL) == teamId) return otherServer(call);
+    return ownServer(call);
+}
+
 json& Competitions::ladderClubAt(Call& call, long long rank) {
-    static const char* const kNames[] = {"极光竞技", "沙漠之鹰", "北境狼群", "远东联队",
-                                         "赤焰军团", "碧海蛟龙", "铁骑联盟", "雪域雄鹰"};
     auto& club = call.club();
     auto& field = club["ladderField"];
     if (!field.is_object()) field = json::object();
     const auto key = std::to_string(rank);
     // A place is held by a club of the world, whose card opens from the ladder; a place saved before the
     // ladder's clubs were real is filled anew.
+    if (!field.contains(key) && rank >= 1 && rank <= Clubs::kFieldSize) {
+        const auto& t = Clubs::fieldClub(call.world, static_cast<int>(rank - 1));
+        field[key] = {{"teamId", t.value("teamId", 0LL)},
+                      {"teamName", t.value("teamName", "")},
+                      {"logoId", t["logoId"]},
+                      {"cap", t.value("cap", 0LL)}};
+        call.world.changed();
+    }
     if (!field.contains(key) || !call.world.club(field[key].value("teamId", 0LL))) {
         // Near the club's own strength when first met, the higher ranks a little stronger.
         const long long mine = club["team"].value("cap", 0LL);
@@ -108,15 +120,15 @@ json& Competitions::ladderClubAt(Call& call, long long rank) {
         std::string account = "ladder-" + key;
         for (int n = 2; call.world.state()["accounts"].contains(account); ++n)
             account = "ladder-" + key + "-" + std::to_string(n);
-        const auto teamId = call.world.createClub(account, kNames[rank % 8], 1 + static_cast<int>(rank % 3));
-        auto& other = *call.world.club(teamId);
-        Clubs::strengthenTo(call.world, other, cap);
-        other["team"]["logoId"] = 9001 + rank % 9;
+        // A name no other club of the world holds: a club of the field met under the same name would be one
+        // club in two places of the ladder at two strengths.
+        const auto& other = Clubs::computerClub(call.world, account, Clubs::freshComputerName(call.world), cap,
+                                                9001 + static_cast<int>(rank % 9), 1 + static_cast<int>(rank % 3));
         // `club` still refers to the caller: the world's clubs are kept by id in an ordered map.
-        field[key] = {{"teamId", teamId},
-                      {"teamName", other["team"].value("teamName", "")},
-                      {"logoId", other["team"]["logoId"]},
-                      {"cap", other["team"].value("cap", cap)}};
+        field[key] = {{"teamId", other.value("teamId", 0LL)},
+                      {"teamName", other.value("teamName", "")},
+                      {"logoId", other["logoId"]},
+                      {"cap", other.value("cap", cap)}};
         call.world.changed();
     }
     return field[key];

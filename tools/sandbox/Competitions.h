@@ -27,11 +27,15 @@ nlohmann::json& arenaOf(Call& call);
 // The server the club plays on, as chosen at login ({"id", "name"}), and the other one the ladder meets.
 nlohmann::json ownServer(Call& call);
 nlohmann::json otherServer(Call& call);
+// The server a club of the ladder plays on: every second club of the world's field on the other one, every
+// other club on the caller's.
+nlohmann::json serverOf(Call& call, long long teamId);
 // A club's row in a ladder list: who it is, on which server, at what rank and strength, and its points.
 nlohmann::json ladderTeam(long long teamId, const nlohmann::json& server, const std::string& name, long long rank,
                           long long cap, int logo, long long point = 0);
-// The ladder's club at a rank above the club's own: made the first time the rank is shown and kept, so it
-// keeps its name and strength until a challenge changes places. A won challenge swaps the two clubs.
+// The ladder's club at a rank: the world's field holds the first twelve, as the all-server ranking lists them;
+// any other is made the first time the rank is shown and kept, so it keeps its name and strength until a
+// challenge changes places. A won challenge swaps the two clubs.
 nlohmann::json& ladderClubAt(Call& call, long long rank);
 
 // The world boss, shared by every club: its health, the goal ranking, the goal log, a club's goals.

@@ -140,6 +140,16 @@ json homeClub(const World& world, const json& club) {
             {"coach", matchCoach(club)}};
 }
 
+// The coach a rival brings against `home`: one of the six by the rival's id, passing over the coach in use
+// by `home`.
+int rivalCoach(const json& home, long long teamId) {
+    const int own = home.contains("coach") && home["coach"].is_object() ? home["coach"].value("coachId", 0) : 0;
+    const auto pick = static_cast<int>(((teamId % 5) + 5) % 5);  // 0 to 4: five coaches besides the home one
+    int id = 1 + pick;
+    if (own >= 1 && id >= own) ++id;
+    return id;
+}
+
 // The qualities a rival of `strength` fields, order by order: those of the home club's eleven best cards,
 // a grade lower for each halving of strength below the home side's (a grade higher for each doubling above
 // it), so that a rival dresses in the colours of a club of its standing rather than all in the plainest.
@@ -253,8 +263,9 @@ json rivalClub(const World& world, const json& home, long long teamId, const std
             // The strength the challenge showed, not the sum of the eleven's whole shares of it.
             {"actualStrength", strength},
             {"playerList", std::move(players)},
-            // A rival's bench has a coach too, one of the six by its id, at the first level.
-            {"coach", matchCoach({{"coach", {{"coachId", 1 + teamId % 6}, {"grade", 1}}}})}};
+            // A rival's bench has a coach too, one of the six by its id, at the first level; never the coach
+            // of the club it meets, who cannot stand on both benches.
+            {"coach", matchCoach({{"coach", {{"coachId", rivalCoach(home, teamId)}, {"grade", 1}}}})}};
 }
 
 long long homeStrength(const World& world, const json& club) {
@@ -372,9 +383,9 @@ json ladderPage(Call& call) {
     if (settled > call.world.now()) settled -= kDay;
     const std::int64_t seen = club.value("ladderPageAt", 0LL);
     if (seen > 0 && seen < settled && club.value("ladderBeforeRank", 0LL) <= 0) club["ladderBeforeRank"] = rank;
-    const auto server = Competitions::ownServer(call);
     auto entry = [&](long long teamId, const std::string& name, long long at, long long cap, int logo) {
-        return Competitions::ladderTeam(teamId, server, name, at, cap, logo, 10 + (at % 7) * 5);
+        return Competitions::ladderTeam(teamId, Competitions::serverOf(call, teamId), name, at, cap, logo,
+                                        10 + (at % 7) * 5);
     };
     json list = json::array();
     for (long long at = std::max<long long>(1, rank - 4); at < rank; ++at) {
@@ -412,9 +423,10 @@ const Services::Answer startBattleNetMatch("PKService.startBattleNetMatch", [](C
                            other.value("logoId", 1), 2, other.value("cap", 0LL)),
                  {{"index", index}});
 });
+// The union season's 联盟守卫, a club of the world at its own strength, as its rankings list it.
 const Services::Answer startBattleUnionMatch("PKService.startBattleUnionMatch", [](Call& call) {
-    const auto mine = homeStrength(call.world, call.club());
-    return start(call, kTypeUnion, rivalClub(call.world, call.club(), 710001, "联盟守卫", 9009, 1, mine * 9 / 10));
+    const auto& rival = seasonClub(call.world, 0);
+    return start(call, kTypeUnion, clubRival(call, rival.value("teamId", 0LL)));
 });
 // The run's due fixture, against the national team the draw gave it.
 const Services::Answer startMyWorldCup("PKService.startMyWorldCup", [](Call& call) {

@@ -1,6 +1,7 @@
 // The competitions' answers under TeamService: the ladder's fight log, rankings, points shop, award and
 // refill; the world boss's cool-down reset and extra chances; and the players' market-value ranking.
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "Clubs.h"
@@ -29,31 +30,37 @@ void pay(Call& call, const char* currency, long long amount) {
     call.push("TeamService.userTeamUpdated", team);
 }
 
-// The fight log: three challenges made against the club, two of them won by the challenger.
+// The fight log: three challenges made against the club by clubs of its ladder, two of them won by the
+// challenger (who stands above it now) and one lost by a club below it; each under the name, id and server
+// that its row of the ladder shows.
 const Services::Answer getBattleNetTeamLogs("TeamService.getBattleNetTeamLogs", [](Call& call) {
-    const auto& team = call.club()["team"];
     const std::int64_t now = call.world.now();
-    const json own = Competitions::ownServer(call), other = Competitions::otherServer(call);
+    const json own = Competitions::ownServer(call);
+    const long long mine = call.club().value("ladderRank", 5210LL);
     struct Row {
-        const json& server;
-        const char* name;
+        long long rank;
         bool win;
         long long ago;
     };
-    const Row rows[] = {{other, "极光竞技", true, 35}, {own, "沙漠之鹰", false, 190}, {other, "北境狼群", true, 620}};
+    const Row rows[] = {{mine - 2, true, 35}, {mine + 7, false, 190}, {mine - 4, true, 620}};
     json list = json::array();
     int id = 1;
-    for (const auto& r : rows)
+    for (const auto& r : rows) {
+        if (r.rank < 1) continue;
+        const json other = Competitions::ladderClubAt(call, r.rank);
+        const json server = Competitions::serverOf(call, other.value("teamId", 0LL));
+        const auto& team = call.club()["team"];
         list.push_back({{"id", id++},
                         {"teamId", team.value("teamId", 0)},
                         {"serverId", own["id"]},
                         {"teamName", team.value("teamName", "")},
                         {"win", r.win},
-                        {"oppTeamId", 700000 + id},
-                        {"oppServerId", r.server["id"]},
-                        {"oppTeamName", r.name},
-                        {"oppServerName", r.server["name"]},
+                        {"oppTeamId", other.value("teamId", 0LL)},
+                        {"oppServerId", server["id"]},
+                        {"oppTeamName", other.value("teamName", "")},
+                        {"oppServerName", server["name"]},
                         {"createTime", now - r.ago * 60 * 1000}});
+    }
     return json{{"result", std::move(list)}};
 });
 
@@ -69,28 +76,29 @@ const Services::Answer getBattleNetRank("TeamService.getBattleNetRank", [](Call&
     return json{{"result", std::move(list)}};
 });
 
-// The own server's ranking, best first, with the club among them.
+// The own server's ranking, best first: the clubs of the caller's server among the field at their ladder ranks
+// (as the all-server ranking gives them), the clubs of its own page of the ladder, and the club itself, each
+// at the rank its ladder row shows.
 const Services::Answer getBattleNetLocalRank("TeamService.getBattleNetLocalRank", [](Call& call) {
     auto& club = call.club();
-    const auto& team = club["team"];
     const long long mine = club.value("ladderRank", 5210LL);
     const json own = Competitions::ownServer(call);
-    json list = json::array();
-    bool placed = false;
-    for (int i = 0; i < 6; ++i) {
-        const long long rank = 1 + i * 900;
-        if (!placed && mine < rank) {
-            list.push_back(Competitions::ladderTeam(team.value("teamId", 0LL), own, team.value("teamName", ""), mine,
-                                                    team.value("cap", 0LL), team.value("logoId", 1)));
-            placed = true;
-        }
-        const auto& t = Clubs::fieldClub(call.world, 2 * i);
-        list.push_back(Competitions::ladderTeam(t.value("teamId", 0LL), own, t.value("teamName", ""), rank,
-                                                t.value("cap", 0LL), t.value("logoId", 1)));
+    std::map<long long, json> byRank;
+    for (int i = 0; i < Clubs::kFieldSize; i += 2) {
+        const auto& t = Clubs::fieldClub(call.world, i);
+        byRank[i + 1] = Competitions::ladderTeam(t.value("teamId", 0LL), own, t.value("teamName", ""), i + 1,
+                                                 t.value("cap", 0LL), t.value("logoId", 1));
     }
-    if (!placed)
-        list.push_back(Competitions::ladderTeam(team.value("teamId", 0LL), own, team.value("teamName", ""), mine,
-                                                team.value("cap", 0LL), team.value("logoId", 1)));
+    for (long long at = std::max<long long>(Clubs::kFieldSize + 1, mine - 4); at < mine; ++at) {
+        const json other = Competitions::ladderClubAt(call, at);
+        byRank[at] = Competitions::ladderTeam(other.value("teamId", 0LL), own, other.value("teamName", ""), at,
+                                              other.value("cap", 0LL), other.value("logoId", 1));
+    }
+    const auto& team = club["team"];
+    byRank[mine] = Competitions::ladderTeam(team.value("teamId", 0LL), own, team.value("teamName", ""), mine,
+                                            team.value("cap", 0LL), team.value("logoId", 1));
+    json list = json::array();
+    for (auto& [rank, row] : byRank) list.push_back(std::move(row));
     return json{{"result", std::move(list)}};
 });
 

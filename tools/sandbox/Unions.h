@@ -17,6 +17,10 @@ nlohmann::json& unionsOf(World& world);
 // The record of a union's member or applicant that is not one of the sandbox's clubs (the unions' own
 // invented members), or null.
 const nlohmann::json* outsideMember(World& world, std::int64_t teamId);
+// The clubs of other unions that the union season's rankings list and its matches meet, clubs of the world
+// made on first use: 0 is 联盟守卫, whom a union match plays, the strongest of them.
+inline constexpr int kSeasonClubs = 9;
+const nlohmann::json& seasonClub(World& world, int i);
 // A union match the club has played: its honour, its count and its log, and its union's honour.
 void recordUnionMatch(World& world, nlohmann::json& club, bool won, const nlohmann::json& rival, int honour);
 

@@ -320,56 +320,57 @@ TEST_F(CompetitionScreens, TheLadderAndItsSideScreens) {
     open<KuafuRuleView>(1055, false);
     screen("1055");
 
-    ladder.teamLogLsit = {BattleNetTeamLog::getData(parsed(R"({"win": true, "oppTeamName": "极光竞技",
-                              "oppServerName": "绿茵二区", "createTime": 1798516800000})")),
-                          BattleNetTeamLog::getData(parsed(R"({"win": false, "oppTeamName": "沙漠之鹰",
-                              "oppServerName": "绿茵一区", "createTime": 1798513200000})"))};
+    // The log, the own-server and the all-server rankings as the sandbox answers the veteran: the clubs of his
+    // ladder under the names, servers and strengths that its other lists give them.
+    ladder.teamLogLsit.clear();
+    const Value fightLog = test::veteran::answer("TeamService.getBattleNetTeamLogs");
+    for (const auto& entry : fightLog["result"].elements())
+        ladder.teamLogLsit.push_back(BattleNetTeamLog::getData(entry));
+    ASSERT_EQ(ladder.teamLogLsit.size(), 3u);
     auto& log = open<KuaFuFightInfoView>(1056);
     log.showLog();
     run(0.4);
     screen("1056");
-    EXPECT_EQ(log.rowCount(), 2);
-    EXPECT_EQ(log.barCount(), 3);
+    EXPECT_EQ(log.rowCount(), 3);
+    EXPECT_EQ(log.barCount(), 2);
     // The first empty bar says why the log ends there; with no log at all, why it is empty.
     EXPECT_EQ(test::emptyLines(log), std::vector<std::string>{"没有更多战报了"});
     const auto entries = ladder.teamLogLsit;
+    ladder.teamLogLsit.resize(2);
+    log.showLog();
+    EXPECT_EQ(log.rowCount(), 2);
+    EXPECT_EQ(log.barCount(), 3);
     ladder.teamLogLsit.clear();
     log.showLog();
     EXPECT_EQ(log.barCount(), 5);
     EXPECT_EQ(test::emptyLines(log), std::vector<std::string>{"还没有球队向你发起挑战"});
     ladder.teamLogLsit = entries;
 
+    const auto rankList = [](const Value& reply) {
+        std::vector<std::shared_ptr<BattleNetTeam>> list;
+        for (const auto& entry : reply["result"].elements()) {
+            list.push_back(BattleNetTeam::getData(entry));
+            list.back()->currentRanks = static_cast<int>(list.size());
+        }
+        return list;
+    };
     auto& local = open<CurrentFuRanksView>(1060);
-    // Seven clubs of the ladder, each under its own name, server, crest and strength.
-    const struct {
-        const char *name, *server;
-        int cap, logo;
-    } clubs[] = {{"斑马军团", "绿茵一区", 248300, 9005}, {"蓝湾猎鹰", "绿茵二区", 231760, 9019},
-                 {"夜灯竞技", "绿茵一区", 209032, 9012}, {"北岸铁卫", "绿茵三区", 187440, 9003},
-                 {"南港旋风", "绿茵二区", 164120, 9007}, {"海港之星", "绿茵一区", 121850, 9001},
-                 {"红山雄狮", "绿茵四区", 98600, 9010}};
-    std::vector<std::shared_ptr<BattleNetTeam>> list;
-    for (int i = 0; i < 7; ++i) {
-        auto t = BattleNetTeam::getData(parsed(fmt::format(R"({{"teamName": "{}", "serverName": "{}", "cap": {},
-            "logoId": {}}})",
-                                                           clubs[i].name, clubs[i].server, clubs[i].cap, clubs[i].logo)
-                                                   .c_str()));
-        t->rank = 1001 + i * 37;
-        t->currentRanks = i + 1;
-        list.push_back(t);
-    }
-    local.listArrived(list);
+    const auto own = rankList(test::veteran::answer("TeamService.getBattleNetLocalRank"));
+    ASSERT_GT(own.size(), 5u);
+    local.listArrived(own);
     run(0.4);
     screen("1060");
     EXPECT_EQ(local.rows()[0]->label().text(), "本服 1") << "whatever its ladder rank";
-    EXPECT_EQ(local.pageCount(), 2);
+    EXPECT_EQ(local.pageCount(), static_cast<int>((own.size() + 4) / 5));
     local.showPage(-1);
     EXPECT_EQ(local.page(), 0);
     auto& all = open<KuaFuAllRanksView>(1057);
-    all.listArrived(list);
+    const auto everyServer = rankList(test::veteran::answer("TeamService.getBattleNetRank"));
+    all.listArrived(everyServer);
     run(0.4);
     screen("1057");
-    EXPECT_EQ(all.rows()[0]->label().text(), "甲级 1");
+    EXPECT_EQ(all.rows()[0]->label().text(), "超级 1");
+    EXPECT_EQ(all.pageCount(), 3) << "twelve clubs";
 
     // The shop as a played club finds it: a line of fragments and a line of pieces, one good of an unknown
     // kind and an eighth piece beyond the line, neither shown.

@@ -30,7 +30,9 @@
 #include "game/modules/DataModules/Coach.h"
 #include "game/modules/DataModules/TaskDefine.h"
 #include "game/modules/DataModules/WCTeamInfo.h"
+#include "game/modules/view/teamplayer/TeamPlayerEnum.h"
 #include "game/uiComponent/imgTobren/PictureName.h"
+#include "game/utils/MathUtil.h"
 #include "platform/core/Log.h"
 
 namespace dugout {
@@ -310,6 +312,26 @@ TEST(ShippedSettings, AnswerEveryAccessorTheGameUses) {
     EXPECT_GT(ConfigCofObj::getSkillShootProbability(3, 1), 0);
     EXPECT_FALSE(ConfigCofObj::getGameGuid().empty());
     EXPECT_EQ(ConfigCofObj::getCircuitEctypePlayer(2000), 1972);
+}
+
+// A quality's word names the colour its cards and names are drawn in: "红色前锋" on a gold plate reads as a
+// fault. The plainest cards, drawn in grey, are the white ones.
+TEST(PackedLanguage, EachQualityIsNamedForTheColourItIsDrawnIn) {
+    ASSERT_EQ(LanguageCofObj::init(packed("assets/buildAssets/language.dp")), "");
+    TeamPlayerEnum::inits();
+    const std::map<std::uint32_t, std::string> colourWord = {{0x7F7F7F, "白色"}, {0x255BA3, "蓝色"}, {0x8544BA, "紫色"},
+                                                             {0xD92526, "红色"}, {0xFC6B28, "橙色"}, {0xFFAB00, "金色"},
+                                                             {0xFFFFFF, "彩色"}};
+    for (int quality = 0; quality <= 8; ++quality) {
+        SCOPED_TRACE(quality);
+        const auto word = colourWord.find(ColorUtile::getQuality(quality));
+        ASSERT_NE(word, colourWord.end());
+        EXPECT_EQ(LanguageBag::getQualityStr(quality), word->second);
+        // The squad's own table of the first six agrees (its seventh, quality 6, takes the gold word).
+        if (quality <= 5) {
+            EXPECT_EQ(TeamPlayerEnum::QUALITY_TXT_ARR[static_cast<std::size_t>(quality)], word->second);
+        }
+    }
 }
 
 TEST(PackedLanguage, HoldsEveryTextThatTheLookupsName) {

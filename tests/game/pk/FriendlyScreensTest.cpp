@@ -440,11 +440,24 @@ std::shared_ptr<PKoverview> openResult(App& app, const std::string& result) {
     return view;
 }
 
+// The away side of a union result as the sandbox's union match gives the veteran: the season's 联盟守卫, with
+// his crest, strength and formation.
+std::string unionGuard() {
+    const Value replies =
+        test::veteran::answers({{"PKService.startBattleUnionMatch", "{}"}, {"PKService.pkMain", "{}"}});
+    const Value& away = replies.elements().back()["pkMain"]["awayClub"];
+    return R"("teamName": ")" + away["teamName"].stringRef() + R"(", "teamLogo": )" +
+           std::to_string(away["teamLogo"].asInt()) + R"(, "teamCap": )" +
+           std::to_string(away["actualStrength"].asInt()) + R"(, "teamLineUp": )" +
+           std::to_string(away["lineupModel"].asInt());
+}
+
 // A union match shows the server's message and the search for the next opponent instead of the way on.
 TEST_F(FriendlyScreens, AUnionResultSearchesTheNextOpponentAndRetriesErrors) {
     auto result = openResult(*app, R"({"gameType": 17, "gameId": 9,
         "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9012, "teamCap": 209032, "teamLineUp": 1, "score": 1},
-        "awayTeam": {"teamName": "联盟守卫", "teamLogo": 9002, "teamCap": 231760, "teamLineUp": 3, "score": 2},
+        "awayTeam": {)" + unionGuard() +
+                                       R"(, "score": 2},
         "obj": {"aiFlag": 6, "aiMsg": "未能取胜，下一个对手正在等你。", "reputation": 10}})");
     wait(1.5);
     ASSERT_TRUE(result->unionBlock());
@@ -511,7 +524,8 @@ TEST_F(FriendlyScreens, AUnionSearchGivesUpAfterAMinute) {
     pm.teamPlayerList.push_back(scorer);
     auto result = openResult(*app, R"({"gameType": 17, "gameId": 12,
         "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9012, "teamCap": 209032, "teamLineUp": 1, "score": 2},
-        "awayTeam": {"teamName": "联盟守卫", "teamLogo": 9002, "teamCap": 187440, "teamLineUp": 2, "score": 0},
+        "awayTeam": {)" + unionGuard() +
+                                       R"(, "score": 0},
         "obj": {"aiFlag": 1, "aiMsg": "本场表现出色，公会为你骄傲！", "reputation": 30, "playerId": 1301}})");
     wait(1.5);
     shoot("110-union-win");

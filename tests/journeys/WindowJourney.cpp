@@ -59,9 +59,14 @@ struct Window {
 
 class WindowJourney : public Journey, public ::testing::WithParamInterface<Window> {
 protected:
-    // The veteran on the main face of a window of this size, its start pop-ups answered.
+    // The veteran on the main face of a window of this size, its start pop-ups answered, at noon of the server's
+    // day with the day's free pack waiting, as the gallery's pictures at the stage's own size find him.
     void enterAtSize(const Window& w) {
         restartAt(w.width, w.height);
+        constexpr std::int64_t day = 24LL * 3600 * 1000;
+        sandbox().setClock(sandbox().clock() / day * day + 12 * 3600 * 1000);
+        sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"stat": {"normalCardTime": )" +
+                            std::to_string(sandbox().clock()) + "}}}}");
         enterGame("veteran");
         ASSERT_TRUE(advanceUntil([&] { return gm().viewManager->curOpenViewId == UIType::MAIN_FACE; }, 10));
         answerStartPopups();

@@ -239,7 +239,8 @@ TEST_F(ShopScreens, TheVipPagesMarkTheLevelsReachedAndTheLineNamesTheNext) {
         EXPECT_EQ(vip.leadText().text(), "再充值");
         EXPECT_EQ(vip.amountText().text(), c.amount);
         EXPECT_EQ(vip.levelText().text(), c.next);
-        screen("1004-vip" + std::to_string(c.vip));
+        // Only the new club is pictured: the level-3 page is the recharge journey's own picture after its charges.
+        if (c.vip == 0) screen("1004-vip0");
         views->closeView(UIType::VIP_VIEW);
         app->step(1.0 / 30);
     }

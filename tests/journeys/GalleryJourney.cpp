@@ -188,17 +188,29 @@ TEST_P(ScreensOfThePlayedClub, EachIsReachedByTapsAndPicturedOnceFilled) {
         ++pictured;
     }
     const auto table = galleryRoutes();
+    // The purse as the face shows it on entering.
+    const auto purse = [this] {
+        const Value team = json::parse(sandbox().state()).value["clubs"][theVeteransClub()]["team"];
+        return std::pair{team["fp"].asInt64(), team["fk"].asInt64()};
+    };
+    const auto entered = purse();
     for (std::size_t i = static_cast<std::size_t>(GetParam()); i < table.size(); i += kGalleryShards) {
-        if (walk(table[i])) {
-            // The slide-in, the replies and the fades have run.
+        const bool reached = walk(table[i]);
+        if (reached) {
+            // The slide-in, the replies and the fades have run, and the notices of a login made on the way.
             advance(2);
+            advanceUntil([&] { return find("noticeBanner") == nullptr; }, 60);
             picture(std::to_string(table[i].screen));
             ++pictured;
-        } else {
-            backToOwnEdition();
-            reopen();
-            enterVeteran();
         }
+        // Each screen shows the purse the face shows: what a way was paid or spent on its way (a won stage, a
+        // bought refill) is put back, and the next way begins from a fresh login. A way gone astray does too.
+        if (reached && purse() == entered) continue;
+        backToOwnEdition();
+        editVeteran(R"({"team": {"fp": )" + std::to_string(entered.first) + R"(, "fk": )" +
+                    std::to_string(entered.second) + "}}");
+        reopen();
+        enterVeteran();
     }
     std::printf("gallery: %d screens pictured in shard %d of %d\n", pictured, GetParam(), kGalleryShards);
 }

@@ -128,6 +128,22 @@ protected:
               waitFor(UIType::NEW_WORD_CIRCUIT), pause(0.8), press("map_tab1"), pause(0.8), press("map_circuit4"),
               waitFor(UIType::CIRCUIT), pause(1)},
              {}},
+            // A footballer's details, from the first card of the squad list, as at the other window sizes.
+            {UIType::NEW_PLAYER_INFOS_VIEW,
+             "a footballer's details",
+             {press("bestPlayer"),
+              waitFor(UIType::NEW_TEAMPLAYER_LIST),
+              pause(1),
+              {"tap the squad's first card",
+               [this] {
+                   auto list = std::dynamic_pointer_cast<TeamplayerListView>(opened(UIType::NEW_TEAMPLAYER_LIST));
+                   if (!list || list->cardList()->showItems().empty()) return false;
+                   tapOn(*list->cardList()->showItems()[0]);
+                   return true;
+               }},
+              waitFor(UIType::NEW_PLAYER_INFOS_VIEW),
+              pause(1)},
+             {}},
             {UIType::BAG,
              "the bag",
              {press("shop"), waitFor(UIType::STORE), pause(1), press("bag"), waitFor(UIType::BAG)},

@@ -337,7 +337,6 @@ TEST_F(SquadScreens, ThePlayerDetailPages) {
     loadPictures();
     run(1.2);
     EXPECT_EQ(view->pager()->currentPage(), 1);  // the stronger starter comes first
-    screen("1023");
     auto* page = static_cast<NewPlayerInfosPanel*>(view->pager()->itemOfPage(1));
     ASSERT_NE(page, nullptr);
     page->onButton(NewPlayerInfosPanel::PROPERTY);

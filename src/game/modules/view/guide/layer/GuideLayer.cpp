@@ -40,6 +40,7 @@ constexpr double kCaptionScales[] = {1, 0.85, 0.7, 0.55};  // the sizes a captio
 constexpr double kCaptionLeast = 0.55;
 // On a backing, where the face leaves no clear room: the least sizes, so that the plate hides little of it.
 constexpr double kCaptionBackedScales[] = {0.55, 0.45, 0.4};
+constexpr double kSmallerTypeCost = 0.1;  // of a control hidden, what a step down in size must save
 constexpr double kCaptionReach = 48;      // the most room between a caption block and its pointer
 constexpr double kCaptionFarReach = 140;  // where the face leaves it no room so near
 constexpr double kPictureSpan = 0.6;      // of a control's width and height, the middle where its picture stands
@@ -616,6 +617,21 @@ void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
         });
         return backed = pick.has_value();
     };
+    // On a backing at the least sizes: the smaller block is taken where it hides clearly less of the face.
+    auto onBackingSmall = [&](int reach) {
+        double best = std::numeric_limits<double>::infinity();
+        for (std::size_t i = 0; i < std::size(kCaptionBackedScales); ++i) {
+            places(kCaptionBackedScales[i], reach, [&](const Pick& p) {
+                if (p.words > 0) return;
+                const double cost = p.controls + kSmallerTypeCost * static_cast<double>(i);
+                if (cost < best - 1e-9 || (std::abs(cost - best) <= 1e-9 && p.far < pick->far)) {
+                    best = cost;
+                    pick = p;
+                }
+            });
+        }
+        return backed = pick.has_value();
+    };
     // By the pointer and clear of everything, at a size that still reads, down to the least; smaller type
     // hides nothing, where a backing hides part of a tile's picture. Else on a backing by the pointer, at
     // the least sizes, over as little of the face as it can; then beside the control it points at; then a
@@ -624,11 +640,9 @@ void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
         for (double scale : kCaptionScales)
             if (clear(scale, 0)) return;
         // On its backing a smaller block still reads; it fits between a tile's icon and the words above it.
-        for (double scale : kCaptionBackedScales)
-            if (onBacking(scale, 0)) return;
+        if (onBackingSmall(0)) return;
         if (clear(kCaptionLeast, 1)) return;
-        for (double scale : kCaptionBackedScales)
-            if (onBacking(scale, 1)) return;
+        if (onBackingSmall(1)) return;
         for (double scale : kCaptionScales)
             if (clear(scale, 2)) return;
         for (double scale : kCaptionScales)

@@ -537,8 +537,13 @@ TEST_F(MainfaceScreens, EveryLessonOnTheFaceKeepsItsCaptionsOffTheNamesItDoesNot
     membership.openStartTime = Core::getServerTime() - 1000;
     membership.openEndTime = Core::getServerTime() + 3'600'000;
     ActivityConfigCofObj::receiveLogin({membership});
+    // The online gift counts down in the bottom bar, as it does for a new club.
+    MainfaceView::services.onlineGift = [] {
+        return std::optional<OnlineGift>(OnlineGift{true, false, false, 600, 500});
+    };
     auto& f = openFace();
     ASSERT_NE(f.membershipButton(), nullptr);
+    ASSERT_TRUE(f.timeGiftButton() && f.timeGiftButton()->visible());
     auto* strip = f.btnSp();
     // The day's free draw is ready, as it is for a new club: the market tile carries its "可抽卡" pill.
     strip->drawTip()->setVisible(true);

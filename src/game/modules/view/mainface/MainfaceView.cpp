@@ -662,6 +662,23 @@ std::vector<Rectangle> MainfaceView::controlAreas() {
     return out;
 }
 
+std::vector<Rectangle> MainfaceView::lockAreas() {
+    std::vector<Rectangle> out;
+    std::function<void(const DisplayObject&, double)> add = [&](const DisplayObject& o, double dx) {
+        if (!o.visible() || o.alpha() <= 0) return;
+        if (dynamic_cast<const ViewLockIcon*>(&o)) {
+            Rectangle r = o.bounds(this);
+            r.x += dx;
+            out.push_back(r);
+            return;
+        }
+        if (auto* box = dynamic_cast<const DisplayObjectContainer*>(&o))
+            for (const auto& c : box->children()) add(*c, dx);
+    };
+    for (const auto& child : children()) add(*child, restShift(child.get()));
+    return out;
+}
+
 void MainfaceView::giftDot() {
     int claimable = services.claimablePackages ? services.claimablePackages() : 0;
     giftDot_->setVisible(claimable > 0 && gateOpen(kGiftCentre));

@@ -81,7 +81,7 @@ private:
     std::vector<Rectangle> labelsBeside(const GuideCofData& obj);
     std::vector<Rectangle> screenWords(const GuideCofData& obj);
     std::vector<Rectangle> wordsBeside(const GuideCofData& obj);
-    std::vector<Rectangle> controlsBeside(const GuideCofData& obj);
+    std::vector<Rectangle> controlsBeside(const GuideCofData& obj, std::vector<Rectangle>* locked = nullptr);
     Rectangle pointerBox(const GuideCofData& obj) const;
     BaseView* screenOf(int viewId) const;
     void startGlide();

@@ -9,6 +9,7 @@
 #include "game/core/BaseView.h"
 #include "game/core/Core.h"
 #include "game/core/Game.h"
+#include "game/events/EventDrive.h"
 #include "game/modules/view/guide/layer/InfoLayer.h"
 #include "game/modules/view/mainface/MainfaceView.h"
 #include "game/uiComponent/PressButton.h"
@@ -127,9 +128,25 @@ void GuideLayer::update(std::shared_ptr<GuideCofData> obj) {
     keepArrowOffLabels(*step_);
     showCaptions(*step_);
     keepCaptionsOffLabels(*step_);
+    placedAmong_ = screenWords(*step_);
+    EventDrive::removeEvent("timer_second", EventHandler(this, &GuideLayer::onSecond));
+    EventDrive::registerEvent("timer_second", EventHandler(this, &GuideLayer::onSecond));
     info_->update(step_->info, !step_->guideArea);
     setVisible(true);
     listenStage(step_->click == 1);
+}
+
+// A screen's words may come after its lesson: the main task's count once the task list arrives, a tip once
+// its cooldown ends. A still arrow and its captions then stand again clear of them.
+void GuideLayer::onSecond(const EventPayload&) {
+    if (!step_ || !step_->arrow || (step_->arrow->kind != 1 && step_->arrow->kind != 2)) return;
+    auto words = screenWords(*step_);
+    if (words == placedAmong_) return;
+    placedAmong_ = std::move(words);
+    showArrow(*step_);
+    keepArrowOffLabels(*step_);
+    showCaptions(*step_);
+    keepCaptionsOffLabels(*step_);
 }
 
 // The overlay belongs to the screen its step teaches: it stands just over that screen (and over what that
@@ -689,6 +706,7 @@ void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
 
 void GuideLayer::clear() {
     listenStage(false);
+    EventDrive::removeEvent("timer_second", EventHandler(this, &GuideLayer::onSecond));
     stopAnimations();
     if (pointer_) pointer_->stop();
     removeFromParent();
@@ -754,6 +772,7 @@ void GuideLayer::onStageTouch(Event& event) {
 
 void GuideLayer::onDispose() {
     listenStage(false);
+    EventDrive::removeEvent("timer_second", EventHandler(this, &GuideLayer::onSecond));
     stopAnimations();
     BaseSprint::onDispose();
 }

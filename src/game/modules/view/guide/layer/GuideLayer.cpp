@@ -39,7 +39,10 @@ constexpr double kCaptionGap = 6;     // between a moved caption block and the h
 constexpr double kCaptionStep = 8;    // the grid on which a caption block looks for room
 constexpr double kCaptionScales[] = {1, 0.85, 0.7, 0.55};  // the sizes a caption block may take to find room
 constexpr double kCaptionLeast = 0.55;
-// On a backing, where the face leaves no clear room: the least sizes, so that the plate hides little of it.
+// On a backing, where the face leaves no clear room: the least sizes, so that the plate hides little of it. The
+// lines are set at 36, 36 and 62; at 0.4 they are 14 and 25, smaller than the lines are meant to be, which the
+// dark plate keeps readable. A block that keeps its size would lie over the tiles' pictures or far from its
+// pointer, where the face is tiled edge to edge.
 constexpr double kCaptionBackedScales[] = {0.55, 0.45, 0.4};
 constexpr double kSmallerTypeCost = 0.1;  // of a control hidden, what a step down in size must save
 constexpr double kBesideHoleCost = 0.2;   // and what standing beside the hole, away from the pointer, must save

@@ -537,8 +537,13 @@ TEST_F(MainfaceScreens, EveryLessonOnTheFaceKeepsItsCaptionsOffTheNamesItDoesNot
     membership.openStartTime = Core::getServerTime() - 1000;
     membership.openEndTime = Core::getServerTime() + 3'600'000;
     ActivityConfigCofObj::receiveLogin({membership});
+    // The online gift counts down in the bottom bar, as it does for a new club.
+    MainfaceView::services.onlineGift = [] {
+        return std::optional<OnlineGift>(OnlineGift{true, false, false, 600, 500});
+    };
     auto& f = openFace();
     ASSERT_NE(f.membershipButton(), nullptr);
+    ASSERT_TRUE(f.timeGiftButton() && f.timeGiftButton()->visible());
     auto* strip = f.btnSp();
     // The day's free draw is ready, as it is for a new club: the market tile carries its "可抽卡" pill.
     strip->drawTip()->setVisible(true);
@@ -718,6 +723,37 @@ TEST_F(MainfaceScreens, TheLoginsPopUpsStandOverTheDimmedFace) {
     views.closeView(UIType::WEEK_PACK_CENTER);
     run(0.2);
     gm.packageCenterManager.reset();
+}
+
+// The main task's red count may come after the lesson that points past it: the arrow to the daily tasks and
+// its captions then stand again clear of it, rather than cover it.
+TEST_F(MainfaceScreens, ALessonsArrowAndCaptionsMoveOffAMainTaskCountThatComesAfterThem) {
+    GuideCofObj::init();
+    GuideManager::loadPictures();
+    buildClub(3);
+    auto& f = openFace();
+    ASSERT_EQ(f.mainTaskCount(), nullptr);
+    auto layer = std::make_shared<GuideLayer>();
+    layer->update(GuideCofObj::dataHash.at(20));
+    TaskVo done;
+    done.missionCategory = TaskDefine::CATEGORY_MAIN_MISSION;
+    done.status = TaskVo::STATUS_FINISHED;
+    GameManager::getInstance().taskManager->missionlist.push_back(done);
+    EventDrive::doEvent(TaskManager::UPDATE_TASKLIST);
+    ASSERT_NE(f.mainTaskCount(), nullptr);
+    const Rectangle badge = f.mainTaskCount()->parent()->bounds(&app->root());
+    run(1.1);
+    EXPECT_TRUE(layer->childByName("arrow")->bounds(&app->root()).intersection(badge).empty())
+        << "the arrow covers the count at " << badge.x << "," << badge.y;
+    for (const char* line : {"caption1", "caption2", "caption3"}) {
+        auto* text = dynamic_cast<TextField*>(layer->childByName(line).get());
+        ASSERT_NE(text, nullptr);
+        const Rectangle g = text->textBounds();
+        const Point a = text->localToGlobal({g.x, g.y}), b = text->localToGlobal({g.right(), g.bottom()});
+        EXPECT_TRUE((Rectangle{a.x, a.y, b.x - a.x, b.y - a.y}).intersection(badge).empty()) << line;
+    }
+    writePicture("100-lesson-20-count");
+    layer->clear();
 }
 
 }  // namespace

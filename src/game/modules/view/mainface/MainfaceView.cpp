@@ -614,11 +614,11 @@ double MainfaceView::restShift(const DisplayObject* panel) const {
 std::vector<Rectangle> MainfaceView::labelAreas() {
     std::vector<Rectangle> out;
     for (const auto& child : children()) addTextAreas(*child, restShift(child.get()), out);
-    // A tip's pill ("可抽卡", "可鼓舞") and a lock's badge are labels as a whole, not only their words: a caption
-    // over a rim reads as one text over another.
+    // A tip's pill ("可抽卡", "可鼓舞"), a lock's badge and the main task's red count are labels as a whole, not
+    // only their words: a caption over a rim reads as one text over another.
     std::function<void(const DisplayObject&, double)> addTips = [&](const DisplayObject& o, double dx) {
         if (!o.visible() || o.alpha() <= 0) return;
-        if (dynamic_cast<const TipsSp*>(&o) || dynamic_cast<const ViewLockIcon*>(&o)) {
+        if (dynamic_cast<const TipsSp*>(&o) || dynamic_cast<const ViewLockIcon*>(&o) || &o == mainTaskBadge_.get()) {
             Rectangle r = o.bounds(this);
             r.x += dx;
             out.push_back(r);
@@ -659,6 +659,23 @@ std::vector<Rectangle> MainfaceView::controlAreas() {
         r.x += restShift(bestPlayerSp_.get());
         out.push_back(r);
     }
+    return out;
+}
+
+std::vector<Rectangle> MainfaceView::lockAreas() {
+    std::vector<Rectangle> out;
+    std::function<void(const DisplayObject&, double)> add = [&](const DisplayObject& o, double dx) {
+        if (!o.visible() || o.alpha() <= 0) return;
+        if (dynamic_cast<const ViewLockIcon*>(&o)) {
+            Rectangle r = o.bounds(this);
+            r.x += dx;
+            out.push_back(r);
+            return;
+        }
+        if (auto* box = dynamic_cast<const DisplayObjectContainer*>(&o))
+            for (const auto& c : box->children()) add(*c, dx);
+    };
+    for (const auto& child : children()) add(*child, restShift(child.get()));
     return out;
 }
 

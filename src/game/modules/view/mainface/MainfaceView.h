@@ -133,6 +133,8 @@ public:
     // Where the face shows controls (its tiles, with the icons drawn on them, its buttons and the featured
     // player's card) as they rest, in its own coordinates.
     std::vector<Rectangle> controlAreas();
+    // The lock badges of the features still closed, as they rest: each stands over its tile's picture.
+    std::vector<Rectangle> lockAreas();
     // Whether the panels stand at rest (true) or off-screen; false while one moves.
     bool panelsAtRest() const;
     bool panelsAway() const;

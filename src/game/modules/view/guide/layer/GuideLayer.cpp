@@ -9,6 +9,7 @@
 #include "game/core/BaseView.h"
 #include "game/core/Core.h"
 #include "game/core/Game.h"
+#include "game/events/EventDrive.h"
 #include "game/modules/view/guide/layer/InfoLayer.h"
 #include "game/modules/view/mainface/MainfaceView.h"
 #include "game/uiComponent/PressButton.h"
@@ -38,12 +39,18 @@ constexpr double kCaptionGap = 6;     // between a moved caption block and the h
 constexpr double kCaptionStep = 8;    // the grid on which a caption block looks for room
 constexpr double kCaptionScales[] = {1, 0.85, 0.7, 0.55};  // the sizes a caption block may take to find room
 constexpr double kCaptionLeast = 0.55;
-// On a backing, where the face leaves no clear room: the least sizes, so that the plate hides little of it.
+// On a backing, where the face leaves no clear room: the least sizes, so that the plate hides little of it. The
+// lines are set at 36, 36 and 62; at 0.4 they are 14 and 25, smaller than the lines are meant to be, which the
+// dark plate keeps readable. A block that keeps its size would lie over the tiles' pictures or far from its
+// pointer, where the face is tiled edge to edge.
 constexpr double kCaptionBackedScales[] = {0.55, 0.45, 0.4};
+constexpr double kSmallerTypeCost = 0.1;  // of a control hidden, what a step down in size must save
+constexpr double kBesideHoleCost = 0.2;   // and what standing beside the hole, away from the pointer, must save
 constexpr double kCaptionReach = 48;      // the most room between a caption block and its pointer
 constexpr double kCaptionFarReach = 140;  // where the face leaves it no room so near
 constexpr double kPictureSpan = 0.6;      // of a control's width and height, the middle where its picture stands
 constexpr double kPictureWeight = 3;      // how much more hiding that picture counts than its plain ground
+constexpr double kClosedWeight = 0.3;     // hiding a closed feature's dimmed tile, against an open one's ground
 constexpr double kBackingPad = 6;         // the plain backing's rim about a caption block
 constexpr std::uint32_t kBackingColor = 0x0B1830;
 constexpr double kBackingAlpha = 0.92;
@@ -124,9 +131,25 @@ void GuideLayer::update(std::shared_ptr<GuideCofData> obj) {
     keepArrowOffLabels(*step_);
     showCaptions(*step_);
     keepCaptionsOffLabels(*step_);
+    placedAmong_ = screenWords(*step_);
+    EventDrive::removeEvent("timer_second", EventHandler(this, &GuideLayer::onSecond));
+    EventDrive::registerEvent("timer_second", EventHandler(this, &GuideLayer::onSecond));
     info_->update(step_->info, !step_->guideArea);
     setVisible(true);
     listenStage(step_->click == 1);
+}
+
+// A screen's words may come after its lesson: the main task's count once the task list arrives, a tip once
+// its cooldown ends. A still arrow and its captions then stand again clear of them.
+void GuideLayer::onSecond(const EventPayload&) {
+    if (!step_ || !step_->arrow || (step_->arrow->kind != 1 && step_->arrow->kind != 2)) return;
+    auto words = screenWords(*step_);
+    if (words == placedAmong_) return;
+    placedAmong_ = std::move(words);
+    showArrow(*step_);
+    keepArrowOffLabels(*step_);
+    showCaptions(*step_);
+    keepCaptionsOffLabels(*step_);
 }
 
 // The overlay belongs to the screen its step teaches: it stands just over that screen (and over what that
@@ -464,15 +487,16 @@ std::vector<Rectangle> GuideLayer::wordsBeside(const GuideCofData& obj) {
 
 // The controls that the step's screen shows (its buttons and tiles, whose art carries their icons), in the
 // layer's coordinates, but for the one it points at: the control whose middle lies in the hole, or which
-// holds the hole.
-std::vector<Rectangle> GuideLayer::controlsBeside(const GuideCofData& obj) {
+// holds the hole. Those of features still closed, which a lock badge covers, go to `locked` when asked.
+std::vector<Rectangle> GuideLayer::controlsBeside(const GuideCofData& obj, std::vector<Rectangle>* locked) {
     std::vector<Rectangle> out;
     BaseView* screen = screenOf(obj.viewId);
     if (!screen) return out;
     const Rectangle hole = holeOf(obj);
-    std::vector<Rectangle> areas;
+    std::vector<Rectangle> areas, locks;
     if (auto* face = dynamic_cast<MainfaceView*>(screen)) {
         areas = face->controlAreas();
+        locks = face->lockAreas();
     } else {
         for (const auto& child : screen->children()) addControlAreas(*child, screen, 0, areas);
     }
@@ -483,7 +507,9 @@ std::vector<Rectangle> GuideLayer::controlsBeside(const GuideCofData& obj) {
         if (!hole.empty() && (hole.contains(on.x + on.width / 2, on.y + on.height / 2) ||
                               on.contains(hole.x + hole.width / 2, hole.y + hole.height / 2)))
             continue;
-        out.push_back(on);
+        const bool closed = std::ranges::any_of(
+            locks, [&r](const Rectangle& l) { return r.contains(l.x + l.width / 2, l.y + l.height / 2); });
+        (closed && locked ? *locked : out).push_back(on);
     }
     return out;
 }
@@ -536,7 +562,8 @@ void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
     }
     if (block.empty()) return;
     const auto words = wordsBeside(obj);
-    const auto controls = controlsBeside(obj);
+    std::vector<Rectangle> closed;
+    const auto controls = controlsBeside(obj, &closed);
     auto covered = [](const std::vector<Rectangle>& boxes, const Rectangle& at) {
         double area = 0;
         for (const auto& w : boxes) {
@@ -549,7 +576,9 @@ void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
     // to be known, where as much again over a small button (充值, a "+") hides it whole. A control's picture
     // (a tile's icon, a button's glyph) stands about its middle, and hiding it counts for more than hiding
     // the plain ground round it.
-    auto hidden = [](const std::vector<Rectangle>& boxes, const Rectangle& at) {
+    // A closed feature's tile is dimmed, and its picture is the lock badge, which no caption covers: the
+    // rest of it counts for less.
+    auto hidden = [&closed](const std::vector<Rectangle>& boxes, const Rectangle& at) {
         double part = 0;
         for (const auto& w : boxes) {
             if (w.width <= 0 || w.height <= 0) continue;
@@ -558,6 +587,10 @@ void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
                                     w.width * kPictureSpan, w.height * kPictureSpan};
             const Rectangle p = at.intersection(picture);
             part += (i.width * i.height + kPictureWeight * p.width * p.height) / (w.width * w.height);
+        }
+        for (const auto& w : closed) {
+            const Rectangle i = at.intersection(w);
+            if (w.width > 0 && w.height > 0) part += kClosedWeight * i.width * i.height / (w.width * w.height);
         }
         return part;
     };
@@ -570,15 +603,18 @@ void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
         double words = std::numeric_limits<double>::infinity(), controls = 0, scale = 1;
         Point at;
         double far = 0;
+        double gap = 0;  // from the pointer
     };
     // The Part's own place stands where it covers nothing.
-    if (covered(words, block) <= 0 && covered(controls, block) <= 0 && gapBetween(block, by) <= kCaptionReach) return;
+    if (covered(words, block) <= 0 && covered(controls, block) <= 0 && covered(closed, block) <= 0 &&
+        gapBetween(block, by) <= kCaptionReach)
+        return;
     const double left = Core::leftEdge(kCaptionMargin + kBackingPad);
     const double right = Core::rightEdge(kStageW - kCaptionMargin - kBackingPad);
     const double top = kCaptionMargin + kBackingPad, bottom = kStageH - kCaptionMargin - kBackingPad;
     // Every place of a size off the hole, by the pointer (`reach` 0), by the pointer or beside the control it
-    // points at (1), a little further from the pointer (2) or anywhere (3), with what it covers; a place on a backing
-    // is counted with its backing.
+    // points at and not twice as far from the pointer (1), a little further from the pointer (2) or anywhere (3),
+    // with what it covers; a place on a backing is counted with its backing.
     auto places = [&](double scale, int reach, auto&& take) {
         const double w = block.width * scale, h = block.height * scale;
         for (double y = top; y + h <= bottom + 1e-9; y += kCaptionStep) {
@@ -587,7 +623,7 @@ void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
                 const double gap = gapBetween(there, by);
                 const bool byHole = !hole.empty() && gapBetween(there, hole) <= kCaptionReach;
                 if (reach == 0 && gap > kCaptionReach) continue;
-                if (reach == 1 && gap > kCaptionReach && !byHole) continue;
+                if (reach == 1 && gap > kCaptionReach && !(byHole && gap <= 2 * kCaptionReach)) continue;
                 if (reach == 2 && gap > kCaptionFarReach && !byHole) continue;
                 const Rectangle plate = padded(there);
                 if (!hole.empty() && !plate.intersection(hole).empty()) continue;
@@ -595,7 +631,8 @@ void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
                           hidden(controls, plate),
                           scale,
                           {x, y},
-                          std::hypot(x - block.x, y - block.y)});
+                          std::hypot(x - block.x, y - block.y),
+                          gap});
             }
         }
     };
@@ -616,19 +653,32 @@ void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
         });
         return backed = pick.has_value();
     };
+    // On a backing at the least sizes: the smaller block is taken where it hides clearly less of the face.
+    auto onBackingSmall = [&](int reach) {
+        double best = std::numeric_limits<double>::infinity();
+        for (std::size_t i = 0; i < std::size(kCaptionBackedScales); ++i) {
+            places(kCaptionBackedScales[i], reach, [&](const Pick& p) {
+                if (p.words > 0) return;
+                const double cost = p.controls + kSmallerTypeCost * static_cast<double>(i) +
+                                    (p.gap > kCaptionReach ? kBesideHoleCost : 0);
+                if (cost < best - 1e-9 || (std::abs(cost - best) <= 1e-9 && p.far < pick->far)) {
+                    best = cost;
+                    pick = p;
+                }
+            });
+        }
+        return backed = pick.has_value();
+    };
     // By the pointer and clear of everything, at a size that still reads, down to the least; smaller type
-    // hides nothing, where a backing hides part of a tile's picture. Else on a backing by the pointer, at
-    // the least sizes, over as little of the face as it can; then beside the control it points at; then a
-    // little further out.
+    // hides nothing, where a backing hides part of a tile's picture. Else, by the pointer or beside the
+    // control it points at, clear at the least size or on a backing over as little of the face as it can;
+    // then a little further out.
     [&] {
         for (double scale : kCaptionScales)
             if (clear(scale, 0)) return;
-        // On its backing a smaller block still reads; it fits between a tile's icon and the words above it.
-        for (double scale : kCaptionBackedScales)
-            if (onBacking(scale, 0)) return;
         if (clear(kCaptionLeast, 1)) return;
-        for (double scale : kCaptionBackedScales)
-            if (onBacking(scale, 1)) return;
+        // On its backing a smaller block still reads; it fits between a tile's icon and the words above it.
+        if (onBackingSmall(1)) return;
         for (double scale : kCaptionScales)
             if (clear(scale, 2)) return;
         for (double scale : kCaptionScales)
@@ -659,6 +709,7 @@ void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
 
 void GuideLayer::clear() {
     listenStage(false);
+    EventDrive::removeEvent("timer_second", EventHandler(this, &GuideLayer::onSecond));
     stopAnimations();
     if (pointer_) pointer_->stop();
     removeFromParent();
@@ -724,6 +775,7 @@ void GuideLayer::onStageTouch(Event& event) {
 
 void GuideLayer::onDispose() {
     listenStage(false);
+    EventDrive::removeEvent("timer_second", EventHandler(this, &GuideLayer::onSecond));
     stopAnimations();
     BaseSprint::onDispose();
 }

@@ -4,6 +4,7 @@
 // every touch while it shows, and on a tap step any tap on the stage moves the tutorial on.
 #pragma once
 
+#include <any>
 #include <array>
 #include <functional>
 #include <memory>
@@ -81,13 +82,14 @@ private:
     std::vector<Rectangle> labelsBeside(const GuideCofData& obj);
     std::vector<Rectangle> screenWords(const GuideCofData& obj);
     std::vector<Rectangle> wordsBeside(const GuideCofData& obj);
-    std::vector<Rectangle> controlsBeside(const GuideCofData& obj);
+    std::vector<Rectangle> controlsBeside(const GuideCofData& obj, std::vector<Rectangle>* locked = nullptr);
     Rectangle pointerBox(const GuideCofData& obj) const;
     BaseView* screenOf(int viewId) const;
     void startGlide();
     void stopAnimations();
     void listenStage(bool on);
     void onStageTouch(Event& event);
+    void onSecond(const std::any&);
 
     std::shared_ptr<GuideCofData> step_;
     std::array<std::shared_ptr<Quad>, 4> mask_;
@@ -102,6 +104,7 @@ private:
     std::shared_ptr<Tween> glide_;
     std::shared_ptr<Tween> glow_;
     Stage* listeningStage_ = nullptr;
+    std::vector<Rectangle> placedAmong_;  // the screen's words when the pointer and captions were placed
     bool built_ = false;
 };
 

@@ -2939,18 +2939,31 @@ TEST(SandboxClubs, TheUnionSeasonsRivalIsOneClubOfTheWorld) {
     EXPECT_EQ(met[0], met[1]);
 }
 
-// A rival's bench never has the coach of the club it meets: the veteran's coach is 周指导, and no stage brings him.
-TEST(SandboxClubs, NoRivalBringsTheCoachOfTheClubItMeets) {
+// A rival's bench never has the coach of the club it meets (the veteran's coach is 周指导, and no stage brings
+// him), and its eleven are footballers of the ordinary cards: no 足球宝贝 of the baby cards keeps its goal.
+TEST(SandboxClubs, ARivalBringsNeitherTheCoachOfTheClubItMeetsNorABabyCard) {
+    std::set<std::string> babies;
+    std::ifstream in(kFixtures + "/../../../resources/tables/t_player.tsv");
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> cells;
+        for (std::size_t at = 0, tab; at <= line.size(); at = tab + 1) {
+            tab = std::min(line.find('\t', at), line.size());
+            cells.push_back(line.substr(at, tab - at));
+        }
+        if (cells.size() > 25 && cells[25] == "2") babies.insert(cells[1]);
+    }
+    ASSERT_FALSE(babies.empty());
     Sandbox sandbox{gameTables()};
     Peer peer(sandbox.gamePort(), 1);
     loginOf(peer, "veteran");
-    for (int stage = 1; stage <= 12; ++stage) {
+    for (int stage : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 60}) {
         SCOPED_TRACE(stage);
         ASSERT_TRUE(isSuccess(peer.answer("PKService.startCircuit", {{"circuitId", std::to_string(stage)}})));
         const auto match = peer.answer("PKService.pkMain")["rsp"]["pkMain"];
         ASSERT_EQ(match["homeClub"]["coach"]["name"], "周指导");
         EXPECT_NE(match["awayClub"]["coach"]["name"], "周指导");
         EXPECT_NE(match["awayClub"]["coach"]["coachId"], 0);
+        for (const auto& p : match["awayClub"]["playerList"]) EXPECT_FALSE(babies.count(p["name"])) << p["name"];
     }
 }
 

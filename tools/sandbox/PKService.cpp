@@ -30,7 +30,8 @@ namespace {
 using json = nlohmann::json;
 
 constexpr int kNoMatch = 1300001;
-constexpr long long kTopQuality = 8;  // the catalogue's highest quality (彩色)
+constexpr long long kTopQuality = 8;   // the catalogue's highest quality (彩色)
+constexpr long long kGeneralCard = 1;  // the catalogue's type of the footballers' ordinary cards
 constexpr int kNoEleven = 1300002;
 constexpr int kRounds = 2000;                 // a match's rounds, as the client counts them for a skip
 constexpr int kGiftCoins = 2;                 // a half-pass gift of coins
@@ -205,6 +206,10 @@ json rivalClub(const World& world, const json& home, long long teamId, const std
         for (const auto& row : rows) {
             const auto role = row.number("position", kNoColumn), quality = row.number("quality", kNoColumn);
             if (role < 0 || role > 3 || quality < 0 || row.number("playerId", kNoColumn) <= 0) continue;
+            // Footballers of the general cards only (a table without the column holds nothing else): a baby
+            // card is training material (its 足球宝贝 keeps no goal), a coin card is money, an activity card
+            // is a prize.
+            if (!row.text("type", kNoColumn).empty() && row.number("type", kNoColumn) != kGeneralCard) continue;
             if (skipHeld && held(row)) continue;
             byRole[static_cast<std::size_t>(role)].emplace_back(quality, &row);
         }

@@ -10,6 +10,7 @@
 
 #include "StagedPicture.h"
 #include "VeteranClub.h"
+#include "VeteranWorld.h"
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/Game.h"
@@ -65,6 +66,36 @@
 namespace dugout {
 namespace {
 
+// The veteran's league match as the sandbox describes it on the stage his league has reached: the stage's rival,
+// with its name, crest, formation, strength and eleven, as a played match meets them. (The home side stays the
+// fixture's, whose goals the screens' timings are set by.)
+const Value& stageMatchSides() {
+    static const Value sides = [] {
+        const Value replies =
+            test::veteran::answers({{"PKService.startCircuit", R"({"circuitId": "60"})"}, {"PKService.pkMain", "{}"}});
+        return replies.elements().back()["pkMain"];
+    }();
+    return sides;
+}
+const Value& stageRival() {
+    return stageMatchSides()["awayClub"];
+}
+std::string rivalName() {
+    return stageRival()["teamName"].stringRef();
+}
+int rivalLogo() {
+    return stageRival()["teamLogo"].asInt();
+}
+int rivalStrength() {
+    return stageRival()["actualStrength"].asInt();
+}
+// The fixture's match with the stage's rival as the away side.
+Value stageMatch() {
+    Value match = test::matchJson(1, test::kVeteranStrength, test::kRivalStrength);
+    match.set("awayClub", stageRival());
+    return match;
+}
+
 class MatchScreens : public test::MatchTest {
 protected:
     void SetUp() override {
@@ -110,8 +141,8 @@ protected:
         AssetManager::main().purge();
         app.reset();
     }
-    void openScreen() {
-        manager->pkMain = PKMain::getData(test::matchJson(1, test::kVeteranStrength, test::kRivalStrength));
+    void openScreen(const Value& match = stageMatch()) {
+        manager->pkMain = PKMain::getData(match);
         Core::status = GameStatus::GAME;
         view = std::make_shared<PKView>();
         view->open();
@@ -331,7 +362,7 @@ TEST_F(MatchScreens, TheScorerListReadsInTheOrderOfTheGoalsUnderTheScorePlate) {
     assets.loadQueueNow();
     for (int goals : {1, 5, 12}) {
         SCOPED_TRACE(goals);
-        auto banner = std::make_shared<PKOverClew>(goals, 1, "夜灯竞技", "蓝湾猎鹰", 0, 0, false);
+        auto banner = std::make_shared<PKOverClew>(goals, 1, "夜灯竞技", rivalName(), 0, 0, false);
         std::vector<std::string> home;
         for (int i = 0; i < goals; ++i) home.push_back("射手" + std::to_string(i + 1));
         banner->setScorers(home, {"客队射手"});
@@ -429,7 +460,7 @@ TEST_F(MatchScreens, PortraitsLoadBehindTheLoadingOverlay) {
 }
 
 TEST_F(MatchScreens, PrologueShowsBothLineupsThenOpensTheMatch) {
-    Value match = test::matchJson(1, test::kVeteranStrength, test::kRivalStrength);
+    Value match = stageMatch();
     manager->pkMain = PKMain::getData(match);
     manager->pkMain->awayClub.lineupModel = 3;
     manager->pkMain->homeClub.lineupModel = 2;
@@ -594,7 +625,7 @@ TEST_F(MatchScreens, TheSpeedButtonEndsOnlyItsOwnHint) {
     }
 }
 
-// A league match of the veteran against 蓝湾猎鹰. Its drop is what the sandbox pays the veteran (level 60,
+// A league match of the veteran against his stage's rival. Its drop is what the sandbox pays the veteran (level 60,
 // VIP 5) for a match: a win 20 + 2 × 60 experience, half as much again for VIP 5, and 500 + 50 × 60 coins; a
 // draw or a loss 5 + 60 experience with its VIP half, and 100 coins.
 Value resultJson(int home, int away, bool drop) {
@@ -604,9 +635,10 @@ Value resultJson(int home, int away, bool drop) {
                                  : R"(, "dropReward": {"exp": 97, "fp": 100, "expAdd": 32})";
     std::string text = fmt::format(
         R"({{"gameType": 1, "homeTeam": {{"teamName": "夜灯竞技", "teamLogo": 9012, "teamCap": {}, "teamLineUp": 1,
-             "score": {}{}}}, "awayTeam": {{"teamName": "蓝湾猎鹰", "teamLogo": 9019, "teamCap": {}, "teamLineUp": 2,
+             "score": {}{}}}, "awayTeam": {{"teamName": "{}", "teamLogo": {}, "teamCap": {}, "teamLineUp": {},
              "score": {}}}}})",
-        test::kVeteranStrength, home, dropText, test::kRivalStrength, away);
+        test::kVeteranStrength, home, dropText, rivalName(), rivalLogo(), rivalStrength(),
+        stageRival()["lineupModel"].asInt(), away);
     return json::parse(text).value;
 }
 
@@ -719,8 +751,8 @@ TEST_F(MatchScreens, TheRewardRowTheShareButtonTheBonusTipAndTheWayToTheTasks) {
                 "dropReward": {{"exp": 30, "fp": 1200, "fpAdd": 200, "prop": [{{"id": 27, "count": 2}},
                 {{"id": 28, "count": 1}}, {{"id": 29, "count": 3}}, {{"id": 30, "count": 1}}, {{"id": 31, "count": 1}},
                 {{"id": 32, "count": 1}}], "teamPlayer": [{{"playerId": 1001, "grade": 1}}]}}}},
-                "awayTeam": {{"teamName": "蓝湾猎鹰", "teamLogo": 9019, "teamCap": 104516, "score": {}}}}})",
-                    home, away))
+                "awayTeam": {{"teamName": "{}", "teamLogo": {}, "teamCap": {}, "score": {}}}}})",
+                    home, rivalName(), rivalLogo(), rivalStrength(), away))
                 .value);
         auto result = std::make_shared<PKoverview>();
         result->open();
@@ -1043,7 +1075,7 @@ TEST_F(MatchScreens, TheScorePlatesComeWithTheirWords) {
     assets.loadQueueNow();
     for (auto [home, away] : {std::pair{2, 1}, std::pair{0, 0}}) {
         SCOPED_TRACE(std::to_string(home) + ":" + std::to_string(away));
-        auto banner = std::make_shared<PKOverClew>(home, away, "夜灯竞技", "蓝湾猎鹰", 0, 0, false);
+        auto banner = std::make_shared<PKOverClew>(home, away, "夜灯竞技", rivalName(), 0, 0, false);
         if (home) banner->setScorers({"射手一(10′)", "射手二(50′)"}, {"客队射手(70′)"});
         app->root().addChild(banner);
         banner->play();
@@ -1212,7 +1244,8 @@ TEST_F(MatchScreens, AShootOutWinNamesEachSidesGoalsFromTheSpotUnderTheLevelScor
 // A kick-off late in a half sets the ghosted crests and big scores in the middle of the pitch, where the
 // count of the half's last seconds stands: the count takes the middle alone.
 TEST_F(MatchScreens, TheLastSecondsCountTakesTheMiddleOfThePitchFromTheKickOffCrests) {
-    openScreen();
+    // The fixture's own elevens, on whose first half the count is timed.
+    openScreen(test::matchJson(1, test::kVeteranStrength, test::kRivalStrength));
     auto logosShown = [&] {
         int shown = 0;
         for (const auto& child : view->scene->children())

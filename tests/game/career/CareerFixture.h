@@ -10,6 +10,7 @@
 
 #include "StagedPicture.h"
 #include "VeteranClub.h"
+#include "VeteranWorld.h"
 #include "game/core/Config.h"
 #include "game/core/GameManager.h"
 #include "game/core/ViewManager.h"
@@ -124,19 +125,26 @@ protected:
         UiKit::TearDown();
     }
 
+    // The sandbox's stage of that id, as its stage table gives it to every club.
+    static const Value& sandboxStage(int id) {
+        static const Value table = test::veteran::answer("CircuitService.queryCircuitData");
+        for (const auto& row : table["list"].elements())
+            if (row["circuitId"].asInt() == id) return row;
+        static const Value none;
+        return none;
+    }
+    // A stage of the fixture's career, met by the rival the sandbox's stage of that id meets (its name, crest
+    // and strength, so that a club's name is one club wherever a picture shows it) and paying what it pays.
     static Value stage(int id, int mode, int type, int order) {
-        static const char* const kRivals[] = {"河畔联", "钢城竞技", "北港水手", "山城雄狮", "南湾海鸥", "东郊铁军"};
-        // What a stage gives, as the server words it: a legend copy's stages its player's fragments.
-        const std::string prize = mode == 1   ? "传奇球员碎片×" + std::to_string(order)
-                                  : mode == 2 ? std::string("金币、经验、球员卡")
-                                              : std::string("金币、道具、经验");
+        const Value& rival = sandboxStage(id);
         return Value::object({{"circuitId", id},
-                              {"circuitInfo", prize},
+                              // What the stage pays, as the sandbox words it.
+                              {"circuitInfo", rival["circuitInfo"]},
                               {"teamId", 900000 + id},
-                              {"teamName", kRivals[id % 6]},
-                              {"clubName", kRivals[(id + 3) % 6]},
-                              {"teamCap", 800 + id * 120},
-                              {"teamLogoId", 9001 + id % 40},
+                              {"teamName", rival["teamName"]},
+                              {"clubName", rival["clubName"]},
+                              {"teamCap", rival["teamCap"]},
+                              {"teamLogoId", rival["teamLogoId"]},
                               {"teamCurrLineup", 1 + id % 3},
                               {"teamCurrLineipGrade", 1 + order / 3},
                               {"circuitMode", mode},

@@ -213,7 +213,7 @@ TEST_F(CareerScreens, TheStageListCentresTheFrontierAndSendsAnOpenStageToTheChal
     EXPECT_EQ(dare->rivalButton(1)->text(), "");
     EXPECT_EQ(dare->ownButton(1)->text(), "Lv1");
     EXPECT_EQ(dare->ownCapText()->text(), std::to_string(test::veteran::kStrength) + " -22994");
-    EXPECT_EQ(dare->rivalCapText()->text(), std::to_string(800 + 20 * 120));
+    EXPECT_EQ(dare->rivalCapText()->text(), std::to_string(sandboxStage(20)["teamCap"].asInt()));
     shot("107");
     // The bonus clause joins a stage's own reward with 、, and follows the bare head as "奖励：".
     Circuit bonus = *dare->stage();

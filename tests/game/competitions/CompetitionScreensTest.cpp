@@ -317,6 +317,12 @@ TEST_F(CompetitionScreens, TheLadderAndItsSideScreens) {
     EXPECT_EQ(screen1054.rows()[0]->background(), "kftitemrank1");
     EXPECT_EQ(screen1054.rows()[2]->background(), "kftmeitem1") << "the player's own";
     EXPECT_FALSE(screen1054.rows()[3]->visible()) << "three entries, three rows";
+    // The rules open over the veteran's own page, as the sandbox gives it to him.
+    ladder.myData = BattleNetIndex::getData(test::veteran::answer("PKService.enterBattleNetMatch")["result"]);
+    views->closeView(1054);
+    run(0.2);
+    open<KuaFuRanksView>(1054);
+    run(1.2);
     open<KuafuRuleView>(1055, false);
     screen("1055");
 

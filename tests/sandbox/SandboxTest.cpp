@@ -3230,6 +3230,11 @@ TEST(SandboxCareer, EveryStageMeetsAClubOfItsOwnName) {
             EXPECT_FALSE(leagueStrengths.count(s["teamCap"].get<long long>()));
         }
     }
+    // Nor is a stage's club any union's member.
+    for (int unionId = 1; unionId <= 6; ++unionId) {
+        const auto u = peer.answer("TeamUnionService.getUnionById", {{"unionId", std::to_string(unionId)}});
+        for (const auto& m : u["rsp"]["members"]) EXPECT_FALSE(byName.count(m["teamName"])) << m["teamName"];
+    }
 }
 
 // The style a club is created with stays in its record, where the training field reads which spots it opens.

@@ -419,10 +419,11 @@ void Clubs::countLineupInUse(const World& world, json& club) {
 namespace {
 
 // Places and nicknames of the computer clubs' names. No place begins a name that the sandbox gives a club of
-// its own (the friends, the field, the arena, the tower), so that no generated name meets one of those.
-constexpr const char* kPlaces[] = {"河畔", "钢城", "北港", "山城", "南湾", "东郊", "西岭", "古堡", "青石", "白沙",
-                                   "红崖", "金谷", "银湖", "松林", "云岭", "雪原", "江城", "枫林", "星河", "翠湖",
-                                   "黑岩", "紫荆", "长风", "铁山", "蓝湖", "石桥", "沙洲", "月湾", "朝阳", "凤凰",
+// its own (the friends, the field, the arena, the tower, the unions' own members), so that no generated name
+// meets one of those.
+constexpr const char* kPlaces[] = {"河畔", "钢城", "北港", "山城", "南湾", "东郊", "西岭", "古堡", "青石", "碧水",
+                                   "红崖", "金谷", "银湖", "杉林", "云岭", "雪原", "江城", "枫林", "星河", "翠湖",
+                                   "黑岩", "丹霞", "秋风", "铁山", "蓝湖", "石桥", "沙洲", "月湾", "朝阳", "凤凰",
                                    "龙泉", "鹰嘴", "狮峰", "临海", "清河", "桃源", "玉门", "天山", "落霞", "锦城"};
 constexpr const char* kNicknames[] = {"联",   "竞技", "水手", "雄狮", "海鸥", "铁军",
                                       "猎豹", "骑士", "流星", "飞鹰", "巨人", "勇士"};

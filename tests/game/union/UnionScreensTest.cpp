@@ -189,10 +189,25 @@ TEST_F(UnionScreens, TheDetailsOrderTheMembersAndAskOnceToJoin) {
     for (const auto& m : UnionDetailsView::members) order.push_back(m["teamId"].asInt());
     EXPECT_EQ(order, (std::vector<int>{23, 22, 21, 24}));
     ASSERT_NE(details->applyButton(), nullptr);
-    screen("4003");
     tapObject(*details->applyButton());
     answer(expect("TeamUnionService.apply"), Value::object());
     EXPECT_FALSE(details->applyButton()->enabled());
+
+    // Pictured as the sandbox answers for 北岸之星: its level, honour and members as its list row and its
+    // members' own cards give them.
+    gm().viewManager->closeView(UIType::UNION_DETAILS_VIEW);
+    run(0.5);
+    UnionDetailsView::open(2, UIType::UNION_LIST);
+    answer(expect("TeamUnionService.getUnionById"),
+           test::veteran::answer("TeamUnionService.getUnionById", R"({"unionId": "2"})"));
+    for (int i = 0; i < 60 && !gm().viewManager->isOpenView(UIType::UNION_DETAILS_VIEW); ++i) run(0.05);
+    details = std::dynamic_pointer_cast<UnionDetailsView>(gm().viewManager->getView(UIType::UNION_DETAILS_VIEW));
+    ASSERT_TRUE(details);
+    for (int i = 0; i < 60 && !details->isInit; ++i) run(0.05);
+    run(1);
+    EXPECT_EQ(UnionDetailsView::members.size(),
+              test::veteran::answer("TeamUnionService.getUnionById", R"({"unionId": "2"})")["members"].size());
+    screen("4003");
 }
 
 TEST_F(UnionScreens, TheFormKeepsItsLimitsAndSendsANameOfSpacesEmpty) {
@@ -232,7 +247,10 @@ TEST_F(UnionScreens, AMemberSeesTheUnionWithQuitAndNoManagementAndTheLeaderRunsI
     team.unionContribution = 1800;
     team.unionMaxContribution = 2000;
     auto home = open<UnionView>(UIType::UNION_INFO);
-    answer(expect("TeamUnionService.myUnion"), myUnionReply(1));
+    // The veteran's union as the sandbox answers him: its level, honour and members as its list row, the union
+    // match and the members' own cards give them.
+    const Value mine = test::veteran::answer("TeamUnionService.myUnion");
+    answer(expect("TeamUnionService.myUnion"), mine);
     answer(expect("BattleUnionService.isOpen"), Value::object({{"isOpen", false}}));
     run(1);
     // Long purses stay between their icon and their plus button.
@@ -258,8 +276,9 @@ TEST_F(UnionScreens, AMemberSeesTheUnionWithQuitAndNoManagementAndTheLeaderRunsI
     EXPECT_FALSE(home->bottomButton(UnionView::BTN_MANAGE).enabled());
     EXPECT_FALSE(home->bottomButton(UnionView::BTN_SETTINGS).enabled());
     EXPECT_EQ(home->bottomButton(UnionView::BTN_QUIT).text(), "退出联盟");
-    EXPECT_EQ(home->unionBar().countText().text(), "5/30");
-    EXPECT_EQ(home->groupText().text(), "联盟群号：3080001");
+    EXPECT_EQ(home->unionBar().countText().text(),
+              std::to_string(mine["members"].size()) + "/" + std::to_string(mine["union"]["maxTeamCount"].asInt()));
+    EXPECT_EQ(home->groupText().text().rfind("联盟群号：", 0), 0u);
     screen("606");
 
     // The contribution panel: prices from the setting's rates.

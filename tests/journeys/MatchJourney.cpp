@@ -303,6 +303,34 @@ void MatchJourney::flipAndGoOn(PKoverview& result) {
 }
 
 // Journey 2: a league stage won from the main face leads back to the stage list, on the next stage.
+// The skip offer left open plays on to the final whistle behind it: the match ends on its own, the offer
+// goes with it, before the flash, and the result stands alone, nothing skipped and nothing paid.
+TEST_F(MatchJourney, ASkipOfferLeftOpenToTheFinalWhistleGoesWithTheMatch) {
+    enterGame("veteran");
+    answerStartPopups();
+    openStage(60);
+    tap("dare_start");
+    ASSERT_TRUE(opened<PKView>(UIType::PK, 30));
+    auto& center = *gm().pkManager->pkCenter;
+    tap("pk_speed");
+    ASSERT_TRUE(advanceUntil([&] { return find("pk_skip") != nullptr; }, 120));
+    tap("pk_skip");
+    ASSERT_TRUE(opened(UIType::JUMP_PK_VIEW));
+    const int coupons = gm().playerManager->team->fk;
+    ASSERT_TRUE(advanceUntil([&] { return !center.startPK; }, 120)) << "the final whistle";
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::JUMP_PK_VIEW)) << "the offer outlives its match";
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            return gm().viewManager->isOpenView(UIType::PK_RESULT) ||
+                   gm().viewManager->isOpenView(UIType::ASSIST_ADDFRIEND_VIEW);
+        },
+        30));
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::JUMP_PK_VIEW));
+    EXPECT_FALSE(sandbox().sent("PKService.quickFinished"));
+    EXPECT_TRUE(sandbox().sent("PKService.finishPK"));
+    EXPECT_EQ(gm().playerManager->team->fk, coupons) << "no coupons for a skip not taken";
+}
+
 TEST_F(MatchJourney, AStageWonFromTheFaceLeadsBackToTheListOnTheNextStage) {
     auto result = winStageFromTheFace(4, 60);
     ASSERT_TRUE(result);

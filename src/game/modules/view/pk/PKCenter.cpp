@@ -497,6 +497,12 @@ void PKCenter::overPk(bool quickFinished) {
     isStop = false;
     isPlayGoalEff = false;
     removeCount();
+    // The skip offer asks about the rest of the match, and at the final whistle there is none: left open,
+    // it stood over the flash and the full-time banner and showed through the result, still offering to
+    // skip for its coupons. It goes with the match it was opened over.
+    auto& links = PKLinks::get();
+    if (!quickFinished && links.isOpenView && links.closeView && links.isOpenView(UIType::JUMP_PK_VIEW))
+        links.closeView(UIType::JUMP_PK_VIEW);
     EventDrive::doEvent(UPDATE_PKVIEW_STATUS, PKVIEW_STATUS_OVER);
     manager_.showResult(quickFinished);
 }

@@ -1458,5 +1458,33 @@ TEST_F(MatchScreens, TheFirstKickOffShowsItsCrestsOnceAndThenItsBanner) {
     EXPECT_GT(round(), roundUnderBanner + 50) << "open play follows the banner";
 }
 
+// The second half's kick-off comes with its banner, and its crests (swapped ends) take the middle once the
+// banner has gone: play waits for them, so that no footballer runs across the crests and big scores.
+TEST_F(MatchScreens, TheSecondHalfWaitsForItsCrestsBeforePlayGoesOn) {
+    openScreen();
+    auto& center = *manager->pkCenter;
+    auto bigScores = [&] {
+        int shown = 0;
+        for (const auto& child : view->scene->children())
+            if (auto* t = dynamic_cast<TextField*>(child.get()); t && t->fontSize() == 150 && t->visible()) ++shown;
+        return shown;
+    };
+    const auto round = [&] { return center.pkSoccerData ? center.pkSoccerData->round : 0; };
+    ASSERT_TRUE(playUntil([&] { return center.overClew() != nullptr; }, 400)) << "the half-time banner";
+    int crestsRound = -1;
+    bool sawCrests = false, shown = false;
+    for (double t = 0; t < 12 && center.startPK; t += 0.02) {
+        app->step(0.02);
+        const bool now = bigScores() > 0;
+        if (now && !shown) crestsRound = round();
+        shown = now;
+        if (!now) continue;
+        sawCrests = true;
+        EXPECT_EQ(round(), crestsRound) << "play runs under the kick-off crests at " << t << " s";
+    }
+    EXPECT_TRUE(sawCrests) << "the second half's crests";
+    EXPECT_GT(round(), crestsRound + 20) << "play goes on after them";
+}
+
 }  // namespace
 }  // namespace dugout

@@ -312,7 +312,7 @@ void PKCenter::halfTime() {
             if (!self || !self->startPK || self->serial_ != serial) return;
             self->showCaption(36);
             EventDrive::doEvent(UPDATE_PKVIEW_STATUS, PKVIEW_STATUS_KICKOFF);
-            self->later(1500, [self = self.get()] { self->isStop = false; });
+            self->later(1500, [self = self.get()] { self->resumeAfterKickOffBanner(); });
         },
         true);
     EventDrive::doEvent(UPDATE_PKVIEW_STATUS, PKVIEW_STATUS_HALFOVER);
@@ -333,8 +333,9 @@ void PKCenter::kickOff(int eventId) {
 void PKCenter::resumeAfterKickOffBanner() {
     // Play goes on 1.5 s after the kick-off's caption, the time its sweep takes. The match's first
     // kick-off opens on "比赛开始" before the sweep, and resumed on time its clock ran for a second under
-    // "开球" (some minutes of it at the fast step): play waits until the banner has gone.
-    if (eventClewTxt && eventClewTxt->showing()) {
+    // "开球" (some minutes of it at the fast step): play waits until the banner has gone. The second half's
+    // crests come after its banner, and play waits for them too, rather than running under them.
+    if ((eventClewTxt && eventClewTxt->showing()) || crestsHold_) {
         later(100, [this] { resumeAfterKickOffBanner(); });
         return;
     }

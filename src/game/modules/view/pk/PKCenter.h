@@ -118,6 +118,8 @@ public:
     // The event banner of this match; null before it starts.
     const std::shared_ptr<EventClewTxt>& eventCaptions() const { return eventClewTxt; }
     const std::shared_ptr<PKOverClew>& overClew() const { return pkOverClew; }
+    // Crests that take the middle after a kick-off's banner (the second half's) hold play until they go.
+    void holdPlayForCrests(bool hold) { crestsHold_ = hold; }
 
 private:
     // Runs `fn` after `ms` if this match still runs then.
@@ -127,8 +129,9 @@ private:
     void scoreReport();
     void halfTime();
     void kickOff(int eventId);
-    // Lets play go on once no event banner crosses the band.
+    // Lets play go on once no event banner crosses the band and no kick-off crests hold it.
     void resumeAfterKickOffBanner();
+    bool crestsHold_ = false;
     void startShootEffect(const std::shared_ptr<Char>& shooter);
     void tackleEffect(const std::shared_ptr<Char>& tackler);
     void pressEffect();

@@ -126,7 +126,10 @@ void PKView::onStatus(const EventPayload& payload) {
 
 void PKView::applyStatus(int status) {
     cancelStatusTimer();
-    if (status != PKCenter::PKVIEW_STATUS_KICKOFF) kickOffCrestsStood_ = false;
+    if (status != PKCenter::PKVIEW_STATUS_KICKOFF) {
+        kickOffCrestsStood_ = false;
+        holdPlay(false);
+    }
     switch (status) {
         case PKCenter::PKVIEW_STATUS_INGOAL:
         case PKCenter::PKVIEW_STATUS_HALFOVER:
@@ -182,9 +185,15 @@ void PKView::showKickOffCrests(double seconds) {
         return;
     }
     scene->setLogoShowStatus(true);
+    // Crests that waited for a banner stand once play would have gone on: it waits for them.
+    holdPlay(!kickOffCrestsStood_ && seconds < kKickOffShown);
     kickOffCrestsStood_ = true;
     statusTimerId =
         Juggler::main().delayCall(Callback<>::bind(this, [this] { applyStatus(PKCenter::PKVIEW_STATUS_NO); }), seconds);
+}
+
+void PKView::holdPlay(bool hold) {
+    if (PKManager* m = manager(); m && m->pkCenter) m->pkCenter->holdPlayForCrests(hold);
 }
 
 void PKView::onStep(const EventPayload& payload) {
@@ -217,6 +226,7 @@ void PKView::onEnergy(const EventPayload& payload) {
 
 void PKView::close() {
     cancelStatusTimer();
+    holdPlay(false);
     if (PKManager* m = manager(); m && m->pkCenter) m->pkCenter->screenClosed();
     EventDrive::removeEvent(PKCenter::ADD_CHAR, EventHandler(this, &PKView::onAddChar));
     EventDrive::removeEvent(PKCenter::UPDATE_PKVIEW_STATUS, EventHandler(this, &PKView::onStatus));

@@ -48,6 +48,8 @@ private:
     void cancelStatusTimer();
     // Shows the kick-off's crests and big scores for `seconds`, once no event banner crosses the band.
     void showKickOffCrests(double seconds);
+    // Holds the driver's play while crests that came after a banner stand.
+    void holdPlay(bool hold);
     std::shared_ptr<DelayedCall> statusTimerId;
     bool portraitsDone_ = false;
     // This kick-off's crests have taken the middle already: its banner clears them, and they do not return.

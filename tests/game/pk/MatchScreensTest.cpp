@@ -1486,5 +1486,24 @@ TEST_F(MatchScreens, TheSecondHalfWaitsForItsCrestsBeforePlayGoesOn) {
     EXPECT_GT(round(), crestsRound + 20) << "play goes on after them";
 }
 
+// A goal or the half's end clears kick-off crests that still stand: "上半结束" came over them after a goal
+// scored at 45′.
+TEST_F(MatchScreens, AGoalOrTheHalfsEndClearsTheKickOffCrests) {
+    openScreen();
+    manager->pkCenter->stopOrPlay(true);
+    auto bigScores = [&] {
+        int shown = 0;
+        for (const auto& child : view->scene->children())
+            if (auto* t = dynamic_cast<TextField*>(child.get()); t && t->fontSize() == 150 && t->visible()) ++shown;
+        return shown;
+    };
+    for (int status : {PKCenter::PKVIEW_STATUS_HALFOVER, PKCenter::PKVIEW_STATUS_INGOAL}) {
+        EventDrive::doEvent(PKCenter::UPDATE_PKVIEW_STATUS, PKCenter::PKVIEW_STATUS_KICKOFF);
+        ASSERT_EQ(bigScores(), 2);
+        EventDrive::doEvent(PKCenter::UPDATE_PKVIEW_STATUS, status);
+        EXPECT_EQ(bigScores(), 0) << "status " << status;
+    }
+}
+
 }  // namespace
 }  // namespace dugout

@@ -133,6 +133,8 @@ void PKView::applyStatus(int status) {
     switch (status) {
         case PKCenter::PKVIEW_STATUS_INGOAL:
         case PKCenter::PKVIEW_STATUS_HALFOVER:
+            // A kick-off's crests still standing go: "上半结束" printed over them after a goal at 45′.
+            scene->setLogoShowStatus(false);
             infoFace->setVisible(false);
             pkBtnFace->setVisible(false);
             clewV->setVisible(false);

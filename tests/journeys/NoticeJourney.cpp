@@ -102,6 +102,26 @@ int apart(std::uint32_t a, std::uint32_t b) {
     return most;
 }
 
+// A loudspeaker line over the main face covers the top bar beneath it whole: the club's name and id do not read
+// through the strip beside the line.
+TEST_F(Journey, ScreensOfALoudspeakerLineCoverTheTopBarBeneathIt) {
+    enterVeteran();
+    auto& banner = *gm().noticeManager->moveNoticeFace;
+    banner.addSpeaker("球迷小王", "好");
+    advance(0.3);
+    ASSERT_TRUE(banner.speakerShowing());
+    const ScreenMetrics m = Core::computeMetrics(1136, 640);
+    const Bitmap shot = app().screenshot();
+    picture("speakerBanner");
+    // Right of the short line, each row of the strip is its own colour from x 300 on, where the bar's name and id
+    // lie beneath it.
+    const int reference = static_cast<int>(1100 * m.scale);
+    for (int y = 4; y < static_cast<int>(38 * m.scale); ++y)
+        for (int x = static_cast<int>(300 * m.scale); x < static_cast<int>(560 * m.scale); x += 2)
+            ASSERT_LE(apart(shot.pixel(x, y), shot.pixel(reference, y)), 12)
+                << "the bar reads through at " << x << "," << y;
+}
+
 // In every window the strip's label and its line stay in what the window shows of the stage: the line comes
 // out of the strip at the window's right end and goes under it beside the label, never cut square at either,
 // and nothing beneath the strip (the login's build label at the top right) reads through it.

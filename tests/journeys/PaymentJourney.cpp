@@ -34,6 +34,7 @@
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/TextfieldWithAnimation.h"
 #include "game/uiComponent/VipItemIcon.h"
+#include "game/uiComponent/imgTobren/ImageL.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
 #include "platform/core/Object.h"
 #include "platform/data/Json.h"
@@ -280,6 +281,9 @@ TEST_F(PaymentJourney, ScreensOfTheIosRechargeBuyTheServersOffersInTheStoreAndOf
 
     // Paid: the provider's notice credits the offer's coupons with the bonus, and the club's record, now
     // showing it bought, keeps it disabled.
+    auto bar = TeamInfoFace::getInstance();
+    ImageL* crest = bar->teamIconImgL();
+    ASSERT_NE(crest, nullptr);
     publisher.failPurchaseWith.clear();
     over.clear();
     tapOn(once);
@@ -296,6 +300,8 @@ TEST_F(PaymentJourney, ScreensOfTheIosRechargeBuyTheServersOffersInTheStoreAndOf
     EXPECT_FALSE(once.enabled());
     EXPECT_EQ(TeamInfoFace::getInstance()->fkText().value(), before + 600) << "the top bar shows the new coupons";
     EXPECT_TRUE(settle());
+    EXPECT_EQ(bar->teamIconImgL(), crest) << "the club's crest stays on the bar through the purchase";
+    EXPECT_FALSE(crest->url().empty());
     picture("1051-bought");
     tapOn(once);
     advance(1);

@@ -697,14 +697,13 @@ TEST_F(MainfaceScreens, TheLoginsPopUpsStandOverTheDimmedFace) {
     auto& gm = GameManager::getInstance();
     openFace();
     auto& views = *gm.viewManager;
-    auto& tip = pm->gameTip;
-    // Beaten twice by the veteran's own friends, and the arena's points of the night.
-    const Value friends = test::veteran::answer("FriendService.queryFriendGameInfo")["info"]["frdList"];
-    ASSERT_GE(friends.size(), 2u);
-    tip.loseFp = 300;
-    tip.friendName1 = friends[0]["frdName"].asString();
-    tip.friendName2 = friends[1]["frdName"].asString();
-    tip.athleticsIntegral = 36;
+    // What the veteran's login tells of his time away, as the sandbox sends it: a lent footballer's coins, a
+    // friend's win over him and the arena's points.
+    const auto& tip = pm->gameTip;
+    EXPECT_GT(tip.assistFp, 0);
+    EXPECT_GT(tip.loseFp, 0);
+    EXPECT_TRUE(tip.friendName1.has_value());
+    EXPECT_GT(tip.athleticsIntegral, 0);
     views.openView(UIType::ASSIST_VIEW, false);
     run(0.8);
     ASSERT_TRUE(views.isOpenView(UIType::ASSIST_VIEW));
@@ -712,9 +711,9 @@ TEST_F(MainfaceScreens, TheLoginsPopUpsStandOverTheDimmedFace) {
     writePicture("165");
     views.closeView(UIType::ASSIST_VIEW);
 
+    // The day a played veteran's login offers: the first, none claimed yet.
     gm.packageCenterManager = std::make_shared<PackageCenterManager>();
-    const auto days = PackageCenter::getWeekPack();
-    gm.packageCenterManager->weeekPack = days.at(4);
+    gm.packageCenterManager->weeekPack = PackageCenter::getWeekPack().at(1);
     views.openView(UIType::WEEK_PACK_CENTER, false);
     run(0.8);
     ASSERT_TRUE(views.isOpenView(UIType::WEEK_PACK_CENTER));

@@ -14,6 +14,7 @@
 #include "VeteranWorld.h"
 #include "game/gameConfigData/ConfigCofObj.h"
 #include "game/manager/ItemManager.h"
+#include "game/manager/LineUpManager.h"
 #include "game/modules/view/newPlayerInfos/LeftRegion.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfoManager.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfosPanel.h"
@@ -274,8 +275,10 @@ TEST_F(SquadScreens, TheCarouselTurnsByASwipeAndLeavesNoPictureBehind) {
 }
 
 TEST_F(SquadScreens, TheSquadListInItsModes) {
-    // The veteran's thirty men and fragments as the sandbox sends them, and an experience card beside them.
+    // The veteran's thirty men and fragments as the sandbox sends them, and an experience card beside them; his
+    // formations too, whose eleven wear their 主力 badges.
     auto& g = GameManager::getInstance();
+    g.lineupManager = std::make_shared<LineUpManager>();
     test::veteran::seatWorld(g);
     auto& pm = *g.playerManager;
     ASSERT_EQ(pm.teamPlayerList.size(), 32u);  // thirty men and two spare copies of the strongest
@@ -298,6 +301,9 @@ TEST_F(SquadScreens, TheSquadListInItsModes) {
             << mode;
     };
     rowInside("cards");
+    int badged = 0;
+    for (const auto& shown : view->cardList()->showItems()) badged += shown->mainForce().visible();
+    EXPECT_EQ(badged, 5) << "the first page holds five of the eleven, each with its badge";
     screen("703");
     view->onButton(TeamplayerListView::DECOMPOSE);
     loadPictures();
@@ -311,6 +317,7 @@ TEST_F(SquadScreens, TheSquadListInItsModes) {
     loadPictures();
     screen("703-fragments");
     view->close();
+    g.lineupManager.reset();
 }
 
 TEST_F(SquadScreens, ThePlayerDetailPages) {

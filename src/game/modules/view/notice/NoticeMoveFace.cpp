@@ -26,10 +26,10 @@ constexpr double kWindowX = 120;
 constexpr double kSpeakerWindowX = 230;
 constexpr double kFadeWidth = 48;
 constexpr double kIconX = 14, kIconY = 6;
-// The notices' strip covers what lies beneath it whole: at 0.9, as the loudspeaker's dark strip is drawn, a
-// screen's light words (the top bar's figures, the login's build label) read through the cream beside and
-// under the line.
-constexpr double kNoticeAlpha = 1, kSpeakerAlpha = 0.9;
+// Both strips cover what lies beneath them whole, where their Part draws them at 0.9: so drawn, a screen's
+// light words (the top bar's name and id, its figures, the login's build label) read through beside and under
+// the line, a ghost of a second line.
+constexpr double kNoticeAlpha = 1, kSpeakerAlpha = 1;
 
 TextFormat lineFormat(std::uint32_t color, bool bold = false, HAlign align = HAlign::Left) {
     TextFormat f;

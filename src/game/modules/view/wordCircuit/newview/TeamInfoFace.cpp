@@ -90,12 +90,19 @@ void TeamInfoFace::build() {
 }
 
 void TeamInfoFace::initIcon() {
+    auto team = services.team ? services.team() : std::nullopt;
+    const std::string url = team ? PictureName::url(PictureName::crest(team->logoId)) : "";
+    // The crest on show stays while it is the club's: made anew each time a screen takes the bar, it went blank
+    // while its picture loaded again (after a purchase the bar showed no crest for a while).
+    if (logo_ && !logo_->isDisposed() && logo_->rawParent() == this) {
+        logo_->updateTextureByUrl(url);
+        return;
+    }
     if (logo_) {
         logo_->clear();
         logo_->removeFromParent(true);
     }
-    auto team = services.team ? services.team() : std::nullopt;
-    logo_ = ImageL::getInstance(team ? PictureName::url(PictureName::crest(team->logoId)) : "", 0, 1, 1, 0, true);
+    logo_ = ImageL::getInstance(url, 0, 1, 1, 0, true);
     logo_->setPosition(88, 3);
     logo_->setScale(0.5);
     logo_->addEventListener(Event::kTouch, EventListener(this, &TeamInfoFace::onLogoTouch));

@@ -3300,11 +3300,8 @@ TEST(SandboxCompetitions, EachNewDayGivesTheDaysChallengesAndMatches) {
     EXPECT_EQ(info["stat"]["dailyFriendGameCount"], 10);
 
     // The day played out: no challenge is left, and the same day's heartbeat brings none.
-    const json played = {{"challengeTimes", 0},
-                         {"challengeCount", 2},
-                         {"battleNetChallengeCount", 0},
-                         {"dailyFriendGameCount", 0},
-                         {"dailyFillPowerCount", 3}};
+    const json played = {{"challengeTimes", 0},       {"challengeCount", 2},      {"battleNetChallengeCount", 0},
+                         {"dailyFriendGameCount", 0}, {"dailyFillPowerCount", 3}, {"dailyNormalCard", 10}};
     sandbox.editState(json{{"clubs", {{teamId, {{"stat", played}}}}}}.dump());
     const auto rival = peer.answer("AthleticsService.getAthleticsInfo")["rsp"]["info"]["rivals"][0]["teamId"].dump();
     const auto refused = peer.answer("PKService.startAthletics", {{"teamId", rival}});
@@ -3319,11 +3316,8 @@ TEST(SandboxCompetitions, EachNewDayGivesTheDaysChallengesAndMatches) {
     beat = callWithPushes(peer, "TeamService.heartbeat");
     ASSERT_TRUE(isSuccess(beat.reply));
     const json pushed = pushOf(beat, "TeamService.userTeamStatUpdated");
-    const json whole = {{"challengeTimes", arena},
-                        {"challengeCount", 10},
-                        {"battleNetChallengeCount", ladder},
-                        {"dailyFriendGameCount", 10},
-                        {"dailyFillPowerCount", 0}};
+    const json whole = {{"challengeTimes", arena},    {"challengeCount", 10},     {"battleNetChallengeCount", ladder},
+                        {"dailyFriendGameCount", 10}, {"dailyFillPowerCount", 0}, {"dailyNormalCard", 0}};
     for (const auto& [key, value] : whole.items()) {
         SCOPED_TRACE(key);
         EXPECT_EQ(pushed[key], value) << "pushed";

@@ -162,7 +162,7 @@ json stat(std::int64_t teamId, bool veteran, std::int64_t now) {
             {"competeGroup", 0},
             {"winGameTotal", veteran ? 320 : 0},
             {"firstChargeState", veteran ? 2 : 0},
-            {"dailyNormalCard", 1},
+            {"dailyNormalCard", veteran ? 1 : 0},  // a new club has drawn nothing yet
             {"normalCardTime", now},
             {"extremeCardTimes", 0},
             {"sponsorCount", 0},

@@ -3300,11 +3300,8 @@ TEST(SandboxCompetitions, EachNewDayGivesTheDaysChallengesAndMatches) {
     EXPECT_EQ(info["stat"]["dailyFriendGameCount"], 10);
 
     // The day played out: no challenge is left, and the same day's heartbeat brings none.
-    const json played = {{"challengeTimes", 0},
-                         {"challengeCount", 2},
-                         {"battleNetChallengeCount", 0},
-                         {"dailyFriendGameCount", 0},
-                         {"dailyFillPowerCount", 3}};
+    const json played = {{"challengeTimes", 0},       {"challengeCount", 2},      {"battleNetChallengeCount", 0},
+                         {"dailyFriendGameCount", 0}, {"dailyFillPowerCount", 3}, {"dailyNormalCard", 10}};
     sandbox.editState(json{{"clubs", {{teamId, {{"stat", played}}}}}}.dump());
     const auto rival = peer.answer("AthleticsService.getAthleticsInfo")["rsp"]["info"]["rivals"][0]["teamId"].dump();
     const auto refused = peer.answer("PKService.startAthletics", {{"teamId", rival}});
@@ -3319,11 +3316,8 @@ TEST(SandboxCompetitions, EachNewDayGivesTheDaysChallengesAndMatches) {
     beat = callWithPushes(peer, "TeamService.heartbeat");
     ASSERT_TRUE(isSuccess(beat.reply));
     const json pushed = pushOf(beat, "TeamService.userTeamStatUpdated");
-    const json whole = {{"challengeTimes", arena},
-                        {"challengeCount", 10},
-                        {"battleNetChallengeCount", ladder},
-                        {"dailyFriendGameCount", 10},
-                        {"dailyFillPowerCount", 0}};
+    const json whole = {{"challengeTimes", arena},    {"challengeCount", 10},     {"battleNetChallengeCount", ladder},
+                        {"dailyFriendGameCount", 10}, {"dailyFillPowerCount", 0}, {"dailyNormalCard", 0}};
     for (const auto& [key, value] : whole.items()) {
         SCOPED_TRACE(key);
         EXPECT_EQ(pushed[key], value) << "pushed";
@@ -3344,4 +3338,31 @@ TEST(SandboxCompetitions, EachNewDayGivesTheDaysChallengesAndMatches) {
     sandbox.setClock(made);
     Peer again(sandbox.gamePort(), 1);
     EXPECT_EQ(loginOf(again, "veteran")["stat"]["challengeTimes"], 0);
+}
+
+// A friend's stamina gift pays the points its row names, up to the maximum, pushed as the statistics; a gift
+// claimed once is refused after.
+TEST(SandboxFriends, AStaminaGiftClaimedAddsItsPointsUpToTheMaximum) {
+    Sandbox sandbox{gameTables()};
+    sandbox.setClock(sandbox.clock());
+    Peer peer(sandbox.gamePort(), 1);
+    const auto teamId = loginOf(peer, "veteran")["team"]["teamId"].dump();
+    const json gifts = peer.answer("FriendService.queryGiftRequestList")["rsp"]["list"];
+    ASSERT_GE(gifts.size(), 2u);
+    struct Case {
+        long long before, after;
+    };
+    const long long points = gifts[0]["goodsNum"].get<long long>();
+    ASSERT_GT(points, 0);
+    const Case cases[] = {{60, 60 + points}, {100 - points + 2, 100}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(cases[i].before);
+        sandbox.editState(
+            json{{"clubs", {{teamId, {{"stat", {{"power", cases[i].before}, {"nextRecoverPowertime", 0}}}}}}}}.dump());
+        auto claimed = callWithPushes(peer, "FriendService.receiveGiftRequest", {{"id", gifts[i]["id"].dump()}});
+        ASSERT_TRUE(isSuccess(claimed.reply)) << claimed.reply.dump();
+        EXPECT_EQ(pushOf(claimed, "TeamService.userTeamStatUpdated")["power"], cases[i].after);
+        EXPECT_EQ(json::parse(sandbox.state())["clubs"][teamId]["stat"]["power"], cases[i].after);
+    }
+    EXPECT_EQ(peer.answer("FriendService.receiveGiftRequest", {{"id", gifts[0]["id"].dump()}})["rsp"]["code"], 2100008);
 }

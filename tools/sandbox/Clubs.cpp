@@ -162,7 +162,7 @@ json stat(std::int64_t teamId, bool veteran, std::int64_t now) {
             {"competeGroup", 0},
             {"winGameTotal", veteran ? 320 : 0},
             {"firstChargeState", veteran ? 2 : 0},
-            {"dailyNormalCard", 1},
+            {"dailyNormalCard", veteran ? 1 : 0},  // a new club has drawn nothing yet
             {"normalCardTime", now},
             {"extremeCardTimes", 0},
             {"sponsorCount", 0},
@@ -852,9 +852,12 @@ void Clubs::settleStamina(World& world, json& club) {
 bool Clubs::settleDay(World& world, json& club) {
     constexpr long long kDayMs = 24LL * 3600 * 1000;
     const long long today = world.now() / kDayMs;
-    if (club.contains("countsDay") && club.value("countsDay", 0LL) >= today) return false;
+    const bool making = !club.contains("countsDay");
+    if (!making && club.value("countsDay", 0LL) >= today) return false;
     club["countsDay"] = today;
     auto& stat = club["stat"];
+    // The day's free draws of the normal pack start again; a club keeps those it was made with.
+    if (!making) stat["dailyNormalCard"] = 0;
     const auto atLeast = [&](const char* key, int full) { stat[key] = std::max(stat.value(key, 0), full); };
     atLeast("challengeTimes", world.setting(28).value("maxTimes", 0));
     atLeast("battleNetChallengeCount", world.setting(2001).value("max_times", 0));

@@ -26,9 +26,10 @@ public:
     // maximum: the points due by now are added, and the time of the next one is kept while it is below.
     static void settleStamina(World& world, nlohmann::json& club);
     // The day's counts come back whole on each new day of the server clock (and at a club's making): the
-    // arena's challenges and its refills, the ladder's challenges, the friendly matches and the stamina
-    // refills bought. A challenge count above the day's, from arena tickets, is kept. Gives whether a new
-    // day began; a clock set back to an earlier day begins none.
+    // arena's challenges and its refills, the ladder's challenges, the friendly matches, the stamina
+    // refills bought and (from the day after its making) the normal pack's free draws. A challenge count above the
+    // day's, from arena tickets, is kept. Gives whether a new day began; a clock set back to an earlier day begins
+    // none.
     static bool settleDay(World& world, nlohmann::json& club);
     static constexpr int kArenaRefillsADay = 10, kFriendlyMatchesADay = 10;
     static nlohmann::json newClub(World& world, const std::string& account, std::int64_t teamId,

@@ -223,7 +223,15 @@ const Services::Answer receiveGiftRequest("FriendService.receiveGiftRequest", []
     auto it = std::find_if(list.begin(), list.end(), [&](const json& g) { return g.value("id", 0LL) == id; });
     if (it == list.end() || !it->value("status", false)) throw ServiceError{2100008, "no such gift"};
     (*it)["status"] = false;
+    // The gift's stamina, up to the maximum, as every screen counts stamina; the statistics go out.
+    auto& club = call.club();
+    Clubs::settleStamina(call.world, club);
+    auto& stat = club["stat"];
+    const long long most = stat.value("maxPower", 100LL);
+    stat["power"] = std::min(most, stat.value("power", 0LL) + it->value("goodsNum", kStaminaGift));
+    Clubs::settleStamina(call.world, club);
     call.world.changed();
+    call.push("TeamService.userTeamStatUpdated", stat);
     return json{{"result", 0}};
 });
 

@@ -96,19 +96,27 @@ Value answers(const std::vector<std::pair<std::string, std::string>>& requests) 
     return std::move(parsed.value);
 }
 
-Value newClubAnswer(const std::string& serviceId, const std::string& params) {
+Value newClubAnswers(const std::vector<std::pair<std::string, std::string>>& requests) {
     sandbox::World world("", sandbox::Tables(DUGOUT_SANDBOX_TABLES), 1);
     world.state() = startState();
     const std::string account = "newcomer";
     const auto made = respond(world, "TeamService.createTeam",
                               R"({"teamName": ")" + std::string(kNewClubName) + R"(", "lineupId": "1"})", account, -1);
     const std::int64_t teamId = made["result"].get<std::int64_t>();
-    // The club asked of is the new one, as the login names it.
-    auto rps = nlohmann::json::parse(params);
-    if (!rps.contains("teamId")) rps["teamId"] = std::to_string(teamId);
-    auto parsed = json::parse(respond(world, serviceId, rps.dump(), account, teamId).dump());
-    if (!parsed) throw std::runtime_error("the new club's answer to " + serviceId + " does not read");
+    auto bodies = nlohmann::json::array();
+    for (const auto& [serviceId, params] : requests) {
+        // The club asked of is the new one, as the login names it.
+        auto rps = nlohmann::json::parse(params);
+        if (!rps.contains("teamId")) rps["teamId"] = std::to_string(teamId);
+        bodies.push_back(respond(world, serviceId, rps.dump(), account, teamId));
+    }
+    auto parsed = json::parse(bodies.dump());
+    if (!parsed) throw std::runtime_error("the new club's answers do not read");
     return std::move(parsed.value);
+}
+
+Value newClubAnswer(const std::string& serviceId, const std::string& params) {
+    return newClubAnswers({{serviceId, params}}).elements().front();
 }
 
 Value newClubLogin() {

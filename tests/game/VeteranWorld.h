@@ -36,6 +36,9 @@ void seatSquad(GameManager& gm);
 // at its first login: for a screen that shows a club at its first level, with a new club's purse and squad.
 inline constexpr const char* kNewClubName = "新人球队";
 Value newClubAnswer(const std::string& serviceId, const std::string& params = "{}");
+// The bodies of the new club's answers to requests made one after another in one world, in order (its first
+// match started, then its description).
+Value newClubAnswers(const std::vector<std::pair<std::string, std::string>>& requests);
 Value newClubLogin();
 // Seats that new club as the session load does: the server's settings, the club, its statistics, squad,
 // stages, formations, props and friends; it has no coach and no equipment.

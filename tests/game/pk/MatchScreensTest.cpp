@@ -1290,7 +1290,19 @@ TEST_F(MatchScreens, TheHoldersNamePlateStaysWholeAtTheScreensEdges) {
 // zoom button stands beside the speed button: their arrows and captions keep off the names, however long, and
 // off the other buttons, and each arrow still ends on its own button.
 TEST_F(MatchScreens, TheTopBarsLessonsKeepTheirArrowsAndCaptionsOffTheNamesAndTheOtherButtons) {
-    openScreen();
+    // These lessons come in a new club's first match, stage 1 of its career: the sides wear that match's crests.
+    const Value first = test::veteran::newClubAnswers(
+        {{"PKService.startCircuit", R"({"circuitId": "1"})"}, {"PKService.pkMain", "{}"}});
+    const Value& tutorial = first.elements().back()["pkMain"];
+    Value match = stageMatch();
+    for (const char* side : {"homeClub", "awayClub"}) {
+        Value club = match[side];
+        club.set("teamLogo", tutorial[side]["teamLogo"]);
+        match.set(side, club);
+    }
+    ASSERT_NE(tutorial["homeClub"]["teamLogo"].asInt(), test::veteran::kLogo);
+    ASSERT_NE(tutorial["awayClub"]["teamLogo"].asInt(), rivalLogo());
+    openScreen(match);
     GuideCofObj::init();
     GuideManager::loadPictures();
     auto game = Game::create(*app);

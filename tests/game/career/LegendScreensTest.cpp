@@ -20,6 +20,7 @@
 #include "game/modules/view/legend/LegendBaseItem.h"
 #include "game/modules/view/legend/LegendFBListView.h"
 #include "game/modules/view/legend/LegendView.h"
+#include "game/modules/view/lineup/combination/LineGrropView.h"
 #include "game/modules/view/wordCircuit/CircuitView.h"
 #include "game/modules/view/wordCircuit/DareView.h"
 #include "game/uiComponent/ButtonL.h"
@@ -213,6 +214,8 @@ TEST_F(CareerScreens, TheWhereToGetDialogLeadsToEachKindOfSource) {
     player->chipProduce = {1002};
     PlayerCofObj::dataHash[player->playerId] = player;
     loadAtlas("newCard");
+    // Asked from a combination's card, the dialog stands over the combinations screen, dimmed beneath it.
+    ASSERT_TRUE(openScreen<LineGrropView>(UIType::LINEUP_GRROP));
     GuidePlayerAlert::show({}, player);
     auto* dialog = GuidePlayerAlert::instance();
     ASSERT_TRUE(dialog->openStaus);

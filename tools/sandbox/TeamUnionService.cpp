@@ -256,11 +256,26 @@ void leave(Call& call, json& u, std::int64_t teamId) {
     }
 }
 
+// A club that its state names a member of a union the union does not list is added to it, before any
+// answer counts or lists the union's members: the list, the details and the club's own union agree.
+void enlistCaller(Call& call) {
+    const auto id = call.club()["team"].value("unionId", 0LL);
+    auto* u = id > 0 ? unionById(call.world, id) : nullptr;
+    if (!u || entryOf(*u, teamIdOf(call))) return;
+    const int role = std::max(kRoleMember, call.club()["team"].value("unionRole", kRoleMember));
+    if (role == kRoleLeader)
+        for (auto& m : (*u)["members"])
+            if (m.value("unionRole", 0) == kRoleLeader) m["unionRole"] = kRoleMember;
+    (*u)["members"].push_back({{"teamId", teamIdOf(call)}, {"unionRole", role}});
+    call.world.changed();
+}
+
 const Services::Answer queryTotal("TeamUnionService.queryTotal", [](Call& call) {
     return json{{"totalCount", unions(call.world).size()}};
 });
 
 const Services::Answer queryUnions("TeamUnionService.queryUnions", [](Call& call) {
+    enlistCaller(call);
     rank(call.world);
     auto list = unions(call.world);
     std::stable_sort(list.begin(), list.end(), [](const json& a, const json& b) { return a["rank"] < b["rank"]; });
@@ -275,6 +290,7 @@ const Services::Answer queryUnions("TeamUnionService.queryUnions", [](Call& call
 });
 
 const Services::Answer getUnionById("TeamUnionService.getUnionById", [](Call& call) {
+    enlistCaller(call);
     rank(call.world);
     auto* u = unionById(call.world, call.number("unionId"));
     if (!u) throw ServiceError{kErrNoUnion, "no such union"};
@@ -333,18 +349,11 @@ const Services::Answer addUnion("TeamUnionService.addUnion", [](Call& call) {
 });
 
 const Services::Answer myUnion("TeamUnionService.myUnion", [](Call& call) {
+    enlistCaller(call);
     const auto id = call.club()["team"].value("unionId", 0LL);
     rank(call.world);
     auto* u = id > 0 ? unionById(call.world, id) : nullptr;
     if (!u) return json::object();
-    // A club that the state names a member but the union does not list is added to it.
-    if (!entryOf(*u, teamIdOf(call))) {
-        const int role = std::max(kRoleMember, call.club()["team"].value("unionRole", kRoleMember));
-        if (role == kRoleLeader)
-            for (auto& m : (*u)["members"])
-                if (m.value("unionRole", 0) == kRoleLeader) m["unionRole"] = kRoleMember;
-        (*u)["members"].push_back({{"teamId", teamIdOf(call)}, {"unionRole", role}});
-    }
     call.world.changed();
     return json{{"union", unionView(call.world, *u, 0)}, {"members", membersView(call.world, *u)}};
 });

@@ -163,6 +163,16 @@ TEST_F(UnionScreens, TheVeteranSeesTheUnionsTheServerListsAndMayJoinNone) {
     answer(page, unions);
     run(1);
     ASSERT_FALSE(unions["unionList"].empty());
+    // His own union counts him among its members on the list as its own page lists them, before he has
+    // opened that page.
+    const Value mine = test::veteran::answer("TeamUnionService.myUnion");
+    bool counted = false;
+    for (const auto& u : unions["unionList"].elements()) {
+        if (u["unionId"].asInt64() != mine["union"]["unionId"].asInt64()) continue;
+        EXPECT_EQ(static_cast<std::size_t>(u["teamCount"].asInt64()), mine["members"].size());
+        counted = true;
+    }
+    EXPECT_TRUE(counted);
     ASSERT_EQ(list->list().shownRows().size(), std::min<std::size_t>(unions["unionList"].size(), 20));
     for (std::size_t i = 0; i < list->list().shownRows().size(); ++i) {
         auto* item = dynamic_cast<UnionListItem*>(list->list().shownRows()[i].get());

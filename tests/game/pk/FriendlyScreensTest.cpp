@@ -242,7 +242,6 @@ TEST_F(FriendlyScreens, OpponentsShowTheirButtonLabelCountDownOrScore) {
     expectFaces({faceOf(known(-1)), faceOf(known(0)), faceOf(known(1)), 2, 3});
     // The back button stands at the foot of the menu panel, inside its rim.
     EXPECT_THAT(dugout::test::panelRimFaults(app->stage(), "friendly.menu", {"friendly.back"}), testing::IsEmpty());
-    shoot("610-friends");
 
     // The protection runs out on the server's clock: the button comes without asking again.
     int asked = count("FriendService.queryFriendGameInfo");
@@ -256,6 +255,38 @@ TEST_F(FriendlyScreens, OpponentsShowTheirButtonLabelCountDownOrScore) {
     shown[1]->button()->onTriggered.emit();
     ASSERT_NE(last("PKService.startFriendPK"), nullptr);
     EXPECT_EQ(last("PKService.startFriendPK")->params["friendId"].asInt64(), known(1)["frdId"].asInt64());
+}
+
+// The gallery's picture: the veteran's own friends and challenges left, as the sandbox answers him.
+TEST_F(FriendlyScreens, TheVeteranSeesHisFriendsAsTheServerListsThem) {
+    test::veteran::seatWorld(GameManager::getInstance());
+    openScreen();
+    Value info = test::veteran::answer("FriendService.queryFriendGameInfo");
+    const std::size_t count = info["info"]["frdList"].size();
+    ASSERT_GT(count, 0u);
+    // The faces are served here rather than by the sandbox.
+    Value list = Value::array();
+    for (std::size_t i = 0; i < count; ++i) {
+        Value f = info["info"]["frdList"][i];
+        f.set("figureurl", faces.face(faceOf(f)));
+        list.push(f);
+    }
+    Value body = info["info"];
+    body.set("frdList", list);
+    Value rsp = Value::object();
+    rsp.set("info", body);
+    answer("FriendService.queryFriendGameInfo", json::write(rsp));
+    const auto shown = rows<FriendlyMatchItem>(*view->matchList->list);
+    ASSERT_EQ(shown.size(), count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Value& f = list[i];
+        EXPECT_EQ(shown[i]->firstLine(), "Lv." + std::to_string(f["grade"].asInt()) + " " + f["frdTlName"].asString())
+            << i;
+    }
+    EXPECT_EQ(view->logText(), LanguageBag::getWords(102603, {static_cast<int>(body["logCount"].asInt64())}));
+    wait(1.0);
+    test::waitForDownloads(*app);
+    shoot("610-friends");
 }
 
 TEST_F(FriendlyScreens, NoChallengesLeftAsksFirstAndCancelSendsNothing) {

@@ -636,8 +636,12 @@ TEST_F(MainfaceScreens, EveryLessonOnTheFaceKeepsItsCaptionsOffTheNamesItDoesNot
         if (backed) {
             for (const auto& name : names) {
                 if (hole.contains(name.x + name.width / 2, name.y + name.height / 2)) continue;
-                EXPECT_TRUE(plate.intersection(name).empty())
-                    << "step " << id << "'s caption backing covers a name at " << name.x << "," << name.y;
+                // A plate that only touches a word still reads as cut into it, as it did the card's "42"; the
+                // featured player's face, which stands edge to edge with the tiles, it may touch.
+                const bool face = name.x == card.x && name.y == card.y;
+                const Rectangle rim{plate.x - 1, plate.y - 1, plate.width + 2, plate.height + 2};
+                EXPECT_TRUE((face ? plate : rim).intersection(name).empty())
+                    << "step " << id << "'s caption backing covers or touches a name at " << name.x << "," << name.y;
             }
             EXPECT_TRUE(plate.intersection(hole).empty()) << "step " << id << "'s caption backing covers its hole";
         }

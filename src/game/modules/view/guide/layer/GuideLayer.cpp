@@ -36,7 +36,7 @@ constexpr double kGlideSeconds = 2;
 constexpr double kPulseSeconds = 0.5;
 constexpr double kCaptionMargin = 8;  // the least room between a caption and the stage's edge
 constexpr double kCaptionGap = 6;     // between a moved caption block and the hole or pointer it stands by
-constexpr double kCaptionStep = 8;    // the grid on which a caption block looks for room
+constexpr double kCaptionStep = 4;    // the grid on which a caption block looks for room
 constexpr double kCaptionScales[] = {1, 0.85, 0.7, 0.55};  // the sizes a caption block may take to find room
 constexpr double kCaptionLeast = 0.55;
 // On a backing, where the face leaves no clear room: the least sizes, so that the plate hides little of it. The
@@ -52,6 +52,7 @@ constexpr double kPictureSpan = 0.6;      // of a control's width and height, th
 constexpr double kPictureWeight = 3;      // how much more hiding that picture counts than its plain ground
 constexpr double kClosedWeight = 0.3;     // hiding a closed feature's dimmed tile, against an open one's ground
 constexpr double kBackingPad = 6;         // the plain backing's rim about a caption block
+constexpr double kWordRim = 2;  // the least room between a backing and a name beside it, which it else seems to cut
 constexpr std::uint32_t kBackingColor = 0x0B1830;
 constexpr double kBackingAlpha = 0.92;
 // The still arrow's art points right, its tip at the middle of its right end.
@@ -603,7 +604,8 @@ void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
         double words = std::numeric_limits<double>::infinity(), controls = 0, scale = 1;
         Point at;
         double far = 0;
-        double gap = 0;  // from the pointer
+        double gap = 0;                                              // from the pointer
+        double wordsNear = std::numeric_limits<double>::infinity();  // the names its backing's rim would touch
     };
     // The Part's own place stands where it covers nothing.
     if (covered(words, block) <= 0 && covered(controls, block) <= 0 && covered(closed, block) <= 0 &&
@@ -627,12 +629,15 @@ void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
                 if (reach == 2 && gap > kCaptionFarReach && !byHole) continue;
                 const Rectangle plate = padded(there);
                 if (!hole.empty() && !plate.intersection(hole).empty()) continue;
+                const Rectangle clearOf{plate.x - kWordRim, plate.y - kWordRim, plate.width + 2 * kWordRim,
+                                        plate.height + 2 * kWordRim};
                 take(Pick{covered(words, plate),
                           hidden(controls, plate),
                           scale,
                           {x, y},
                           std::hypot(x - block.x, y - block.y),
-                          gap});
+                          gap,
+                          covered(words, clearOf)});
             }
         }
     };
@@ -646,7 +651,7 @@ void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
     };
     auto onBacking = [&](double scale, int reach) {
         places(scale, reach, [&](const Pick& p) {
-            if (p.words > 0) return;
+            if (p.wordsNear > 0) return;
             if (!pick || p.controls < pick->controls - 1e-9 ||
                 (std::abs(p.controls - pick->controls) <= 1e-9 && p.far < pick->far))
                 pick = p;
@@ -654,11 +659,11 @@ void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
         return backed = pick.has_value();
     };
     // On a backing at the least sizes: the smaller block is taken where it hides clearly less of the face.
-    auto onBackingSmall = [&](int reach) {
+    auto onBackingSmall = [&](int reach, bool rimmed) {
         double best = std::numeric_limits<double>::infinity();
         for (std::size_t i = 0; i < std::size(kCaptionBackedScales); ++i) {
             places(kCaptionBackedScales[i], reach, [&](const Pick& p) {
-                if (p.words > 0) return;
+                if ((rimmed ? p.wordsNear : p.words) > 0) return;
                 const double cost = p.controls + kSmallerTypeCost * static_cast<double>(i) +
                                     (p.gap > kCaptionReach ? kBesideHoleCost : 0);
                 if (cost < best - 1e-9 || (std::abs(cost - best) <= 1e-9 && p.far < pick->far)) {
@@ -678,7 +683,8 @@ void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
             if (clear(scale, 0)) return;
         if (clear(kCaptionLeast, 1)) return;
         // On its backing a smaller block still reads; it fits between a tile's icon and the words above it.
-        if (onBackingSmall(1)) return;
+        // Its rim kept off the names beside it where the face leaves that room, else touching them.
+        if (onBackingSmall(1, true) || onBackingSmall(1, false)) return;
         for (double scale : kCaptionScales)
             if (clear(scale, 2)) return;
         for (double scale : kCaptionScales)

@@ -19,6 +19,7 @@
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
 #include "game/events/EventDrive.h"
+#include "game/gameConfigData/VipCofData.h"
 #include "game/manager/PlayerManager.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/alertWithTallo/ShareNbCard.h"
@@ -77,30 +78,33 @@ TEST_F(PaymentJourney, ScreensOfARegionalPurchasePayAPackAndTheCreditedCouponsRe
     advance(0.5);
     picture("1039");
 
-    tap("recharge.pack2");
-    ASSERT_TRUE(alertShows("支付成功，点券稍后到账")) << whatHappened();
-    auto orders = sandbox().received("/pay/partner/vn_get_order");
-    ASSERT_EQ(orders.size(), 1u);
-    EXPECT_EQ(orders[0].rps["amt"], "10");
-    EXPECT_EQ(orders[0].rps["teamId"], club_);
-    auto& regional = *client().regionalExtension();
-    ASSERT_EQ(regional.payments.size(), 1u);
-    EXPECT_EQ(regional.payments[0][std::size_t{0}].asString(), "product_verdalo_2") << "the pack's product is paid";
-    ASSERT_TRUE(advanceUntil([&] { return coupons() == before + 100; }, 10)) << "the provider's credit never came";
-    EXPECT_TRUE(order(0).has("paid"));
-    EXPECT_EQ(TeamInfoFace::getInstance()->fkText().value(), before + 100) << "the top bar shows the new coupons";
-    tapOn(Alert::instance()->okButton());
-    advance(0.5);
-
     // The platform refuses the payment: the failure box, and nothing credited.
+    auto& regional = *client().regionalExtension();
     regional.failPayment = true;
     tap("recharge.pack1");
     ASSERT_TRUE(alertShows("支付失败，请稍后再试"));
     advance(1);
-    EXPECT_EQ(coupons(), before + 100);
-    EXPECT_FALSE(order(1).has("paid"));
+    EXPECT_EQ(coupons(), before);
+    EXPECT_FALSE(order(0).has("paid"));
     picture("1039-failed");
     tapOn(Alert::instance()->okButton());
+    advance(0.5);
+
+    // Paid: the provider's credit reaches the top bar.
+    regional.failPayment = false;
+    tap("recharge.pack2");
+    ASSERT_TRUE(alertShows("支付成功，点券稍后到账")) << whatHappened();
+    auto orders = sandbox().received("/pay/partner/vn_get_order");
+    ASSERT_EQ(orders.size(), 2u);
+    EXPECT_EQ(orders[1].rps["amt"], "10");
+    EXPECT_EQ(orders[1].rps["teamId"], club_);
+    ASSERT_EQ(regional.payments.size(), 2u);
+    EXPECT_EQ(regional.payments[1][std::size_t{0}].asString(), "product_verdalo_2") << "the pack's product is paid";
+    ASSERT_TRUE(advanceUntil([&] { return coupons() == before + 100; }, 10)) << "the provider's credit never came";
+    EXPECT_TRUE(order(1).has("paid"));
+    EXPECT_EQ(TeamInfoFace::getInstance()->fkText().value(), before + 100) << "the top bar shows the new coupons";
+    tapOn(Alert::instance()->okButton());
+    advance(0.5);
 
     // The pay server turns the order away: touches come back and nothing is said.
     sandbox().editState(R"({"payRefused": true})");
@@ -142,6 +146,32 @@ TEST_F(PaymentJourney, ScreensOfThePublishersAndroidPurchasePayTheFirstChargeAnd
     EventDrive::registerEvent(HVSDKHandler::rechargeOver, EventHandler::bind(life, [&](const EventPayload& p) {
                                   over.push_back(payloadAs<int>(p, -1));
                               }));
+    // The offer of a new top card, as the pop-ups after login bring it, before anything is bought: its share
+    // button opens the target picker, and the target picked gets a framed screenshot of the offer.
+    ShareNbCard::show(gm().playerManager->teamPlayerList.front());
+    ASSERT_TRUE(opened(UIType::SHARE_NB_CARD));
+    advance(0.5);
+    tapName("shareNbCard.share");
+    ASSERT_TRUE(opened(UIType::BRIO_SHARE_SELECT)) << "the share button opens the picker";
+    advance(0.3);
+    for (const char* target :
+         {"shareSelect.target2", "shareSelect.target1", "shareSelect.target3", "shareSelect.target4"})
+        EXPECT_NE(find(target), nullptr) << target << " is offered on Android";
+    picture("1047");
+    tap("shareSelect.target1");
+    ASSERT_TRUE(advanceUntil([&] { return !publisher.shares.empty(); }, 10)) << whatHappened();
+    const Value& shared = publisher.shares.front();
+    EXPECT_EQ(shared[std::size_t{0}].asString(), "sendToBrioWithPhoto");
+    EXPECT_EQ(shared[1][std::size_t{0}].asInt(), 1) << "the social space";
+    auto photo = files::read(shared[1][1].asString());
+    ASSERT_TRUE(photo && photo->size() > 2) << "the screenshot is where the SDK was told";
+    EXPECT_EQ((*photo)[0], 0xFF);
+    EXPECT_EQ((*photo)[1], 0xD8) << "a JPEG";
+    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::BRIO_SHARE_SELECT));
+    EXPECT_TRUE(gm().viewManager->isOpenView(UIType::SHARE_NB_CARD)) << "the offer stays";
+    tapName("shareNbCard.close");
+    ASSERT_TRUE(opened(UIType::MAIN_FACE));
+
     const int before = coupons();
     tap("addCoupons");
     ASSERT_TRUE(opened(UIType::FIRSTCHARGE_VIEW)) << "the coupon button opens the first-charge offer";
@@ -179,35 +209,11 @@ TEST_F(PaymentJourney, ScreensOfThePublishersAndroidPurchasePayTheFirstChargeAnd
     EXPECT_TRUE(settle()) << "touches come back after the order";
     EXPECT_TRUE(over.empty()) << "an Android purchase reports nothing more";
 
-    // The offer of a new top card, as the pop-ups after login bring it: its share button opens the target
-    // picker, and the target picked gets a framed screenshot of the offer.
     tap("firstCharge.main");
     ASSERT_TRUE(opened(UIType::MAIN_FACE));
-    ShareNbCard::show(gm().playerManager->teamPlayerList.front());
-    ASSERT_TRUE(opened(UIType::SHARE_NB_CARD));
-    advance(0.5);
-    tapName("shareNbCard.share");
-    ASSERT_TRUE(opened(UIType::BRIO_SHARE_SELECT)) << "the share button opens the picker";
-    advance(0.3);
-    for (const char* target :
-         {"shareSelect.target2", "shareSelect.target1", "shareSelect.target3", "shareSelect.target4"})
-        EXPECT_NE(find(target), nullptr) << target << " is offered on Android";
-    picture("1047");
-    tap("shareSelect.target1");
-    ASSERT_TRUE(advanceUntil([&] { return !publisher.shares.empty(); }, 10)) << whatHappened();
-    const Value& shared = publisher.shares.front();
-    EXPECT_EQ(shared[std::size_t{0}].asString(), "sendToBrioWithPhoto");
-    EXPECT_EQ(shared[1][std::size_t{0}].asInt(), 1) << "the social space";
-    auto photo = files::read(shared[1][1].asString());
-    ASSERT_TRUE(photo && photo->size() > 2) << "the screenshot is where the SDK was told";
-    EXPECT_EQ((*photo)[0], 0xFF);
-    EXPECT_EQ((*photo)[1], 0xD8) << "a JPEG";
-    EXPECT_FALSE(gm().viewManager->isOpenView(UIType::BRIO_SHARE_SELECT));
-    EXPECT_TRUE(gm().viewManager->isOpenView(UIType::SHARE_NB_CARD)) << "the offer stays";
-    tapName("shareNbCard.close");
-    ASSERT_TRUE(opened(UIType::MAIN_FACE));
+    advance(1);
     tap("addCoupons");
-    ASSERT_TRUE(opened(UIType::FIRSTCHARGE_VIEW));
+    ASSERT_TRUE(opened(UIType::FIRSTCHARGE_VIEW)) << whatHappened();
     advance(0.5);
 
     // A refused order: the ticket is no longer good, and its box leads back to the login.
@@ -222,8 +228,39 @@ TEST_F(PaymentJourney, ScreensOfThePublishersAndroidPurchasePayTheFirstChargeAnd
     life->dispose();
 }
 
-TEST_F(PaymentJourney, ScreensOfTheIosRechargeBuyTheServersOffersInTheStoreAndOfferAFailedOneAgain) {
-    // A club one VIP level up, 380 short of the next, that has bought no once-only offer.
+// The played club on the iOS edition: at the top VIP level the recharge screen says so in the place of the next
+// level's line, and an offer bought there is credited to the top bar it is pictured under.
+TEST_F(PaymentJourney, ScreensOfTheIosRechargeAtTheTopVipLevelSayItIsReachedAndStillSellItsOffers) {
+    enterAs(2, "brio-1");
+    ASSERT_TRUE(advanceUntil([&] { return find("noticeBanner") == nullptr; }, 60)) << whatHappened();
+    ASSERT_EQ(gm().playerManager->team->vip, VipCofData::MAX_LEVEL) << "the played club is at the top level";
+    const int before = coupons();
+    tap("addCoupons");
+    ASSERT_TRUE(opened(UIType::IOS_RECHARGE_VIEW)) << whatHappened();
+    auto* view = dynamic_cast<IOSRechargeView*>(gm().viewManager->getView(UIType::IOS_RECHARGE_VIEW).get());
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(advanceUntil([&] { return !view->items().empty(); }, 10)) << whatHappened();
+    advance(0.5);
+    EXPECT_TRUE(shows("你已达到贵族5级"));
+    EXPECT_FALSE(shows("可获得 贵族")) << "no next level above the top";
+    picture("1051");
+    IosRechargeItem* six = nullptr;
+    for (const auto& item : view->items())
+        if (item->recahergeData.chargeCount == 6) six = item.get();
+    ASSERT_NE(six, nullptr) << "the 6 offer is on sale";
+    tapOn(*six);
+    ASSERT_TRUE(advanceUntil([&] { return coupons() == before + 60; }, 15)) << whatHappened();
+    EXPECT_TRUE(settle());
+    advance(0.5);
+    EXPECT_EQ(TeamInfoFace::getInstance()->fkText().value(), before + 60) << "the top bar shows the new coupons";
+    EXPECT_EQ(gm().playerManager->team->vip, VipCofData::MAX_LEVEL);
+    EXPECT_TRUE(shows("你已达到贵族5级"));
+    picture("1051-bought");
+}
+
+TEST_F(PaymentJourney, TheIosRechargeBuysTheServersOffersInTheStoreAndOffersAFailedOneAgain) {
+    // A club one VIP level up, 380 short of the next, that has bought no once-only offer: the played club is at
+    // the top level, so this edited one is looked over and not pictured.
     sandbox().editState(R"({"clubs": {")" + veteranClub() +
                         R"(": {"team": {"vip": 1, "chargeTotal": 120, "property": 0}}}})");
     enterAs(2, "brio-1");
@@ -262,7 +299,7 @@ TEST_F(PaymentJourney, ScreensOfTheIosRechargeBuyTheServersOffersInTheStoreAndOf
     EXPECT_TRUE(shows("在充值" + std::string(13, ' ') + "380 可获得 贵族2 特权"));
     EXPECT_TRUE(shows("(限购1次)"));
     EXPECT_TRUE(shows("另赠送0点券")) << "the offer without a bonus says so";
-    picture("1051");
+    lookOver("1051");
     IosRechargeItem& once = *view->items()[0];
     IosRechargeItem& six = *view->items()[1];
     trial = &once;
@@ -302,7 +339,7 @@ TEST_F(PaymentJourney, ScreensOfTheIosRechargeBuyTheServersOffersInTheStoreAndOf
     EXPECT_TRUE(settle());
     EXPECT_EQ(bar->teamIconImgL(), crest) << "the club's crest stays on the bar through the purchase";
     EXPECT_FALSE(crest->url().empty());
-    picture("1051-bought");
+    lookOver("1051-bought");
     tapOn(once);
     advance(1);
     EXPECT_EQ(purchases().size(), 2u) << "a bought once-only offer takes no tap";
@@ -332,7 +369,7 @@ TEST_F(PaymentJourney, ScreensOfTheIosRechargeBuyTheServersOffersInTheStoreAndOf
     EXPECT_EQ(vip->amountText().text(), "344");
     EXPECT_EQ(vip->levelText().text(), "VIP2");
     EXPECT_TRUE(vip->nextLevelShown());
-    picture("1004");
+    lookOver("1004");
     // A payment that the server credits while the screen is open turns it to the level reached.
     ASSERT_EQ(
         sandbox().push("PushService.updateInfo", R"({"teamUpdateInfo": {"vip": 3, "chargeTotal": 2156}})", "brio-1"),
@@ -343,7 +380,7 @@ TEST_F(PaymentJourney, ScreensOfTheIosRechargeBuyTheServersOffersInTheStoreAndOf
     EXPECT_FALSE(reached(4));
     EXPECT_EQ(vip->amountText().text(), "2844");
     EXPECT_EQ(vip->levelText().text(), "VIP4");
-    picture("1004-level3");
+    lookOver("1004-level3");
     tap("vip.back");
     ASSERT_TRUE(opened(UIType::IOS_RECHARGE_VIEW)) << "back to the screen it came from";
     advance(0.5);

@@ -50,6 +50,13 @@ protected:
         advance(1);
     }
     int coupons() { return gm().playerManager->team->fk; }
+    // The place, from 1, of the activity centre's page of this button among the pages on show; 0 when it is not.
+    int activityPage(int buttonId) {
+        auto* centre = view<ActivityView>(UIType::ACTIVITY_CENTER);
+        for (std::size_t i = 0; i < centre->shownPages().size(); ++i)
+            if (centre->shownPages()[i].entry->buttonId == buttonId) return static_cast<int>(i) + 1;
+        return 0;
+    }
     bool alertShows(const std::string& text) {
         bool shown =
             advanceUntil([&] { return Alert::instance() && Alert::instance()->openStaus() && shows(text); }, 10);
@@ -208,7 +215,7 @@ TEST_F(ShopJourney, MoreThanTheCouponsPayForBringsTheRechargePromptAndSendsNothi
         << "the opened pack's badges arrive";
 }
 
-TEST_F(ShopJourney, ScreensOfTheActivityCentreLeadToTheMysteryShopAndTheDiscountPacks) {
+TEST_F(ShopJourney, ScreensOfTheActivityCentreLeadToTheMysteryShopWhoseLeverRefreshesItsOffers) {
     enterVeteran();
     const int start = coupons();
     tap("activities");
@@ -232,11 +239,6 @@ TEST_F(ShopJourney, ScreensOfTheActivityCentreLeadToTheMysteryShopAndTheDiscount
     advance(0.5);
 
     // A page whose screen is not in the game yet says so and the centre stays.
-    auto pageOf = [&](int buttonId) {
-        for (std::size_t i = 0; i < centre->shownPages().size(); ++i)
-            if (centre->shownPages()[i].entry->buttonId == buttonId) return static_cast<int>(i) + 1;
-        return 0;
-    };
     const auto registered = gm().viewManager->registeredIds();
     for (std::size_t i = 0; i < centre->shownPages().size(); ++i) {
         const auto& entry = *centre->shownPages()[i].entry;
@@ -254,7 +256,7 @@ TEST_F(ShopJourney, ScreensOfTheActivityCentreLeadToTheMysteryShopAndTheDiscount
     }
 
     // The mystery shop: six offers, one bought closes all six; the lever brings six new ones.
-    tap("activityIcon" + std::to_string(pageOf(16)));
+    tap("activityIcon" + std::to_string(activityPage(16)));
     advance(0.5);
     tap("activityPage16");
     ASSERT_TRUE(opened(UIType::SECRET_SHOP)) << whatHappened();
@@ -288,12 +290,22 @@ TEST_F(ShopJourney, ScreensOfTheActivityCentreLeadToTheMysteryShopAndTheDiscount
     advance(0.5);
     picture("4004-refreshed");
 
-    // The discount packs: pack 3 may be bought twice, at 150 a piece.
-    tap("secretShop.back");
-    ASSERT_TRUE(opened(UIType::ACTIVITY_CENTER));
+    EXPECT_EQ(coupons(), start - 10 - 20);
+}
+
+// The discount packs, from the activity centre of a club that has bought nothing on its way there, so that the
+// packs are pictured under the purse the face shows: pack 3 may be bought twice, at 150 a piece.
+TEST_F(ShopJourney, ScreensOfTheDiscountPacksSellAPackUpToItsLimitIntoTheGiftCentre) {
+    enterVeteran();
+    // The login's notices run across the top bar for a while: the pictures wait them out.
+    ASSERT_TRUE(advanceUntil([&] { return find("noticeBanner") == nullptr; }, 60)) << whatHappened();
+    const int start = coupons();
+    tap("activities");
+    ASSERT_TRUE(opened(UIType::ACTIVITY_CENTER)) << whatHappened();
     advance(0.8);
-    centre = view<ActivityView>(UIType::ACTIVITY_CENTER);
-    tap("activityIcon" + std::to_string(pageOf(17)));
+    const int page = activityPage(17);
+    ASSERT_GT(page, 0) << "the discount packs are on show";
+    tap("activityIcon" + std::to_string(page));
     advance(0.5);
     tap("activityPage17");
     ASSERT_TRUE(opened(UIType::TIME_SALE_PACKAGE)) << whatHappened();
@@ -322,7 +334,7 @@ TEST_F(ShopJourney, ScreensOfTheActivityCentreLeadToTheMysteryShopAndTheDiscount
     ASSERT_TRUE(advanceUntil([&] { return !gm().viewManager->isOpenView(UIType::TIME_SALE_BUY_VIEW); }, 3))
         << "nothing left: the dialog closes";
     ASSERT_TRUE(advanceUntil([&] { return gm().packageCenterManager->packList.size() == giftsBefore + 2; }, 5));
-    EXPECT_EQ(coupons(), start - 10 - 20 - 300);
+    EXPECT_EQ(coupons(), start - 300);
     advance(1.5);
     tap("timeSalePack3");
     advance(0.3);
@@ -340,10 +352,7 @@ TEST_F(ShopJourney, ScreensOfAPackDearerThanTheCouponsShowItsTotalShortAndTheBuy
     tap("activities");
     ASSERT_TRUE(opened(UIType::ACTIVITY_CENTER)) << whatHappened();
     advance(0.8);
-    auto* centre = view<ActivityView>(UIType::ACTIVITY_CENTER);
-    int page = 0;
-    for (std::size_t i = 0; i < centre->shownPages().size(); ++i)
-        if (centre->shownPages()[i].entry->buttonId == 17) page = static_cast<int>(i) + 1;
+    const int page = activityPage(17);
     ASSERT_GT(page, 0) << "the discount packs are on show";
     tap("activityIcon" + std::to_string(page));
     advance(0.5);

@@ -365,12 +365,16 @@ bool Journey::shows(std::string_view text) {
     return false;
 }
 
-void Journey::picture(const std::string& name) {
-    const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
+void Journey::lookOver(const std::string& name) {
     // A dialog with a button over its well's rim fails its picture, whether or not pictures are written.
     for (const auto& fault : test::dialogRimFaults(app_->root())) ADD_FAILURE() << name << ": " << fault;
     // Nor may two buttons of one screen lie on each other.
     for (const auto& fault : test::buttonOverlapFaults(app_->root())) ADD_FAILURE() << name << ": " << fault;
+}
+
+void Journey::picture(const std::string& name) {
+    const char* dir = std::getenv("DUGOUT_SCREENS_DIR");
+    lookOver(name);
     if (!dir || !*dir) return;
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(app_->screenshot().writePng((std::filesystem::path(dir) / (name + ".png")).string()));

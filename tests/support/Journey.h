@@ -78,8 +78,11 @@ protected:
     std::vector<std::string> visibleTexts();
     // What the client has sent the sandbox and what is on show, for a failure's message.
     std::string whatHappened();
-    // Writes the stage to $DUGOUT_SCREENS_DIR/<name>.png when that is set.
+    // Writes the stage to $DUGOUT_SCREENS_DIR/<name>.png when that is set, once lookOver finds no fault.
     void picture(const std::string& name);
+    // The checks of a picture without the picture: for a state of the journey's own making (a club edited to
+    // what the played club is not), which the gallery must not show as the played club.
+    void lookOver(const std::string& name);
 
     GameManager& gm();
     App& app() { return *app_; }

@@ -178,7 +178,8 @@ TEST_F(Journey, StartUpOffersARetryForAnUnreadableTableBehindTheLoadingScreen) {
 namespace dugout {
 namespace {
 
-// Twelve servers, named as the game's servers are: "绿茵" and the zone's number in words.
+// Twelve servers, named as the game's servers are: "绿茵" and the zone's number in words. The list is the test's
+// own, not the played world's, so its screens are looked over and not pictured.
 std::string serverListReply() {
     static const char* const kNumbers[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二"};
     Value list = Value::array();
@@ -214,7 +215,7 @@ TEST_F(Journey, ScreensOfTheServerChoiceLetThePlayerPickAServerOfARegion) {
     ASSERT_TRUE(advanceUntil([&] { return find("servers.slot0") && find("select.enter"); }, 10));
     EXPECT_TRUE(shows("绿茵十二区"));
     EXPECT_FALSE(shows("绿茵一区"));
-    picture("1052");
+    lookOver("1052");
 
     // Six regions, newest on top: a region without servers says so, and its button looks chosen.
     EXPECT_FALSE(shows("这里暂时没有服务器"));
@@ -256,7 +257,7 @@ TEST_F(Journey, ScreensOfTheServerChoiceLetThePlayerPickAServerOfARegion) {
     EXPECT_EQ(Config::login_port, 4002);
     EXPECT_EQ(Config::message_type, 2);
     EXPECT_EQ(Core::serverId, "2");
-    picture("613");
+    lookOver("613");
     Config::message_type = 1;
 }
 
@@ -407,6 +408,38 @@ TEST_F(Journey, TheChooserAfterTheServerScreenHasClosedStillHasThePicturesOfItsR
     tap("chooser.team47");
     EXPECT_EQ(chooser.selectId, 47);
     chooser.close();
+}
+
+// The played club's login on a device new to him: the server list opens first, and it is the one the world
+// serves; the server he picks is the one the enter screen then names.
+TEST_F(Journey, ScreensOfTheVeteransLoginListTheWorldsServersAndNameTheOneHePicks) {
+    sandbox();
+    ASSERT_TRUE(advanceUntil([&] { return gm().viewManager && find("login.enter"); }, 30));
+    ASSERT_TRUE(advanceUntil([&] { return !splashShowing(); }, 10));
+    Config::rootUrl = sandbox().webRoot();
+    Config::versionGiftPort = sandbox().giftPort();
+    dynamic_cast<TextInput*>(find("login.name"))->setText("veteran");
+    tap("login.enter");
+    ASSERT_TRUE(advanceUntil([&] { return find("servers.slot0") && find("select.enter"); }, 20)) << whatHappened();
+    advance(0.5);
+    const Value state = json::parse(sandbox().state()).value;
+    const Value& servers = state["servers"];
+    ASSERT_TRUE(servers.isArray());
+    ASSERT_GT(servers.size(), 0u);
+    for (std::size_t i = 0; i < servers.size(); ++i)
+        EXPECT_TRUE(shows(servers[i]["name"].asString())) << servers[i]["name"].asString();
+    EXPECT_FALSE(shows("绿茵十二区")) << "only the world's servers";
+    picture("1052");
+
+    tap("servers.slot0");
+    ASSERT_TRUE(advanceUntil([&] { return !gm().viewManager->isOpenView(UIType::BRIO_SELECT_VIEW); }, 5));
+    advance(0.5);
+    std::string picked;
+    for (std::size_t i = 0; i < servers.size(); ++i)
+        if (servers[i]["id"].asString() == Core::serverId) picked = servers[i]["name"].asString();
+    ASSERT_FALSE(picked.empty()) << "the server picked is one of the world's: " << Core::serverId;
+    EXPECT_TRUE(shows(picked));
+    picture("613");
 }
 
 }  // namespace

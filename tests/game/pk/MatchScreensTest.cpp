@@ -742,17 +742,20 @@ TEST_F(MatchScreens, TheRewardRowTheShareButtonTheBonusTipAndTheWayToTheTasks) {
     manager->routes.notGuest = [&] { return !guest; };
     int shares = 0;
     manager->routes.share = [&] { ++shares; };
-    auto open = [&](int home, int away) {
+    // The drop of the played club's win as the server pays it at the top VIP level: 210 experience of which 70
+    // are the VIP bonus, and the win's 3500 coins, with whatever coins a membership adds on top (none, as the
+    // server pays the played club).
+    auto open = [&](int home, int away, int coinBonus = 0) {
         manager->pkMain = PKMain::getData(test::matchJson());
         manager->pkResult = PKResult::getData(
             json::parse(
                 fmt::format(
                     R"({{"gameType": 1, "homeTeam": {{"teamName": "夜灯竞技", "teamLogo": 9012, "teamCap": 209032, "score": {},
-                "dropReward": {{"exp": 30, "fp": 1200, "fpAdd": 200, "prop": [{{"id": 27, "count": 2}},
+                "dropReward": {{"exp": 210, "expAdd": 70, "fp": {}, "fpAdd": {}, "prop": [{{"id": 27, "count": 2}},
                 {{"id": 28, "count": 1}}, {{"id": 29, "count": 3}}, {{"id": 30, "count": 1}}, {{"id": 31, "count": 1}},
                 {{"id": 32, "count": 1}}], "teamPlayer": [{{"playerId": 1001, "grade": 1}}]}}}},
                 "awayTeam": {{"teamName": "{}", "teamLogo": {}, "teamCap": {}, "score": {}}}}})",
-                    home, rivalName(), rivalLogo(), rivalStrength(), away))
+                    home, 3500 + coinBonus, coinBonus, rivalName(), rivalLogo(), rivalStrength(), away))
                 .value);
         auto result = std::make_shared<PKoverview>();
         result->open();
@@ -764,7 +767,7 @@ TEST_F(MatchScreens, TheRewardRowTheShareButtonTheBonusTipAndTheWayToTheTasks) {
 
     auto result = open(3, 0);
     ASSERT_TRUE(result->reward2->vipTip());
-    EXPECT_EQ(result->reward2->vipTip()->text(), LanguageBag::getWords(50002130, {200}));
+    EXPECT_EQ(result->reward2->vipTip()->text(), LanguageBag::getWords(50002130, {0}));
     EXPECT_EQ(result->reward2->vipTip()->color(), 0xFF9500u) << "the club is a member";
     ASSERT_TRUE(result->winV()->shareBtn);
     EXPECT_TRUE(result->winV()->shareBtn->visible());
@@ -809,8 +812,10 @@ TEST_F(MatchScreens, TheRewardRowTheShareButtonTheBonusTipAndTheWayToTheTasks) {
     guest = true;
     gm.playerManager->team->BrioVip = false;
     gm.taskManager->missionlist.clear();
-    auto one = open(1, 0);
+    auto one = open(1, 0, 200);
     EXPECT_FALSE(one->winV()->shareBtn);
+    ASSERT_TRUE(one->reward2->vipTip());
+    EXPECT_EQ(one->reward2->vipTip()->text(), LanguageBag::getWords(50002130, {200})) << "the bonus the drop names";
     EXPECT_EQ(one->reward2->vipTip()->color(), 0x7F7F7Fu);
     one->close();
     auto three = open(4, 1);

@@ -260,6 +260,9 @@ TEST_F(FriendlyScreens, OpponentsShowTheirButtonLabelCountDownOrScore) {
 // The gallery's picture: the veteran's own friends and challenges left, as the sandbox answers him.
 TEST_F(FriendlyScreens, TheVeteranSeesHisFriendsAsTheServerListsThem) {
     test::veteran::seatWorld(GameManager::getInstance());
+    // His own face too is served here: the world's seat gives him the sandbox's address of it.
+    auto& team = *GameManager::getInstance().playerManager->team;
+    team.figureurl = faces.face(faceOf(known(-1)));
     openScreen();
     Value info = test::veteran::answer("FriendService.queryFriendGameInfo");
     const std::size_t count = info["info"]["frdList"].size();
@@ -285,7 +288,8 @@ TEST_F(FriendlyScreens, TheVeteranSeesHisFriendsAsTheServerListsThem) {
     }
     EXPECT_EQ(view->logText(), LanguageBag::getWords(102603, {static_cast<int>(body["logCount"].asInt64())}));
     wait(1.0);
-    test::waitForDownloads(*app);
+    // His own row wears his face, as the list in play does.
+    expectFaces({faceOf(known(-1))});
     shoot("610-friends");
 }
 

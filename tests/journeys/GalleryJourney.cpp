@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "Tour.h"
+#include "game/modules/view/task/TaskItemUI.h"
+#include "game/modules/view/task/TaskView.h"
+#include "game/uiComponent/list/ListPool.h"
 
 namespace dugout {
 namespace {
@@ -100,6 +103,23 @@ protected:
             {UIType::GIFT_CENTER_DATA, "the gift centre", {press("giftCentre"), waitFor(UIType::GIFT_CENTER_DATA)}, {}},
             // The task list, the player market and the career map, as the pictures at other window sizes show them.
             {UIType::TASK, "the tasks", {press("dayTask"), waitFor(UIType::TASK), pause(1)}, {}},
+            // A task's detail, over the club's own list, from the first row still under way (a finished row
+            // claims instead of opening it).
+            {UIType::TASK_DETAIL,
+             "a task's detail",
+             {press("dayTask"), waitFor(UIType::TASK), pause(1),
+              pressOn("the first task under way",
+                      [this]() -> DisplayObject* {
+                          auto tasks = std::dynamic_pointer_cast<TaskView>(gm().viewManager->getView(UIType::TASK));
+                          if (!tasks) return nullptr;
+                          for (int i = 0; i < static_cast<int>(tasks->list().getDataList()->size()); ++i) {
+                              auto* row = dynamic_cast<TaskItemUI*>(tasks->list().getItemByIndex(i));
+                              if (row && row->data() && row->data()->status == TaskVo::STATUS_STARTED) return row;
+                          }
+                          return nullptr;
+                      }),
+              waitFor(UIType::TASK_DETAIL), pause(0.5)},
+             {}},
             // The free pack waits on the hour the club was made: with the clock set to noon it stays free, as
             // the club finds it on its first visit at any hour, once the client has read it at login.
             {.screen = UIType::TRANSFER_VIEW,

@@ -113,7 +113,7 @@ TEST_F(TaskScreens, TheListOpensOnItsFirstMissionsTabClaimsAFinishedRowAndDetail
     EXPECT_FALSE(detail->rewardText().text().empty());
     EXPECT_TRUE(shows(LanguageBag::getWords(105753)));
     EXPECT_TRUE(detail->actionButton().enabled());
-    screen("177");
+    // The gallery pictures a task's detail over the played club's own list, by taps from its main face.
     tapOn(detail->actionButton());
     run(0.1);
     EXPECT_EQ(links, std::vector<std::string>{TaskCofObj::dataHash.at(1001)->navigation});

@@ -344,7 +344,7 @@ TEST_F(ShopJourney, ScreensOfTheDiscountPacksSellAPackUpToItsLimitIntoTheGiftCen
 
 // A discount pack dearer than the club's coupons: the purchase dialog, over the pack screen, shows the total in
 // red against the coupons held, and the server's refusal takes nothing and delivers nothing.
-TEST_F(ShopJourney, ScreensOfAPackDearerThanTheCouponsShowItsTotalShortAndTheBuyTakesNothing) {
+TEST_F(ShopJourney, APackDearerThanTheCouponsShowsItsTotalShortAndTheBuyTakesNothing) {
     // With the appointment award's coupons the club holds enough for one piece of pack 3 and not for two.
     enterWith(99);
     const int held = coupons();
@@ -370,7 +370,8 @@ TEST_F(ShopJourney, ScreensOfAPackDearerThanTheCouponsShowItsTotalShortAndTheBuy
     EXPECT_EQ(dialog->totalText().text(), "300");
     EXPECT_EQ(dialog->totalText().color(), 0xC33408u) << "red: more than the coupons held";
     EXPECT_TRUE(shows("/" + std::to_string(held)));
-    picture("4006-short");
+    // The veteran edited down to a few coupons is not the played club: looked over, not pictured.
+    lookOver("4006-short");
     const std::size_t giftsBefore = gm().packageCenterManager->packList.size();
     sandbox().clearReceived();
     tap("timeSaleBuy.buy");

@@ -194,17 +194,28 @@ TEST_F(ShopScreens, ThePurchaseDialogsShowTheTotalInRedOnlyWhenTheCouponsFallSho
             club.fk = coupons;
             EventDrive::doEvent(PlayerManager::UPDATE_TEAM);
             EXPECT_EQ(total.color() == kRed, red) << "dialog " << dialog.id << " with " << coupons << " coupons";
-            // The pack dialog's is pictured over the pack screen, by the discount packs' journey.
-            if (red && dialog.id == UIType::STORE_BUY) {
-                for (int i = 0; i < 120; ++i) app->step(1.0 / 30);  // the top bar's purse counts down to it
-                screen(std::to_string(dialog.id) + "-short");
-            }
             views->closeView(dialog.id);
             if (dialog.id == UIType::STORE_BUY) views->closeView(UIType::STORE);
             app->step(1.0 / 30);
         }
     }
     TimeSaleBuyView::shownPack.reset();
+
+    // The shop's dialog short of coupons is pictured for a club that holds that few: a new club, whose purse is
+    // the one the server gives it at its making.
+    test::veteran::seatNewClub(GameManager::getInstance());
+    ASSERT_LT(club.fk, 300) << "a new club's coupons";
+    open<StoreView>(UIType::STORE);
+    GameManager::getInstance().storeManager->buyProp(catalogue[116]);
+    auto& buy = open<StoreBuyView>(UIType::STORE_BUY, false);
+    buy.stepper().setNum(24);
+    const Point plus = buy.stepper().plusButton().localToGlobal({10, 10});
+    touch(TouchPhase::Began, plus.x, plus.y);
+    touch(TouchPhase::Ended, plus.x, plus.y);
+    EXPECT_EQ(buy.totalText().text(), "300");
+    EXPECT_EQ(buy.totalText().color(), kRed);
+    for (int i = 0; i < 60; ++i) app->step(1.0 / 30);
+    screen("131-short");
 }
 
 TEST_F(ShopScreens, TheVipPagesMarkTheLevelsReachedAndTheLineNamesTheNext) {

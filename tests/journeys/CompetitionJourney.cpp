@@ -420,63 +420,15 @@ TEST_F(CompetitionJourney, TheLadderRefillsRefreshesClaimsRetriesAndShowsItsSide
     ASSERT_TRUE(ladder) << whatHappened();
     EXPECT_EQ(ladder->band(), 5) << "rank 5210 is a newcomer's";
     advance(1.5);
+    // The login's notices run across the top bar for a while: the pictures wait them out.
+    ASSERT_TRUE(advanceUntil([&] { return find("noticeBanner") == nullptr; }, 60)) << whatHappened();
     picture("compete-1054");
     EXPECT_TRUE(ladder->claiming());
     int shown = 0;
     for (const auto& row : ladder->rows()) shown += row->visible();
     EXPECT_EQ(shown, 5);
 
-    // The award of the last settlement, once; the button then refreshes.
-    tap("ladder_claim");
-    answerOk();
-    EXPECT_TRUE(sandbox().sent("TeamService.getBattleNetAward"));
-    EXPECT_FALSE(ladder->claiming());
-    EXPECT_EQ(ladder->claimButton().text(), LanguageBag::getWords(80000022));
-    tap("ladder_claim");
-    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("PKService.refreshBattleNetMatch"); }, 5));
-    advance(1);
-
-    // No challenge left: a row asks for the refill at the day's full count's price, which is what it
-    // takes; the statistics push brings the count.
-    const int most = ConfigCofObj::getKuafumax_times(), coupons = gm().playerManager->team->fk;
-    ASSERT_GT(most, 0);
-    const int price = most * ConfigCofObj::getKuafufkPerTime();
-    tapName("ladder_row0");
-    ASSERT_TRUE(boxShows("跨服天梯赛挑战次数不足,\n是否花费" + std::to_string(price) + "点卷补满")) << whatHappened();
-    answerOk();
-    ASSERT_TRUE(advanceUntil([&] { return gm().playerManager->teamStat->battleNetChallengeCount == most; }, 5))
-        << whatHappened();
-    EXPECT_TRUE(sandbox().sent("TeamService.fillBattleNetCount"));
-    EXPECT_TRUE(advanceUntil([&] { return gm().playerManager->team->fk == coupons - price; }, 3))
-        << "the quoted coupons";
-    tap("ladder_refill");
-    advance(0.3);
-    EXPECT_TRUE(shows(KuaFuRanksView::FULL_ALREADY));
-
-    // The page has grown stale: the ranks moved, the box offers the club now in that place.
-    sandbox().advanceClock(11 * 60 * 1000);
-    advance(1.5);
-    tapName("ladder_row0");
-    ASSERT_TRUE(advanceUntil([&] { return Alert::instance() && Alert::instance()->openStaus(); }, 5)) << whatHappened();
-    EXPECT_TRUE(shows(KuaFuRanksManger::RANK_MOVED_QUESTION));
-    ASSERT_EQ(sandbox().received("PKService.startBattleNetMatch").size(), 1u);
-    EXPECT_EQ(sandbox().received("PKService.startBattleNetMatch").back().rps.at("ignore"), "0");
-    advance(0.4);
-    tapOn(Alert::instance()->okButton());
-    ASSERT_TRUE(advanceUntil([&] { return sandbox().received("PKService.startBattleNetMatch").size() == 2; }, 5));
-    EXPECT_EQ(sandbox().received("PKService.startBattleNetMatch").back().rps.at("ignore"), "1");
-    playThroughBySkipping();
-    auto result = opened<PKoverview>(UIType::PK_RESULT);
-    ASSERT_TRUE(result);
-    advance(3);
-    sandbox().clearReceived();
-    leaveResult(*result);
-    ladder = opened<KuaFuRanksView>(UIType::KUAFU_RANKS_VIEW, 20);
-    ASSERT_TRUE(ladder) << whatHappened();
-    EXPECT_TRUE(sandbox().sent("PKService.enterBattleNetMatch")) << "asked afresh";
-    advance(1);
-
-    // The side screens.
+    // The side screens, pictured before the award and the refill move the purse.
     tap("ladder_rules");
     ASSERT_TRUE(opened(UIType::KUAFU_RULE_VIEW));
     advance(0.5);
@@ -544,6 +496,69 @@ TEST_F(CompetitionJourney, TheLadderRefillsRefreshesClaimsRetriesAndShowsItsSide
             EXPECT_LE(r.right(), 1070) << price << shown.id << " stands in the loudspeaker's corner";
         }
     }
+    tap("ladder_back");
+    ASSERT_TRUE(opened(UIType::KUAFU_RANKS_VIEW));
+    advance(1);
+    ladder = opened<KuaFuRanksView>(UIType::KUAFU_RANKS_VIEW);
+    ASSERT_TRUE(ladder) << whatHappened();
+    EXPECT_TRUE(ladder->claiming()) << "the award still waits";
+
+    // The award of the last settlement, once; the button then refreshes.
+    tap("ladder_claim");
+    answerOk();
+    EXPECT_TRUE(sandbox().sent("TeamService.getBattleNetAward"));
+    EXPECT_FALSE(ladder->claiming());
+    EXPECT_EQ(ladder->claimButton().text(), LanguageBag::getWords(80000022));
+    tap("ladder_claim");
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("PKService.refreshBattleNetMatch"); }, 5));
+    advance(1);
+
+    // No challenge left: a row asks for the refill at the day's full count's price, which is what it
+    // takes; the statistics push brings the count.
+    const int most = ConfigCofObj::getKuafumax_times(), coupons = gm().playerManager->team->fk;
+    ASSERT_GT(most, 0);
+    const int price = most * ConfigCofObj::getKuafufkPerTime();
+    tapName("ladder_row0");
+    ASSERT_TRUE(boxShows("跨服天梯赛挑战次数不足,\n是否花费" + std::to_string(price) + "点卷补满")) << whatHappened();
+    answerOk();
+    ASSERT_TRUE(advanceUntil([&] { return gm().playerManager->teamStat->battleNetChallengeCount == most; }, 5))
+        << whatHappened();
+    EXPECT_TRUE(sandbox().sent("TeamService.fillBattleNetCount"));
+    EXPECT_TRUE(advanceUntil([&] { return gm().playerManager->team->fk == coupons - price; }, 3))
+        << "the quoted coupons";
+    tap("ladder_refill");
+    advance(0.3);
+    EXPECT_TRUE(shows(KuaFuRanksView::FULL_ALREADY));
+
+    // The page has grown stale: the ranks moved, the box offers the club now in that place.
+    sandbox().advanceClock(11 * 60 * 1000);
+    advance(1.5);
+    tapName("ladder_row0");
+    ASSERT_TRUE(advanceUntil([&] { return Alert::instance() && Alert::instance()->openStaus(); }, 5)) << whatHappened();
+    EXPECT_TRUE(shows(KuaFuRanksManger::RANK_MOVED_QUESTION));
+    ASSERT_EQ(sandbox().received("PKService.startBattleNetMatch").size(), 1u);
+    EXPECT_EQ(sandbox().received("PKService.startBattleNetMatch").back().rps.at("ignore"), "0");
+    advance(0.4);
+    tapOn(Alert::instance()->okButton());
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().received("PKService.startBattleNetMatch").size() == 2; }, 5));
+    EXPECT_EQ(sandbox().received("PKService.startBattleNetMatch").back().rps.at("ignore"), "1");
+    playThroughBySkipping();
+    auto result = opened<PKoverview>(UIType::PK_RESULT);
+    ASSERT_TRUE(result);
+    advance(3);
+    sandbox().clearReceived();
+    leaveResult(*result);
+    ladder = opened<KuaFuRanksView>(UIType::KUAFU_RANKS_VIEW, 20);
+    ASSERT_TRUE(ladder) << whatHappened();
+    EXPECT_TRUE(sandbox().sent("PKService.enterBattleNetMatch")) << "asked afresh";
+    advance(1);
+
+    // The shop again, after the match: a good bought with points, a piece with coupons.
+    tap("ladder_shop");
+    shop = opened<KuaFuJifenMarketView>(UIType::KUAFU_MARKET_VIEW);
+    ASSERT_TRUE(shop) << whatHappened();
+    ASSERT_TRUE(advanceUntil([&] { return !shop->items().empty(); }, 5));
+    advance(0.8);
     const auto good = shop->items().front()->data();
     const int points = gm().playerManager->team->battleNetPoint;
     ASSERT_GE(points, good.point);

@@ -34,6 +34,7 @@
 #include "game/modules/view/slot/SlotManager.h"
 #include "game/modules/view/slot/SlotTrigger.h"
 #include "game/modules/view/store/StoreBuyView.h"
+#include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/TextfieldWithAnimation.h"
@@ -132,23 +133,21 @@ std::vector<std::string> split(const std::string& text) {
 }
 
 TEST_F(MiniGameJourney, ScreensOfTheGuessingGameBlinkAWrongNamePraiseARightOneAndOfferAPaidQuestion) {
-    const std::int64_t now = noon();
-    // Two of the day's free questions are used: the one asked on opening is the last.
-    sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"teamAnswer": {"day": )" +
-                        std::to_string(now / kDay) +
-                        R"(, "freeCount": 3, "useFreeCount": 2, "answerCount": 10, "useAnswerCount": 2}}}})");
+    // The veteran's day as he finds it: three free questions, the first asked on opening, and ten answers.
+    noon();
     enterVeteran();
+    ASSERT_TRUE(advanceUntil([&] { return find("noticeBanner") == nullptr; }, 60)) << whatHappened();
     openPage(2);
     ASSERT_TRUE(opened(UIType::GESS_PIC)) << whatHappened();
     auto* quiz = view<GessPicView>(UIType::GESS_PIC);
     ASSERT_TRUE(advanceUntil([&] { return quiz->sheet().count() > 0; }, 10)) << whatHappened();
     advance(1);
-    EXPECT_EQ(quiz->freeLine().field(1).text(), "0/3");
-    EXPECT_EQ(quiz->answersLine().field(1).text(), "8/10");
+    EXPECT_EQ(quiz->freeLine().field(1).text(), "2/3");
+    EXPECT_EQ(quiz->answersLine().field(1).text(), "10/10");
     EXPECT_TRUE(shows("请根据头像、球队和国家猜出这名球员"));
     EXPECT_TRUE(quiz->emblem().visible() && quiz->flag().visible()) << "a catalogue footballer has his hints";
 
-    const auto right = split(club()["teamAnswer"]["exam"]["right"].asString());
+    auto right = split(club()["teamAnswer"]["exam"]["right"].asString());
     ASSERT_EQ(static_cast<int>(right.size()), quiz->sheet().count());
     // A wrong name: the right characters backwards, or the first one twice over when they read the same.
     std::vector<int> order;
@@ -162,19 +161,51 @@ TEST_F(MiniGameJourney, ScreensOfTheGuessingGameBlinkAWrongNamePraiseARightOneAn
     ASSERT_TRUE(advanceUntil([&] { return quiz->sheet().slot(0).blinking(); }, 5)) << whatHappened();
     advance(2.2);
     EXPECT_EQ(quiz->sheet().slot(0).textColor(), AnswerItem::kRed) << "the blink ends red";
+    // A wrong name uses neither a question nor an answer of the day.
+    EXPECT_EQ(quiz->freeLine().field(1).text(), "2/3");
+    EXPECT_EQ(quiz->answersLine().field(1).text(), "10/10");
     picture("1010-wrong");
     // Every character back, then the right name.
     for (int i = 0; i < quiz->sheet().count(); ++i) tapOn(quiz->sheet().slot(i).button());
     EXPECT_EQ(quiz->sheet().slot(0).textColor(), AnswerItem::kWhite);
+    const std::int64_t coins = gm().playerManager->team->fp;
     spell(*this, *quiz, right, [&](DisplayObject& o) { tapOn(o); });
     ASSERT_TRUE(opened(UIType::GESS_PIC_GESS_CORRECTLY)) << whatHappened();
     advance(0.6);
     EXPECT_TRUE(shows("果然是足球达人！"));
-    EXPECT_EQ(gm().gessPicManager->useAnswerCount, 3);
+    EXPECT_EQ(gm().gessPicManager->useAnswerCount, 1);
+    // The praise is pictured once its coins have landed in the top bar.
+    dismissFlyIn();
+    ASSERT_TRUE(
+        advanceUntil([&] { return TeamInfoFace::getInstance()->fpText().value() == gm().playerManager->team->fp; }, 5));
+    EXPECT_GT(gm().playerManager->team->fp, coins) << "a right name pays";
+    advance(0.5);
+    EXPECT_TRUE(gm().viewManager->isOpenView(UIType::GESS_PIC_GESS_CORRECTLY));
     picture("1012");
 
-    // The three free questions are used: continue offers a question for coupons.
-    dismissFlyIn();
+    // The day's other two free questions, each answered right; continue then offers a question for coupons.
+    for (int question = 2; question <= 3; ++question) {
+        tap("guessCorrectly.continue");
+        ASSERT_TRUE(advanceUntil([&] { return !gm().viewManager->isOpenView(UIType::GESS_PIC_GESS_CORRECTLY); }, 5));
+        ASSERT_TRUE(advanceUntil(
+            [&] {
+                return quiz->sheet().count() > 0 &&
+                       quiz->freeLine().field(1).text() == std::to_string(3 - question) + "/3";
+            },
+            10))
+            << question << " " << whatHappened();
+        advance(1);
+        right = split(club()["teamAnswer"]["exam"]["right"].asString());
+        ASSERT_EQ(static_cast<int>(right.size()), quiz->sheet().count());
+        spell(*this, *quiz, right, [&](DisplayObject& o) { tapOn(o); });
+        ASSERT_TRUE(opened(UIType::GESS_PIC_GESS_CORRECTLY)) << question << " " << whatHappened();
+        advance(0.6);
+        dismissFlyIn();
+    }
+    EXPECT_EQ(gm().gessPicManager->useAnswerCount, 3);
+    // Their coins have landed in the top bar before the offer is pictured.
+    ASSERT_TRUE(
+        advanceUntil([&] { return TeamInfoFace::getInstance()->fpText().value() == gm().playerManager->team->fp; }, 5));
     tap("guessCorrectly.continue");
     ASSERT_TRUE(opened(UIType::GESS_PIC_WARM_TIPS)) << whatHappened();
     advance(0.6);

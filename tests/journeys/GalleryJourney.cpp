@@ -15,6 +15,12 @@
 #include <vector>
 
 #include "Tour.h"
+#include "game/modules/view/newPlayerInfos/LeftRegion.h"
+#include "game/modules/view/newPlayerInfos/NewPlayerInfosPanel.h"
+#include "game/modules/view/newPlayerInfos/NewPlayerInfosView.h"
+#include "game/modules/view/newPlayerInfos/PlayerPropertysPanel.h"
+#include "game/uiComponent/pageSprint/PageSprint.h"
+#include "platform/display/Touch.h"
 
 namespace dugout {
 namespace {
@@ -186,6 +192,32 @@ protected:
         }
         return own;
     }
+    // The details sheet of the footballer on show, as his 属性 button turns the card to it, and its foot, as a drag
+    // up the sheet carries it there.
+    void detailsSheet() {
+        auto details = std::dynamic_pointer_cast<NewPlayerInfosView>(opened(UIType::NEW_PLAYER_INFOS_VIEW));
+        ASSERT_TRUE(details) << whatHappened();
+        auto* page = static_cast<NewPlayerInfosPanel*>(details->pager()->itemOfPage(details->pager()->currentPage()));
+        ASSERT_TRUE(page);
+        tapOn(page->propertyButton());
+        advance(1);
+        ASSERT_EQ(page->left().type(), LeftRegion::TYPE_PROPERTY_LEFT_REGION);
+        auto* sheet = page->left().sheet();
+        ASSERT_TRUE(sheet);
+        picture("1023-details");
+        const Rectangle r = sheet->bounds(&app().stage());
+        const double x = r.x + r.width / 2, from = r.y + r.height * 0.7;
+        app().injectTouch(TouchPhase::Began, x, from);
+        advance(kFrame);
+        for (int step = 1; step <= 6; ++step) {
+            app().injectTouch(TouchPhase::Moved, x, from - 40 * step);
+            advance(kFrame);
+        }
+        app().injectTouch(TouchPhase::Ended, x, from - 240);
+        advance(0.8);
+        EXPECT_EQ(sheet->content().y(), -PlayerPropertysPanel::REST_RANGE) << "the sheet rests at its foot";
+        picture("1023-details-bottom");
+    }
 };
 
 TEST_P(ScreensOfThePlayedClub, EachIsReachedByTapsAndPicturedOnceFilled) {
@@ -218,6 +250,7 @@ TEST_P(ScreensOfThePlayedClub, EachIsReachedByTapsAndPicturedOnceFilled) {
             advanceUntil([&] { return find("noticeBanner") == nullptr; }, 60);
             picture(std::to_string(table[i].screen));
             ++pictured;
+            if (table[i].screen == UIType::NEW_PLAYER_INFOS_VIEW) detailsSheet();
         }
         // Each screen shows the purse the face shows: what a way was paid or spent on its way (a won stage, a
         // bought refill) is put back, and the next way begins from a fresh login. A way gone astray does too.

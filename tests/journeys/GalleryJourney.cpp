@@ -15,10 +15,16 @@
 #include <vector>
 
 #include "Tour.h"
+#include "game/modules/DataModules/PlayerGropData.h"
+#include "game/modules/view/alert/GuideSourceAlert.h"
+#include "game/modules/view/lineup/LineupCard.h"
+#include "game/modules/view/lineup/combination/LineGrropPanle.h"
+#include "game/modules/view/lineup/combination/LineGrropView.h"
 #include "game/modules/view/newPlayerInfos/LeftRegion.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfosPanel.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfosView.h"
 #include "game/modules/view/newPlayerInfos/PlayerPropertysPanel.h"
+#include "game/modules/view/teamplayer/QQualitySelect.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
 #include "platform/display/Touch.h"
 
@@ -150,6 +156,11 @@ protected:
               waitFor(UIType::NEW_PLAYER_INFOS_VIEW),
               pause(1)},
              {}},
+            // The combinations, each member marked as the veteran's squad holds him.
+            {UIType::LINEUP_GRROP,
+             "the combinations",
+             {press("combinations"), waitFor(UIType::LINEUP_GRROP), pause(1)},
+             {}},
             {UIType::BAG,
              "the bag",
              {press("shop"), waitFor(UIType::STORE), pause(1), press("bag"), waitFor(UIType::BAG)},
@@ -191,6 +202,35 @@ protected:
             if (r != tour.end()) own.push_back(*r);
         }
         return own;
+    }
+    // The combinations of several members, as the kind filter picks them, on the first whose members the veteran
+    // holds, and the where-to-get dialog of its first member, asked by a tap on his card.
+    void combinationsFiltered() {
+        auto* screen = dynamic_cast<LineGrropView*>(opened(UIType::LINEUP_GRROP).get());
+        ASSERT_TRUE(screen) << whatHappened();
+        auto& panel = *screen->panel();
+        tapOn(panel.colorSelect->header());
+        advance(0.3);
+        tapOn(panel.colorSelect->rowLabel(1));
+        advance(1);
+        ASSERT_EQ(panel.colorSelect->headerText(), "组合");
+        ASSERT_FALSE(panel.shown().empty());
+        for (const auto& g : panel.shown()) EXPECT_GT(g->players.size(), 1u);
+        // On to the first of them whose members the veteran holds, page by page.
+        const Rectangle window = panel.pager().bounds(&app().stage());
+        for (int turned = 0; turned < static_cast<int>(panel.shown().size()) && panel.ownedText().text() == "0";
+             ++turned)
+            swipeAcross(window.y + window.height / 2);
+        ASSERT_NE(panel.ownedText().text(), "0") << "a combination of the veteran's squad";
+        picture("625-filtered");
+        auto* page = dynamic_cast<LineGrropInfoItem*>(panel.pager().itemOfPage(panel.pager().currentPage()));
+        ASSERT_TRUE(page && !page->cards().empty()) << whatHappened();
+        tapOn(*page->cards()[0]);
+        ASSERT_TRUE(
+            advanceUntil([] { return GuidePlayerAlert::instance() && GuidePlayerAlert::instance()->openStaus; }, 5))
+            << whatHappened();
+        advance(1);
+        picture("guidePlayer");
     }
     // The details sheet of the footballer on show, as his 属性 button turns the card to it, and its foot, as a drag
     // up the sheet carries it there.
@@ -251,6 +291,7 @@ TEST_P(ScreensOfThePlayedClub, EachIsReachedByTapsAndPicturedOnceFilled) {
             picture(std::to_string(table[i].screen));
             ++pictured;
             if (table[i].screen == UIType::NEW_PLAYER_INFOS_VIEW) detailsSheet();
+            if (table[i].screen == UIType::LINEUP_GRROP) combinationsFiltered();
         }
         // Each screen shows the purse the face shows: what a way was paid or spent on its way (a won stage, a
         // bought refill) is put back, and the next way begins from a fresh login. A way gone astray does too.

@@ -8,10 +8,12 @@
 #include "VeteranWorld.h"
 #include "game/core/Config.h"
 #include "game/effect/EffectMange.h"
+#include "game/gameConfigData/ConfigManager.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/modules/DataModules/TeamPlayer.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
+#include "gameConfigData/FreshTables.h"
 #include "platform/data/Json.h"
 #include "uiComponent/UiKitFixture.h"
 
@@ -128,6 +130,14 @@ TEST_F(TimelineScreens, TheShotDuelPlaysItsFramesFreesItsPartsAndCallsBackOnce) 
 // lands, swelling about the same middle while it fades, so the card is never seen twice side by side.
 TEST_F(TimelineScreens, TheGoalRaisesTheCardsItIsHandedAndDisposesThemAtItsEnd) {
     loadAtlas("newCard");
+    // The card wears his portrait and the quality his catalogue entry gives him.
+    const std::string resources = Config::resourceUrl;
+    Config::resourceUrl = "assets";
+    test::usePackedTables([] {
+        ConfigManager tables;
+        for (const auto& name : tables.fileNames())
+            tables.getGameCof(name, test::packedFile("dynamicAssets/config/" + name + ".dp"));
+    });
     auto parent = stageLayer();
     int calls = 0;
     auto scorer = NewPlayerCardPanel::borrow(), echo = NewPlayerCardPanel::borrow();
@@ -164,6 +174,7 @@ TEST_F(TimelineScreens, TheGoalRaisesTheCardsItIsHandedAndDisposesThemAtItsEnd) 
     EXPECT_TRUE(scorer->isDisposed());
     EXPECT_TRUE(echo->isDisposed());
     EXPECT_EQ(parent->numChildren(), 0);
+    Config::resourceUrl = resources;
 }
 
 TEST_F(TimelineScreens, AMissingOrDamagedFileEndsTheEffectWithOneCallback) {

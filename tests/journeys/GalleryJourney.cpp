@@ -16,10 +16,12 @@
 
 #include "Tour.h"
 #include "game/modules/DataModules/PlayerGropData.h"
+#include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/alert/GuideSourceAlert.h"
 #include "game/modules/view/lineup/LineupCard.h"
 #include "game/modules/view/lineup/combination/LineGrropPanle.h"
 #include "game/modules/view/lineup/combination/LineGrropView.h"
+#include "game/modules/view/mainface/MainfaceView.h"
 #include "game/modules/view/newPlayerInfos/LeftRegion.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfosPanel.h"
 #include "game/modules/view/newPlayerInfos/NewPlayerInfosView.h"
@@ -274,6 +276,18 @@ TEST_P(ScreensOfThePlayedClub, EachIsReachedByTapsAndPicturedOnceFilled) {
         ASSERT_TRUE(opened(UIType::MAIN_FACE)) << whatHappened();
         picture(std::to_string(UIType::MAIN_FACE));
         ++pictured;
+        // His online gift, counting down, tells the coins it will bring when he taps it.
+        auto face = opened<MainfaceView>(UIType::MAIN_FACE);
+        ASSERT_TRUE(face && face->timeGiftButton()) << whatHappened();
+        tapOn(*face->timeGiftButton());
+        ASSERT_TRUE(advanceUntil([] { return Alert::instance() && Alert::instance()->openStaus(); }, 5))
+            << whatHappened();
+        EXPECT_EQ(Alert::instance()->message().text().rfind("本次可领取", 0), 0u)
+            << Alert::instance()->message().text();
+        advance(0.5);
+        picture("100-gift");
+        tapOn(Alert::instance()->okButton());
+        advance(0.5);
     }
     const auto table = galleryRoutes();
     // The purse as the face shows it on entering.

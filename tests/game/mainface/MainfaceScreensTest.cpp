@@ -454,7 +454,7 @@ TEST_F(MainfaceScreens, TipsFollowTheCoachTheDrawCooldownAndTheTraining) {
     pm->teamStat->dailyNormalCard = 5;
     run(1.1);
     EXPECT_FALSE(strip->drawTip()->visible());
-    writePicture("100-tips");
+    // The gallery's face is the played veteran's (GalleryJourney), with his tips as they stand.
 }
 
 TEST_F(MainfaceScreens, TheBestPlayersTipsStandOnHisShirtClearOfHisFace) {
@@ -470,7 +470,7 @@ TEST_F(MainfaceScreens, TheBestPlayersTipsStandOnHisShirtClearOfHisFace) {
     EXPECT_GE(tip.y, BestPlayerSP::chinY() - 0.5) << "the tip covers his face";
     EXPECT_GE(tip.x, 0);
     EXPECT_LE(tip.right(), BestPlayerSP::kWidth);
-    writePicture("100-bestTips");
+    // The played veteran's face shows the same tip on his shirt (GalleryJourney).
 }
 
 TEST_F(MainfaceScreens, TheMiniPitchFollowsTheFormationAndTheFilledPlaces) {
@@ -509,7 +509,7 @@ TEST_F(MainfaceScreens, TheOnlineGiftCountsDownThenPulsesAndTellsItsCoinsBeforeT
     gift.secondsLeft = 5399;
     run(1.05);
     EXPECT_EQ(f.timeGiftText()->text(), "89:59");
-    writePicture("100-gift");
+    // The gallery pictures the played veteran's gift, counting down, and what it tells at a tap (GalleryJourney).
     tapOn(*f.timeGiftButton());
     ASSERT_NE(Alert::instance(), nullptr);
     EXPECT_TRUE(Alert::instance()->openStaus());

@@ -15,9 +15,23 @@
 #include <vector>
 
 #include "Tour.h"
+#include "game/modules/DataModules/PlayerGropData.h"
+#include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/alert/GuideSourceAlert.h"
+#include "game/modules/view/lineup/LineupCard.h"
+#include "game/modules/view/lineup/combination/LineGrropPanle.h"
+#include "game/modules/view/lineup/combination/LineGrropView.h"
+#include "game/modules/view/mainface/MainfaceView.h"
+#include "game/modules/view/newPlayerInfos/LeftRegion.h"
+#include "game/modules/view/newPlayerInfos/NewPlayerInfosPanel.h"
+#include "game/modules/view/newPlayerInfos/NewPlayerInfosView.h"
+#include "game/modules/view/newPlayerInfos/PlayerPropertysPanel.h"
 #include "game/modules/view/task/TaskItemUI.h"
 #include "game/modules/view/task/TaskView.h"
+#include "game/modules/view/teamplayer/QQualitySelect.h"
 #include "game/uiComponent/list/ListPool.h"
+#include "game/uiComponent/pageSprint/PageSprint.h"
+#include "platform/display/Touch.h"
 
 namespace dugout {
 namespace {
@@ -164,6 +178,11 @@ protected:
               waitFor(UIType::NEW_PLAYER_INFOS_VIEW),
               pause(1)},
              {}},
+            // The combinations, each member marked as the veteran's squad holds him.
+            {UIType::LINEUP_GRROP,
+             "the combinations",
+             {press("combinations"), waitFor(UIType::LINEUP_GRROP), pause(1)},
+             {}},
             {UIType::BAG,
              "the bag",
              {press("shop"), waitFor(UIType::STORE), pause(1), press("bag"), waitFor(UIType::BAG)},
@@ -206,6 +225,61 @@ protected:
         }
         return own;
     }
+    // The combinations of several members, as the kind filter picks them, on the first whose members the veteran
+    // holds, and the where-to-get dialog of its first member, asked by a tap on his card.
+    void combinationsFiltered() {
+        auto* screen = dynamic_cast<LineGrropView*>(opened(UIType::LINEUP_GRROP).get());
+        ASSERT_TRUE(screen) << whatHappened();
+        auto& panel = *screen->panel();
+        tapOn(panel.colorSelect->header());
+        advance(0.3);
+        tapOn(panel.colorSelect->rowLabel(1));
+        advance(1);
+        ASSERT_EQ(panel.colorSelect->headerText(), "组合");
+        ASSERT_FALSE(panel.shown().empty());
+        for (const auto& g : panel.shown()) EXPECT_GT(g->players.size(), 1u);
+        // On to the first of them whose members the veteran holds, page by page.
+        const Rectangle window = panel.pager().bounds(&app().stage());
+        for (int turned = 0; turned < static_cast<int>(panel.shown().size()) && panel.ownedText().text() == "0";
+             ++turned)
+            swipeAcross(window.y + window.height / 2);
+        ASSERT_NE(panel.ownedText().text(), "0") << "a combination of the veteran's squad";
+        picture("625-filtered");
+        auto* page = dynamic_cast<LineGrropInfoItem*>(panel.pager().itemOfPage(panel.pager().currentPage()));
+        ASSERT_TRUE(page && !page->cards().empty()) << whatHappened();
+        tapOn(*page->cards()[0]);
+        ASSERT_TRUE(
+            advanceUntil([] { return GuidePlayerAlert::instance() && GuidePlayerAlert::instance()->openStaus; }, 5))
+            << whatHappened();
+        advance(1);
+        picture("guidePlayer");
+    }
+    // The details sheet of the footballer on show, as his 属性 button turns the card to it, and its foot, as a drag
+    // up the sheet carries it there.
+    void detailsSheet() {
+        auto details = std::dynamic_pointer_cast<NewPlayerInfosView>(opened(UIType::NEW_PLAYER_INFOS_VIEW));
+        ASSERT_TRUE(details) << whatHappened();
+        auto* page = static_cast<NewPlayerInfosPanel*>(details->pager()->itemOfPage(details->pager()->currentPage()));
+        ASSERT_TRUE(page);
+        tapOn(page->propertyButton());
+        advance(1);
+        ASSERT_EQ(page->left().type(), LeftRegion::TYPE_PROPERTY_LEFT_REGION);
+        auto* sheet = page->left().sheet();
+        ASSERT_TRUE(sheet);
+        picture("1023-details");
+        const Rectangle r = sheet->bounds(&app().stage());
+        const double x = r.x + r.width / 2, from = r.y + r.height * 0.7;
+        app().injectTouch(TouchPhase::Began, x, from);
+        advance(kFrame);
+        for (int step = 1; step <= 6; ++step) {
+            app().injectTouch(TouchPhase::Moved, x, from - 40 * step);
+            advance(kFrame);
+        }
+        app().injectTouch(TouchPhase::Ended, x, from - 240);
+        advance(0.8);
+        EXPECT_EQ(sheet->content().y(), -PlayerPropertysPanel::REST_RANGE) << "the sheet rests at its foot";
+        picture("1023-details-bottom");
+    }
 };
 
 TEST_P(ScreensOfThePlayedClub, EachIsReachedByTapsAndPicturedOnceFilled) {
@@ -222,6 +296,18 @@ TEST_P(ScreensOfThePlayedClub, EachIsReachedByTapsAndPicturedOnceFilled) {
         ASSERT_TRUE(opened(UIType::MAIN_FACE)) << whatHappened();
         picture(std::to_string(UIType::MAIN_FACE));
         ++pictured;
+        // His online gift, counting down, tells the coins it will bring when he taps it.
+        auto face = opened<MainfaceView>(UIType::MAIN_FACE);
+        ASSERT_TRUE(face && face->timeGiftButton()) << whatHappened();
+        tapOn(*face->timeGiftButton());
+        ASSERT_TRUE(advanceUntil([] { return Alert::instance() && Alert::instance()->openStaus(); }, 5))
+            << whatHappened();
+        EXPECT_EQ(Alert::instance()->message().text().rfind("本次可领取", 0), 0u)
+            << Alert::instance()->message().text();
+        advance(0.5);
+        picture("100-gift");
+        tapOn(Alert::instance()->okButton());
+        advance(0.5);
     }
     const auto table = galleryRoutes();
     // The purse as the face shows it on entering.
@@ -238,6 +324,8 @@ TEST_P(ScreensOfThePlayedClub, EachIsReachedByTapsAndPicturedOnceFilled) {
             advanceUntil([&] { return find("noticeBanner") == nullptr; }, 60);
             picture(std::to_string(table[i].screen));
             ++pictured;
+            if (table[i].screen == UIType::NEW_PLAYER_INFOS_VIEW) detailsSheet();
+            if (table[i].screen == UIType::LINEUP_GRROP) combinationsFiltered();
         }
         // Each screen shows the purse the face shows: what a way was paid or spent on its way (a won stage, a
         // bought refill) is put back, and the next way begins from a fresh login. A way gone astray does too.

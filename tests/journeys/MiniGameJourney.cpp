@@ -28,6 +28,7 @@
 #include "game/modules/view/slot/BetInfoGroup.h"
 #include "game/modules/view/slot/BetInfoListItem.h"
 #include "game/modules/view/slot/Slot.h"
+#include "game/modules/view/slot/SlotHistoryInfoView.h"
 #include "game/modules/view/slot/SlotMachinePanel.h"
 #include "game/modules/view/slot/SlotMachineView.h"
 #include "game/modules/view/slot/SlotMainInfoView.h"
@@ -365,6 +366,25 @@ TEST_F(MiniGameJourney, ScreensOfTheSlotMachineFromTheGuideBuyAGoldBallAndDrawTh
     EXPECT_EQ(main->log().row(0).scoreText().text(),
               drawn["homeScore"].asString() + ":" + drawn["awayScore"].asString())
         << "the club's draw leads the log";
+    // His own record lists his draws on the games settled before this one, each won or not, as the server keeps
+    // them: the day before's exact score drawn twice and one miss.
+    tap("slotMain.myHistory");
+    ASSERT_TRUE(opened(UIType::SLOT_RESULTINFO)) << whatHappened();
+    auto* mine = view<SlotHistoryInfoView>(UIType::SLOT_RESULTINFO);
+    const auto history = club()["slot"]["history"].elements();
+    ASSERT_EQ(history.size(), 2u);
+    ASSERT_TRUE(advanceUntil([&] { return mine->rows().size() == history.size(); }, 5)) << whatHappened();
+    for (std::size_t i = 0; i < history.size(); ++i)
+        for (int column = 0; column < 3; ++column)
+            EXPECT_EQ(mine->rows()[i]->column(column), SlotHistoryInfoView::myRow(history[i])[column])
+                << "row " << i << ", column " << column;
+    EXPECT_TRUE(shows("已中奖"));
+    EXPECT_TRUE(shows("未中奖"));
+    advance(0.5);
+    picture("104-mine");
+    tap("slotHistory.close");
+    ASSERT_TRUE(advanceUntil([&] { return !gm().viewManager->isOpenView(UIType::SLOT_RESULTINFO); }, 3));
+    advance(0.5);
     // Entered from the game guide, it closes back to the game guide.
     tap("slotMain.close");
     EXPECT_TRUE(opened(UIType::GAME_GUID_VIEW)) << whatHappened();
@@ -375,10 +395,9 @@ TEST_F(MiniGameJourney, ScreensOfASettledGameShowItsResultAndTheHistoryTabsTheir
     const std::int64_t now = noon();
     // The club drew on yesterday's game, which has been settled since, and holds three gold balls.
     const long long yesterday = now / kDay - 1;
-    sandbox().editState(R"({"clubs": {")" + veteranClub() +
-                        R"(": {"props": [{"id": 152, "propId": 152, "count": 3}], "slot": {"gameId": )" +
-                        std::to_string(yesterday) + R"(, "entries": [{"homeScore": )" +
-                        std::to_string(yesterday * 31 % 4) + R"(, "awayScore": )" + std::to_string(yesterday * 17 % 3) +
+    sandbox().editState(R"({"clubs": {")" + veteranClub() + R"(": {"slot": {"gameId": )" + std::to_string(yesterday) +
+                        R"(, "entries": [{"homeScore": )" + std::to_string(yesterday * 31 % 4) + R"(, "awayScore": )" +
+                        std::to_string(yesterday * 17 % 3) +
                         R"(, "num": 2}, {"homeScore": 5, "awayScore": 5, "num": 1}]}}}})");
     enterVeteran();
     gm().slotManager->getGameInfo();
@@ -397,7 +416,6 @@ TEST_F(MiniGameJourney, ScreensOfASettledGameShowItsResultAndTheHistoryTabsTheir
     ASSERT_TRUE(advanceUntil([&] { return shows("已中奖"); }, 5)) << whatHappened();
     EXPECT_TRUE(shows("未中奖"));
     advance(0.5);
-    picture("104-mine");
     tap("slotHistory.poolTab");
     ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("QuizTeamService.queryQuizHistoryPoolList"); }, 5));
     advance(0.8);
@@ -412,14 +430,29 @@ TEST_F(MiniGameJourney, ScreensOfASettledGameShowItsResultAndTheHistoryTabsTheir
     ASSERT_TRUE(advanceUntil([&] { return !gm().viewManager->isOpenView(UIType::SLOT_SPC_PANEL); }, 3));
     advance(0.5);
 
-    // A draw the server refuses rests the reels, and the lever draws again.
+    // A draw the server refuses rests the reels, and the lever draws again: with three gold balls bought since, as
+    // the club finds them when it comes back (its pictures above show the veteran's own count, none).
+    EXPECT_EQ(gm().itemManager->getUserPropNum(SlotManager::PROP_GODBALL), 0);
+    sandbox().editState(R"({"clubs": {")" + veteranClub() +
+                        R"(": {"props": [{"id": 152, "propId": 152, "count": 3}]}}})");
+    restart();
+    enterVeteran();
+    ASSERT_EQ(gm().itemManager->getUserPropNum(SlotManager::PROP_GODBALL), 3);
+    gm().slotManager->getGameInfo();
+    ASSERT_TRUE(opened(UIType::SLOT_MAIN_INFO)) << whatHappened();
+    if (opened(UIType::SLOT_RESULT, 3)) {
+        dismissFlyIn();
+        tap("slotResult.goToGess");
+        ASSERT_TRUE(advanceUntil([&] { return !gm().viewManager->isOpenView(UIType::SLOT_RESULT); }, 3));
+    }
+    advance(0.5);
     tap("slotMain.game.bet");
     ASSERT_TRUE(opened(UIType::SLOT_MACHINE)) << whatHappened();
     advance(0.8);
     auto* machine = view<SlotMachineView>(UIType::SLOT_MACHINE);
     sandbox().fail(test::Sandbox::Fault::Refuse, "QuizTeamService.bet", 1, 1500009);
     pullLever(*machine, 300);
-    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("QuizTeamService.bet"); }, 5));
+    ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("QuizTeamService.bet"); }, 5)) << whatHappened();
     ASSERT_TRUE(advanceUntil([&] { return machine->panel().turning() == 0; }, 5)) << whatHappened();
     EXPECT_FALSE(machine->panel().reel(0).spinning());
     EXPECT_EQ(machine->panel().reel(0).shownDigit(), 0) << "at rest";

@@ -115,6 +115,13 @@ json& slotOf(Call& call) {
                                        json{{"homeScore", 1}, {"awayScore", 1}, {"num", 2}},
                                        json{{"homeScore", 0}, {"awayScore", 2}, {"num", 1}},
                                        json{{"homeScore", 3}, {"awayScore", 0}, {"num", 1}}});
+        // And his draws on the day before's game, settled since: the exact score twice, and one miss.
+        if (!slot["history"].is_array() || slot["history"].empty()) {
+            const auto [home, away] = finalScore(current.id - 1);
+            slot["history"] =
+                json::array({json{{"homeScore", home}, {"awayScore", away}, {"num", 2}, {"state", 1}},
+                             json{{"homeScore", home + 1}, {"awayScore", away}, {"num", 1}, {"state", 0}}});
+        }
         call.world.changed();
     }
     if (!slot["log"].is_array()) {

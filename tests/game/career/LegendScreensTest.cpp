@@ -229,7 +229,8 @@ TEST_F(CareerScreens, TheWhereToGetDialogLeadsToEachKindOfSource) {
                                                 Circuit::circuitData.at(30)->clubName);
     EXPECT_DOUBLE_EQ(dialog->btnList()[2]->y(), 2 * 55);
     run(0.4);
-    shot("guidePlayer");
+    // The gallery pictures the dialog over the veteran's own combinations, asked from a member's card
+    // (GalleryJourney).
 
     // A league stage past the frontier opens the frontier's stage list.
     tapOn(*dialog->btnList()[1]);

@@ -401,7 +401,7 @@ TEST_F(LineupScreens, TheCombinationsPageAndFilter) {
     EXPECT_EQ(panel.ownedText().text(), "1");
     EXPECT_EQ(panel.needText().text(), "/2");
     EXPECT_EQ(panel.selecter().dotCount(), PlayerGropCofObj::dataList().size());
-    shoot("625");
+    // The gallery pictures the screen, filtered and not, from the veteran's own squad, by taps (GalleryJourney).
 
     // Five owned of five: four drawn and only those four counted, so the count never reaches the five.
     panel.pager().setCurrentPage(panel.pager().maxPage());
@@ -441,7 +441,6 @@ TEST_F(LineupScreens, TheCombinationsPageAndFilter) {
     ASSERT_EQ(panel.shown().size(), 2u);
     EXPECT_EQ(panel.pager().currentPage(), 1);
     EXPECT_EQ(panel.nameText().text(), "巅峰·卡洛斯·卡尼费");
-    shoot("625-filtered");
     tapOn(effect.header());
     tapOn(effect.rowLabel(4));  // the peak stars count only in a formation of their own
     EXPECT_TRUE(panel.shown().empty());

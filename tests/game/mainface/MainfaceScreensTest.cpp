@@ -103,6 +103,7 @@ protected:
         if (auto& vm = GameManager::getInstance().viewManager) vm->closeView(UIType::MAIN_FACE);
         run(0.1);
         MainfaceView::services = {};
+        ActivityConfigCofObj::receiveLogin({});
         MainFaceBtnSp::trainingCompleted = {};
         TeamInfoFace::services = {};
         FunManager::openLevel.clear();
@@ -123,6 +124,18 @@ protected:
             test::veteran::seatNewClub(GameManager::getInstance());
         }
         pm->team->grade = grade;
+    }
+    // The membership's activity runs and the online gift counts down in the bottom bar, as the sandbox has them
+    // for every club: its button stands in the club block.
+    void runMembershipAndGift(int secondsLeft = 600) {
+        ActivityConfig membership;
+        membership.openActivity = 132;
+        membership.openStartTime = Core::getServerTime() - 1000;
+        membership.openEndTime = Core::getServerTime() + 3'600'000;
+        ActivityConfigCofObj::receiveLogin({membership});
+        MainfaceView::services.onlineGift = [secondsLeft] {
+            return std::optional<OnlineGift>(OnlineGift{true, false, false, secondsLeft, 500});
+        };
     }
     MainfaceView& openFace() {
         auto view = GameManager::getInstance().viewManager->openView(UIType::MAIN_FACE);
@@ -243,7 +256,9 @@ TEST_F(MainfaceScreens, EveryLessonOnTheFaceFramesItsControlWhole) {
 
 TEST_F(MainfaceScreens, AGradeOneClubSeesEveryLockAndALockedTapOnlyToasts) {
     buildClub(1);  // a new club, which has hired no coach
+    runMembershipAndGift();
     auto& f = openFace();
+    ASSERT_NE(f.membershipButton(), nullptr);
     writePicture("100-grade1");
     EXPECT_EQ(f.coachTip(), nullptr);
     EXPECT_EQ(f.coachTitle().text(), "未聘教练");
@@ -288,6 +303,7 @@ TEST_F(MainfaceScreens, ANewClubGetsTheBlinkingHintTenSecondsInUnlessALessonIsSh
     gm.guideManager = std::make_shared<GuideManager>();
     gm.guideManager->install();
     buildClub(3);
+    runMembershipAndGift();
     OnlineGift gift{true, false, false, 90 * 60, 1000};
     MainfaceView::services.onlineGift = [&gift] { return std::optional<OnlineGift>(gift); };
     auto& f = openFace();
@@ -454,7 +470,7 @@ TEST_F(MainfaceScreens, TipsFollowTheCoachTheDrawCooldownAndTheTraining) {
     pm->teamStat->dailyNormalCard = 5;
     run(1.1);
     EXPECT_FALSE(strip->drawTip()->visible());
-    writePicture("100-tips");
+    // The gallery's face is the played veteran's (GalleryJourney), with his tips as they stand.
 }
 
 TEST_F(MainfaceScreens, TheBestPlayersTipsStandOnHisShirtClearOfHisFace) {
@@ -470,7 +486,7 @@ TEST_F(MainfaceScreens, TheBestPlayersTipsStandOnHisShirtClearOfHisFace) {
     EXPECT_GE(tip.y, BestPlayerSP::chinY() - 0.5) << "the tip covers his face";
     EXPECT_GE(tip.x, 0);
     EXPECT_LE(tip.right(), BestPlayerSP::kWidth);
-    writePicture("100-bestTips");
+    // The played veteran's face shows the same tip on his shirt (GalleryJourney).
 }
 
 TEST_F(MainfaceScreens, TheMiniPitchFollowsTheFormationAndTheFilledPlaces) {
@@ -509,7 +525,7 @@ TEST_F(MainfaceScreens, TheOnlineGiftCountsDownThenPulsesAndTellsItsCoinsBeforeT
     gift.secondsLeft = 5399;
     run(1.05);
     EXPECT_EQ(f.timeGiftText()->text(), "89:59");
-    writePicture("100-gift");
+    // The gallery pictures the played veteran's gift, counting down, and what it tells at a tap (GalleryJourney).
     tapOn(*f.timeGiftButton());
     ASSERT_NE(Alert::instance(), nullptr);
     EXPECT_TRUE(Alert::instance()->openStaus());
@@ -531,16 +547,9 @@ TEST_F(MainfaceScreens, EveryLessonOnTheFaceKeepsItsCaptionsOffTheNamesItDoesNot
     GuideCofObj::init();
     GuideManager::loadPictures();
     buildClub(7);
-    // With the membership running, its button stands in the club block, its name drawn beside its icon.
-    ActivityConfig membership;
-    membership.openActivity = 132;
-    membership.openStartTime = Core::getServerTime() - 1000;
-    membership.openEndTime = Core::getServerTime() + 3'600'000;
-    ActivityConfigCofObj::receiveLogin({membership});
-    // The online gift counts down in the bottom bar, as it does for a new club.
-    MainfaceView::services.onlineGift = [] {
-        return std::optional<OnlineGift>(OnlineGift{true, false, false, 600, 500});
-    };
+    // With the membership running, its button stands in the club block, its name drawn beside its icon; the
+    // online gift counts down in the bottom bar, as it does for a new club.
+    runMembershipAndGift();
     auto& f = openFace();
     ASSERT_NE(f.membershipButton(), nullptr);
     ASSERT_TRUE(f.timeGiftButton() && f.timeGiftButton()->visible());

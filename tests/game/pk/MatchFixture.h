@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "VeteranWorld.h"
 #include "game/core/Core.h"
 #include "game/events/EventDrive.h"
 #include "game/modules/view/pk/PKCenter.h"
@@ -25,28 +26,37 @@ namespace dugout::test {
 // play at).
 inline constexpr int kVeteranStrength = 209032, kRivalStrength = 104516;
 
-// The fixture's description as the server would send it: the veteran's club at home (a level and quality
-// per card, as its squad has them) against one of its friends' clubs, each player named as the catalogue
-// names him.
+// The veteran's eleven as the sandbox fields them in his league match, in match order: who they are, their
+// quality, level, portrait and card strength.
+inline const Value& veteransEleven() {
+    static const Value eleven =
+        veteran::answers({{"PKService.startCircuit", R"({"circuitId": "60"})"}, {"PKService.pkMain", "{}"}})
+            .elements()
+            .back()["pkMain"]["homeClub"]["playerList"];
+    return eleven;
+}
+
+// The fixture's description as the server would send it: the veteran's club at home, his own eleven by name,
+// quality, level and portrait, against one of its friends' clubs, each player named as the catalogue names him.
+// Every man's attributes are the same plain figures, which the engine's timings here are set by; each holds a
+// share of his club's strength, or, at the veteran's own strength, his card's.
 inline std::string clubText(int id, const std::string& name, int strength, int firstPlayerId) {
-    static const char* const kHome[11] = {"卢卡·卡特图德", "托马斯·科费奥", "尼科·卡科诺",      "达维德·特诺诺",
-                                          "保罗·索洛马",   "独孤宰元",      "乔纳斯·斯费利",    "拉斐尔·萨米维",
-                                          "乔纳斯·斯韦兹", "拉斐尔·基蒙",   "亚历克斯·达索米德"};
     static const char* const kAway[11] = {"维克多·德伦",       "尼科·蒙兹",       "费利佩·多皮兹", "早乙女拓海",
                                           "亚历克斯·巴加斯基", "塞尔吉·马奥多瓦", "丹尼尔·科卡雷", "阿尔瓦·雷诺佩",
                                           "朝比拓海",          "阿兰·费斯索",     "保罗·多图"};
-    static const int kQuality[11] = {3, 2, 3, 4, 2, 3, 5, 3, 4, 2, 5};
     const bool home = id == 100;
     std::string players;
     for (int order = 1; order <= 11; ++order) {
         int position = order == 1 ? 0 : order < 6 ? 1 : order < 9 ? 2 : 3;
+        const Value& own = veteransEleven()[static_cast<std::size_t>(order - 1)];
+        const long long cap = home && strength == kVeteranStrength ? own["cap"].asInt64() : strength / 11;
         players += fmt::format(
             R"({}{{"id": {}, "playerId": {}, "order": {}, "position": {}, "name": "{}", "quality": {}, "grade": {},
                "shoot": 60, "breakThrough": 60, "pass": 60, "speed": 60, "interception": 60, "slideTackle": 60,
                "save": 60, "hitOut": 60, "cap": {}, "logoId": {}}})",
-            order == 1 ? "" : ",", firstPlayerId * 10 + order, firstPlayerId + order, order, position,
-            (home ? kHome : kAway)[order - 1], home ? kQuality[order - 1] : 1, home ? 20 + 2 * order : 1, strength / 11,
-            1000 + order + (id == 200 ? 11 : 0));
+            order == 1 ? "" : ",", firstPlayerId * 10 + order, home ? own["playerId"].asInt() : firstPlayerId + order,
+            order, position, home ? own["name"].asString() : kAway[order - 1], home ? own["quality"].asInt() : 1,
+            home ? own["grade"].asInt() : 1, cap, home ? own["logoId"].asInt() : 1000 + order + 11);
     }
     return fmt::format(R"({{"teamId": {}, "teamName": "{}", "teamLogo": {}, "lineupModel": 1, "actualStrength": {},
         "playerList": [{}]}})",

@@ -117,6 +117,12 @@ protected:
         assets.enqueue(Config::localPath(Config::getViewResourceUrlXML("circuitView")));
         assets.loadQueueNow();
         ASSERT_NE(assets.findTexture("buttonImg2"), nullptr);
+        // The club's tables: a footballer's card wears the quality his catalogue entry gives him.
+        test::usePackedTables([] {
+            ConfigManager tables;
+            for (const auto& name : tables.fileNames())
+                tables.getGameCof(name, test::packedFile("dynamicAssets/config/" + name + ".dp"));
+        });
         top = std::make_shared<Sprite>();
         auto& l = PKLinks::get();
         l.viewContainer = [this](int id) -> std::shared_ptr<DisplayObjectContainer> {
@@ -721,12 +727,7 @@ TEST_F(MatchScreens, TheCountUpStartsAtNoughtAfterASlowFirstFrame) {
 // stars bring the share button, which a guest does not see; the membership bonus shows while its activity
 // runs; a young club with a main-line reward to claim goes to its tasks.
 TEST_F(MatchScreens, TheRewardRowTheShareButtonTheBonusTipAndTheWayToTheTasks) {
-    // The dropped props are named as the club's own tables name them.
-    test::usePackedTables([] {
-        ConfigManager tables;
-        for (const auto& name : tables.fileNames())
-            tables.getGameCof(name, test::packedFile("dynamicAssets/config/" + name + ".dp"));
-    });
+    // The dropped props are named as the club's own tables name them (read as the fixture sets up).
     auto& gm = GameManager::getInstance();
     gm.playerManager = std::make_shared<PlayerManager>();
     gm.playerManager->team->grade = 2;

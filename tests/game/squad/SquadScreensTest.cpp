@@ -349,10 +349,10 @@ TEST_F(SquadScreens, ThePlayerDetailPages) {
     page->onButton(NewPlayerInfosPanel::PROPERTY);
     loadPictures();
     run(0.4);
-    screen("1023-details");
+    // The gallery pictures the sheet and its foot from the veteran's own card, by taps (GalleryJourney).
+    EXPECT_EQ(page->left().type(), LeftRegion::TYPE_PROPERTY_LEFT_REGION);
     page->left().sheet()->content().setY(-PlayerPropertysPanel::REST_RANGE);
     app->step(1.0 / 30);
-    screen("1023-details-bottom");
     view->close();
 
     auto singleCard = card(*footballer(8, 1), 404,

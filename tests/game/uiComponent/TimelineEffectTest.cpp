@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "VeteranClub.h"
+#include "VeteranWorld.h"
 #include "game/core/Config.h"
 #include "game/effect/EffectMange.h"
+#include "game/gameConfigData/ConfigManager.h"
+#include "game/gameConfigData/LanguageBag.h"
 #include "game/modules/DataModules/TeamPlayer.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
+#include "gameConfigData/FreshTables.h"
 #include "platform/data/Json.h"
 #include "uiComponent/UiKitFixture.h"
 
@@ -58,16 +63,48 @@ std::vector<std::weak_ptr<Texture>> portraitsShown(const Sprite& layer) {
 TEST_F(TimelineScreens, TheShotDuelPlaysItsFramesFreesItsPartsAndCallsBackOnce) {
     auto parent = stageLayer();
     int calls = 0;
-    // The twelve lines the match hands it: a forward's quality and name, his shooting and dribbling and his
-    // strength, then the goalkeeper's, with saving and coming out.
+    // The twelve lines the match hands it, from the veteran's league match as the sandbox describes it: his
+    // forward's quality and name, shooting, dribbling and strength (divided by 100, as every card shows it),
+    // then the stage rival's goalkeeper's, with saving and coming out.
+    const Value match =
+        test::veteran::answers({{"PKService.startCircuit", R"({"circuitId": "60"})"}, {"PKService.pkMain", "{}"}})
+            .elements()
+            .back()["pkMain"];
+    const auto side = [&](const char* club, int position) {
+        for (const auto& p : match[club]["playerList"].elements())
+            if (p["position"].asInt() == position) return p;
+        return Value();
+    };
+    const Value shooter = side("homeClub", 3), keeper = side("awayClub", 0);
+    ASSERT_TRUE(shooter.isObject());
+    ASSERT_TRUE(keeper.isObject());
+    const auto named = [](const Value& p) {
+        return LanguageBag::getQualityStr(p["quality"].asInt()) + " " + p["name"].asString();
+    };
+    const auto strength = [](const Value& p) {
+        return std::to_string(static_cast<long long>(std::floor(p["cap"].asInt64() / 100.0 + 0.5)));
+    };
     std::vector<SWFeffect::TextEntry> texts;
-    for (const char* line : {"紫色 西蒙·塔加", "射门", "9695", "突破", "9021", "3820", "白色 卢卡·卡特图德", "扑救",
-                             "3159", "出击", "3170", "2210"})
+    for (const std::string& line :
+         {named(shooter), LanguageBag::getWords(100606), shooter["shoot"].asString(), LanguageBag::getWords(104202),
+          shooter["breakThrough"].asString(), strength(shooter), named(keeper), LanguageBag::getWords(100627),
+          keeper["save"].asString(), LanguageBag::getWords(100628), keeper["hitOut"].asString(), strength(keeper)})
         texts.push_back(Value::object({{"text", line}}));
+    // The shooter's card is one of the veteran's own: his squad list shows the same strength.
+    const auto squad = json::parse(test::veteran::kSquad);
+    ASSERT_TRUE(squad.ok());
+    bool own = false;
+    for (const auto& card : squad.value.elements())
+        if (card["id"].asInt64() == shooter["id"].asInt64()) {
+            own = true;
+            EXPECT_EQ(strength(shooter), std::to_string(DataModules::TeamPlayer::getData(card)->displayCapValue()));
+        }
+    EXPECT_TRUE(own) << shooter["name"].asString();
     // The shooter's and the keeper's small portraits, as the match asks for them.
     std::vector<std::string> faces;
-    for (const char* id : {"1297", "1001"})
-        faces.push_back(std::string(DUGOUT_PACK_DIR) + "/assets/dynamicAssets/img/p_" + id + ".png");
+    for (const Value* p : {&shooter, &keeper})
+        faces.push_back(std::string(DUGOUT_PACK_DIR) + "/assets/dynamicAssets/img/p_" + (*p)["logoId"].asString() +
+                        ".png");
     auto fx = EffectMange::playEffect(parent, (dir / "startshoot.binary").string(), {}, 2.3, true, faces, texts,
                                       Callback<>::bind(parent, [&] { ++calls; }));
     app->step(1.0 / 30);
@@ -93,6 +130,14 @@ TEST_F(TimelineScreens, TheShotDuelPlaysItsFramesFreesItsPartsAndCallsBackOnce) 
 // lands, swelling about the same middle while it fades, so the card is never seen twice side by side.
 TEST_F(TimelineScreens, TheGoalRaisesTheCardsItIsHandedAndDisposesThemAtItsEnd) {
     loadAtlas("newCard");
+    // The card wears his portrait and the quality his catalogue entry gives him.
+    const std::string resources = Config::resourceUrl;
+    Config::resourceUrl = "assets";
+    test::usePackedTables([] {
+        ConfigManager tables;
+        for (const auto& name : tables.fileNames())
+            tables.getGameCof(name, test::packedFile("dynamicAssets/config/" + name + ".dp"));
+    });
     auto parent = stageLayer();
     int calls = 0;
     auto scorer = NewPlayerCardPanel::borrow(), echo = NewPlayerCardPanel::borrow();
@@ -129,6 +174,7 @@ TEST_F(TimelineScreens, TheGoalRaisesTheCardsItIsHandedAndDisposesThemAtItsEnd) 
     EXPECT_TRUE(scorer->isDisposed());
     EXPECT_TRUE(echo->isDisposed());
     EXPECT_EQ(parent->numChildren(), 0);
+    Config::resourceUrl = resources;
 }
 
 TEST_F(TimelineScreens, AMissingOrDamagedFileEndsTheEffectWithOneCallback) {

@@ -5,6 +5,7 @@
 // close telling the server the player left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -403,6 +404,22 @@ TEST_F(MatchQuizJourney, TheSingleMatchQuizTakesADrawPoolsItAndPaysItOnceTheMatc
     const double firstY = quiz->ticker().rows()[0]->y();
     advance(1);
     EXPECT_LT(quiz->ticker().rows()[0]->y(), firstY) << "more than five picks roll upwards";
+    // As they circle, no row shows cut through its name at the window's top or bottom: a row fades as it
+    // passes either edge and is gone before a third of it lies beyond, while the rows inside stay whole.
+    for (int tick = 0; tick < 12; ++tick) {
+        int whole = 0;
+        for (const auto& row : quiz->ticker().rows()) {
+            const double over = std::max(-row->y(), row->y() + QuizOurHistList::kRowHeight - QuizOurHistList::kHeight);
+            if (over <= 0) {
+                ++whole;
+                EXPECT_DOUBLE_EQ(row->alpha(), 1) << "a whole row at y " << row->y();
+            } else if (over >= QuizOurHistList::kRowHeight / 3) {
+                EXPECT_LE(row->alpha(), 0.01) << "a row cut at y " << row->y();
+            }
+        }
+        EXPECT_GE(whole, 5) << "tick " << tick;
+        advance(0.25);
+    }
     // The countdown reads the time to the kick-off that the board shows.
     {
         const Value state = json::parse(sandbox().state()).value;

@@ -2,6 +2,7 @@
 // main face and the screens a player goes to first fit whole, the middle part always shows, and taps
 // land where the controls are drawn.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -26,6 +27,8 @@
 #include "game/modules/view/friendly/FriendlyChallengeList.h"
 #include "game/modules/view/friendly/FriendlyMatchView.h"
 #include "game/modules/view/friendly/ScorePanel.h"
+#include "game/modules/view/legend/LegendBaseItem.h"
+#include "game/modules/view/legend/LegendView.h"
 #include "game/modules/view/pk/fighting/PKNews.h"
 #include "game/modules/view/pk/fighting/PKView.h"
 #include "game/modules/view/store/StoreItem.h"
@@ -74,6 +77,7 @@ protected:
     }
 
     void expectBadgesInsideTheTrainingList(const std::string& size);
+    void expectThreeWholeLegendCopies(const std::string& size);
 
     // Where a named control is drawn on the stage; false when it is not on show.
     bool drawnBox(const char* name, Rectangle& box) {
@@ -207,6 +211,28 @@ void collectTextOff(DisplayObject& node, double width, std::string& off) {
         for (const auto& child : box->children()) collectTextOff(*child, width, off);
 }
 
+// The legend hub shows its first three copies whole in the window that the chat button leaves, as on the
+// full stage, and not a pixel of the fourth: its window is cut to whole pixels as drawn.
+void WindowJourney::expectThreeWholeLegendCopies(const std::string& size) {
+    auto* hub = dynamic_cast<LegendView*>(opened(UIType::LEGEND_VIEW).get());
+    ASSERT_TRUE(hub) << size;
+    ASSERT_TRUE(advanceUntil([&] { return hub->cards().size() >= 4; }, 10)) << size;
+    advance(1);
+    const auto* list = dynamic_cast<const DisplayObjectContainer*>(hub->cards()[0]->rawParent()->rawParent());
+    ASSERT_TRUE(list && list->clipRect()) << size;
+    const Rectangle window = list->transformationTo(&app().stage()).transformBounds(*list->clipRect());
+    const double left = std::floor(window.x), right = std::ceil(window.right());
+    for (std::size_t i = 0; i < hub->cards().size(); ++i) {
+        const Rectangle card = hub->cards()[i]->bounds(&app().stage());
+        if (i < 3) {
+            EXPECT_GE(card.x, left - 0.5) << "copy " << i + 1 << " at " << size;
+            EXPECT_LE(card.right(), right + 0.5) << "copy " << i + 1 << " cut at " << size;
+        } else {
+            EXPECT_GE(std::floor(card.x), right) << "copy " << i + 1 << " shows at the window's end, at " << size;
+        }
+    }
+}
+
 // The main-force badge stands out past a card's left edge: in the training list's first column it shows
 // whole inside the list's window, not cut through its first character.
 void WindowJourney::expectBadgesInsideTheTrainingList(const std::string& size) {
@@ -274,6 +300,7 @@ TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
         EXPECT_EQ(off, "") << "screen " << screen.id << " at " << size;
         expectInside(w, screen.framed);
         if (screen.id == UIType::PLAYERS_TRAINING_VIEW) expectBadgesInsideTheTrainingList(size);
+        if (screen.id == UIType::LEGEND_VIEW) expectThreeWholeLegendCopies(size);
         if (screen.clearOfChat.size() > 0) {
             ASSERT_TRUE(chatShown()) << size;
             expectClear(w, "speakerBtn", screen.clearOfChat);

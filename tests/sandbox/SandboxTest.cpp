@@ -3237,6 +3237,47 @@ TEST(SandboxCareer, EveryStageMeetsAClubOfItsOwnName) {
     }
 }
 
+// No club the sandbox plays wears a crest a player's club starts in (the veteran's 9012, or one of the eight a
+// new club chooses from, 9001 to 9008): neither a career stage's rival nor a club of the arena, the ladder or
+// the rankings. Neighbouring stages wear different crests.
+TEST(SandboxClubs, NoComputerClubWearsACrestAPlayersClubStartsIn) {
+    Sandbox sandbox{gameTables()};
+    Peer peer(sandbox.gamePort(), 1);
+    const auto info = loginOf(peer, "veteran");
+    const auto mine = info["team"]["teamId"];
+    ASSERT_EQ(info["team"]["logoId"], 9012);
+    const auto players = [](const json& logo) {
+        const auto id = logo.get<long long>();
+        return id == 9012 || (id >= 9001 && id <= 9008);
+    };
+    const auto stages = peer.answer("CircuitService.queryCircuitData")["rsp"]["list"];
+    ASSERT_GT(stages.size(), 200u);
+    json before;
+    for (const auto& s : stages) {
+        SCOPED_TRACE(s["teamName"].get<std::string>() + " " + s["teamLogoId"].dump());
+        EXPECT_FALSE(players(s["teamLogoId"]));
+        if (!before.is_null() && before["circuitType"] == s["circuitType"]) {
+            EXPECT_NE(before["teamLogoId"], s["teamLogoId"]) << "beside " << before["teamName"];
+        }
+        before = s;
+    }
+    const json lists[] = {peer.answer("AthleticsService.getAthleticsInfo")["rsp"]["info"]["topTeams"],
+                          peer.answer("AthleticsService.getAthleticsInfo")["rsp"]["info"]["rivals"],
+                          peer.answer("PKService.enterBattleNetMatch")["rsp"]["result"]["teamList"],
+                          peer.answer("TeamService.getBattleNetRank")["rsp"]["result"]};
+    int clubs = 0;
+    for (const auto& list : lists)
+        for (const auto& t : list) {
+            if (t["teamId"] == mine) continue;
+            SCOPED_TRACE(t.dump());
+            const auto card = peer.answer("TeamService.viewTeam", {{"teamId", t["teamId"].dump()}});
+            ASSERT_TRUE(isSuccess(card));
+            EXPECT_FALSE(players(card["rsp"]["teamView"]["team"]["logoId"]));
+            ++clubs;
+        }
+    EXPECT_GE(clubs, 20);
+}
+
 // The style a club is created with stays in its record, where the training field reads which spots it opens.
 TEST(SandboxCareer, TheStyleChosenAtCreationStaysWithTheClub) {
     Sandbox sandbox{gameTables()};

@@ -201,7 +201,8 @@ const json& seasonClub(World& world, int i) {
                                                      "金靴竞技", "晨曦竞技", "风暴竞技", "银河流星"};
     const std::string name = kNames[i];
     // As strong as a club of the union's members' levels, each a little below the one before.
-    return Clubs::computerClub(world, "union-" + std::to_string(i + 1), name, 188000 - 9000LL * i, 9002 + i, 1 + i % 3);
+    return Clubs::computerClub(world, "union-" + std::to_string(i + 1), name, 188000 - 9000LL * i,
+                               Clubs::computerLogo(i), 1 + i % 3);
 }
 
 void recordUnionMatch(World& world, json& club, bool won, const json& rival, int honour) {

@@ -73,10 +73,10 @@ json team(std::int64_t teamId, const std::string& account, const std::string& na
             {"nickName", name},
             {"adult", true},
             {"property", 0},
-            // The logos of rows 112 and 101 of the logo table; a computer club wears one of the others,
-            // chosen by its id, so that no two clubs on one list share a crest.
+            // The logos of rows 112 and 101 of the logo table; a computer club wears one that no player's club
+            // starts in, chosen by its id, so that no two clubs on one list share a crest.
             {"logoId", veteran                      ? 9012
-                       : Clubs::isComputer(account) ? 9002 + static_cast<int>(teamId % 39)
+                       : Clubs::isComputer(account) ? Clubs::computerLogo(teamId)
                                                     : 9001},
             // The manager's picture, at the web side's resource root (made absolute as it is sent).
             {"figureurl", Clubs::figureOf(teamId)},
@@ -473,6 +473,14 @@ std::string Clubs::freshComputerName(World& world) {
     return computerName(next) + std::to_string(next / kComputerNames);
 }
 
+int Clubs::computerLogo(long long n) {
+    // Rows 9001 to 9008 are the crests a new club chooses from and 9012 the veteran's; the table ends at 9040.
+    constexpr int kFirst = 9009, kVeteran = 9012;
+    const auto k = static_cast<int>(((n % kComputerLogos) + kComputerLogos) % kComputerLogos);
+    const int logo = kFirst + k;
+    return logo >= kVeteran ? logo + 1 : logo;
+}
+
 const json& Clubs::computerClub(World& world, const std::string& account, const std::string& name, long long strength,
                                 int logoId, int lineupId) {
     const auto& accounts = world.state()["accounts"];
@@ -511,7 +519,7 @@ const json& Clubs::fieldClub(World& world, int i) {
         auto& team = (*world.club(teamId))["team"];
         team["fp"] = 9800000 - 650000 * i;
         team["grade"] = 80 - 2 * i;
-        team["logoId"] = 9001 + i % 9;
+        team["logoId"] = computerLogo(i);
         world.changed();
     }
     return (*world.club(teamId))["team"];

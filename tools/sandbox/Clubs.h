@@ -77,6 +77,12 @@ public:
     static long long elevenStrength(const World& world, const nlohmann::json& club,
                                     const std::function<const nlohmann::json*(int)>& cardOnSlot);
 
+    // The crest of a computer club, by any number of its own (its id, its place): one of the logo table's
+    // crests that no player's club starts in, so that a rival never wears the veteran's crest nor one a new
+    // club chooses at its making. Numbers in a row give different crests, kComputerLogos of them.
+    static constexpr int kComputerLogos = 31;
+    static int computerLogo(long long n);
+
     // The names of the computer clubs that the sandbox makes beyond its few fixed ones: a place and a
     // nickname, each pair given once, so that no two clubs share a name. The first 256 are the career's
     // stage rivals (stage id n is name n, the all-star stages after the leagues); the rest go to the clubs

@@ -123,7 +123,7 @@ json& Competitions::ladderClubAt(Call& call, long long rank) {
         // A name no other club of the world holds: a club of the field met under the same name would be one
         // club in two places of the ladder at two strengths.
         const auto& other = Clubs::computerClub(call.world, account, Clubs::freshComputerName(call.world), cap,
-                                                9001 + static_cast<int>(rank % 9), 1 + static_cast<int>(rank % 3));
+                                                Clubs::computerLogo(rank), 1 + static_cast<int>(rank % 3));
         // `club` still refers to the caller: the world's clubs are kept by id in an ordered map.
         field[key] = {{"teamId", other.value("teamId", 0LL)},
                       {"teamName", other.value("teamName", "")},

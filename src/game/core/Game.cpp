@@ -136,6 +136,10 @@ void moveLeft(DisplayObjectContainer& box, DisplayObject& first, const Rectangle
     for (std::size_t i = 0; i < row.size(); ++i) row[i]->setX(row[i]->x() + by[i] / scale);
 }
 
+// How far before a row a window that ends there stops: the clip is widened to whole pixels, and a window
+// ending right at the row's first edge showed that edge as a thin line down the window's end.
+constexpr double kRowRim = 2;
+
 // A scrolled list whose window reaches under the button `button` (in the space of `space`) ends its window
 // before `corner`, the button with the gap round it, along the axis it scrolls, and before the row that end
 // would cut where that leaves it half its window: its rows stay whole and in place, and the one that would lie
@@ -178,7 +182,7 @@ void endListBefore(DisplayObjectContainer& box, const Rectangle& corner, const R
             if (!row->visible() || row->alpha() <= 0.01) continue;
             const Rectangle r = drawnIn(*row, space);
             const double from = across ? r.x : r.y, to = across ? r.right() : r.bottom();
-            if (from > start + 0.5 && from < newEnd - 0.5 && to > newEnd + 0.5) cut = std::min(cut, from);
+            if (from > start + 0.5 && from < newEnd - 0.5 && to > newEnd + 0.5) cut = std::min(cut, from - kRowRim);
         }
     }
     if ((end - cut) / scale <= list->windowLength() / 2) by = (end - cut) / scale;

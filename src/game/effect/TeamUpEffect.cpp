@@ -14,6 +14,9 @@
 namespace dugout {
 namespace {
 constexpr std::uint32_t kRowCaption = 0x97A5D6;
+// The captions' pale blue, in thin strokes at the rows' size, blurred into the dark strips: drawn bold, their
+// strokes reach the colour itself and read as clearly as the white figures beside them.
+constexpr bool kCaptionBold = true;
 // The rows stand 28 apart on 26-high strips: their texts are smaller than the pitch and stand in the strips'
 // middles, so that each keeps inside its strip, clear of the strips' rims.
 constexpr float kRowText = 20;
@@ -112,7 +115,7 @@ void TeamUpEffect::showRows() {
     auto caption = kRowCaption;
     auto level = addRow(41, 0);
     UiFactory::creatTextField(level.get(), -190, kRowTextY, 150, kRowTextH, LanguageBag::getWords(50000112), kRowText,
-                              caption);
+                              caption, kCaptionBold);
     UiFactory::creatTextField(level.get(), -60, kRowTextY, 100, kRowTextH, LanguageBag::levelText(info_.grade - 1),
                               kRowText, 0xFFFFFF, false, "right");
     auto arrowTex = UiFactory::texture("teamlvuprow");
@@ -123,7 +126,7 @@ void TeamUpEffect::showRows() {
 
     auto cap = addRow(69, 0.15);
     UiFactory::creatTextField(cap.get(), -190, kRowTextY, 150, kRowTextH, LanguageBag::getWords(50000113), kRowText,
-                              caption);
+                              caption, kCaptionBold);
     auto oldCap = UiFactory::creatTextField(cap.get(), -40, kRowTextY, 100, kRowTextH,
                                             std::to_string(info_.oldSalaryCap), kRowText, 0xFFFFFF);
     oldCap->setWordWrap(false);
@@ -137,7 +140,7 @@ void TeamUpEffect::showRows() {
         auto gift = addRow(97, 0.3);
         UiFactory::creatImage(gift.get(), -200, -18, UiFactory::texture("playerUpgift"), false, 36, 36);
         UiFactory::creatTextField(gift.get(), -160, kRowTextY, 150, kRowTextH, LanguageBag::getWords(50000114),
-                                  kRowText, caption);
+                                  kRowText, caption, kCaptionBold);
         auto text = UiFactory::creatTextField(gift.get(), -10, kRowTextY, 200, kRowTextH,
                                               std::to_string(info_.grade) + LanguageBag::getWords(50000115), kRowText,
                                               0xFE8302, false, "right");

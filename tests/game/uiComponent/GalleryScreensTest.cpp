@@ -2,12 +2,16 @@
 // sheet of the controls showing the values given to them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "../Contrast.h"
 #include "game/core/Config.h"
 #include "game/effect/TeamUpEffect.h"
 #include "game/modules/view/alert/Alert.h"
@@ -330,6 +334,45 @@ TEST_F(GalleryScreens, TheLevelUpOverlayWithItsRows) {
         for (const auto& child : row->children())
             if (auto* t = dynamic_cast<TextField*>(child.get())) sizes.insert(t->fontSize());
     EXPECT_EQ(sizes.size(), 1u) << "row texts in " << sizes.size() << " sizes";
+    // The rows' pale blue captions read against their dark strips: their strokes, as drawn, stand at the
+    // contrast that small lettering wants (thin, they blurred into the strip at about 3.4 : 1).
+    {
+        const Bitmap shot = app->screenshot();
+        int captions = 0;
+        for (const auto& row : fx->rows())
+            for (const auto& child : row->children()) {
+                auto* t = dynamic_cast<TextField*>(child.get());
+                if (!t || t->color() != 0x97A5D6) continue;
+                ++captions;
+                const Rectangle box = t->transformationTo(nullptr).transformBounds(t->textBounds());
+                std::map<std::uint32_t, int> count;
+                std::vector<std::uint32_t> pixels;
+                // The glyphs' middle, within the strip and clear of its lit rims.
+                const double middle = box.y + box.height / 2;
+                for (int y = static_cast<int>(middle - 8); y < static_cast<int>(middle + 8); ++y)
+                    for (int x = static_cast<int>(box.x); x < static_cast<int>(box.right()); ++x)
+                        pixels.push_back(shot.pixel(x, y) & 0xFFFFFF);
+                for (auto p : pixels) ++count[p];
+                const std::uint32_t strip = std::max_element(count.begin(), count.end(), [](auto& a, auto& b) {
+                                                return a.second < b.second;
+                                            })->first;
+                auto channel = [](std::uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); };
+                double sum[3] = {0, 0, 0};
+                int ink = 0;
+                for (auto p : pixels) {
+                    int apart = 0;
+                    for (int shift : {16, 8, 0}) apart += std::abs(channel(p, shift) - channel(strip, shift));
+                    if (apart <= 60) continue;
+                    ++ink;
+                    for (int i = 0; i < 3; ++i) sum[i] += channel(p, 16 - 8 * i);
+                }
+                ASSERT_GT(ink, 0) << t->text();
+                std::uint32_t mean = 0;
+                for (int i = 0; i < 3; ++i) mean = mean << 8 | static_cast<std::uint32_t>(sum[i] / ink);
+                EXPECT_GE(test::contrastRatio(mean, strip), 4) << t->text();
+            }
+        EXPECT_EQ(captions, 3);
+    }
     // 等级 and 提升 read as one phrase on one line: their letters have one height and one foot.
     auto ink = [&](int i) {
         auto alone = std::make_shared<Image>(fx->word(i).texture());

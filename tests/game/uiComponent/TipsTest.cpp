@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 
 #include "VeteranClub.h"
 #include "game/core/Core.h"
@@ -127,6 +128,28 @@ TEST_F(Tips, LevelTipsOpenBesideTheTouchAndShowOnlyTheTimeWithoutARecord) {
     EXPECT_EQ(texts(*noUnion).size(), 2u);
     run(0.3);
     EXPECT_DOUBLE_EQ(tip->container->scaleX(), 1);
+}
+
+// The server's time reads as a clock: minutes and seconds under ten keep their leading zero.
+TEST_F(Tips, TheLevelTipsClockWritesMinutesAndSecondsInTwoDigits) {
+    const struct {
+        int hour, minute, second;
+        const char* shown;
+    } cases[] = {{19, 47, 5, "19:47:05"}, {9, 5, 0, "9:05:00"}, {0, 0, 9, "0:00:09"}, {23, 59, 59, "23:59:59"}};
+    for (const auto& c : cases) {
+        std::tm at{};
+        at.tm_year = 127;
+        at.tm_mday = 1;
+        at.tm_hour = c.hour;
+        at.tm_min = c.minute;
+        at.tm_sec = c.second;
+        at.tm_isdst = -1;
+        Core::updateServerTime(static_cast<std::int64_t>(std::mktime(&at)) * 1000);
+        auto tip = TipsManager::showTeamExpTips(LevelExp{5, 10, 50}, 625, 128);
+        const auto shown = texts(*tip);
+        EXPECT_NE(std::find(shown.begin(), shown.end(), c.shown), shown.end()) << c.shown;
+        TipsManager::destroyAll();
+    }
 }
 
 // A finger on the bar itself: the panel stands below the bar, not over the name and level it explains, and

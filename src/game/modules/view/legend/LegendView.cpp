@@ -18,6 +18,7 @@ namespace dugout {
 namespace {
 constexpr int kGuideGroup = 13;
 constexpr double kCardGap = 300;
+constexpr double kRowX = 40, kCutRowX = 20;
 
 void endGuideGroup() {
     if (ScreenHooks::guideSetCurrentStep) ScreenHooks::guideSetCurrentStep(kGuideGroup, false);
@@ -46,8 +47,11 @@ void LegendView::initView() {
                                           LanguageBag::getWords(labels[i]), 60, 50);
     }
     totals_[3] = CareerFrame::addPair(*this, cut ? first + 3 * pitch : 650, 82, LanguageBag::getWords(102204), 60, 110);
-    scroll_ = ScrollSprint::create(Core::rightEdge(1120) - Core::leftEdge(40), 420, true, 0, 0, -1, -1, false);
-    scroll_->setPosition(Core::leftEdge(40), 140);
+    // Where the sides are cut the row starts nearer the edge, so that its third card still ends before the
+    // chat button's corner and the window shows three whole copies, as it does on the full stage.
+    const double rowX = cut ? Core::leftEdge(kCutRowX) : kRowX;
+    scroll_ = ScrollSprint::create(Core::rightEdge(1120) - rowX, 420, true, 0, 0, -1, -1, false);
+    scroll_->setPosition(rowX, 140);
     scroll_->addClickFunction<LegendBaseItem>(Callback<DisplayObject&>(this, &LegendView::onCard));
     addChild(scroll_);
     CareerFrame::addBottomButtons(*this, UIType::SUPER_FIGHT_VIEW, Callback<const Value&>(this, &LegendView::onBottom));

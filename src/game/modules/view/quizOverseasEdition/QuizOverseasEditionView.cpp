@@ -1,5 +1,7 @@
 #include "game/modules/view/quizOverseasEdition/QuizOverseasEditionView.h"
 
+#include <algorithm>
+
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
@@ -53,15 +55,16 @@ void QuizOurHistList::showGamePlayerGuessInfo(const Value& list) {
         auto row = std::make_shared<Sprite>();
         row->setTouchable(false);
         row->setPosition(0, kRowPitch * i + 10);
-        UiFactory::creatImage(row.get(), 0, 0, UiFactory::texture("quiz_tickerRow"), false, kWidth, 32);
-        UiFactory::creatTextField(row.get(), 10, 0, 180, 32, pick["teamName"].asString(), 26, 0xFFFFFF)
+        UiFactory::creatImage(row.get(), 0, 0, UiFactory::texture("quiz_tickerRow"), false, kWidth, kRowHeight);
+        UiFactory::creatTextField(row.get(), 10, 0, 180, kRowHeight, pick["teamName"].asString(), 26, 0xFFFFFF)
             ->setAutoScale(true);
-        UiFactory::creatTextField(row.get(), 180, 0, 140, 32, Manager::pickLabel(pick["result"].asInt(), "vs"), 22,
-                                  kGold, true, "right");
+        UiFactory::creatTextField(row.get(), 180, 0, 140, kRowHeight, Manager::pickLabel(pick["result"].asInt(), "vs"),
+                                  22, kGold, true, "right");
         addChild(row);
         rows_.push_back(row);
         ++i;
     }
+    fadeAtEnds();
     if (rows_.size() > 5)
         manager._setInter = Juggler::main().delayCall(Callback<>(this, &QuizOurHistList::step), 0.05, 0);
 }
@@ -71,6 +74,16 @@ void QuizOurHistList::step() {
     for (auto& row : rows_) {
         row->setY(row->y() - 0.8);
         if (row->y() <= -30) row->setY(restart);
+    }
+    fadeAtEnds();
+}
+
+void QuizOurHistList::fadeAtEnds() {
+    // A row that the window's top or bottom cuts fades out over the first few pixels it passes the edge,
+    // so that the ticker shows whole rows with no half name at either end, while they still circle.
+    for (auto& row : rows_) {
+        const double over = std::max(-row->y(), row->y() + kRowHeight - kHeight);
+        row->setAlpha(over <= 0 ? 1 : std::max(0.0, 1 - over / kFade));
     }
 }
 

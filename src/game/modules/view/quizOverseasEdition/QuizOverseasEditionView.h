@@ -21,13 +21,16 @@ class QuizOverseasEditionManager;
 // The latest picks of clubs in a clipped window, circling upwards once there are more than five.
 class QuizOurHistList : public Sprite {
 public:
-    static constexpr double kWidth = 330, kHeight = 211, kRowPitch = 36;
+    static constexpr double kWidth = 330, kHeight = 211, kRowPitch = 36, kRowHeight = 32;
+    // How far past the window's edge a row has faded out.
+    static constexpr double kFade = 10;
     static std::shared_ptr<QuizOurHistList> create();
     void showGamePlayerGuessInfo(const Value& list);
     const std::vector<std::shared_ptr<Sprite>>& rows() const { return rows_; }
 
 private:
     void step();
+    void fadeAtEnds();
     std::vector<std::shared_ptr<Sprite>> rows_;
 };
 

@@ -94,7 +94,10 @@ std::string clock() {
     std::tm t{};
     localtime_r(&secs, &t);
     const std::string colon(DateUtil::kClockColon);
-    return std::to_string(t.tm_hour) + colon + std::to_string(t.tm_min) + colon + std::to_string(t.tm_sec);
+    // Minutes and seconds in two digits: written bare, as the tip's first form had them, 19:47:05 read
+    // "19:47:5", a clock a digit short.
+    auto twoDigits = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    return std::to_string(t.tm_hour) + colon + twoDigits(t.tm_min) + colon + twoDigits(t.tm_sec);
 }
 
 // What the club's and the union's tips share: the server time, refreshed every second, over the level rows.

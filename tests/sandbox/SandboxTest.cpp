@@ -937,7 +937,10 @@ TEST(SandboxMarket, TheGuidedDrawIsAffordableAndItsBabyTrainsACard) {
     ASSERT_TRUE(isSuccess(trained)) << trained.dump();
     EXPECT_GT(trained["rsp"]["teamPlayer"]["grade"].get<int>(), 1);
     EXPECT_EQ(trained["rsp"]["teamPlayer"]["exp"], baby["outExp"]) << "experience is counted from grade 1";
-    ASSERT_EQ(pushes.size(), 1u);
+    // The cards, then the strength the grown starter gives the club.
+    ASSERT_EQ(pushes.size(), 2u);
+    EXPECT_EQ(pushes[1]["si"], "TeamService.userTeamUpdated");
+    EXPECT_EQ(pushes[1]["payload"]["cap"], json::parse(sandbox.state())["clubs"][teamId.dump()]["team"]["cap"]);
     const auto& cards = pushes[0]["payload"]["teamPlayers"];
     ASSERT_EQ(cards.size(), 2u);
     EXPECT_EQ(cards[1]["id"], baby["id"]);
@@ -2111,6 +2114,17 @@ TEST(SandboxRewards, AClaimedMissionPaysEveryPartOfItsRewardRow) {
             EXPECT_EQ(now["exp"].get<long long>(), total);
         }
         EXPECT_EQ(starters, 11);
+        // The grown eleven counts a new strength, and the club hears it after its cards: a club update
+        // before them left the face, and the stage list after it, one growth behind the challenge.
+        const auto cap = json::parse(sandbox.state())["clubs"][teamId]["team"]["cap"];
+        EXPECT_NE(cap, was["cap"]) << "the eleven grew";
+        bool cardsOut = false, toldAfter = false;
+        for (const auto& p : claim.pushes) {
+            if (p["si"] == "PushService.updateInfo" && p["payload"].contains("teamPlayers")) cardsOut = true;
+            if (cardsOut && p["si"] == "TeamService.userTeamUpdated")
+                toldAfter = p["payload"].value("cap", json()) == cap;
+        }
+        EXPECT_TRUE(toldAfter) << "the strength " << cap << " is not told after the cards";
 
         if (c.props > 0) {
             long long had = 0;

@@ -3222,6 +3222,51 @@ TEST(SandboxCareer, EachRivalClubFieldsItsOwnElevenWhereverItIsMet) {
     EXPECT_EQ(elevens.size(), 8u) << "each stage its own club";
 }
 
+// The tower's great clubs field footballers of their own: none on two floors, none that a league rival fields or
+// that the club met holds, and none of the plainest cards a new club starts with.
+TEST(SandboxCareer, EachGreatClubOfTheTowerFieldsFootballersOfItsOwn) {
+    Sandbox sandbox{gameTables()};
+    Peer peer(sandbox.gamePort(), 1);
+    const auto info = loginOf(peer, "rookie");
+    const auto teamId = info["team"]["teamId"].dump();
+    sandbox.editState(json{{"clubs", {{teamId, {{"stat", {{"power", 500}}}}}}}}.dump());
+    const auto eleven = [&](const std::string& start, int id) {
+        EXPECT_TRUE(isSuccess(peer.answer(start, {{"circuitId", std::to_string(id)}}))) << start << " " << id;
+        const auto main = peer.answer("PKService.pkMain");
+        std::vector<json> players;
+        for (const auto& p : main["rsp"]["pkMain"]["awayClub"]["playerList"]) players.push_back(p);
+        EXPECT_EQ(players.size(), 11u) << id;
+        return players;
+    };
+    std::set<std::string> leagues, own;
+    for (int stage = 1; stage <= 8; ++stage)
+        for (const auto& p : eleven("PKService.startCircuit", stage)) leagues.insert(p["name"].get<std::string>());
+    const auto state = json::parse(sandbox.state());
+    for (const auto& card : state["clubs"][teamId]["players"]) own.insert(card["name"].get<std::string>());
+    std::map<long long, int> plainest;                                 // the catalogue's plainest quality of each role
+    std::map<std::string, std::pair<long long, long long>> catalogue;  // name: role, quality
+    const sandbox::Tables tables(kFixtures + "/../../../resources/tables");
+    for (const auto& row : tables.rows("t_player")) {
+        if (row.number("type", 25) != 1) continue;
+        const long long role = row.number("position", 5), quality = row.number("quality", 20);
+        catalogue[row.text("name", 1)] = {role, quality};
+        if (!plainest.count(role) || quality < plainest[role]) plainest[role] = static_cast<int>(quality);
+    }
+    std::map<std::string, int> floorOf;
+    for (int floor = 1; floor <= 10; ++floor) {
+        for (const auto& p : eleven("PKService.startEuropeMatch", 500 + floor)) {
+            const auto name = p["name"].get<std::string>();
+            const auto [it, fresh] = floorOf.emplace(name, floor);
+            EXPECT_TRUE(fresh) << name << " plays on floors " << it->second << " and " << floor;
+            EXPECT_FALSE(leagues.count(name)) << name << " also plays for a league rival";
+            EXPECT_FALSE(own.count(name)) << name << " is the club's own";
+            ASSERT_TRUE(catalogue.count(name)) << name;
+            EXPECT_GT(catalogue[name].second, plainest[catalogue[name].first]) << name << " on floor " << floor;
+        }
+    }
+    EXPECT_EQ(floorOf.size(), 110u);
+}
+
 // A club's name is the club: every stage of the career (the leagues, the all-star groups and the tower) meets a
 // club of its own, named as its challenge names it, and no great club of the tower stands at a league rival's
 // very strength.

@@ -296,6 +296,16 @@ protected:
             }
             challenged_ = 0;
         }
+        // The stage list heads its cards with the club's stored strength; the eleven must count the same
+        // figure, or the challenge opened from it reads another. The count is taken without storing it.
+        auto* listed = isOpen(UIType::CIRCUIT) ? dynamic_cast<TextField*>(named("circuit_cap")) : nullptr;
+        if (listed && !listed->text().empty()) {
+            auto& team = *gm().playerManager->team;
+            const int stored = team.cap;
+            const int counted = gm().lineupManager->getTeamCap();
+            team.cap = stored;
+            EXPECT_EQ(listed->text(), std::to_string(counted)) << "the stage list" << trail();
+        }
         auto* counter = dynamic_cast<TextfieldWithAnimation*>(named("cap.strength"));
         if (isOpen(UIType::LINEUP) && counter && !counter->counting()) {
             EXPECT_EQ(counter->text(), std::to_string(gm().lineupManager->getTeamCap())) << "the lineup" << trail();

@@ -263,7 +263,18 @@ TEST_F(GrowthJourney, AViceCardShowsWhatItGivesAndTheUpgradePaysIt) {
     advance(0.3);
     if (Alert::instance() && shows("升级球员")) tapOn(Alert::instance()->okButton());
     ASSERT_TRUE(advanceUntil([&] { return screen.resultFrame() != nullptr; }, 10)) << whatHappened();
-    EXPECT_EQ(screen.resultFrame()->gainText().text(), "+" + std::to_string(total - 400)) << "获得经验";
+    // 获得经验 tallies up as the bar fills, level after level, and rests on the experience the card gained.
+    auto* frame = screen.resultFrame();
+    int tallied = 0;
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            const int now = std::stoi(frame->gainText().text().substr(1));
+            EXPECT_GE(now, tallied) << "获得经验 counts down";
+            tallied = now;
+            return frame->ended();
+        },
+        60));
+    EXPECT_EQ(frame->gainText().text(), "+" + std::to_string(total - 400)) << "获得经验";
     picture("journey-1021-result");
     std::shared_ptr<DataModules::TeamPlayer> trained;
     ASSERT_TRUE(advanceUntil(

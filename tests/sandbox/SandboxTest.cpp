@@ -937,7 +937,10 @@ TEST(SandboxMarket, TheGuidedDrawIsAffordableAndItsBabyTrainsACard) {
     ASSERT_TRUE(isSuccess(trained)) << trained.dump();
     EXPECT_GT(trained["rsp"]["teamPlayer"]["grade"].get<int>(), 1);
     EXPECT_EQ(trained["rsp"]["teamPlayer"]["exp"], baby["outExp"]) << "experience is counted from grade 1";
-    ASSERT_EQ(pushes.size(), 1u);
+    // The cards, then the strength the grown starter gives the club.
+    ASSERT_EQ(pushes.size(), 2u);
+    EXPECT_EQ(pushes[1]["si"], "TeamService.userTeamUpdated");
+    EXPECT_EQ(pushes[1]["payload"]["cap"], json::parse(sandbox.state())["clubs"][teamId.dump()]["team"]["cap"]);
     const auto& cards = pushes[0]["payload"]["teamPlayers"];
     ASSERT_EQ(cards.size(), 2u);
     EXPECT_EQ(cards[1]["id"], baby["id"]);
@@ -2111,6 +2114,17 @@ TEST(SandboxRewards, AClaimedMissionPaysEveryPartOfItsRewardRow) {
             EXPECT_EQ(now["exp"].get<long long>(), total);
         }
         EXPECT_EQ(starters, 11);
+        // The grown eleven counts a new strength, and the club hears it after its cards: a club update
+        // before them left the face, and the stage list after it, one growth behind the challenge.
+        const auto cap = json::parse(sandbox.state())["clubs"][teamId]["team"]["cap"];
+        EXPECT_NE(cap, was["cap"]) << "the eleven grew";
+        bool cardsOut = false, toldAfter = false;
+        for (const auto& p : claim.pushes) {
+            if (p["si"] == "PushService.updateInfo" && p["payload"].contains("teamPlayers")) cardsOut = true;
+            if (cardsOut && p["si"] == "TeamService.userTeamUpdated")
+                toldAfter = p["payload"].value("cap", json()) == cap;
+        }
+        EXPECT_TRUE(toldAfter) << "the strength " << cap << " is not told after the cards";
 
         if (c.props > 0) {
             long long had = 0;
@@ -3206,6 +3220,51 @@ TEST(SandboxCareer, EachRivalClubFieldsItsOwnElevenWhereverItIsMet) {
         elevens[club] = names;
     }
     EXPECT_EQ(elevens.size(), 8u) << "each stage its own club";
+}
+
+// The tower's great clubs field footballers of their own: none on two floors, none that a league rival fields or
+// that the club met holds, and none of the plainest cards a new club starts with.
+TEST(SandboxCareer, EachGreatClubOfTheTowerFieldsFootballersOfItsOwn) {
+    Sandbox sandbox{gameTables()};
+    Peer peer(sandbox.gamePort(), 1);
+    const auto info = loginOf(peer, "rookie");
+    const auto teamId = info["team"]["teamId"].dump();
+    sandbox.editState(json{{"clubs", {{teamId, {{"stat", {{"power", 500}}}}}}}}.dump());
+    const auto eleven = [&](const std::string& start, int id) {
+        EXPECT_TRUE(isSuccess(peer.answer(start, {{"circuitId", std::to_string(id)}}))) << start << " " << id;
+        const auto main = peer.answer("PKService.pkMain");
+        std::vector<json> players;
+        for (const auto& p : main["rsp"]["pkMain"]["awayClub"]["playerList"]) players.push_back(p);
+        EXPECT_EQ(players.size(), 11u) << id;
+        return players;
+    };
+    std::set<std::string> leagues, own;
+    for (int stage = 1; stage <= 8; ++stage)
+        for (const auto& p : eleven("PKService.startCircuit", stage)) leagues.insert(p["name"].get<std::string>());
+    const auto state = json::parse(sandbox.state());
+    for (const auto& card : state["clubs"][teamId]["players"]) own.insert(card["name"].get<std::string>());
+    std::map<long long, int> plainest;                                 // the catalogue's plainest quality of each role
+    std::map<std::string, std::pair<long long, long long>> catalogue;  // name: role, quality
+    const sandbox::Tables tables(kFixtures + "/../../../resources/tables");
+    for (const auto& row : tables.rows("t_player")) {
+        if (row.number("type", 25) != 1) continue;
+        const long long role = row.number("position", 5), quality = row.number("quality", 20);
+        catalogue[row.text("name", 1)] = {role, quality};
+        if (!plainest.count(role) || quality < plainest[role]) plainest[role] = static_cast<int>(quality);
+    }
+    std::map<std::string, int> floorOf;
+    for (int floor = 1; floor <= 10; ++floor) {
+        for (const auto& p : eleven("PKService.startEuropeMatch", 500 + floor)) {
+            const auto name = p["name"].get<std::string>();
+            const auto [it, fresh] = floorOf.emplace(name, floor);
+            EXPECT_TRUE(fresh) << name << " plays on floors " << it->second << " and " << floor;
+            EXPECT_FALSE(leagues.count(name)) << name << " also plays for a league rival";
+            EXPECT_FALSE(own.count(name)) << name << " is the club's own";
+            ASSERT_TRUE(catalogue.count(name)) << name;
+            EXPECT_GT(catalogue[name].second, plainest[catalogue[name].first]) << name << " on floor " << floor;
+        }
+    }
+    EXPECT_EQ(floorOf.size(), 110u);
 }
 
 // A club's name is the club: every stage of the career (the leagues, the all-star groups and the tower) meets a

@@ -217,8 +217,10 @@ void Connection::answer(const json& request) {
             call.push("TeamService.userTeamUpdated", (*club)["team"]);
             if (club->contains("coach")) call.push("CoachService.userCoachUpdated", json::array({(*club)["coach"]}));
         }
+        const json capBefore = club && club->contains("team") ? (*club)["team"].value("cap", json()) : json();
         auto rsp = entry->handler(call);
         recountStrength();
+        tellStrength(call, capBefore);
         for (const auto& [pushId, payload] : call.pushes) {
             push(pushId, payload);
         }
@@ -237,6 +239,21 @@ void Connection::answer(const json& request) {
         reply(request, {{"code", ErrorCode::kBadParameter}}, 1, error.what(), std::move(call.top));
     }
     world_.saveIfChanged();
+}
+
+void Connection::tellStrength(Call& call, const json& capBefore) {
+    // A club's strength changes with its cards, and the client refreshes the figure it shows (the face, and
+    // the stored one the stage list heads its cards with) on a club update. The grants push the club's part
+    // before its cards, so a strength that changed with them is told again once the cards are out.
+    auto* club = session_.teamId ? world_.club(session_.teamId) : nullptr;
+    if (!club || !club->contains("team")) return;
+    const auto& team = (*club)["team"];
+    const json cap = team.value("cap", json());
+    if (capBefore.is_null() || cap == capBefore || cap.is_null()) return;
+    if (!call.pushes.empty() && call.pushes.back().first == "TeamService.userTeamUpdated" &&
+        call.pushes.back().second.value("cap", json()) == cap)
+        return;
+    call.push("TeamService.userTeamUpdated", {{"cap", cap}, {"maxCap", team.value("maxCap", cap)}});
 }
 
 void Connection::reply(const json& request, json rsp, int sc, const std::string& sm, json top) {

@@ -50,6 +50,7 @@ private:
     void handle(const nlohmann::json& request);
     // The answer of the service, or its refusal.
     void answer(const nlohmann::json& request);
+    void tellStrength(Call& call, const nlohmann::json& capBefore);
     void reply(const nlohmann::json& request, nlohmann::json rsp, int sc, const std::string& sm, nlohmann::json top);
     // The reply as the sweep spoils it, when a sweep runs.
     void sweptReply(const nlohmann::json& request, nlohmann::json rsp, nlohmann::json top);

@@ -175,9 +175,10 @@ std::array<long long, 11> rivalQualities(const World& world, const json& home, l
 // A rival of `strength` (the displayed sum of its eleven), met by `home`: for each role, plain catalogue players
 // that `home` does not hold (so that no name on either side is the other's; all of them when it holds every
 // one), each attribute scaled so that the eleven add up to it. Each career rival takes its own run of the
-// pool, so that no footballer plays for two of them; any other club takes the run its id falls on.
+// pool, so that no footballer plays for two of them; any other club takes the run its id falls on. A great
+// club of the tower (`towerFloor` 1 and up) fields footballers of its own from beyond that pool instead.
 json rivalClub(const World& world, const json& home, long long teamId, const std::string& name, int logo,
-               int lineupModel, long long strength) {
+               int lineupModel, long long strength, int towerFloor = 0) {
     static const int kRoles[11] = {0, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3};
     static const int kPerRole[4] = {1, 4, 3, 3};
     static const char* kAttributes[] = {"shoot",        "breakThrough", "pass", "velocity",
@@ -199,6 +200,21 @@ json rivalClub(const World& world, const json& home, long long teamId, const std
         return heldIds.count(row.number("playerId", kNoColumn)) > 0 || heldNames.count(row.text("name", kNoColumn)) > 0;
     };
     const auto& rows = world.tables().rows("t_player");
+    // Footballers of the general cards only (a table without the column holds nothing else): a baby card is
+    // training material (its 足球宝贝 keeps no goal), a coin card is money, an activity card is a prize.
+    const auto ordinary = [](const Tables::Row& row) {
+        return row.text("type", kNoColumn).empty() || row.number("type", kNoColumn) == kGeneralCard;
+    };
+    const auto cardOf = [](const Tables::Row& row, std::size_t role) {
+        json card = {{"playerId", row.number("playerId", kNoColumn)},
+                     {"name", row.text("name", kNoColumn)},
+                     {"position", static_cast<long long>(role)},
+                     {"logoId", row.number("logoId", kNoColumn)},
+                     {"quality", 0},
+                     {"grade", 1}};
+        for (const char* a : kAttributes) card[a] = row.number(a, kNoColumn);
+        return card;
+    };
     const auto pool = [&](bool skipHeld) {
         // Each role's players, plainest quality first (catalogue order within one), cut after the quality
         // that brings the role's pool to eight clubs' worth.
@@ -206,11 +222,7 @@ json rivalClub(const World& world, const json& home, long long teamId, const std
         for (const auto& row : rows) {
             const auto role = row.number("position", kNoColumn), quality = row.number("quality", kNoColumn);
             if (role < 0 || role > 3 || quality < 0 || row.number("playerId", kNoColumn) <= 0) continue;
-            // Footballers of the general cards only (a table without the column holds nothing else): a baby
-            // card is training material (its 足球宝贝 keeps no goal), a coin card is money, an activity card
-            // is a prize.
-            if (!row.text("type", kNoColumn).empty() && row.number("type", kNoColumn) != kGeneralCard) continue;
-            if (skipHeld && held(row)) continue;
+            if (!ordinary(row) || (skipHeld && held(row))) continue;
             byRole[static_cast<std::size_t>(role)].emplace_back(quality, &row);
         }
         std::array<std::vector<json>, 4> plain;
@@ -220,22 +232,50 @@ json rivalClub(const World& world, const json& home, long long teamId, const std
             const std::size_t want = kClubsApart * static_cast<std::size_t>(kPerRole[role]);
             for (std::size_t i = 0; i < list.size(); ++i) {
                 if (plain[role].size() >= want && list[i].first != list[i - 1].first) break;
-                const auto& row = *list[i].second;
-                json card = {{"id", teamId * 100 + static_cast<long long>(plain[role].size())},
-                             {"playerId", row.number("playerId", kNoColumn)},
-                             {"name", row.text("name", kNoColumn)},
-                             {"position", static_cast<long long>(role)},
-                             {"logoId", row.number("logoId", kNoColumn)},
-                             {"quality", 0},
-                             {"grade", 1}};
-                for (const char* a : kAttributes) card[a] = row.number(a, kNoColumn);
-                plain[role].push_back(std::move(card));
+                plain[role].push_back(cardOf(*list[i].second, role));
             }
         }
         return plain;
     };
     const auto unheld = pool(true);
     const auto any = pool(false);
+    // The tower's great clubs: each floor its own run of the footballers above the plain pool's qualities (the
+    // league rivals' and the cards a new club starts with), plainest first, so that no footballer plays on two
+    // floors. One the home club holds gives way to the next that no floor before the last takes.
+    std::array<std::vector<json>, 4> great;
+    if (towerFloor > 0) {
+        for (std::size_t role = 0; role < 4; ++role) {
+            long long plainTop = -1;
+            // The plain pool without the home club's cards reaches further up: above both.
+            for (const auto* plain : {&any[role], &unheld[role]})
+                for (const auto& card : *plain)
+                    plainTop = std::max(plainTop, catalogueQuality(world, card.value("playerId", 0LL)));
+            std::vector<std::pair<long long, const Tables::Row*>> above;
+            for (const auto& row : rows) {
+                if (row.number("position", kNoColumn) != static_cast<long long>(role)) continue;
+                if (row.number("playerId", kNoColumn) <= 0 || !ordinary(row)) continue;
+                if (const auto q = row.number("quality", kNoColumn); q > plainTop) above.emplace_back(q, &row);
+            }
+            std::stable_sort(above.begin(), above.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            const std::size_t per = static_cast<std::size_t>(kPerRole[role]);
+            const std::size_t first = static_cast<std::size_t>(towerFloor - 1) * per;
+            const std::size_t spare = static_cast<std::size_t>(kTowerFloors) * per;
+            std::set<long long> taken;
+            for (std::size_t j = 0; j < per && !above.empty(); ++j) {
+                std::size_t at = first + j;
+                for (std::size_t tries = 0; tries < above.size(); ++tries) {
+                    const auto& row = *above[at % above.size()].second;
+                    if (!held(row) && !taken.count(row.number("playerId", kNoColumn))) break;
+                    // Past its own run, a floor takes from the footballers no floor's run holds.
+                    at = at < spare ? spare : at + 1;
+                }
+                const auto& row = *above[at % above.size()].second;
+                taken.insert(row.number("playerId", kNoColumn));
+                great[role].push_back(cardOf(row, role));
+            }
+        }
+    }
     const int careerRival = Career::rivalOf(name);
     const long long squad = careerRival >= 0 ? careerRival : teamId;
     json players = json::array();
@@ -244,8 +284,10 @@ json rivalClub(const World& world, const json& home, long long teamId, const std
     int inRole[4] = {0, 0, 0, 0};
     for (int order = 1; order <= 11; ++order) {
         const auto role = static_cast<std::size_t>(kRoles[order - 1]);
-        const auto& pool = unheld[role].empty() ? any[role] : unheld[role];
-        const auto at = static_cast<std::size_t>(squad * kPerRole[role] + inRole[role]++);
+        const auto& plainPool = unheld[role].empty() ? any[role] : unheld[role];
+        const bool ofItsOwn = !great[role].empty();
+        const auto& pool = ofItsOwn ? great[role] : plainPool;
+        const auto at = static_cast<std::size_t>(ofItsOwn ? inRole[role]++ : squad * kPerRole[role] + inRole[role]++);
         if (pool.empty()) continue;
         json card = pool[at % pool.size()];
         card["id"] = teamId * 100 + order;
@@ -363,7 +405,8 @@ const Services::Answer startEuropeMatch("PKService.startEuropeMatch", [](Call& c
     if (homeClub(call.world, call.club())["playerList"].size() >= 11) payStamina(call, floor);
     return start(call, kTypeTower,
                  rivalClub(call.world, call.club(), floor.value("teamId", 0LL), floor.value("teamName", ""),
-                           floor.value("teamLogoId", 1), floor.value("teamCurrLineup", 1), floor.value("teamCap", 1LL)),
+                           floor.value("teamLogoId", 1), floor.value("teamCurrLineup", 1), floor.value("teamCap", 1LL),
+                           std::max(1, layer)),
                  {{"circuitId", id}, {"layer", layer}});
 });
 

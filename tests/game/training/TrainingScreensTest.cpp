@@ -236,17 +236,25 @@ TEST_F(TrainingScreens, AMainCardAndBabiesArePreviewedTrainedAndConsumed) {
     auto* frame = view->resultFrame();
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->levelsGained(), 8);
-    EXPECT_EQ(frame->gainText().text(), "+900");
+    // The experience the training gave is tallied as the bar takes it: from "+0" up, never past the
+    // whole gain and never back down (it counted down level by level, "+900" … "+110").
+    auto gainShown = [&] { return std::stoi(frame->gainText().text().substr(1)); };
+    EXPECT_EQ(frame->gainText().text(), "+0");
     // One burst run a level: past the first run (12 frames at 7 a second) the card and the level text both
     // stand one level up, and the frame is still running. The attributes count up once over all the runs:
     // a run that began them again from the old card's values would take them down at each level.
     double last = frame->properties().newValue(1).strValue();
+    int lastGain = 0;
     for (int i = 0; i < 60; ++i) {
         run(1.0 / 30);
         const double now = frame->properties().newValue(1).strValue();
         EXPECT_GE(now, last) << "the attack counts down at frame " << i;
         last = now;
+        EXPECT_GE(gainShown(), lastGain) << "the gain counts down at frame " << i;
+        EXPECT_LE(gainShown(), 900) << "at frame " << i;
+        lastGain = gainShown();
     }
+    EXPECT_GT(lastGain, 0) << "the gain has begun to count";
     EXPECT_GT(last, std::stod(frame->properties().oldValue(1).text())) << "the attack has begun to count";
     EXPECT_EQ(frame->effect().card().levelText().text(), LanguageBag::getWords(102355) + "4");
     EXPECT_EQ(frame->levelText().text(), "Lv.4");

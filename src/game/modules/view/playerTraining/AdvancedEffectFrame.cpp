@@ -219,7 +219,10 @@ void AdvancedEffectFrame::build(std::shared_ptr<DataModules::TeamPlayer> old,
     UiFactory::creatImage(this, 40, 110, UiFactory::texture("trainingEffectBack"));
     level_ = UiFactory::creatTextField(this, 70, 128, 300, 44, LanguageBag::levelText(old_->grade), 36, 0xFFFFFF, true);
     UiFactory::creatTextField(this, 70, 182, 140, 30, LanguageBag::getWords(kTextGainLabel), 22, 0xB8C6E0);
-    gain_ = UiFactory::creatTextField(this, 210, 182, 170, 30, "+" + std::to_string(gained_), 24, kGreen, true);
+    // The gain counts up from "+0" as the bar takes the experience, and comes to rest on the whole gain. Counted
+    // down instead ("+600", "+110" …, then "+0"), the figure beside "获得经验" read as the experience still to
+    // come, and a training seemed to give less at each level.
+    gain_ = UiFactory::creatTextField(this, 210, 182, 170, 30, "+0", 24, kGreen, true);
     bar_ = TrainingBarL::create("trainingbg_16", "trainingbg_15", "trainingbg_17", 202, 2, 3);
     bar_->setPosition(70, 222);
     bar_->update(old_->exp, old_->maxExp, 0, false);
@@ -240,7 +243,7 @@ void AdvancedEffectFrame::build(std::shared_ptr<DataModules::TeamPlayer> old,
     close_->setEnabled(false);
     close_->setVisible(false);
     close_->addEventListener(Event::kTriggered, EventListener::bind(this, [this](Event&) { closeFrame(); }));
-    counter_ = gained_;
+    counter_ = 0;
     addEventListener(Event::kTouch, EventListener(this, &AdvancedEffectFrame::onTouch));
     run();
 }
@@ -275,14 +278,12 @@ void AdvancedEffectFrame::nextStep() {
     if (G == 0) {
         a = rest_;
         bar_->tweenToEnd(new_->exp - a, new_->maxExp, a);
-        counter_ = rest_;
         old_->grade = g;
     } else if (k == 1) {
         a = m - c;
         bar_->tweenTo(c, m, a, [weak = std::weak_ptr<AdvancedEffectFrame>(sharedFrom(this))] {
             if (auto self = weak.lock(); self && !self->isDisposed()) self->playStar();
         });
-        counter_ = rest_;
     } else if (k == G + 1) {
         a = new_->exp - gradeExp(new_->grade - 1);
         bar_->tweenToEnd(new_->exp - a, new_->maxExp, a);
@@ -297,7 +298,7 @@ void AdvancedEffectFrame::nextStep() {
     rest_ -= a;
     old_->exp += a;
     if (rest_ < 0 || k == G + 1) rest_ = 0;
-    setCounter(rest_);
+    setCounter(gained_ - rest_);
     ++step_;
 }
 
@@ -366,8 +367,7 @@ void AdvancedEffectFrame::skip() {
 void AdvancedEffectFrame::endState() {
     ended_ = true;
     showLevel(new_->grade);
-    // While the bar fills, the counter pours the gain out down to "+0"; at rest it says what was gained, as its
-    // label does ("获得经验 +900"), rather than the "+0" that reads as a training that gained nothing.
+    // At rest it says what was gained, as its label does ("获得经验 +900").
     Juggler::main().removeTweens(counterBox_.get());
     gain_->setText("+" + std::to_string(gained_));
     // The card ends as the server returned it, skipped or not.

@@ -205,9 +205,11 @@ TEST_F(TutorialScreens, TheFilmEndsOnceOnTheYellowLinesWhateverTheStarter) {
         if (type == 0) shoot("rexFilm");
         wait(RexFilm::kLength - 3.4, 0.1);
         EXPECT_EQ(ended, 0);
+        EXPECT_EQ(film->shownTexts().size(), 2u) << "only the yellow lines stay";
         wait(0.4, 0.1);
         EXPECT_EQ(ended, 1);
-        EXPECT_EQ(film->shownTexts().size(), 2u) << "only the yellow lines stay";
+        // They go with the film's end, before the wait box for the new club comes up over its last picture.
+        EXPECT_TRUE(film->shownTexts().empty());
         wait(1, 0.1);
         EXPECT_EQ(ended, 1);
         film->removeFromParent(true);

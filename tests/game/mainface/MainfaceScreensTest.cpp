@@ -55,6 +55,9 @@
 #include "gameConfigData/FreshTables.h"
 #include "platform/anim/Clock.h"
 #include "platform/data/Json.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Image.h"
+#include "platform/display/Texture.h"
 #include "uiComponent/UiKitFixture.h"
 
 namespace dugout {
@@ -558,6 +561,30 @@ TEST_F(MainfaceScreens, EveryLessonOnTheFaceKeepsItsCaptionsOffTheNamesItDoesNot
     strip->drawTip()->setVisible(true);
     auto layer = std::make_shared<GuideLayer>();
     int checked = 0;
+    // The tiles' icons, found in their art: the white glyph above the tile's name, as the tile stands on the
+    // stage. The main task's emblem stands on its round plate.
+    auto iconOf = [this](DisplayObject* tile, std::string_view art, double above) -> Rectangle {
+        if (!tile || !tile->visible()) return {};
+        const auto texture = UiFactory::texture(art);
+        if (!texture || texture->frame()) return {};
+        const Bitmap& page = texture->base()->pixels();
+        const double w = texture->width(), h = texture->height();
+        double x0 = w, y0 = h, x1 = 0, y1 = 0;
+        for (int y = 0; y < int(h * above); ++y) {
+            for (int x = 0; x < int(w); ++x) {
+                const Point uv = texture->baseUv((x + 0.5) / w, (y + 0.5) / h);
+                const std::uint32_t c = page.pixel(int(uv.x * page.width()), int(uv.y * page.height()));
+                if ((c >> 24) < 0xF0 || ((c >> 16) & 0xFF) < 0xF0 || ((c >> 8) & 0xFF) < 0xF0 || (c & 0xFF) < 0xF0)
+                    continue;
+                x0 = std::min<double>(x0, x), y0 = std::min<double>(y0, y);
+                x1 = std::max<double>(x1, x + 1), y1 = std::max<double>(y1, y + 1);
+            }
+        }
+        if (x1 <= x0) return {};
+        const Rectangle r = tile->bounds(&app->root());
+        const double sx = r.width / w, sy = r.height / h;
+        return {r.x + x0 * sx, r.y + y0 * sy, (x1 - x0) * sx, (y1 - y0) * sy};
+    };
     // Each lesson at the grade it comes at, with the tiles of the features still closed under their locks.
     std::vector<std::shared_ptr<GuideCofData>> steps;
     for (const auto& [id, step] : GuideCofObj::dataHash)
@@ -610,6 +637,38 @@ TEST_F(MainfaceScreens, EveryLessonOnTheFaceKeepsItsCaptionsOffTheNamesItDoesNot
         // The featured player's face is read as his name is.
         const Rectangle card = f.bestPlayerSp()->bounds(&app->root());
         names.push_back({card.x, card.y, card.width, BestPlayerSP::chinY()});
+        // An open tile's icon, that is: a closed one's stands under its lock badge.
+        std::vector<Rectangle> icons;
+        auto open = [&f](int view) {
+            auto* lock = f.lockOf(view);
+            return !lock || !lock->visible();
+        };
+        for (const auto& [view, art] : {std::pair{MainfaceView::kCompetitions, "mainBtn_161"},
+                                        {MainfaceView::kLadder, "mainBtn_1054"},
+                                        {MainfaceView::kActivities, "mainBtn_139"},
+                                        {MainfaceView::kUnion, "mainBtn_606"},
+                                        {MainfaceView::kTasks, "mainshowdaytask"}})
+            if (open(view)) icons.push_back(iconOf(f.control(view), art, 0.6));
+        for (const auto& [view, art] : {std::pair{MainFaceBtnSp::kDraw, "mainBtn_159"},
+                                        {MainFaceBtnSp::kCultivate, "mainBtn_160"},
+                                        {MainFaceBtnSp::kEquip, "mainBtn_4001"}})
+            if (open(view)) icons.push_back(iconOf(strip->button(view), art, 0.75));
+        // The main task's check (or crest) stands in the middle of its round plate.
+        Rectangle check;
+        if (auto* task = f.mainTaskButton()) {
+            for (const auto& child : task->contents().children())
+                if (auto* image = dynamic_cast<Image*>(child.get());
+                    image && image->texture() == UiFactory::texture("mainTaskPicBg")) {
+                    const Rectangle plate = image->bounds(&app->root());
+                    icons.push_back(plate);
+                    check = {plate.x + plate.width * 0.3, plate.y + plate.height * 0.3, plate.width * 0.4,
+                             plate.height * 0.4};
+                }
+        }
+        std::erase_if(icons, [&](const Rectangle& r) {
+            return r.empty() || hole.contains(r.x + r.width / 2, r.y + r.height / 2);
+        });
+        EXPECT_GE(icons.size(), 2u) << "step " << id;
         // The still arrow lies over no name but its target's, and its tip still touches its hole.
         if (step->arrow->kind == 1 || step->arrow->kind == 2) {
             const Rectangle arrow = layer->childByName("arrow")->bounds(&app->root());
@@ -617,6 +676,12 @@ TEST_F(MainfaceScreens, EveryLessonOnTheFaceKeepsItsCaptionsOffTheNamesItDoesNot
                 if (hole.contains(name.x + name.width / 2, name.y + name.height / 2)) continue;
                 EXPECT_TRUE(arrow.intersection(name).empty())
                     << "step " << id << "'s arrow covers a name at " << name.x << "," << name.y;
+            }
+            // Nor the main task's check: where the face leaves its captions room only over a tile's icon, the
+            // arrow may lie across another icon rather than they on a backing.
+            if (!hole.contains(check.x + check.width / 2, check.y + check.height / 2)) {
+                EXPECT_TRUE(arrow.intersection(check).empty())
+                    << "step " << id << "'s arrow crosses the main task's check";
             }
             const Point tip = layer->arrowPlace().tip;
             const Rectangle near{hole.x - 24, hole.y - 24, hole.width + 48, hole.height + 48};
@@ -653,6 +718,10 @@ TEST_F(MainfaceScreens, EveryLessonOnTheFaceKeepsItsCaptionsOffTheNamesItDoesNot
                     << "step " << id << "'s caption backing covers or touches a name at " << name.x << "," << name.y;
             }
             EXPECT_TRUE(plate.intersection(hole).empty()) << "step " << id << "'s caption backing covers its hole";
+            for (const auto& icon : icons)
+                EXPECT_TRUE(plate.intersection(icon).empty())
+                    << "step " << id << "'s caption backing covers a tile's icon at " << icon.x << "," << icon.y << " "
+                    << icon.width << "x" << icon.height;
         }
         // The pointer the captions label: the still arrow, the drag hand or the tapping hand.
         const Rectangle pointer =
@@ -676,6 +745,9 @@ TEST_F(MainfaceScreens, EveryLessonOnTheFaceKeepsItsCaptionsOffTheNamesItDoesNot
                     << "step " << id << " " << line << " \"" << text->text() << "\" lies bare on a control at " << c.x
                     << "," << c.y << " " << c.width << "x" << c.height;
             }
+            for (const auto& icon : icons)
+                EXPECT_TRUE(on.intersection(icon).empty())
+                    << "step " << id << " " << line << " covers a tile's icon at " << icon.x << "," << icon.y;
             for (const auto& name : names) {
                 if (hole.contains(name.x + name.width / 2, name.y + name.height / 2)) continue;
                 const Rectangle over = on.intersection(name);

@@ -377,7 +377,8 @@ TEST(TrainingWidgets, TheBarShowsItsShareAndNothingForAZeroScale) {
 }
 
 // A club past the lessons has trained before: on a device that never showed it the first-use overlay, the
-// screen still opens without it, and shows instead, where the attributes stand, what to do first.
+// screen still opens without it, and shows instead, where the attributes stand, what to do first. A club in its
+// lessons is told so by the overlay alone: the panel does not say the same words beside it.
 TEST_F(TrainingScreens, AClubPastTheLessonsIsNotShownTheFirstUseOverlay) {
     for (int grade : {26, 27, 60}) {
         gm().playerManager->team->grade = grade;
@@ -386,7 +387,8 @@ TEST_F(TrainingScreens, AClubPastTheLessonsIsNotShownTheFirstUseOverlay) {
         answerGrowthRows();
         run(0.5);
         EXPECT_EQ(gm().viewManager->isOpenView(UIType::TRAINING_AND_BREAK_MASK), grade < 27) << grade;
-        EXPECT_TRUE(texts().count("点击右侧球员\n选择一名主卡\n开始球员训练")) << grade;
+        EXPECT_EQ(texts().count("点击右侧球员\n选择一名主卡\n开始球员训练"), grade < 27 ? 0u : 1u) << grade;
+        EXPECT_EQ(texts().count("选择一名主卡"), grade < 27 ? 1u : 0u) << grade;
         EXPECT_FALSE(texts().count("属性:")) << "no bare placeholder rows, at " << grade;
         gm().viewManager->closeView(UIType::TRAINING_AND_BREAK_MASK);
         gm().viewManager->closeView(UIType::PLAYERS_TRAINING_VIEW);

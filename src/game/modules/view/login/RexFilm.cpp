@@ -135,8 +135,12 @@ void RexFilm::play() {
         s3->setVisible(true);
     });
     at(frames(229), [s3] { Juggler::main().tween(s3, 0.2)->scaleTo(10); });
+    // The yellow lines stay to the end, and go with it: the completion asks for the new club with the wait
+    // box up, which would else stand over them on the film's last picture.
     at(kLength, [this] {
         finished_ = true;
+        bottomCaption2_->setVisible(false);
+        bottomCaption3_->setVisible(false);
         if (completion_) completion_();
     });
 }

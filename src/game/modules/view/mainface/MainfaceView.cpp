@@ -58,6 +58,7 @@ constexpr const char* kLadderResting = "世界杯联赛正在休战中！";
 constexpr double kPowerBarWidth = 188;
 constexpr double kLockRise = 0.42;  // a lock badge's middle, as a share of its tile's height from the top
 constexpr double kShortTile = 150, kShortLockScale = 0.8, kShortLockRise = 0.36;
+constexpr Rectangle kTaskPicture{28, 8, 84, 84};  // the main task's emblem on its tile
 
 // The sparkles over the upper half of the stage: where each shines and the base of its pulse. They lie in
 // the stadium beside the panels, never on the top bar, which they are drawn above.
@@ -317,7 +318,7 @@ void MainfaceView::addRightColumn() {
     maintaskbtn_ = addButton(rightColumn_.get(), 10, 76, kDirect, "mainTaskTile", "mainTask");
     maintaskbtn_->clickFun = ButtonL::Click(this, &MainfaceView::onMainTask);
     auto& task = maintaskbtn_->contents();
-    UiFactory::creatImage(&task, 28, 8, UiFactory::texture("mainTaskPicBg"));
+    UiFactory::creatImage(&task, kTaskPicture.x, kTaskPicture.y, UiFactory::texture("mainTaskPicBg"));
     mainTaskImg_ = ImageL::getInstance();
     mainTaskImg_->setPosition(34, 14);
     mainTaskImg_->setScale(0.6);
@@ -659,6 +660,43 @@ std::vector<Rectangle> MainfaceView::controlAreas() {
         r.x += restShift(bestPlayerSp_.get());
         out.push_back(r);
     }
+    return out;
+}
+
+std::vector<Rectangle> MainfaceView::pictureAreas() {
+    std::vector<Rectangle> out;
+    // A share (x, y, width, height) of a control as it rests, each a fraction of its width `w`, its height `h`
+    // or the lesser of the two `m`, as the art's recipe lays the icon.
+    auto add = [&](const DisplayObject* control, const DisplayObject* panel,
+                   const std::function<Rectangle(double w, double h, double m)>& icon) {
+        if (!control || !control->visible()) return;
+        Rectangle r = control->bounds(this);
+        r.x += restShift(panel);
+        const Rectangle i = icon(r.width, r.height, std::min(r.width, r.height));
+        out.push_back({r.x + i.x, r.y + i.y, i.width, i.height});
+    };
+    // A feature tile: its white icon, 0.4 of its lesser side, centred across it and standing about 40 % down.
+    auto tile = [](double w, double h, double m) {
+        return Rectangle{w / 2 - m * 0.2, h * 0.4 - m * 0.22, m * 0.4, m * 0.4};
+    };
+    for (int id : {kCompetitions, kLadder, kActivities, kUnion}) add(control(id), rightColumn_.get(), tile);
+    add(dayTaskbtn_.get(), rightColumn_.get(), tile);
+    for (int id : {MainFaceBtnSp::kDraw, MainFaceBtnSp::kCultivate, MainFaceBtnSp::kEquip})
+        add(btnSp_ ? btnSp_->button(id) : nullptr, btnSp_.get(), tile);
+    // The sign-in and notice buttons: an icon of 0.56 of their height at their left.
+    for (int id : {kSignIn, kNotices})
+        add(control(id), rightColumn_.get(), [](double, double h, double) {
+            return Rectangle{h * 0.28, h * 0.22, h * 0.56, h * 0.56};
+        });
+    // The bottom bar: a glyph of 0.48 of the button's height, centred above its name.
+    for (const auto& p : kBottomBar)
+        add(control(p.id), bottomBar_.get(), [](double w, double h, double) {
+            return Rectangle{w / 2 - h * 0.24, h * 0.06, h * 0.48, h * 0.48};
+        });
+    add(maintaskbtn_.get(), rightColumn_.get(), [](double, double, double) { return kTaskPicture; });
+    auto whole = [](double w, double h, double) { return Rectangle{0, 0, w, h}; };
+    add(coachHeadBg_.get(), coachBtn_.get(), whole);
+    add(lineupSp_.get(), lineBtn_.get(), whole);
     return out;
 }
 

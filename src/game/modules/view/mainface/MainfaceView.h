@@ -135,6 +135,10 @@ public:
     std::vector<Rectangle> controlAreas();
     // The lock badges of the features still closed, as they rest: each stands over its tile's picture.
     std::vector<Rectangle> lockAreas();
+    // Where each control's picture stands as it rests (a tile's icon, a bottom-bar glyph, the main task's
+    // emblem, the coach's head, the mini pitch), in the face's coordinates: the icons are drawn into the
+    // tiles' art, at the places their art recipes give them.
+    std::vector<Rectangle> pictureAreas();
     // Whether the panels stand at rest (true) or off-screen; false while one moves.
     bool panelsAtRest() const;
     bool panelsAway() const;

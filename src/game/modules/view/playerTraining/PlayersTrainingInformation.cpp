@@ -233,11 +233,16 @@ void PlayersTrainingInformation::upgradePlayerSucceed(const std::shared_ptr<Data
     matchSteadyCopies();
 }
 
+void PlayersTrainingInformation::setPromptShown(bool shown) {
+    promptShown_ = shown;
+    emptyHint_->setVisible(!training().teamPlayer() && !promptShown_);
+}
+
 void PlayersTrainingInformation::refresh() {
     auto& t = training();
     const auto& card = t.teamPlayer();
     props_->setVisible(card != nullptr);
-    emptyHint_->setVisible(card == nullptr);
+    emptyHint_->setVisible(card == nullptr && !promptShown_);
     if (!card) {
         if (card_) card_->setVisible(false);
         highlight_->setVisible(true);

@@ -47,6 +47,8 @@ public:
     void showViceCard();
     void clearViceCardInfo();
     void upgradePlayerSucceed(const std::shared_ptr<DataModules::TeamPlayer>& card);
+    // While the first visit's prompt says what to do, in the same words, the empty panel does not say it too.
+    void setPromptShown(bool shown);
 
     // Where the flights of chosen cards end, in the panel's space.
     Point mainSlotPoint() const;
@@ -89,6 +91,7 @@ private:
     std::shared_ptr<TextField> level_, toLevel_, maxLevel_, gain_, cap_, fpLabel_, fp_, fkLabel_, fk_, count_;
     // Without a main card, in the attribute panel's place: what to do first.
     std::shared_ptr<TextField> emptyHint_;
+    bool promptShown_ = false;
     // Steady darker copies under the blinking gain and reachable level.
     std::shared_ptr<TextField> gainSteady_, toLevelSteady_;
     std::shared_ptr<TrainingBarL> bar_;

@@ -243,11 +243,13 @@ void PlayersTrainingView::showFirstPrompt(bool chosen) {
     // The overlay reads the message when it is built, so one already open keeps its own.
     if (chosen) gm.viewManager->closeView(UIType::TRAINING_AND_BREAK_MASK);
     gm.viewManager->openView(UIType::TRAINING_AND_BREAK_MASK, false);
+    if (info_) info_->setPromptShown(true);
     if (chosen) LocalStorage::setPlayerTrainingHasPrompt(teamId);
 }
 
 void PlayersTrainingView::closeMask() {
     gm.viewManager->closeView(UIType::TRAINING_AND_BREAK_MASK);
+    if (info_) info_->setPromptShown(false);
 }
 
 void PlayersTrainingView::buildList() {

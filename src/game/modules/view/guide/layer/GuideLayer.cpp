@@ -52,6 +52,8 @@ constexpr double kPictureSpan = 0.6;      // of a control's width and height, th
 constexpr double kPictureWeight = 3;      // how much more hiding that picture counts than its plain ground
 constexpr double kClosedWeight = 0.3;     // hiding a closed feature's dimmed tile, against an open one's ground
 constexpr double kBackingPad = 6;         // the plain backing's rim about a caption block
+constexpr double kPairGap = 8;            // between two caption lines set side by side, and above the line under them
+constexpr double kPairedPad = 3;          // the backing's rim about lines so set, whose boxes already leave room
 constexpr double kWordRim = 2;  // the least room between a backing and a name beside it, which it else seems to cut
 constexpr std::uint32_t kBackingColor = 0x0B1830;
 constexpr double kBackingAlpha = 0.92;
@@ -127,11 +129,8 @@ void GuideLayer::update(std::shared_ptr<GuideCofData> obj) {
     if (!built_) build();
     stopAnimations();
     if (Game* game = Game::instance()) placeOver(*game->viewContainer);
-    showArrow(*step_);
     showHole(*step_);
-    keepArrowOffLabels(*step_);
-    showCaptions(*step_);
-    keepCaptionsOffLabels(*step_);
+    placePointer(*step_);
     placedAmong_ = screenWords(*step_);
     EventDrive::removeEvent("timer_second", EventHandler(this, &GuideLayer::onSecond));
     EventDrive::registerEvent("timer_second", EventHandler(this, &GuideLayer::onSecond));
@@ -147,10 +146,22 @@ void GuideLayer::onSecond(const EventPayload&) {
     auto words = screenWords(*step_);
     if (words == placedAmong_) return;
     placedAmong_ = std::move(words);
-    showArrow(*step_);
-    keepArrowOffLabels(*step_);
-    showCaptions(*step_);
-    keepCaptionsOffLabels(*step_);
+    placePointer(*step_);
+}
+
+// The arrow keeps off the tiles' icons as well as their names where its captions still find room by it clear of
+// them; else it keeps off names only, and the captions go where that leaves them room.
+void GuideLayer::placePointer(const GuideCofData& obj) {
+    auto place = [&](bool offPictures) {
+        showArrow(obj);
+        keepArrowOffLabels(obj, offPictures);
+        showCaptions(obj);
+        return keepCaptionsOffLabels(obj);
+    };
+    const int offIcons = place(true);
+    if (offIcons <= kCaptionMoved || !obj.arrow || (obj.arrow->kind != 1 && obj.arrow->kind != 2)) return;
+    if (place(false) < offIcons) return;
+    place(true);
 }
 
 // The overlay belongs to the screen its step teaches: it stands just over that screen (and over what that
@@ -268,17 +279,24 @@ Rectangle arrowBox(Point tip, double length, int kind, int turned) {
 // does not point at (a club's name beside the button, a tile's title beside the tile), it keeps its tip and
 // finds the nearest clear way there: its tip slid along the hole's near edge, its tail shortened, or, with
 // neither clear, turned to point at the hole from below or above. With no clear place it covers least.
-void GuideLayer::keepArrowOffLabels(const GuideCofData& obj) {
+void GuideLayer::keepArrowOffLabels(const GuideCofData& obj, bool offPictures) {
     if (!obj.arrow || (obj.arrow->kind != 1 && obj.arrow->kind != 2) || !obj.guideArea || !arrowArt_) return;
     const int kind = obj.arrow->kind;
+    // Nor, where it can, over a tile's icon: an arrow across it hides what the tile is. A word it covers
+    // costs more than any icon.
     const auto words = labelsBeside(obj);
-    auto covered = [&words](const Rectangle& at) {
-        double area = 0;
+    const auto pictures = offPictures ? picturesBeside(obj) : std::vector<Rectangle>{};
+    auto covered = [&words, &pictures](const Rectangle& at) {
+        double area = 0, icons = 0;
         for (const auto& w : words) {
             const Rectangle i = at.intersection(w);
             area += i.width * i.height;
         }
-        return area;
+        for (const auto& p : pictures) {
+            const Rectangle i = at.intersection(p);
+            icons += i.width * i.height;
+        }
+        return area * kStageW * kStageH + icons;
     };
     ArrowPlace best = arrowPlace_;
     double least = covered(best.box), cheapest = 0;
@@ -515,6 +533,24 @@ std::vector<Rectangle> GuideLayer::controlsBeside(const GuideCofData& obj, std::
     return out;
 }
 
+// The pictures of the controls beside the hole (a tile's icon, a glyph), in the layer's coordinates, where the
+// screen knows them: the face's are drawn into its tiles' art, and a caption or the arrow over one hides what
+// the tile is.
+std::vector<Rectangle> GuideLayer::picturesBeside(const GuideCofData& obj) {
+    std::vector<Rectangle> out;
+    auto* face = dynamic_cast<MainfaceView*>(screenOf(obj.viewId));
+    if (!face) return out;
+    const Rectangle hole = holeOf(obj);
+    for (const Rectangle& r : face->pictureAreas()) {
+        const Point a = globalToLocal(face->localToGlobal({r.x, r.y}));
+        const Point b = globalToLocal(face->localToGlobal({r.right(), r.bottom()}));
+        const Rectangle on{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+        if (!hole.empty() && hole.contains(on.x + on.width / 2, on.y + on.height / 2)) continue;
+        out.push_back(on);
+    }
+    return out;
+}
+
 void GuideLayer::addControlAreas(const DisplayObject& from, const DisplayObject* space, double dx,
                                  std::vector<Rectangle>& out) {
     if (!from.visible() || from.alpha() <= 0) return;
@@ -552,19 +588,34 @@ double gapBetween(const Rectangle& a, const Rectangle& b) {
 // no such place: the block then stands by its pointer clear of every name, on a plain backing, over as
 // little of the controls as it can. Failing even that, it goes further out, and last of all takes the place
 // that covers least.
-void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
+int GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
     backing_->setVisible(false);
-    if (!obj.arrow) return;
+    if (!obj.arrow) return kCaptionAsSet;
     Rectangle block;
-    for (const auto& line : captions_) {
+    std::array<Rectangle, 3> glyphs{};
+    for (std::size_t i = 0; i < captions_.size(); ++i) {
+        const auto& line = captions_[i];
         if (line->text().empty()) continue;
         const Rectangle text = line->textBounds();
-        block = block.united({line->x() + text.x, line->y() + text.y, text.width, text.height});
+        glyphs[i] = {line->x() + text.x, line->y() + text.y, text.width, text.height};
+        block = block.united(glyphs[i]);
     }
-    if (block.empty()) return;
+    if (block.empty()) return kCaptionAsSet;
+    // Where the lines' glyphs stand in the block at full size: one under the other as set, or, where the face
+    // leaves no room for so tall a block, the two short lines side by side above the large one.
+    std::array<Point, 3> stacked{}, paired{};
+    for (std::size_t i = 0; i < glyphs.size(); ++i) stacked[i] = {glyphs[i].x - block.x, glyphs[i].y - block.y};
+    const bool pairable = !glyphs[0].empty() && !glyphs[1].empty();
+    const double pairRow = std::max(glyphs[0].height, glyphs[1].height);
+    paired[0] = {0, pairRow - glyphs[0].height};
+    paired[1] = {glyphs[0].width + kPairGap, pairRow - glyphs[1].height};
+    paired[2] = {0, pairRow + kPairGap / 2};
+    const Rectangle pairedBlock{0, 0, std::max(glyphs[0].width + kPairGap + glyphs[1].width, glyphs[2].width),
+                                pairRow + (glyphs[2].empty() ? 0 : kPairGap / 2 + glyphs[2].height)};
     const auto words = wordsBeside(obj);
     std::vector<Rectangle> closed;
     const auto controls = controlsBeside(obj, &closed);
+    const auto pictures = picturesBeside(obj);
     auto covered = [](const std::vector<Rectangle>& boxes, const Rectangle& at) {
         double area = 0;
         for (const auto& w : boxes) {
@@ -579,15 +630,27 @@ void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
     // the plain ground round it.
     // A closed feature's tile is dimmed, and its picture is the lock badge, which no caption covers: the
     // rest of it counts for less.
-    auto hidden = [&closed](const std::vector<Rectangle>& boxes, const Rectangle& at) {
+    // Where the screen knows a control's picture, that is its picture; else it is taken to fill the middle.
+    auto hidden = [&closed, &pictures](const std::vector<Rectangle>& boxes, const Rectangle& at) {
         double part = 0;
         for (const auto& w : boxes) {
             if (w.width <= 0 || w.height <= 0) continue;
             const Rectangle i = at.intersection(w);
-            const Rectangle picture{w.x + w.width * (1 - kPictureSpan) / 2, w.y + w.height * (1 - kPictureSpan) / 2,
-                                    w.width * kPictureSpan, w.height * kPictureSpan};
-            const Rectangle p = at.intersection(picture);
-            part += (i.width * i.height + kPictureWeight * p.width * p.height) / (w.width * w.height);
+            double over = 0;
+            bool known = false;
+            for (const auto& picture : pictures) {
+                if (!w.contains(picture.x + picture.width / 2, picture.y + picture.height / 2)) continue;
+                known = true;
+                const Rectangle p = at.intersection(picture);
+                over += p.width * p.height;
+            }
+            if (!known) {
+                const Rectangle picture{w.x + w.width * (1 - kPictureSpan) / 2, w.y + w.height * (1 - kPictureSpan) / 2,
+                                        w.width * kPictureSpan, w.height * kPictureSpan};
+                const Rectangle p = at.intersection(picture);
+                over = p.width * p.height;
+            }
+            part += (i.width * i.height + kPictureWeight * over) / (w.width * w.height);
         }
         for (const auto& w : closed) {
             const Rectangle i = at.intersection(w);
@@ -595,8 +658,8 @@ void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
         }
         return part;
     };
-    auto padded = [](const Rectangle& r) {
-        return Rectangle{r.x - kBackingPad, r.y - kBackingPad, r.width + 2 * kBackingPad, r.height + 2 * kBackingPad};
+    auto padded = [](const Rectangle& r, double pad = kBackingPad) {
+        return Rectangle{r.x - pad, r.y - pad, r.width + 2 * pad, r.height + 2 * pad};
     };
     const Rectangle by = pointerBox(obj);
     const Rectangle hole = holeOf(obj);
@@ -606,28 +669,34 @@ void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
         double far = 0;
         double gap = 0;                                              // from the pointer
         double wordsNear = std::numeric_limits<double>::infinity();  // the names its backing's rim would touch
+        double icons = std::numeric_limits<double>::infinity();      // and the controls' pictures
+        bool paired = false;
     };
     // The Part's own place stands where it covers nothing.
     if (covered(words, block) <= 0 && covered(controls, block) <= 0 && covered(closed, block) <= 0 &&
         gapBetween(block, by) <= kCaptionReach)
-        return;
+        return kCaptionAsSet;
     const double left = Core::leftEdge(kCaptionMargin + kBackingPad);
     const double right = Core::rightEdge(kStageW - kCaptionMargin - kBackingPad);
     const double top = kCaptionMargin + kBackingPad, bottom = kStageH - kCaptionMargin - kBackingPad;
     // Every place of a size off the hole, by the pointer (`reach` 0), by the pointer or beside the control it
     // points at and not twice as far from the pointer (1), a little further from the pointer (2) or anywhere (3),
     // with what it covers; a place on a backing is counted with its backing.
-    auto places = [&](double scale, int reach, auto&& take) {
-        const double w = block.width * scale, h = block.height * scale;
-        for (double y = top; y + h <= bottom + 1e-9; y += kCaptionStep) {
-            for (double x = left; x + w <= right + 1e-9; x += kCaptionStep) {
+    auto places = [&](double scale, int reach, auto&& take, bool pair = false) {
+        const Rectangle& shape = pair ? pairedBlock : block;
+        const double w = shape.width * scale, h = shape.height * scale;
+        // Side by side, the lines look for room on a finer grid, in a narrower rim: the room they are for is
+        // the strip between a tile's icon and the words above it.
+        const double step = pair ? kCaptionStep / 2 : kCaptionStep;
+        for (double y = top; y + h <= bottom + 1e-9; y += step) {
+            for (double x = left; x + w <= right + 1e-9; x += step) {
                 const Rectangle there{x, y, w, h};
                 const double gap = gapBetween(there, by);
                 const bool byHole = !hole.empty() && gapBetween(there, hole) <= kCaptionReach;
                 if (reach == 0 && gap > kCaptionReach) continue;
                 if (reach == 1 && gap > kCaptionReach && !(byHole && gap <= 2 * kCaptionReach)) continue;
                 if (reach == 2 && gap > kCaptionFarReach && !byHole) continue;
-                const Rectangle plate = padded(there);
+                const Rectangle plate = padded(there, pair ? kPairedPad : kBackingPad);
                 if (!hole.empty() && !plate.intersection(hole).empty()) continue;
                 const Rectangle clearOf{plate.x - kWordRim, plate.y - kWordRim, plate.width + 2 * kWordRim,
                                         plate.height + 2 * kWordRim};
@@ -637,7 +706,9 @@ void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
                           {x, y},
                           std::hypot(x - block.x, y - block.y),
                           gap,
-                          covered(words, clearOf)});
+                          covered(words, clearOf),
+                          covered(pictures, clearOf),
+                          pair});
             }
         }
     };
@@ -659,18 +730,22 @@ void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
         return backed = pick.has_value();
     };
     // On a backing at the least sizes: the smaller block is taken where it hides clearly less of the face.
-    auto onBackingSmall = [&](int reach, bool rimmed) {
+    auto onBackingSmall = [&](int reach, bool rimmed, bool offPictures, bool pair = false) {
         double best = std::numeric_limits<double>::infinity();
+        if (pair && !pairable) return false;
         for (std::size_t i = 0; i < std::size(kCaptionBackedScales); ++i) {
-            places(kCaptionBackedScales[i], reach, [&](const Pick& p) {
-                if ((rimmed ? p.wordsNear : p.words) > 0) return;
-                const double cost = p.controls + kSmallerTypeCost * static_cast<double>(i) +
-                                    (p.gap > kCaptionReach ? kBesideHoleCost : 0);
-                if (cost < best - 1e-9 || (std::abs(cost - best) <= 1e-9 && p.far < pick->far)) {
-                    best = cost;
-                    pick = p;
-                }
-            });
+            places(
+                kCaptionBackedScales[i], reach,
+                [&](const Pick& p) {
+                    if ((rimmed ? p.wordsNear : p.words) > 0 || (offPictures && p.icons > 0)) return;
+                    const double cost = p.controls + kSmallerTypeCost * static_cast<double>(i) +
+                                        (p.gap > kCaptionReach ? kBesideHoleCost : 0);
+                    if (cost < best - 1e-9 || (std::abs(cost - best) <= 1e-9 && p.far < pick->far)) {
+                        best = cost;
+                        pick = p;
+                    }
+                },
+                pair);
         }
         return backed = pick.has_value();
     };
@@ -678,13 +753,20 @@ void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
     // hides nothing, where a backing hides part of a tile's picture. Else, by the pointer or beside the
     // control it points at, clear at the least size or on a backing over as little of the face as it can;
     // then a little further out.
+    int rank = kCaptionMoved;
     [&] {
         for (double scale : kCaptionScales)
             if (clear(scale, 0)) return;
         if (clear(kCaptionLeast, 1)) return;
         // On its backing a smaller block still reads; it fits between a tile's icon and the words above it.
-        // Its rim kept off the names beside it where the face leaves that room, else touching them.
-        if (onBackingSmall(1, true) || onBackingSmall(1, false)) return;
+        // Its rim kept off the names beside it and the tiles' icons where the face leaves that room (with the
+        // two short lines side by side where the block is too tall for the room), else touching the names;
+        // failing that, over the least of the icons.
+        if (onBackingSmall(1, true, true) || onBackingSmall(1, false, true)) return;
+        if (onBackingSmall(1, true, true, true) || onBackingSmall(1, false, true, true)) return;
+        rank = kCaptionOverPictures;
+        if (onBackingSmall(1, true, false) || onBackingSmall(1, false, false)) return;
+        rank = kCaptionFar;
         for (double scale : kCaptionScales)
             if (clear(scale, 2)) return;
         for (double scale : kCaptionScales)
@@ -698,19 +780,27 @@ void GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
             });
         }
         backed = pick && pick->controls > 0;
+        rank = kCaptionCovering;
     }
-    if (!pick) return;
-    for (auto& line : captions_) {
+    if (!pick) return kCaptionCovering;
+    for (std::size_t i = 0; i < captions_.size(); ++i) {
+        auto& line = captions_[i];
+        // The field stands where its glyphs come at their place in the block.
+        const Point glyph = (pick->paired ? paired : stacked)[i];
+        const Point inField{glyphs[i].x - line->x(), glyphs[i].y - line->y()};
         line->setScale(pick->scale);
-        line->setPosition(pick->at.x + (line->x() - block.x) * pick->scale,
-                          pick->at.y + (line->y() - block.y) * pick->scale);
+        line->setPosition(pick->at.x + (glyph.x - inField.x) * pick->scale,
+                          pick->at.y + (glyph.y - inField.y) * pick->scale);
     }
     if (backed && pick->controls > 0) {
-        const Rectangle plate = padded({pick->at.x, pick->at.y, block.width * pick->scale, block.height * pick->scale});
+        const Rectangle& shape = pick->paired ? pairedBlock : block;
+        const Rectangle plate = padded({pick->at.x, pick->at.y, shape.width * pick->scale, shape.height * pick->scale},
+                                       pick->paired ? kPairedPad : kBackingPad);
         backing_->setPosition(plate.x, plate.y);
         backing_->setSize(plate.width, plate.height);
         backing_->setVisible(true);
     }
+    return rank;
 }
 
 void GuideLayer::clear() {

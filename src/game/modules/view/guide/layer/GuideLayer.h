@@ -74,15 +74,21 @@ private:
     void build();
     void placeOver(DisplayObjectContainer& layer);
     void showArrow(const GuideCofData& obj);
-    void keepArrowOffLabels(const GuideCofData& obj);
+    void placePointer(const GuideCofData& obj);
+    void keepArrowOffLabels(const GuideCofData& obj, bool offPictures);
     void putArrow(const ArrowPlace& at, int kind);
     void showHole(const GuideCofData& obj);
     void showCaptions(const GuideCofData& obj);
-    void keepCaptionsOffLabels(const GuideCofData& obj);
+    // How well the captions could be placed, best first: where the step sets them; moved by the pointer clear of
+    // every name and picture; there over a tile's picture; further out; over names.
+    static constexpr int kCaptionAsSet = 0, kCaptionMoved = 1, kCaptionOverPictures = 2, kCaptionFar = 3,
+                         kCaptionCovering = 4;
+    int keepCaptionsOffLabels(const GuideCofData& obj);
     std::vector<Rectangle> labelsBeside(const GuideCofData& obj);
     std::vector<Rectangle> screenWords(const GuideCofData& obj);
     std::vector<Rectangle> wordsBeside(const GuideCofData& obj);
     std::vector<Rectangle> controlsBeside(const GuideCofData& obj, std::vector<Rectangle>* locked = nullptr);
+    std::vector<Rectangle> picturesBeside(const GuideCofData& obj);
     Rectangle pointerBox(const GuideCofData& obj) const;
     BaseView* screenOf(int viewId) const;
     void startGlide();

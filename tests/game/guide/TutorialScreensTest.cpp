@@ -658,24 +658,50 @@ TEST_F(TutorialScreens, TheTappingPointerTurnsItsHandOffTheWordsAboveItsTarget) 
     }
     auto layer = std::make_shared<GuideLayer>();
     game->addChild(layer);
-    for (int id : {7, 25}) {
-        SCOPED_TRACE(id);
-        const auto step = GuideCofObj::dataHash.at(id);
-        layer->update(step);
-        auto pointer = layer->childByName("pointer");
-        ASSERT_TRUE(pointer && pointer->visible());
-        // The fingertip: the frame's (80, 100) at its scale, mirrored with it.
-        const Point tip{pointer->x() + 80 * (pointer->scaleX() > 0 ? 1 : -1),
-                        pointer->y() + 100 * (pointer->scaleY() > 0 ? 1 : -1)};
-        EXPECT_NEAR(tip.x, step->arrow->x, 0.5);
-        EXPECT_NEAR(tip.y, step->arrow->y, 0.5);
-        const Rectangle hand = layer->pointerHand();
-        for (const auto& w : words) {
-            const Rectangle i = hand.intersection(w);
-            EXPECT_LT(i.width * i.height, 0.1 * w.width * w.height)
-                << "the hand covers the words at " << w.x << "," << w.y;
+    // And each step's target with its own name where the step puts the fingertip, as "前往", "领取奖励" or a
+    // tab's name stand under it: the fingertip moves within the target, clear of its name.
+    int namesChecked = 0;
+    for (bool named : {false, true}) {
+        for (int id : {7, 25}) {
+            SCOPED_TRACE(std::to_string(id) + (named ? " named" : ""));
+            const auto step = GuideCofObj::dataHash.at(id);
+            const auto& h = *step->guideArea;
+            const Rectangle hole(h.x, h.y, h.width, h.height);
+            // (Step 25 points beside its hole, at the dialog's foot.)
+            if (named && !hole.contains(step->arrow->x, step->arrow->y)) continue;
+            std::vector<Rectangle> shown = words;
+            std::shared_ptr<TextField> name;
+            if (named) {
+                name = UiFactory::creatTextField(dialog.get(), 0, 0, 120, 40, "领取奖励", 26, 0xFFFFFF);
+                const Rectangle g = name->textBounds();
+                name->setPosition(step->arrow->x - g.x - g.width / 2, step->arrow->y - g.y - g.height / 2);
+                shown.push_back({step->arrow->x - g.width / 2, step->arrow->y - g.height / 2, g.width, g.height});
+            }
+            layer->update(step);
+            auto pointer = layer->childByName("pointer");
+            ASSERT_TRUE(pointer && pointer->visible());
+            // The fingertip: the frame's (80, 100) at its scale, mirrored with it. It points at the target.
+            const Point tip{pointer->x() + 80 * (pointer->scaleX() > 0 ? 1 : -1),
+                            pointer->y() + 100 * (pointer->scaleY() > 0 ? 1 : -1)};
+            if (named) {
+                EXPECT_TRUE(hole.contains(tip.x, tip.y)) << tip.x << "," << tip.y;
+            } else {
+                EXPECT_NEAR(tip.x, step->arrow->x, 0.5) << "a hand clear of the words keeps the step's point";
+                EXPECT_NEAR(tip.y, step->arrow->y, 0.5);
+            }
+            const Rectangle hand = layer->pointerHand();
+            for (const auto& w : shown) {
+                const Rectangle i = hand.intersection(w);
+                EXPECT_LT(i.width * i.height, 0.1 * w.width * w.height)
+                    << "the hand covers the words at " << w.x << "," << w.y;
+            }
+            if (name) {
+                name->removeFromParent(true);
+                ++namesChecked;
+            }
         }
     }
+    EXPECT_GE(namesChecked, 1);
     layer->clear();
 }
 

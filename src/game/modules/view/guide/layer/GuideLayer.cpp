@@ -73,6 +73,9 @@ constexpr Point kHandTip{20, 12};
 constexpr double kPointerScale = 1.5;
 constexpr Point kPointerTip{80, 100};
 constexpr Rectangle kPointerAboutTip{-62, -82, 86, 96};
+constexpr double kHandStep = 4;      // the grid on which a fingertip looks for room in its hole, at the finest
+constexpr double kHandSteps = 40;    // and the most steps it takes across a large hole
+constexpr double kHandMoveCost = 4;  // of a word's area covered, what moving the fingertip a pixel must save
 
 }  // namespace
 
@@ -195,6 +198,15 @@ void GuideLayer::placeOver(DisplayObjectContainer& layer) {
     layer.addChildAt(self, layer.childIndex(before));
 }
 
+namespace {
+Rectangle holeOf(const GuideCofData& obj) {
+    if (!obj.guideArea) return {};
+    const auto& g = *obj.guideArea;
+    return {static_cast<double>(g.x), static_cast<double>(g.y), static_cast<double>(g.width),
+            static_cast<double>(g.height)};
+}
+}  // namespace
+
 void GuideLayer::showArrow(const GuideCofData& obj) {
     if (!obj.arrow) {
         pointer_->stop();
@@ -204,27 +216,43 @@ void GuideLayer::showArrow(const GuideCofData& obj) {
     }
     const auto& a = *obj.arrow;
     if (a.kind == 0) {
-        // The fingertip stays on the step's point; the hand turns to whichever side of it covers the fewest
-        // words, so that it does not hide the line the player must read above its target.
+        // The hand turns to whichever side of its fingertip covers the fewest words, so that it does not hide
+        // the line the player must read above its target; and the fingertip may move off the step's point to
+        // another of the control it points at (its hole), so that the hand leaves the control's own name
+        // readable ("前往", "领取奖励", a tab's name, a card's rating). It moves only as far as it must.
         const auto words = screenWords(obj);
+        const Point asSet{double(a.x), double(a.y)};
+        std::vector<Point> tips{asSet};
+        if (obj.guideArea) {
+            const Rectangle hole = holeOf(obj);
+            const double step = std::max(kHandStep, std::max(hole.width, hole.height) / kHandSteps);
+            for (double y = hole.y + kTipInset; y <= hole.bottom() - kTipInset + 1e-9; y += step)
+                for (double x = hole.x + kTipInset; x <= hole.right() - kTipInset + 1e-9; x += step)
+                    tips.push_back({x, y});
+        }
         double best = std::numeric_limits<double>::infinity();
         int flipX = 1, flipY = 1;
-        for (const auto& [fx, fy] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
-            const Rectangle hand = handAbout({double(a.x), double(a.y)}, fx, fy);
-            double covered = 0;
-            for (const auto& w : words) {
-                const Rectangle i = hand.intersection(w);
-                covered += i.width * i.height;
-            }
-            if (covered < best) {
-                best = covered;
-                flipX = fx;
-                flipY = fy;
+        Point tip = asSet;
+        for (const Point& at : tips) {
+            const double moved = std::hypot(at.x - asSet.x, at.y - asSet.y) * kHandMoveCost;
+            for (const auto& [fx, fy] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
+                const Rectangle hand = handAbout(at, fx, fy);
+                double covered = moved;
+                for (const auto& w : words) {
+                    const Rectangle i = hand.intersection(w);
+                    covered += i.width * i.height;
+                }
+                if (covered < best) {
+                    best = covered;
+                    flipX = fx;
+                    flipY = fy;
+                    tip = at;
+                }
             }
         }
         pointer_->setScaleX(kPointerScale * flipX);
         pointer_->setScaleY(kPointerScale * flipY);
-        pointer_->setPosition(a.x - kPointerTip.x * flipX, a.y - kPointerTip.y * flipY);
+        pointer_->setPosition(tip.x - kPointerTip.x * flipX, tip.y - kPointerTip.y * flipY);
         pointer_->setVisible(true);
         pointer_->play();
         arrowImg_->setVisible(false);
@@ -259,12 +287,6 @@ void GuideLayer::showArrow(const GuideCofData& obj) {
 }
 
 namespace {
-Rectangle holeOf(const GuideCofData& obj) {
-    if (!obj.guideArea) return {};
-    const auto& g = *obj.guideArea;
-    return {static_cast<double>(g.x), static_cast<double>(g.y), static_cast<double>(g.width),
-            static_cast<double>(g.height)};
-}
 
 // The box an arrow of that length covers with its tip at `tip`, pointing the step's way (right for kind 1,
 // left for kind 2) or turned up or down at it.

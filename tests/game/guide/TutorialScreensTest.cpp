@@ -634,6 +634,18 @@ TEST_F(TutorialScreens, APanelTextThatTakesTwoLinesBreaksThemAlike) {
 // The tapping pointer keeps its fingertip on the step's point and turns its hand to the side that covers no
 // words: on the challenge dialog the reward and stamina lines stand just above the assist and challenge
 // buttons it points at, and the hand reaching up over them hid "奖励：".
+// The lesson's text band stands over live play (a match's event strip runs under it): it hides what is under it.
+TEST_F(TutorialScreens, TheLessonsTextBandHidesWhatIsUnderIt) {
+    GuideManager::loadPictures();
+    const auto band = UiFactory::texture("guideImg_65");
+    ASSERT_TRUE(band);
+    const Bitmap& page = band->base()->pixels();
+    for (const auto& [u, v] : {std::pair{0.5, 0.5}, {0.2, 0.3}, {0.8, 0.7}}) {
+        const Point at = band->baseUv(u, v);
+        EXPECT_EQ(page.pixel(int(at.x * page.width()), int(at.y * page.height())) >> 24, 0xFFu) << u << "," << v;
+    }
+}
+
 TEST_F(TutorialScreens, TheTappingPointerTurnsItsHandOffTheWordsAboveItsTarget) {
     auto game = Game::create(*app);
     app->root().addChild(game);

@@ -29,6 +29,8 @@
 #include "game/modules/view/task/TaskItemUI.h"
 #include "game/modules/view/task/TaskView.h"
 #include "game/modules/view/teamplayer/QQualitySelect.h"
+#include "game/modules/view/transfer/PlayerBuy.h"
+#include "game/modules/view/transfer/PlayerMarketView.h"
 #include "game/uiComponent/list/ListPool.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
 #include "platform/display/Touch.h"
@@ -225,6 +227,23 @@ protected:
         }
         return own;
     }
+    // The market's copy panel, as its button below the packs opens it: the cards of the veteran's squad that may be
+    // copied, each with the copies he holds.
+    void copyPanel() {
+        DisplayObject* button = named("market.copyPlayer");
+        ASSERT_TRUE(button) << whatHappened();
+        tapOn(*button);
+        auto market = opened<PlayerMarketView>(UIType::TRANSFER_VIEW);
+        ASSERT_TRUE(market) << whatHappened();
+        ASSERT_TRUE(advanceUntil([&] { return market->curShowId() == PlayerMarketView::COPY_PLAYER_PANEL; }, 5))
+            << whatHappened();
+        auto* copy = dynamic_cast<PlayerBuy*>(market->panel(PlayerMarketView::COPY_PLAYER_PANEL));
+        ASSERT_TRUE(copy);
+        advance(1.5);
+        for (const auto& item : copy->items()) EXPECT_GT(item->owned(), 0);
+        std::printf("gallery: the copy panel offers %zu of the veteran's cards\n", copy->items().size());
+        picture("159-copy");
+    }
     // The combinations of several members, as the kind filter picks them, on the first whose members the veteran
     // holds, and the where-to-get dialog of its first member, asked by a tap on his card.
     void combinationsFiltered() {
@@ -326,6 +345,7 @@ TEST_P(ScreensOfThePlayedClub, EachIsReachedByTapsAndPicturedOnceFilled) {
             ++pictured;
             if (table[i].screen == UIType::NEW_PLAYER_INFOS_VIEW) detailsSheet();
             if (table[i].screen == UIType::LINEUP_GRROP) combinationsFiltered();
+            if (table[i].screen == UIType::TRANSFER_VIEW) copyPanel();
         }
         // Each screen shows the purse the face shows: what a way was paid or spent on its way (a won stage, a
         // bought refill) is put back, and the next way begins from a fresh login. A way gone astray does too.

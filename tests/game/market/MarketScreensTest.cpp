@@ -295,7 +295,7 @@ TEST_F(MarketScreens, TheCopyPanelsCopyACardAndFillFragments) {
     answer(req, Value::object());
     EXPECT_EQ(copy->items()[0]->owned(), 3);
     EXPECT_TRUE(texts().count("当前拥有 3"));
-    screen("159-copy");
+    // The gallery pictures the panel from the veteran's own squad, by taps (GalleryJourney).
 
     PlayerMarketView::show(PlayerMarketView::COPY_CHIP_PANEL);
     auto* chips = dynamic_cast<ChipBuy*>(market->panel(PlayerMarketView::COPY_CHIP_PANEL));

@@ -1220,10 +1220,17 @@ TEST(Sandbox, FriendlyMatchesKeepThePairsScoreTheLogAndTheProtection) {
     EXPECT_EQ(rival["myScore"], 0);
     EXPECT_GT(rival["logoId"].get<int>(), 0);
     auto log = peer.call("FriendService.queryFriendGameLogList")["rsp"]["list"];
-    ASSERT_EQ(log.size(), 3u);
-    EXPECT_EQ(info["logCount"], 3);
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(info["logCount"], 4);
     EXPECT_EQ(log[2]["status"], 2) << "the challenger from outside the friend list";
     EXPECT_GT(log[1]["beginPkTime"].get<long long>(), 0) << "a challenger still protected";
+    // The first friend's older goalless visit, under the name and crest the friend list gives him.
+    EXPECT_EQ(log[3]["status"], 1);
+    EXPECT_EQ(log[3]["myScore"], 0);
+    EXPECT_EQ(log[3]["friendScore"], 0);
+    EXPECT_EQ(log[3]["teamId"], info["frdList"][0]["frdId"]);
+    EXPECT_EQ(log[3]["logoId"], info["frdList"][0]["logoId"]);
+    EXPECT_LT(log[3]["createTime"].get<long long>(), log[2]["createTime"].get<long long>()) << "the newest first";
 
     // A friendly match: the friend is the away side, and the pair keeps the score.
     ASSERT_TRUE(isSuccess(peer.call("PKService.startFriendPK", {{"friendId", rival["frdId"].dump()}})));

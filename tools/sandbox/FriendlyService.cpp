@@ -23,7 +23,8 @@ const json& teamOf(Call& call, std::int64_t teamId) {
 }
 
 // The log of a club that has none yet: for the ready club, what its friends and one stranger played against
-// it lately; for any other, nothing until its play makes some.
+// it lately (a win and a loss by the friends, a draw by the stranger, and an older goalless match by the first
+// friend); for any other, nothing until its play makes some.
 json& gameLog(Call& call) {
     auto& club = call.club();
     if (club.contains("friendGameLog")) return club["friendGameLog"];
@@ -74,6 +75,23 @@ json& gameLog(Call& call) {
                    {"status", kStatusStranger},
                    {"beginPkTime", 0},
                    {"online", false}});
+    // Two days ago the first friend came and neither side scored: a row that offers nothing but the score.
+    const auto& friends = club.value("friends", json::array());
+    if (!friends.empty()) {
+        const auto& f = friends[0];
+        const auto& first = teamOf(call, f.value("friendId", 0LL));
+        log.push_back({{"teamId", f["friendId"]},
+                       {"nickName", first.value("nickName", f.value("nickName", ""))},
+                       {"figureurl", first.value("figureurl", std::string())},
+                       {"logoId", first.value("logoId", 1)},
+                       {"myScore", 0},
+                       {"friendScore", 0},
+                       {"getFp", 0},
+                       {"createTime", now - 50LL * 3600 * 1000},
+                       {"status", 1},
+                       {"beginPkTime", 0},
+                       {"online", false}});
+    }
     world.changed();
     return log;
 }

@@ -2693,6 +2693,30 @@ TEST(SandboxClubs, TheOutsideLenderIsTheSameClubWhicheverClubsCameBeforeIt) {
     for (const char* field : {"logoId", "frCap", "plyId", "cap", "lv"}) EXPECT_EQ(first[field], later[field]) << field;
 }
 
+// The stranger of the veteran's friendly log is one club, whatever the session asked before his log was made.
+TEST(SandboxClubs, TheFriendlyLogsStrangerIsTheSameClubWhicheverClubsCameBeforeIt) {
+    auto stranger = [](bool arenaFirst) {
+        Sandbox sandbox{gameTables()};
+        Peer peer(sandbox.gamePort(), 1);
+        loginOf(peer, "veteran");
+        if (arenaFirst) peer.answer("AthleticsService.getAthleticsInfo");
+        const auto log = peer.answer("FriendService.queryFriendGameLogList")["rsp"]["list"];
+        for (const auto& row : log)
+            if (row["status"] == 2) return row;
+        ADD_FAILURE() << "no stranger in the log: " << log.dump();
+        return json::object();
+    };
+    const json first = stranger(false), later = stranger(true);
+    for (const char* field : {"nickName", "logoId"}) EXPECT_EQ(first[field], later[field]) << field;
+    // The face's address below each sandbox's own web root.
+    const auto face = [](const json& row) {
+        const std::string url = row.value("figureurl", "");
+        return url.substr(std::min(url.size(), url.find("/res/")));
+    };
+    EXPECT_FALSE(face(first).empty());
+    EXPECT_EQ(face(first), face(later));
+}
+
 namespace dugout {
 namespace {
 

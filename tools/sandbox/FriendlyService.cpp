@@ -15,6 +15,8 @@ using json = nlohmann::json;
 constexpr int kProtectPrice = 20;
 constexpr std::int64_t kProtectMs = 12LL * 3600 * 1000;
 constexpr int kStatusStranger = 2;
+constexpr std::uint64_t kStrangerDraws = 0x737472616e676572;
+constexpr int kStrangerLogo = 9032, kStrangerFace = 6;
 
 const json& teamOf(Call& call, std::int64_t teamId) {
     static const json none = json::object();
@@ -62,7 +64,15 @@ json& gameLog(Call& call) {
     if (accounts.contains("rival-stranger") && !accounts["rival-stranger"].value("teams", json::array()).empty()) {
         stranger = accounts["rival-stranger"]["teams"][0].get<std::int64_t>();
     }
-    if (!stranger) stranger = world.createClub("rival-stranger", "南港旋风", 2);
+    // Made with draws of its own, and given a crest and a face of his own (a computer club's follow its id, which
+    // depends on the clubs made before it), so that the stranger is one club whatever was asked before.
+    if (!stranger) {
+        world.drawApart(kStrangerDraws, [&] { stranger = world.createClub("rival-stranger", "南港旋风", 2); });
+        if (auto* made = world.club(stranger)) {
+            (*made)["team"]["logoId"] = kStrangerLogo;
+            (*made)["team"]["figureurl"] = Clubs::figureOf(kStrangerFace);
+        }
+    }
     const auto& t = teamOf(call, stranger);
     log.push_back({{"teamId", stranger},
                    {"nickName", t.value("nickName", "南港旋风")},

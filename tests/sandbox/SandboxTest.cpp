@@ -1220,10 +1220,17 @@ TEST(Sandbox, FriendlyMatchesKeepThePairsScoreTheLogAndTheProtection) {
     EXPECT_EQ(rival["myScore"], 0);
     EXPECT_GT(rival["logoId"].get<int>(), 0);
     auto log = peer.call("FriendService.queryFriendGameLogList")["rsp"]["list"];
-    ASSERT_EQ(log.size(), 3u);
-    EXPECT_EQ(info["logCount"], 3);
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(info["logCount"], 4);
     EXPECT_EQ(log[2]["status"], 2) << "the challenger from outside the friend list";
     EXPECT_GT(log[1]["beginPkTime"].get<long long>(), 0) << "a challenger still protected";
+    // The first friend's older goalless visit, under the name and crest the friend list gives him.
+    EXPECT_EQ(log[3]["status"], 1);
+    EXPECT_EQ(log[3]["myScore"], 0);
+    EXPECT_EQ(log[3]["friendScore"], 0);
+    EXPECT_EQ(log[3]["teamId"], info["frdList"][0]["frdId"]);
+    EXPECT_EQ(log[3]["logoId"], info["frdList"][0]["logoId"]);
+    EXPECT_LT(log[3]["createTime"].get<long long>(), log[2]["createTime"].get<long long>()) << "the newest first";
 
     // A friendly match: the friend is the away side, and the pair keeps the score.
     ASSERT_TRUE(isSuccess(peer.call("PKService.startFriendPK", {{"friendId", rival["frdId"].dump()}})));
@@ -2684,6 +2691,30 @@ TEST(SandboxClubs, TheOutsideLenderIsTheSameClubWhicheverClubsCameBeforeIt) {
     };
     const json first = outsideOffer(false), later = outsideOffer(true);
     for (const char* field : {"logoId", "frCap", "plyId", "cap", "lv"}) EXPECT_EQ(first[field], later[field]) << field;
+}
+
+// The stranger of the veteran's friendly log is one club, whatever the session asked before his log was made.
+TEST(SandboxClubs, TheFriendlyLogsStrangerIsTheSameClubWhicheverClubsCameBeforeIt) {
+    auto stranger = [](bool arenaFirst) {
+        Sandbox sandbox{gameTables()};
+        Peer peer(sandbox.gamePort(), 1);
+        loginOf(peer, "veteran");
+        if (arenaFirst) peer.answer("AthleticsService.getAthleticsInfo");
+        const auto log = peer.answer("FriendService.queryFriendGameLogList")["rsp"]["list"];
+        for (const auto& row : log)
+            if (row["status"] == 2) return row;
+        ADD_FAILURE() << "no stranger in the log: " << log.dump();
+        return json::object();
+    };
+    const json first = stranger(false), later = stranger(true);
+    for (const char* field : {"nickName", "logoId"}) EXPECT_EQ(first[field], later[field]) << field;
+    // The face's address below each sandbox's own web root.
+    const auto face = [](const json& row) {
+        const std::string url = row.value("figureurl", "");
+        return url.substr(std::min(url.size(), url.find("/res/")));
+    };
+    EXPECT_FALSE(face(first).empty());
+    EXPECT_EQ(face(first), face(later));
 }
 
 namespace dugout {

@@ -15,6 +15,8 @@ using json = nlohmann::json;
 constexpr int kProtectPrice = 20;
 constexpr std::int64_t kProtectMs = 12LL * 3600 * 1000;
 constexpr int kStatusStranger = 2;
+constexpr std::uint64_t kStrangerDraws = 0x737472616e676572;
+constexpr int kStrangerLogo = 9032, kStrangerFace = 6;
 
 const json& teamOf(Call& call, std::int64_t teamId) {
     static const json none = json::object();
@@ -23,7 +25,8 @@ const json& teamOf(Call& call, std::int64_t teamId) {
 }
 
 // The log of a club that has none yet: for the ready club, what its friends and one stranger played against
-// it lately; for any other, nothing until its play makes some.
+// it lately (a win and a loss by the friends, a draw by the stranger, and an older goalless match by the first
+// friend); for any other, nothing until its play makes some.
 json& gameLog(Call& call) {
     auto& club = call.club();
     if (club.contains("friendGameLog")) return club["friendGameLog"];
@@ -61,7 +64,15 @@ json& gameLog(Call& call) {
     if (accounts.contains("rival-stranger") && !accounts["rival-stranger"].value("teams", json::array()).empty()) {
         stranger = accounts["rival-stranger"]["teams"][0].get<std::int64_t>();
     }
-    if (!stranger) stranger = world.createClub("rival-stranger", "南港旋风", 2);
+    // Made with draws of its own, and given a crest and a face of his own (a computer club's follow its id, which
+    // depends on the clubs made before it), so that the stranger is one club whatever was asked before.
+    if (!stranger) {
+        world.drawApart(kStrangerDraws, [&] { stranger = world.createClub("rival-stranger", "南港旋风", 2); });
+        if (auto* made = world.club(stranger)) {
+            (*made)["team"]["logoId"] = kStrangerLogo;
+            (*made)["team"]["figureurl"] = Clubs::figureOf(kStrangerFace);
+        }
+    }
     const auto& t = teamOf(call, stranger);
     log.push_back({{"teamId", stranger},
                    {"nickName", t.value("nickName", "南港旋风")},
@@ -74,6 +85,23 @@ json& gameLog(Call& call) {
                    {"status", kStatusStranger},
                    {"beginPkTime", 0},
                    {"online", false}});
+    // Two days ago the first friend came and neither side scored: a row that offers nothing but the score.
+    const auto& friends = club.value("friends", json::array());
+    if (!friends.empty()) {
+        const auto& f = friends[0];
+        const auto& first = teamOf(call, f.value("friendId", 0LL));
+        log.push_back({{"teamId", f["friendId"]},
+                       {"nickName", first.value("nickName", f.value("nickName", ""))},
+                       {"figureurl", first.value("figureurl", std::string())},
+                       {"logoId", first.value("logoId", 1)},
+                       {"myScore", 0},
+                       {"friendScore", 0},
+                       {"getFp", 0},
+                       {"createTime", now - 50LL * 3600 * 1000},
+                       {"status", 1},
+                       {"beginPkTime", 0},
+                       {"online", false}});
+    }
     world.changed();
     return log;
 }

@@ -1,10 +1,11 @@
 // Friendly matches on a headless stage with the packed art and texts: what each kind of opponent and log
 // row offers, the count-down that turns into the challenge button on the server clock, the challenge and
-// the protection with their questions, and the log counts. Pictures 610.png and 610-log.png are written
-// when DUGOUT_SCREENS_DIR is set; the checks hold either way.
+// the protection with their questions, and the log counts. Pictures of the veteran's list and log (610-friends.png,
+// 610-log.png) are written when DUGOUT_SCREENS_DIR is set; the checks hold either way.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -293,6 +294,55 @@ TEST_F(FriendlyScreens, TheVeteranSeesHisFriendsAsTheServerListsThem) {
     shoot("610-friends");
 }
 
+// The veteran's log as the sandbox keeps it: his friends' win with the challenge back, the protected friend's
+// count-down, the stranger's add-friend button and the first friend's goalless visit with only its score.
+TEST_F(FriendlyScreens, TheVeteransLogIsTheOneTheServerKeepsForHim) {
+    test::veteran::seatWorld(GameManager::getInstance());
+    GameManager::getInstance().playerManager->team->figureurl = faces.face(faceOf(known(-1)));
+    openScreen();
+    // The faces are served here rather than by the sandbox.
+    const auto withFaces = [&](const Value& entries) {
+        Value list = Value::array();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            Value e = entries[i];
+            e.set("figureurl", faces.face(faceOf(e)));
+            list.push(e);
+        }
+        return list;
+    };
+    Value info = test::veteran::answer("FriendService.queryFriendGameInfo")["info"];
+    info.set("frdList", withFaces(info["frdList"]));
+    Value rsp = Value::object();
+    rsp.set("info", info);
+    answer("FriendService.queryFriendGameInfo", json::write(rsp));
+    view->selectTab(2);
+    const Value log = test::veteran::answer("FriendService.queryFriendGameLogList")["list"];
+    // The world answers on the machine's clock: the client's server clock is set to it, so that the protected
+    // friend's two hours count down from where the world stands.
+    Core::updateServerTime(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
+    Value body = Value::object();
+    body.set("list", withFaces(log));
+    answer("FriendService.queryFriendGameLogList", json::write(body));
+    EXPECT_EQ(view->logText(), LanguageBag::getWords(102603, {static_cast<int>(info["logCount"].asInt64())}));
+    const auto shown = rows<FriendlyChallengeItem>(*view->challengeList->list);
+    ASSERT_EQ(shown.size(), log.size());
+    ASSERT_EQ(shown.size(), 4u);
+    using Slot = FriendlyRow::Slot;
+    const Slot slots[] = {Slot::Button, Slot::CountDown, Slot::Button, Slot::Score};
+    const std::string verdicts[] = {"你赢了", "你输了", "打成平局", "打成平局"};
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i]->slot(), slots[i]) << i;
+        EXPECT_EQ(shown[i]->verdict(), verdicts[i]) << i;
+        EXPECT_EQ(shown[i]->firstLine().rfind(log[i]["nickName"].asString(), 0), 0u) << i;
+    }
+    EXPECT_EQ(shown[3]->score()->shown(), "0 : 0");
+    wait(1.0);
+    expectFaces({faceOf(log[0]), faceOf(log[1]), faceOf(log[2])});
+    shoot("610-log");
+}
+
 TEST_F(FriendlyScreens, NoChallengesLeftAsksFirstAndCancelSendsNothing) {
     GameManager::getInstance().playerManager->teamStat->dailyFriendGameCount = 0;
     openScreen();
@@ -378,7 +428,7 @@ TEST_F(FriendlyScreens, LogRowsOfferBefriendChallengeBackOrOnlyTheScore) {
     // 3:1 and 4:0 won, 1:2 lost, and 0:0 neither: a draw is not told as a loss.
     const std::string verdicts[] = {"你赢了", "你输了", "你赢了", "打成平局"};
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(shown[i]->verdict(), verdicts[i]) << i;
-    shoot("610-log-kinds");
+    // Every kind of row in one log, of the test's own clubs: checked, and pictured from the veteran's log instead.
 
     int befriended = 0;
     listen("TYPE_ADD_FRIEND", [&](const EventPayload&) { ++befriended; });

@@ -35,6 +35,7 @@ using DataModules::TeamPlayer;
 namespace {
 constexpr int kStrength = 101544;
 constexpr int kBesideLabel = 104701;
+constexpr double kPitchX = 182;
 constexpr int kOffers = 104702;
 constexpr int kStart = 102222;
 constexpr int kRefresh = 104704;
@@ -261,8 +262,10 @@ void PKFriendView::initView() {
     };
     band(0, 86);
     band(598, 42);
-    // An upright pitch, the own goal at the foot; the prologue's board is a side view.
-    pkdraw::image(this, "pkfriend_pitch", 155, 180)->setName("pkfriend_pitch");
+    // An upright pitch, the own goal at the foot; the prologue's board is a side view. It starts right of
+    // the spot beside it, whose box and card would otherwise lie over its corner, and is centred on the
+    // eleven's middle column.
+    pkdraw::image(this, "pkfriend_pitch", kPitchX, 180)->setName("pkfriend_pitch");
     cap_ = pkdraw::text(this, 160, 100, 540, 40, "", 26, 0xFFD34D, true, HAlign::Center);
     onTeam({});
     auto beside = kPoints[0][11];
@@ -272,6 +275,7 @@ void PKFriendView::initView() {
     spot->setAlpha(0.6);
     spot->setPosition(beside[0] - 8, beside[1] - 4);
     spot->setTouchable(false);
+    spot->setName("pkfriend_besideSpot");
     addChild(spot);
     // Until a borrowed or a displaced player stands there, the spot says whom it is for.
     besideHint_ = pkdraw::text(this, beside[0] - 8, beside[1] + 22, kBox + 16, 48, kBesideHint, 17, 0x9FB3D6, true,

@@ -301,6 +301,20 @@ TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
         expectInside(w, screen.framed);
         if (screen.id == UIType::PLAYERS_TRAINING_VIEW) expectBadgesInsideTheTrainingList(size);
         if (screen.id == UIType::LEGEND_VIEW) expectThreeWholeLegendCopies(size);
+        if (screen.id == UIType::BRIO_SHARE_SELECT) {
+            // The share targets stand clear of the words "分享到:" beside them.
+            Rectangle words, target;
+            auto* to = dynamic_cast<TextField*>(named("shareSelect.to"));
+            ASSERT_TRUE(to) << size;
+            words = to->transformationTo(&app().stage()).transformBounds(to->textBounds());
+            int targets = 0;
+            for (const char* name : {"target1", "target2", "target3", "target4"})
+                if (drawnBox(name, target)) {
+                    ++targets;
+                    EXPECT_TRUE(target.intersection(words).empty()) << name << " over 分享到: at " << size;
+                }
+            EXPECT_GE(targets, 2) << size;
+        }
         if (screen.clearOfChat.size() > 0) {
             ASSERT_TRUE(chatShown()) << size;
             expectClear(w, "speakerBtn", screen.clearOfChat);

@@ -233,8 +233,9 @@ void WindowJourney::expectThreeWholeLegendCopies(const std::string& size) {
     }
 }
 
-// The main-force badge stands out past a card's left edge: in the training list's first column it shows
-// whole inside the list's window, not cut through its first character.
+// The main-force badge on the training list's cards keeps inside its card: in the first column it shows
+// whole inside the list's window, not cut through its first character, and not under the shade and edge
+// of the intro overlay, whose unshaded area starts where the list does.
 void WindowJourney::expectBadgesInsideTheTrainingList(const std::string& size) {
     auto* list = dynamic_cast<DisplayObjectContainer*>(named("training.list"));
     ASSERT_TRUE(list && list->clipRect()) << size;
@@ -246,6 +247,8 @@ void WindowJourney::expectBadgesInsideTheTrainingList(const std::string& size) {
             ++badges;
             const Rectangle badge = node.bounds(&app().stage());
             EXPECT_GE(badge.x, clip.x - 0.5) << "a main-force badge cut at the list's left, at " << size;
+            const double listLeft = list->transformationTo(&app().stage()).apply(0, 0).x;
+            EXPECT_GE(badge.x, listLeft - 0.5) << "a main-force badge left of the list, at " << size;
         }
         if (auto* box = dynamic_cast<DisplayObjectContainer*>(&node))
             for (const auto& child : box->children()) walk(*child);

@@ -40,6 +40,8 @@
 #include "game/modules/view/teamplayer/PlayerListSprint.h"
 #include "game/modules/view/teamplayer/TeamplayerListView.h"
 #include "game/modules/view/union/UnionView.h"
+#include "game/modules/view/union/UnionWidgets.h"
+#include "game/modules/view/union/unionList/UnionListView.h"
 #include "game/modules/view/union/unionStore/UnionStorePanel.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/PagerArrows.h"
@@ -360,6 +362,12 @@ TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
             const Rectangle join = node.bounds(&app().stage());
             EXPECT_TRUE(join.intersection(chat).empty())
                 << "a join button at " << join.y << " under the chat button at " << size;
+        }
+        // Each union's name stands clear of its badge, in a narrower row too.
+        if (auto* row = dynamic_cast<UnionListItem*>(&node); row && !row->nameText().text().empty()) {
+            auto& name = row->nameText();
+            const Rectangle words = name.transformationTo(&app().stage()).transformBounds(name.textBounds());
+            EXPECT_GT(words.x, row->badge().bounds(&app().stage()).right()) << name.text() << " at " << size;
         }
         if (auto* box = dynamic_cast<DisplayObjectContainer*>(&node))
             for (const auto& child : box->children()) walk(*child);

@@ -6,9 +6,11 @@
 #include "VeteranClub.h"
 #include "game/core/Config.h"
 #include "game/effect/EffectMange.h"
+#include "game/gameConfigData/ConfigManager.h"
 #include "game/modules/DataModules/TeamPlayer.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
+#include "gameConfigData/FreshTables.h"
 #include "platform/data/Json.h"
 #include "uiComponent/UiKitFixture.h"
 
@@ -93,6 +95,14 @@ TEST_F(TimelineScreens, TheShotDuelPlaysItsFramesFreesItsPartsAndCallsBackOnce) 
 // lands, swelling about the same middle while it fades, so the card is never seen twice side by side.
 TEST_F(TimelineScreens, TheGoalRaisesTheCardsItIsHandedAndDisposesThemAtItsEnd) {
     loadAtlas("newCard");
+    // The footballers' table, so that the card wears the scorer's own quality, stars and portrait.
+    Config::setInstallDirectory(DUGOUT_PACK_DIR);
+    Config::resourceUrl = "assets";
+    test::usePackedTables([&] {
+        ConfigManager tables;
+        for (const auto& name : tables.fileNames())
+            tables.getGameCof(name, test::packedFile("dynamicAssets/config/" + name + ".dp"));
+    });
     auto parent = stageLayer();
     int calls = 0;
     auto scorer = NewPlayerCardPanel::borrow(), echo = NewPlayerCardPanel::borrow();
@@ -101,6 +111,7 @@ TEST_F(TimelineScreens, TheGoalRaisesTheCardsItIsHandedAndDisposesThemAtItsEnd) 
     ASSERT_TRUE(squad.ok());
     auto card = DataModules::TeamPlayer::getData(squad.value.elements()[9]);
     ASSERT_EQ(card->storedName, "西蒙·塔加");
+    EXPECT_GT(card->quality(), 1) << "the scorer's card as the catalogue has it, not the plainest";
     scorer->setTeamPlayer(card);
     echo->setTeamPlayer(card);
     auto fx = EffectMange::playEffect(parent, (dir / "scoreeff.binary").string(), {}, 2, true, {}, {},

@@ -202,6 +202,36 @@ TEST_P(WindowJourney, ScreensOfTheMainFaceAndTheCompetitionsFitTheWindow) {
     EXPECT_DOUBLE_EQ(clip.width, window) << size;
 }
 
+// The friend assist screen, from a league stage's challenge by taps: its way back, its offers and their
+// header stand inside the window, clear of the pitch, and the start button too.
+TEST_P(WindowJourney, TheFriendAssistScreenKeepsItsWayBackAndItsOffersInTheWindow) {
+    const Window w = GetParam();
+    const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
+    ASSERT_NO_FATAL_FAILURE(enterAtSize(w));
+    gm().viewManager->openView(UIType::NEW_WORD_CIRCUIT);
+    ASSERT_TRUE(opened(UIType::NEW_WORD_CIRCUIT));
+    advance(0.8);
+    tap("map_circuit4");
+    ASSERT_TRUE(opened(UIType::CIRCUIT));
+    ASSERT_TRUE(advanceUntil([&] { return find("circuit_stage60") != nullptr; }, 10));
+    advance(0.5);
+    tap("circuit_stage60");
+    ASSERT_TRUE(opened(UIType::DAREVIEW));
+    advance(0.5);
+    tap("dare_friend");
+    ASSERT_TRUE(opened(UIType::PK_FRIEND_VIEW)) << whatHappened();
+    ASSERT_TRUE(advanceUntil([&] { return find("pkfriend_row0") != nullptr; }, 10)) << "the offers";
+    advance(1);
+    expectInside(w, {"pkfriend_back", "pkfriend_offers", "pkfriend_start", "pkfriend_row0"});
+    Rectangle pitch, offers, back;
+    ASSERT_TRUE(drawnBox("pkfriend_pitch", pitch));
+    ASSERT_TRUE(drawnBox("pkfriend_offers", offers));
+    ASSERT_TRUE(drawnBox("pkfriend_back", back));
+    EXPECT_TRUE(offers.intersection(pitch).empty()) << "the offers over the pitch at " << size;
+    EXPECT_TRUE(back.intersection(pitch).empty()) << "the way back over the pitch at " << size;
+    picture("156-" + size);
+}
+
 // Adds to `off` every written line of a screen that, as drawn, runs off either side of the window.
 void collectTextOff(DisplayObject& node, double width, std::string& off) {
     if (!node.visible()) return;

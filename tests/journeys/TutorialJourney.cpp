@@ -19,6 +19,7 @@
 #include "game/utils/LocalStorage.h"
 #include "platform/data/Json.h"
 #include "platform/data/Value.h"
+#include "platform/text/TextField.h"
 #include "platform/text/TextInput.h"
 
 namespace dugout {
@@ -65,6 +66,13 @@ TEST_F(Journey, ScreensOfANewPlayerCreateAClubWatchTheFilmAndEnterTheGame) {
     ASSERT_TRUE(advanceUntil([&] { return view->confirmEnabled(); }, 10));
     advance(1);
     EXPECT_EQ(view->selectedType(), CreatRole::TYPE_SALTREO);
+    // The heading stands above the stadium's left floodlight, whose lamps begin at y 57, not across them.
+    {
+        auto* heading = dynamic_cast<TextField*>(find("heading"));
+        ASSERT_NE(heading, nullptr);
+        const Rectangle ink = heading->transformationTo(&app().stage()).transformBounds(heading->textBounds());
+        EXPECT_LE(ink.bottom(), 57) << "the heading over the floodlight";
+    }
     picture("102");
     tap("creatRole.star2");
     EXPECT_EQ(view->selectedType(), CreatRole::TYPE_GULMORAN);

@@ -40,6 +40,8 @@
 #include "game/modules/view/teamplayer/PlayerListSprint.h"
 #include "game/modules/view/teamplayer/TeamplayerListView.h"
 #include "game/modules/view/union/UnionView.h"
+#include "game/modules/view/union/UnionWidgets.h"
+#include "game/modules/view/union/unionList/UnionListView.h"
 #include "game/modules/view/union/unionStore/UnionStorePanel.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/PagerArrows.h"
@@ -200,6 +202,36 @@ TEST_P(WindowJourney, ScreensOfTheMainFaceAndTheCompetitionsFitTheWindow) {
     EXPECT_DOUBLE_EQ(clip.width, window) << size;
 }
 
+// The friend assist screen, from a league stage's challenge by taps: its way back, its offers and their
+// header stand inside the window, clear of the pitch, and the start button too.
+TEST_P(WindowJourney, TheFriendAssistScreenKeepsItsWayBackAndItsOffersInTheWindow) {
+    const Window w = GetParam();
+    const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
+    ASSERT_NO_FATAL_FAILURE(enterAtSize(w));
+    gm().viewManager->openView(UIType::NEW_WORD_CIRCUIT);
+    ASSERT_TRUE(opened(UIType::NEW_WORD_CIRCUIT));
+    advance(0.8);
+    tap("map_circuit4");
+    ASSERT_TRUE(opened(UIType::CIRCUIT));
+    ASSERT_TRUE(advanceUntil([&] { return find("circuit_stage60") != nullptr; }, 10));
+    advance(0.5);
+    tap("circuit_stage60");
+    ASSERT_TRUE(opened(UIType::DAREVIEW));
+    advance(0.5);
+    tap("dare_friend");
+    ASSERT_TRUE(opened(UIType::PK_FRIEND_VIEW)) << whatHappened();
+    ASSERT_TRUE(advanceUntil([&] { return find("pkfriend_row0") != nullptr; }, 10)) << "the offers";
+    advance(1);
+    expectInside(w, {"pkfriend_back", "pkfriend_offers", "pkfriend_start", "pkfriend_row0"});
+    Rectangle pitch, offers, back;
+    ASSERT_TRUE(drawnBox("pkfriend_pitch", pitch));
+    ASSERT_TRUE(drawnBox("pkfriend_offers", offers));
+    ASSERT_TRUE(drawnBox("pkfriend_back", back));
+    EXPECT_TRUE(offers.intersection(pitch).empty()) << "the offers over the pitch at " << size;
+    EXPECT_TRUE(back.intersection(pitch).empty()) << "the way back over the pitch at " << size;
+    picture("156-" + size);
+}
+
 // Adds to `off` every written line of a screen that, as drawn, runs off either side of the window.
 void collectTextOff(DisplayObject& node, double width, std::string& off) {
     if (!node.visible()) return;
@@ -233,8 +265,9 @@ void WindowJourney::expectThreeWholeLegendCopies(const std::string& size) {
     }
 }
 
-// The main-force badge stands out past a card's left edge: in the training list's first column it shows
-// whole inside the list's window, not cut through its first character.
+// The main-force badge on the training list's cards keeps inside its card: in the first column it shows
+// whole inside the list's window, not cut through its first character, and not under the shade and edge
+// of the intro overlay, whose unshaded area starts where the list does.
 void WindowJourney::expectBadgesInsideTheTrainingList(const std::string& size) {
     auto* list = dynamic_cast<DisplayObjectContainer*>(named("training.list"));
     ASSERT_TRUE(list && list->clipRect()) << size;
@@ -246,6 +279,8 @@ void WindowJourney::expectBadgesInsideTheTrainingList(const std::string& size) {
             ++badges;
             const Rectangle badge = node.bounds(&app().stage());
             EXPECT_GE(badge.x, clip.x - 0.5) << "a main-force badge cut at the list's left, at " << size;
+            const double listLeft = list->transformationTo(&app().stage()).apply(0, 0).x;
+            EXPECT_GE(badge.x, listLeft - 0.5) << "a main-force badge left of the list, at " << size;
         }
         if (auto* box = dynamic_cast<DisplayObjectContainer*>(&node))
             for (const auto& child : box->children()) walk(*child);
@@ -301,6 +336,20 @@ TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
         expectInside(w, screen.framed);
         if (screen.id == UIType::PLAYERS_TRAINING_VIEW) expectBadgesInsideTheTrainingList(size);
         if (screen.id == UIType::LEGEND_VIEW) expectThreeWholeLegendCopies(size);
+        if (screen.id == UIType::BRIO_SHARE_SELECT) {
+            // The share targets stand clear of the words "分享到:" beside them.
+            Rectangle words, target;
+            auto* to = dynamic_cast<TextField*>(named("shareSelect.to"));
+            ASSERT_TRUE(to) << size;
+            words = to->transformationTo(&app().stage()).transformBounds(to->textBounds());
+            int targets = 0;
+            for (const char* name : {"target1", "target2", "target3", "target4"})
+                if (drawnBox(name, target)) {
+                    ++targets;
+                    EXPECT_TRUE(target.intersection(words).empty()) << name << " over 分享到: at " << size;
+                }
+            EXPECT_GE(targets, 2) << size;
+        }
         if (screen.clearOfChat.size() > 0) {
             ASSERT_TRUE(chatShown()) << size;
             expectClear(w, "speakerBtn", screen.clearOfChat);
@@ -343,6 +392,12 @@ TEST_P(WindowJourney, ScreensAPlayerOpensOftenKeepTheirTextInTheWindow) {
             const Rectangle join = node.bounds(&app().stage());
             EXPECT_TRUE(join.intersection(chat).empty())
                 << "a join button at " << join.y << " under the chat button at " << size;
+        }
+        // Each union's name stands clear of its badge, in a narrower row too.
+        if (auto* row = dynamic_cast<UnionListItem*>(&node); row && !row->nameText().text().empty()) {
+            auto& name = row->nameText();
+            const Rectangle words = name.transformationTo(&app().stage()).transformBounds(name.textBounds());
+            EXPECT_GT(words.x, row->badge().bounds(&app().stage()).right()) << name.text() << " at " << size;
         }
         if (auto* box = dynamic_cast<DisplayObjectContainer*>(&node))
             for (const auto& child : box->children()) walk(*child);

@@ -3366,6 +3366,14 @@ TEST(SandboxClubs, NoComputerClubWearsACrestAPlayersClubStartsIn) {
             ++clubs;
         }
     EXPECT_GE(clubs, 20);
+    // Nor a union's members, the veteran's own union's but him.
+    for (int unionId = 1; unionId <= 6; ++unionId) {
+        const auto u = peer.answer("TeamUnionService.getUnionById", {{"unionId", std::to_string(unionId)}});
+        for (const auto& m : u["rsp"]["members"]) {
+            if (m["teamId"] == mine) continue;
+            EXPECT_FALSE(players(m["logoId"])) << m.dump();
+        }
+    }
 }
 
 // The style a club is created with stays in its record, where the training field reads which spots it opens.

@@ -2,6 +2,7 @@
 // founding, joining, approving, the roles, settings, leaving, contribution, the union store and the
 // recharge event. A change to a logged-in club's membership or purse goes out as its team push before
 // the reply, as the real server does.
+#include "Clubs.h"
 #include "Services.h"
 #include "Unions.h"
 #include "World.h"
@@ -42,7 +43,7 @@ long long memberStrength(std::int64_t id, int grade) {
 json fakeMember(std::int64_t id, const std::string& name, int role, int grade, int contribution) {
     return {{"teamId", id},
             {"teamName", name},
-            {"logoId", 9001 + id % 12},
+            {"logoId", Clubs::computerLogo(id)},
             {"grade", grade},
             {"cap", memberStrength(id, grade)},
             {"vip", static_cast<int>(id % 4)},

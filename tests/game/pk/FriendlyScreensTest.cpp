@@ -968,6 +968,22 @@ TEST_F(FriendAssistScreen, ChoosingPlacesTheBorrowedPlayerSwapsSendTheLineupAndT
     // The start button stands beside the pitch, off its corner.
     EXPECT_THAT(dugout::test::panelRimFaults(app->stage(), "pkfriend_pitch", {"pkfriend_start"}, false),
                 testing::IsEmpty());
+    // The spot beside the pitch, its box and the card on it, stand clear of the pitch and its frame.
+    {
+        const auto* pitch = dugout::test::shownNamed(app->stage(), "pkfriend_pitch");
+        const auto* spot = dugout::test::shownNamed(app->stage(), "pkfriend_besideSpot");
+        ASSERT_TRUE(pitch && spot);
+        const Rectangle field = pitch->bounds(&app->stage());
+        EXPECT_TRUE(spot->bounds(&app->stage()).intersection(field).empty()) << "the spot's box over the pitch";
+        // The card beside it, as its box, stands left of the pitch (its name plate below it may reach in).
+        EXPECT_LE(assist->card(4).x() + PKFriendView::kBox, field.x);
+        // The eleven stand on the pitch, its frame round them.
+        for (int k = 1; k <= 11; ++k) {
+            const double x = assist->card(k == 4 ? 12 : k).x();
+            EXPECT_GE(x, field.x) << k;
+            EXPECT_LE(x + PKFriendView::kBox, field.right()) << k;
+        }
+    }
     shoot("156");
     assist->choose(*assist->rows()[0]);
     EXPECT_EQ(lineups.size(), 1u) << "the chosen row again does nothing";

@@ -146,6 +146,7 @@ TEST_F(TimelineScreens, TheGoalRaisesTheCardsItIsHandedAndDisposesThemAtItsEnd) 
     ASSERT_TRUE(squad.ok());
     auto card = DataModules::TeamPlayer::getData(squad.value.elements()[9]);
     ASSERT_EQ(card->storedName, "西蒙·塔加");
+    EXPECT_GT(card->quality(), 1) << "the scorer's card as the catalogue has it, not the plainest";
     scorer->setTeamPlayer(card);
     echo->setTeamPlayer(card);
     auto fx = EffectMange::playEffect(parent, (dir / "scoreeff.binary").string(), {}, 2, true, {}, {},

@@ -24,10 +24,6 @@ void PagedLayer::setUp(double w, int h, bool gridLock) {
     addEventListener(Event::kTouch, EventListener(this, &PagedLayer::onContentTouch));
 }
 
-void PagedLayer::letCellsStandOutLeft(double left) {
-    setClipRect(Rectangle{-left, 0, w_ + left, static_cast<double>(h_)});
-}
-
 Point PagedLayer::designPoint(const Touch& t) const {
     return {std::trunc(t.globalX / Core::scale), std::trunc(t.globalY / Core::scale)};
 }

@@ -42,9 +42,6 @@ public:
     // Turns to the next page or the previous one, as a swipe does (the arrows beside a pager); nothing at
     // either end.
     void turnPage(bool forward);
-    // Lets what a cell draws past its left edge (a card's main-force badge) show left of the first column:
-    // the clip reaches `left` further left.
-    void letCellsStandOutLeft(double left);
 
 protected:
     void setUp(double w, int h, bool gridLock);

@@ -34,6 +34,7 @@ namespace {
 
 constexpr TextId kChooseHeading{50000079};
 constexpr TextId kNameHeading{50000078};
+constexpr double kHeadingY = 4;
 constexpr TextId kWelcome{50001025};
 constexpr const char* kFilmAtlas = "creatRoleResource_rex";
 constexpr int kMinBytes = 4;
@@ -112,9 +113,10 @@ void CreatRole::initView() {
     bg_ = UiFactory::creatImage(this, 0, 0, factory("creatRoleImg_1"), false, 1136, 640);
     blueBar_ = UiFactory::creatImage(this, 0, kFloorBarY[0], factory("blueBar"));
     greenBar_ = UiFactory::creatImage(this, 0, kFloorBarY[1], factory("greenBar"));
-    // The heading and the confirm button keep to the window's edges where it cuts the stage's sides.
-    heading_ = UiFactory::creatTextField(this, Core::leftEdge(30), 18, 800, 46, LanguageBag::getWords(kChooseHeading),
-                                         32, 0xFFF4B0, true);
+    // The heading and the confirm button keep to the window's edges where it cuts the stage's sides. The
+    // heading stands above the left floodlight's lamps, not across them.
+    heading_ = UiFactory::creatTextField(this, Core::leftEdge(30), kHeadingY, 800, 46,
+                                         LanguageBag::getWords(kChooseHeading), 32, 0xFFF4B0, true);
     heading_->setName("heading");
     lamplight_ = UiFactory::creatImage(this, 0, 0, factory("lamplightImg"));
     lamplight_->setVisible(false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenHooks.h"
 #include "game/core/UIType.h"
@@ -35,6 +36,7 @@ using DataModules::TeamPlayer;
 namespace {
 constexpr int kStrength = 101544;
 constexpr int kBesideLabel = 104701;
+constexpr double kPitchX = 182, kPitchW = 500, kOffersGap = 8;
 constexpr int kOffers = 104702;
 constexpr int kStart = 102222;
 constexpr int kRefresh = 104704;
@@ -261,8 +263,10 @@ void PKFriendView::initView() {
     };
     band(0, 86);
     band(598, 42);
-    // An upright pitch, the own goal at the foot; the prologue's board is a side view.
-    pkdraw::image(this, "pkfriend_pitch", 155, 180)->setName("pkfriend_pitch");
+    // An upright pitch, the own goal at the foot; the prologue's board is a side view. It starts right of
+    // the spot beside it, whose box and card would otherwise lie over its corner, and is centred on the
+    // eleven's middle column.
+    pkdraw::image(this, "pkfriend_pitch", kPitchX, 180)->setName("pkfriend_pitch");
     cap_ = pkdraw::text(this, 160, 100, 540, 40, "", 26, 0xFFD34D, true, HAlign::Center);
     onTeam({});
     auto beside = kPoints[0][11];
@@ -272,6 +276,7 @@ void PKFriendView::initView() {
     spot->setAlpha(0.6);
     spot->setPosition(beside[0] - 8, beside[1] - 4);
     spot->setTouchable(false);
+    spot->setName("pkfriend_besideSpot");
     addChild(spot);
     // Until a borrowed or a displaced player stands there, the spot says whom it is for.
     besideHint_ = pkdraw::text(this, beside[0] - 8, beside[1] + 22, kBox + 16, 48, kBesideHint, 17, 0x9FB3D6, true,
@@ -280,15 +285,26 @@ void PKFriendView::initView() {
     besideHint_->setName("pkfriend_besideHint");
     besideHint_->setTouchable(false);
 
+    // The offers, their header and count: where the window cuts the stage's sides they keep inside it,
+    // between the pitch and the window's right edge, drawn smaller where that room is narrower than they are.
+    auto offers = std::make_shared<Sprite>();
+    offers->setName("pkfriend_offers");
+    const double room = Core::rightEdge(1136) - kOffersGap - (kPitchX + kPitchW + kOffersGap);
+    if (room < kListW && Core::leftEdge(0) > 0) {
+        offers->setScale(room / kListW);
+        offers->setPosition(kPitchX + kPitchW + kOffersGap, kListY - 52);
+    } else {
+        offers->setPosition(kListX, kListY - 52);
+    }
+    addChild(offers);
     auto header = std::make_shared<Quad>(kListW, 46, 0x0c1a33);
     header->setAlpha(0.8);
-    header->setPosition(kListX, kListY - 52);
-    addChild(header);
-    pkdraw::text(this, kListX + 14, kListY - 50, 260, 42, LanguageBag::getWords(kOffers), 24, 0xFFFFFF, true);
-    count_ = pkdraw::text(this, kListX + kListW - 114, kListY - 50, 100, 42, "0", 24, 0xFFD34D, true, HAlign::Right);
+    offers->addChild(header);
+    pkdraw::text(offers.get(), 14, 2, 260, 42, LanguageBag::getWords(kOffers), 24, 0xFFFFFF, true);
+    count_ = pkdraw::text(offers.get(), kListW - 114, 2, 100, 42, "0", 24, 0xFFD34D, true, HAlign::Right);
     list_ = ScrollSprint::create(kListW, static_cast<int>(kListH), false, 0, 0, -1, -1, false);
-    list_->setPosition(kListX, kListY);
-    addChild(list_);
+    list_->setPosition(0, 52);
+    offers->addChild(list_);
     list_->addClickFunction<PKFriendItem>(Callback<DisplayObject&>::bind(this, [this](DisplayObject& o) {
         if (auto* row = dynamic_cast<PKFriendItem*>(&o)) choose(*row);
     }));
@@ -304,7 +320,8 @@ void PKFriendView::initView() {
     startBtn->onTriggered.add(Callback<>(this, &PKFriendView::start));
     auto backBtn = Button::create(pkdraw::texture("pkfriendbackbtn"));
     backBtn->setName("pkfriend_back");
-    backBtn->setPosition(24, 520);
+    // Kept inside a window that cuts the stage's sides, left of the pitch.
+    backBtn->setPosition(Core::leftEdge(0) > 0 ? Core::leftEdge(10) : 24, 520);
     backBtn->setScaleWhenDown(0.9);
     backBtn->onTriggered.add(Callback<>(this, &PKFriendView::back));
     addChild(backBtn);

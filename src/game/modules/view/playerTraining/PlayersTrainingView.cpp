@@ -51,6 +51,7 @@ constexpr std::int64_t kTextSalaryCap = 10000030;
 constexpr std::int64_t kTextLowEndDone = 50001013;
 constexpr int kBabyType = 2;
 constexpr double kListX = 523, kListY = 78;
+constexpr double kBadgeInset = 4;
 // The panel and the list's backing together, on the stage, and the one-key button right of them.
 constexpr double kGroupWidth = kListX - 8 + 478, kGroupTop = 62, kGroupBottom = 596;
 constexpr double kOneKeyX = 1000;
@@ -75,6 +76,9 @@ TrainingListCell::TrainingListCell() {
     addChild(catcher);
     card_ = NewPlayerCardPanel::borrow();
     card_->setTouchable(false);
+    // The main-force badge keeps inside the card here: the list starts where the intro overlay's unshaded
+    // area does, and a badge standing out past the first column lay under its shade and its blinking edge.
+    card_->mainForce().setX(kBadgeInset);
     addChild(card_);
 }
 
@@ -169,7 +173,6 @@ void PlayersTrainingView::initView() {
     list_ = PageListSprint::create<TrainingListCell>(462, 520, 155, 258, kPageSize, 2, 0.5,
                                                      Callback<>(this, &PlayersTrainingView::onPageChanged));
     list_->setPosition(kListX, kListY);
-    list_->letCellsStandOutLeft(NewPlayerCardPanel::BADGE_OVERHANG * 0.5);  // the cards at half size
     list_->setName("training.list");
     list_->addClickFunction<TrainingListCell>(Callback<DisplayObject&>(this, &PlayersTrainingView::onCardTap));
     group_->addChild(list_);

@@ -21,6 +21,7 @@ namespace {
 constexpr double kPanelY = 380;
 constexpr double kSlots[] = {261, 403, 545, 687};
 constexpr double kButtonY = 470;
+constexpr double kTargetGap = 24;
 
 const char* pictureOf(int type) {
     switch (type) {
@@ -81,7 +82,10 @@ void ShareSelectView::initView() {
         ->setName("shareSelect.icon");
     // The panel names the app under its store name, as shared posts carry it.
     UiFactory::creatTextField(this, Core::leftEdge(130), kPanelY + 30, 160, 40, "Verdalo", 28, 0xFFFFFF, true);
-    UiFactory::creatTextField(this, Core::leftEdge(130), kPanelY + 70, 160, 40, "分享到:", 26, 0xCFE0FF);
+    auto shareTo = UiFactory::creatTextField(this, Core::leftEdge(130), kPanelY + 70, 160, 40, "分享到:", 26, 0xCFE0FF);
+    shareTo->setName("shareSelect.to");
+    // The targets stand right of "分享到:": where the window's cut brings the words in, the row moves with them.
+    const double shift = std::max(0.0, shareTo->x() + shareTo->textWidth() + kTargetGap - kSlots[0]);
     std::string nick;
     if (gm.playerManager && gm.playerManager->team) nick = gm.playerManager->team->nickName;
     auto name =
@@ -93,10 +97,10 @@ void ShareSelectView::initView() {
     auto shown = targets(notGuest, talloLogin, Core::systemType == Core::SYSTEMTYPE_ANDROID);
     for (std::size_t i = 0; i < shown.size() && i < std::size(kSlots); ++i) {
         int type = shown[i];
-        auto target = UiFactory::creatButton(this, kSlots[i], kButtonY, UiFactory::texture(pictureOf(type)),
+        auto target = UiFactory::creatButton(this, kSlots[i] + shift, kButtonY, UiFactory::texture(pictureOf(type)),
                                              ButtonL::Click::bind(this, [this, type](const Value&) { pick(type); }));
         target->setName("target" + std::to_string(type));
-        const double mid = kSlots[i] + target->width() / 2;
+        const double mid = kSlots[i] + shift + target->width() / 2;
         auto label = UiFactory::creatTextField(this, mid - 70, kButtonY + target->height() + 6, 140, 34, labelOf(type),
                                                24, 0xCFE0FF, true, "center");
         label->setName("label" + std::to_string(type));

@@ -67,11 +67,15 @@ void UnionListItem::build() {
     // The first union has no rank text: its gold row and a crown where the others' rank stands mark it.
     crown_ = UiFactory::creatImage(this, 30, 11, UiFactory::texture("unionListCrown"));
     crown_->setTouchable(false);
+    constexpr double kIconX = 104, kIconScale = 0.3, kNameGap = 8;
     icon_ = UnionGradeIcon::create();
-    icon_->setScale(0.3);
-    icon_->setPosition(104, 9);
+    icon_->setScale(kIconScale);
+    icon_->setPosition(kIconX, 9);
     addChild(icon_);
-    name_ = UiFactory::creatTextField(this, column(164), 16, column(250), 36, "", 26, 0xFFFFFF, true);
+    // The name follows its column, but never closer to the badge than a gap: in a narrower row the column
+    // came in under the badge's edge.
+    const double nameX = std::max(column(164), kIconX + UnionGradeIcon::kSize * kIconScale + kNameGap);
+    name_ = UiFactory::creatTextField(this, nameX, 16, column(250), 36, "", 26, 0xFFFFFF, true);
     grade_ = UiFactory::creatTextField(this, column(420), 16, 120, 36, "", 24, 0xDFE8F5);
     reputation_ = UiFactory::creatTextField(this, column(560), 16, 150, 36, "", 24, 0xFFD34D);
     members_ = UiFactory::creatTextField(this, column(720), 16, 110, 36, "", 24, 0xDFE8F5);

@@ -37,6 +37,8 @@ public:
     // The rank as the row shows it: a text, or the crown of the first union.
     const TextField& rankText() const { return *rank_; }
     const Image& crown() const { return *crown_; }
+    const UnionGradeIcon& badge() const { return *icon_; }
+    TextField& nameText() { return *name_; }
 
 private:
     // Made on the first fill: the row's callbacks need it held by its list.

@@ -83,6 +83,9 @@ protected:
 };
 
 TEST_F(TaskJourney, ARunningTaskLeadsWhereItIsPlayedAndAFinishedOneIsClaimedWithItsGainsFlyingIn) {
+    // A club on no sign-in streak: its daily sign-in task is under way.
+    sandbox().editState(R"({"clubs": {")" + veteranClub() +
+                        R"(": {"team": {"signStatus": 0, "signAwardStatus": 0}}}})");
     enterGame("veteran", "新人球队", 150);  // the load is slow on a busy machine under the sanitizers
     ASSERT_TRUE(advanceUntil([&] { return find("dayTask") != nullptr; }, 10));
     EXPECT_FALSE(answerStartPopups().empty());

@@ -270,6 +270,7 @@ TeamService::TeamGains TeamService::teamGains(const Value& before, const Value& 
     g.cashNum = gain("fk", before["fk"].asInt());
     g.trainNum = before.has("trainPoint") ? gain("trainPoint", before["trainPoint"].asInt()) : 0;
     g.tacticNum = before.has("tacticalIntegral") ? gain("tacticalIntegral", before["tacticalIntegral"].asInt()) : 0;
+    g.prestigeNum = before.has("prestige") ? gain("prestige", before["prestige"].asInt()) : 0;
     return g;
 }
 

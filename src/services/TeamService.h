@@ -23,6 +23,7 @@ public:
         int cashNum = 0;
         int trainNum = 0;   // training points
         int tacticNum = 0;  // tactical points
+        int prestigeNum = 0;
     };
     static constexpr int FLY_TYPE_GAINS = 2;
     // `before` is the own team as it stands, `pushed` the server's team object; a field that the push

@@ -193,6 +193,7 @@ TEST_F(CompetitionJourney, TheArenaIsChallengedRefilledDoubledAndResetAndComesBa
     // A challenge of the centred rival: the match, and back to the arena's fresh standings.
     const int centred = ArenaView::focusIndex(arena->data()->rivals);
     const int rivalId = arena->data()->rivals[static_cast<std::size_t>(centred)].teamId;
+    const int pointsBefore = arena->data()->tacticalIntegral, rankBefore = arena->data()->rank;
     tapName("arena_rival" + std::to_string(centred));
     ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("PKService.startAthletics"); }, 5)) << whatHappened();
     EXPECT_EQ(sandbox().received("PKService.startAthletics").back().rps.at("teamId"), std::to_string(rivalId));
@@ -201,12 +202,27 @@ TEST_F(CompetitionJourney, TheArenaIsChallengedRefilledDoubledAndResetAndComesBa
     ASSERT_TRUE(result);
     advance(3);
     const bool won = result->won();
+    // The result counts the arena points the match won, under the name the arena gives them.
+    EXPECT_EQ(result->reward1->label(), LanguageBag::getWords(101532));
+    const int counted = result->reward1->rewardCount();
+    EXPECT_EQ(counted, (won ? 30 : 5) * 2) << "double points run since the button was bought above";
     sandbox().clearReceived();
     leaveResult(*result);
     arena = opened<ArenaView>(UIType::ARENA, 20);
     ASSERT_TRUE(arena) << whatHappened();
     ASSERT_TRUE(advanceUntil([&] { return arena->data().has_value(); }, 10));
     EXPECT_TRUE(sandbox().sent("AthleticsService.getAthleticsInfo")) << "asked afresh";
+    EXPECT_EQ(arena->data()->tacticalIntegral - pointsBefore, counted) << "the points counted are the points added";
+    EXPECT_EQ(arena->pointsText().text(), std::to_string(pointsBefore + counted));
+    if (won) {
+        EXPECT_LT(arena->data()->rank, rankBefore) << "a win lifts the rank the arena shows";
+        // The tip no longer has the club just beaten on a run of wins.
+        ASSERT_TRUE(advanceUntil([&] { return sandbox().sent("AthleticsService.getLastWinStreakTip"); }, 5));
+        advance(0.5);
+        const auto& beaten = arena->data()->rivals[static_cast<std::size_t>(centred)].teamName;
+        EXPECT_TRUE(!arena->tipText().visible() || arena->tipText().text().find(beaten) == std::string::npos)
+            << arena->tipText().text();
+    }
     auto* card = dynamic_cast<ArenaItem*>(arena->carousel().getDataByIndex(centred));
     ASSERT_TRUE(card);
     EXPECT_EQ(card->winMarkShown(), won) << "the rival wears the result";

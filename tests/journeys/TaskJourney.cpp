@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Journey.h"
@@ -70,7 +71,7 @@ protected:
     int dismissFlyIn() {
         auto& fly = *gm().flyManager;
         int shown = 0;
-        for (int i = 0; i < 8 && fly.flying(); ++i) {
+        for (int i = 0; i < 16 && fly.flying(); ++i) {
             ++shown;
             advance(1);
             shownLines.push_back(fly.line());
@@ -83,6 +84,9 @@ protected:
 };
 
 TEST_F(TaskJourney, ARunningTaskLeadsWhereItIsPlayedAndAFinishedOneIsClaimedWithItsGainsFlyingIn) {
+    // A club on no sign-in streak: its daily sign-in task is under way.
+    sandbox().editState(R"({"clubs": {")" + veteranClub() +
+                        R"(": {"team": {"signStatus": 0, "signAwardStatus": 0}}}})");
     enterGame("veteran", "新人球队", 150);  // the load is slow on a busy machine under the sanitizers
     ASSERT_TRUE(advanceUntil([&] { return find("dayTask") != nullptr; }, 10));
     EXPECT_FALSE(answerStartPopups().empty());
@@ -170,12 +174,20 @@ TEST_F(TaskJourney, AClaimedTaskPaysEveryPartOfTheRewardItsDetailLists) {
     EXPECT_EQ(players.team->tacticalIntegral - team.tacticalIntegral, reward.tacticalIntegral);
     EXPECT_EQ(players.team->trainPoint - team.trainPoint, reward.trainPoint);
     EXPECT_EQ(chipsOf(reward.playerChip[0].id) - chips, reward.playerChip[0].count) << "the fragments reach the tab";
+    EXPECT_EQ(players.team->prestige - team.prestige, reward.prestige);
     for (const auto& card : players.teamPlayerList) {
         auto it = starterExp.find(card->id);
         if (it == starterExp.end() || card->grade >= card->maxLevel) continue;
         EXPECT_EQ(card->exp - it->second, reward.playerExp) << "card " << card->id;
     }
+    // The reward window names every part of the row, the prestige and the eleven's experience too.
+    shownLines.clear();
     dismissFlyIn();
+    for (const std::string& line :
+         {"声望 " + LanguageBag::countText(reward.prestige), "球员经验 " + LanguageBag::countText(reward.playerExp),
+          "训练点 " + LanguageBag::countText(reward.trainPoint)})
+        EXPECT_NE(std::find(shownLines.begin(), shownLines.end(), line), shownLines.end())
+            << line << " among " << ::testing::PrintToString(shownLines);
 }
 
 // Every kind of reward a task lists arrives as listed: 突破极限 pays coins, coupons, club experience, training
@@ -482,6 +494,31 @@ TEST_F(TaskJourney, TheGiftCentreOffersWhatItGivesAndTheStaminaPackFillsTheStami
     tapObject(*gift);
     EXPECT_TRUE(advanceUntil([&] { return gm().playerManager->team->fp == coins + 100000; }, 10))
         << gm().playerManager->team->fp - coins;
+    if (advanceUntil([&] { return gm().flyManager->flying(); }, 3)) dismissFlyIn();
+
+    // The level 50 pack: its reward window names every part of it that the club keeps, the prestige too,
+    // and the club holds what was named.
+    ASSERT_TRUE(advanceUntil([&] { return !app().stage().touchLocked(); }, 10));
+    auto* level50 = rowWhere([](const PackageCenter& p) { return p.type == 1 && p.limitGrade == 50; });
+    ASSERT_TRUE(level50) << "the Lv.60 club has not claimed it";
+    ASSERT_TRUE(RewardCofObj::dataHash.count(78));
+    const Reward& pack = *RewardCofObj::dataHash.at(78);
+    ASSERT_GT(pack.prestige, 0);
+    const auto before = *gm().playerManager->team;
+    tapObject(*level50);
+    ASSERT_TRUE(advanceUntil([&] { return gm().flyManager->flying(); }, 10)) << whatHappened();
+    shownLines.clear();
+    dismissFlyIn();
+    const auto& after = *gm().playerManager->team;
+    for (const auto& [line, gained, listed] :
+         {std::tuple{"声望 " + LanguageBag::countText(pack.prestige), after.prestige - before.prestige, pack.prestige},
+          {"训练点 " + LanguageBag::countText(pack.trainPoint), after.trainPoint - before.trainPoint, pack.trainPoint},
+          {"战术点 " + LanguageBag::countText(pack.tacticalIntegral), after.tacticalIntegral - before.tacticalIntegral,
+           pack.tacticalIntegral}}) {
+        EXPECT_NE(std::find(shownLines.begin(), shownLines.end(), line), shownLines.end())
+            << line << " among " << ::testing::PrintToString(shownLines);
+        EXPECT_EQ(gained, listed) << line;
+    }
 }
 
 // A refused day-gift list at entry still lands the player on the main face, told why.

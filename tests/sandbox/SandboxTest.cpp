@@ -2291,6 +2291,116 @@ TEST(SandboxRewards, AWonMatchsDropIsWhatThePlayerGets) {
     EXPECT_FALSE(drop.contains("prop")) << "no prop that no screen shows";
 }
 
+// The away report tells what happened while the club was away, and the login that tells it pays it: the coins
+// earned helping friends less those a friend's win took reach the purse, the arena points the arena's total;
+// told once, it is neither told nor paid again.
+TEST(SandboxRewards, TheAwayReportsCoinsAndPointsArePaidByTheLoginThatTellsThem) {
+    Sandbox sandbox;
+    Peer peer(sandbox.gamePort(), 1);
+    peer.auth("veteran");
+    const auto teamId = peer.answer("TeamService.getTeams")["rsp"]["list"][0]["teamId"].dump();
+    const auto stored = json::parse(sandbox.state())["clubs"][teamId];
+    ASSERT_TRUE(stored.contains("gameTip"));
+    const long long points = stored.contains("arena") ? stored["arena"]["points"].get<long long>() : 1820;
+    auto login = [&](Peer& p) {
+        return p.answer("TeamService.teamLogin",
+                        {{"teamId", teamId}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}})["rsp"]["info"];
+    };
+    const auto info = login(peer);
+    ASSERT_TRUE(info.contains("gameTip"));
+    EXPECT_EQ(info["gameTip"]["assistFp"], 1200);
+    EXPECT_EQ(info["gameTip"]["loseFp"], 300);
+    EXPECT_EQ(info["gameTip"]["athleticsIntegral"], 36);
+    EXPECT_EQ(info["team"]["fp"].get<long long>(), stored["team"]["fp"].get<long long>() + 1200 - 300)
+        << "the report's +1200 and -300 in the purse the login brings";
+    EXPECT_EQ(info["team"]["fp"].get<long long>(), sandbox::Clubs::kVeteranCoins);
+    const auto arena = peer.answer("AthleticsService.getAthleticsInfo")["rsp"]["info"];
+    EXPECT_EQ(arena["tacticalIntegral"].get<long long>(), points + 36) << "the report's arena points in the arena";
+
+    Peer again(sandbox.gamePort(), 1);
+    again.auth("veteran");
+    const auto next = login(again);
+    EXPECT_FALSE(next.contains("gameTip")) << "told once";
+    EXPECT_EQ(next["team"]["fp"], info["team"]["fp"]) << "paid once";
+}
+
+// The veteran has signed in three days running, today's gift taken; the next day's login lights day 4 and its
+// list pays day 4's gift.
+TEST(SandboxRewards, TheVeteransSignInStreakShowsItsDaysAndGoesOnTheNextDay) {
+    constexpr std::int64_t kDay = 24LL * 3600 * 1000;
+    Sandbox sandbox;
+    Peer peer(sandbox.gamePort(), 1);
+    const auto first = loginOf(peer, "veteran");
+    EXPECT_EQ(first["team"]["signStatus"], 7) << "days 1 to 3 done";
+    EXPECT_EQ(first["team"]["signAwardStatus"], 7) << "nothing due today";
+    const auto teamId = first["team"]["teamId"].dump();
+    // The day's sign-in mission counts the sign-in taken.
+    bool signMission = false;
+    const auto missions = peer.answer("MissionService.queryTeamMissions")["rsp"]["list"];
+    for (const auto& m : missions)
+        if (m["missionProperty"] == 30) {
+            signMission = true;
+            EXPECT_EQ(m["status"], 2) << m.dump();
+        }
+    EXPECT_TRUE(signMission);
+    sandbox.setClock(sandbox.clock() + kDay);
+    Peer next(sandbox.gamePort(), 1);
+    const auto info = loginOf(next, "veteran");
+    EXPECT_EQ(info["team"]["signStatus"], 15) << "day 4 today";
+    EXPECT_EQ(info["team"]["signAwardStatus"], 7) << "due";
+    const auto gifts = next.answer("TeamService.getLoginGift")["rsp"]["gifts"];
+    ASSERT_EQ(gifts.size(), 7u);
+    const auto team = json::parse(sandbox.state())["clubs"][teamId]["team"];
+    EXPECT_EQ(team["fp"].get<long long>() - info["team"]["fp"].get<long long>(), gifts[3]["effect"]["fp"]);
+    EXPECT_EQ(team["fk"].get<long long>() - info["team"]["fk"].get<long long>(), gifts[3]["effect"]["fk"]);
+    EXPECT_EQ(team["signAwardStatus"], 15);
+}
+
+// An arena match's result counts the points the arena adds where it would count experience, and pays no
+// experience that it would not name; beating the club the win-streak tip names ends its run, so the tip names it
+// no more.
+TEST(SandboxRewards, AnArenaResultNamesThePointsTheArenaAddsAndTheBeatenClubsRunEnds) {
+    Sandbox sandbox;
+    Peer peer(sandbox.gamePort(), 1);
+    const auto teamId = enterVeteranOnTables(sandbox, peer);
+    const auto tip = peer.answer("AthleticsService.getLastWinStreakTip")["rsp"]["info"];
+    ASSERT_GT(tip["teamId"].get<long long>(), 0);
+    EXPECT_EQ(tip["athleticsContWinGameCount"], 6);
+    struct Case {
+        int home, away;
+        long long points;
+    } cases[] = {{2, 0, 30}, {1, 1, 5}, {0, 1, 5}};
+    const std::string streaker = tip["teamId"].dump();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.home) + ":" + std::to_string(c.away));
+        const auto info = peer.answer("AthleticsService.getAthleticsInfo")["rsp"]["info"];
+        // The tip's club while it is unbeaten, then the others in turn.
+        std::string rival;
+        for (const auto& r : info["rivals"])
+            if (r["result"] != 1 && (rival.empty() || r["teamId"].dump() == streaker)) rival = r["teamId"].dump();
+        ASSERT_FALSE(rival.empty());
+        const auto team = json::parse(sandbox.state())["clubs"][teamId]["team"];
+        ASSERT_TRUE(isSuccess(peer.answer("PKService.startAthletics", {{"teamId", rival}})));
+        peer.call("PKService.goal", {{"homeScore", std::to_string(c.home)}, {"awayScore", std::to_string(c.away)}});
+        auto finished = callWithPushes(peer, "PKService.finishPK");
+        ASSERT_TRUE(isSuccess(finished.reply)) << finished.reply.dump();
+        const auto& drop = finished.reply["rsp"]["result"]["homeTeam"]["dropReward"];
+        EXPECT_EQ(drop["tacIntegral"], c.points);
+        EXPECT_EQ(drop["exp"], 0);
+        const auto after = peer.answer("AthleticsService.getAthleticsInfo")["rsp"]["info"];
+        EXPECT_EQ(after["tacticalIntegral"].get<long long>() - info["tacticalIntegral"].get<long long>(), c.points);
+        const auto now = json::parse(sandbox.state())["clubs"][teamId]["team"];
+        EXPECT_EQ(now["fp"].get<long long>() - team["fp"].get<long long>(), drop["fp"].get<long long>());
+        EXPECT_EQ(now["exp"], team["exp"]);
+        EXPECT_EQ(now["grade"], team["grade"]);
+        if (c.home > c.away) {
+            EXPECT_LT(after["rank"], info["rank"]);
+            const auto later = peer.answer("AthleticsService.getLastWinStreakTip")["rsp"]["info"];
+            EXPECT_NE(later["teamId"].dump(), rival) << "the club just beaten is on no run";
+        }
+    }
+}
+
 TEST(SandboxStrength, AFinishedBoostCountsInTheClubsStrengthUntilTheNextMatchEnds) {
     Sandbox sandbox{fixtureOptions()};
     Peer peer(sandbox.gamePort(), 1);

@@ -104,14 +104,23 @@ const Services::Answer getAthleticsInfo("AthleticsService.getAthleticsInfo", [](
                   {"situations", json::array()}}}};
 });
 
-// The club on the longest run of arena wins: the first rival, for the tip above the standings.
+// The club on the longest run of arena wins, for the tip above the standings; none while no club is on a run.
+// A run ends when the club is beaten, so the tip never names a club just beaten as still winning.
 const Services::Answer getLastWinStreakTip("AthleticsService.getLastWinStreakTip", [](Call& call) {
-    const auto teamId = rivalClub(call.world, 0);
-    const auto* other = call.world.club(teamId);
+    auto& arena = Competitions::arenaOf(call);
+    std::int64_t teamId = 0;
+    int longest = 0;
+    for (const auto& [id, run] : arena["runs"].items()) {
+        if (run.get<int>() > longest && call.world.club(std::stoll(id))) {
+            longest = run.get<int>();
+            teamId = std::stoll(id);
+        }
+    }
+    if (teamId == 0) return json{{"info", {{"teamId", 0}, {"teamName", ""}, {"athleticsContWinGameCount", 0}}}};
     return json{{"info",
                  {{"teamId", teamId},
-                  {"teamName", other ? (*other)["team"].value("teamName", "") : ""},
-                  {"athleticsContWinGameCount", 6}}}};
+                  {"teamName", (*call.world.club(teamId))["team"].value("teamName", "")},
+                  {"athleticsContWinGameCount", longest}}}};
 });
 
 // A new set of rivals: the same clubs, none beaten. Free after all were beaten, else paid.
@@ -158,15 +167,29 @@ const Services::Answer startDoubleValues("AthleticsService.startDoubleValues", [
 
 }  // namespace
 
-json& Competitions::arenaOf(Call& call) {
-    auto& club = call.club();
+json& Competitions::arenaRecord(json& club) {
     auto& arena = club["arena"];
     if (!arena.is_object()) arena = {{"rank", 57}, {"points", 1820}, {"doubleEndTime", 0}, {"resets", 0}};
+    return arena;
+}
+
+json& Competitions::arenaOf(Call& call) {
+    auto& arena = arenaRecord(call.club());
     if (!arena.contains("rivals") || arena["rivals"].empty()) {
         arena["rivals"] = rivalsFresh(call.world);
         call.world.changed();
     }
+    // The runs of arena wins the rivals are on when the club first meets them: 雷霆竞技 six, 金狮俱乐部 three.
+    if (!arena["runs"].is_object()) {
+        arena["runs"] = {{std::to_string(rivalClub(call.world, 0)), 6}, {std::to_string(rivalClub(call.world, 2)), 3}};
+        call.world.changed();
+    }
     return arena;
+}
+
+int Competitions::arenaPoints(Call& call, bool won) {
+    const bool doubled = arenaOf(call).value("doubleEndTime", 0LL) > call.world.now();
+    return (won ? 30 : 5) * (doubled ? 2 : 1);
 }
 
 void Competitions::beforeArenaMatch(Call& call, long long rivalId) {

@@ -3,6 +3,7 @@
 #include "Equipment.h"
 
 #include "Career.h"
+#include "Competitions.h"
 #include "World.h"
 
 #include <algorithm>
@@ -703,6 +704,9 @@ void Clubs::makeVeteran(World& world) {
     auto& club = *world.club(teamId);
     auto now = world.now();
     club["team"] = team(teamId, kVeteran, "夜灯竞技", kVeteranGrade, world);
+    // He has come in three days running, today's gift taken: the sign-in screen shows days 1 to 3 done.
+    club["team"]["signStatus"] = kVeteranSignStreak;
+    club["team"]["signAwardStatus"] = kVeteranSignStreak;
     club["stat"] = stat(teamId, true, now);
     club.erase("countsDay");
     settleDay(world, club);
@@ -741,11 +745,13 @@ void Clubs::makeVeteran(World& world) {
                                    {"powerStatus", 0}});
     }
     // Of his two friends only 北岸铁卫 beat him while he was away (his log of friendly challenges says so).
+    // His purse stands at what it held before those; the login that tells him of them pays them.
     club["gameTip"] = {{"teamId", teamId},
-                       {"athleticsIntegral", 36},
-                       {"assistFp", 1200},
-                       {"loseFp", 300},
+                       {"athleticsIntegral", kVeteranAwayArenaPoints},
+                       {"assistFp", kVeteranAssistCoins},
+                       {"loseFp", kVeteranLostCoins},
                        {"friendName1", "北岸铁卫"}};
+    club["team"]["fp"] = kVeteranCoins - kVeteranAssistCoins + kVeteranLostCoins;
     // The stars of every league he has played, as his records of the stages behind his frontiers count.
     club["circuitInfos"] = json::array();
     for (int type = 1; type <= 15; ++type) {
@@ -874,6 +880,18 @@ bool Clubs::settleDay(World& world, json& club) {
     stat["dailyFillPowerCount"] = 0;
     world.changed();
     return true;
+}
+
+void Clubs::settleAwayReport(json& club) {
+    if (!club.contains("gameTip")) return;
+    const auto& tip = club["gameTip"];
+    auto& team = club["team"];
+    const long long coins = tip.value("assistFp", 0LL) - tip.value("loseFp", 0LL);
+    team["fp"] = std::max(0LL, team.value("fp", 0LL) + coins);
+    if (const long long points = tip.value("athleticsIntegral", 0LL); points > 0) {
+        auto& arena = Competitions::arenaRecord(club);
+        arena["points"] = arena.value("points", 0LL) + points;
+    }
 }
 
 json Clubs::snapshot(World& world, const json& club) {

@@ -129,8 +129,17 @@ public:
 
     static constexpr const char* kVeteran = "veteran";
     static constexpr int kVeteranGrade = 60;
-    // The veteran's purse as a long-played club holds it: rich, but a sum earned rather than a round one.
+    // The veteran's purse as a long-played club holds it at his first login: rich, but a sum earned rather
+    // than a round one. It includes what his away report tells: coins his players earned helping friends,
+    // less what a friend's win took, and arena points won meanwhile.
     static constexpr long long kVeteranCoins = 8640250;
+    static constexpr long long kVeteranAssistCoins = 1200, kVeteranLostCoins = 300, kVeteranAwayArenaPoints = 36;
+    // Days 1 to 3 of the sign-in cycle, today's included.
+    static constexpr long long kVeteranSignStreak = 7;
+    // What the away report tells has happened to the club since its last login, paid as it is told: the coins
+    // earned helping friends, less those a friend's win took, and the arena points won. Called at login,
+    // before the report goes out with the club.
+    static void settleAwayReport(nlohmann::json& club);
     static constexpr int kVeteranCoupons = 52680;
 };
 

@@ -25,9 +25,14 @@ void arenaFinished(Call& call, const json& match, bool won) {
     const long long rivalId = match["away"].value("teamId", 0LL);
     for (auto& r : arena["rivals"])
         if (r.value("teamId", 0LL) == rivalId) r["result"] = won ? 1 : -1;
-    const bool doubled = arena.value("doubleEndTime", 0LL) > call.world.now();
-    const int points = (won ? 30 : 5) * (doubled ? 2 : 1);
-    arena["points"] = arena.value("points", 0) + points;
+    arena["points"] = arena.value("points", 0) + Competitions::arenaPoints(call, won);
+    // A win ends the rival's run of arena wins; a rival that beats the club goes one further.
+    auto& runs = arena["runs"];
+    const auto key = std::to_string(rivalId);
+    if (won)
+        runs.erase(key);
+    else
+        runs[key] = runs.value(key, 0) + 1;
     if (won) arena["rank"] = std::max(1, arena.value("rank", 57) - 3);
 }
 

@@ -23,6 +23,11 @@ void matchFinished(Call& call, const nlohmann::json& match, long long homeGoals,
 
 // The arena's part of the club's state, made on first use with its rivals.
 nlohmann::json& arenaOf(Call& call);
+// The arena points a match pays: 30 for a win and 5 for a loss or a draw, twice as many while double points run.
+int arenaPoints(Call& call, bool won);
+// The arena's rank and points of a club, made at their start when the club has none; the rivals are left to
+// arenaOf.
+nlohmann::json& arenaRecord(nlohmann::json& club);
 
 // The server the club plays on, as chosen at login ({"id", "name"}), and the other one the ladder meets.
 nlohmann::json ownServer(Call& call);

@@ -96,6 +96,13 @@ void Missions::refresh(Call& call, bool quiet) {
             mission["missionDetail"] = passed;
             if (passed >= goalOf(row.text("prams", 7))) mission["status"] = kFinished;
         }
+        // The sign-in mission is done by the day's sign-in gift already taken.
+        const auto& sign = call.club()["team"];
+        if (property == kSignInProperty && sign.value("signStatus", 0LL) > 0 &&
+            sign.value("signStatus", 0LL) == sign.value("signAwardStatus", 0LL)) {
+            mission["missionDetail"] = 1;
+            mission["status"] = kFinished;
+        }
         // The eleven mission is done by an eleven already on the pitch.
         if (property == kElevenFieldedProperty && elevenFielded(call.club())) {
             mission["missionDetail"] = 1;

@@ -18,6 +18,8 @@ constexpr long long kDailyTrainingProperty = 31;
 constexpr long long kArenaMatchesProperty = 33;
 constexpr long long kFriendlyMatchesProperty = 34;
 constexpr long long kLoudspeakerProperty = 37;
+// The daily mission that counts the day's sign-in.
+constexpr long long kSignInProperty = 30;
 // The mission that asks for eleven players in the lineup in use.
 constexpr long long kElevenFieldedProperty = 20;
 // The main missions that ask for the eleven to be changed once, and for one card to be trained.

@@ -582,7 +582,11 @@ json finish(Call& call) {
     // A union match pays its honour alone: its result counts the honour where a drop would count coins and
     // experience, so what else it paid would arrive unshown.
     const bool unionMatch = match.value("gameType", 0) == kTypeUnion;
-    const int earned = unionMatch ? 0 : won ? 20 + grade * 2 : 5 + grade;
+    // An arena match pays its points and coins: its result counts the points where it would count the
+    // experience, so it pays none, and the points it names are those the arena adds.
+    const bool arenaMatch = match.value("gameType", 0) == kTypeAthletics;
+    const int arenaPoints = arenaMatch ? Competitions::arenaPoints(call, home > away) : 0;
+    const int earned = unionMatch || arenaMatch ? 0 : won ? 20 + grade * 2 : 5 + grade;
     const int vipBonus = static_cast<int>(earned * (vipExpMultiple(call.world, team.value("vip", 0)) - 100) / 100);
     const int experience = earned + std::max(0, vipBonus);
     const int coins = unionMatch ? 0 : won ? 500 + grade * 50 : 100;
@@ -605,8 +609,9 @@ json finish(Call& call) {
     // pays, so that its result counts it.
     if (!unionMatch) {
         // A match pays no prestige: the result shows the coins where it would show prestige.
-        homeSide["dropReward"] = {{"fp", coins},      {"fk", 0},       {"exp", experience},
-                                  {"tacIntegral", 0}, {"prestige", 0}, {"expAdd", std::max(0, vipBonus)},
+        homeSide["dropReward"] = {{"fp", coins},       {"fk", 0},
+                                  {"exp", experience}, {"tacIntegral", arenaPoints},
+                                  {"prestige", 0},     {"expAdd", std::max(0, vipBonus)},
                                   {"fpAdd", 0}};
         // A win by two goals or more drops the plainest baby card, the card that training feeds on, while the
         // club has a free place for it.

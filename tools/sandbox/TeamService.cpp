@@ -112,6 +112,7 @@ const Services::Answer teamLogin("TeamService.teamLogin", [](Call& call) {
     Gifts::settlePackages(call.world, *club);
     Clubs::settleStamina(call.world, *club);
     Clubs::settleDay(call.world, *club);
+    Clubs::settleAwayReport(*club);
     (*club)["team"]["lastLoginTime"] = call.world.now();
     // Strength and salary in use as the eleven stand now, whatever changed the cards since.
     Clubs::countLineupInUse(call.world, *club);

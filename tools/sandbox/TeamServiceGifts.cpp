@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::int64_t kDay = 24LL * 3600 * 1000;
 constexpr long long kFullStreak = 127;  // seven days signed
-constexpr long long kSignMissionProperty = 30;
 constexpr long long kCodePackage = 2, kStaminaPackage = 9, kWorldCupPackage = 14, kMonthCard = 15, kGrandMonthCard = 16;
 constexpr long long kPassedWorldCup = 4;  // the club's property bit of a world cup won
 constexpr int kBadCode = 1100008, kNotYet = 1100004, kNoMonthCard = 1100005;
@@ -98,7 +97,7 @@ const Services::Answer getLoginGift("TeamService.getLoginGift", [](Call& call) {
         Rewards::grant(call, {{"fp", effect["fp"]}, {"fk", effect["fk"]}});
         team["signAwardStatus"] = status;
         call.push("TeamService.userTeamUpdated", {{"signAwardStatus", status}});
-        Missions::advance(call, kSignMissionProperty);
+        Missions::advance(call, kSignInProperty);
         call.world.changed();
     }
     return json{{"gifts", gifts}};

@@ -255,7 +255,14 @@ void GameManager::wireRequests() {
     lineupManager->send = [](std::string_view id, Value params, Handler reply) {
         request(id, std::move(params), std::move(reply));
     };
-    taskManager->ports.send = [](std::string_view id, Value params) { request(id, std::move(params), {}); };
+    taskManager->ports.send = [](std::string_view id, Value params, std::function<void()> granted) {
+        request(id, std::move(params), [granted = std::move(granted)](const Value&) {
+            if (granted) granted();
+        });
+    };
+    taskManager->ports.elevenGainedExp = [this](int experience) {
+        if (flyManager) flyManager->elevenGainedExp(experience);
+    };
     taskManager->ports.setFlyType = [this](int type) { flyManager->flyType = type; };
     taskManager->ports.exec = [](const std::string& navigation) { GoViewUtil::exec(navigation); };
     equipManager->ports.send = request;

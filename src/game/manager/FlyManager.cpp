@@ -47,6 +47,7 @@ constexpr const char* kTrainPointsName = "训练点";
 constexpr const char* kTacticalPointsName = "战术点";
 constexpr const char* kPlayerExpName = "球员经验";
 constexpr int kStaminaName = 102514;
+constexpr int kPrestigeName = 50000021;  // "声望"
 // The stamina pack's own picture (体力药剂), for the stamina it refills.
 constexpr const char* kStaminaIcon = "item_p_189";
 
@@ -330,7 +331,7 @@ bool FlyManager::showNext() {
         counterUp_ = false;
         return false;
     }
-    if (moneyNum > 0 || expNum > 0 || cashNum > 0 || trainNum > 0 || tacticNum > 0 || powerNum > 0 ||
+    if (moneyNum > 0 || expNum > 0 || cashNum > 0 || trainNum > 0 || tacticNum > 0 || prestigeNum > 0 || powerNum > 0 ||
         playerExpNum > 0) {
         if (flyType == 2) {
             counters();
@@ -366,6 +367,9 @@ void FlyManager::counters() {
     } else if (tacticNum > 0) {
         fillCounter(kHeadingCurrency, "item_tactic", tacticNum, kTacticalPointsName);
         tacticNum = 0;
+    } else if (prestigeNum > 0) {
+        fillCounter(kHeadingCurrency, "item_prestige", prestigeNum, words(kPrestigeName));
+        prestigeNum = 0;
     } else if (powerNum > 0) {
         fillCounter(kHeadingCurrency, kStaminaIcon, powerNum, words(kStaminaName));
         powerNum = 0;

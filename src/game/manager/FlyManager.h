@@ -81,6 +81,8 @@ public:
     // reward line lists them.
     int trainNum = 0;
     int tacticNum = 0;
+    // Prestige a reward added (a level pack's "声望"), shown after the tactical points.
+    int prestigeNum = 0;
     // Stamina a reward refilled (the stamina pack's "补满体力"), shown last of the counters.
     int powerNum = 0;
     // Experience a reward gave each card of the eleven (a package's "球员经验"), shown after the stamina.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/GameManager.h"
+#include "game/gameConfigData/RewardCofObj.h"
 #include "game/manager/PlayerManager.h"
 
 namespace dugout {
@@ -129,7 +130,14 @@ void TaskManager::onTap(const EventPayload& par) {
         if (ports.setFlyType) ports.setFlyType(FLY_TYPE_REWARD);
         Value params = Value::object();
         params.set("missionDefineId", mission.missionDefineId);
-        if (ports.send) ports.send("MissionService.getMissionReward", std::move(params));
+        int playerExp = 0;
+        if (auto it = missionDefineData->find(mission.missionDefineId); it != missionDefineData->end()) {
+            if (auto reward = RewardCofObj::get(it->second->rewardId)) playerExp = reward->playerExp;
+        }
+        auto granted = [playerExp, named = ports.elevenGainedExp] {
+            if (named && playerExp > 0) named(playerExp);
+        };
+        if (ports.send) ports.send("MissionService.getMissionReward", std::move(params), granted);
     } else if (mission.status == TaskVo::STATUS_STARTED) {
         auto it = missionDefineData->find(mission.missionDefineId);
         if (it != missionDefineData->end() && !it->second->navigation.empty() && ports.exec) {

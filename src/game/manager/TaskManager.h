@@ -29,8 +29,12 @@ public:
 
     // How a tap reaches the server, the reward fly-in and the shortcut links.
     struct Ports {
-        std::function<void(std::string_view serviceId, Value params)> send;
+        // `granted` runs when the server has granted the request.
+        std::function<void(std::string_view serviceId, Value params, std::function<void()> granted)> send;
         std::function<void(int flyType)> setFlyType;
+        // The experience a claimed reward gave each card of the eleven, for the reward window to name: the cards
+        // come as updates of their own, which the window does not count.
+        std::function<void(int playerExp)> elevenGainedExp;
         std::function<void(const std::string& navigation)> exec;
     };
     Ports ports;

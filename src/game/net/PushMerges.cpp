@@ -29,7 +29,8 @@ Value teamBefore(const DataModules::Team& t) {
                           {"fk", t.fk},
                           {"totalSalaryCap", t.totalSalaryCap},
                           {"trainPoint", t.trainPoint},
-                          {"tacticalIntegral", t.tacticalIntegral}});
+                          {"tacticalIntegral", t.tacticalIntegral},
+                          {"prestige", t.prestige}});
 }
 
 }  // namespace
@@ -50,6 +51,7 @@ void PushMerges::updateTeam(GameManager& gm, const Value& pushed) {
         fly.cashNum += gains.cashNum;
         fly.trainNum += gains.trainNum;
         fly.tacticNum += gains.tacticNum;
+        fly.prestigeNum += gains.prestigeNum;
     }
     DataModules::Team::reset(*players.team, pushed);
 }

@@ -19,7 +19,7 @@ protected:
         gm.playerManager = std::make_shared<PlayerManager>();
         tm = std::make_shared<TaskManager>();
         tm->listen();
-        tm->ports.send = [this](std::string_view id, Value params) {
+        tm->ports.send = [this](std::string_view id, Value params, std::function<void()>) {
             sent.push_back(std::string(id) + ":" + std::to_string(params["missionDefineId"].asInt()));
         };
         tm->ports.exec = [this](const std::string& link) { links.push_back(link); };

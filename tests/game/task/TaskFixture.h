@@ -49,7 +49,7 @@ protected:
         gm.taskManager = std::make_shared<TaskManager>();
         gm.taskManager->listen();
         gm.taskManager->missionDefineData = &TaskCofObj::dataHash;
-        gm.taskManager->ports.send = [this](std::string_view id, Value params) {
+        gm.taskManager->ports.send = [this](std::string_view id, Value params, std::function<void()>) {
             sent.push_back(std::string(id) + " " + std::to_string(params["missionDefineId"].asInt()));
         };
         gm.taskManager->ports.setFlyType = [](int type) { GameManager::getInstance().flyManager->flyType = type; };

@@ -20,6 +20,7 @@ const FieldTable<Team>& fields() {
         {"maxCap", &Team::maxCap},
         {"appeal", &Team::appeal},
         {"tacticalIntegral", &Team::tacticalIntegral},
+        {"prestige", &Team::prestige},
         {"energy", &Team::energy},
         {"vip", &Team::vip},
         {"saffraVip", &Team::saffraVip},

@@ -30,6 +30,8 @@ struct Team {
     int trainPoint = 0;
     int cap = 0, maxCap = 0;
     int appeal = 0, tacticalIntegral = 0, energy = 0;
+    // The club's prestige, which rewards pay: kept so that the reward layer can name what one added.
+    int prestige = 0;
     int vip = 0;
     bool saffraVip = false, saffraYearVip = false;
     int saffraVipLevel = 0;

@@ -83,7 +83,9 @@ void FinshRewardItem::build(const std::string& icon, const std::string& label, i
     icon_ = pkdraw::image(this, icon, 10, 8);
     icon_->setScale(0.5 * 48 / 24);
     label_ = pkdraw::text(this, 64, 4, 90, 56, label, 22, 0xCFE0FF, true);
-    text_ = pkdraw::text(this, 150, 4, 96, 56, "+0", 28, 0xFFD34D, true);
+    // The counter stands at the box's right, as the tip under it does: left-aligned, it ran on from a
+    // four-character label ("战术积分+30").
+    text_ = pkdraw::text(this, 150, 4, 96, 56, "+0", 28, 0xFFD34D, true, HAlign::Right);
     auto activity = ActivityConfigCofObj::getActiveConfig(VIP_TIP_ACTIVITY);
     if (activity && ActivityConfigCofObj::isOpen(activity.get(), Core::getServerTime())) {
         const auto* t = team();

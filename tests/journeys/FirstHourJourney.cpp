@@ -298,13 +298,21 @@ protected:
         }
         // The stage list heads its cards with the club's stored strength; the eleven must count the same
         // figure, or the challenge opened from it reads another. The count is taken without storing it.
-        auto* listed = isOpen(UIType::CIRCUIT) ? dynamic_cast<TextField*>(named("circuit_cap")) : nullptr;
-        if (listed && !listed->text().empty()) {
+        const auto counted = [&] {
             auto& team = *gm().playerManager->team;
             const int stored = team.cap;
-            const int counted = gm().lineupManager->getTeamCap();
+            const int figure = gm().lineupManager->getTeamCap();
             team.cap = stored;
-            EXPECT_EQ(listed->text(), std::to_string(counted)) << "the stage list" << trail();
+            return std::to_string(figure);
+        };
+        auto* listed = isOpen(UIType::CIRCUIT) ? dynamic_cast<TextField*>(named("circuit_cap")) : nullptr;
+        if (listed && !listed->text().empty()) {
+            EXPECT_EQ(listed->text(), counted()) << "the stage list" << trail();
+        }
+        // So does the face, once a grant that grows the eleven has been told.
+        auto* face = isOpen(UIType::MAIN_FACE) ? dynamic_cast<TextField*>(named("teamCap")) : nullptr;
+        if (face && !face->text().empty()) {
+            EXPECT_EQ(face->text(), counted()) << "the face" << trail();
         }
         auto* counter = dynamic_cast<TextfieldWithAnimation*>(named("cap.strength"));
         if (isOpen(UIType::LINEUP) && counter && !counter->counting()) {

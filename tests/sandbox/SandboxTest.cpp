@@ -1299,9 +1299,17 @@ TEST_P(EachMessageType, ANewClubStartsOnTheFirstMainMissionAndAClaimGrantsThenOp
     enterVeteran(veteran);
     int finished = 0;
     const auto list = veteran.call("MissionService.queryTeamMissions")["rsp"]["list"];
+    bool firstStage = false;
     for (const auto& m : list) {
         if (m["status"] == 2 && m["missionCategory"] == 1) finished = m["missionDefineId"].get<int>();
+        // His first stage lies far behind him: 初出茅庐 ("通关第1个关卡") is done, not 0/1 and running.
+        if (m["missionDefineId"] == 1001) {
+            firstStage = true;
+            EXPECT_EQ(m["status"], 2) << m.dump();
+            EXPECT_EQ(m["missionDetail"], 1) << m.dump();
+        }
     }
+    EXPECT_TRUE(firstStage) << "the veteran's missions begin with the first main mission";
     ASSERT_GT(finished, 0);
     auto claim =
         callWithPushes(veteran, "MissionService.getMissionReward", {{"missionDefineId", std::to_string(finished)}});

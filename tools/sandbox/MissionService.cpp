@@ -49,6 +49,32 @@ void pushMission(Call& call, const json& mission) {
     call.push("MissionService.missionMsg", mission);
 }
 
+// What the club has done already towards a running mission that counts a state rather than events: a stage
+// mission the stages passed, the sign-in mission the day's gift taken, the eleven mission an eleven on the pitch.
+void countDone(Call& call, const Tables::Row& row, json& mission) {
+    const long long category = row.number("category", 1), property = row.number("property", 6);
+    if (mission.value("status", 0LL) != kStarted) return;
+    if (category == kMainCategory && property >= kStageFirst && property <= kStageLast) {
+        // The furthest stage open is the one after the last passed.
+        const long long passed = std::max(0LL, call.club()["stat"].value("circuitSchedule", 0LL) - 1);
+        // Counted up to its goal: "1/1", never the "59/1" of a club far past it.
+        const long long goal = goalOf(row.text("prams", 7));
+        mission["missionDetail"] = std::min(goal, std::max(mission.value("missionDetail", 0LL), passed));
+        if (mission["missionDetail"].get<long long>() >= goal) mission["status"] = kFinished;
+    }
+    // The sign-in mission is done by the day's sign-in gift already taken.
+    const auto& sign = call.club()["team"];
+    if (property == kSignInProperty && sign.value("signStatus", 0LL) > 0 &&
+        sign.value("signStatus", 0LL) == sign.value("signAwardStatus", 0LL)) {
+        mission["missionDetail"] = 1;
+        mission["status"] = kFinished;
+    }
+    if (property == kElevenFieldedProperty && Missions::elevenFielded(call.club())) {
+        mission["missionDetail"] = 1;
+        mission["status"] = kFinished;
+    }
+}
+
 }  // namespace
 
 void Missions::refresh(Call& call, bool quiet) {
@@ -61,11 +87,13 @@ void Missions::refresh(Call& call, bool quiet) {
         if (m.value("status", 0LL) == kFinished) {
             m["missionDetail"] = std::max(m.value("missionDetail", 0LL), goalOf(def->text("prams", 7)));
         }
-        // A running mission whose goal its table now puts within what was done is finished.
-        if (m.value("status", 0LL) == kStarted && m.value("missionDetail", 0LL) >= goalOf(def->text("prams", 7))) {
+        // A running mission whose goal its table now puts within what was done is finished; so is one the
+        // club has done already (the veteran's first stage mission, long after his first stage).
+        const json was = m;
+        countDone(call, *def, m);
+        if (m.value("status", 0LL) == kStarted && m.value("missionDetail", 0LL) >= goalOf(def->text("prams", 7)))
             m["status"] = kFinished;
-            if (!quiet) pushMission(call, m);
-        }
+        if (m != was && !quiet) pushMission(call, m);
     }
     const auto& team = call.club()["team"];
     const long long grade = team.value("grade", 1LL);
@@ -89,25 +117,7 @@ void Missions::refresh(Call& call, bool quiet) {
                         {"status", kStarted},
                         {"missionDetail", 0},
                         {"startTime", call.world.now()}};
-        // A stage mission counts the stages passed already.
-        if (category == kMainCategory && property >= kStageFirst && property <= kStageLast) {
-            // The furthest stage open is the one after the last passed.
-            const long long passed = std::max(0LL, call.club()["stat"].value("circuitSchedule", 0LL) - 1);
-            mission["missionDetail"] = passed;
-            if (passed >= goalOf(row.text("prams", 7))) mission["status"] = kFinished;
-        }
-        // The sign-in mission is done by the day's sign-in gift already taken.
-        const auto& sign = call.club()["team"];
-        if (property == kSignInProperty && sign.value("signStatus", 0LL) > 0 &&
-            sign.value("signStatus", 0LL) == sign.value("signAwardStatus", 0LL)) {
-            mission["missionDetail"] = 1;
-            mission["status"] = kFinished;
-        }
-        // The eleven mission is done by an eleven already on the pitch.
-        if (property == kElevenFieldedProperty && elevenFielded(call.club())) {
-            mission["missionDetail"] = 1;
-            mission["status"] = kFinished;
-        }
+        countDone(call, row, mission);
         list.push_back(mission);
         if (!quiet) pushMission(call, mission);
     }

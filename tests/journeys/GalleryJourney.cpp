@@ -119,11 +119,11 @@ protected:
             {UIType::GIFT_CENTER_DATA, "the gift centre", {press("giftCentre"), waitFor(UIType::GIFT_CENTER_DATA)}, {}},
             // The task list, the player market and the career map, as the pictures at other window sizes show them.
             {UIType::TASK, "the tasks", {press("dayTask"), waitFor(UIType::TASK), pause(1)}, {}},
-            // A task's detail, over the club's own list, from the first row still under way (a finished row
-            // claims instead of opening it).
+            // A task's detail, over the club's own list, from the first daily row still under way (a finished
+            // row claims instead of opening it, and the veteran's main missions wait finished for their claims).
             {UIType::TASK_DETAIL,
              "a task's detail",
-             {press("dayTask"), waitFor(UIType::TASK), pause(1),
+             {press("dayTask"), waitFor(UIType::TASK), pause(1), press("tab2"), pause(0.6),
               pressOn("the first task under way",
                       [this]() -> DisplayObject* {
                           auto tasks = std::dynamic_pointer_cast<TaskView>(gm().viewManager->getView(UIType::TASK));

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -119,17 +120,22 @@ protected:
             {UIType::GIFT_CENTER_DATA, "the gift centre", {press("giftCentre"), waitFor(UIType::GIFT_CENTER_DATA)}, {}},
             // The task list, the player market and the career map, as the pictures at other window sizes show them.
             {UIType::TASK, "the tasks", {press("dayTask"), waitFor(UIType::TASK), pause(1)}, {}},
-            // A task's detail, over the club's own list, from the first daily row still under way (a finished
-            // row claims instead of opening it, and the veteran's main missions wait finished for their claims).
+            // A task's detail, over the club's own list, from the first row still under way (a finished row
+            // claims instead of opening it), brought to the top of the list when it lies below.
             {UIType::TASK_DETAIL,
              "a task's detail",
-             {press("dayTask"), waitFor(UIType::TASK), pause(1), press("tab2"), pause(0.6),
+             {press("dayTask"), waitFor(UIType::TASK), pause(1),
               pressOn("the first task under way",
                       [this]() -> DisplayObject* {
                           auto tasks = std::dynamic_pointer_cast<TaskView>(gm().viewManager->getView(UIType::TASK));
                           if (!tasks) return nullptr;
-                          for (int i = 0; i < static_cast<int>(tasks->list().getDataList()->size()); ++i) {
-                              auto* row = dynamic_cast<TaskItemUI*>(tasks->list().getItemByIndex(i));
+                          auto& list = tasks->list();
+                          for (int i = 0; i < static_cast<int>(list.getDataList()->size()); ++i) {
+                              const auto* shown = std::any_cast<TaskVo>(&(*list.getDataList())[i]);
+                              if (!shown || shown->status != TaskVo::STATUS_STARTED) continue;
+                              list.gotoItemByIndex(i, 0, false);
+                              advance(0.5);
+                              auto* row = dynamic_cast<TaskItemUI*>(list.getItemByIndex(i));
                               if (row && row->data() && row->data()->status == TaskVo::STATUS_STARTED) return row;
                           }
                           return nullptr;

@@ -225,6 +225,37 @@ constexpr std::string_view kDayGifts = R"({"rsp": {"gifts": [
                           "brioVipPlayerChipCount": 2}},
     {"day": 7, "effect": {"fp": 7000, "playerChipCount": 7}}]}})";
 
+// The ready club's sign-in as the game server lists it (day d: d × 1000 coins, 10 × d coupons on even days,
+// d fragments on days 3 and 7, 5 × d members' coupons from day 5), three days into the streak with today's
+// gift taken, opened from the main face.
+TEST_F(TaskScreens, TheReadyClubsSignInShowsItsThreeDaysDoneAmongTheServersGifts) {
+    auto& team = *gm().playerManager->team;
+    team.signStatus = 7;
+    team.signAwardStatus = 7;
+    Value gifts = Value::array();
+    for (int day = 1; day <= 7; ++day) {
+        Value effect = Value::object({{"fp", 1000 * day}});
+        if (day % 2 == 0) effect.set("fk", 10 * day);
+        if (day == 3 || day == 7) effect.set("playerChipCount", day);
+        if (day >= 5) effect.set("brioVipFk", 5 * day);
+        gifts.push(Value::object({{"day", day}, {"effect", effect}}));
+    }
+    gm().dayRewardManager->dayGifts = DayRewardManager::createSignActivity(gifts);
+    open(UIType::DAY_SIGN);
+    auto view = ready<DaySignView>(UIType::DAY_SIGN);
+    ASSERT_TRUE(view);
+    const auto& panels = view->panels();
+    ASSERT_EQ(panels.size(), 7u);
+    for (int day = 0; day < 7; ++day)
+        EXPECT_EQ(panels[day]->state(), day < 3 ? DayRewardManager::DayState::Done : DayRewardManager::DayState::Ahead)
+            << day + 1;
+    ASSERT_EQ(panels[3]->cells().size(), 2u);  // day 4: 点卷 40 and 金钱 4000
+    EXPECT_EQ(panels[3]->cells()[0]->amountText(), "40");
+    EXPECT_EQ(panels[3]->cells()[1]->amountText(), "4000");
+    run(0.2);
+    screen("140");
+}
+
 TEST_F(TaskScreens, ADueSignInShowsTodaysGiftAndItsButtonLeadsOnToTheMainFace) {
     auto& team = *gm().playerManager->team;
     team.signStatus = 7;
@@ -255,7 +286,6 @@ TEST_F(TaskScreens, ADueSignInShowsTodaysGiftAndItsButtonLeadsOnToTheMainFace) {
     auto* take = named(*view, "take");
     ASSERT_NE(take, nullptr);
     run(0.2);
-    screen("140");
 
     tapOn(*take);
     run(0.1);

@@ -33,11 +33,13 @@
 #include "game/modules/view/login/RenameView.h"
 #include "game/modules/view/login/RexFilm.h"
 #include "game/modules/view/login/ShadowAnimation.h"
+#include "game/modules/view/task/TaskItemUI.h"
 #include "game/modules/view/task/TaskView.h"
 #include "game/modules/view/wordCircuit/newview/TeamInfoFace.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
+#include "game/uiComponent/list/ListPool.h"
 #include "game/utils/StringUtil.h"
 #include "platform/anim/Juggler.h"
 #include "platform/app/App.h"
@@ -591,6 +593,12 @@ TEST_F(TutorialScreens, ALessonsCaptionsStandClearOfTheTabsBesideTheirNames) {
         if (auto* tab = dynamic_cast<ButtonL*>(view->childAt(i).get()); tab && tab->name().rfind("tab", 0) == 0)
             tabs.push_back(tab->bounds(game.get()));
     ASSERT_EQ(tabs.size(), 3u);
+    // Nor on a row's picture: the empty rows' clipboards beside the tabs, which they read as labelling.
+    std::vector<Rectangle> icons;
+    for (int i = 0; i < 4; ++i)
+        if (auto* row = dynamic_cast<TaskItemUI*>(view->list().getItemByIndex(i)))
+            icons.push_back(row->iconImage().bounds(game.get()));
+    ASSERT_EQ(icons.size(), 4u);
     const auto& g = *step->guideArea;
     const Rectangle hole{double(g.x), double(g.y), double(g.width), double(g.height)};
     int lines = 0;
@@ -598,13 +606,19 @@ TEST_F(TutorialScreens, ALessonsCaptionsStandClearOfTheTabsBesideTheirNames) {
         auto* line = dynamic_cast<TextField*>(layer->childAt(i).get());
         if (!line || !line->visible() || line->text().empty()) continue;
         ++lines;
+        // The glyphs where they show, at the size the line is set.
         const Rectangle glyphs = line->textBounds();
-        const Rectangle at{line->x() + glyphs.x, line->y() + glyphs.y, glyphs.width, glyphs.height};
+        const Point a = line->localToGlobal({glyphs.x, glyphs.y});
+        const Point b = line->localToGlobal({glyphs.right(), glyphs.bottom()});
+        const Rectangle at{a.x, a.y, b.x - a.x, b.y - a.y};
         for (const Rectangle& tab : tabs)
             EXPECT_TRUE(at.intersection(tab).empty()) << line->text() << " lies on a tab at y " << tab.y;
+        for (const Rectangle& icon : icons)
+            EXPECT_TRUE(at.intersection(icon).empty()) << line->text() << " lies on a row's picture at y " << icon.y;
         EXPECT_TRUE(at.intersection(hole).empty()) << line->text() << " lies on the row it points at";
     }
     EXPECT_EQ(lines, 3);
+    shoot("guide-117-lesson");
     layer->clear();
 }
 

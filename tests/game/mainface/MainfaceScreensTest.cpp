@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 
 #include "StagedPicture.h"
 #include "VeteranClub.h"
@@ -767,6 +768,15 @@ TEST_F(MainfaceScreens, EveryLessonOnTheFaceKeepsItsCaptionsOffTheNamesItDoesNot
             EXPECT_TRUE(gap(pointer) <= 48 || (gap(hole) <= 48 && gap(pointer) <= 96))
                 << "step " << id << "'s captions stand " << gap(pointer) << " from its pointer and " << gap(hole)
                 << " from its hole";
+        }
+        // Where the face leaves the room, the lesson's words keep to a size that reads as its voice, not as a
+        // small label between the tiles: its large line at no less than these parts of its size.
+        static const std::map<int, double> kLeastLargeLine{{3, 0.55},  {16, 0.55}, {33, 0.55}, {47, 0.55},
+                                                           {54, 0.55}, {13, 0.45}, {20, 0.45}, {44, 0.45}};
+        if (auto least = kLeastLargeLine.find(id); least != kLeastLargeLine.end()) {
+            auto* large = dynamic_cast<TextField*>(layer->childByName("caption3").get());
+            ASSERT_NE(large, nullptr);
+            EXPECT_GE(large->scaleY(), least->second - 1e-9) << "step " << id << "'s large line is shrunk";
         }
         writePicture("100-lesson-" + std::to_string(id));
         ++checked;

@@ -38,6 +38,8 @@ public:
     TextField& progressText() { return *progress_; }
     TextField& statusText() { return *status_; }
     TextField& labelText() { return *label_; }
+    // The row's picture: the mission's kind, or an empty row's clipboard.
+    const Image& iconImage() const { return *icon_; }
     bool glowing() const;
 
 protected:

@@ -16,6 +16,7 @@
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/UiFactory.h"
 #include "game/uiComponent/list/ListPool.h"
+#include "platform/display/Image.h"
 
 namespace dugout {
 
@@ -191,6 +192,19 @@ void TaskView::onTaskList(const EventPayload&) {
 
 void TaskView::onTabButton(const Value& id) {
     selectTab(id.asInt());
+}
+
+// Each row's picture says what it is as its words do, an empty row's clipboard too: a lesson's words laid
+// over one read as that row's.
+std::vector<Rectangle> TaskView::labelAreas() {
+    std::vector<Rectangle> out = BaseView::labelAreas();
+    if (!list_ || !list_->getDataList()) return out;
+    for (int i = 0; i < static_cast<int>(list_->getDataList()->size()); ++i) {
+        auto* row = dynamic_cast<TaskItemUI*>(list_->getItemByIndex(i));
+        if (!row || !row->visible() || !row->iconImage().visible()) continue;
+        out.push_back(row->iconImage().bounds(this));
+    }
+    return out;
 }
 
 void TaskView::onRow(ListPoolItem& row) {

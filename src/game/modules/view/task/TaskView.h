@@ -43,6 +43,7 @@ public:
     ListPool& list() { return *list_; }
     TextField& countText(int tag) { return *counts_[static_cast<std::size_t>(tag - 1)]; }
     ButtonL& tabButton(int tag) { return *tabs_[static_cast<std::size_t>(tag - 1)]; }
+    std::vector<Rectangle> labelAreas() override;
 
 protected:
     void initView() override;

@@ -39,12 +39,13 @@ constexpr double kCaptionGap = 6;     // between a moved caption block and the h
 constexpr double kCaptionStep = 4;    // the grid on which a caption block looks for room
 constexpr double kCaptionScales[] = {1, 0.85, 0.7, 0.55};  // the sizes a caption block may take to find room
 constexpr double kCaptionLeast = 0.55;
-// On a backing, where the face leaves no clear room: the least sizes, so that the plate hides little of it. The
+// On a backing, where the face leaves no clear room: smaller sizes, so that the plate hides little of it. The
 // lines are set at 36, 36 and 62; at 0.4 they are 14 and 25, smaller than the lines are meant to be, which the
 // dark plate keeps readable. A block that keeps its size would lie over the tiles' pictures or far from its
-// pointer, where the face is tiled edge to edge.
-constexpr double kCaptionBackedScales[] = {0.55, 0.45, 0.4};
-constexpr double kSmallerTypeCost = 0.1;  // of a control hidden, what a step down in size must save
+// pointer, where the face is tiled edge to edge. Each step down must save a good part of a tile's ground:
+// small type on a plate reads as a tile's label, not as the lesson speaking.
+constexpr double kCaptionBackedScales[] = {0.7, 0.55, 0.45, 0.4};
+constexpr double kSmallerTypeCost = 0.3;  // of a control hidden, what a step down in size must save
 constexpr double kBesideHoleCost = 0.2;   // and what standing beside the hole, away from the pointer, must save
 constexpr double kCaptionReach = 48;      // the most room between a caption block and its pointer
 constexpr double kCaptionFarReach = 140;  // where the face leaves it no room so near
@@ -752,22 +753,26 @@ int GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
         return backed = pick.has_value();
     };
     // On a backing at the least sizes: the smaller block is taken where it hides clearly less of the face.
-    auto onBackingSmall = [&](int reach, bool rimmed, bool offPictures, bool pair = false) {
+    // The two short lines side by side make a lower block, which stands larger in a strip of room than the
+    // stacked one: both are weighed together, and the larger type is taken unless it hides clearly more.
+    auto onBackingSmall = [&](int reach, bool rimmed, bool offPictures) {
         double best = std::numeric_limits<double>::infinity();
-        if (pair && !pairable) return false;
-        for (std::size_t i = 0; i < std::size(kCaptionBackedScales); ++i) {
-            places(
-                kCaptionBackedScales[i], reach,
-                [&](const Pick& p) {
-                    if ((rimmed ? p.wordsNear : p.words) > 0 || (offPictures && p.icons > 0)) return;
-                    const double cost = p.controls + kSmallerTypeCost * static_cast<double>(i) +
-                                        (p.gap > kCaptionReach ? kBesideHoleCost : 0);
-                    if (cost < best - 1e-9 || (std::abs(cost - best) <= 1e-9 && p.far < pick->far)) {
-                        best = cost;
-                        pick = p;
-                    }
-                },
-                pair);
+        for (bool pair : {false, true}) {
+            if (pair && !pairable) continue;
+            for (std::size_t i = 0; i < std::size(kCaptionBackedScales); ++i) {
+                places(
+                    kCaptionBackedScales[i], reach,
+                    [&](const Pick& p) {
+                        if ((rimmed ? p.wordsNear : p.words) > 0 || (offPictures && p.icons > 0)) return;
+                        const double cost = p.controls + kSmallerTypeCost * static_cast<double>(i) +
+                                            (p.gap > kCaptionReach ? kBesideHoleCost : 0);
+                        if (cost < best - 1e-9 || (std::abs(cost - best) <= 1e-9 && p.far < pick->far)) {
+                            best = cost;
+                            pick = p;
+                        }
+                    },
+                    pair);
+            }
         }
         return backed = pick.has_value();
     };
@@ -785,7 +790,6 @@ int GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
         // two short lines side by side where the block is too tall for the room), else touching the names;
         // failing that, over the least of the icons.
         if (onBackingSmall(1, true, true) || onBackingSmall(1, false, true)) return;
-        if (onBackingSmall(1, true, true, true) || onBackingSmall(1, false, true, true)) return;
         rank = kCaptionOverPictures;
         if (onBackingSmall(1, true, false) || onBackingSmall(1, false, false)) return;
         rank = kCaptionFar;

@@ -35,6 +35,7 @@
 #include "game/modules/DataModules/TeamPlayer.h"
 #include "game/modules/DataModules/UserEquipment.h"
 #include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/alertWithTallo/ShareNbCard.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/guide/GuideCofObj.h"
 #include "game/modules/view/guide/GuideManager.h"
@@ -807,6 +808,22 @@ TEST_F(MainfaceScreens, TheLoginsPopUpsStandOverTheDimmedFace) {
     views.closeView(UIType::WEEK_PACK_CENTER);
     run(0.2);
     gm.packageCenterManager.reset();
+
+    // A new top card drawn since the last login is offered next, over the same face: the veteran's strongest.
+    std::shared_ptr<DataModules::TeamPlayer> best;
+    for (const auto& card : pm->teamPlayerList) {
+        if (!best || card->cap > best->cap) best = card;
+    }
+    ASSERT_TRUE(best);
+    ShareNbCard::show(best);
+    run(0.8);
+    auto share = std::dynamic_pointer_cast<ShareNbCard>(views.getView(UIType::SHARE_NB_CARD));
+    ASSERT_TRUE(share);
+    EXPECT_EQ(share->teamPlayer(), best);
+    EXPECT_TRUE(views.isOpenView(UIType::MAIN_FACE)) << "the offer lies over the face";
+    writePicture("614");
+    views.closeView(UIType::SHARE_NB_CARD);
+    run(0.2);
 }
 
 // The main task's red count may come after the lesson that points past it: the arrow to the daily tasks and

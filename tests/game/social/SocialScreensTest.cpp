@@ -192,7 +192,6 @@ TEST_F(SocialScreens, TheOvertakenFriendsSwapPlacesWeakerFirstAndTheButtonsWaitF
     run(1.1);
     test::waitForDownloads(*app);
     for (int face : {ownFace, weakerFace}) EXPECT_GE(ImageLAssets::useCount(faces.face(face)), 1) << "face " << face;
-    screen("617");
     tapOn(*popUp->confirmButton());
     EXPECT_EQ(popUp->current(), 1);
     EXPECT_EQ(popUp->friendRow()->teamId(), strongerId);

@@ -814,6 +814,15 @@ TEST_F(MainfaceScreens, TheLoginsPopUpsStandOverTheDimmedFace) {
     run(0.2);
     gm.packageCenterManager.reset();
 
+    // The award for having booked the game before it opened, over the face alone.
+    views.openView(UIType::APPOINTMENT_AWARD_VIEW, false);
+    run(0.8);
+    ASSERT_TRUE(views.isOpenView(UIType::APPOINTMENT_AWARD_VIEW));
+    EXPECT_TRUE(views.isOpenView(UIType::MAIN_FACE)) << "the award lies over the face";
+    writePicture("1046");
+    views.closeView(UIType::APPOINTMENT_AWARD_VIEW);
+    run(0.2);
+
     // A new top card drawn since the last login is offered next, over the same face: the veteran's strongest.
     std::shared_ptr<DataModules::TeamPlayer> best;
     for (const auto& card : pm->teamPlayerList) {

@@ -19,6 +19,7 @@
 #include "game/modules/DataModules/PlayerGropData.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/alert/GuideSourceAlert.h"
+#include "game/modules/view/chat/ChatView.h"
 #include "game/modules/view/lineup/LineupCard.h"
 #include "game/modules/view/lineup/combination/LineGrropPanle.h"
 #include "game/modules/view/lineup/combination/LineGrropView.h"
@@ -66,6 +67,13 @@ protected:
                                         advance(1);
                                         return true;
                                     }};
+        // A line another club says on the world channel, as the server passes it on.
+        const auto said = [this](int rival, const std::string& club, const std::string& words) {
+            return pushed("ChatService.chat", [this, rival, club, words] {
+                return R"({"channel": 5, "userTeamId": )" + std::to_string(rivalClub(rival)) +
+                       R"(, "userTeamName": ")" + club + R"(", "content": ")" + words + "\"}";
+            });
+        };
         std::vector<Route> own = {
             {UIType::COACH, "the coaches", {press("coach"), waitFor(UIType::COACH)}, {}},
             {UIType::UNION_RECHARGE, "the union's recharge event",
@@ -231,6 +239,28 @@ protected:
             EXPECT_NE(r, tour.end()) << "the tour has a route to " << id;
             if (r != tour.end()) own.push_back(*r);
         }
+        // The chat beside the face it opens over, with what his two friends have said on the world channel. It
+        // comes last, so that the shards keep the ways they had.
+        own.push_back(Route{UIType::SPEAKER_VIEW,
+                            "the chat",
+                            {press("speakerBtn"),
+                             waitFor(UIType::SPEAKER_VIEW),
+                             pause(0.5),
+                             said(1, "蓝湾猎鹰", "今晚八点友谊赛，谁来？"),
+                             said(2, "北岸铁卫", "收一张紫色前锋卡，价格好商量"),
+                             said(1, "蓝湾猎鹰", "联盟招人，每天活跃的来"),
+                             said(2, "北岸铁卫", "天梯赛谁在前十？求带"),
+                             {"the four lines on the panel",
+                              [this] {
+                                  return advanceUntil(
+                                      [&] {
+                                          auto* chat = view<ChatView>(UIType::SPEAKER_VIEW);
+                                          return chat && chat->rows().size() >= 4 &&
+                                                 chat->rows()[0]->contentText()->text() == "天梯赛谁在前十？求带";
+                                      },
+                                      5);
+                              }}},
+                            {}});
         return own;
     }
     // The market's copy panel, as its button below the packs opens it: the cards of the veteran's squad that may be

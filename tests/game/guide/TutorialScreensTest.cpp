@@ -382,7 +382,7 @@ TEST_F(TutorialScreens, AnAnnouncementShowsTheFeatureAndPagesItsTexts) {
     wait(1.5);
     ASSERT_TRUE(view->listening());
     EXPECT_EQ(view->panelText(), LanguageBag::getWords(std::int64_t{50000367}));
-    shoot("openFun");
+    // The game's own journey pictures the announcement over the face it comes to.
     tapAt(568, 500);
     EXPECT_EQ(view->panelText(), LanguageBag::getWords(std::int64_t{50000368}));
     tapAt(568, 500);

@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 
+#include "FaceServer.h"
 #include "StagedPicture.h"
 #include "VeteranClub.h"
 #include "VeteranWorld.h"
@@ -23,6 +24,7 @@
 #include "game/gameConfigData/ConfigManager.h"
 #include "game/manager/EquipManager.h"
 #include "game/manager/FlyManager.h"
+#include "game/manager/FriendManager.h"
 #include "game/manager/LineUpManager.h"
 #include "game/manager/PackageCenterManager.h"
 #include "game/manager/PlayerManager.h"
@@ -36,6 +38,9 @@
 #include "game/modules/DataModules/TeamPlayer.h"
 #include "game/modules/DataModules/UserEquipment.h"
 #include "game/modules/view/alert/Alert.h"
+#include "game/modules/view/alertWithTallo/ShareNbCard.h"
+#include "game/modules/view/capRankChange/CapRankChangeItem.h"
+#include "game/modules/view/capRankChange/CapRankChangeView.h"
 #include "game/modules/view/guide/FunManager.h"
 #include "game/modules/view/guide/GuideCofObj.h"
 #include "game/modules/view/guide/GuideManager.h"
@@ -91,6 +96,7 @@ protected:
         gm.lineupManager = std::make_shared<LineUpManager>();
         gm.taskManager = std::make_shared<TaskManager>();
         gm.noticeManager = std::make_shared<NoticeManager>();
+        gm.friendManager = std::make_shared<FriendManager>();
         gm.equipManager = std::make_shared<EquipManager>();
         gm.flyManager = std::make_shared<FlyManager>();
         gm.timerManager = std::make_shared<TimerManager>();
@@ -817,6 +823,55 @@ TEST_F(MainfaceScreens, TheLoginsPopUpsStandOverTheDimmedFace) {
     views.closeView(UIType::WEEK_PACK_CENTER);
     run(0.2);
     gm.packageCenterManager.reset();
+
+    // The award for having booked the game before it opened, over the face alone.
+    views.openView(UIType::APPOINTMENT_AWARD_VIEW, false);
+    run(0.8);
+    ASSERT_TRUE(views.isOpenView(UIType::APPOINTMENT_AWARD_VIEW));
+    EXPECT_TRUE(views.isOpenView(UIType::MAIN_FACE)) << "the award lies over the face";
+    writePicture("1046");
+    views.closeView(UIType::APPOINTMENT_AWARD_VIEW);
+    run(0.2);
+
+    // A new top card drawn since the last login is offered next, over the same face: the veteran's strongest.
+    std::shared_ptr<DataModules::TeamPlayer> best;
+    for (const auto& card : pm->teamPlayerList) {
+        if (!best || card->cap > best->cap) best = card;
+    }
+    ASSERT_TRUE(best);
+    ShareNbCard::show(best);
+    run(0.8);
+    auto share = std::dynamic_pointer_cast<ShareNbCard>(views.getView(UIType::SHARE_NB_CARD));
+    ASSERT_TRUE(share);
+    EXPECT_EQ(share->teamPlayer(), best);
+    EXPECT_TRUE(views.isOpenView(UIType::MAIN_FACE)) << "the offer lies over the face";
+    writePicture("614");
+    views.closeView(UIType::SHARE_NB_CARD);
+    run(0.2);
+
+    // Last, the friends he has passed since: both of his, the weaker 北岸铁卫 first, each with his own face.
+    std::vector<Friend> friends;
+    for (const auto& f : gm.friendManager->friendList)
+        if (!f.isMySelf(test::veteran::kTeamId)) friends.push_back(f);
+    ASSERT_EQ(friends.size(), 2u);
+    std::sort(friends.begin(), friends.end(), [](const Friend& a, const Friend& b) { return a.maxCap < b.maxCap; });
+    ASSERT_EQ(friends[0].teamName, "北岸铁卫");
+    test::FaceServer faces;
+    pm->team->figureurl = faces.face(test::veteran::faceOf(pm->team->figureurl));
+    for (auto& f : friends) f.figureurl = faces.face(test::veteran::faceOf(f.figureurl));
+    pm->team->capRank = 1;
+    friends[0].capRank = 3;
+    friends[1].capRank = 2;
+    CapRankChangeView::show(&friends[1], &friends[0]);
+    run(1.1);
+    test::waitForDownloads(*app);
+    auto beyond = std::dynamic_pointer_cast<CapRankChangeView>(views.getView(UIType::CAP_RANK_CHANGE_VIEW));
+    ASSERT_TRUE(beyond);
+    EXPECT_EQ(beyond->friendRow()->teamId(), friends[0].friendId);
+    EXPECT_TRUE(views.isOpenView(UIType::MAIN_FACE)) << "the overtaken friends lie over the face";
+    writePicture("617");
+    views.closeView(UIType::CAP_RANK_CHANGE_VIEW);
+    run(0.2);
 }
 
 // The main task's red count may come after the lesson that points past it: the arrow to the daily tasks and

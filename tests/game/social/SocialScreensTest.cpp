@@ -87,7 +87,6 @@ TEST_F(SocialScreens, TheChatPanelShowsTheStoredLinesNewestFirstKeepsTwentySixOn
     EXPECT_EQ(panel->rows()[0]->contentText()->text(), words.back()) << "the newest first";
     EXPECT_TRUE(panel->rows()[0]->nameTappable());
     EXPECT_FALSE(panel->rows()[2]->nameTappable()) << "the club's own line";
-    screen("163");
 
     // A line that arrives while open goes on top; the rows past the first twenty-five go.
     // Its words run on past the sender menu that its club's name opens, so the line shows beside the menu.
@@ -192,7 +191,6 @@ TEST_F(SocialScreens, TheOvertakenFriendsSwapPlacesWeakerFirstAndTheButtonsWaitF
     run(1.1);
     test::waitForDownloads(*app);
     for (int face : {ownFace, weakerFace}) EXPECT_GE(ImageLAssets::useCount(faces.face(face)), 1) << "face " << face;
-    screen("617");
     tapOn(*popUp->confirmButton());
     EXPECT_EQ(popUp->current(), 1);
     EXPECT_EQ(popUp->friendRow()->teamId(), strongerId);

@@ -18,6 +18,7 @@
 #include "game/modules/DataModules/Team.h"
 #include "game/modules/view/gamestar/GameStarManager.h"
 #include "game/modules/view/guide/FunManager.h"
+#include "game/modules/view/guide/GuideCofObj.h"
 #include "game/modules/view/superfight/SuperFightView.h"
 #include "game/uiComponent/ButtonL.h"
 #include "game/uiComponent/ScrollSprint.h"
@@ -46,7 +47,8 @@ protected:
         CoreSeams::installTeamBar();
         g.funManager = std::make_shared<FunManager>();
         g.funManager->toast = [this](const std::string& text) { toasts.push_back(text); };
-        FunManager::openLevel = {{702, 1}, {162, 10}, {1041, 8}, {610, 10}, {129, 14}, {3003, 30}};
+        // The grades at which the game's own unlock table opens each mode, as in play.
+        GuideCofObj::init();
     }
     void TearDown() override {
         views->destroy();
@@ -91,7 +93,8 @@ protected:
 };
 
 TEST_F(SuperFightScreens, LockedModesWearTheirLevelAndOnlyExplainThemselves) {
-    auto& hub = openHub(9);
+    // A club at the grade the hub opens, as a new player first finds it.
+    auto& hub = openHub(2);
     EXPECT_DOUBLE_EQ(hub.tile(702)->x(), SuperFightView::CIRCUIT_X);
     EXPECT_DOUBLE_EQ(hub.tile(162)->x(), SuperFightView::LEGEND_X);
     EXPECT_DOUBLE_EQ(hub.row()->x(), SuperFightView::ROW_X);
@@ -100,13 +103,14 @@ TEST_F(SuperFightScreens, LockedModesWearTheirLevelAndOnlyExplainThemselves) {
             dugout::test::stagedPicture(*app).writePng((std::filesystem::path(dir) / "161-locked.png").string()));
     }
 
-    const std::pair<int, int> locked[] = {{162, 10}, {610, 10}, {129, 14}, {3003, 30}};
+    const std::pair<int, int> locked[] = {{162, 10}, {610, 7}, {1041, 8}, {129, 14}};
     for (const auto& [id, level] : locked) {
         ASSERT_NE(hub.lockOf(id), nullptr) << id;
         EXPECT_EQ(hub.lockOf(id)->levelText().text(), std::to_string(level)) << id;
         EXPECT_DOUBLE_EQ(hub.tile(id)->scaleWhenDown(), 1) << "a locked tile does not shrink: " << id;
     }
-    for (int id : {702, 1041, 4008}) EXPECT_EQ(hub.lockOf(id), nullptr) << id;
+    for (int id : {702, 4008}) EXPECT_EQ(hub.lockOf(id), nullptr) << id;
+    EXPECT_EQ(hub.lockOf(3003), nullptr) << "the world boss waits on the server's word, not on a grade";
     EXPECT_DOUBLE_EQ(hub.tile(702)->scaleWhenDown(), 0.9);
 
     hub.press(162);

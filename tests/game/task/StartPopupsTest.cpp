@@ -112,8 +112,7 @@ TEST_F(StartPopupScreens, EachRunShowsTheFirstPopUpThatApplies) {
 TEST_F(StartPopupScreens, DismissingEachPopUpBringsTheNextInTurnUntilNoneIsLeft) {
     team().grade = 12;
     gm().playerManager->gameTip.loseFp = 300;
-    // The card offered is the veteran's strongest, as the sandbox sends it: the gallery's picture shows his
-    // own card at the strength his squad shows it.
+    // The card offered is the veteran's strongest, as the sandbox sends it.
     const Value login = test::veteran::answer("TeamService.teamLogin",
                                               R"({"teamId": ")" + std::to_string(test::veteran::kTeamId) + R"("})");
     std::shared_ptr<DataModules::TeamPlayer> best;
@@ -136,7 +135,6 @@ TEST_F(StartPopupScreens, DismissingEachPopUpBringsTheNextInTurnUntilNoneIsLeft)
     EXPECT_TRUE(shows(share->teamPlayer()->player()->name));
     // No platform to share through: the share button is not there.
     EXPECT_FALSE(share->shareButton()->visible());
-    screen("614");
     tapOn(*named(*share, "shareNbCard.close"));
     run(0.2);
     EXPECT_EQ(shown(), std::vector<int>{}) << "the chain has ended";

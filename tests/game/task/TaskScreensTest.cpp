@@ -494,12 +494,10 @@ TEST_F(TaskScreens, TheWeekPackFlagsTheDaysBeforeTodayAndClosesWithoutAPackForTo
         EXPECT_EQ(text->text(), line) << name;
     }
     // Pictured over the main face it opens over, by the face's own screens.
-    // The pop-ups after login come one at a time: the award is pictured as it comes, over the main face
-    // alone, not over the week pack.
+    // The pop-ups after login come one at a time: the award opens on its own, once the week pack has gone.
     gm().viewManager->closeView(UIType::WEEK_PACK_CENTER);
     open(UIType::APPOINTMENT_AWARD_VIEW, false);
     ASSERT_TRUE(ready<BaseView>(UIType::APPOINTMENT_AWARD_VIEW));
-    screen("1046");
 }
 
 }  // namespace

@@ -33,6 +33,8 @@
 #include "game/modules/view/teamplayer/QQualitySelect.h"
 #include "game/modules/view/transfer/PlayerBuy.h"
 #include "game/modules/view/transfer/PlayerMarketView.h"
+#include "game/modules/view/union/UnionView.h"
+#include "game/modules/view/union/unionContribution/UnionContributionPanel.h"
 #include "game/uiComponent/list/ListPool.h"
 #include "game/uiComponent/pageSprint/PageSprint.h"
 #include "platform/display/Touch.h"
@@ -76,6 +78,8 @@ protected:
         };
         std::vector<Route> own = {
             {UIType::COACH, "the coaches", {press("coach"), waitFor(UIType::COACH)}, {}},
+            // The club's own union, as its button opens it: its tasks and its buttons as the server gives them.
+            {UIType::UNION_INFO, "the union", unionHome, {}},
             {UIType::UNION_RECHARGE, "the union's recharge event",
              then(unionHome, {press("union.recharge"), waitFor(UIType::UNION_RECHARGE)}),
              [this] { editVeteran(R"({"team": {"unionChargePoint": 400}})"); }},
@@ -263,6 +267,20 @@ protected:
                             {}});
         return own;
     }
+    // The union's contribution panel, as its button opens it: the coin tiers at the rate the server sets.
+    void contributionPanel() {
+        auto home = opened<UnionView>(UIType::UNION_INFO);
+        ASSERT_TRUE(home) << whatHappened();
+        ASSERT_TRUE(press("union.contribute").run()) << whatHappened();
+        advance(1);
+        ASSERT_EQ(home->shownPanel(), UnionView::PANEL_CONTRIBUTION) << whatHappened();
+        // The world's setting asks 1000 coins a point, so the tiers of 1000 to 10000 points cost millions.
+        std::vector<int> coins;
+        for (const auto& b : home->contributionPanel().buttons())
+            if (b.kind == UnionContributionPanel::KIND_COIN) coins.push_back(b.conPoint);
+        EXPECT_EQ(coins, (std::vector<int>{1000000, 2000000, 5000000, 10000000}));
+        picture("606-contribution");
+    }
     // The market's copy panel, as its button below the packs opens it: the cards of the veteran's squad that may be
     // copied, each with the copies he holds.
     void copyPanel() {
@@ -382,6 +400,7 @@ TEST_P(ScreensOfThePlayedClub, EachIsReachedByTapsAndPicturedOnceFilled) {
             if (table[i].screen == UIType::NEW_PLAYER_INFOS_VIEW) detailsSheet();
             if (table[i].screen == UIType::LINEUP_GRROP) combinationsFiltered();
             if (table[i].screen == UIType::TRANSFER_VIEW) copyPanel();
+            if (table[i].screen == UIType::UNION_INFO) contributionPanel();
         }
         // Each screen shows the purse the face shows: what a way was paid or spent on its way (a won stage, a
         // bought refill) is put back, and the next way begins from a fresh login. A way gone astray does too.

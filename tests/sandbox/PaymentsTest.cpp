@@ -84,6 +84,10 @@ TEST_F(Payments, ASignedNoticeCreditsTheOrderOnceAndPushesTheCoupons) {
     EXPECT_EQ(team()["fk"], fk + 100) << "but it is credited once";
     EXPECT_EQ(notify(publisher, sandbox.providerKey()), 200);
     EXPECT_EQ(team()["fk"], fk + 160);
+    // Both count toward the cumulative recharge, on the 360 the veteran had recharged since it began.
+    ASSERT_GT(team()["vip"].get<int>(), 0);
+    const auto club = json::parse(sandbox.state())["clubs"][std::to_string(veteran())];
+    EXPECT_EQ(club["timedActivities"]["recharge"]["rmb"], 360 + 10 + 6);
 }
 
 TEST_F(Payments, NoticesThatTheProviderDidNotSignOrForNoOrderCreditNothing) {

@@ -1,6 +1,7 @@
 #include "Payments.h"
 
 #include "GameServer.h"
+#include "TimedActivities.h"
 #include "World.h"
 
 #include <sodium.h>
@@ -79,6 +80,8 @@ json* orderById(World& world, const std::string& orderId) {
 
 // Credits a club what it paid and pushes the new figures to its connections.
 void credit(World& world, GameServer& game, json& club, int coupons, int paid, int flagBit) {
+    // Counted toward the cumulative recharge before the payment can raise the club's VIP level.
+    TimedActivities::recharged(club, paid);
     auto& team = club["team"];
     team["fk"] = team.value("fk", 0) + coupons;
     team["chargeTotal"] = team.value("chargeTotal", 0) + paid;

@@ -22,6 +22,11 @@ struct TimedActivities {
     // The club's part of the spend reward ({points, costMoney, costPoints}), with what it had spent before
     // the reward began.
     static nlohmann::json& spendRecord(Call& call);
+    // The club's part of the cumulative recharge ({rmb, claimed}), with what it had recharged since the
+    // activity began.
+    static nlohmann::json& rechargeRecord(nlohmann::json& club);
+    // Money the club paid for coupons: it counts toward the cumulative recharge.
+    static void recharged(nlohmann::json& club, long long paid);
     // Coupons the club spent: each earns a point of the spend reward.
     static void spent(Call& call, long long coupons);
 };

@@ -260,13 +260,7 @@ const Services::Answer searchReward("ActivityCenterService.getSearchPlayersRewar
 // ---- The cumulative recharge -----------------------------------------------------------------------
 
 json& rechargeOf(Call& call) {
-    auto& mine = TimedActivities::record(call);
-    if (!mine.contains("recharge")) {
-        // The veteran has recharged during the activity and taken the first tier already.
-        const bool veteran = teamOf(call, "vip") > 0;
-        mine["recharge"] = {{"rmb", veteran ? 360 : 0}, {"claimed", veteran ? json::array({"60"}) : json::array()}};
-    }
-    return mine["recharge"];
+    return TimedActivities::rechargeRecord(call.club());
 }
 
 std::string joined(const json& list, const char* by) {
@@ -641,6 +635,22 @@ json& TimedActivities::record(Call& call) {
     auto& mine = call.club()["timedActivities"];
     if (!mine.is_object()) mine = json::object();
     return mine;
+}
+
+json& TimedActivities::rechargeRecord(json& club) {
+    auto& mine = club["timedActivities"];
+    if (!mine.is_object()) mine = json::object();
+    if (!mine.contains("recharge")) {
+        // The veteran has recharged 360 of his total since the activity began and taken the first tier.
+        const bool veteran = club["team"].value("vip", 0LL) > 0;
+        mine["recharge"] = {{"rmb", veteran ? 360 : 0}, {"claimed", veteran ? json::array({"60"}) : json::array()}};
+    }
+    return mine["recharge"];
+}
+
+void TimedActivities::recharged(json& club, long long paid) {
+    auto& mine = rechargeRecord(club);
+    mine["rmb"] = mine.value("rmb", 0LL) + paid;
 }
 
 json& TimedActivities::spendRecord(Call& call) {

@@ -289,7 +289,7 @@ TEST_F(UnionScreens, AMemberSeesTheUnionWithQuitAndNoManagementAndTheLeaderRunsI
     EXPECT_EQ(home->unionBar().countText().text(),
               std::to_string(mine["members"].size()) + "/" + std::to_string(mine["union"]["maxTeamCount"].asInt()));
     EXPECT_EQ(home->groupText().text().rfind("联盟群号：", 0), 0u);
-    screen("606");
+    // The gallery pictures the union and its contribution panel from the played club's own union.
 
     // The contribution panel: prices from the setting's rates.
     home->selectPanel(UnionView::PANEL_CONTRIBUTION);
@@ -299,7 +299,6 @@ TEST_F(UnionScreens, AMemberSeesTheUnionWithQuitAndNoManagementAndTheLeaderRunsI
     for (const auto& b : home->contributionPanel().buttons()) prices.push_back(b.conPoint);
     EXPECT_EQ(prices, (std::vector<int>{1000, 100000, 2000, 200000, 5000, 500000, 10000, 1000000}));
     run(0.5);
-    screen("606-contribution");
 
     // The leader: management and settings on, and the dialog over the screen.
     team.unionRole = 3;

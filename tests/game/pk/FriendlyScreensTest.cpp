@@ -21,6 +21,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/gameConfigData/ActivityConfigCofObj.h"
+#include "game/gameConfigData/ConfigManager.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/gameConfigData/LanguageCofObj.h"
 #include "game/manager/CircuitManager.h"
@@ -52,6 +54,7 @@
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/imgTobren/ImageL.h"
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
+#include "gameConfigData/FreshTables.h"
 #include "pk/MatchFixture.h"
 #include "platform/app/App.h"
 #include "platform/assets/AssetManager.h"
@@ -59,6 +62,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Image.h"
 #include "platform/text/TextField.h"
+#include "uiComponent/UiKitFixture.h"
 
 namespace dugout {
 namespace {
@@ -672,8 +676,23 @@ TEST_F(FriendlyScreens, ATowerWinInAutomaticPlayOffersTheCancelButton) {
     manager->routes.setEuropeAuto = [&](bool on) { autoOn = on; };
     manager->routes.startEuropeAutoPk = [&](std::function<void()> f) { stopped = std::move(f); };
     manager->routes.cancelEuropeAuto = [&] { ++cancels; };
+    // The drop is named as the club's tables name it.
+    test::usePackedTables([] {
+        ConfigManager tables;
+        for (const auto& name : tables.fileNames())
+            tables.getGameCof(name, test::packedFile("dynamicAssets/config/" + name + ".dp"));
+    });
+    // The bonus event of the played club's days is open, so the counters name their VIP part as in play.
+    ActivityConfig bonus;
+    bonus.openActivity = FinshRewardItem::VIP_TIP_ACTIVITY;
+    bonus.openStartTime = 0;
+    bonus.openEndTime = 4'102'444'800'000;
+    ActivityConfigCofObj::receiveLogin({bonus});
+    // What the server pays the veteran, Lv.60 at VIP 5, for a floor: 140 experience with its 70 VIP bonus, the
+    // won match's 3500 coins with none, and the floor's bag of coins.
     auto result = openResult(*app, R"({"gameType": 18, "homeTeam": {"teamName": "夜灯竞技", "teamLogo": 9012,
-        "teamCap": 209032, "score": 3, "dropReward": {"exp": 40, "fp": 900}}, "awayTeam": {"teamName": "塔楼守护者",
+        "teamCap": 209032, "score": 3, "dropReward": {"exp": 210, "expAdd": 70, "fp": 3500, "fpAdd": 0,
+        "prop": [{"id": 49, "count": 1, "rate": 100, "quality": 1}]}}, "awayTeam": {"teamName": "塔楼守护者",
         "teamLogo": 9003, "teamCap": 186400, "score": 1}})");
     wait(3);
     ASSERT_TRUE(result->cancelBtn());
@@ -692,6 +711,7 @@ TEST_F(FriendlyScreens, ATowerWinInAutomaticPlayOffersTheCancelButton) {
     EXPECT_FALSE(autoOn);
     EXPECT_FALSE(lost->cancelBtn());
     lost->close();
+    ActivityConfigCofObj::receiveLogin({});
 }
 
 // A won match that completes a league's third crown offers its conquest once the stars have landed; the

@@ -36,9 +36,11 @@
 #include "game/modules/view/pk/PKCenter.h"
 #include "game/modules/view/pk/PKManager.h"
 #include "game/modules/view/wordCircuit/DareView.h"
+#include "game/net/NetManager.h"
 #include "game/uiComponent/PressButton.h"
 #include "game/uiComponent/Scale3ButtonL.h"
 #include "game/uiComponent/TextfieldWithAnimation.h"
+#include "net/ServiceManager.h"
 #include "platform/display/Button.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
@@ -296,6 +298,11 @@ protected:
             }
             challenged_ = 0;
         }
+        // A grant that grows the eleven tells the new strength in a push after its cards, and the answer to the
+        // request follows every push of its call: the figures below are read once no answer is awaited, not in
+        // the frames where the cards have come and the strength is still on its way.
+        if (auto& sm = NetManager::serviceManager; sm && sm->pendingCount() > 0)
+            advanceUntil([&] { return sm->pendingCount() == 0; }, 10);
         // The stage list heads its cards with the club's stored strength; the eleven must count the same
         // figure, or the challenge opened from it reads another. The count is taken without storing it.
         const auto counted = [&] {

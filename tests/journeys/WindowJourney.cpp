@@ -17,6 +17,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
+#include "game/manager/PlayerManager.h"
+#include "game/manager/PlayersTrainingManager.h"
 #include "game/modules/view/activities/ActivitiesRechargeView.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/equipChange/EquipChangeView.h"
@@ -31,6 +33,8 @@
 #include "game/modules/view/legend/LegendView.h"
 #include "game/modules/view/pk/fighting/PKNews.h"
 #include "game/modules/view/pk/fighting/PKView.h"
+#include "game/modules/view/playerTraining/AdvancedEffectFrame.h"
+#include "game/modules/view/playerTraining/PlayersTrainingView.h"
 #include "game/modules/view/store/StoreItem.h"
 #include "game/modules/view/store/StoreView.h"
 #include "game/modules/view/superfight/SuperFightView.h"
@@ -568,6 +572,47 @@ TEST_P(WindowJourney, TheTowerALeagueAndTheTrainingFieldKeepTheirControlsInTheWi
     EquipChangeView::showById(wearer);
     ASSERT_NO_FATAL_FAILURE(show(UIType::EQUIP_CHANGE_VIEW, "4002-face"));
     expectClear(w, "speakerBtn", {"equipChange.back", "equipChange.upgrade", "equipChange.making"});
+}
+
+// The training result: its panel of figures whole in the window, the card beside it, not under it.
+TEST_P(WindowJourney, TheTrainingResultShowsItsPanelAndCardInsideTheWindow) {
+    const Window w = GetParam();
+    const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
+    ASSERT_NO_FATAL_FAILURE(enterAtSize(w));
+    auto& training = *gm().playersTrainingManager;
+    std::shared_ptr<DataModules::TeamPlayer> main;
+    for (const auto& card : gm().playerManager->teamPlayerList)
+        if (!main || card->grade < main->grade) main = card;
+    ASSERT_TRUE(main);
+    training.openPlayerTrainingView(main);
+    ASSERT_NE(opened(UIType::PLAYERS_TRAINING_VIEW), nullptr);
+    auto& screen = *view<PlayersTrainingView>(UIType::PLAYERS_TRAINING_VIEW);
+    ASSERT_TRUE(advanceUntil([&] { return training.teamPlayer() && !screen.candidates().empty(); }, 10));
+    advance(2);
+    // The first card the list offers is given to it.
+    TrainingListCell* cell = nullptr;
+    for (const auto& item : screen.list().getItemList()) {
+        auto* t = dynamic_cast<TrainingListCell*>(item.get());
+        if (!cell && t && t->teamPlayer()) cell = t;
+    }
+    ASSERT_NE(cell, nullptr) << size;
+    tapOn(*cell);
+    ASSERT_TRUE(advanceUntil([&] { return !training.viceCardArr().empty(); }, 5)) << whatHappened();
+    advance(0.5);
+    tapName("training.upgrade");
+    advance(0.3);
+    if (Alert::instance() && shows("升级球员")) tapOn(Alert::instance()->okButton());
+    ASSERT_TRUE(advanceUntil([&] { return screen.resultFrame() != nullptr; }, 10)) << whatHappened();
+    auto* frame = screen.resultFrame();
+    ASSERT_TRUE(advanceUntil([&] { return frame->ended(); }, 60)) << size;
+    advance(1);
+    expectInside(w, {"training.resultPanel"});
+    Rectangle panel;
+    ASSERT_TRUE(drawnBox("training.resultPanel", panel));
+    const Rectangle card = frame->effect().card().bounds(&app().stage());
+    EXPECT_GE(card.x, panel.right()) << "the card under the panel at " << size;
+    EXPECT_LE(card.right(), w.width) << size;
+    picture("1021-result-" + size);
 }
 
 TEST_P(WindowJourney, TheShopAndTheUnionKeepClearOfTheWindowsEdgesAndOfTheChatButton) {

@@ -301,8 +301,13 @@ std::vector<std::shared_ptr<Texture>> AssetManager::getTextures(std::string_view
         auto names = atlas->names(prefix);
         for (const auto& n : names) found.emplace_back(n, atlas->texture(n));
     }
+    // An atlas's own picture is kept under its file's name, which often begins with its frames' common name
+    // ("evolutionEffect2" holds "evolutionEffect00" …): it is the whole sheet, never one of the frames.
+    auto isSheet = [this](const std::shared_ptr<Texture>& t) {
+        return std::any_of(atlases_.begin(), atlases_.end(), [&](const auto& a) { return a.second->picture() == t; });
+    };
     for (auto it = textures_.lower_bound(prefix); it != textures_.end() && it->first.starts_with(prefix); ++it)
-        found.emplace_back(it->first, it->second);
+        if (!isSheet(it->second)) found.emplace_back(it->first, it->second);
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::shared_ptr<Texture>> out;
     out.reserve(found.size());

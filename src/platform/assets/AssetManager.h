@@ -59,7 +59,8 @@ public:
     // Lookup. getTexture reports a name it does not hold as missing; findTexture stays quiet.
     std::shared_ptr<Texture> getTexture(std::string_view name) const;
     std::shared_ptr<Texture> findTexture(std::string_view name) const;
-    // Every texture whose name starts with `prefix`, ordered by name, from the atlases and the pictures.
+    // Every texture whose name starts with `prefix`, ordered by name, from the atlases and the pictures; an
+    // atlas's own picture is not among them.
     std::vector<std::shared_ptr<Texture>> getTextures(std::string_view prefix) const;
     std::shared_ptr<TextureAtlas> getTextureAtlas(std::string_view name) const;
     const std::string* getXml(std::string_view name) const;

@@ -11,6 +11,7 @@
 #include "StagedPicture.h"
 #include "VeteranWorld.h"
 #include "game/core/Config.h"
+#include "game/core/Core.h"
 #include "game/gameConfigData/LanguageBag.h"
 #include "game/modules/DataModules/PlayerUtile.h"
 #include "game/modules/view/alert/Alert.h"
@@ -32,6 +33,7 @@
 #include "game/utils/LocalStorage.h"
 #include "market/GrowthFixture.h"
 #include "platform/anim/Juggler.h"
+#include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 
 namespace dugout::test {
@@ -348,6 +350,44 @@ TEST_F(TrainingScreens, TheCloseButtonTakesATapBesideItAndGoesBackToTheHub) {
     tap(at.x, at.y);
     run(0.3);
     EXPECT_TRUE(gm().viewManager->isOpenView(UIType::TEAMPLAYER_CULTIVATE));
+}
+
+// In a squarer window (1024 × 768 cuts 88 design pixels off each side of the stage) the result's panel keeps 14
+// pixels from the window's edge and clear of the card, and every frame of its effects is one picture, never a
+// whole sheet drawn over the stage (seven magic circles for one frame as the card passed a level).
+TEST_F(TrainingScreens, TheResultStaysInASquarerWindowAndItsEffectsShowOnePictureAFrame) {
+    loadAtlas("evolutionEffect1");
+    loadAtlas("evolutionEffect2");
+    Core::viewOffx = -88;
+    auto old = card(11, mainId, 3);
+    auto now = old->copy();
+    now->grade = 5;
+    now->exp = old->exp + 250;
+    auto frame = AdvancedEffectFrame::create(old, now);
+    app->stage().addChild(frame);
+    Core::viewOffx = 0;
+    const Rectangle cardBox = frame->effect().card().bounds(nullptr);
+    EXPECT_GE(cardBox.x, 88 + 14);
+    EXPECT_LE(cardBox.right(), 1048 - 14);
+    double panelRight = 0;
+    for (int i = 0; i < frame->numChildren(); ++i) {
+        auto child = frame->childAt(i);
+        const Rectangle r = child->bounds(nullptr);
+        if (r.width >= 1136 || !child->visible() || child.get() == &frame->effect()) continue;
+        EXPECT_GE(r.x, 88 + 14) << "child " << i << " is cut by the window's left edge";
+        panelRight = std::max(panelRight, r.right());
+    }
+    EXPECT_LT(panelRight, cardBox.x) << "the panel runs under the card";
+    ASSERT_NE(frame->effect().burst(), nullptr);
+    for (int step = 0; step < 90; ++step) {
+        for (auto* clip : {frame->effect().burst(), frame->effect().circle()}) {
+            if (!clip) continue;
+            for (int f = 0; f < clip->numFrames(); ++f)
+                EXPECT_EQ(clip->frameTexture(f)->width(), 568) << "frame " << f << " is a whole sheet";
+        }
+        run(1.0 / 30);
+    }
+    frame->removeFromParent(true);
 }
 
 TEST_F(TrainingScreens, TheNewValuesCountFromTheOldShowingTheirWholePart) {

@@ -115,7 +115,7 @@ TEST(AssetManager, LoadsAQueueOverFramesWithProgress) {
     EXPECT_TRUE(assets.findTexture("ok"));
     EXPECT_TRUE(assets.findTexture("logo"));
     EXPECT_FALSE(assets.findTexture("broken"));    // logged and skipped
-    EXPECT_EQ(assets.getTextures("").size(), 4u);  // ok, cancel, ui's picture, logo
+    EXPECT_EQ(assets.getTextures("").size(), 3u);  // ok, cancel, logo; not ui's picture
     ASSERT_TRUE(assets.getXml("fire"));
     ASSERT_TRUE(assets.getByteArray("table"));
     EXPECT_EQ(assets.getByteArray("table")->size(), 3u);
@@ -134,6 +134,31 @@ TEST(AssetManager, LoadsAQueueOverFramesWithProgress) {
     EXPECT_FALSE(assets.findTexture("ok"));
     EXPECT_EQ(shown->base()->width(), 16);  // a holder keeps the picture
     std::filesystem::remove_all(dir);
+}
+
+TEST(AssetManager, AClipsFramesLeaveOutTheSheetNamedLikeThem) {
+    // Two sheets named after their frames, as an effect's are: "burst1" holds the circle, "burst2" the burst. The
+    // sheets sort among the frames ("burst09" < "burst1" < "burst10"), and a clip that took one played the whole
+    // sheet, every frame of it tiled over the stage, for one frame.
+    AssetManager assets;
+    ASSERT_TRUE(assets.loadItem("burst1", ".png", png(8, 4)));
+    ASSERT_TRUE(assets.loadItem("burst2", ".png", png(8, 4)));
+    ASSERT_TRUE(assets.loadItem("burst1", ".xml", text(R"(<TextureAtlas imagePath="burst1.png">
+        <SubTexture name="burstCircle0" x="0" y="0" width="4" height="4"/>
+        <SubTexture name="burstCircle1" x="4" y="0" width="4" height="4"/></TextureAtlas>)")));
+    ASSERT_TRUE(assets.loadItem("burst2", ".xml", text(R"(<TextureAtlas imagePath="burst2.png">
+        <SubTexture name="burst09" x="0" y="0" width="4" height="4"/>
+        <SubTexture name="burst10" x="4" y="0" width="4" height="4"/></TextureAtlas>)")));
+    ASSERT_TRUE(assets.loadItem("glow", ".png", png(2, 2)));  // a picture of its own stays a frame
+
+    const auto frames = assets.getTextures("burst");
+    ASSERT_EQ(frames.size(), 4u);
+    EXPECT_EQ(frames[0], assets.findTexture("burst09"));
+    EXPECT_EQ(frames[1], assets.findTexture("burst10"));
+    EXPECT_EQ(frames[2], assets.findTexture("burstCircle0"));
+    for (const auto& f : frames) EXPECT_EQ(f->width(), 4) << "a whole sheet among the frames";
+    EXPECT_EQ(assets.getTextures("glow").size(), 1u);
+    EXPECT_TRUE(assets.findTexture("burst2"));  // the sheet itself is still found by its name
 }
 
 TEST(AssetManager, FilesAskedForDuringALoadJoinItAndTheirCallerHearsOnceItEnds) {

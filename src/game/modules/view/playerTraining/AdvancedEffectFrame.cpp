@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIType.h"
 #include "game/core/ViewManager.h"
@@ -216,19 +217,23 @@ void AdvancedEffectFrame::build(std::shared_ptr<DataModules::TeamPlayer> old,
 
     UiFactory::creatQuad(this, 0, 0, 1136, 640, 1, 0x000000, true);
     UiFactory::creatImage(this, 0, 0, UiFactory::texture("draw"), false, 1136, 640);
-    UiFactory::creatImage(this, 40, 110, UiFactory::texture("trainingEffectBack"));
-    level_ = UiFactory::creatTextField(this, 70, 128, 300, 44, LanguageBag::levelText(old_->grade), 36, 0xFFFFFF, true);
-    UiFactory::creatTextField(this, 70, 182, 140, 30, LanguageBag::getWords(kTextGainLabel), 22, 0xB8C6E0);
+    // The panel stands at the stage's left, moved in by what a squarer window cuts off, so that its labels and
+    // the level keep 14 pixels from the window's edge; the card and its circle keep the stage's middle.
+    const double x = std::max(40.0, Core::leftEdge(14));
+    UiFactory::creatImage(this, x, 110, UiFactory::texture("trainingEffectBack"))->setName("training.resultPanel");
+    level_ =
+        UiFactory::creatTextField(this, x + 30, 128, 300, 44, LanguageBag::levelText(old_->grade), 36, 0xFFFFFF, true);
+    UiFactory::creatTextField(this, x + 30, 182, 140, 30, LanguageBag::getWords(kTextGainLabel), 22, 0xB8C6E0);
     // The gain counts up from "+0" as the bar takes the experience, and comes to rest on the whole gain. Counted
     // down instead ("+600", "+110" …, then "+0"), the figure beside "获得经验" read as the experience still to
     // come, and a training seemed to give less at each level.
-    gain_ = UiFactory::creatTextField(this, 210, 182, 170, 30, "+0", 24, kGreen, true);
+    gain_ = UiFactory::creatTextField(this, x + 170, 182, 170, 30, "+0", 24, kGreen, true);
     bar_ = TrainingBarL::create("trainingbg_16", "trainingbg_15", "trainingbg_17", 202, 2, 3);
-    bar_->setPosition(70, 222);
+    bar_->setPosition(x + 30, 222);
     bar_->update(old_->exp, old_->maxExp, 0, false);
     addChild(bar_);
     props_ = PropertyAnimation::create();
-    props_->setPosition(70, 262);
+    props_->setPosition(x + 30, 262);
     addChild(props_);
     counterBox_ = std::make_shared<Sprite>();
     counterBox_->setVisible(false);

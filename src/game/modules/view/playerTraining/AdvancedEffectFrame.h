@@ -35,6 +35,7 @@ public:
     void setTeamPlayer(std::shared_ptr<DataModules::TeamPlayer> card);
     NewPlayerCardPanel& card() { return *card_; }
     MovieClip* burst() const { return burst_.get(); }
+    MovieClip* circle() const { return circle_.get(); }
 
 protected:
     void onDispose() override;

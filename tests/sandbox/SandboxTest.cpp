@@ -522,6 +522,54 @@ TEST(Sandbox, StateSurvivesARestartAndTestsCanEditItAndTheClock) {
     EXPECT_EQ(teams[0]["lastServerId"], "2") << "the binary server was the last one used";
 }
 
+// The online gift counts only the time played: quitting with 14:39 to go, the next login goes on from
+// there (in the whole minutes the snapshot carries, rounded up), however long the club was away.
+TEST(Sandbox, TheOnlineGiftKeepsItsTimeAcrossLogins) {
+    Sandbox sandbox{fixtureOptions()};
+    sandbox.setClock(1'798'675'200'000);
+    std::string teamId;
+    auto login = [&](Peer& peer) {
+        return peer.answer(
+            "TeamService.teamLogin",
+            {{"teamId", teamId}, {"gameVersion", "1.0.0"}, {"pf", ""}, {"uuid", ""}})["rsp"]["info"]["countDownData"];
+    };
+    {
+        Peer peer(sandbox.gamePort(), 1);
+        peer.auth("veteran");
+        teamId = peer.call("TeamService.getTeams")["rsp"]["list"][0]["teamId"].dump();
+        auto gift = login(peer);
+        ASSERT_EQ(gift["beginMenites"], 30);
+        sandbox.advanceClock((30 * 60 - (14 * 60 + 39)) * 1000LL);
+        peer.call("TeamService.heartbeat");
+    }
+    sandbox.advanceClock(3 * 3600 * 1000LL);  // away: the clock does not run
+    {
+        Peer peer(sandbox.gamePort(), 2);
+        peer.auth("veteran");
+        auto gift = login(peer);
+        EXPECT_EQ(gift["beginMenites"], 15) << gift.dump();
+        EXPECT_EQ(gift["canGetReward"], false);
+        sandbox.advanceClock((14 * 60 + 39) * 1000LL);
+    }
+    long long minutes = 0;
+    {
+        Peer peer(sandbox.gamePort(), 1);
+        peer.auth("veteran");
+        auto gift = login(peer);
+        EXPECT_EQ(gift["beginMenites"], 0) << gift.dump();
+        EXPECT_EQ(gift["canGetReward"], true);
+        // The next gift starts whole and is counted from its offer.
+        auto next = peer.answer("TeamService.getCountDownReward", {{"teamId", teamId}});
+        ASSERT_TRUE(isSuccess(next)) << next.dump();
+        minutes = next["rsp"]["countDown"]["beginMenites"].get<long long>();
+        ASSERT_GT(minutes, 1);
+        sandbox.advanceClock(60 * 1000LL);
+    }
+    Peer peer(sandbox.gamePort(), 2);
+    peer.auth("veteran");
+    EXPECT_EQ(login(peer)["beginMenites"], minutes - 1);
+}
+
 TEST(Sandbox, AStateFileThatIsNotAStateIsLeftAlone) {
     auto options = fixtureOptions();
     options.state = "{\"half\": ";

@@ -882,6 +882,62 @@ bool Clubs::settleDay(World& world, json& club) {
     return true;
 }
 
+namespace {
+
+// The seconds the online gift still needs, counted up to `until` when a count runs.
+long long onlineGiftLeft(const json& club, long long until) {
+    const auto& gift = club["countDownData"];
+    long long left =
+        club.contains("countDownLeft") ? club.value("countDownLeft", 0LL) : gift.value("beginMenites", 0LL) * 60;
+    if (club.contains("countDownSince")) left -= std::max(0LL, until - club.value("countDownSince", 0LL)) / 1000;
+    return std::max(0LL, left);
+}
+
+}  // namespace
+
+void Clubs::startOnlineGift(World& world, json& club, std::uint64_t connection) {
+    auto& gift = club["countDownData"];
+    if (!gift.is_object()) return;
+    const long long now = world.now();
+    if (club.contains("countDownSince")) {
+        const long long seen = std::max(club.value("countDownSince", 0LL), club.value("countDownSeen", 0LL));
+        club["countDownLeft"] = onlineGiftLeft(club, std::min(now, seen));
+    } else {
+        club["countDownLeft"] = onlineGiftLeft(club, now);
+    }
+    const long long left = club.value("countDownLeft", 0LL);
+    if (!gift.value("maxCount", false) && gift.value("activity", false)) {
+        gift["beginMenites"] = (left + 59) / 60;
+        gift["canGetReward"] = left == 0;
+    }
+    club["countDownSince"] = now;
+    club["countDownSeen"] = now;
+    club["countDownConnection"] = connection;
+    world.changed();
+}
+
+void Clubs::stopOnlineGift(World& world, json& club, std::uint64_t connection) {
+    if (!club.contains("countDownSince") || club.value("countDownConnection", std::uint64_t{0}) != connection) return;
+    club["countDownLeft"] = onlineGiftLeft(club, world.now());
+    club.erase("countDownSince");
+    club.erase("countDownSeen");
+    club.erase("countDownConnection");
+    world.changed();
+}
+
+void Clubs::offerOnlineGift(World& world, json& club, int minutes) {
+    club["countDownLeft"] = static_cast<long long>(minutes) * 60;
+    if (club.contains("countDownSince")) {
+        club["countDownSince"] = world.now();
+        club["countDownSeen"] = world.now();
+    }
+    world.changed();
+}
+
+void Clubs::seenOnline(World& world, json& club) {
+    if (club.contains("countDownSince")) club["countDownSeen"] = world.now();
+}
+
 void Clubs::settleAwayReport(json& club) {
     if (!club.contains("gameTip")) return;
     const auto& tip = club["gameTip"];

@@ -140,6 +140,17 @@ public:
     // earned helping friends, less those a friend's win took, and the arena points won. Called at login,
     // before the report goes out with the club.
     static void settleAwayReport(nlohmann::json& club);
+    // The online gift's clock runs only while the club plays. The server keeps the seconds still to go; a
+    // login starts the count for its connection and sends what is left in whole minutes, rounded up so the
+    // gift never falls due before its time; the end of that connection stops it. A count that no end
+    // stopped (the server went down meanwhile) is settled at the next login up to the club's last
+    // heartbeat, so the time away is not counted as played.
+    static void startOnlineGift(World& world, nlohmann::json& club, std::uint64_t connection);
+    static void stopOnlineGift(World& world, nlohmann::json& club, std::uint64_t connection);
+    // A newly offered gift of this many minutes, counted from now on the same connection.
+    static void offerOnlineGift(World& world, nlohmann::json& club, int minutes);
+    // The club is still online at this moment.
+    static void seenOnline(World& world, nlohmann::json& club);
     static constexpr int kVeteranCoupons = 52680;
 };
 

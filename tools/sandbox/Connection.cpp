@@ -398,6 +398,12 @@ void Connection::close(const char* why) {
     std::error_code ignored;
     socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
     socket_.close(ignored);
+    if (session_.teamId) {
+        if (auto* club = world_.club(session_.teamId)) {
+            Clubs::stopOnlineGift(world_, *club, session_.connection);
+            world_.saveIfChanged();
+        }
+    }
     if (onClosed_) {
         onClosed_(session_.connection);
     }

@@ -1,6 +1,7 @@
 // What the main face asks of the server beyond the login snapshot: the online-time
 // gift's claim, which pays the gift's coins and offers the next gift of the day until the last is taken, and
 // the purchases of salary cap and of a full stamina bar.
+#include "Clubs.h"
 #include "Services.h"
 #include "World.h"
 
@@ -85,6 +86,7 @@ const Services::Answer countDownReward("TeamService.getCountDownReward", [](Call
                 {"canGetReward", false},
                 {"activity", true},
                 {"fp", g.fp}};
+        Clubs::offerOnlineGift(call.world, club, g.minutes);
     } else {
         gift = {{"maxCount", true},      {"rewardDesc", ""},  {"beginMenites", 0},
                 {"canGetReward", false}, {"activity", false}, {"fp", 0}};

@@ -113,6 +113,7 @@ const Services::Answer teamLogin("TeamService.teamLogin", [](Call& call) {
     Clubs::settleStamina(call.world, *club);
     Clubs::settleDay(call.world, *club);
     Clubs::settleAwayReport(*club);
+    Clubs::startOnlineGift(call.world, *club, call.session.connection);
     (*club)["team"]["lastLoginTime"] = call.world.now();
     // Strength and salary in use as the eleven stand now, whatever changed the cards since.
     Clubs::countLineupInUse(call.world, *club);
@@ -130,6 +131,7 @@ const Services::Answer teamLogin("TeamService.teamLogin", [](Call& call) {
 // A day that begins while the club plays brings the day's counts with it, as the statistics.
 const Services::Answer heartbeat("TeamService.heartbeat", [](Call& call) {
     auto* club = call.session.teamId ? call.world.club(call.session.teamId) : nullptr;
+    if (club) Clubs::seenOnline(call.world, *club);
     if (club && Clubs::settleDay(call.world, *club)) call.push("TeamService.userTeamStatUpdated", (*club)["stat"]);
     return json::object();
 });

@@ -1,7 +1,7 @@
 // The break-through screen on the stage: the card it is opened with, kept as an id and placed only while the
 // club owns it and it may break; and the effect, whose card changes at the burst's frame 26 (or at the last
-// frame of a shorter burst) and which a tap before frame 21 skips. Pictures 158.png and 158-effect.png are
-// written when DUGOUT_SCREENS_DIR is set.
+// frame of a shorter burst) and which a tap before frame 21 skips; and the first-visit prompt. Pictures of the
+// screen are written when DUGOUT_SCREENS_DIR is set.
 #include <gtest/gtest.h>
 
 #include "StagedPicture.h"
@@ -12,6 +12,7 @@
 #include "game/modules/view/teamplayerbreak/TeamPlayerBreakView.h"
 #include "game/uiComponent/ScrollSprint.h"
 #include "game/uiComponent/newPlayerPanel/NewPlayerCardPanel.h"
+#include "game/utils/LocalStorage.h"
 #include "market/GrowthFixture.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
@@ -87,7 +88,46 @@ TEST_F(BreakScreens, ThePresetCardIsPlacedOnlyWhileOwnedAndAbleToBreak) {
     ASSERT_EQ(view->shownList().size(), 1u);
     EXPECT_EQ(view->shownList()[0]->id, dup->id);
     EXPECT_EQ(view->materialPanel().heading().text(), LanguageBag::getWords(106200, {Value(2.0)}));
-    screen("158");
+}
+
+// A club's first visit lays the intro prompt over the step it opens at: the choice of the main card when none is
+// handed in, the choice of its copies when one is; a club that has seen it gets none. The prompt's black box
+// stands where the screen's left panels stand, so the picture of the second step is taken on a later visit, where
+// the preview rows under it read.
+TEST_F(BreakScreens, AFirstVisitPromptsForTheStepItOpensAtAndALaterOneDoesNot) {
+    const struct {
+        const char* what;
+        bool preset;
+        bool seen;
+        std::int64_t text;  // 0: no prompt
+        const char* picture;
+    } cases[] = {
+        {"first visit, no card handed in", false, false, 106502, "158"},
+        {"first visit, a card handed in", true, false, 106505, "158-preset-prompt"},
+        {"later visit, a card handed in", true, true, 0, "158-preset"},
+    };
+    for (const auto& c : cases) {
+        const auto own = storage / c.picture;
+        std::filesystem::create_directories(own);
+        LocalStorage::open(own, "growth");
+        if (c.seen) LocalStorage::setPlayerBreakHasPrompt(pm().team->teamId);
+        TeamPlayerBreakView::presetCardId = c.preset ? main->id : 0;
+        auto view = open<TeamPlayerBreakView>(UIType::TEAMPLAYER_BREAK);
+        ASSERT_TRUE(view) << c.what;
+        run(3);
+        EXPECT_EQ(view->mainCard() != nullptr, c.preset) << c.what;
+        auto mask = gm().viewManager->getView(UIType::TRAINING_AND_BREAK_MASK);
+        const bool prompted = mask && mask->openState;
+        EXPECT_EQ(prompted, c.text != 0) << c.what;
+        if (c.text) {
+            EXPECT_EQ(pm().trainingAndBreakMaskmsg, LanguageBag::getWords(c.text)) << c.what;
+        }
+        EXPECT_TRUE(LocalStorage::getPlayerBreakHasPrompt(pm().team->teamId)) << c.what;
+        screen(c.picture);
+        gm().viewManager->closeView(UIType::TRAINING_AND_BREAK_MASK);
+        gm().viewManager->closeView(UIType::TEAMPLAYER_BREAK);
+        run(1);
+    }
 }
 
 TEST_F(BreakScreens, TheCardChangesAtFrameTwentySixOrAtTheLastFrameOfAShortBurst) {

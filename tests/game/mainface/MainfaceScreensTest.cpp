@@ -37,6 +37,7 @@
 #include "game/modules/DataModules/PlayerUtile.h"
 #include "game/modules/DataModules/TeamPlayer.h"
 #include "game/modules/DataModules/UserEquipment.h"
+#include "game/modules/view/activities/OperatingActivitiesVO.h"
 #include "game/modules/view/alert/Alert.h"
 #include "game/modules/view/alertWithTallo/ShareNbCard.h"
 #include "game/modules/view/capRankChange/CapRankChangeItem.h"
@@ -145,6 +146,21 @@ protected:
         ActivityConfigCofObj::receiveLogin({membership});
         MainfaceView::services.onlineGift = [secondsLeft] {
             return std::optional<OnlineGift>(OnlineGift{true, false, false, secondsLeft, 500});
+        };
+    }
+    // The rest of what the veteran's login brings to his face, as the sandbox answers it: his missions (the day's
+    // count on the tile), the activities that run (the membership's button) and the online gift's countdown.
+    void seatVeteransLogin() {
+        auto& gm = GameManager::getInstance();
+        gm.taskManager->receiveLogin(test::veteran::answer("MissionService.queryTeamMissions")["list"]);
+        ActivityConfigCofObj::receiveLogin(ActivityConfig::getList(
+            test::veteran::answer("ActivityService.queryActivityConfigs")["list"], Core::getServerTime()));
+        const Value login = test::veteran::answer("TeamService.teamLogin",
+                                                  R"({"teamId": ")" + std::to_string(test::veteran::kTeamId) + R"("})");
+        const auto gift = TimeRewardVO::getdata(login["info"]["countDownData"]);
+        MainfaceView::services.onlineGift = [gift] {
+            return std::optional<OnlineGift>(
+                OnlineGift{gift->activity, gift->maxCount, gift->canGetReward, gift->beginMenites, gift->fp});
         };
     }
     MainfaceView& openFace() {
@@ -796,7 +812,16 @@ TEST_F(MainfaceScreens, EveryLessonOnTheFaceKeepsItsCaptionsOffTheNamesItDoesNot
 // away summary of a club whose friends beat it while it was away, and the week pack's day.
 TEST_F(MainfaceScreens, TheLoginsPopUpsStandOverTheDimmedFace) {
     auto& gm = GameManager::getInstance();
-    openFace();
+    seatVeteransLogin();
+    auto& shown = openFace();
+    // Beneath them, his face as he plays it: the membership's button, the day's missions counted and the
+    // online gift counting down.
+    ASSERT_NE(shown.membershipButton(), nullptr);
+    const auto day = gm.taskManager->getDayFinshNum();
+    ASSERT_TRUE(day);
+    EXPECT_EQ(shown.dayTaskText()->text(), std::to_string(day->first) + "/" + std::to_string(day->second));
+    ASSERT_TRUE(shown.timeGiftButton() && shown.timeGiftButton()->visible());
+    EXPECT_NE(shown.timeGiftText()->text(), "");
     auto& views = *gm.viewManager;
     // What the veteran's login tells of his time away, as the sandbox sends it: a lent footballer's coins, a
     // friend's win over him and the arena's points.

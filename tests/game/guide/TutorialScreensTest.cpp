@@ -258,7 +258,6 @@ TEST_F(TutorialScreens, TheOverlayLetsOnlyTheHoleThroughAndItsPanelHoldsTheScree
     // A tap step with one text and no hole: the dimmed panel takes the tap and the tutorial moves on.
     layer->update(GuideCofObj::dataHash[2001]);
     ASSERT_TRUE(layer->infoLayer()->showing());
-    shoot("guide-panel");
     tapAt(910, 170);
     EXPECT_EQ(taps, 1);
     EXPECT_FALSE(layer->infoLayer()->showing());

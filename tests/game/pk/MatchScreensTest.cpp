@@ -28,6 +28,7 @@
 #include "game/modules/view/guide/GuideCofObj.h"
 #include "game/modules/view/guide/GuideManager.h"
 #include "game/modules/view/guide/layer/GuideLayer.h"
+#include "game/modules/view/guide/layer/InfoLayer.h"
 #include "game/modules/view/pk/PKDraw.h"
 #include "game/modules/view/pk/PKLinks.h"
 #include "game/modules/view/pk/PKSoccerVideoFrame.h"
@@ -1364,6 +1365,13 @@ TEST_F(MatchScreens, TheTopBarsLessonsKeepTheirArrowsAndCaptionsOffTheNamesAndTh
         }
         shoot(id == 2006 ? "lesson-skip" : "lesson-speed");
     }
+    // The tackle lesson is a line on its strip alone, with no hole: the match plays on in view above it. It
+    // comes before the skip button shows.
+    view->infoFace->childByName("pk_skip")->setVisible(false);
+    layer->update(GuideCofObj::dataHash.at(2001));
+    ASSERT_TRUE(layer->infoLayer()->showing());
+    EXPECT_FALSE(layer->frameShown());
+    shoot("guide-panel", "");
     layer->clear();
     view->removeFromParent();
     game->removeFromParent(true);  // and with it the game's hold on the screens

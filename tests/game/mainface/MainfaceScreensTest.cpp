@@ -741,6 +741,18 @@ TEST_F(MainfaceScreens, EveryLessonOnTheFaceKeepsItsCaptionsOffTheNamesItDoesNot
                     << "step " << id << "'s caption backing covers or touches a name at " << name.x << "," << name.y;
             }
             EXPECT_TRUE(plate.intersection(hole).empty()) << "step " << id << "'s caption backing covers its hole";
+            // Nor does it run onto the main task's tile, whose round plate a backing's edge would cut. The
+            // lessons that point past that tile at the daily tasks (1, 20) find no room by their arrow that
+            // leaves it whole, and their backing's edge lies along its rim.
+            if (auto* task = f.mainTaskButton(); task && task->visible() && id != 1 && id != 20) {
+                const Rectangle tile = task->bounds(&app->root());
+                if (!hole.contains(tile.x + tile.width / 2, tile.y + tile.height / 2)) {
+                    const Rectangle over = plate.intersection(tile);
+                    EXPECT_TRUE(over.empty())
+                        << "step " << id << "'s caption backing runs " << over.width << " px onto "
+                        << "the main task's tile at " << over.x << "," << over.y;
+                }
+            }
             for (const auto& icon : icons)
                 EXPECT_TRUE(plate.intersection(icon).empty())
                     << "step " << id << "'s caption backing covers a tile's icon at " << icon.x << "," << icon.y << " "
@@ -793,12 +805,13 @@ TEST_F(MainfaceScreens, EveryLessonOnTheFaceKeepsItsCaptionsOffTheNamesItDoesNot
         }
         // Where the face leaves the room, the lesson's words keep to a size that reads as its voice, not as a
         // small label between the tiles: its large line at no less than these parts of its size.
-        static const std::map<int, double> kLeastLargeLine{{3, 0.55},  {16, 0.55}, {33, 0.55}, {47, 0.55},
-                                                           {54, 0.55}, {13, 0.45}, {20, 0.45}, {44, 0.45}};
+        static const std::map<int, double> kLeastLargeLine{{16, 0.55}, {33, 0.55}, {47, 0.55}, {54, 0.55},
+                                                           {3, 0.45},  {13, 0.45}, {20, 0.45}, {44, 0.45}};
         if (auto least = kLeastLargeLine.find(id); least != kLeastLargeLine.end()) {
             auto* large = dynamic_cast<TextField*>(layer->childByName("caption3").get());
             ASSERT_NE(large, nullptr);
-            EXPECT_GE(large->scaleY(), least->second - 1e-9) << "step " << id << "'s large line is shrunk";
+            EXPECT_GE(large->scaleY(), least->second - 1e-9)
+                << "step " << id << "'s large line is shrunk to " << large->scaleY();
         }
         writePicture("100-lesson-" + std::to_string(id));
         ++checked;

@@ -46,6 +46,9 @@ constexpr double kCaptionLeast = 0.55;
 // small type on a plate reads as a tile's label, not as the lesson speaking.
 constexpr double kCaptionBackedScales[] = {0.7, 0.55, 0.45, 0.4};
 constexpr double kSmallerTypeCost = 0.3;  // of a control hidden, what a step down in size must save
+// A backing whose edge cuts into a control at all reads as laid across it, however thin the strip: each control
+// fewer that it cuts into is worth a step down in size.
+constexpr double kCutCost = kSmallerTypeCost + 0.01;
 constexpr double kBesideHoleCost = 0.2;   // and what standing beside the hole, away from the pointer, must save
 constexpr double kCaptionReach = 48;      // the most room between a caption block and its pointer
 constexpr double kCaptionFarReach = 140;  // where the face leaves it no room so near
@@ -694,6 +697,7 @@ int GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
         double wordsNear = std::numeric_limits<double>::infinity();  // the names its backing's rim would touch
         double icons = std::numeric_limits<double>::infinity();      // and the controls' pictures
         bool paired = false;
+        int cuts = 0;  // the controls its backing runs onto
     };
     // The Part's own place stands where it covers nothing.
     if (covered(words, block) <= 0 && covered(controls, block) <= 0 && covered(closed, block) <= 0 &&
@@ -731,7 +735,9 @@ int GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
                           gap,
                           covered(words, clearOf),
                           covered(pictures, clearOf),
-                          pair});
+                          pair,
+                          static_cast<int>(std::ranges::count_if(
+                              controls, [&plate](const Rectangle& c) { return !plate.intersection(c).empty(); }))});
             }
         }
     };
@@ -764,7 +770,7 @@ int GuideLayer::keepCaptionsOffLabels(const GuideCofData& obj) {
                     kCaptionBackedScales[i], reach,
                     [&](const Pick& p) {
                         if ((rimmed ? p.wordsNear : p.words) > 0 || (offPictures && p.icons > 0)) return;
-                        const double cost = p.controls + kSmallerTypeCost * static_cast<double>(i) +
+                        const double cost = p.controls + kCutCost * p.cuts + kSmallerTypeCost * static_cast<double>(i) +
                                             (p.gap > kCaptionReach ? kBesideHoleCost : 0);
                         if (cost < best - 1e-9 || (std::abs(cost - best) <= 1e-9 && p.far < pick->far)) {
                             best = cost;

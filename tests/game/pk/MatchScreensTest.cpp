@@ -1531,5 +1531,16 @@ TEST_F(MatchScreens, AGoalOrTheHalfsEndClearsTheKickOffCrests) {
     }
 }
 
+// A goal in a half's last seconds is followed by its kick-off, but the half ends as soon as that is taken:
+// "开球" then stood alone a moment before the whistle. Only a restart with play after it has its band.
+TEST_F(MatchScreens, AKickOffThatEndsTheHalfHasNoBand) {
+    for (const auto& [event, round, played] :
+         {std::tuple{22, 0, true}, std::tuple{22, 1500, true}, std::tuple{22, 1998, true}, std::tuple{22, 1999, false},
+          std::tuple{22, 2000, false}, std::tuple{22, 998, true}, std::tuple{22, 999, false},
+          std::tuple{22, 1000, false}, std::tuple{36, 1001, true}}) {
+        EXPECT_EQ(PKCenter::restartIsPlayed(event, round), played) << "event " << event << " at round " << round;
+    }
+}
+
 }  // namespace
 }  // namespace dugout

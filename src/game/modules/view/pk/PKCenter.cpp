@@ -318,8 +318,18 @@ void PKCenter::halfTime() {
     EventDrive::doEvent(UPDATE_PKVIEW_STATUS, PKVIEW_STATUS_HALFOVER);
 }
 
+bool PKCenter::restartIsPlayed(int eventId, int round) {
+    // The engine holds the clock on a half's last round until its restart has been taken, and ends the half
+    // at once after it: a goal in the last seconds is followed by no play. Its "开球" then stood alone a
+    // moment before the whistle; the players walk back to their places with no band and no pause.
+    if (eventId != 22) return true;
+    const int end = round > kHalfRounds ? kMatchRounds : kHalfRounds;
+    return round < end - 1;
+}
+
 void PKCenter::kickOff(int eventId) {
     if (footBall) footBall->setVisible(true);
+    if (pkSoccerData && !restartIsPlayed(eventId, pkSoccerData->round)) return;
     isStop = true;
     setCharAction();
     later(1500, [this, eventId] {

@@ -100,6 +100,8 @@ public:
     void step();
 
     bool paused() const { return isStop; }
+    // Whether open play follows a kick-off at this round, or the half ends as soon as it is taken.
+    static bool restartIsPlayed(int eventId, int round);
     int shotPhase() const { return isShootIng; }
     int secondRoundValue() const { return secondRound; }
     int reportedHome() const { return homeGoal; }
